@@ -8,6 +8,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
+#include "common/texts/mdlInternational.h"
 #include "database/maintenance/FileSteps.h"
 #include "catalog_mods/ModsFileNames.h"
 #include "catalog_mods/ModsSteps.h"
@@ -96,16 +97,15 @@ QString QUARVModsManager::BuildingClaim(const QString &finalName)
     return building;
 }
 
+QString QUARVModsManager::BuildingTakeOverText(const QString &finalName, const files::LockHolder &holder)
+{
+    return texts::LoadLanguageString(3551).arg(QDir::toNativeSeparators(finalName), files::LockHolderText(holder),
+                                               files::LockLeftBehindText(holder));
+}
+
 bool QUARVModsManager::BuildingTakeOverAsk(const QString &finalName, const files::LockHolder &holder)
 {
-    const bool old = holder.ageSeconds > files::kLockDaySeconds;
-    const QString text =
-        QStringLiteral("'%1' may be being made by a run of the catalog modification tool on another computer, "
-                       "which this computer cannot check: %2.%3\r\n\r\nIf that run has stopped, the lock "
-                       "can be taken over. Take it over and go on?")
-            .arg(QDir::toNativeSeparators(finalName), files::LockHolderText(holder),
-                 old ? QStringLiteral(" The lock is more than a day old, so it was most likely left behind.")
-                     : QString());
+    const QString text = BuildingTakeOverText(finalName, holder);
     return ui::MsgBox(text, ui::Buttons::YesNo, QStringLiteral("Catalog modifications"), ui::Icon::Question) ==
            ui::Answer::Yes;
 }

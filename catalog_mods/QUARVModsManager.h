@@ -106,6 +106,9 @@ public:
     bool SystemTableProcess(dao::Recordset &tblSystemNew, dao::Recordset &tblSystemMods);
     bool TableClear(dao::Recordset &tblTemp);
 
+    // The take-over question for a claim on `finalName` held on another computer, in the program's language.
+    static QString BuildingTakeOverText(const QString &finalName, const files::LockHolder &holder);
+
 signals:
     void StatusUpdate();
 

@@ -1,5 +1,7 @@
 #include "foundation/files/LockHolder.h"
 
+#include "foundation/state/MessageTexts.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -40,23 +42,32 @@ bool HolderUncheckable(const LockHolder &holder) { return !holder.onThisMachine;
 
 QString LockAgeText(qint64 seconds)
 {
+    using state::Message;
     if (seconds < 120)
-        return QStringLiteral("%1 seconds").arg(seconds);
+        return state::MessageText(Message::LockAgeSeconds).arg(seconds);
     if (seconds < 2 * 60 * 60)
-        return QStringLiteral("%1 minutes").arg(seconds / 60);
+        return state::MessageText(Message::LockAgeMinutes).arg(seconds / 60);
     if (seconds < 2 * kLockDaySeconds)
-        return QStringLiteral("%1 hours").arg(seconds / (60 * 60));
-    return QStringLiteral("%1 days").arg(seconds / kLockDaySeconds);
+        return state::MessageText(Message::LockAgeHours).arg(seconds / (60 * 60));
+    return state::MessageText(Message::LockAgeDays).arg(seconds / kLockDaySeconds);
 }
 
 QString LockHolderText(const LockHolder &holder)
 {
-    QString text = QStringLiteral("the lock file '%1', made ").arg(holder.lockFile);
-    text += holder.machine.isEmpty() ? QStringLiteral("by an unknown computer")
-                                     : QStringLiteral("by the computer '%1'").arg(holder.machine);
+    using state::Message;
+    const QString computer = holder.machine.isEmpty() ? state::MessageText(Message::LockComputerUnknown)
+                                                      : state::MessageText(Message::LockComputer).arg(holder.machine);
+    QString text = state::MessageText(Message::LockHolder).arg(holder.lockFile, computer);
     if (holder.ageSeconds >= 0)
-        text += QLatin1Char(' ') + LockAgeText(holder.ageSeconds) + QStringLiteral(" ago");
+        text += QLatin1Char(' ') + LockAgeText(holder.ageSeconds);
     return text;
+}
+
+QString LockLeftBehindText(const LockHolder &holder)
+{
+    if (holder.ageSeconds <= kLockDaySeconds)
+        return QString();
+    return QLatin1Char(' ') + state::MessageText(state::Message::LockLeftBehind);
 }
 
 bool LockTakeOver(QLockFile &lock) { return lock.removeStaleLockFile() && lock.tryLock(0); }

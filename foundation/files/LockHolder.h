@@ -29,11 +29,15 @@ LockHolder LockHolderOf(const QLockFile &lock, const QString &lockFile);
 // the file does not say who did.
 bool HolderUncheckable(const LockHolder &holder);
 
-// "the lock file '/p/quarveltonix.lock', made by the computer 'pc7' 2 days ago"
+// "the lock file '/p/quarveltonix.lock', made by the computer 'pc7' 2 days ago", in the program's language
 QString LockHolderText(const LockHolder &holder);
 
-// "45 seconds", "3 minutes", "5 hours", "2 days"
+// "45 seconds ago", "3 minutes ago", "5 hours ago", "2 days ago"
 QString LockAgeText(qint64 seconds);
+
+// " The lock is more than a day old, so it was most likely left behind." for a lock older than a day, to
+// follow the sentence that names the holder in a take-over question; empty for a younger one.
+QString LockLeftBehindText(const LockHolder &holder);
 
 // Removes the lock file of a holder the user has confirmed is gone and takes the lock; false when it
 // still cannot be taken (another process took it in between, or the file cannot be removed).

@@ -3,6 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/files/SetAside.h"
 #include "foundation/files/WholeFile.h"
+#include "foundation/state/MessageTexts.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDateTime>
@@ -96,12 +97,8 @@ std::unique_ptr<QTemporaryFile> FreshCopy(const QString &store, const QSettings 
 
 void DamagedFileTell(const QString &path, const QString &aside)
 {
-    ui::MsgBox(QStringLiteral("The settings file '%1' is damaged: it could not be read whole.\r\n\r\n"
-                              "It was set aside as '%2'. The settings that could be read are kept in a new "
-                              "settings file; any other setting has its default again. Check the default units "
-                              "and the selection margins (Options menu).")
-                   .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside)),
-               ui::Buttons::OK, QStringLiteral("Settings file damaged"), ui::Icon::Exclamation);
+    ui::MsgBox(DamagedFileText(path, aside), ui::Buttons::OK, state::MessageText(state::Message::SettingsDamagedTitle),
+               ui::Icon::Exclamation);
 }
 
 // Applies the steps to the store as one change. QSettings commits its file even after a write that
@@ -256,6 +253,12 @@ QString SetStoreFolder(const QString &folder)
     QString previous = g_folder;
     g_folder = folder;
     return previous;
+}
+
+QString DamagedFileText(const QString &path, const QString &aside)
+{
+    return state::MessageText(state::Message::SettingsDamaged)
+        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside));
 }
 
 } // namespace settings

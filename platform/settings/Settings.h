@@ -46,6 +46,11 @@ private:
 // start, before any change). Best effort: a copy that cannot be removed stays.
 void StaleScratchCopiesRemove();
 
+// What the user is told when the damaged settings file `path` was set aside as `aside`, in the program's
+// language. The first change of a start (the default units stored at start) comes before the language is
+// chosen and so tells it in English; a later change tells it in the language the program shows.
+QString DamagedFileText(const QString &path, const QString &aside);
+
 // The INI file in use.
 QString StoreFile();
 

@@ -5,6 +5,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "common/files/DefaultFriction.h"
+#include "common/texts/MessageTexts.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
@@ -46,6 +47,8 @@ int RunProgram(int &argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(QV_VERSION_TEXT));
     keyfilters::InstallNumberBoxGuard();
     windows::WindowPlacementInstall();
+
+    texts::MessageTextsInstall(); // before the first message of the layers below the string table
 
     // A second copy brings the running one to the front, or, when the window system does not let it, says
     // that the program is already running.

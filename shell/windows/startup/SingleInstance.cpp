@@ -44,20 +44,16 @@ SingleInstance::SingleInstance(const QString &programFolder)
 
 QString SingleInstance::LockPath() const { return QDir(folder_).filePath(LockFileName()); }
 
+QString TakeOverQuestionText(const files::LockHolder &holder)
+{
+    return texts::LoadLanguageString(3550).arg(files::LockHolderText(holder), files::LockLeftBehindText(holder));
+}
+
 bool SingleInstance::TakeOverAfterQuestion()
 {
     if (!anotherRuns_ || !files::HolderUncheckable(holder_))
         return false;
-    const bool old = holder_.ageSeconds > files::kLockDaySeconds;
-    const QString text =
-        QStringLiteral("Quarveltonix may be running on another computer, which this computer cannot check: "
-                       "%1.%2\r\n\r\nIf Quarveltonix no longer runs there (that computer was switched off or "
-                       "the program stopped), the lock can be taken over. Two copies working on the same "
-                       "program folder at once can overwrite each other's changes.\r\n\r\nTake the lock over "
-                       "and start?")
-            .arg(files::LockHolderText(holder_),
-                 old ? QStringLiteral(" The lock is more than a day old, so it was most likely left behind.")
-                     : QString());
+    const QString text = TakeOverQuestionText(holder_);
     if (ui::MsgBox(text, ui::Buttons::YesNo, QStringLiteral("Quarveltonix"), ui::Icon::Question) != ui::Answer::Yes)
         return false;
     if (!files::LockTakeOver(*lock_))

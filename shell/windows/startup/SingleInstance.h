@@ -53,3 +53,7 @@ private:
     bool anotherRuns_ = false;
     files::LockHolder holder_;
 };
+
+// The question of TakeOverAfterQuestion, in the program's language. At start the program shows English
+// (the language is chosen later, in the main window), so at start it comes in English.
+QString TakeOverQuestionText(const files::LockHolder &holder);

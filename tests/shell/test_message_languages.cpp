@@ -1,0 +1,113 @@
+// The messages of the settings file and the locks follow the program's language, also those built in
+// the layers below the string table (through the lookup the start-up installs).
+#include "foundation/files/LockHolder.h"
+#include "foundation/state/AppState.h"
+#include "foundation/state/MessageTexts.h"
+#include "platform/settings/Settings.h"
+#include "common/texts/MessageTexts.h"
+#include "catalog_mods/QUARVModsManager.h"
+#include "shell/windows/startup/SingleInstance.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr qint64 kDay = files::kLockDaySeconds;
+
+files::LockHolder Holder(const QString &machine, qint64 ageSeconds)
+{
+    return files::LockHolder{QStringLiteral("/p/quarveltonix.lock"), machine, 42, ageSeconds, false};
+}
+
+struct MessageCase {
+    const char *name;
+    std::function<QString()> build;
+    QString english; // the whole text, or a part of a long one
+    QString german;
+};
+
+class MessageLanguages : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous_ = state::SetMessageLookup({});
+        texts::MessageTextsInstall();
+    }
+    void TearDown() override
+    {
+        state::SetMessageLookup(previous_);
+        Flags().LanguageOffset = 0;
+    }
+
+private:
+    state::MessageLookup previous_;
+};
+
+} // namespace
+
+TEST_F(MessageLanguages, EachMessageComesOutInTheLanguageTheProgramShows)
+{
+    const MessageCase cases[] = {
+        {"damaged settings file",
+         [] { return settings::DamagedFileText(QStringLiteral("/s/Q.ini"), QStringLiteral("/s/Q.damaged-1.ini")); },
+         QStringLiteral("The settings file '/s/Q.ini' is damaged: it could not be read whole.\n\nIt was set aside as "
+                        "'/s/Q.damaged-1.ini'."),
+         QStringLiteral("Die Einstellungsdatei '/s/Q.ini' ist beschädigt: Sie konnte nicht vollständig gelesen "
+                        "werden.\n\nSie wurde als '/s/Q.damaged-1.ini' beiseitegelegt.")},
+        {"damaged settings file's title", [] { return state::MessageText(state::Message::SettingsDamagedTitle); },
+         QStringLiteral("Settings file damaged"), QStringLiteral("Einstellungsdatei beschädigt")},
+        {"lock of a named computer, days old",
+         [] { return files::LockHolderText(Holder(QStringLiteral("pc7"), 2 * kDay + 5)); },
+         QStringLiteral("the lock file '/p/quarveltonix.lock', made by the computer 'pc7' 2 days ago"),
+         QStringLiteral("die Sperrdatei '/p/quarveltonix.lock', angelegt von dem Computer 'pc7' vor 2 Tagen")},
+        {"lock of an unknown computer, seconds old", [] { return files::LockHolderText(Holder(QString(), 45)); },
+         QStringLiteral("the lock file '/p/quarveltonix.lock', made by an unknown computer 45 seconds ago"),
+         QStringLiteral("die Sperrdatei '/p/quarveltonix.lock', angelegt von einem unbekannten Computer vor 45 "
+                        "Sekunden")},
+        {"lock minutes old", [] { return files::LockAgeText(3 * 60); }, QStringLiteral("3 minutes ago"),
+         QStringLiteral("vor 3 Minuten")},
+        {"lock hours old", [] { return files::LockAgeText(5 * 60 * 60); }, QStringLiteral("5 hours ago"),
+         QStringLiteral("vor 5 Stunden")},
+        {"program's take-over question, old lock",
+         [] { return TakeOverQuestionText(Holder(QStringLiteral("pc7"), 2 * kDay)); },
+         QStringLiteral("Quarveltonix may be running on another computer, which this computer cannot check: the "
+                        "lock file '/p/quarveltonix.lock', made by the computer 'pc7' 2 days ago. The lock is more "
+                        "than a day old, so it was most likely left behind.\n\n"),
+         QStringLiteral("Quarveltonix läuft möglicherweise auf einem anderen Computer, den dieser Computer nicht "
+                        "prüfen kann: die Sperrdatei '/p/quarveltonix.lock', angelegt von dem Computer 'pc7' vor 2 "
+                        "Tagen. Die Sperre ist älter als ein Tag und wurde daher höchstwahrscheinlich "
+                        "zurückgelassen.\n\n")},
+        {"mods tool's take-over question, young lock",
+         [] {
+             return QUARVModsManager::BuildingTakeOverText(QStringLiteral("/p/mods.mdb"),
+                                                           Holder(QStringLiteral("pc7"), 5 * 60 * 60));
+         },
+         QStringLiteral("'/p/mods.mdb' may be being made by a run of the catalog modification tool on another "
+                        "computer, which this computer cannot check: the lock file '/p/quarveltonix.lock', made by "
+                        "the computer 'pc7' 5 hours ago.\n\nIf that run has stopped"),
+         QStringLiteral("'/p/mods.mdb' wird möglicherweise von einem Lauf des Katalogänderungswerkzeugs auf einem "
+                        "anderen Computer erstellt, den dieser Computer nicht prüfen kann: die Sperrdatei "
+                        "'/p/quarveltonix.lock', angelegt von dem Computer 'pc7' vor 5 Stunden.\n\nWenn dieser "
+                        "Lauf beendet ist")},
+    };
+    for (const MessageCase &c : cases) {
+        Flags().LanguageOffset = 20000;
+        EXPECT_TRUE(c.build().contains(c.german)) << c.name << ": " << c.build().toStdString();
+        Flags().LanguageOffset = 0;
+        EXPECT_TRUE(c.build().contains(c.english)) << c.name << ": " << c.build().toStdString();
+    }
+}
+
+TEST_F(MessageLanguages, TheLowerLayersEnglishIsTheTablesEnglish)
+{
+    // The English the lower layers hold (their texts before the lookup is installed) is the table's.
+    for (int m = int(state::Message::SettingsDamaged); m <= int(state::Message::LockAgeDays); ++m) {
+        const auto message = state::Message(m);
+        EXPECT_EQ(state::MessageText(message), state::EnglishMessage(message)) << m;
+        Flags().LanguageOffset = 20000;
+        EXPECT_NE(state::MessageText(message), state::EnglishMessage(message)) << m;
+        Flags().LanguageOffset = 0;
+    }
+}
