@@ -19,12 +19,20 @@ QScreen *ScreenOf(const QWidget *window)
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
+// The window's frame where the window system has told it; until then Qt gives a frame of 1 x 1 at the
+// window's corner, and the window's own geometry is the better guess.
+QRect KnownFrame(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    return frame.width() < window->width() || frame.height() < window->height() ? window->geometry() : frame;
+}
+
 // The size of the window's frame: its borders are known once the window system has framed it.
 QSize FrameSize(const QWidget *window)
 {
     if (!window->isVisible())
         return window->size();
-    return window->frameGeometry().size();
+    return KnownFrame(window).size();
 }
 
 void CenterNow(QWidget *window)
@@ -103,7 +111,7 @@ public:
         if (!window->testAttribute(Qt::WA_Moved)) {
             // Never placed by the program: over its owner when it has a visible one, else on the screen.
             const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-            const QRect over = owner && owner->isVisible() ? owner->frameGeometry() : area;
+            const QRect over = owner && owner->isVisible() ? KnownFrame(owner) : area;
             window->move(KeptOnScreen(area, CenteredPosition(over, frame), frame));
         } else if (const QPoint place = window->frameGeometry().topLeft(); KeptOnScreen(area, place, frame) != place) {
             window->move(KeptOnScreen(area, place, frame));

@@ -389,6 +389,13 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(AllWindows())
 
 // --- Where windows show -----------------------------------------------------------------------------------
 
+// A window's frame where the window manager has told it, else its own geometry (Qt's frame is 1 x 1 until then).
+QRect KnownFrame(const QWidget &window)
+{
+    const QRect frame = window.frameGeometry();
+    return frame.width() < window.width() ? window.geometry() : frame;
+}
+
 // The frame is centred over `over`. Under a window manager the frame's borders are known only once it has
 // framed the window, after the window was placed: the frame may stand off by its borders, a few pixels across
 // and the title bar's half down.
@@ -400,8 +407,7 @@ void ExpectCentredOver(const QWidget &window, const QRect &over)
     waited.start();
     while (window.frameGeometry().width() < window.width() && waited.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    const QRect frame = window.frameGeometry().width() < window.width() ? window.geometry() : window.frameGeometry();
-    const QPoint off = frame.center() - over.center();
+    const QPoint off = KnownFrame(window).center() - over.center();
     EXPECT_LE(std::abs(off.x()), framedLater ? 4 : 1) << window.objectName().toStdString() << " off centre across";
     EXPECT_LE(std::abs(off.y()), framedLater ? 20 : 1) << window.objectName().toStdString() << " off centre down";
 }
@@ -446,7 +452,7 @@ TEST(AboutWindow, IsCentredOverTheMainWindowAndEscapeClosesIt)
         QPointer<frmAbout> about = main.findChild<frmAbout *>();
         ASSERT_TRUE(about);
         SettleOnScreen(about.data());
-        ExpectCentredOver(*about, main.frameGeometry());
+        ExpectCentredOver(*about, KnownFrame(main));
         EXPECT_EQ(about->windowTitle(), texts::LoadLanguageString(1036).remove(QLatin1Char('&')));
         EXPECT_TRUE(ClippedTexts(about).isEmpty()) << Describe(ClippedTexts(about)).toStdString();
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
