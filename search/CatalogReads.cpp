@@ -14,6 +14,8 @@
 #include <unordered_set>
 #include <vector>
 
+namespace search {
+
 namespace {
 
 // A number column of the current row; Null gives `whenNull`. Values convert as a recordset field's do.
@@ -46,9 +48,9 @@ MotorFigures MotorAt(const dao::PreparedStatement &row, int first)
 }
 
 // The current limits of a row whose kDriveColumns start at `first`.
-search::DriveCurrentLimits DriveAt(const dao::PreparedStatement &row, int first)
+DriveCurrentLimits DriveAt(const dao::PreparedStatement &row, int first)
 {
-    search::DriveCurrentLimits limits;
+    DriveCurrentLimits limits;
     limits.continuousCurrent = SingleAt(row, first, 0.0f);
     if (row.Number(first + 1))
         limits.peakCurrent = SingleAt(row, first + 1, 0.0f);
@@ -159,9 +161,9 @@ KeptRows<MotorFigures> &MotorsKept()
     return kept;
 }
 
-KeptRows<search::DriveCurrentLimits> &DrivesKept()
+KeptRows<DriveCurrentLimits> &DrivesKept()
 {
-    static KeptRows<search::DriveCurrentLimits> kept("Amps", "lngAmpID", kDriveColumns, DriveAt);
+    static KeptRows<DriveCurrentLimits> kept("Amps", "lngAmpID", kDriveColumns, DriveAt);
     return kept;
 }
 
@@ -177,18 +179,18 @@ public:
     {
         const std::optional<double> number = row.Number(valueColumn_);
         if (!number)
-            search::RaiseCurvePointWithoutValue(); // never a point at 0: it would read as a sound curve
+            RaiseCurvePointWithoutValue(); // never a point at 0: it would read as a sound curve
         const QByteArrayView unitBytes = row.Utf8(unitColumn_);
         if (!known_ || unitBytes != QByteArrayView(unitBytes_) || unitBytes.isNull() != unitNull_) {
             known_ = false; // stays so when the new unit does not convert
             unitBytes_ = unitBytes.toByteArray();
             unitNull_ = unitBytes.isNull();
             unit_ = unitNull_ ? QString() : QString::fromUtf8(unitBytes);
-            identity_ = search::IsOneToOne(unit_, toUnits_);
+            identity_ = IsOneToOne(unit_, toUnits_);
             known_ = true;
         }
         const float value = dao::ToSingle(*number);
-        return identity_ ? value : search::Convert(value, unit_, toUnits_);
+        return identity_ ? value : Convert(value, unit_, toUnits_);
     }
 
 private:
@@ -285,9 +287,9 @@ std::optional<MotorFigures> CatalogReads::Motor(std::int32_t motorId)
     return kept.Find(catalog_, motor_, motorId);
 }
 
-std::optional<search::DriveCurrentLimits> CatalogReads::Drive(std::int32_t ampId)
+std::optional<DriveCurrentLimits> CatalogReads::Drive(std::int32_t ampId)
 {
-    KeptRows<search::DriveCurrentLimits> &kept = DrivesKept();
+    KeptRows<DriveCurrentLimits> &kept = DrivesKept();
     if (!keptDrivesChecked_) {
         kept.Check(catalog_);
         keptDrivesChecked_ = true;
@@ -419,3 +421,5 @@ SpeedCurve CatalogReads::ReadCurve(CurveTable table, std::int32_t systemId, cons
     }
     return curve;
 }
+
+} // namespace search

@@ -22,6 +22,8 @@ class Database;
 class PreparedStatement;
 } // namespace dao
 
+namespace search {
+
 // The Motors columns the rotary calculations use, Null read as each column's default.
 struct MotorFigures {
     float rotorInertia = 0.0f;    // sngJm
@@ -30,7 +32,7 @@ struct MotorFigures {
     float sealFriction = 0.0f;    // sngStSlFric
     float maxSpeed = 0.0f;        // sngNMax
     float ratedPower = 0.0f;      // sngRatedPower
-    search::MotorDeratings deratings;
+    MotorDeratings deratings;
     float torqueConstant = 0.0f; // sngKt
     float resistance = 0.0f;     // sngRm
     float heatFactor = 1.41f;    // sngHeatF
@@ -48,7 +50,7 @@ public:
     // The Motors row of lngMotorID `motorId`; empty when there is none.
     std::optional<MotorFigures> Motor(std::int32_t motorId);
     // The Amps row of lngAmpID `ampId`; empty when there is none.
-    std::optional<search::DriveCurrentLimits> Drive(std::int32_t ampId);
+    std::optional<DriveCurrentLimits> Drive(std::int32_t ampId);
     // The system's rows of a curve table in the order of its "SystemID" index (key, then row), each row
     // converted from its own units; a system without rows gives an empty curve. The tables are taken not to
     // change while this object lives.
@@ -68,3 +70,5 @@ private:
     bool keptMotorsChecked_ = false;
     bool keptDrivesChecked_ = false;
 };
+
+} // namespace search

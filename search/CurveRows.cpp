@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace search {
+
 namespace {
 
 // One column of a curve row converted to the units asked for. The rows of a curve nearly always share
@@ -24,18 +26,18 @@ public:
         const dao::Value value = rows.Get(valueField_);
         if (dao::IsNull(value)) {
             if (withoutValue_ == PointWithoutValue::Refused)
-                search::RaiseCurvePointWithoutValue();
+                RaiseCurvePointWithoutValue();
             return 0.0f;
         }
         const dao::Value unitValue = rows.Get(unitField_);
         const QString unit = dao::IsNull(unitValue) ? QString() : unitValue.toString();
         if (!known_ || unit != unit_) {
             unit_ = unit;
-            identity_ = search::IsOneToOne(unit_, toUnits_);
+            identity_ = IsOneToOne(unit_, toUnits_);
             known_ = true;
         }
         const float number = dao::ToSingle(value);
-        return identity_ ? number : search::Convert(number, unit_, toUnits_);
+        return identity_ ? number : Convert(number, unit_, toUnits_);
     }
 
 private:
@@ -98,3 +100,5 @@ SpeedCurve ReadAltTempCurve(dao::Database &catalog, std::int32_t systemId, std::
     AppendRows(*rows, std::nullopt, speedUnits, torqueUnits, PointWithoutValue::ReadAsZero, curve);
     return curve;
 }
+
+} // namespace search

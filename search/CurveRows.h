@@ -12,6 +12,8 @@ class Database;
 class Recordset;
 } // namespace dao
 
+namespace search {
+
 // What a row without a speed or a value gives: a point at 0 (the charts and look-ups), or the row's error
 // (RowSoundness), as a calculation that evaluates a system against its curve needs.
 enum class PointWithoutValue { ReadAsZero, Refused };
@@ -29,3 +31,5 @@ SpeedCurve ReadStepCurve(dao::Recordset &stepCurves, std::int32_t systemId, cons
 // among equal speeds), read with bound parameters.
 SpeedCurve ReadAltTempCurve(dao::Database &catalog, std::int32_t systemId, std::int32_t altTemp,
                             const QString &speedUnits, const QString &torqueUnits);
+
+} // namespace search

@@ -5,9 +5,10 @@
 
 #include <cmath>
 
+namespace search {
+
 namespace {
 
-using search::RatioOrFull;
 
 // The figures of the force profile; peakAt and continuousAt give the force available at a speed.
 template <typename PeakAt, typename ContinuousAt>
@@ -19,7 +20,7 @@ ForceFigures ForceRequirements(const MotorProfile &profile, std::vector<float> f
     for (std::size_t i = 0; i < profile.segments.size(); ++i) {
         const MotorSegment &s = profile.segments[i];
         const float force = std::fabs(forces[i]);
-        const float speed = search::SegmentSpeed(s.startSpeed, s.endSpeed);
+        const float speed = SegmentSpeed(s.startSpeed, s.endSpeed);
         if (i == 0 || speed > f.maxSpeedReqd) {
             f.maxSpeedReqd = speed;
             f.maxSpeedForceReqd = force;
@@ -36,9 +37,9 @@ ForceFigures ForceRequirements(const MotorProfile &profile, std::vector<float> f
             f.peakSpeedRequired = speed;
         }
     }
-    const std::vector<search::SegmentFigure> figures = profile.Figures(forces);
-    f.continuousForceRequired = search::RmsOverProfile(figures, profile.totalTime);
-    f.continuousSpeedRequired = search::MeanMovingSpeed(figures);
+    const std::vector<SegmentFigure> figures = profile.Figures(forces);
+    f.continuousForceRequired = RmsOverProfile(figures, profile.totalTime);
+    f.continuousSpeedRequired = MeanMovingSpeed(figures);
     f.ratioTc = RatioOrFull(continuousAt(f.continuousSpeedRequired), f.continuousForceRequired);
     f.segmentForces = std::move(forces);
     return f;
@@ -58,9 +59,9 @@ std::vector<float> SegmentForces(const MotorProfile &profile, const LinearMechan
 
 void ApplyActuatorMargins(const ActuatorMargins &margins, ActuatorResults &r)
 {
-    r.marratTp = search::MarginRatio(r.forces.ratioTp, margins.peakThrust);
-    r.marratTc = search::MarginRatio(r.forces.ratioTc, margins.continuousThrust);
-    r.marratN = search::MarginRatio(r.forces.ratioN, margins.speed);
+    r.marratTp = MarginRatio(r.forces.ratioTp, margins.peakThrust);
+    r.marratTc = MarginRatio(r.forces.ratioTc, margins.continuousThrust);
+    r.marratN = MarginRatio(r.forces.ratioN, margins.speed);
     r.passTp = r.marratTp >= 1.0f;
     r.passTc = r.marratTc >= 1.0f;
     r.passN = r.marratN >= 1.0f;
@@ -68,8 +69,8 @@ void ApplyActuatorMargins(const ActuatorMargins &margins, ActuatorResults &r)
 
 float AvailableSpeed(const ScrewLimitsAtLength &limits, const CylinderData &cylinder)
 {
-    return search::CylinderAvailableSpeed(limits.apply ? std::optional<float>(limits.criticalSpeed) : std::nullopt,
-                                          cylinder.supplyMaxSpeed, cylinder.generalMaxSpeed);
+    return CylinderAvailableSpeed(limits.apply ? std::optional<float>(limits.criticalSpeed) : std::nullopt,
+                                  cylinder.supplyMaxSpeed, cylinder.generalMaxSpeed);
 }
 
 } // namespace
@@ -89,7 +90,7 @@ ForceFigures EvaluateLinearProfile(const MotorProfile &profile, const LinearMech
 ScrewLimitsAtLength CylinderScrewLimits(const engineering::StrokeRequest &stroke, const CylinderData &cylinder)
 {
     ScrewLimitsAtLength limits;
-    limits.apply = search::ScrewLimitsApply(cylinder.screw.rootDiameterMm);
+    limits.apply = ScrewLimitsApply(cylinder.screw.rootDiameterMm);
     if (!limits.apply)
         return limits;
     const float length = engineering::ActuatorLength(stroke, cylinder.screw).lengthMm;
@@ -117,7 +118,7 @@ ActuatorResults EvaluateActuatorProfile(const MotorProfile &profile, const Linea
 {
     const ScrewLimitsAtLength limits = CylinderScrewLimits(stroke, cylinder);
     const float length = engineering::ActuatorLength(stroke, cylinder.screw).lengthMm;
-    const bool hold = search::ScrewHoldsAtStandstill(brakeDuringDwell, cylinder.screwType);
+    const bool hold = ScrewHoldsAtStandstill(brakeDuringDwell, cylinder.screwType);
 
     ActuatorResults r;
     r.forces = ForceRequirements(
@@ -126,9 +127,9 @@ ActuatorResults EvaluateActuatorProfile(const MotorProfile &profile, const Linea
         [&](float v) { return LimitedForce(curves.continuous, v, limits); });
     r.availableSpeed = AvailableSpeed(limits, cylinder);
     r.forces.ratioN = RatioOrFull(r.availableSpeed, r.forces.maxSpeedReqd);
-    const std::vector<search::SegmentFigure> figures = profile.Figures(r.forces.segmentForces);
+    const std::vector<SegmentFigure> figures = profile.Figures(r.forces.segmentForces);
     r.forces.regeneration = ProfileRegeneration(figures, profile.totalTime, winding, MotionKind::Linear);
-    r.meets1MInches = search::Meets1MInches(figures, cylinder.rated25kmLoad);
+    r.meets1MInches = Meets1MInches(figures, cylinder.rated25kmLoad);
     ApplyActuatorMargins(margins, r);
     return r;
 }
@@ -138,9 +139,8 @@ ActuatorResults EvaluateActuatorDutyCycle(const DutyCycleLoad &load, const Linea
                                           const LinearCurves &curves, const ActuatorMargins &margins)
 {
     const ScrewLimitsAtLength limits = CylinderScrewLimits(stroke, cylinder);
-    const float thrust = search::DutyCycleThrust(load.loadN, mechanism.axis.addedForceN,
-                                                 mechanism.axis.bearingSupported,
-                                                 engineering::eqnActuatorFrictionForce(mechanism.axis));
+    const float thrust = DutyCycleThrust(load.loadN, mechanism.axis.addedForceN, mechanism.axis.bearingSupported,
+                                         engineering::eqnActuatorFrictionForce(mechanism.axis));
     const float speed = std::fabs(load.speed);
 
     ActuatorResults r;
@@ -158,7 +158,9 @@ ActuatorResults EvaluateActuatorDutyCycle(const DutyCycleLoad &load, const Linea
     f.ratioTc = RatioOrFull(LimitedForce(curves.continuous, speed, limits), thrust);
     r.availableSpeed = AvailableSpeed(limits, cylinder);
     f.ratioN = RatioOrFull(r.availableSpeed, speed);
-    r.meets1MInches = search::Meets1MInches({{speed, speed, 1.0f, thrust, true}}, cylinder.rated25kmLoad);
+    r.meets1MInches = Meets1MInches({{speed, speed, 1.0f, thrust, true}}, cylinder.rated25kmLoad);
     ApplyActuatorMargins(margins, r);
     return r;
 }
+
+} // namespace search

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+namespace search {
+
 // The linear axis of the mechanism and the motor under evaluation.
 struct LinearMechanism {
     engineering::LinearAxis axis;
@@ -99,3 +101,5 @@ struct DutyCycleLoad {
 ActuatorResults EvaluateActuatorDutyCycle(const DutyCycleLoad &load, const LinearMechanism &mechanism,
                                           const engineering::StrokeRequest &stroke, const CylinderData &cylinder,
                                           const LinearCurves &curves, const ActuatorMargins &margins);
+
+} // namespace search

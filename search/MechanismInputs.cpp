@@ -10,7 +10,7 @@
 #include "engineering/SegmentTorque.h"
 #include "search/UnitCache.h"
 
-using search::MechanismMotion;
+namespace search {
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr const char *kActuatorMechType = "ACTUATOR";
 float MotorSpeedOf(const ProfilePoint &point, MechanismMotion kind, float ratio1, float ratio2, float lead)
 {
     if (kind == MechanismMotion::LinearMotor || kind == MechanismMotion::Actuator)
-        return search::Convert(point.Speed(), point.SpeedUnits(), "m/s");
+        return Convert(point.Speed(), point.SpeedUnits(), "m/s");
     return engineering::LoadSpeedToMotorRpm(point.Speed(), point.SpeedUnits(), kind == MechanismMotion::Rotary, ratio1,
                                             ratio2, lead);
 }
@@ -78,7 +78,7 @@ MotorProfile SegmentsAtMotor(const ProfilePoints &points, MechanismMotion kind, 
     for (const ProfilePoints::Entry &entry : points) {
         const ProfilePoint &point = *entry.point;
         const float speed = MotorSpeedOf(point, kind, ratio1, ratio2, leadMmPerRev);
-        const float time = search::Convert(point.Time(), point.TimeUnits(), "sec");
+        const float time = Convert(point.Time(), point.TimeUnits(), "sec");
         if (!first) {
             MotorSegment s;
             s.startSpeed = previousSpeed;
@@ -86,7 +86,7 @@ MotorProfile SegmentsAtMotor(const ProfilePoints &points, MechanismMotion kind, 
             s.duration = CheckedMath::ToSingle(static_cast<double>(time) - previousTime);
             s.loaded = point.LoadTorqueRequired();
             if (linear && s.loaded)
-                s.loadN = search::Convert(point.LoadTorqueValue(), point.LoadTorqueValueUnits(), "N");
+                s.loadN = Convert(point.LoadTorqueValue(), point.LoadTorqueValueUnits(), "N");
             profile.segments.push_back(s);
         }
         first = false;
@@ -147,3 +147,5 @@ MechanismInputs ReadMechanism(MechanismParts parts)
     }
     return in;
 }
+
+} // namespace search

@@ -22,12 +22,11 @@ enum class MechanismMotion {
     LinearMotor, // "Linear": m/s at the stage
     Actuator,    // "ACTUATOR": m/s at the rod
 };
-} // namespace search
 
 struct MechanismInputs {
     std::int32_t mechId = -1;
     QString mechType;
-    search::MechanismMotion kind = search::MechanismMotion::Screw;
+    MechanismMotion kind = MechanismMotion::Screw;
     bool directEntry = false;
 
     // Rotary-motor kinds.
@@ -45,10 +44,7 @@ struct MechanismInputs {
     std::shared_ptr<ProfilePoints> points;
     MotorProfile profile;
 
-    bool IsLinearKind() const
-    {
-        return kind == search::MechanismMotion::LinearMotor || kind == search::MechanismMotion::Actuator;
-    }
+    bool IsLinearKind() const { return kind == MechanismMotion::LinearMotor || kind == MechanismMotion::Actuator; }
 };
 
 // What to read besides the kind.
@@ -60,10 +56,12 @@ enum class MechanismParts { StoredLoad, Profile };
 MechanismInputs ReadMechanism(MechanismParts parts);
 
 // The kind of a stored MechType: exact, case-sensitive comparison with the English kind texts and "ACTUATOR".
-search::MechanismMotion KindOfMechType(const QString &mechType);
+MechanismMotion KindOfMechType(const QString &mechType);
 
 // The segments of a loaded profile at the motor (exposed for tests): the speed of a point in rpm at the
 // motor (rotary: RPM x Gr1 x Gr2; screw kinds: mm/s x 60 x Gr1 x Gr2 / lead, 0 without a lead) or in m/s
 // (linear kinds); times in seconds; a linear kind's segment load in N.
-MotorProfile SegmentsAtMotor(const ProfilePoints &points, search::MechanismMotion kind, float ratio1, float ratio2,
+MotorProfile SegmentsAtMotor(const ProfilePoints &points, MechanismMotion kind, float ratio1, float ratio2,
                              float leadMmPerRev);
+
+} // namespace search

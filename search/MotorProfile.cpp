@@ -1,8 +1,10 @@
 #include "search/MotorProfile.h"
 
-std::vector<search::SegmentFigure> MotorProfile::Figures(const std::vector<float> &loads) const
+namespace search {
+
+std::vector<SegmentFigure> MotorProfile::Figures(const std::vector<float> &loads) const
 {
-    std::vector<search::SegmentFigure> figures;
+    std::vector<SegmentFigure> figures;
     figures.reserve(segments.size());
     for (std::size_t i = 0; i < segments.size(); ++i) {
         const MotorSegment &s = segments[i];
@@ -10,3 +12,5 @@ std::vector<search::SegmentFigure> MotorProfile::Figures(const std::vector<float
     }
     return figures;
 }
+
+} // namespace search

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace search {
+
 struct MotorSegment {
     float startSpeed = 0.0f;
     float endSpeed = 0.0f;
@@ -22,5 +24,7 @@ struct MotorProfile {
     float meanSpeedOverProfile = 0.0f; // the profile's mean motor speed over its whole time (rpm)
 
     // The segments with their computed torques (forces), for the profile figures.
-    std::vector<search::SegmentFigure> Figures(const std::vector<float> &loads) const;
+    std::vector<SegmentFigure> Figures(const std::vector<float> &loads) const;
 };
+
+} // namespace search

@@ -2,7 +2,9 @@
 
 #include "foundation/errors/CheckedMath.h"
 
-RegenerationFigures ProfileRegeneration(const std::vector<search::SegmentFigure> &segments, float totalProfileTime,
+namespace search {
+
+RegenerationFigures ProfileRegeneration(const std::vector<SegmentFigure> &segments, float totalProfileTime,
                                         const engineering::Winding &winding, MotionKind kind)
 {
     const bool rotary = kind == MotionKind::Rotary;
@@ -10,7 +12,7 @@ RegenerationFigures ProfileRegeneration(const std::vector<search::SegmentFigure>
     double drawn = 0.0;
     double regenerated = 0.0;
     bool anyRegenerated = false;
-    for (const search::SegmentFigure &s : segments) {
+    for (const SegmentFigure &s : segments) {
         const float change = s.endSpeed - s.startSpeed;
         const float energy = rotary
                                  ? engineering::eqnSegmentEnergy(change, s.load, s.duration, s.endSpeed, winding)
@@ -27,13 +29,15 @@ RegenerationFigures ProfileRegeneration(const std::vector<search::SegmentFigure>
         if (!anyRegenerated || returned < figures.joulesNegMaxProfile) {
             anyRegenerated = true;
             figures.joulesNegMaxProfile = returned;
-            figures.speedAtMaxNegSegment = search::SegmentSpeed(s.startSpeed, s.endSpeed);
+            figures.speedAtMaxNegSegment = SegmentSpeed(s.startSpeed, s.endSpeed);
             figures.loadAtMaxNegSegment = s.load;
         }
     }
     figures.joulesSegNegSys = CheckedMath::ToSingle(regenerated);
     figures.totalProfileTime = totalProfileTime;
-    figures.wattsProfile = search::PowerOverProfile(drawn, totalProfileTime);
-    figures.wattsRegenProfile = search::PowerOverProfile(regenerated, totalProfileTime);
+    figures.wattsProfile = PowerOverProfile(drawn, totalProfileTime);
+    figures.wattsRegenProfile = PowerOverProfile(regenerated, totalProfileTime);
     return figures;
 }
+
+} // namespace search

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace search {
+
 struct RegenerationFigures {
     float wattsProfile = 0.0f;         // drawn energy / profile time (sngWattsProfile)
     float wattsRegenProfile = 0.0f;    // regenerated energy / profile time, 0 or less
@@ -21,5 +23,7 @@ enum class MotionKind { Rotary, Linear };
 // Each segment's energy (eqnSegmentEnergy or its linear twin); a negative one plus its copper loss that is
 // still negative counts as regenerated, one that turns positive counts in neither sum. A profile time of 0
 // gives both powers 0.
-RegenerationFigures ProfileRegeneration(const std::vector<search::SegmentFigure> &segments, float totalProfileTime,
+RegenerationFigures ProfileRegeneration(const std::vector<SegmentFigure> &segments, float totalProfileTime,
                                         const engineering::Winding &winding, MotionKind kind);
+
+} // namespace search

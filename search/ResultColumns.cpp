@@ -6,6 +6,8 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Sql.h"
 
+namespace search {
+
 namespace {
 
 const char *const kSystems = "Systems";
@@ -274,3 +276,5 @@ void ResultWriter::NotEvaluated(dao::Recordset &row, ResultKind kind)
     }
     Write();
 }
+
+} // namespace search

@@ -15,6 +15,8 @@ namespace dao {
 class Recordset;
 }
 
+namespace search {
+
 // Which columns a calculation writes.
 enum class ServoColumns { Servo, Gearmotor };
 
@@ -63,3 +65,5 @@ private:
     QVariantList values_;
     std::vector<std::unique_ptr<Statement>> statements_;
 };
+
+} // namespace search

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+namespace search {
+
 namespace {
 
 // Ends the progress window however the loop ends.
@@ -133,3 +135,5 @@ SearchRunReport RunOverRows(dao::Database &database, dao::Recordset &rows, Resul
     transaction.Commit();
     return report;
 }
+
+} // namespace search

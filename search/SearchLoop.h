@@ -15,11 +15,14 @@
 #include <optional>
 #include <vector>
 
-class SearchProgress;
 namespace dao {
 class Database;
 class Recordset;
 } // namespace dao
+
+namespace search {
+
+class SearchProgress;
 
 struct RowReport {
     std::int32_t systemId = -1;
@@ -35,7 +38,7 @@ struct SearchRunReport {
     int notEvaluated = 0; // rows marked as failing without results of their own
     bool cancelled = false;
     std::vector<RowReport> problems;
-    std::optional<search::Notice> notice; // the run did not start: what the window tells the user
+    std::optional<Notice> notice; // the run did not start: what the window tells the user
 };
 
 // The reason of a problem in words, for the results windows.
@@ -56,3 +59,5 @@ constexpr int kSearchProgressStepMs = 250;
 // back, closes the progress window and reaches the caller.
 SearchRunReport RunOverRows(dao::Database &database, dao::Recordset &rows, ResultKind kind, SearchProgress &progress,
                             const RowCalculation &calculate);
+
+} // namespace search

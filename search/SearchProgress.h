@@ -3,6 +3,8 @@
 // advanced from 0 to 100. The program's window is frmPleaseWait in search mode; benchmarks hand the loop a
 // silent one.
 
+namespace search {
+
 class SearchProgress {
 public:
     virtual ~SearchProgress() = default;
@@ -18,3 +20,5 @@ public:
     void Advance(int) override {}
     void End() override {}
 };
+
+} // namespace search

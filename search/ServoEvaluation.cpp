@@ -5,16 +5,16 @@
 
 #include <cmath>
 
+namespace search {
+
 namespace {
 
-using search::MarginRatio;
-using search::RatioOrFull;
 
 // The peak check over the segments: the lowest ratio of peak torque available at the segment speed to
 // the segment's torque magnitude; segments that need no torque are skipped, and a profile that needs none
 // anywhere gets the full ratio.
 struct PeakCheck {
-    float ratio = search::kRatioWhenNothingRequired;
+    float ratio = kRatioWhenNothingRequired;
     float torque = 0.0f;
     float speed = 0.0f;
 };
@@ -28,7 +28,7 @@ PeakCheck LowestPeakRatio(const MotorProfile &profile, const std::vector<float> 
         if (magnitude == 0.0f)
             continue;
         const MotorSegment &s = profile.segments[i];
-        const float speed = search::SegmentSpeed(s.startSpeed, s.endSpeed);
+        const float speed = SegmentSpeed(s.startSpeed, s.endSpeed);
         const float ratio = CheckedMath::ToSingle(CheckedMath::Div(peak.ValueAt(speed), magnitude));
         if (!found || ratio < check.ratio) {
             found = true;
@@ -44,7 +44,7 @@ void HighestSpeed(const MotorProfile &profile, const std::vector<float> &torques
     r.nMax = 0.0f;
     r.tAtNMax = 0.0f;
     for (std::size_t i = 0; i < profile.segments.size(); ++i) {
-        const float speed = search::HighestEndSpeed(profile.segments[i].endSpeed);
+        const float speed = HighestEndSpeed(profile.segments[i].endSpeed);
         if (i == 0 || speed > r.nMax) {
             r.nMax = speed;
             r.tAtNMax = torques[i];
@@ -68,7 +68,7 @@ void ApplyMargins(const ServoMargins &margins, ServoResults &r)
 
 float ContinuousRatio(const ServoCurves &curves, const ServoMotor &motor, float speed, float torque)
 {
-    const float available = search::DeratedAvailable(curves.continuous.ValueAt(speed), motor.continuousDerating);
+    const float available = DeratedAvailable(curves.continuous.ValueAt(speed), motor.continuousDerating);
     return RatioOrFull(available, torque);
 }
 
@@ -109,7 +109,7 @@ ServoResults EvaluateServoProfile(const MotorProfile &profile, const ServoMechan
 {
     ServoResults r;
     r.segmentTorques = ServoSegmentTorques(profile, mechanism, motor.inertia, motor.sealFriction);
-    const std::vector<search::SegmentFigure> figures = profile.Figures(r.segmentTorques);
+    const std::vector<SegmentFigure> figures = profile.Figures(r.segmentTorques);
 
     const PeakCheck peak = LowestPeakRatio(profile, r.segmentTorques, curves.peak);
     r.ratioTp = peak.ratio;
@@ -118,13 +118,13 @@ ServoResults EvaluateServoProfile(const MotorProfile &profile, const ServoMechan
 
     HighestSpeed(profile, r.segmentTorques, r);
 
-    r.continuousTorqueRequired = search::RmsOverProfile(figures, profile.totalTime);
-    r.continuousSpeedRequired = search::MeanMovingSpeed(figures);
+    r.continuousTorqueRequired = RmsOverProfile(figures, profile.totalTime);
+    r.continuousSpeedRequired = MeanMovingSpeed(figures);
     r.ratioTc = ContinuousRatio(curves, motor, r.continuousSpeedRequired, r.continuousTorqueRequired);
     r.ratioN = RatioOrFull(motor.maxSpeed, r.nMax);
-    r.ratioJ = search::InertiaRatio(mechanism.loadInertia, motor.inertia);
+    r.ratioJ = InertiaRatio(mechanism.loadInertia, motor.inertia);
     r.powerRequired = PowerFrom(r.continuousTorqueRequired, r.continuousSpeedRequired);
-    r.ratioPower = search::PowerRatio(motor.ratedPower, r.powerRequired);
+    r.ratioPower = PowerRatio(motor.ratedPower, r.powerRequired);
     ApplyMargins(margins, r);
 
     if (r.passTp && r.passTc && r.passN) {
@@ -132,17 +132,16 @@ ServoResults EvaluateServoProfile(const MotorProfile &profile, const ServoMechan
         const std::vector<float> driveTorques = motor.sealFriction == 0.0f
                                                     ? r.segmentTorques
                                                     : ServoSegmentTorques(profile, mechanism, motor.inertia, 0.0f);
-        r.validAmpFoldback = search::FoldbackPasses(profile.Figures(driveTorques), motor.winding.torqueConstant,
-                                                    motor.drive);
+        r.validAmpFoldback = FoldbackPasses(profile.Figures(driveTorques), motor.winding.torqueConstant, motor.drive);
     }
 
     ServoProfileResults extra;
-    const search::GearheadRatios gearhead = search::GearheadRatiosFromPeak(r.ratioTp, r.passTp);
+    const GearheadRatios gearhead = GearheadRatiosFromPeak(r.ratioTp, r.passTp);
     extra.ratioTa = gearhead.accelerationRatio;
     extra.marratTa = r.marratTp;
     extra.passTa = gearhead.accelerationPasses;
     extra.ratioTeqm = gearhead.equivalentTorqueRatio;
-    extra.teqmRequired = search::GearheadEquivalentTorque(figures, profile.meanSpeedOverProfile, profile.totalTime);
+    extra.teqmRequired = GearheadEquivalentTorque(figures, profile.meanSpeedOverProfile, profile.totalTime);
     extra.regeneration = ProfileRegeneration(figures, profile.totalTime, motor.winding, MotionKind::Rotary);
     r.profile = extra;
     return r;
@@ -165,8 +164,8 @@ ServoResults EvaluateGearmotorProfile(const MotorProfile &profile, const ServoMe
 ServoResults EvaluateServoSimple(const StoredServoLoad &load, const ServoMotor &motor, const ServoCurves &curves,
                                  const ServoMargins &margins)
 {
-    const search::SimpleRequirement need = search::SimpleServoRequirement(
-        load.otherTorque, load.thrustTorque, load.maxSpeed, load.thrustSpeed, load.directEntry);
+    const SimpleRequirement need = SimpleServoRequirement(load.otherTorque, load.thrustTorque, load.maxSpeed,
+                                                          load.thrustSpeed, load.directEntry);
     ServoResults r;
     r.peakTorqueRequired = need.peakTorque;
     r.peakSpeedRequired = need.peakSpeed;
@@ -177,11 +176,13 @@ ServoResults EvaluateServoSimple(const StoredServoLoad &load, const ServoMotor &
     r.ratioTp = RatioOrFull(curves.peak.ValueAt(need.peakSpeed), need.peakTorque);
     r.ratioTc = ContinuousRatio(curves, motor, need.continuousSpeed, need.continuousTorque);
     r.ratioN = RatioOrFull(motor.maxSpeed, need.maxSpeed);
-    r.ratioJ = search::InertiaRatio(load.loadInertia, motor.inertia);
+    r.ratioJ = InertiaRatio(load.loadInertia, motor.inertia);
     r.powerRequired = std::fabs(
         engineering::OutputPower(load.otherTorque, load.thrustTorque, load.thrustSpeed, load.directEntry));
-    r.ratioPower = search::PowerRatio(motor.ratedPower, r.powerRequired);
+    r.ratioPower = PowerRatio(motor.ratedPower, r.powerRequired);
     ApplyMargins(margins, r);
     r.validAmpFoldback = true;
     return r;
 }
+
+} // namespace search

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+namespace search {
+
 // The reflected load of the mechanism and its load inertia.
 struct ServoMechanism {
     engineering::ReflectedLoad load;
@@ -28,7 +30,7 @@ struct ServoMotor {
     float ratedPower = 0.0f;         // sngRatedPower, W
     float continuousDerating = 0.0f; // N-m, chosen by search::ContinuousDerating
     engineering::Winding winding;    // Kt, Rm, heat factor
-    search::DriveCurrentLimits drive;
+    DriveCurrentLimits drive;
 };
 
 // The system's curves in rpm and N-m.
@@ -106,3 +108,5 @@ struct StoredServoLoad {
 // Servo system from the stored load; the foldback check counts as passed.
 ServoResults EvaluateServoSimple(const StoredServoLoad &load, const ServoMotor &motor, const ServoCurves &curves,
                                  const ServoMargins &margins);
+
+} // namespace search

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace search {
+
 float SpeedCurve::ValueAt(float speed) const
 {
     if (points_.empty())
@@ -29,3 +31,5 @@ float SpeedCurve::HighestSpeed() const
         highest = std::max(highest, point.speed);
     return highest;
 }
+
+} // namespace search

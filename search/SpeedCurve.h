@@ -10,6 +10,8 @@
 // them at that speed and never divides by a zero speed difference.
 #include <vector>
 
+namespace search {
+
 struct CurvePointValue {
     float speed = 0.0f;
     float value = 0.0f;
@@ -35,3 +37,5 @@ public:
 private:
     std::vector<CurvePointValue> points_;
 };
+
+} // namespace search

@@ -5,13 +5,15 @@
 
 #include <cmath>
 
+namespace search {
+
 namespace {
 
 void ApplyStepMargins(const StepMargins &margins, StepResults &r)
 {
-    r.marratTc = search::MarginRatio(r.ratioTc, margins.torque);
-    r.marratN = search::MarginRatio(r.ratioN, margins.speed);
-    r.marratJ = search::MarginRatio(r.ratioJ, margins.inertia);
+    r.marratTc = MarginRatio(r.ratioTc, margins.torque);
+    r.marratN = MarginRatio(r.ratioN, margins.speed);
+    r.marratJ = MarginRatio(r.ratioJ, margins.inertia);
     r.passTc = r.marratTc >= 1.0f;
     r.passN = r.marratN >= 1.0f;
     r.passJ = r.marratJ <= 1.0f;
@@ -29,7 +31,7 @@ StepResults EvaluateStepProfile(const MotorProfile &profile, const ServoMechanis
     for (std::size_t i = 0; i < profile.segments.size(); ++i) {
         const MotorSegment &s = profile.segments[i];
         const float torque = r.segmentTorques[i];
-        const float speed = search::SegmentSpeed(s.startSpeed, s.endSpeed);
+        const float speed = SegmentSpeed(s.startSpeed, s.endSpeed);
         if (!anySpeed || speed > r.nMax) {
             anySpeed = true;
             r.nMax = speed;
@@ -44,8 +46,8 @@ StepResults EvaluateStepProfile(const MotorProfile &profile, const ServoMechanis
             r.peakSpeedRequired = speed;
         }
     }
-    r.ratioJ = search::StepProfileInertiaRatio(mechanism.loadInertia, rotorInertia);
-    r.ratioN = search::RatioOrFull(maxSpeedAvailable, r.nMax);
+    r.ratioJ = StepProfileInertiaRatio(mechanism.loadInertia, rotorInertia);
+    r.ratioN = RatioOrFull(maxSpeedAvailable, r.nMax);
     ApplyStepMargins(margins, r);
     return r;
 }
@@ -53,16 +55,18 @@ StepResults EvaluateStepProfile(const MotorProfile &profile, const ServoMechanis
 StepResults EvaluateStepSimple(const StoredStepLoad &load, float rotorInertia, const SpeedCurve &stepCurve,
                                float maxSpeedAvailable, const StepMargins &margins)
 {
-    const search::SimpleRequirement need = search::SimpleStepRequirement(load.otherTorque, load.thrustTorque,
-                                                                         load.maxSpeed, load.thrustSpeed);
+    const SimpleRequirement need = SimpleStepRequirement(load.otherTorque, load.thrustTorque, load.maxSpeed,
+                                                         load.thrustSpeed);
     StepResults r;
-    r.ratioTc = search::RatioOrFull(stepCurve.ValueAt(need.peakSpeed), need.peakTorque);
+    r.ratioTc = RatioOrFull(stepCurve.ValueAt(need.peakSpeed), need.peakTorque);
     r.nMax = need.maxSpeed;
-    r.ratioN = search::RatioOrFull(maxSpeedAvailable, need.maxSpeed);
-    r.ratioJ = search::StepSimpleInertiaRatio(load.loadInertia, rotorInertia);
+    r.ratioN = RatioOrFull(maxSpeedAvailable, need.maxSpeed);
+    r.ratioJ = StepSimpleInertiaRatio(load.loadInertia, rotorInertia);
     r.peakTorqueRequired = need.peakTorque;
     r.tAtNMax = need.torqueAtMaxSpeed;
     r.peakSpeedRequired = need.maxSpeed;
     ApplyStepMargins(margins, r);
     return r;
 }
+
+} // namespace search

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace search {
+
 // The user's step margins ("Search Criteria": "Stepper Peak Torque", "Stepper Speed", "Stepper Inertia").
 struct StepMargins {
     float torque = 2.0f;
@@ -44,3 +46,5 @@ struct StoredStepLoad {
 
 StepResults EvaluateStepSimple(const StoredStepLoad &load, float rotorInertia, const SpeedCurve &stepCurve,
                                float maxSpeedAvailable, const StepMargins &margins);
+
+} // namespace search

@@ -18,6 +18,8 @@
 
 #include <utility>
 
+namespace search {
+
 namespace {
 
 using namespace engineering::row_values;
@@ -100,7 +102,7 @@ CalcOutcome Written(bool curveMissing, const QString &systemName)
     return outcome;
 }
 
-ServoMotor ServoMotorOf(const MotorFigures &motor, const search::DriveCurrentLimits &drive, bool resolver, bool brake,
+ServoMotor ServoMotorOf(const MotorFigures &motor, const DriveCurrentLimits &drive, bool resolver, bool brake,
                         bool shaftSeal, std::optional<int> feedbackCode)
 {
     ServoMotor m;
@@ -109,7 +111,7 @@ ServoMotor ServoMotorOf(const MotorFigures &motor, const search::DriveCurrentLim
     m.sealFriction = shaftSeal ? motor.sealFriction : 0.0f;
     m.maxSpeed = motor.maxSpeed;
     m.ratedPower = motor.ratedPower;
-    m.continuousDerating = search::ContinuousDerating(brake, feedbackCode, motor.deratings);
+    m.continuousDerating = ContinuousDerating(brake, feedbackCode, motor.deratings);
     m.winding = {motor.torqueConstant, motor.resistance, motor.heatFactor};
     m.drive = drive;
     return m;
@@ -148,10 +150,10 @@ CylinderRow ReadCylinder(dao::Recordset &systemRow)
         cylinder.data.inertia = engineering::ReadActuatorInertia();
         cylinder.data.screw = engineering::ReadActuatorScrew();
         cylinder.data.screwType = Text(a, "strScrewType", QStringLiteral("ballscrew"));
-        cylinder.data.supplyMaxSpeed = search::SupplyMaxSpeed(
-            volts,
-            {MillimetresPerSecond(a, "sngActuatorMaxSpeed_120V"), MillimetresPerSecond(a, "sngActuatorMaxSpeed_240V"),
-             MillimetresPerSecond(a, "sngActuatorMaxSpeed_400V"), MillimetresPerSecond(a, "sngActuatorMaxSpeed_480V")});
+        cylinder.data.supplyMaxSpeed = SupplyMaxSpeed(volts, {MillimetresPerSecond(a, "sngActuatorMaxSpeed_120V"),
+                                                              MillimetresPerSecond(a, "sngActuatorMaxSpeed_240V"),
+                                                              MillimetresPerSecond(a, "sngActuatorMaxSpeed_400V"),
+                                                              MillimetresPerSecond(a, "sngActuatorMaxSpeed_480V")});
         cylinder.data.generalMaxSpeed = OptionalSpeed(a, "sngActuatorMaxSpeed");
         cylinder.data.rated25kmLoad = Single(a, "sng25kmLoad", 0.0f);
         cylinder.found = true;
@@ -177,7 +179,7 @@ CylinderRow ReadCylinder(dao::Recordset &systemRow)
     c.screw.threadLengthAddMm = Single(s, "sngThreadLengthAdd", 0.0f);
     c.screw.leadMmPerRev = Single(s, "sngLead", 0.0f);
     c.screwType = Text(s, "strScrewType", QStringLiteral("ballscrew"));
-    c.supplyMaxSpeed = search::SupplyMaxSpeed(
+    c.supplyMaxSpeed = SupplyMaxSpeed(
         volts, {MillimetresPerSecond(s, "sngSlideMaxSpeed_120V"), MillimetresPerSecond(s, "sngSlideMaxSpeed_240V"),
                 MillimetresPerSecond(s, "sngSlideMaxSpeed_400V"), MillimetresPerSecond(s, "sngSlideMaxSpeed_480V")});
     c.generalMaxSpeed = OptionalSpeed(s, "sngSlideMaxSpeed");
@@ -199,8 +201,7 @@ float StepMaxSpeedOf(const SpeedCurve &curve, bool report)
 
 float MarginSetting(const char *key, float defaultValue)
 {
-    return search::MarginFromSetting(settings::GetSetting(QStringLiteral("Search Criteria"), QLatin1String(key)),
-                                     defaultValue);
+    return MarginFromSetting(settings::GetSetting(QStringLiteral("Search Criteria"), QLatin1String(key)), defaultValue);
 }
 
 } // namespace
@@ -252,7 +253,7 @@ float SystemMotorDerating(std::int32_t systemId, bool brake, std::optional<int> 
     const std::optional<MotorFigures> motor = CatalogReads(Shared(d.dbSystems)).Motor(IdField(systems, "MotorID"));
     if (!motor)
         return 0.0f;
-    return search::ContinuousDerating(brake, feedbackCode, motor->deratings);
+    return ContinuousDerating(brake, feedbackCode, motor->deratings);
 }
 
 std::optional<float> HighestStepSpeed(std::int32_t systemId)
@@ -285,7 +286,7 @@ std::optional<MotorFigures> SystemCalculator::ReadMotor(std::int32_t motorId)
     return reads_->Motor(motorId);
 }
 
-std::optional<search::DriveCurrentLimits> SystemCalculator::ReadDrive(std::int32_t ampId)
+std::optional<DriveCurrentLimits> SystemCalculator::ReadDrive(std::int32_t ampId)
 {
     if (setting_ == CalcSetting::SingleRow && !SeekRow(Shared(Databases().tblAmps), kAmpIndex, ampId))
         return std::nullopt;
@@ -305,18 +306,18 @@ CalcOutcome SystemCalculator::RotaryProfile(dao::Recordset &row, const ServoOpti
     const std::optional<MotorFigures> motor = ReadMotor(IdField(row, "MotorID"));
     if (!motor)
         return Missing(RowProblem::MotorMissing, name);
-    const std::optional<search::DriveCurrentLimits> drive = ReadDrive(IdField(row, "AmpID"));
+    const std::optional<DriveCurrentLimits> drive = ReadDrive(IdField(row, "AmpID"));
     if (!drive)
         return Missing(RowProblem::DriveMissing, name);
 
     const ServoMotor m = ServoMotorOf(*motor, *drive, o.resolver, o.brake, o.shaftSeal, o.feedbackCode);
     const ServoCurves curves = ReadServoCurves(systemId);
-    search::CheckServoFigures(*motor, drive, curves);
+    CheckServoFigures(*motor, drive, curves);
     const ServoResults results =
         columns == ServoColumns::Gearmotor
             ? EvaluateGearmotorProfile(mechanism_.profile, mechanism_.servo, m, curves, servoMargins_)
             : EvaluateServoProfile(mechanism_.profile, mechanism_.servo, m, curves, servoMargins_);
-    search::CheckServoResults(results);
+    CheckServoResults(results);
     writer_.Servo(row, results, columns);
     return Written(curves.peak.Empty() || curves.continuous.Empty(), name);
 }
@@ -345,9 +346,9 @@ CalcOutcome SystemCalculator::ServoSimple(dao::Recordset &row, bool brake, std::
     ServoMotor m = ServoMotorOf(*motor, {}, false, brake, false, feedbackCode);
     m.inertia = motor->rotorInertia;
     const ServoCurves curves = ReadServoCurves(systemId);
-    search::CheckServoFigures(*motor, std::nullopt, curves);
+    CheckServoFigures(*motor, std::nullopt, curves);
     const ServoResults results = EvaluateServoSimple(mechanism_.stored, m, curves, servoMargins_);
-    search::CheckServoResults(results);
+    CheckServoResults(results);
     writer_.Servo(row, results, ServoColumns::Servo);
     return Written(curves.peak.Empty() || curves.continuous.Empty(), name);
 }
@@ -383,10 +384,10 @@ CalcOutcome SystemCalculator::LinearComplex(dao::Recordset &row, bool store)
     const LinearCurves curves{reads_->Curve(CurveTable::Peak, systemId, kMps, kNewton),
                               reads_->Curve(CurveTable::Continuous, systemId, kMps, kNewton)};
     const float maxSpeed = Single(motor, "sngNMax", 0.0f);
-    search::CheckLinearFigures(maxSpeed, MotorWinding(motor), curves);
+    CheckLinearFigures(maxSpeed, MotorWinding(motor), curves);
     const ForceFigures figures = EvaluateLinearProfile(mechanism_.profile, mechanism, curves, maxSpeed,
                                                        MotorWinding(motor));
-    search::CheckForceResults(figures);
+    CheckForceResults(figures);
     writer_.Linear(row, figures);
     if (store)
         StoreSegmentLoads(figures.segmentForces, QStringLiteral("N"));
@@ -415,19 +416,19 @@ CalcOutcome SystemCalculator::Actuator(dao::Recordset &row, bool brakeDuringDwel
     const LinearMechanism mechanism{mechanism_.axis, engineering::ReadLinearMotorData()};
     const LinearCurves curves{reads_->Curve(CurveTable::Peak, systemId, kMps, kNewton),
                               reads_->Curve(CurveTable::Continuous, systemId, kMps, kNewton)};
-    search::CheckActuatorFigures(MotorWinding(motor), curves);
+    CheckActuatorFigures(MotorWinding(motor), curves);
     CalcOutcome outcome;
     if (mechanism_.sizedByDutyCycle) {
         const ActuatorResults results = EvaluateActuatorDutyCycle(mechanism_.dutyCycle, mechanism, mechanism_.stroke,
                                                                   cylinder.data, curves, actuatorMargins_);
-        search::CheckForceResults(results.forces);
+        CheckForceResults(results.forces);
         writer_.Actuator(row, results);
         outcome = Written(curves.peak.Empty() || curves.continuous.Empty(), name);
     } else {
         const ActuatorResults results = EvaluateActuatorProfile(mechanism_.profile, mechanism, mechanism_.stroke,
                                                                 cylinder.data, curves, brakeDuringDwell,
                                                                 actuatorMargins_, MotorWinding(motor));
-        search::CheckForceResults(results.forces);
+        CheckForceResults(results.forces);
         writer_.Actuator(row, results);
         if (store)
             StoreSegmentLoads(results.forces.segmentForces, QStringLiteral("N"));
@@ -449,11 +450,11 @@ CalcOutcome SystemCalculator::StepComplex(dao::Recordset &row)
         return Missing(RowProblem::DriveMissing, name);
     const SpeedCurve curve = ReadStepCurve(Shared(d.tblStepCurves), systemId, kRpm, kNm, PointWithoutValue::Refused);
     const float rotorInertia = Single(motor, "sngJm", 0.0f);
-    search::CheckStepFigures(rotorInertia, curve);
+    CheckStepFigures(rotorInertia, curve);
     const float maxSpeed = StepMaxSpeedOf(curve, ShowsMessages());
     const StepResults results = EvaluateStepProfile(mechanism_.profile, mechanism_.servo, rotorInertia, curve, maxSpeed,
                                                     stepMargins_);
-    search::CheckStepResults(results);
+    CheckStepResults(results);
     writer_.Step(row, results);
     return Written(curve.Empty(), name);
 }
@@ -471,12 +472,14 @@ CalcOutcome SystemCalculator::StepSimple(dao::Recordset &row)
     }
     const SpeedCurve curve = ReadStepCurve(Shared(d.tblStepCurves), systemId, kRpm, kNm, PointWithoutValue::Refused);
     const float rotorInertia = Single(motor, "sngJm", 0.0f);
-    search::CheckStepFigures(rotorInertia, curve);
+    CheckStepFigures(rotorInertia, curve);
     const float maxSpeed = StepMaxSpeedOf(curve, ShowsMessages());
     const StoredStepLoad load{mechanism_.stored.otherTorque, mechanism_.stored.thrustTorque, mechanism_.stored.maxSpeed,
                               mechanism_.stored.thrustSpeed, mechanism_.servo.loadInertia};
     const StepResults results = EvaluateStepSimple(load, rotorInertia, curve, maxSpeed, stepMargins_);
-    search::CheckStepResults(results);
+    CheckStepResults(results);
     writer_.Step(row, results);
     return Written(curve.Empty(), name);
 }
+
+} // namespace search

@@ -21,6 +21,8 @@ namespace dao {
 class Recordset;
 }
 
+namespace search {
+
 // Why a row could not be evaluated, or what made its verdict a failure by itself.
 enum class RowProblem {
     None,
@@ -77,11 +79,11 @@ public:
     CalcOutcome StepSimple(dao::Recordset &row);
 
 private:
-    bool ShowsMessages() const { return search::ReportsMissingRowsByMessage(setting_ == CalcSetting::SearchRun); }
+    bool ShowsMessages() const { return ReportsMissingRowsByMessage(setting_ == CalcSetting::SearchRun); }
     CalcOutcome RotaryProfile(dao::Recordset &row, const ServoOptions &options, ServoColumns columns);
     void StoreSegmentLoads(const std::vector<float> &loads, const QString &unit);
     std::optional<MotorFigures> ReadMotor(std::int32_t motorId);
-    std::optional<search::DriveCurrentLimits> ReadDrive(std::int32_t ampId);
+    std::optional<DriveCurrentLimits> ReadDrive(std::int32_t ampId);
     ServoCurves ReadServoCurves(std::int32_t systemId);
 
     MechanismInputs mechanism_;
@@ -110,3 +112,5 @@ float SystemMotorDerating(std::int32_t systemId, bool brake, std::optional<int> 
 // The highest speed of a step system's curve in rpm: the shared tblStepCurves keeps its index and row.
 // Empty when the system has no curve rows.
 std::optional<float> HighestStepSpeed(std::int32_t systemId);
+
+} // namespace search

@@ -142,13 +142,13 @@ QString ServoFamiliesWhere()
     return where;
 }
 
-SearchRunReport RunServoSearch()
+search::SearchRunReport RunServoSearch()
 {
     search::SizingRunRequest request;
     request.run = search::SizingRun::ServoComplex;
     request.sql = search::SearchFilterSQL(false, ServoFamiliesWhere());
-    std::unique_ptr<SearchProgress> progress = OpenSearchProgress();
-    return search::RunSizingSearch(request, ReadMechanism(MechanismParts::Profile), *progress);
+    std::unique_ptr<search::SearchProgress> progress = OpenSearchProgress();
+    return search::RunSizingSearch(request, search::ReadMechanism(search::MechanismParts::Profile), *progress);
 }
 
 // A digest of every value of every Systems row with its kind, for telling that two builds write the same
@@ -169,7 +169,7 @@ QString SystemRowsDigest()
 void ServoSearch(benchmark::State &state)
 {
     SearchBench &bench = Bench();
-    SearchRunReport report;
+    search::SearchRunReport report;
     for (auto _ : state) {
         report = RunServoSearch();
         benchmark::DoNotOptimize(report);

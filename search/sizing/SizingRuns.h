@@ -8,9 +8,9 @@
 
 #include <QString>
 
-class SearchProgress;
-
 namespace search {
+
+class SearchProgress;
 
 enum class SizingRun {
     StepComplex,

@@ -4,7 +4,7 @@
 namespace {
 
 // The program's progress window in search mode: "Searching ..." with Cancel.
-class PleaseWaitProgress : public SearchProgress {
+class PleaseWaitProgress : public search::SearchProgress {
 public:
     ~PleaseWaitProgress() override { End(); }
 
@@ -37,4 +37,4 @@ private:
 
 } // namespace
 
-std::unique_ptr<SearchProgress> OpenSearchProgress() { return std::make_unique<PleaseWaitProgress>(); }
+std::unique_ptr<search::SearchProgress> OpenSearchProgress() { return std::make_unique<PleaseWaitProgress>(); }

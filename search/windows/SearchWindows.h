@@ -8,7 +8,7 @@
 class QWidget;
 
 // frmPleaseWait in search mode ("Searching ..." with Cancel, whose click sets Flags().OperationCancelled).
-std::unique_ptr<SearchProgress> OpenSearchProgress();
+std::unique_ptr<search::SearchProgress> OpenSearchProgress();
 
 namespace search {
 

@@ -65,12 +65,12 @@ void SelectFeedback(QComboBox *list, int code)
 const char *const WindowName = "frmSearch";
 
 // The systems a run could not evaluate (their motor or drive missing, ...), at most ten of them named.
-QString RunProblemsText(const SearchRunReport &report)
+QString RunProblemsText(const search::SearchRunReport &report)
 {
     QString text = LoadLanguageString(2838).arg(report.problems.size()).arg(report.total);
     const std::size_t named = std::min<std::size_t>(report.problems.size(), 10);
     for (std::size_t i = 0; i < named; ++i)
-        text += QStringLiteral("\r\n") + RowProblemText(report.problems[i]);
+        text += QStringLiteral("\r\n") + search::RowProblemText(report.problems[i]);
     if (named < report.problems.size())
         text += QStringLiteral("\r\n...");
     return text;
@@ -829,15 +829,16 @@ void frmSearch::SearchRun()
     const search::SizingRun run = search::ChooseRun(s.family, s.searchIgnoresProfile);
     errors::Guard(search::RunName(run) + QStringLiteral(" in ") + objectName(), [&] {
         ui::BusyPointer hourglass;
-        std::optional<MechanismInputs> mechanism = search::CurrentMechanismOrMessage(search::MechanismPartsOf(run));
+        std::optional<search::MechanismInputs> mechanism = search::CurrentMechanismOrMessage(
+            search::MechanismPartsOf(run));
         if (!mechanism)
             return;
         const search::SizingRunRequest request = search::RequestFor(run, s.family, s.filters, SearchFilterSQL());
-        SearchRunReport report;
+        search::SearchRunReport report;
         // The search lets the window events run (progress, Cancel): this window may be gone after it.
         const QPointer<frmSearch> self(this);
         {
-            const std::unique_ptr<SearchProgress> progress = OpenSearchProgress();
+            const std::unique_ptr<search::SearchProgress> progress = OpenSearchProgress();
             report = search::RunSizingSearch(request, std::move(*mechanism), *progress);
         }
         if (!self)

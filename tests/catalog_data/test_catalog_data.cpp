@@ -66,7 +66,7 @@ bool valueAt(const std::vector<Point> &curve, double speed, double &value)
 {
     if (speed < curve.front().speed || speed > curve.back().speed)
         return false;
-    SpeedCurve walk;
+    search::SpeedCurve walk;
     for (const auto &p : curve)
         walk.Add(static_cast<float>(p.speed), static_cast<float>(p.torque));
     value = walk.ValueAt(static_cast<float>(speed));

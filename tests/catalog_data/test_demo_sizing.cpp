@@ -14,14 +14,14 @@
 
 namespace {
 
-std::map<long long, ServoCurves> servoCurves(const CatalogDb &db)
+std::map<long long, search::ServoCurves> servoCurves(const CatalogDb &db)
 {
-    std::map<long long, ServoCurves> curves;
+    std::map<long long, search::ServoCurves> curves;
     for (const char *table : {"PeakCurves", "ContinuousCurves"}) {
         const bool peak = std::string(table) == "PeakCurves";
         db.forEach(std::string("SELECT SystemID, sngSpeed, sngTorque FROM ") + table + " ORDER BY SystemID, rowid",
                    [&](sqlite3_stmt *row) {
-                       ServoCurves &c = curves[sqlite3_column_int64(row, 0)];
+                       search::ServoCurves &c = curves[sqlite3_column_int64(row, 0)];
                        (peak ? c.peak : c.continuous)
                            .Add(static_cast<float>(CatalogDb::number(row, 1)),
                                 static_cast<float>(CatalogDb::number(row, 2)));
@@ -37,7 +37,7 @@ TEST(DemoSizing, ATypicalAxisFindsSystemsThatPassAndSystemsThatFailForEachReason
 
     // A screw axis reflected to the motor: 1.2 N-m of friction and gravity, 0.6 N-m of process force at
     // 2500 rpm, rapid traverse at 3500 rpm, 2e-4 kg-m^2 of load inertia.
-    StoredServoLoad load;
+    search::StoredServoLoad load;
     load.otherTorque = 1.2f;
     load.thrustTorque = 0.6f;
     load.maxSpeed = 3500.0f;
@@ -50,7 +50,7 @@ TEST(DemoSizing, ATypicalAxisFindsSystemsThatPassAndSystemsThatFailForEachReason
                "a.sngDc, a.sngDp FROM Systems s JOIN Motors m ON m.lngMotorID = s.MotorID "
                "JOIN Amps a ON a.lngAmpID = s.AmpID WHERE m.strMType IN ('Brushless Servo', 'Gearmotor')",
                [&](sqlite3_stmt *row) {
-                   ServoMotor motor;
+                   search::ServoMotor motor;
                    motor.inertia = static_cast<float>(CatalogDb::number(row, 2));
                    motor.maxSpeed = static_cast<float>(CatalogDb::number(row, 3));
                    motor.ratedPower = static_cast<float>(CatalogDb::number(row, 4));
@@ -59,8 +59,8 @@ TEST(DemoSizing, ATypicalAxisFindsSystemsThatPassAndSystemsThatFailForEachReason
                                     static_cast<float>(CatalogDb::number(row, 7))};
                    motor.drive.continuousCurrent = static_cast<float>(CatalogDb::number(row, 8));
                    motor.drive.peakCurrent = static_cast<float>(CatalogDb::number(row, 9));
-                   const ServoResults r = EvaluateServoSimple(load, motor, curves.at(sqlite3_column_int64(row, 0)),
-                                                              ServoMargins{});
+                   const search::ServoResults r = search::EvaluateServoSimple(
+                       load, motor, curves.at(sqlite3_column_int64(row, 0)), search::ServoMargins{});
                    if (r.PassesAll())
                        ++passes;
                    if (!r.passTp || !r.passTc)

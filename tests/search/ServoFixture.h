@@ -17,9 +17,9 @@
 
 namespace servo_fixture {
 
-inline MotorProfile Profile()
+inline search::MotorProfile Profile()
 {
-    MotorProfile p;
+    search::MotorProfile p;
     p.segments = {
         {0.0f, 1910.0f, 0.1f, false, 0.0f},
         {1910.0f, 1910.0f, 0.2f, false, 0.0f},
@@ -31,18 +31,18 @@ inline MotorProfile Profile()
     return p;
 }
 
-inline ServoMechanism Mechanism()
+inline search::ServoMechanism Mechanism()
 {
-    ServoMechanism m;
+    search::ServoMechanism m;
     m.load.frictionTorque = 0.5f;
     m.load.loadInertia = 0.0008f;
     m.loadInertia = 0.0008f;
     return m;
 }
 
-inline ServoMotor Motor()
+inline search::ServoMotor Motor()
 {
-    ServoMotor motor;
+    search::ServoMotor motor;
     motor.inertia = 0.0002f;
     motor.maxSpeed = 3000.0f;
     motor.ratedPower = 400.0f;
@@ -54,11 +54,11 @@ inline ServoMotor Motor()
     return motor;
 }
 
-inline ServoCurves Curves()
+inline search::ServoCurves Curves()
 {
-    ServoCurves c;
-    c.peak = SpeedCurve({{0.0f, 8.0f}, {3000.0f, 6.0f}});
-    c.continuous = SpeedCurve({{0.0f, 2.0f}, {3000.0f, 1.5f}});
+    search::ServoCurves c;
+    c.peak = search::SpeedCurve({{0.0f, 8.0f}, {3000.0f, 6.0f}});
+    c.continuous = search::SpeedCurve({{0.0f, 2.0f}, {3000.0f, 1.5f}});
     return c;
 }
 

@@ -84,14 +84,14 @@ protected:
         ASSERT_EQ(SystemRows(), pristine_);
     }
 
-    SearchRunReport Search(search::SizingRun run, const ServoOptions &options)
+    search::SearchRunReport Search(search::SizingRun run, const search::ServoOptions &options)
     {
         search::SizingRunRequest request;
         request.run = run;
         request.sql = kServoFamilies;
         request.options = options;
-        SilentProgress progress;
-        return search::RunSizingSearch(request, ReadMechanism(search::MechanismPartsOf(run)), progress);
+        search::SilentProgress progress;
+        return search::RunSizingSearch(request, search::ReadMechanism(search::MechanismPartsOf(run)), progress);
     }
 
     // Every row of the statement through the single-row procedure.
@@ -116,14 +116,14 @@ protected:
 
 TEST_F(DemoSearch, TheProfileSearchWritesTheSameRowsColdWarmAndRowByRow)
 {
-    const ServoOptions options{true, true, true, 2};
-    const SearchRunReport cold = Search(search::SizingRun::ServoComplex, options);
+    const search::ServoOptions options{true, true, true, 2};
+    const search::SearchRunReport cold = Search(search::SizingRun::ServoComplex, options);
     const Rows first = SystemRows();
     ASSERT_GT(cold.done, 50);
     EXPECT_EQ(Changed(pristine_, first), cold.done); // every candidate took its results
 
     ForgetResults(first);
-    const SearchRunReport warm = Search(search::SizingRun::ServoComplex, options);
+    const search::SearchRunReport warm = Search(search::SizingRun::ServoComplex, options);
     EXPECT_EQ(warm.done, cold.done);
     EXPECT_EQ(SystemRows(), first);
 
@@ -158,7 +158,7 @@ TEST_F(DemoSearch, OneWriterPutsEveryValueInItsOwnColumnWhateverTheRecordsetsCol
         {"logMarratSvTp", true}, {"logMarratSvTc", false}, {"logMarratSvN", true}, {"logMarratSvJ", false}};
     // Results whose figures, in the order above, are base + 1, base + 2, ...
     const auto results = [](float base) {
-        ServoResults r;
+        search::ServoResults r;
         float next = base;
         for (float *value :
              {&r.ratioTp, &r.ratioTc, &r.ratioN, &r.ratioJ, &r.ratioPower, &r.marratTp, &r.marratTc, &r.marratN,
@@ -173,10 +173,10 @@ TEST_F(DemoSearch, OneWriterPutsEveryValueInItsOwnColumnWhateverTheRecordsetsCol
         QStringLiteral("SELECT SystemID, SystemName, sngTAtNMax, logMarratSvJ FROM Systems ORDER BY SystemID"));
     auto whole = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID DESC"));
     std::map<std::int32_t, float> written; // system -> base
-    ResultWriter writer;
+    search::ResultWriter writer;
     const auto write = [&](dao::Recordset &rows, float base) {
         written[dao::ToLong(rows.Get(QStringLiteral("SystemID")))] = base;
-        writer.Servo(rows, results(base), ServoColumns::Servo);
+        writer.Servo(rows, results(base), search::ServoColumns::Servo);
     };
     write(*narrow, 100.0f);
     write(*whole, 200.0f);
@@ -202,7 +202,7 @@ TEST_F(DemoSearch, OneWriterPutsEveryValueInItsOwnColumnWhateverTheRecordsetsCol
 
 TEST_F(DemoSearch, TheGearmotorAndStoredLoadSearchesWriteTheSameRowsAsTheirSingleRowCalculations)
 {
-    Search(search::SizingRun::GearmotorComplex, ServoOptions{});
+    Search(search::SizingRun::GearmotorComplex, search::ServoOptions{});
     const Rows gearmotor = SystemRows();
     ForgetResults(gearmotor);
     EachRowOnItsOwn([](dao::Recordset &row) { search::GearmotorComplexCalculate(row); });
@@ -213,7 +213,7 @@ TEST_F(DemoSearch, TheGearmotorAndStoredLoadSearchesWriteTheSameRowsAsTheirSingl
     Databases().tblLeadScrews->Set(QStringLiteral("sngTqO"), 0.5);
     Databases().tblLeadScrews->Set(QStringLiteral("sngTqT"), 1.0);
     Databases().tblLeadScrews->Update();
-    Search(search::SizingRun::ServoSimple, ServoOptions{});
+    Search(search::SizingRun::ServoSimple, search::ServoOptions{});
     const Rows stored = SystemRows();
     ForgetResults(stored);
     EachRowOnItsOwn([](dao::Recordset &row) { search::ServoSimpleCalculate(row); });
@@ -231,9 +231,9 @@ TEST_F(DemoSearch, EveryRunOverAnEmptySelectionHandsBackItsNoticeAndWritesNothin
         search::SizingRunRequest request;
         request.run = run;
         request.sql = QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = -1");
-        SilentProgress progress;
-        const SearchRunReport report = search::RunSizingSearch(request, ReadMechanism(search::MechanismPartsOf(run)),
-                                                               progress);
+        search::SilentProgress progress;
+        const search::SearchRunReport report = search::RunSizingSearch(
+            request, search::ReadMechanism(search::MechanismPartsOf(run)), progress);
         ASSERT_TRUE(report.notice.has_value());
         EXPECT_EQ(*report.notice, search::kNoSystemsSelected);
         EXPECT_EQ(report.total, 0);

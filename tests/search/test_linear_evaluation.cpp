@@ -8,9 +8,9 @@
 namespace {
 
 // A trapezoid in m/s: 0 -> v in 0.1 s, v for 0.2 s, v -> 0 in 0.1 s, rest for 0.6 s.
-MotorProfile Trapezoid(float v)
+search::MotorProfile Trapezoid(float v)
 {
-    MotorProfile p;
+    search::MotorProfile p;
     p.segments = {{0.0f, v, 0.1f, false, 0.0f},
                   {v, v, 0.2f, false, 0.0f},
                   {v, 0.0f, 0.1f, false, 0.0f},
@@ -21,18 +21,18 @@ MotorProfile Trapezoid(float v)
 
 // Horizontal stage, one coil, 10 kg payload, 5 kg slide, 2 kg coil, no friction: 17 kg moves, so 1 m/s in
 // 0.1 s takes 170 N.
-LinearMechanism Stage()
+search::LinearMechanism Stage()
 {
-    LinearMechanism m;
+    search::LinearMechanism m;
     m.axis.payloadKg = 10.0f;
     m.axis.slideKg = 5.0f;
     m.motor.coilMassKg = 2.0f;
     return m;
 }
 
-LinearCurves StageCurves()
+search::LinearCurves StageCurves()
 {
-    return {SpeedCurve({{0.0f, 500.0f}, {2.0f, 300.0f}}), SpeedCurve({{0.0f, 150.0f}, {2.0f, 100.0f}})};
+    return {search::SpeedCurve({{0.0f, 500.0f}, {2.0f, 300.0f}}), search::SpeedCurve({{0.0f, 150.0f}, {2.0f, 100.0f}})};
 }
 
 engineering::Winding StageWinding()
@@ -45,7 +45,8 @@ engineering::Winding StageWinding()
 
 TEST(LinearProfileEvaluation, HandComputed)
 {
-    const ForceFigures f = EvaluateLinearProfile(Trapezoid(1.0f), Stage(), StageCurves(), 2.0f, StageWinding());
+    const search::ForceFigures f = search::EvaluateLinearProfile(Trapezoid(1.0f), Stage(), StageCurves(), 2.0f,
+                                                                 StageWinding());
     ASSERT_EQ(f.segmentForces.size(), 4u);
     EXPECT_NEAR(f.segmentForces[0], 170.0f, 1e-3f);
     EXPECT_NEAR(f.segmentForces[1], 0.0f, 1e-3f);
@@ -72,25 +73,25 @@ TEST(LinearProfileEvaluation, HandComputed)
 
 TEST(LinearProfileEvaluation, RatiosWithoutSegmentsOrForce)
 {
-    MotorProfile empty;
-    ForceFigures f = EvaluateLinearProfile(empty, Stage(), StageCurves(), 2.0f, StageWinding());
-    EXPECT_EQ(f.ratioTp, kLinearRatioWithoutSegments);
+    search::MotorProfile empty;
+    search::ForceFigures f = search::EvaluateLinearProfile(empty, Stage(), StageCurves(), 2.0f, StageWinding());
+    EXPECT_EQ(f.ratioTp, search::kLinearRatioWithoutSegments);
     EXPECT_EQ(f.ratioTc, 100.0f);
     EXPECT_EQ(f.ratioN, 100.0f);
 
-    MotorProfile coasting; // constant speed, no friction, no load: no force anywhere
+    search::MotorProfile coasting; // constant speed, no friction, no load: no force anywhere
     coasting.segments = {{1.0f, 1.0f, 1.0f, false, 0.0f}};
     coasting.totalTime = 1.0f;
-    f = EvaluateLinearProfile(coasting, Stage(), StageCurves(), 2.0f, StageWinding());
-    EXPECT_EQ(f.ratioTp, kLinearRatioWithoutForce);
+    f = search::EvaluateLinearProfile(coasting, Stage(), StageCurves(), 2.0f, StageWinding());
+    EXPECT_EQ(f.ratioTp, search::kLinearRatioWithoutForce);
 }
 
 TEST(LinearProfileEvaluation, SegmentLoadFollowsTheMotion)
 {
-    MotorProfile p = Trapezoid(1.0f);
+    search::MotorProfile p = Trapezoid(1.0f);
     p.segments[1].loaded = true;
     p.segments[1].loadN = 50.0f;
-    const ForceFigures f = EvaluateLinearProfile(p, Stage(), StageCurves(), 2.0f, StageWinding());
+    const search::ForceFigures f = search::EvaluateLinearProfile(p, Stage(), StageCurves(), 2.0f, StageWinding());
     EXPECT_NEAR(f.segmentForces[1], 50.0f, 1e-3f);
     EXPECT_NEAR(f.maxSpeedForceReqd, 170.0f, 1e-3f);
 }
@@ -98,9 +99,9 @@ TEST(LinearProfileEvaluation, SegmentLoadFollowsTheMotion)
 // Electric cylinder: series 100 + 50 k up to 1000 mm for 300 mm of stroke with 20 mm of limit switches gives
 // 350 mm; with 200 mm of thread the free length is 550 mm: critical speed 3996.69 rpm, 666.12 mm/s with a
 // 10 mm lead, column load 3197.69 N (root diameter 10 mm, factors 1).
-CylinderData Cylinder()
+search::CylinderData Cylinder()
 {
-    CylinderData c;
+    search::CylinderData c;
     c.screw.minLengthMm = 100.0f;
     c.screw.lengthStepMm = 50.0f;
     c.screw.maxLengthMm = 1000.0f;
@@ -118,25 +119,26 @@ CylinderData Cylinder()
 
 engineering::StrokeRequest Stroke() { return {300.0f, true, false}; }
 
-LinearMechanism Cylinder10kg()
+search::LinearMechanism Cylinder10kg()
 {
-    LinearMechanism m;
+    search::LinearMechanism m;
     m.axis.isActuator = true;
     m.axis.payloadKg = 10.0f;
     return m;
 }
 
-LinearCurves CylinderCurves()
+search::LinearCurves CylinderCurves()
 {
-    return {SpeedCurve({{0.0f, 5000.0f}, {1.0f, 3000.0f}}), SpeedCurve({{0.0f, 1000.0f}, {1.0f, 800.0f}})};
+    return {search::SpeedCurve({{0.0f, 5000.0f}, {1.0f, 3000.0f}}),
+            search::SpeedCurve({{0.0f, 1000.0f}, {1.0f, 800.0f}})};
 }
 
 TEST(ActuatorProfileEvaluation, HandComputed)
 {
     // 10 kg, 0.5 m/s in 0.1 s: 50 N.
-    const ActuatorResults r = EvaluateActuatorProfile(Trapezoid(0.5f), Cylinder10kg(), Stroke(), Cylinder(),
-                                                      CylinderCurves(), false, ActuatorMargins{},
-                                                      engineering::Winding{});
+    const search::ActuatorResults r = search::EvaluateActuatorProfile(
+        Trapezoid(0.5f), Cylinder10kg(), Stroke(), Cylinder(), CylinderCurves(), false, search::ActuatorMargins{},
+        engineering::Winding{});
     EXPECT_NEAR(r.forces.segmentForces[0], 50.0f, 1e-3f);
     // 4000 N on the curve at 0.5 m/s, capped at the column load.
     EXPECT_NEAR(r.forces.ratioTp, 3197.69f / 50.0f, 2e-2f);
@@ -153,9 +155,9 @@ TEST(ActuatorProfileEvaluation, HandComputed)
 
 TEST(ActuatorProfileEvaluation, NoForceAboveTheCriticalSpeed)
 {
-    const ActuatorResults r = EvaluateActuatorProfile(Trapezoid(0.7f), Cylinder10kg(), Stroke(), Cylinder(),
-                                                      CylinderCurves(), false, ActuatorMargins{},
-                                                      engineering::Winding{});
+    const search::ActuatorResults r = search::EvaluateActuatorProfile(
+        Trapezoid(0.7f), Cylinder10kg(), Stroke(), Cylinder(), CylinderCurves(), false, search::ActuatorMargins{},
+        engineering::Winding{});
     EXPECT_EQ(r.forces.ratioTp, 0.0f);
     EXPECT_FALSE(r.passTp);
     EXPECT_FALSE(r.passN);
@@ -163,25 +165,26 @@ TEST(ActuatorProfileEvaluation, NoForceAboveTheCriticalSpeed)
 
 TEST(ActuatorProfileEvaluation, ScrewWithoutRootDiameterHasNoScrewLimits)
 {
-    CylinderData belt = Cylinder();
+    search::CylinderData belt = Cylinder();
     belt.screw.rootDiameterMm = 0.0f;
     belt.supplyMaxSpeed.reset();
     belt.generalMaxSpeed = 2.0f;
-    const ActuatorResults r = EvaluateActuatorProfile(Trapezoid(0.7f), Cylinder10kg(), Stroke(), belt, CylinderCurves(),
-                                                      false, ActuatorMargins{}, engineering::Winding{});
+    const search::ActuatorResults r = search::EvaluateActuatorProfile(
+        Trapezoid(0.7f), Cylinder10kg(), Stroke(), belt, CylinderCurves(), false, search::ActuatorMargins{},
+        engineering::Winding{});
     EXPECT_NEAR(r.forces.ratioTp, 3600.0f / 70.0f, 1e-2f);
     EXPECT_NEAR(r.availableSpeed, 2.0f, 1e-6f);
 }
 
 TEST(ActuatorProfileEvaluation, DwellHeldByTheScrewOrTheBrake)
 {
-    LinearMechanism vertical = Cylinder10kg();
+    search::LinearMechanism vertical = Cylinder10kg();
     vertical.axis.inclineDeg = 90.0f;
-    CylinderData cylinder = Cylinder();
+    search::CylinderData cylinder = Cylinder();
     const auto dwellForce = [&](bool brake, const QString &screw) {
         cylinder.screwType = screw;
-        return EvaluateActuatorProfile(Trapezoid(0.5f), vertical, Stroke(), cylinder, CylinderCurves(), brake,
-                                       ActuatorMargins{}, engineering::Winding{})
+        return search::EvaluateActuatorProfile(Trapezoid(0.5f), vertical, Stroke(), cylinder, CylinderCurves(), brake,
+                                               search::ActuatorMargins{}, engineering::Winding{})
             .forces.segmentForces[3];
     };
     EXPECT_NEAR(dwellForce(false, QStringLiteral("ballscrew")), 98.0665f, 1e-2f);
@@ -191,12 +194,12 @@ TEST(ActuatorProfileEvaluation, DwellHeldByTheScrewOrTheBrake)
 
 TEST(ActuatorDutyCycleEvaluation, OneThrustAtOneSpeed)
 {
-    LinearMechanism m = Cylinder10kg();
+    search::LinearMechanism m = Cylinder10kg();
     m.axis.addedForceN = 20.0f;
     m.axis.bearingSupported = true;
     m.axis.frictionCoefficient = 0.2f; // 10 x 0.2 x 9.80665 = 19.6133 N
-    const ActuatorResults r = EvaluateActuatorDutyCycle({100.0f, 0.4f}, m, Stroke(), Cylinder(), CylinderCurves(),
-                                                        ActuatorMargins{});
+    const search::ActuatorResults r = search::EvaluateActuatorDutyCycle({100.0f, 0.4f}, m, Stroke(), Cylinder(),
+                                                                        CylinderCurves(), search::ActuatorMargins{});
     const float thrust = 139.6133f;
     EXPECT_NEAR(r.forces.peakForceRequired, thrust, 1e-3f);
     EXPECT_NEAR(r.forces.continuousForceRequired, thrust, 1e-3f);

@@ -15,7 +15,8 @@ constexpr float kTol = 1e-4f;
 
 TEST(ServoProfileEvaluation, RequiredFiguresOfTheProfile)
 {
-    const ServoResults r = EvaluateServoProfile(Profile(), Mechanism(), Motor(), Curves(), ServoMargins{});
+    const search::ServoResults r = search::EvaluateServoProfile(Profile(), Mechanism(), Motor(), Curves(),
+                                                                search::ServoMargins{});
 
     ASSERT_EQ(r.segmentTorques.size(), 4u);
     EXPECT_NEAR(r.segmentTorques[0], 2.5f, kTol);
@@ -35,7 +36,7 @@ TEST(ServoProfileEvaluation, RequiredFiguresOfTheProfile)
 // Each case changes one figure of the passing system and must fail exactly one check.
 struct SingleFailure {
     const char *name;
-    std::function<void(ServoMotor &, ServoCurves &, ServoMechanism &)> change;
+    std::function<void(search::ServoMotor &, search::ServoCurves &, search::ServoMechanism &)> change;
     bool tp, tc, n, j;
     float ratioTp, ratioTc, ratioN, ratioJ;
 };
@@ -45,12 +46,13 @@ class ServoSingleFailure : public ::testing::TestWithParam<SingleFailure> {};
 TEST_P(ServoSingleFailure, FailsOnlyTheCheckThatWasWeakened)
 {
     const SingleFailure &c = GetParam();
-    ServoMotor motor = Motor();
-    ServoCurves curves = Curves();
-    ServoMechanism mechanism = Mechanism();
+    search::ServoMotor motor = Motor();
+    search::ServoCurves curves = Curves();
+    search::ServoMechanism mechanism = Mechanism();
     c.change(motor, curves, mechanism);
 
-    const ServoResults r = EvaluateServoProfile(Profile(), mechanism, motor, curves, ServoMargins{});
+    const search::ServoResults r = search::EvaluateServoProfile(Profile(), mechanism, motor, curves,
+                                                                search::ServoMargins{});
 
     EXPECT_EQ(r.passTp, c.tp);
     EXPECT_EQ(r.passTc, c.tc);
@@ -73,26 +75,28 @@ TEST_P(ServoSingleFailure, FailsOnlyTheCheckThatWasWeakened)
 INSTANTIATE_TEST_SUITE_P(
     HandComputed, ServoSingleFailure,
     ::testing::Values(
-        SingleFailure{"PassesEverything", [](ServoMotor &, ServoCurves &, ServoMechanism &) {}, true, true, true, true,
-                      2.690667f, 1.856533f, 1.570681f, 4.0f},
+        SingleFailure{"PassesEverything", [](search::ServoMotor &, search::ServoCurves &, search::ServoMechanism &) {},
+                      true, true, true, true, 2.690667f, 1.856533f, 1.570681f, 4.0f},
         // Continuous curve (0, 1) (3000, 0.8): 0.9045 N-m at 1432.5 rpm, ratio 0.953428.
         SingleFailure{"OnlyRmsTorque",
-                      [](ServoMotor &, ServoCurves &c, ServoMechanism &) {
-                          c.continuous = SpeedCurve({{0.0f, 1.0f}, {3000.0f, 0.8f}});
+                      [](search::ServoMotor &, search::ServoCurves &c, search::ServoMechanism &) {
+                          c.continuous = search::SpeedCurve({{0.0f, 1.0f}, {3000.0f, 0.8f}});
                       },
                       true, false, true, true, 2.690667f, 0.953428f, 1.570681f, 4.0f},
         // Peak curve falls with speed: (0, 8) (1000, 6) (2000, 2) gives 2.36 N-m at 1910 rpm where 2.5 N-m
         // is needed, while the low-speed part of the curve has plenty.
         SingleFailure{"OnlyPeakTorqueAtSpeed",
-                      [](ServoMotor &, ServoCurves &c, ServoMechanism &) {
-                          c.peak = SpeedCurve({{0.0f, 8.0f}, {1000.0f, 6.0f}, {2000.0f, 2.0f}});
+                      [](search::ServoMotor &, search::ServoCurves &c, search::ServoMechanism &) {
+                          c.peak = search::SpeedCurve({{0.0f, 8.0f}, {1000.0f, 6.0f}, {2000.0f, 2.0f}});
                       },
                       false, true, true, true, 0.944f, 1.856533f, 1.570681f, 4.0f},
-        SingleFailure{"OnlySpeed", [](ServoMotor &m, ServoCurves &, ServoMechanism &) { m.maxSpeed = 1800.0f; }, true,
-                      true, false, true, 2.690667f, 1.856533f, 0.942408f, 4.0f},
+        SingleFailure{
+            "OnlySpeed",
+            [](search::ServoMotor &m, search::ServoCurves &, search::ServoMechanism &) { m.maxSpeed = 1800.0f; }, true,
+            true, false, true, 2.690667f, 1.856533f, 0.942408f, 4.0f},
         // The same total inertia split 0.0009 load / 0.0001 motor: torques unchanged, ratio 9, margin 1.8.
         SingleFailure{"OnlyInertiaRatio",
-                      [](ServoMotor &m, ServoCurves &, ServoMechanism &mech) {
+                      [](search::ServoMotor &m, search::ServoCurves &, search::ServoMechanism &mech) {
                           m.inertia = 0.0001f;
                           mech.load.loadInertia = 0.0009f;
                           mech.loadInertia = 0.0009f;
@@ -103,21 +107,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ServoProfileEvaluation, PeakCurveEndingBelowTheSpeedGivesNothing)
 {
     // A peak curve that ends below 1910 rpm offers 0 N-m there: ratio 0, not a pass.
-    ServoCurves curves = Curves();
-    curves.peak = SpeedCurve({{0.0f, 8.0f}, {1500.0f, 6.0f}});
-    const ServoResults beyond = EvaluateServoProfile(Profile(), Mechanism(), Motor(), curves, ServoMargins{});
+    search::ServoCurves curves = Curves();
+    curves.peak = search::SpeedCurve({{0.0f, 8.0f}, {1500.0f, 6.0f}});
+    const search::ServoResults beyond = search::EvaluateServoProfile(Profile(), Mechanism(), Motor(), curves,
+                                                                     search::ServoMargins{});
     EXPECT_EQ(beyond.ratioTp, 0.0f);
     EXPECT_FALSE(beyond.passTp);
 }
 
 TEST(ServoProfileEvaluation, MarginsDivideTheRatios)
 {
-    ServoMargins margins;
+    search::ServoMargins margins;
     margins.peakTorque = 3.0f;       // 2.690667 / 3 < 1
     margins.continuousTorque = 1.5f; // 1.856533 / 1.5 >= 1
     margins.speed = 0.0f;            // counts as 1
     margins.inertia = 3.0f;          // 4 / 3 > 1
-    const ServoResults r = EvaluateServoProfile(Profile(), Mechanism(), Motor(), Curves(), margins);
+    const search::ServoResults r = search::EvaluateServoProfile(Profile(), Mechanism(), Motor(), Curves(), margins);
     EXPECT_NEAR(r.marratTp, 2.690667f / 3.0f, 1e-4f);
     EXPECT_FALSE(r.passTp);
     EXPECT_NEAR(r.marratTc, 1.856533f / 1.5f, 1e-4f);
@@ -129,19 +134,21 @@ TEST(ServoProfileEvaluation, MarginsDivideTheRatios)
 
 TEST(ServoProfileEvaluation, DeratingComesOffTheContinuousCurve)
 {
-    ServoMotor motor = Motor();
+    search::ServoMotor motor = Motor();
     motor.continuousDerating = 0.5f; // 1.76125 - 0.5 = 1.26125
-    EXPECT_NEAR(EvaluateServoProfile(Profile(), Mechanism(), motor, Curves(), ServoMargins{}).ratioTc,
+    EXPECT_NEAR(search::EvaluateServoProfile(Profile(), Mechanism(), motor, Curves(), search::ServoMargins{}).ratioTc,
                 1.26125f / 0.948683f, 1e-4f);
     motor.continuousDerating = 5.0f; // never below 0
-    EXPECT_EQ(EvaluateServoProfile(Profile(), Mechanism(), motor, Curves(), ServoMargins{}).ratioTc, 0.0f);
+    EXPECT_EQ(search::EvaluateServoProfile(Profile(), Mechanism(), motor, Curves(), search::ServoMargins{}).ratioTc,
+              0.0f);
 }
 
 TEST(ServoProfileEvaluation, SealFrictionAddsToEveryMovingSegment)
 {
-    ServoMotor motor = Motor();
+    search::ServoMotor motor = Motor();
     motor.sealFriction = 0.1f;
-    const ServoResults r = EvaluateServoProfile(Profile(), Mechanism(), motor, Curves(), ServoMargins{});
+    const search::ServoResults r = search::EvaluateServoProfile(Profile(), Mechanism(), motor, Curves(),
+                                                                search::ServoMargins{});
     EXPECT_NEAR(r.segmentTorques[0], 2.6f, kTol);  // accelerating forward
     EXPECT_NEAR(r.segmentTorques[1], 0.6f, kTol);  // constant speed: divided by E = 1
     EXPECT_NEAR(r.segmentTorques[2], -1.4f, kTol); // opposes the motion
@@ -150,11 +157,12 @@ TEST(ServoProfileEvaluation, SealFrictionAddsToEveryMovingSegment)
 TEST(ServoProfileEvaluation, ALoadHeldThroughTheDwellCountsInTheRms)
 {
     // 1 N-m of thrust held at rest against 0.5 N-m of friction: 0.5 N-m for the 0.6 s dwell.
-    MotorProfile profile = Profile();
+    search::MotorProfile profile = Profile();
     profile.segments[3].loaded = true;
-    ServoMechanism mechanism = Mechanism();
+    search::ServoMechanism mechanism = Mechanism();
     mechanism.load.thrustTorque = 1.0f;
-    const ServoResults r = EvaluateServoProfile(profile, mechanism, Motor(), Curves(), ServoMargins{});
+    const search::ServoResults r = search::EvaluateServoProfile(profile, mechanism, Motor(), Curves(),
+                                                                search::ServoMargins{});
     EXPECT_NEAR(r.segmentTorques[3], 0.5f, kTol);
     EXPECT_NEAR(r.continuousTorqueRequired, 1.024695f, kTol); // sqrt(0.9 + 0.5^2 x 0.6)
     EXPECT_NEAR(r.continuousSpeedRequired, 573.0f, 1e-2f);    // the loaded dwell is working time
@@ -162,12 +170,13 @@ TEST(ServoProfileEvaluation, ALoadHeldThroughTheDwellCountsInTheRms)
 
 TEST(ServoProfileEvaluation, AProfileRunningBackwardsNeedsWhatTheForwardOneNeeds)
 {
-    MotorProfile backwards = Profile();
-    for (MotorSegment &s : backwards.segments) {
+    search::MotorProfile backwards = Profile();
+    for (search::MotorSegment &s : backwards.segments) {
         s.startSpeed = -s.startSpeed;
         s.endSpeed = -s.endSpeed;
     }
-    const ServoResults r = EvaluateServoProfile(backwards, Mechanism(), Motor(), Curves(), ServoMargins{});
+    const search::ServoResults r = search::EvaluateServoProfile(backwards, Mechanism(), Motor(), Curves(),
+                                                                search::ServoMargins{});
     const std::vector<float> torques = {-2.5f, -0.5f, 1.5f, 0.0f};
     for (size_t i = 0; i < torques.size(); ++i)
         EXPECT_NEAR(r.segmentTorques[i], torques[i], kTol) << i;
@@ -183,11 +192,12 @@ TEST(ServoProfileEvaluation, AProfileRunningBackwardsNeedsWhatTheForwardOneNeeds
 TEST(ServoProfileEvaluation, ReducerEfficiencyAndCouplingsOnTheSpeedChanges)
 {
     // A reducer of ratio 1 and 80 % efficiency with 0.0001 kg-m^2 couplings on either side of it.
-    ServoMechanism mechanism = Mechanism();
+    search::ServoMechanism mechanism = Mechanism();
     mechanism.train.efficiency1 = 0.8f;
     mechanism.load.coupling1Inertia = 0.0001f;
     mechanism.load.coupling2Inertia = 0.0001f;
-    const ServoResults r = EvaluateServoProfile(Profile(), mechanism, Motor(), Curves(), ServoMargins{});
+    const search::ServoResults r = search::EvaluateServoProfile(Profile(), mechanism, Motor(), Curves(),
+                                                                search::ServoMargins{});
     // Driving: 2000 x (0.0008 / 0.8 + 0.0001 / 0.8 + 0.0002 + 0.0001) + 0.5 / 0.8.
     EXPECT_NEAR(r.segmentTorques[0], 3.475f, kTol);
     EXPECT_NEAR(r.segmentTorques[1], 0.625f, kTol);
@@ -197,19 +207,20 @@ TEST(ServoProfileEvaluation, ReducerEfficiencyAndCouplingsOnTheSpeedChanges)
 
 TEST(ServoProfileEvaluation, FoldbackFailsWhenTheDriveHoldsItsPeakTooLong)
 {
-    ServoMotor motor = Motor();
+    search::ServoMotor motor = Motor();
     motor.drive.continuousCurrent = 0.5f; // 5, 1 and 3 A are all above it: 0.4 s above, 0.2 s allowed
-    ServoResults r = EvaluateServoProfile(Profile(), Mechanism(), motor, Curves(), ServoMargins{});
+    search::ServoResults r = search::EvaluateServoProfile(Profile(), Mechanism(), motor, Curves(),
+                                                          search::ServoMargins{});
     ASSERT_TRUE(r.validAmpFoldback.has_value());
     EXPECT_FALSE(*r.validAmpFoldback);
 
     motor = Motor();
     motor.drive.peakCurrent = 4.9f; // 2.5 N-m / 0.5 = 5 A
-    r = EvaluateServoProfile(Profile(), Mechanism(), motor, Curves(), ServoMargins{});
+    r = search::EvaluateServoProfile(Profile(), Mechanism(), motor, Curves(), search::ServoMargins{});
     EXPECT_FALSE(*r.validAmpFoldback);
 
     motor.drive.peakTime.reset(); // no data: passes
-    r = EvaluateServoProfile(Profile(), Mechanism(), motor, Curves(), ServoMargins{});
+    r = search::EvaluateServoProfile(Profile(), Mechanism(), motor, Curves(), search::ServoMargins{});
     EXPECT_TRUE(*r.validAmpFoldback);
 }
 
@@ -217,9 +228,10 @@ TEST(ServoProfileEvaluation, RegenerationOfTheBrakingRamp)
 {
     // The ramp 1910 -> 0 rpm in 0.1 s at -1.5 N-m returns 0.5 x 1910 x 1.5 x 0.1 / 9.55 = 15 J, less a copper
     // loss of (1.5 / 0.5)^2 x 2 / 2 x 3 x 0.1 = 2.7 J: 12.3 J regenerated. Drawn: 25 J + 20 J.
-    const ServoResults r = EvaluateServoProfile(Profile(), Mechanism(), Motor(), Curves(), ServoMargins{});
+    const search::ServoResults r = search::EvaluateServoProfile(Profile(), Mechanism(), Motor(), Curves(),
+                                                                search::ServoMargins{});
     ASSERT_TRUE(r.profile.has_value());
-    const RegenerationFigures &g = r.profile->regeneration;
+    const search::RegenerationFigures &g = r.profile->regeneration;
     EXPECT_NEAR(g.wattsProfile, 45.0f, 1e-3f);
     EXPECT_NEAR(g.joulesSegNegSys, -12.3f, 1e-3f);
     EXPECT_NEAR(g.joulesNegMaxProfile, -12.3f, 1e-3f);
@@ -231,11 +243,12 @@ TEST(ServoProfileEvaluation, RegenerationOfTheBrakingRamp)
 
 TEST(ServoProfileEvaluation, NothingRequiredGivesFullRatios)
 {
-    MotorProfile still;
+    search::MotorProfile still;
     still.segments = {{0.0f, 0.0f, 1.0f, false, 0.0f}};
     still.totalTime = 1.0f;
-    ServoMechanism mechanism; // no load at all
-    const ServoResults r = EvaluateServoProfile(still, mechanism, Motor(), Curves(), ServoMargins{});
+    search::ServoMechanism mechanism; // no load at all
+    const search::ServoResults r = search::EvaluateServoProfile(still, mechanism, Motor(), Curves(),
+                                                                search::ServoMargins{});
     EXPECT_EQ(r.ratioTp, 100.0f);
     EXPECT_EQ(r.ratioTc, 100.0f);
     EXPECT_EQ(r.ratioN, 100.0f);
@@ -248,14 +261,16 @@ TEST(ServoProfileEvaluation, NothingRequiredGivesFullRatios)
 
 TEST(ServoProfileEvaluation, ATorqueThatCannotBeComputedIsAnErrorNotAZero)
 {
-    ServoMechanism mechanism = Mechanism();
+    search::ServoMechanism mechanism = Mechanism();
     mechanism.train.efficiency1 = 0.0f; // a reducer stored with 0 % efficiency
-    EXPECT_THROW(EvaluateServoProfile(Profile(), mechanism, Motor(), Curves(), ServoMargins{}), AppError);
+    EXPECT_THROW(search::EvaluateServoProfile(Profile(), mechanism, Motor(), Curves(), search::ServoMargins{}),
+                 AppError);
 }
 
 TEST(GearmotorProfileEvaluation, AccelerationAndEquivalentTorque)
 {
-    const ServoResults r = EvaluateGearmotorProfile(Profile(), Mechanism(), Motor(), Curves(), ServoMargins{});
+    const search::ServoResults r = search::EvaluateGearmotorProfile(Profile(), Mechanism(), Motor(), Curves(),
+                                                                    search::ServoMargins{});
     ASSERT_TRUE(r.profile.has_value());
     // 2000 rad/s^2 x 0.001 kg-m^2.
     EXPECT_NEAR(r.profile->peakAccelTorqueRequired, 2.0f, 1e-3f);
@@ -269,13 +284,13 @@ TEST(GearmotorProfileEvaluation, AccelerationAndEquivalentTorque)
 TEST(ServoSimpleEvaluation, StoredLoadWithoutProfile)
 {
     // 0.5 N-m other + 1 N-m thrust at 1000 rpm, maximum speed 3000 rpm.
-    StoredServoLoad load;
+    search::StoredServoLoad load;
     load.otherTorque = 0.5f;
     load.thrustTorque = 1.0f;
     load.maxSpeed = 3000.0f;
     load.thrustSpeed = 1000.0f;
     load.loadInertia = 0.0008f;
-    const ServoResults r = EvaluateServoSimple(load, Motor(), Curves(), ServoMargins{});
+    const search::ServoResults r = search::EvaluateServoSimple(load, Motor(), Curves(), search::ServoMargins{});
     EXPECT_NEAR(r.peakTorqueRequired, 1.5f, kTol);
     EXPECT_NEAR(r.peakSpeedRequired, 1000.0f, kTol);
     EXPECT_NEAR(r.continuousTorqueRequired, 1.5f, kTol);
@@ -292,7 +307,7 @@ TEST(ServoSimpleEvaluation, StoredLoadWithoutProfile)
     EXPECT_FALSE(r.profile.has_value());
 
     load.directEntry = true; // the thrust is left out
-    const ServoResults direct = EvaluateServoSimple(load, Motor(), Curves(), ServoMargins{});
+    const search::ServoResults direct = search::EvaluateServoSimple(load, Motor(), Curves(), search::ServoMargins{});
     EXPECT_NEAR(direct.peakTorqueRequired, 0.5f, kTol);
     EXPECT_NEAR(direct.powerRequired, 0.5f * 1000.0f / 9.55f, 1e-2f);
 }

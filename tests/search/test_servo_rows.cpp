@@ -112,11 +112,11 @@ TEST_F(ServoRows, FullSearchNeverLeavesAStalePassOnARowItCouldNotEvaluate)
                                      "logMarratSvJ = -1, logValidAmpFoldback = -1"));
 
     auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
-    SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
-    SilentProgress progress;
-    const SearchRunReport report = RunOverRows(Catalog(), *rows, ResultKind::Servo, progress, [&](dao::Recordset &row) {
-        return calculator.ServoComplex(row, ServoOptions{});
-    });
+    search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
+    search::SilentProgress progress;
+    const search::SearchRunReport report = search::RunOverRows(
+        Catalog(), *rows, search::ResultKind::Servo, progress,
+        [&](dao::Recordset &row) { return calculator.ServoComplex(row, search::ServoOptions{}); });
 
     EXPECT_EQ(report.total, 4);
     EXPECT_EQ(report.done, 4);
@@ -133,11 +133,11 @@ TEST_F(ServoRows, FullSearchNeverLeavesAStalePassOnARowItCouldNotEvaluate)
     EXPECT_EQ(SystemValue(4, "sngRatioTp").toFloat(), 0.0f);
     ASSERT_EQ(report.problems.size(), 3u);
     EXPECT_EQ(report.problems[0].systemId, 2);
-    EXPECT_EQ(report.problems[0].problem, RowProblem::MotorMissing);
+    EXPECT_EQ(report.problems[0].problem, search::RowProblem::MotorMissing);
     EXPECT_FALSE(report.problems[0].evaluated);
-    EXPECT_EQ(RowProblemText(report.problems[0]), QStringLiteral("Motor not found for System 2"));
-    EXPECT_EQ(report.problems[1].problem, RowProblem::DriveMissing);
-    EXPECT_EQ(report.problems[2].problem, RowProblem::CurveMissing);
+    EXPECT_EQ(search::RowProblemText(report.problems[0]), QStringLiteral("Motor not found for System 2"));
+    EXPECT_EQ(report.problems[1].problem, search::RowProblem::DriveMissing);
+    EXPECT_EQ(report.problems[2].problem, search::RowProblem::CurveMissing);
     EXPECT_TRUE(report.problems[2].evaluated);
 }
 
@@ -154,14 +154,15 @@ TEST_F(ServoRows, CancelStopsTheSearchAndKeepsTheRowsDone)
     for (std::int32_t id = 2; id <= 5; ++id)
         AddServoSystem(id, 1, 1);
     auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
-    SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
-    SilentProgress progress;
+    search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
+    search::SilentProgress progress;
     int calculated = 0;
-    const SearchRunReport report = RunOverRows(Catalog(), *rows, ResultKind::Servo, progress, [&](dao::Recordset &row) {
-        if (++calculated == 2)
-            Flags().OperationCancelled = true; // the Cancel button during the second row
-        return calculator.ServoComplex(row, ServoOptions{});
-    });
+    const search::SearchRunReport report = search::RunOverRows(
+        Catalog(), *rows, search::ResultKind::Servo, progress, [&](dao::Recordset &row) {
+            if (++calculated == 2)
+                Flags().OperationCancelled = true; // the Cancel button during the second row
+            return calculator.ServoComplex(row, search::ServoOptions{});
+        });
     EXPECT_TRUE(report.cancelled);
     EXPECT_EQ(report.done, 2);
     EXPECT_FALSE(Flags().OperationCancelled);
@@ -173,14 +174,14 @@ TEST_F(ServoRows, TheDatabaseFailingRollsTheWholeRunBack)
 {
     AddServoSystem(2, 1, 1);
     auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
-    SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
-    SilentProgress progress;
-    EXPECT_THROW(RunOverRows(Catalog(), *rows, ResultKind::Servo, progress,
-                             [&](dao::Recordset &row) {
-                                 if (dao::ToLong(row.Get(QStringLiteral("SystemID"))) == 2)
-                                     dao::Raise(dao::Err::EngineError, QStringLiteral("disk I/O error"));
-                                 return calculator.ServoComplex(row, ServoOptions{});
-                             }),
+    search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
+    search::SilentProgress progress;
+    EXPECT_THROW(search::RunOverRows(Catalog(), *rows, search::ResultKind::Servo, progress,
+                                     [&](dao::Recordset &row) {
+                                         if (dao::ToLong(row.Get(QStringLiteral("SystemID"))) == 2)
+                                             dao::Raise(dao::Err::EngineError, QStringLiteral("disk I/O error"));
+                                         return calculator.ServoComplex(row, search::ServoOptions{});
+                                     }),
                  dao::DaoError);
     EXPECT_TRUE(SystemValue(1, "sngRatioTp").isNull());
 }
@@ -191,16 +192,17 @@ TEST_F(ServoRows, ARowWhoseFiguresCannotBeComputedFailsAloneAndTheRunGoesOn)
         AddServoSystem(id, 1, 1);
     Catalog().Execute(QStringLiteral("UPDATE Systems SET logMarratSvTp = -1"));
     auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
-    SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
-    SilentProgress progress;
-    const SearchRunReport report = RunOverRows(Catalog(), *rows, ResultKind::Servo, progress, [&](dao::Recordset &row) {
-        const CalcOutcome outcome = calculator.ServoComplex(row, ServoOptions{});
-        switch (dao::ToLong(row.Get(QStringLiteral("SystemID")))) {
-        case 2: throw AppError(13, QStringLiteral("No conversion from 'furlong' to 'm'"));     // a unit
-        case 3: dao::Raise(dao::Err::InvalidUseOfNull, QStringLiteral("Invalid use of Null")); // a field
-        default: return outcome;
-        }
-    });
+    search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
+    search::SilentProgress progress;
+    const search::SearchRunReport report = search::RunOverRows(
+        Catalog(), *rows, search::ResultKind::Servo, progress, [&](dao::Recordset &row) {
+            const search::CalcOutcome outcome = calculator.ServoComplex(row, search::ServoOptions{});
+            switch (dao::ToLong(row.Get(QStringLiteral("SystemID")))) {
+            case 2: throw AppError(13, QStringLiteral("No conversion from 'furlong' to 'm'"));     // a unit
+            case 3: dao::Raise(dao::Err::InvalidUseOfNull, QStringLiteral("Invalid use of Null")); // a field
+            default: return outcome;
+            }
+        });
 
     EXPECT_EQ(report.done, 4);
     EXPECT_EQ(report.notEvaluated, 2);
@@ -210,9 +212,9 @@ TEST_F(ServoRows, ARowWhoseFiguresCannotBeComputedFailsAloneAndTheRunGoesOn)
         EXPECT_FALSE(SystemValue(id, "logMarratSvTp").toBool()) << id; // no stale pass
     ASSERT_EQ(report.problems.size(), 2u);
     EXPECT_EQ(report.problems[0].systemId, 2);
-    EXPECT_EQ(report.problems[0].problem, RowProblem::CalculationFailed);
+    EXPECT_EQ(report.problems[0].problem, search::RowProblem::CalculationFailed);
     EXPECT_FALSE(report.problems[0].evaluated);
-    EXPECT_EQ(RowProblemText(report.problems[0]),
+    EXPECT_EQ(search::RowProblemText(report.problems[0]),
               QStringLiteral("Could not be evaluated: System 2 (No conversion from 'furlong' to 'm')"));
     EXPECT_EQ(report.problems[1].systemId, 3);
 }
@@ -229,11 +231,11 @@ TEST_F(ServoRows, ACurveRowThatDoesNotConvertFailsOnlyItsOwnSystem)
     for (std::int32_t id : {2, 3})
         AddCurve(QStringLiteral("ContinuousCurves"), id, {{0.0, 2.0}, {3000.0, 1.5}});
     auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
-    SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
-    SilentProgress progress;
-    const SearchRunReport report = RunOverRows(Catalog(), *rows, ResultKind::Servo, progress, [&](dao::Recordset &row) {
-        return calculator.ServoComplex(row, ServoOptions{});
-    });
+    search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
+    search::SilentProgress progress;
+    const search::SearchRunReport report = search::RunOverRows(
+        Catalog(), *rows, search::ResultKind::Servo, progress,
+        [&](dao::Recordset &row) { return calculator.ServoComplex(row, search::ServoOptions{}); });
 
     EXPECT_EQ(report.done, 3);
     EXPECT_EQ(report.notEvaluated, 1);
@@ -241,7 +243,7 @@ TEST_F(ServoRows, ACurveRowThatDoesNotConvertFailsOnlyItsOwnSystem)
         EXPECT_NEAR(SystemValue(id, "sngRatioTp").toFloat(), 2.690667f, 1e-4f) << id;
     ASSERT_EQ(report.problems.size(), 1u);
     EXPECT_EQ(report.problems[0].systemId, 2);
-    EXPECT_EQ(report.problems[0].problem, RowProblem::CalculationFailed);
+    EXPECT_EQ(report.problems[0].problem, search::RowProblem::CalculationFailed);
     EXPECT_TRUE(report.problems[0].error.contains(QStringLiteral("furlong"))) << report.problems[0].error.toStdString();
 }
 
@@ -330,11 +332,11 @@ TEST_F(ServoRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithTh
                                      "sngRatioJ = 47.04, sngPeakTorqueRequired = 5, sngWattsProfile = 99"));
 
     auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
-    SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
-    SilentProgress progress;
-    const SearchRunReport report = RunOverRows(Catalog(), *rows, ResultKind::Servo, progress, [&](dao::Recordset &row) {
-        return calculator.ServoComplex(row, ServoOptions{});
-    });
+    search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
+    search::SilentProgress progress;
+    const search::SearchRunReport report = search::RunOverRows(
+        Catalog(), *rows, search::ResultKind::Servo, progress,
+        [&](dao::Recordset &row) { return calculator.ServoComplex(row, search::ServoOptions{}); });
 
     EXPECT_EQ(report.done, 11);
     EXPECT_EQ(report.notEvaluated, static_cast<int>(std::size(damages)));
@@ -344,9 +346,9 @@ TEST_F(ServoRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithTh
     }
     ASSERT_EQ(report.problems.size(), std::size(damages));
     for (std::size_t i = 0; i < std::size(damages); ++i) {
-        const RowReport &problem = report.problems[i];
+        const search::RowReport &problem = report.problems[i];
         EXPECT_EQ(problem.systemId, damages[i].system) << damages[i].what;
-        EXPECT_EQ(problem.problem, RowProblem::CalculationFailed) << damages[i].what;
+        EXPECT_EQ(problem.problem, search::RowProblem::CalculationFailed) << damages[i].what;
         EXPECT_FALSE(problem.evaluated) << damages[i].what;
         EXPECT_FALSE(problem.error.isEmpty()) << damages[i].what;
         EXPECT_FALSE(SystemValue(damages[i].system, "logMarratSvTp").toBool()) << damages[i].what;
@@ -354,8 +356,8 @@ TEST_F(ServoRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithTh
         for (const char *figure : {"sngRatioTp", "sngRatioTc", "sngRatioN", "sngRatioPower", "sngRatioJ",
                                    "sngPeakTorqueRequired", "sngWattsProfile"})
             EXPECT_TRUE(dao::IsNull(SystemValue(damages[i].system, figure))) << damages[i].what << " " << figure;
-        EXPECT_TRUE(RowProblemText(problem).startsWith(QStringLiteral("Could not be evaluated: System ")))
-            << RowProblemText(problem).toStdString();
+        EXPECT_TRUE(search::RowProblemText(problem).startsWith(QStringLiteral("Could not be evaluated: System ")))
+            << search::RowProblemText(problem).toStdString();
     }
     EXPECT_EQ(report.problems[2].error, QStringLiteral("the motor's inertia is 0 or missing"));
 }
@@ -499,11 +501,11 @@ TEST_F(ServoRows, AMotorOrDriveRowThatDoesNotConvertFailsOnlyItsOwnSystems)
     AddServoSystem(3, 1, 2);
     AddServoSystem(4, 1, 1);
     auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
-    SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
-    SilentProgress progress;
-    const SearchRunReport report = RunOverRows(Catalog(), *rows, ResultKind::Servo, progress, [&](dao::Recordset &row) {
-        return calculator.ServoComplex(row, ServoOptions{});
-    });
+    search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
+    search::SilentProgress progress;
+    const search::SearchRunReport report = search::RunOverRows(
+        Catalog(), *rows, search::ResultKind::Servo, progress,
+        [&](dao::Recordset &row) { return calculator.ServoComplex(row, search::ServoOptions{}); });
 
     EXPECT_EQ(report.done, 4);
     EXPECT_EQ(report.notEvaluated, 2);
@@ -513,7 +515,7 @@ TEST_F(ServoRows, AMotorOrDriveRowThatDoesNotConvertFailsOnlyItsOwnSystems)
     EXPECT_EQ(report.problems[0].systemId, 2);
     EXPECT_EQ(report.problems[1].systemId, 3);
     for (const auto &problem : report.problems)
-        EXPECT_EQ(problem.problem, RowProblem::CalculationFailed) << problem.systemId;
+        EXPECT_EQ(problem.problem, search::RowProblem::CalculationFailed) << problem.systemId;
 }
 
 TEST_F(ServoRows, CurveInterpolationConvertsEachRow)

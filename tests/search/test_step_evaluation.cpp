@@ -9,11 +9,12 @@ namespace {
 
 using namespace servo_fixture;
 
-const SpeedCurve kStepCurve({{0.0f, 6.0f}, {3000.0f, 3.0f}});
+const search::SpeedCurve kStepCurve({{0.0f, 6.0f}, {3000.0f, 3.0f}});
 
 TEST(StepProfileEvaluation, HandComputed)
 {
-    const StepResults r = EvaluateStepProfile(Profile(), Mechanism(), 0.0002f, kStepCurve, 3000.0f, StepMargins{});
+    const search::StepResults r = search::EvaluateStepProfile(Profile(), Mechanism(), 0.0002f, kStepCurve, 3000.0f,
+                                                              search::StepMargins{});
     // 4.09 / 2.5 is the lowest of 4.09 / 2.5, 4.09 / 0.5, 4.09 / 1.5 and the torque-free rest.
     EXPECT_NEAR(r.ratioTc, 1.636f, 1e-4f);
     EXPECT_NEAR(r.peakTorqueRequired, 2.5f, 1e-4f);
@@ -31,12 +32,13 @@ TEST(StepProfileEvaluation, HandComputed)
 
 TEST(StepProfileEvaluation, AProfileRunningBackwards)
 {
-    MotorProfile backwards = Profile();
-    for (MotorSegment &s : backwards.segments) {
+    search::MotorProfile backwards = Profile();
+    for (search::MotorSegment &s : backwards.segments) {
         s.startSpeed = -s.startSpeed;
         s.endSpeed = -s.endSpeed;
     }
-    const StepResults r = EvaluateStepProfile(backwards, Mechanism(), 0.0002f, kStepCurve, 3000.0f, StepMargins{});
+    const search::StepResults r = search::EvaluateStepProfile(backwards, Mechanism(), 0.0002f, kStepCurve, 3000.0f,
+                                                              search::StepMargins{});
     EXPECT_NEAR(r.ratioTc, 1.636f, 1e-4f); // the curve read at 1910 rpm
     EXPECT_NEAR(r.peakTorqueRequired, 2.5f, 1e-4f);
     EXPECT_NEAR(r.peakSpeedRequired, 1910.0f, 1e-3f);
@@ -47,18 +49,20 @@ TEST(StepProfileEvaluation, AProfileRunningBackwards)
 
 TEST(StepProfileEvaluation, RatiosWithoutRequirement)
 {
-    MotorProfile still;
+    search::MotorProfile still;
     still.segments = {{0.0f, 0.0f, 1.0f, false, 0.0f}};
     still.totalTime = 1.0f;
-    const StepResults r = EvaluateStepProfile(still, ServoMechanism{}, 0.0002f, kStepCurve, 3000.0f, StepMargins{});
-    EXPECT_EQ(r.ratioTc, kStepRatioWithoutTorque);
+    const search::StepResults r = search::EvaluateStepProfile(still, search::ServoMechanism{}, 0.0002f, kStepCurve,
+                                                              3000.0f, search::StepMargins{});
+    EXPECT_EQ(r.ratioTc, search::kStepRatioWithoutTorque);
     EXPECT_EQ(r.peakTorqueRequired, 0.0f);
     EXPECT_EQ(r.ratioN, 100.0f);
     EXPECT_TRUE(r.passTc);
     EXPECT_TRUE(r.passN);
     EXPECT_TRUE(r.passJ);
     // A step curve that could not be read (-1) fails the speed check.
-    const StepResults unread = EvaluateStepProfile(Profile(), Mechanism(), 0.0002f, kStepCurve, -1.0f, StepMargins{});
+    const search::StepResults unread = search::EvaluateStepProfile(Profile(), Mechanism(), 0.0002f, kStepCurve, -1.0f,
+                                                                   search::StepMargins{});
     EXPECT_LT(unread.ratioN, 0.0f);
     EXPECT_FALSE(unread.passN);
 }
@@ -66,8 +70,8 @@ TEST(StepProfileEvaluation, RatiosWithoutRequirement)
 TEST(StepSimpleEvaluation, StoredLoad)
 {
     // 0.5 + 1 N-m at 1000 rpm (5 N-m on the curve), highest speed 3000 rpm.
-    StoredStepLoad load{0.5f, 1.0f, 3000.0f, 1000.0f, 0.0008f};
-    StepResults r = EvaluateStepSimple(load, 0.0002f, kStepCurve, 3000.0f, StepMargins{});
+    search::StoredStepLoad load{0.5f, 1.0f, 3000.0f, 1000.0f, 0.0008f};
+    search::StepResults r = search::EvaluateStepSimple(load, 0.0002f, kStepCurve, 3000.0f, search::StepMargins{});
     EXPECT_NEAR(r.ratioTc, 5.0f / 1.5f, 1e-4f);
     EXPECT_NEAR(r.nMax, 3000.0f, 1e-3f);
     EXPECT_NEAR(r.ratioN, 1.0f, 1e-6f);
@@ -79,12 +83,12 @@ TEST(StepSimpleEvaluation, StoredLoad)
 
     load.otherTorque = -0.5f; // gravity helping the thrust: still 0.5 N-m to hold
     load.thrustTorque = 0.0f;
-    r = EvaluateStepSimple(load, 0.0f, kStepCurve, 3000.0f, StepMargins{});
+    r = search::EvaluateStepSimple(load, 0.0f, kStepCurve, 3000.0f, search::StepMargins{});
     EXPECT_NEAR(r.ratioTc, 10.0f, 1e-4f);
     EXPECT_EQ(r.ratioJ, 100.0f); // no rotor inertia
 
-    load = StoredStepLoad{};
-    r = EvaluateStepSimple(load, 0.0002f, kStepCurve, 3000.0f, StepMargins{});
+    load = search::StoredStepLoad{};
+    r = search::EvaluateStepSimple(load, 0.0002f, kStepCurve, 3000.0f, search::StepMargins{});
     EXPECT_EQ(r.ratioTc, 100.0f);
     EXPECT_EQ(r.ratioN, 100.0f);
 }

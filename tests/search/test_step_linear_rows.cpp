@@ -47,26 +47,27 @@ void MakeAll(const std::vector<Damage> &damages)
 
 // Runs the search calculation over every row of `table` and checks that each damaged row, and no other, is
 // listed as not evaluated with its reason.
-void ExpectDamagedRowsNotEvaluated(dao::Database &catalog, const char *table, ResultKind kind,
-                                   const std::vector<Damage> &damages, const RowCalculation &calculate, int soundRows)
+void ExpectDamagedRowsNotEvaluated(dao::Database &catalog, const char *table, search::ResultKind kind,
+                                   const std::vector<Damage> &damages, const search::RowCalculation &calculate,
+                                   int soundRows)
 {
     // What an earlier search, perhaps for another mechanism, left in every row.
     catalog.Execute(QStringLiteral("UPDATE %1 SET sngRatioTc = 3.72, sngRatioN = 7, sngPeakTorqueRequired = 5")
                         .arg(QLatin1String(table)));
     auto rows = catalog.OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY SystemID").arg(QLatin1String(table)));
-    SilentProgress progress;
-    const SearchRunReport report = RunOverRows(catalog, *rows, kind, progress, calculate);
+    search::SilentProgress progress;
+    const search::SearchRunReport report = search::RunOverRows(catalog, *rows, kind, progress, calculate);
 
     EXPECT_EQ(report.done, soundRows + static_cast<int>(damages.size()));
     EXPECT_EQ(report.notEvaluated, static_cast<int>(damages.size()));
     QStringList listed;
-    for (const RowReport &problem : report.problems)
+    for (const search::RowReport &problem : report.problems)
         listed << QStringLiteral("%1: %2").arg(problem.systemId).arg(problem.error);
     ASSERT_EQ(report.problems.size(), damages.size()) << listed.join(QStringLiteral("; ")).toStdString();
     for (std::size_t i = 0; i < damages.size(); ++i) {
-        const RowReport &problem = report.problems[i];
+        const search::RowReport &problem = report.problems[i];
         EXPECT_EQ(problem.systemId, damages[i].system) << damages[i].what;
-        EXPECT_EQ(problem.problem, RowProblem::CalculationFailed) << damages[i].what;
+        EXPECT_EQ(problem.problem, search::RowProblem::CalculationFailed) << damages[i].what;
         EXPECT_FALSE(problem.evaluated) << damages[i].what;
         EXPECT_EQ(problem.error, QString::fromUtf8(damages[i].reason)) << damages[i].what;
         auto row = catalog.OpenRecordset(
@@ -207,18 +208,18 @@ TEST_F(StepRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithThe
                       kMarginTooLarge};
     huge.make();
     system(8, 1, sound);
-    SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
+    search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
     ExpectDamagedRowsNotEvaluated(
-        Catalog(), "StepSystems", ResultKind::Step, damages,
+        Catalog(), "StepSystems", search::ResultKind::Step, damages,
         [&](dao::Recordset &row) { return calculator.StepComplex(row); }, 3);
     for (std::int32_t id : {1, 8})
         EXPECT_NEAR(StepValue(id, "sngRatioTc").toFloat(), 1.636f, 1e-3f) << id;
 
     std::vector<Damage> withoutProfile = damages;
     withoutProfile.push_back(huge);
-    SystemCalculator simple(MechanismParts::StoredLoad, CalcSetting::SearchRun);
+    search::SystemCalculator simple(search::MechanismParts::StoredLoad, search::CalcSetting::SearchRun);
     ExpectDamagedRowsNotEvaluated(
-        Catalog(), "StepSystems", ResultKind::Step, withoutProfile,
+        Catalog(), "StepSystems", search::ResultKind::Step, withoutProfile,
         [&](dao::Recordset &row) { return simple.StepSimple(row); }, 2);
     for (std::int32_t id : {1, 8})
         EXPECT_NEAR(StepValue(id, "sngRatioTc").toFloat(), 5.0f / 1.5f, 1e-4f) << id;
@@ -349,9 +350,9 @@ TEST_F(LinearRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithT
     };
     MakeAll(damages);
     system(8, {}, peak, continuous);
-    SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
+    search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
     ExpectDamagedRowsNotEvaluated(
-        Catalog(), "Systems", ResultKind::LinearMotor, damages,
+        Catalog(), "Systems", search::ResultKind::LinearMotor, damages,
         [&](dao::Recordset &row) { return calculator.LinearComplex(row, false); }, 2);
     for (std::int32_t id : {1, 8})
         EXPECT_NEAR(SystemValue(id, "sngRatioTp").toFloat(), 400.0f / 170.0f, 1e-3f) << id;
@@ -568,9 +569,9 @@ TEST_F(ActuatorRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWit
     };
     MakeAll(damages);
     system(6, 1, cylinder, peak, continuous);
-    SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SearchRun);
+    search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
     ExpectDamagedRowsNotEvaluated(
-        Catalog(), "Systems", ResultKind::Actuator, damages,
+        Catalog(), "Systems", search::ResultKind::Actuator, damages,
         [&](dao::Recordset &row) { return calculator.Actuator(row, false, false); }, 2);
     for (std::int32_t id : {1, 6})
         EXPECT_NEAR(SystemValue(id, "sngRatioTp").toFloat(), 3197.69f / 50.0f, 5e-2f) << id;
