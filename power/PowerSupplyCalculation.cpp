@@ -11,7 +11,7 @@
 #include "engineering/DriveRequirements.h"
 #include "engineering/LinearForces.h"
 #include "engineering/SegmentTorque.h"
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "power/PowerSupplyFigures.h"
 #include "power/ProjectMechanisms.h"
 

@@ -4,7 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "database/Databases.h"
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "power/PowerSupplyCalculation.h"
 #include "power/ProjectMechanisms.h"
 

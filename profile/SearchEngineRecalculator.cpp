@@ -1,5 +1,5 @@
 // The search engine behind the profile editor's re-evaluation seam.
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "profile/SystemRecalculation.h"
 
 namespace SystemRecalculation {

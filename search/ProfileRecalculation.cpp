@@ -8,7 +8,7 @@
 #include "engineering/DriveRequirements.h"
 #include "engineering/RowValues.h"
 #include "search/SearchChoices.h"
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "search/SystemCalculations.h"
 #include "search/UnitCache.h"
 

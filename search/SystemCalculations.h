@@ -6,7 +6,7 @@
 //
 // A SystemCalculator holds the mechanism's inputs (a search run is given them, read once at the window's
 // edge; a single-row procedure reads the current row) and reads the margins once; a search run keeps one for
-// all its rows, and each public SearchCode procedure makes one for its single row.
+// all its rows, and each procedure of SingleSystemProcedures.h makes one for its single row.
 #include "search/CatalogReads.h"
 #include "search/MechanismInputs.h"
 #include "search/ResultColumns.h"

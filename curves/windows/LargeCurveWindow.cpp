@@ -4,7 +4,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "database/Databases.h"
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "curves/windows/CurveChart.h"
 
 #include <QCloseEvent>

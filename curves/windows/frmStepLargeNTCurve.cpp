@@ -9,7 +9,7 @@
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"
 #include "database/Databases.h"
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "curves/logic/CurveDataSets.h"
 #include "curves/logic/RequiredPoints.h"
 #include "curves/windows/CurveChart.h"

@@ -13,7 +13,7 @@
 #include "database/Databases.h"
 #include "engineering/ProfilePoints.h"
 #include "engineering/ScrewLimits.h"
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "reports/builders/CurvePictures.h"
 #include "reports/builders/DataSheets.h"
 #include "reports/builders/ReportDocument.h"

@@ -3,7 +3,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "database/Databases.h"
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportWindows.h"
 #include "reports/builders/RowRead.h"

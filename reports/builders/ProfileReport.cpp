@@ -5,7 +5,7 @@
 #include "platform/dao/Database.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "reports/builders/MechanismKinds.h"
 #include "reports/builders/ReportSection.h"
 #include "reports/builders/RowRead.h"

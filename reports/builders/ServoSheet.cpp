@@ -9,7 +9,7 @@
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "engineering/DriveRequirements.h"
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "reports/builders/CurvePictures.h"
 #include "reports/builders/DataSheets.h"
 #include "reports/builders/ReportDocument.h"

@@ -14,7 +14,7 @@
 #include "engineering/ProfilePoints.h"
 #include "engineering/RowValues.h"
 #include "engineering/ScrewLimits.h"
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "search/sizing/ActuatorResults.h"
 #include "search/sizing/LinearResults.h"
 #include "search/sizing/ResultRows.h"

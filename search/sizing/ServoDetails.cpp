@@ -16,7 +16,7 @@
 #include "engineering/ProfilePoint.h"
 #include "engineering/ProfilePoints.h"
 #include "engineering/RowValues.h"
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "search/sizing/ServoResults.h"
 
 namespace search {

@@ -9,7 +9,7 @@
 #include "database/Databases.h"
 #include "database/MechanismProject.h"
 #include "engineering/RowValues.h"
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "search/sizing/SizingRuns.h"
 #include "search/windows/RunNotices.h"
 

@@ -11,7 +11,7 @@
 #include "common/windows/lists/ListHelpers.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "search/sizing/ActuatorResults.h"
 #include "search/sizing/ResultRows.h"
 #include "search/sizing/SizingSession.h"

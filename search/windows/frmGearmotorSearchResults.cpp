@@ -7,7 +7,7 @@
 #include "common/windows/lists/ColorListView.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "search/sizing/GearmotorResults.h"
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/SizingSession.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/errors/ErrorReport.h"
 #include "common/texts/mdlInternational.h"
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 
 using texts::LoadLanguageString;
 

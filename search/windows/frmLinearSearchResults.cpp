@@ -8,7 +8,7 @@
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/lists/ColorRows.h"
 #include "database/Databases.h"
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "search/sizing/LinearResults.h"
 #include "search/sizing/SizingSession.h"
 #include "reports/windows/builders/MechanismReportsPrint.h"

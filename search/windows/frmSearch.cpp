@@ -13,7 +13,7 @@
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "search/CurrentMechanism.h"
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/SizingRuns.h"
 #include "search/sizing/SizingSession.h"

@@ -2,8 +2,8 @@
 // search of the process, the same search again with every statement and cache warm, and each system
 // calculated on its own through the single-row procedures.
 #include "search/ResultColumns.h"
-#include "search/SearchCode.h"
 #include "search/SearchProgress.h"
+#include "search/SingleSystemProcedures.h"
 #include "search/sizing/SizingRuns.h"
 #include "SearchCatalogFixture.h"
 

@@ -1,7 +1,7 @@
 // The options the windows pass (resolver, brake, shaft seal, feedback code) reach the motor figures in both
 // servo calculations, whose argument orders differ; the gearmotor calculation and the step recalculation
 // on real rows.
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "SearchCatalogFixture.h"
 
 #include <optional>

@@ -2,9 +2,9 @@
 // on real rows.
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/windows/errors/ErrorReportCapture.h"
-#include "search/SearchCode.h"
 #include "search/SearchLoop.h"
 #include "search/SearchProgress.h"
+#include "search/SingleSystemProcedures.h"
 #include "search/windows/SearchWindows.h"
 #include "SearchCatalogFixture.h"
 

@@ -9,7 +9,7 @@
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/tags/TagValue.h"
 #include "engineering/RowValues.h"
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "search/sizing/ActuatorResults.h"
 #include "search/sizing/ActuatorSizing.h"
 #include "search/sizing/KindDetails.h"

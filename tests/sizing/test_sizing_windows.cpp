@@ -6,7 +6,7 @@
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/lists/ColorCode.h"
 #include "common/windows/lists/ColorListView.h"
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "search/UnitCache.h"
 #include "search/sizing/ServoResults.h"
 #include "search/windows/RegisterSizingWindows.h"

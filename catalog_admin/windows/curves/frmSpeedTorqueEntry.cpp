@@ -11,7 +11,7 @@
 #include "common/windows/units/DefaultUnits.h"
 #include "common/windows/units/UnitLists.h"
 #include "database/Databases.h"
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "curves/logic/PeakCurve.h"
 #include "curves/windows/CurvePlot.h"
 #include "catalog_admin/curves/AltTempCurves.h"

@@ -8,7 +8,7 @@
 #include "common/windows/units/DefaultUnits.h"
 #include "common/windows/units/UnitLists.h"
 #include "database/Databases.h"
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "curves/windows/CurvePlot.h"
 #include "catalog_admin/windows/curves/CurveEntryParts.h"
 #include "catalog_admin/windows/curves/PointList.h"

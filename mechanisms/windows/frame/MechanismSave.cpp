@@ -13,7 +13,7 @@
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/TagValue.h"
 #include "database/Databases.h"
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 #include "catalog_lookups/CatalogLookups.h"
 #include "reports/windows/builders/MechanismReportsPrint.h"
 #include "search/windows/SearchWindows.h"

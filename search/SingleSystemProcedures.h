@@ -1,5 +1,6 @@
 #pragma once
-// The search engine's procedures as the windows, reports and power-supply sizing call them.
+// The search engine's procedures on one catalog system, as the windows, reports and power-supply sizing
+// call them: one row calculated, one curve interpolated, the selected system recalculated.
 //
 // The calculations evaluate the system of the recordset's current row against the current mechanism (the
 // current row of tblLeadScrews) and its profile, and write the results into that row. Those without their

@@ -1,4 +1,4 @@
-#include "search/SearchCode.h"
+#include "search/SingleSystemProcedures.h"
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
