@@ -28,14 +28,14 @@ void RefreshSelection(dao::Recordset &mech, dao::Database &catalog)
     if (IsSpindleMechType(mechType) || IsActuatorMechType(mechType))
         return;
     if (IsLinearMechType(mechType)) {
-        search::LinearSystemProfileRecalculate(systemId, true);
+        search::ShowNoticeFromBelowWindows(search::LinearSystemProfileRecalculate(systemId, true));
         return;
     }
     if (FlagOrNo(mech, "logSelectionUsesProfile")) {
         search::ServoComplexCalculate(*system);
-        search::ServoSystemProfileRecalculate(systemId);
+        search::ShowNoticeFromBelowWindows(search::ServoSystemProfileRecalculate(systemId));
     } else {
-        search::ServoSimpleCalculate(*system);
+        search::ShowNoticeFromBelowWindows(search::ServoSimpleCalculate(*system).notice);
     }
 }
 

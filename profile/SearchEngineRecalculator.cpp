@@ -9,9 +9,18 @@ namespace {
 class SearchEngine final : public SystemRecalculator {
 public:
     // Shaft seal, brake and resolver are left out: none of them counts.
-    void ServoSystemProfileRecalculate(std::int32_t id) override { search::ServoSystemProfileRecalculate(id); }
-    void StepSystemProfileRecalculate(std::int32_t id) override { search::StepSystemProfileRecalculate(id); }
-    void LinearSystemProfileRecalculate(std::int32_t id) override { search::LinearSystemProfileRecalculate(id); }
+    void ServoSystemProfileRecalculate(std::int32_t id) override
+    {
+        search::ShowNoticeFromBelowWindows(search::ServoSystemProfileRecalculate(id));
+    }
+    void StepSystemProfileRecalculate(std::int32_t id) override
+    {
+        search::ShowNoticeFromBelowWindows(search::StepSystemProfileRecalculate(id));
+    }
+    void LinearSystemProfileRecalculate(std::int32_t id) override
+    {
+        search::ShowNoticeFromBelowWindows(search::LinearSystemProfileRecalculate(id));
+    }
 };
 
 } // namespace

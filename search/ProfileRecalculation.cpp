@@ -3,7 +3,6 @@
 #include "platform/dao/Transaction.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
-#include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "engineering/DriveRequirements.h"
 #include "engineering/RowValues.h"
@@ -18,29 +17,27 @@ namespace {
 
 using namespace engineering::row_values;
 
-// Seeks the system; "This system is gone from database." with its identifier when it is not there.
-bool SeekSystem(dao::Recordset &systems, std::int32_t systemId)
+// Seeks the system; when it is not there, "This system is gone from database." with its identifier, titled
+// "Error".
+std::optional<Notice> SeekSystem(dao::Recordset &systems, std::int32_t systemId)
 {
     systems.SetIndex(QStringLiteral("Primary"));
     systems.Seek(QStringLiteral("="), {systemId});
     if (!systems.NoMatch())
-        return true;
-    ui::MsgBox(texts::LoadLanguageString(2602) + QStringLiteral("-") + QString::number(systemId), ui::Buttons::OK,
-               texts::LoadLanguageString(2566));
-    return false;
+        return std::nullopt;
+    return Notice{2602, 2566, QStringLiteral("-") + QString::number(systemId)};
 }
 
-// Seeks the system's motor; "Error - motor not found for " and the system's name when it is not there.
-bool SeekMotor(dao::Recordset &motors, dao::Recordset &system)
+// Seeks the system's motor; when it is not there, "Error - motor not found for " and the system's name, titled
+// "Database error".
+std::optional<Notice> SeekMotor(dao::Recordset &motors, dao::Recordset &system)
 {
     const dao::Value id = system.Get(QStringLiteral("MotorID"));
     motors.SetIndex(QStringLiteral("MotorID"));
     motors.Seek(QStringLiteral("="), {dao::IsNull(id) ? -1 : dao::ToLong(id)});
     if (!motors.NoMatch())
-        return true;
-    ui::MsgBox(texts::LoadLanguageString(2645) + Text(system, "SystemName", QString()), ui::Buttons::OK,
-               texts::LoadLanguageString(2593));
-    return false;
+        return std::nullopt;
+    return Notice{2645, 2593, Text(system, "SystemName", QString())};
 }
 
 // Every point takes the torque of the segment that ends at it (the first point 0), in the user's default
@@ -78,15 +75,15 @@ void WriteMechanismRegeneration(const RegenerationFigures &g)
 
 } // namespace
 
-void ServoSystemProfileRecalculate(std::int32_t systemId, bool shaftSeal, bool brake, bool resolver)
+std::optional<Notice> ServoSystemProfileRecalculate(std::int32_t systemId, bool shaftSeal, bool brake, bool resolver)
 {
     SharedDatabases &d = Databases();
     dao::Recordset &system = Shared(d.tblSystems);
-    if (!SeekSystem(system, systemId))
-        return;
+    if (std::optional<Notice> gone = SeekSystem(system, systemId))
+        return gone;
     dao::Recordset &motor = Shared(d.tblMotors);
-    if (!SeekMotor(motor, system))
-        return;
+    if (std::optional<Notice> gone = SeekMotor(motor, system))
+        return gone;
     ui::BusyPointer hourglass;
     MechanismInputs mechanism = ReadMechanism(MechanismParts::Profile);
     const float inertia = engineering::MotorInertia(Single(motor, "sngJm", 0.0f), Single(motor, "sngResJ", 0.0f),
@@ -100,30 +97,32 @@ void ServoSystemProfileRecalculate(std::int32_t systemId, bool shaftSeal, bool b
                                                    MotorWinding(motor), MotionKind::Rotary));
     if (mechanism.points->Save()) // a failure is reported by Save
         transaction.Commit();
+    return std::nullopt;
 }
 
-void StepSystemProfileRecalculate(std::int32_t systemId)
+std::optional<Notice> StepSystemProfileRecalculate(std::int32_t systemId)
 {
     SharedDatabases &d = Databases();
     dao::Recordset &system = Shared(d.tblStepSystems);
-    if (!SeekSystem(system, systemId))
-        return;
+    if (std::optional<Notice> gone = SeekSystem(system, systemId))
+        return gone;
     dao::Recordset &motor = Shared(d.tblStepMotors);
-    if (!SeekMotor(motor, system))
-        return;
+    if (std::optional<Notice> gone = SeekMotor(motor, system))
+        return gone;
     ui::BusyPointer hourglass;
     MechanismInputs mechanism = ReadMechanism(MechanismParts::Profile);
     const std::vector<float> torques = ServoSegmentTorques(mechanism.profile, mechanism.servo,
                                                            Single(motor, "sngJm", 0.0f), 0.0f);
     StorePointTorques(*mechanism.points, torques);
     mechanism.points->Save(); // a failure is reported by Save and changes nothing
+    return std::nullopt;
 }
 
-void LinearSystemProfileRecalculate(std::int32_t systemId, bool withMode)
+std::optional<Notice> LinearSystemProfileRecalculate(std::int32_t systemId, bool withMode)
 {
     dao::Recordset &system = Shared(Databases().tblSystems);
-    if (!SeekSystem(system, systemId))
-        return;
+    if (std::optional<Notice> gone = SeekSystem(system, systemId))
+        return gone;
     ui::BusyPointer hourglass;
     SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SingleRow);
     const CalcOutcome outcome = calculator.Mechanism().kind == MechanismMotion::Actuator
@@ -131,6 +130,7 @@ void LinearSystemProfileRecalculate(std::int32_t systemId, bool withMode)
                                     : calculator.LinearComplex(system, withMode);
     if (outcome.regeneration)
         WriteMechanismRegeneration(*outcome.regeneration);
+    return outcome.notice;
 }
 
 } // namespace search

@@ -18,13 +18,14 @@ using engineering::row_values::Shared;
 // The public calculations read the mechanism for their one row.
 SystemCalculator ForOneRow(MechanismParts parts) { return SystemCalculator(parts, CalcSetting::SingleRow); }
 
-// A step calculation that traps its own failures: reported under its name, answered no.
+// A step calculation that traps its own failures: reported under its name, answered as not written.
 template <typename Body>
-bool TrappedStep(const QString &procedure, Body body)
+CalcOutcome TrappedStep(const QString &procedure, Body body)
 {
-    bool written = false;
-    const bool ok = errors::Guard(procedure, [&] { written = body(); });
-    return ok && written;
+    CalcOutcome outcome;
+    if (!errors::Guard(procedure, [&] { outcome = body(); }))
+        return CalcOutcome{};
+    return outcome;
 }
 
 // A curve lookup that reports its failures under its own name and then gives 0.
@@ -39,46 +40,46 @@ float TrappedCurve(const QString &procedure, Body body)
 
 } // namespace
 
-void ServoComplexCalculate(dao::Recordset &rs, bool resolver, bool brake, bool shaftSeal,
-                           std::optional<int> feedbackCode)
+CalcOutcome ServoComplexCalculate(dao::Recordset &rs, bool resolver, bool brake, bool shaftSeal,
+                                  std::optional<int> feedbackCode)
 {
-    ForOneRow(MechanismParts::Profile).ServoComplex(rs, {resolver, brake, shaftSeal, feedbackCode});
+    return ForOneRow(MechanismParts::Profile).ServoComplex(rs, {resolver, brake, shaftSeal, feedbackCode});
 }
 
-void GearmotorComplexCalculate(dao::Recordset &rs, bool resolver, bool brake, bool shaftSeal,
-                               std::optional<int> feedbackCode)
+CalcOutcome GearmotorComplexCalculate(dao::Recordset &rs, bool resolver, bool brake, bool shaftSeal,
+                                      std::optional<int> feedbackCode)
 {
-    ForOneRow(MechanismParts::Profile).GearmotorComplex(rs, {resolver, brake, shaftSeal, feedbackCode});
+    return ForOneRow(MechanismParts::Profile).GearmotorComplex(rs, {resolver, brake, shaftSeal, feedbackCode});
 }
 
-void ServoSimpleCalculate(dao::Recordset &rs, bool brake, std::optional<int> feedbackCode)
+CalcOutcome ServoSimpleCalculate(dao::Recordset &rs, bool brake, std::optional<int> feedbackCode)
 {
-    ForOneRow(MechanismParts::StoredLoad).ServoSimple(rs, brake, feedbackCode);
+    return ForOneRow(MechanismParts::StoredLoad).ServoSimple(rs, brake, feedbackCode);
 }
 
-void LinearComplexCalculate(dao::Recordset &rs, bool store)
+CalcOutcome LinearComplexCalculate(dao::Recordset &rs, bool store)
 {
-    ForOneRow(MechanismParts::Profile).LinearComplex(rs, store);
+    return ForOneRow(MechanismParts::Profile).LinearComplex(rs, store);
 }
 
-void ActuatorSearchCalculate(bool brakeDuringDwell, dao::Recordset &rs, bool store)
+CalcOutcome ActuatorSearchCalculate(bool brakeDuringDwell, dao::Recordset &rs, bool store)
 {
-    ForOneRow(MechanismParts::Profile).Actuator(rs, brakeDuringDwell, store);
+    return ForOneRow(MechanismParts::Profile).Actuator(rs, brakeDuringDwell, store);
 }
 
-bool StepComplexCalculate(dao::Recordset &rs)
+CalcOutcome StepComplexCalculate(dao::Recordset &rs)
 {
     return TrappedStep(QStringLiteral("StepComplexCalculate in SearchCode"),
-                       [&] { return ForOneRow(MechanismParts::Profile).StepComplex(rs).written; });
+                       [&] { return ForOneRow(MechanismParts::Profile).StepComplex(rs); });
 }
 
-bool StepSimpleCalculate(dao::Recordset &rs)
+CalcOutcome StepSimpleCalculate(dao::Recordset &rs)
 {
     return TrappedStep(QStringLiteral("StepSimpleCalculate in ") + QStringLiteral("SearchCode"),
-                       [&] { return ForOneRow(MechanismParts::StoredLoad).StepSimple(rs).written; });
+                       [&] { return ForOneRow(MechanismParts::StoredLoad).StepSimple(rs); });
 }
 
-bool StepSimpleDirectEntryCalculate(dao::Recordset &rs) { return StepSimpleCalculate(rs); }
+CalcOutcome StepSimpleDirectEntryCalculate(dao::Recordset &rs) { return StepSimpleCalculate(rs); }
 
 float NTContCurveInterpolate(std::int32_t systemId, float speed, const QString &speedUnits, const QString &torqueUnits)
 {

@@ -5,41 +5,43 @@
 // The calculations evaluate the system of the recordset's current row against the current mechanism (the
 // current row of tblLeadScrews) and its profile, and write the results into that row. Those without their
 // own trap raise AppError to the caller; the step calculations trap, report under their own name and
-// answer no. A missing motor, drive or cylinder row leaves the row as it was.
+// answer an outcome that was not written. A missing motor, drive or cylinder row leaves the row as it was;
+// the outcome's notice (a missing motor or cylinder) is what the caller's window tells the user. A
+// recalculation hands back its notice the same way.
 //
 // A search over many rows should not call these once per row: it runs through search::RunSizingSearch
 // (sizing/SizingRuns.h), which keeps one SystemCalculator (mechanism, profile and margins read once).
+#include "search/SearchNotices.h"
+#include "search/SystemCalculations.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <optional>
-
-namespace dao {
-class Recordset;
-}
 
 namespace search {
 
 // --- calculations on a Systems row ---------------------------------------------------------------------------
 // Feedback codes: 0 all, 1 resolver, 2 incremental encoder, 3 sine encoder, 4 TFX, 5 BiSS; an omitted code
 // means no feedback filter. Positions tblMotors and tblAmps on the system's motor and drive.
-void ServoComplexCalculate(dao::Recordset &rs, bool resolver = false, bool brake = false, bool shaftSeal = false,
-                           std::optional<int> feedbackCode = std::nullopt);
-void GearmotorComplexCalculate(dao::Recordset &rs, bool resolver = false, bool brake = false, bool shaftSeal = false,
-                               std::optional<int> feedbackCode = std::nullopt);
+CalcOutcome ServoComplexCalculate(dao::Recordset &rs, bool resolver = false, bool brake = false, bool shaftSeal = false,
+                                  std::optional<int> feedbackCode = std::nullopt);
+CalcOutcome GearmotorComplexCalculate(dao::Recordset &rs, bool resolver = false, bool brake = false,
+                                      bool shaftSeal = false, std::optional<int> feedbackCode = std::nullopt);
 // Without the profile; brake and feedback code only choose the continuous-torque derating.
-void ServoSimpleCalculate(dao::Recordset &rs, bool brake = false, std::optional<int> feedbackCode = std::nullopt);
+CalcOutcome ServoSimpleCalculate(dao::Recordset &rs, bool brake = false,
+                                 std::optional<int> feedbackCode = std::nullopt);
 // store: each profile point first takes its required force ("N"), and the points are saved.
-void LinearComplexCalculate(dao::Recordset &rs, bool store = false);
+CalcOutcome LinearComplexCalculate(dao::Recordset &rs, bool store = false);
 // Electric cylinder, rodless actuator or slide; by duty cycle when the mechanism has no Profiles row or its
 // profile is defined by duty cycle.
-void ActuatorSearchCalculate(bool brakeDuringDwell, dao::Recordset &rs, bool store = false);
+CalcOutcome ActuatorSearchCalculate(bool brakeDuringDwell, dao::Recordset &rs, bool store = false);
 
-// --- calculations on a StepSystems row (yes when the row was written) ------------------------------------------
-bool StepComplexCalculate(dao::Recordset &rs);
-bool StepSimpleCalculate(dao::Recordset &rs);
+// --- calculations on a StepSystems row ----------------------------------------------------------------------------
+CalcOutcome StepComplexCalculate(dao::Recordset &rs);
+CalcOutcome StepSimpleCalculate(dao::Recordset &rs);
 // Direct entry stores the same four load figures as the other rotary kinds: the same rule applies.
-bool StepSimpleDirectEntryCalculate(dao::Recordset &rs);
+CalcOutcome StepSimpleDirectEntryCalculate(dao::Recordset &rs);
 
 // --- curves ---------------------------------------------------------------------------------------------------------
 // The value of the system's curve at a speed, every row converted into the given units; 0 below the first
@@ -68,12 +70,12 @@ float DeratingCalculate(std::int32_t systemId, bool brake, bool feedbackFilterAc
 // --- recalculation -----------------------------------------------------------------------------------------------
 // Recalculation of the selected system against the current mechanism's profile: the torque (force) required
 // at every profile point is stored in the points, which are saved, and the mechanism row takes the
-// regeneration figures of this calculation. An unknown system shows "This system is gone from database."
-// and changes nothing. No trap of their own.
-void ServoSystemProfileRecalculate(std::int32_t systemId, bool shaftSeal = false, bool brake = false,
-                                   bool resolver = false);
-void StepSystemProfileRecalculate(std::int32_t systemId);
+// regeneration figures of this calculation. An unknown system ("This system is gone from database." and its
+// identifier) or motor changes nothing and hands back its notice. No trap of their own.
+std::optional<Notice> ServoSystemProfileRecalculate(std::int32_t systemId, bool shaftSeal = false, bool brake = false,
+                                                    bool resolver = false);
+std::optional<Notice> StepSystemProfileRecalculate(std::int32_t systemId);
 // withMode: the callers' optional argument ("Update" or True) was given.
-void LinearSystemProfileRecalculate(std::int32_t systemId, bool withMode = false);
+std::optional<Notice> LinearSystemProfileRecalculate(std::int32_t systemId, bool withMode = false);
 
 } // namespace search

@@ -4,8 +4,6 @@
 #include "foundation/errors/ErrorReport.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
-#include "platform/ui/Dialogs.h"
-#include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "engineering/DriveRequirements.h"
 #include "engineering/LinearForces.h"
@@ -77,17 +75,12 @@ void ReportNoStepCurve()
     errors::ErrorReport(3021, QStringLiteral("No current record"), QStringLiteral("StepMaxSpeedAvailable"));
 }
 
-// "Error - motor not found for " and the system's name, titled "Database error".
-void ShowMotorMissing(const QString &systemName)
-{
-    ui::MsgBox(texts::LoadLanguageString(2587) + systemName, ui::Buttons::OK, texts::LoadLanguageString(2593));
-}
-
-CalcOutcome Missing(RowProblem problem, const QString &systemName)
+CalcOutcome Missing(RowProblem problem, const QString &systemName, std::optional<Notice> notice = std::nullopt)
 {
     CalcOutcome outcome;
     outcome.problem = problem;
     outcome.detail = systemName;
+    outcome.notice = std::move(notice);
     return outcome;
 }
 
@@ -338,9 +331,7 @@ CalcOutcome SystemCalculator::ServoSimple(dao::Recordset &row, bool brake, std::
     const QString name = Text(row, "SystemName", QString());
     const std::optional<MotorFigures> motor = ReadMotor(IdField(row, "MotorID"));
     if (!motor) {
-        if (ShowsMessages())
-            ShowMotorMissing(name);
-        return Missing(RowProblem::MotorMissing, name);
+        return Missing(RowProblem::MotorMissing, name, Told(MotorNotFound(name)));
     }
     // The brake and the feedback code only choose the derating here; the rotor alone is the motor's inertia.
     ServoMotor m = ServoMotorOf(*motor, {}, false, brake, false, feedbackCode);
@@ -376,9 +367,7 @@ CalcOutcome SystemCalculator::LinearComplex(dao::Recordset &row, bool store)
     const QString name = Text(row, "SystemName", QString());
     dao::Recordset &motor = Shared(Databases().tblMotors);
     if (!SeekRow(motor, kMotorIndex, IdField(row, "MotorID"))) {
-        if (ShowsMessages())
-            ShowMotorMissing(name);
-        return Missing(RowProblem::MotorMissing, name);
+        return Missing(RowProblem::MotorMissing, name, Told(MotorNotFound(name)));
     }
     const LinearMechanism mechanism{mechanism_.axis, engineering::ReadLinearMotorData()};
     const LinearCurves curves{reads_->Curve(CurveTable::Peak, systemId, kMps, kNewton),
@@ -402,16 +391,11 @@ CalcOutcome SystemCalculator::Actuator(dao::Recordset &row, bool brakeDuringDwel
     const QString name = Text(row, "SystemName", QString());
     dao::Recordset &motor = Shared(Databases().tblMotors);
     if (!SeekRow(motor, kMotorIndex, IdField(row, "MotorID"))) {
-        if (ShowsMessages())
-            ShowMotorMissing(name);
-        return Missing(RowProblem::MotorMissing, name);
+        return Missing(RowProblem::MotorMissing, name, Told(MotorNotFound(name)));
     }
     const CylinderRow cylinder = ReadCylinder(row);
     if (!cylinder.found) {
-        if (ShowsMessages())
-            ui::MsgBox(QStringLiteral("Actuator not found for: ") + name, ui::Buttons::OK,
-                       QStringLiteral("Data Error"));
-        return Missing(RowProblem::CylinderMissing, name);
+        return Missing(RowProblem::CylinderMissing, name, Told(ActuatorNotFound(name)));
     }
     const LinearMechanism mechanism{mechanism_.axis, engineering::ReadLinearMotorData()};
     const LinearCurves curves{reads_->Curve(CurveTable::Peak, systemId, kMps, kNewton),
@@ -466,9 +450,7 @@ CalcOutcome SystemCalculator::StepSimple(dao::Recordset &row)
     const QString name = Text(row, "SystemName", QString());
     dao::Recordset &motor = Shared(d.tblStepMotors);
     if (!SeekRow(motor, kMotorIndex, IdField(row, "MotorID"))) {
-        if (ShowsMessages())
-            ShowMotorMissing(name);
-        return Missing(RowProblem::MotorMissing, name);
+        return Missing(RowProblem::MotorMissing, name, Told(MotorNotFound(name)));
     }
     const SpeedCurve curve = ReadStepCurve(Shared(d.tblStepCurves), systemId, kRpm, kNm, PointWithoutValue::Refused);
     const float rotorInertia = Single(motor, "sngJm", 0.0f);

@@ -10,6 +10,7 @@
 #include "search/CatalogReads.h"
 #include "search/MechanismInputs.h"
 #include "search/ResultColumns.h"
+#include "search/SearchNotices.h"
 
 #include <QString>
 
@@ -39,6 +40,7 @@ struct CalcOutcome {
     QString detail;                                  // the system's name, or the missing curve's table
     QString error;                                   // CalculationFailed: the error's description
     std::optional<RegenerationFigures> regeneration; // linear kinds: what the mechanism row takes
+    std::optional<Notice> notice; // a single-row calculation: what its caller's window tells the user
 };
 
 // The options of the servo and gearmotor calculations; an omitted flag is no, an omitted feedback code
@@ -50,8 +52,8 @@ struct ServoOptions {
     std::optional<int> feedbackCode;
 };
 
-// Where a calculation runs: inside a search run, a missing catalog row is not shown in a message box for
-// every candidate; the run's report lists it.
+// Where a calculation runs: inside a search run, a missing catalog row is not told to the user for every
+// candidate (no notice); the run's report lists it.
 enum class CalcSetting { SingleRow, SearchRun };
 
 class SystemCalculator {
@@ -80,6 +82,11 @@ public:
 
 private:
     bool ShowsMessages() const { return ReportsMissingRowsByMessage(setting_ == CalcSetting::SearchRun); }
+    // The notice when this calculation's caller tells the user (a single row), else none.
+    std::optional<Notice> Told(Notice notice) const
+    {
+        return ShowsMessages() ? std::optional<Notice>(std::move(notice)) : std::nullopt;
+    }
     CalcOutcome RotaryProfile(dao::Recordset &row, const ServoOptions &options, ServoColumns columns);
     void StoreSegmentLoads(const std::vector<float> &loads, const QString &unit);
     std::optional<MotorFigures> ReadMotor(std::int32_t motorId);

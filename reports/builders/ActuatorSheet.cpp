@@ -95,7 +95,7 @@ bool SelectedActuatorSystemDataPrint(ReportWindows &windows, ReportDocument &doc
         const std::int32_t systemId = dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem")));
         // The recalculations move the system recordset: it is given back from here.
         SystemScope selection(systemId, false);
-        search::LinearSystemProfileRecalculate(systemId, true);
+        search::ShowNoticeFromBelowWindows(search::LinearSystemProfileRecalculate(systemId, true));
 
         ActuatorSheetValues v;
         v.brakeDuringDwell = row::Flag(mechanism, QStringLiteral("logBrakeDuringDwell"));

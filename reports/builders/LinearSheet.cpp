@@ -57,7 +57,7 @@ bool SelectedLinearSystemDataPrint(ReportWindows &windows, ReportDocument &docum
         const std::int32_t systemId = dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem")));
         // The recalculations move the system recordset: it is given back from here.
         SystemScope selection(systemId, false);
-        search::LinearSystemProfileRecalculate(systemId, true);
+        search::ShowNoticeFromBelowWindows(search::LinearSystemProfileRecalculate(systemId, true));
 
         if (!SystemSeek(systemId, false))
             throw AppError(ErrorNumbers::InternalError,

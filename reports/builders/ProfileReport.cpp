@@ -23,7 +23,7 @@ void SelectedSystemRefresh(std::int32_t systemId, bool stepper, const QString &m
     const dao::Recordset &mechanism = *Databases().tblLeadScrews;
     const bool usesProfile = row::Flag(mechanism, QStringLiteral("logSelectionUsesProfile"));
     if (usesProfile && IsForceMechanism(mechType)) {
-        search::LinearSystemProfileRecalculate(systemId, true);
+        search::ShowNoticeFromBelowWindows(search::LinearSystemProfileRecalculate(systemId, true));
         return;
     }
     // A linear motor or cylinder sized without its profile has no servo calculation to refresh it: its own
@@ -36,16 +36,16 @@ void SelectedSystemRefresh(std::int32_t systemId, bool stepper, const QString &m
     const ReportSetupState &setup = ReportSetup();
     if (stepper && usesProfile) {
         search::StepComplexCalculate(*system);
-        search::StepSystemProfileRecalculate(systemId);
+        search::ShowNoticeFromBelowWindows(search::StepSystemProfileRecalculate(systemId));
     } else if (stepper) {
-        search::StepSimpleCalculate(*system);
+        search::ShowNoticeFromBelowWindows(search::StepSimpleCalculate(*system).notice);
     } else if (usesProfile) {
         search::ServoComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
                                       setup.ShaftSealFilterActive);
-        search::ServoSystemProfileRecalculate(systemId, setup.ShaftSealFilterActive, setup.BrakeFilterActive,
-                                              setup.ResolverActive);
+        search::ShowNoticeFromBelowWindows(search::ServoSystemProfileRecalculate(
+            systemId, setup.ShaftSealFilterActive, setup.BrakeFilterActive, setup.ResolverActive));
     } else {
-        search::ServoSimpleCalculate(*system);
+        search::ShowNoticeFromBelowWindows(search::ServoSimpleCalculate(*system).notice);
     }
 }
 

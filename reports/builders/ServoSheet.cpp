@@ -102,7 +102,7 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
             std::unique_ptr<dao::Recordset> system = SystemRowOpen(systemId, false);
             if (!system->Eof()) {
                 if (!usesProfile)
-                    search::ServoSimpleCalculate(*system, brake, feedback);
+                    search::ShowNoticeFromBelowWindows(search::ServoSimpleCalculate(*system, brake, feedback).notice);
                 else if (gearmotor)
                     search::GearmotorComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
                                                       setup.ShaftSealFilterActive, feedback);
@@ -112,8 +112,8 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
             }
         }
         if (usesProfile)
-            search::ServoSystemProfileRecalculate(systemId, setup.ShaftSealFilterActive, setup.BrakeFilterActive,
-                                                  setup.ResolverActive);
+            search::ShowNoticeFromBelowWindows(search::ServoSystemProfileRecalculate(
+                systemId, setup.ShaftSealFilterActive, setup.BrakeFilterActive, setup.ResolverActive));
 
         if (!SystemSeek(systemId, false))
             throw AppError(ErrorNumbers::InternalError,

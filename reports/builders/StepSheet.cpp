@@ -52,7 +52,7 @@ bool SelectedStepperSystemDataPrint(ReportWindows &windows, ReportDocument &docu
         const std::int32_t systemId = dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem")));
         // The recalculations move the system recordset: it is given back from here.
         SystemScope selection(systemId, true);
-        search::StepSystemProfileRecalculate(systemId);
+        search::ShowNoticeFromBelowWindows(search::StepSystemProfileRecalculate(systemId));
 
         if (!SystemSeek(systemId, true))
             throw AppError(ErrorNumbers::InternalError,
@@ -84,7 +84,7 @@ bool SelectedStepperSystemDataPrint(ReportWindows &windows, ReportDocument &docu
                 if (row::Flag(mechanism, QStringLiteral("logSelectionUsesProfile")))
                     search::StepComplexCalculate(*systemRow);
                 else
-                    search::StepSimpleCalculate(*systemRow);
+                    search::ShowNoticeFromBelowWindows(search::StepSimpleCalculate(*systemRow).notice);
             }
         }
         reports::StepperSystemNTCurve(windows);

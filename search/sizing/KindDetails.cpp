@@ -100,15 +100,15 @@ KindDetails GearmotorDetails(std::int32_t systemId, bool usesProfile, const Sear
     const bool brake = f.GearmotorBrakeFilter;
     const bool resolver = f.GearmotorFeedbackFilterActive;
     if (usesProfile && row_read::Text(mechanism, "MechType") == texts::LoadEnglishString(3048)) {
-        search::LinearSystemProfileRecalculate(systemId, true);
+        AddNotice(out.notices, search::LinearSystemProfileRecalculate(systemId, true));
     } else if (usesProfile) {
         std::optional<int> feedback;
         if (f.GearmotorFeedbackFilterActive)
             feedback = f.GearmotorFeedbackFilter;
         search::GearmotorComplexCalculate(*row, resolver, brake, false, feedback);
-        search::ServoSystemProfileRecalculate(systemId, false, brake, resolver);
+        AddNotice(out.notices, search::ServoSystemProfileRecalculate(systemId, false, brake, resolver));
     } else {
-        search::ServoSimpleCalculate(*row);
+        AddNotice(out.notices, search::ServoSimpleCalculate(*row).notice);
     }
     row->Requery(); // a recalculation may have written the row through another recordset
     row->MoveFirst();
@@ -196,9 +196,9 @@ KindDetails StepDetails(std::int32_t systemId, bool usesProfile)
     // the figures are then those the row holds.
     if (nMax >= 0.0f && usesProfile) {
         search::StepComplexCalculate(*row);
-        search::StepSystemProfileRecalculate(systemId);
+        AddNotice(out.notices, search::StepSystemProfileRecalculate(systemId));
     } else if (nMax >= 0.0f) {
-        search::StepSimpleCalculate(*row);
+        AddNotice(out.notices, search::StepSimpleCalculate(*row).notice);
     }
     row->Requery();
     row->MoveFirst();
@@ -249,8 +249,8 @@ KindDetails LinearDetails(std::int32_t systemId)
     auto row = OneSystemRow("Systems", systemId, out, texts::LoadLanguageString(2602));
     if (!row)
         return out;
-    search::LinearComplexCalculate(*row, false);
-    search::LinearSystemProfileRecalculate(systemId, true);
+    AddNotice(out.notices, search::LinearComplexCalculate(*row, false).notice);
+    AddNotice(out.notices, search::LinearSystemProfileRecalculate(systemId, true));
     dao::Recordset &system = Shared(d.tblSystems);
     dao::Recordset &motors = Shared(d.tblMotors);
     motors.SetIndex(QStringLiteral("MotorID"));
@@ -312,7 +312,7 @@ KindDetails ActuatorDetails(std::int32_t systemId, bool brakeDuringDwell)
     auto row = OneSystemRow("Systems", systemId, out, QStringLiteral("Selected system not found."));
     if (!row)
         return out;
-    search::ActuatorSearchCalculate(brakeDuringDwell, *row, true);
+    AddNotice(out.notices, search::ActuatorSearchCalculate(brakeDuringDwell, *row, true).notice);
     row->Requery();
     row->MoveFirst();
     dao::Recordset &motors = Shared(d.tblMotors);

@@ -3,6 +3,7 @@
 // computed again against the current mechanism (its results written into its catalog row, and with the
 // profile into the mechanism's points and regeneration figures), then every figure is read back and formatted
 // in the user's display units, keyed by the name of the label that shows it.
+#include "search/SearchNotices.h"
 #include "search/sizing/ActuatorSizing.h"
 #include "search/sizing/SizingState.h"
 
@@ -10,11 +11,13 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace search {
 
 struct KindDetails {
     bool filled = false;              // false: nothing to show (the message tells why)
+    std::vector<Notice> notices;      // what the calculations had to tell, shown first
     QString message, title;           // shown when not empty
     std::map<QString, QString> texts; // label name -> text
     bool profileShown = true;         // the profile table's headings and units show, and its list is filled

@@ -90,15 +90,15 @@ DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchF
     dao::Recordset &mechanism = Shared(d.tblLeadScrews);
 
     if (usesProfile && mechanism.Get(QStringLiteral("MechType")).toString() == texts::LoadEnglishString(3048)) {
-        search::LinearSystemProfileRecalculate(systemId, true);
+        AddNotice(out.notices, search::LinearSystemProfileRecalculate(systemId, true));
     } else if (usesProfile) {
         std::optional<int> feedback;
         if (!motorOnly && f.FeedbackFilterActive)
             feedback = f.SelectedFeedbackFilter;
         search::ServoComplexCalculate(*row, resolver, brake, seal, feedback);
-        search::ServoSystemProfileRecalculate(systemId, seal, brake, resolver);
+        AddNotice(out.notices, search::ServoSystemProfileRecalculate(systemId, seal, brake, resolver));
     } else {
-        search::ServoSimpleCalculate(*row);
+        AddNotice(out.notices, search::ServoSimpleCalculate(*row).notice);
     }
 
     dao::Recordset &systems = Shared(d.tblSystems);

@@ -16,6 +16,7 @@
 #include "engineering/RowValues.h"
 #include "catalog_lookups/windows/ProjectHeader.h"
 #include "catalog_lookups/windows/ProjectHeaderStrip.h"
+#include "search/windows/RunNotices.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -266,6 +267,7 @@ void DetailsWindow::SearchAgain()
 {
     errors::Guard(errors::ProcIn(QStringLiteral("SearchAgain"), this), [this] {
         const search::KindDetails details = Compute();
+        search::ShowNotices(details.notices);
         if (!details.message.isEmpty())
             ui::MsgBox(details.message, ui::Buttons::OK, details.title);
         if (!details.filled)

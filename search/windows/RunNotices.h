@@ -5,11 +5,16 @@
 #include "search/SearchNotices.h"
 
 #include <optional>
+#include <vector>
 
 namespace search {
 
-// The engine's message, its text under its title, in the user's language.
+// The engine's message, its text (and the name it is about) under its title, in the user's language.
 void ShowNotice(const Notice &notice);
+// The same when there is one.
+void ShowNotice(const std::optional<Notice> &notice);
+// Each in turn, in the order the engine met them.
+void ShowNotices(const std::vector<Notice> &notices);
 
 // The current mechanism's inputs for a run (tblLeadScrews positioned on it, then ReadMechanism with those
 // parts); empty, and the user told kMechanismMissing, when the current mechanism is gone.

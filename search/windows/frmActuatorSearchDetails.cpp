@@ -4,6 +4,7 @@
 #include "common/texts/mdlInternational.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/sizing/SizingSession.h"
+#include "search/windows/RunNotices.h"
 
 #include <QLabel>
 
@@ -46,7 +47,7 @@ void frmActuatorSearchDetails::setSelectedSystem(int systemId)
     // reported already and is not calculated on.
     if (systemFound_)
         errors::Guard(errors::ProcIn(QStringLiteral("SelectedSystem"), this),
-                      [systemId] { search::LinearSystemProfileRecalculate(systemId); });
+                      [systemId] { search::ShowNotice(search::LinearSystemProfileRecalculate(systemId)); });
 }
 
 search::KindDetails frmActuatorSearchDetails::Compute()

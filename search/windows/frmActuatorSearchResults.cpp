@@ -16,6 +16,7 @@
 #include "search/sizing/ResultRows.h"
 #include "search/sizing/SizingSession.h"
 #include "catalog_lookups/windows/RecordWindows.h"
+#include "search/windows/RunNotices.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -115,7 +116,7 @@ void frmActuatorSearchResults::cmdSaveSelection_Click()
                         {-1, search::RotarySelectionColumns(), logComplexSearch(), std::nullopt, false},
                         [this] { return SearchCriteriaSave(); }))
         return;
-    search::LinearSystemProfileRecalculate(StoredSelection(), true);
+    search::ShowNotice(search::LinearSystemProfileRecalculate(StoredSelection(), true));
     HeaderFill();
 }
 

@@ -11,6 +11,7 @@
 #include "search/sizing/GearmotorResults.h"
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/SizingSession.h"
+#include "search/windows/RunNotices.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -88,7 +89,7 @@ void frmGearmotorSearchResults::cmdSaveSelection_Click()
                         [this] { return SearchCriteriaSave(); }))
         return;
     SetButtonUsable(QStringLiteral("cmdSizePS"), true);
-    search::ServoSystemProfileRecalculate(StoredSelection());
+    search::ShowNotice(search::ServoSystemProfileRecalculate(StoredSelection()));
     HeaderFill();
 }
 

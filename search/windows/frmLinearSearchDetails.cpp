@@ -3,6 +3,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "common/texts/mdlInternational.h"
 #include "search/SingleSystemProcedures.h"
+#include "search/windows/RunNotices.h"
 
 using texts::LoadLanguageString;
 
@@ -38,7 +39,7 @@ void frmLinearSearchDetails::setSelectedSystem(int systemId)
 {
     DetailsWindow::setSelectedSystem(systemId);
     errors::Guard(errors::ProcIn(QStringLiteral("SelectedSystem"), this),
-                  [systemId] { search::LinearSystemProfileRecalculate(systemId); });
+                  [systemId] { search::ShowNotice(search::LinearSystemProfileRecalculate(systemId)); });
 }
 
 search::KindDetails frmLinearSearchDetails::Compute() { return search::LinearDetails(SelectedSystem()); }

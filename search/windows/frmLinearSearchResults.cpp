@@ -12,6 +12,7 @@
 #include "search/sizing/LinearResults.h"
 #include "search/sizing/SizingSession.h"
 #include "reports/windows/builders/MechanismReportsPrint.h"
+#include "search/windows/RunNotices.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -151,7 +152,7 @@ void frmLinearSearchResults::cmdSaveSelection_Click()
     // A linear motor is never a step system: the flag a former step selection left is cleared.
     if (!StoreSelection(Databases().tblSystems, {-1, search::RotarySelectionColumns(), true, std::nullopt, false}, {}))
         return;
-    search::LinearSystemProfileRecalculate(StoredSelection());
+    search::ShowNotice(search::LinearSystemProfileRecalculate(StoredSelection()));
     HeaderFill();
     SetButtonUsable(QStringLiteral("cmdSizePS"), true);
 }

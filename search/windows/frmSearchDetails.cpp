@@ -78,6 +78,7 @@ search::KindDetails frmSearchDetails::Compute()
     const search::DetailFigures f = search::SearchAgain(SelectedSystem(), UsesProfile(), search::Session().filters,
                                                         {altTempPresent_, altTemp_});
     search::KindDetails details;
+    details.notices = f.notices;
     if (!f.filled) {
         details.message = LoadLanguageString(f.message);
         details.title = LoadLanguageString(2593);

@@ -12,6 +12,7 @@
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/SizingSession.h"
+#include "search/windows/RunNotices.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -96,7 +97,7 @@ void frmSearchResults::cmdSaveSelection_Click()
             [this] { return SearchCriteriaSave(); }))
         return;
     SetButtonUsable(QStringLiteral("cmdSizePS"), true);
-    search::ServoSystemProfileRecalculate(StoredSelection());
+    search::ShowNotice(search::ServoSystemProfileRecalculate(StoredSelection()));
     HeaderFill();
 }
 

@@ -11,6 +11,7 @@
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/SizingSession.h"
 #include "search/sizing/StepResults.h"
+#include "search/windows/RunNotices.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -86,7 +87,7 @@ void frmStepSearchResults::cmdSaveSelection_Click()
         return;
     // The profile points take the torques of the chosen system, as a servo or gearmotor selection gives them.
     if (logComplexSearch())
-        search::StepSystemProfileRecalculate(StoredSelection());
+        search::ShowNotice(search::StepSystemProfileRecalculate(StoredSelection()));
     HeaderFill();
 }
 

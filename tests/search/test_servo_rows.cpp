@@ -94,9 +94,12 @@ TEST_F(ServoRows, MissingMotorOrDriveLeavesTheRowAlone)
         EXPECT_FLOAT_EQ(SystemValue(id, "sngRatioTp").toFloat(), 5.0f) << id;
         EXPECT_TRUE(SystemValue(id, "logMarratSvTp").toBool()) << id;
     }
-    // Without the profile, a missing motor is told to the user.
+    // Without the profile, a missing motor is handed back for the caller's window to tell the user.
+    const std::optional<search::Notice> notice = search::ServoSimpleCalculate(SystemRow(3)).notice;
+    EXPECT_TRUE(dialogs_.Shown().empty());
+    ASSERT_TRUE(notice);
     dialogs_.QueueAnswer(ui::Answer::OK);
-    search::ServoSimpleCalculate(SystemRow(3));
+    search::ShowNoticeFromBelowWindows(notice);
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
     EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("Error - motor not found for System 3"));
     EXPECT_EQ(dialogs_.Shown()[0].title, QStringLiteral("Database error"));
@@ -438,8 +441,10 @@ TEST_F(ServoRows, ARecalculationThatFailsPartWayStoresNeitherFiguresNorTorques)
 
 TEST_F(ServoRows, RecalculationOfAnUnknownSystemChangesNothing)
 {
+    const std::optional<search::Notice> notice = search::ServoSystemProfileRecalculate(42);
+    EXPECT_TRUE(dialogs_.Shown().empty());
     dialogs_.QueueAnswer(ui::Answer::OK);
-    search::ServoSystemProfileRecalculate(42);
+    search::ShowNoticeFromBelowWindows(notice);
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
     EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("This system is gone from database.-42"));
     EXPECT_EQ(dialogs_.Shown()[0].title, QStringLiteral("Error"));

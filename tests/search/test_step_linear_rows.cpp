@@ -127,7 +127,7 @@ protected:
 TEST_F(StepRows, ProfileAndStoredLoad)
 {
     // The servo fixture's torques with a 0.0002 kg-m^2 rotor: 4.09 N-m at 1910 rpm over 2.5 N-m.
-    EXPECT_TRUE(search::StepComplexCalculate(StepRow(1)));
+    EXPECT_TRUE(search::StepComplexCalculate(StepRow(1)).written);
     EXPECT_NEAR(StepValue(1, "sngRatioTc").toFloat(), 1.636f, 1e-3f);
     EXPECT_NEAR(StepValue(1, "sngNMax").toFloat(), 1910.0f, 1e-2f);
     EXPECT_NEAR(StepValue(1, "sngRatioN").toFloat(), 3000.0f / 1910.0f, 1e-4f);
@@ -135,7 +135,7 @@ TEST_F(StepRows, ProfileAndStoredLoad)
     EXPECT_EQ(Databases().tblStepSystems->Get(QStringLiteral("SystemID")).toInt(), 1);
 
     // 1.5 N-m at 1000 rpm (5 N-m on the curve), highest speed 3000 rpm.
-    EXPECT_TRUE(search::StepSimpleCalculate(StepRow(1)));
+    EXPECT_TRUE(search::StepSimpleCalculate(StepRow(1)).written);
     EXPECT_NEAR(StepValue(1, "sngRatioTc").toFloat(), 5.0f / 1.5f, 1e-4f);
     EXPECT_NEAR(StepValue(1, "sngPeakTorqueRequired").toFloat(), 1.5f, 1e-5f);
     EXPECT_NEAR(StepValue(1, "sngRatioN").toFloat(), 1.0f, 1e-5f);
@@ -145,11 +145,14 @@ TEST_F(StepRows, MissingRows)
 {
     AddStepSystem(2, 99, 1);
     AddStepSystem(3, 1, 99);
-    EXPECT_FALSE(search::StepComplexCalculate(StepRow(2)));
-    EXPECT_FALSE(search::StepComplexCalculate(StepRow(3)));
+    EXPECT_FALSE(search::StepComplexCalculate(StepRow(2)).written);
+    EXPECT_FALSE(search::StepComplexCalculate(StepRow(3)).written);
     EXPECT_TRUE(StepValue(3, "sngRatioTc").isNull());
+    const search::CalcOutcome simple = search::StepSimpleCalculate(StepRow(2));
+    EXPECT_FALSE(simple.written);
+    EXPECT_TRUE(dialogs_.Shown().empty());
     dialogs_.QueueAnswer(ui::Answer::OK);
-    EXPECT_FALSE(search::StepSimpleCalculate(StepRow(2)));
+    search::ShowNoticeFromBelowWindows(simple.notice);
     EXPECT_EQ(dialogs_.ShownTexts(), QStringList{QStringLiteral("Error - motor not found for Step 2")});
     EXPECT_TRUE(StepValue(2, "sngRatioTc").isNull());
 }
@@ -581,8 +584,10 @@ TEST_F(ActuatorRows, MissingCylinderIsToldAndTheRowKept)
 {
     fixtures::AddSystem(2, QStringLiteral("Cylinder 2"), 1,
                         {{QStringLiteral("MotorID"), 1}, {QStringLiteral("lngActuatorID"), 777}});
+    const std::optional<search::Notice> notice = search::ActuatorSearchCalculate(false, SystemRow(2)).notice;
+    EXPECT_TRUE(dialogs_.Shown().empty());
     dialogs_.QueueAnswer(ui::Answer::OK);
-    search::ActuatorSearchCalculate(false, SystemRow(2));
+    search::ShowNoticeFromBelowWindows(notice);
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
     EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("Actuator not found for: Cylinder 2"));
     EXPECT_EQ(dialogs_.Shown()[0].title, QStringLiteral("Data Error"));

@@ -450,12 +450,14 @@ TEST_F(Details, MissingRowsAndZeroes)
     EXPECT_EQ(SearchAgain(77, true, SearchFilters{}, {}).message, 2602);
 
     ui::TestDialogs dialogs;
-    dialogs.QueueAnswer(ui::Answer::OK); // the calculation's own "motor not found" message
     fixtures::AddSystem(2, QStringLiteral("no motor"), 1,
                         {{QStringLiteral("MotorID"), 9}, {QStringLiteral("AmpID"), 1}});
     const DetailFigures missing = SearchAgain(2, false, SearchFilters{}, {});
     EXPECT_FALSE(missing.filled);
     EXPECT_EQ(missing.message, 2586);
+    // The calculation's own "motor not found" comes back for the window, which shows it before the message.
+    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_EQ(missing.notices, std::vector<Notice>{MotorNotFound(QStringLiteral("no motor"))});
 
     AddServoMotor(4, {{QStringLiteral("sngKt"), 0.0}});
     AddServoSystem(4, 4, 1);

@@ -779,6 +779,24 @@ TEST_F(SizingSearch, DetailsWindowShowsTheProfileInTheChosenUnits)
     EXPECT_EQ(Control<QTreeWidget>(withoutProfile, "lvDuviriDetails")->topLevelItemCount(), 0);
 }
 
+TEST_F(SizingSearch, DetailsOfASystemWithoutItsMotorTellTheCalculationsNoticeFirst)
+{
+    fixtures::AddSystem(3, QStringLiteral("Lost motor"), 1,
+                        {{QStringLiteral("MotorID"), 9}, {QStringLiteral("AmpID"), 1}});
+    ASSERT_TRUE(Open()->SearchSetup());
+    const std::size_t before = dialogs.Shown().size();
+    dialogs.QueueAnswer(ui::Answer::OK);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    frmSearchDetails details;
+    details.setProperty("UsesProfile", false);
+    details.setProperty("SelectedSystem", 3);
+    details.show();
+    ASSERT_EQ(dialogs.Shown().size(), before + 2);
+    EXPECT_EQ(dialogs.Shown()[before].text, QStringLiteral("Error - motor not found for Lost motor"));
+    EXPECT_EQ(dialogs.Shown()[before].title, QStringLiteral("Database error"));
+    EXPECT_EQ(dialogs.Shown()[before + 1].text, QStringLiteral("Missing motor data in database."));
+}
+
 TEST_F(SizingSearch, SearchSummaryReport)
 {
     auto window = Open();
