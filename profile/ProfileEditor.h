@@ -19,6 +19,8 @@ namespace dao {
 class Recordset;
 }
 
+namespace profile {
+
 class ProfileChartView;
 
 class ProfileEditor {
@@ -114,7 +116,7 @@ private:
     bool DutyCycleSave();
     // The common start of the three type saves after their solve: a refusal becomes the curve warning
     // (CancelFlagCurve set), an accepted solve clears it; the result is the load of the loaded rows.
-    ProfileMechanism::Load TypeSolved(const SolveOutcome &outcome);
+    SegmentLoad TypeSolved(const SolveOutcome &outcome);
     void SelectedSystemReevaluate();
     void TriangleSave();
     void TrapezoidSave();
@@ -147,3 +149,5 @@ private:
     QString chartSpeedUnits_;
     QString chartTimeUnits_;
 };
+
+} // namespace profile

@@ -2,7 +2,7 @@
 #include "search/SearchCode.h"
 #include "profile/SystemRecalculation.h"
 
-namespace SystemRecalculation {
+namespace profile {
 
 namespace {
 
@@ -22,4 +22,4 @@ SystemRecalculator &SearchEngineRecalculator()
     return engine;
 }
 
-} // namespace SystemRecalculation
+} // namespace profile

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace profile {
+
 namespace {
 
 const QString kBlockDialog = QStringLiteral("frmTriangleSegments");
@@ -40,3 +42,5 @@ void InstallBlockDialog(ProfileEditor &editor, QWidget *parent)
         return BlockFromDialog(target, blockType, parent);
     };
 }
+
+} // namespace profile

@@ -19,6 +19,9 @@
 
 #include <vector>
 
+using profile::ProfileType;
+using profile::ValueBox;
+
 namespace {
 
 // A stored point as (speed in its unit, time in seconds).
@@ -446,7 +449,7 @@ TEST_F(SegmentWindowTest, LoadingAnIncompleteCustomProfileSaysSo)
     Control<QPushButton>("picProfileType(3)")->click();
     delete profile.data();
 
-    ASSERT_TRUE(ProfileStorage::SeekProfile(Current().CurrentMechID));
+    ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
     Flags().NewProfile = false;
     Open();
     EXPECT_FALSE(Control<QLabel>("lblCaution")->isHidden());
