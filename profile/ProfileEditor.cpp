@@ -4,7 +4,6 @@
 #include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
-#include "platform/ui/Dialogs.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
@@ -256,7 +255,7 @@ bool ProfileEditor::ProfileDelete()
     const std::int32_t id = dao::ToLong(mechId);
     if (!SeekProfile(id))
         return false;
-    if (ui::MsgBox(MessageText(2650), ui::Buttons::YesNo, MessageText(2625), ui::Icon::Question) != ui::Answer::Yes)
+    if (!confirmDelete || !confirmDelete())
         return false;
     DeleteProfile(id);
     Flags().NewProfile = true;

@@ -60,9 +60,12 @@ public:
     // Draws the stored profile; true when it has a stored point. Errors are reported under "ProfilePlot".
     bool ProfilePlot(bool suppressGraph = false);
 
-    // The Delete button: asks, deletes the stored profile, draws the chart again and clears
-    // profileChanged. True when the profile was deleted (the window then shows a new Triangle profile).
+    // The Delete button: asks through confirmDelete, deletes the stored profile, draws the chart again and
+    // clears profileChanged. True when the profile was deleted (the window then shows a new Triangle profile).
     bool DeleteButton();
+    // The question before a stored profile is deleted, which the window side installs; true to delete.
+    // Without it nothing is deleted.
+    std::function<bool()> confirmDelete;
 
     // --- The custom profile's segment list (ProfileEditorSegments.cpp) ---
     // Points holds the profile's points as last read by ProfilePlot and edited by the operations below.

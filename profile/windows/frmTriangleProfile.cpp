@@ -27,7 +27,7 @@
 #include "reports/windows/builders/MechanismReportsPrint.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfileStorage.h"
-#include "profile/windows/ProfileBlockDialog.h"
+#include "profile/windows/ProfileEditorDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -79,7 +79,7 @@ frmTriangleProfile::frmTriangleProfile(QWidget *parent) : QWidget(parent, Qt::Wi
     BuildControls();
     chartView_ = std::make_unique<profile::ProfileChartControl>(mgProfile_);
     editor_ = std::make_unique<profile::ProfileEditor>(*chartView_);
-    profile::InstallBlockDialog(*editor_, this);
+    profile::InstallEditorDialogs(*editor_, this);
     ConnectEvents();
     Load();
 }

@@ -1,7 +1,7 @@
 #include "ProfileEditorFixture.h"
 
 #include "charts/windows/ChartLibraries.h"
-#include "profile/windows/ProfileBlockDialog.h"
+#include "profile/windows/ProfileEditorDialogs.h"
 
 #include <QFile>
 
@@ -15,7 +15,7 @@ ProfileEditorFixture::ProfileEditorFixture()
     chart = charts::CreateChartObject(QString::fromLatin1(charts::kTracelumenv3Class), window.get());
     chart.Widget()->resize(500, 300);
     editor = std::make_unique<profile::ProfileEditor>(chartView);
-    profile::InstallBlockDialog(*editor, nullptr);
+    profile::InstallEditorDialogs(*editor, nullptr);
 }
 
 ProfileEditorFixture::~ProfileEditorFixture()

@@ -382,3 +382,16 @@ TEST_F(ProfileSaveTest, DeleteAnsweredNoKeepsTheProfile)
     // A new profile: nothing asked, nothing changed.
     EXPECT_FALSE(editor->DeleteButton());
 }
+
+TEST_F(ProfileSaveTest, DeleteWithoutTheQuestionInstalledKeepsTheProfile)
+{
+    UseMechanism(QStringLiteral("Linear"));
+    TriangleForm("", "100", "1", "", false);
+    ASSERT_TRUE(editor->ProfileSave());
+    editor->confirmDelete = nullptr;
+    ui::TestDialogs dialogs;
+    EXPECT_FALSE(editor->DeleteButton());
+    EXPECT_TRUE(dialogs.ShownTexts().isEmpty()); // the engine asks nothing itself
+    EXPECT_EQ(ProfileRows(), 1);
+    EXPECT_EQ(StoredPoints().Count(), 3);
+}
