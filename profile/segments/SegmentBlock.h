@@ -18,6 +18,7 @@ QString BlockWindowCaption(int profileType);
 int BlockMarkLimit(int profileType);
 
 // The six input rows, in the order the stored keys are read and written; the dwell has no mark.
+// Unscoped, as a row indexes the dialog's arrays; outside this unit it is written BlockRow::Speed.
 enum BlockRow { Speed, Displacement, MoveTime, AccelerationRate, AccelTime, Dwell, RowCount };
 ValueBox &RowOf(Block &block, BlockRow row);
 const ValueBox &RowOf(const Block &block, BlockRow row);

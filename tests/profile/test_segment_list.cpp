@@ -38,7 +38,7 @@ std::ostream &operator<<(std::ostream &out, const SpeedAt &p)
 
 // The block dialog's stand-in: a 1 s triangle block of `peak` above the starting speed (mm/s), with an
 // optional dwell of 0.5 s, or a cancel.
-class FakeBlockDialog : public QWidget, public SegmentDialog {
+class FakeBlockDialog : public QWidget, public profile::SegmentDialog {
 public:
     explicit FakeBlockDialog(QWidget *parent) : QWidget(parent)
     {

@@ -20,7 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmTriangleSegments : public QDialog, public SegmentDialog {
+class frmTriangleSegments : public QDialog, public profile::SegmentDialog {
     Q_OBJECT
 
 public:
