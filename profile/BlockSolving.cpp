@@ -8,7 +8,7 @@
 #include <cmath>
 #include <memory>
 
-namespace BlockSolving {
+namespace profile {
 
 namespace {
 
@@ -32,9 +32,9 @@ ProfilePoints::PointPtr NewPoint(float speed, const QString &speedUnits, float t
     return p;
 }
 
-Quantity Strict(const ValueBox &box) { return {ProfileBoxes::StrictNumber(box), box.units, box.marked}; }
+BlockQuantity Strict(const ValueBox &box) { return {StrictBoxNumber(box), box.units, box.marked}; }
 
-MoveQuantity InWorkingUnits(const Quantity &q, const QString &workingUnits)
+MoveQuantity InWorkingUnits(const BlockQuantity &q, const QString &workingUnits)
 {
     return {units::ValueConvert(q.value, q.units, workingUnits), q.given};
 }
@@ -46,7 +46,7 @@ struct ShownValue {
     QString units;
 };
 
-ShownValue After(const BlockSolution &solution, MoveQuantityKind kind, const Quantity &given)
+ShownValue After(const BlockSolution &solution, MoveQuantityKind kind, const BlockQuantity &given)
 {
     for (const ComputedRow &row : solution.computed)
         if (row.kind == kind)
@@ -55,12 +55,12 @@ ShownValue After(const BlockSolution &solution, MoveQuantityKind kind, const Qua
 }
 
 // The computed quantities of a move solution in the display units, their values as shown.
-void Computed(BlockSolution &solution, const MoveSolution &move, bool rotary, const ProfileUnits::UnitSet &display)
+void Computed(BlockSolution &solution, const MoveSolution &move, bool rotary, const UnitSet &display)
 {
     for (const MoveSolution::Computed &c : move.computed) {
-        const ProfileBoxes::UnitPair units = ProfileBoxes::ShownUnits(c.kind, move, rotary, display);
+        const UnitPair units = ShownUnits(c.kind, move, rotary, display);
         const float value = units::ValueConvert(c.value, units.from, units.to);
-        solution.computed.push_back({c.kind, value, ProfileBoxes::AsShown(value), units.to});
+        solution.computed.push_back({c.kind, value, AsShown(value), units.to});
     }
 }
 
@@ -77,19 +77,21 @@ BlockInputs ReadBlock(BlockKind kind, const Block &block)
     if (kind != BlockKind::VariableTrapezoid)
         in.displacement = Strict(block.displacement);
     in.moveTime = Strict(block.moveTime);
-    in.acceleration = kind == BlockKind::Trapezoid ? Quantity{0.0f, block.acceleration.units, block.acceleration.marked}
-                                                   : Strict(block.acceleration);
-    in.accelTime = kind == BlockKind::VariableTrapezoid ? Strict(block.accelTime)
-                                                        : Quantity{0.0f, block.accelTime.units, block.accelTime.marked};
-    in.dwell = {ProfileBoxes::Number(block.dwell), block.dwell.units, false};
+    in.acceleration = kind == BlockKind::Trapezoid
+                          ? BlockQuantity{0.0f, block.acceleration.units, block.acceleration.marked}
+                          : Strict(block.acceleration);
+    in.accelTime = kind == BlockKind::VariableTrapezoid
+                       ? Strict(block.accelTime)
+                       : BlockQuantity{0.0f, block.accelTime.units, block.accelTime.marked};
+    in.dwell = {BoxNumber(block.dwell), block.dwell.units, false};
     return in;
 }
 
 BlockSolution SolveBlock(BlockKind kind, const BlockInputs &inputs, ProfilePoints &points)
 {
     const bool rotary = inputs.rotary;
-    const ProfileUnits::UnitSet work = ProfileUnits::Working(rotary);
-    const ProfileUnits::UnitSet display = ProfileUnits::DefaultDisplay(rotary);
+    const UnitSet work = WorkingUnits(rotary);
+    const UnitSet display = DefaultDisplayUnits(rotary);
     MoveInputs move;
     move.speed = InWorkingUnits(inputs.speed, work.speed);
     move.displacement = InWorkingUnits(inputs.displacement, work.displacement);
@@ -132,11 +134,9 @@ BlockSolution SolveBlock(BlockKind kind, const BlockInputs &inputs, ProfilePoint
     if (kind == BlockKind::VariableTrapezoid) {
         const QString shownUnits = units::DisplayUnits(display.displacement);
         RampFigures &r = solution.ramps;
-        r.accDispl = ProfileBoxes::AsShown(
-            units::ValueConvert(displacements.ramp, work.displacement, display.displacement));
+        r.accDispl = AsShown(units::ValueConvert(displacements.ramp, work.displacement, display.displacement));
         r.accDisplUnits = shownUnits;
-        r.travDispL = ProfileBoxes::AsShown(
-            units::ValueConvert(displacements.traverse, work.displacement, display.displacement));
+        r.travDispL = AsShown(units::ValueConvert(displacements.traverse, work.displacement, display.displacement));
         r.travDispLUnits = shownUnits;
         const ShownValue accelTime = After(solution, MoveQuantityKind::AccelTime, inputs.accelTime);
         const float TA = units::ValueConvert(accelTime.value, accelTime.units, timeUnits);
@@ -172,16 +172,16 @@ BlockSolution SolveBlock(BlockKind kind, const BlockInputs &inputs, ProfilePoint
 SolveOutcome TriangleSegmentCalculate(Block &block)
 {
     return TriangleSolve({block.speed, block.displacement, block.moveTime, block.acceleration}, block.rotary,
-                         ProfileUnits::DefaultDisplay(block.rotary), BoxReading::Strict);
+                         DefaultDisplayUnits(block.rotary), BoxReading::Strict);
 }
 
 SolveOutcome TrapezoidSegmentCalculate(Block &block)
 {
     return TrapezoidSolve({block.speed, block.displacement, block.moveTime, block.acceleration}, block.rotary,
-                          ProfileUnits::DefaultDisplay(block.rotary), BoxReading::Strict);
+                          DefaultDisplayUnits(block.rotary), BoxReading::Strict);
 }
 
-SolveOutcome PointsBuild(BlockKind kind, Block &block, ProfilePoints &points)
+SolveOutcome BlockPointsBuild(BlockKind kind, Block &block, ProfilePoints &points)
 {
     const BlockSolution solution = SolveBlock(kind, ReadBlock(kind, block), points);
     if (solution.limit != VarTrapLimit::None)
@@ -198,11 +198,11 @@ SolveOutcome PointsBuild(BlockKind kind, Block &block, ProfilePoints &points)
         case MoveQuantityKind::Acceleration: box = &block.acceleration; break;
         case MoveQuantityKind::AccelTime: box = &block.accelTime; break;
         }
-        ProfileBoxes::ShowInDisplayUnits(*box, row.value, row.displayUnits);
+        ShowInDisplayUnits(*box, row.value, row.displayUnits);
     }
     if (kind == BlockKind::VariableTrapezoid)
         block.ramps = solution.ramps;
     return solution.outcome;
 }
 
-} // namespace BlockSolving
+} // namespace profile

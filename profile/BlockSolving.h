@@ -6,7 +6,7 @@
 // no number raises 13. SolveBlock computes the missing quantities with the kinematic formulas and builds
 // the block's points from numbers alone: times relative to the block's start, speeds relative to the
 // starting speed, each value in its box's unit after solving and, where it was computed, rounded to what
-// the box shows (ProfileBoxes::AsShown). The computed quantities then go back to the boxes, in the
+// the box shows (AsShown). The computed quantities then go back to the boxes, in the
 // user's display units; a refused input leaves every box as it was and gives the reason.
 #include "engineering/ProfilePoints.h"
 #include "profile/MoveSolution.h"
@@ -16,7 +16,7 @@
 
 #include <vector>
 
-namespace BlockSolving {
+namespace profile {
 
 enum class BlockKind { Triangle = 0, Trapezoid = 1, VariableTrapezoid = 2 };
 
@@ -42,19 +42,19 @@ struct Block {
 };
 
 // One row of a block as a number in the unit it was given in.
-struct Quantity {
+struct BlockQuantity {
     float value = 0.0f;
     QString units;
     bool given = false;
 };
 
 struct BlockInputs {
-    Quantity speed; // peak speed above the starting speed
-    Quantity displacement;
-    Quantity moveTime;
-    Quantity acceleration;
-    Quantity accelTime;
-    Quantity dwell;
+    BlockQuantity speed; // peak speed above the starting speed
+    BlockQuantity displacement;
+    BlockQuantity moveTime;
+    BlockQuantity acceleration;
+    BlockQuantity accelTime;
+    BlockQuantity dwell;
     bool rotary = false;
     float startingSpeed = 0.0f; // RPM (rotary) or m/s (linear)
 };
@@ -89,6 +89,6 @@ SolveOutcome TriangleSegmentCalculate(Block &block);
 SolveOutcome TrapezoidSegmentCalculate(Block &block);
 
 // ReadBlock, SolveBlock, and the computed quantities shown in the boxes (and the ramp figures kept).
-SolveOutcome PointsBuild(BlockKind kind, Block &block, ProfilePoints &points);
+SolveOutcome BlockPointsBuild(BlockKind kind, Block &block, ProfilePoints &points);
 
-} // namespace BlockSolving
+} // namespace profile

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-namespace CustomProfile {
+namespace profile {
 
 namespace {
 
@@ -62,7 +62,7 @@ ZeroSplit SplitAtZero(float startSpeed, float endSpeed, float durationSeconds, S
     if (Sign(startSpeed) * Sign(endSpeed) != -1)
         return {};
     if (durationSeconds == 0.0f) {
-        outcome = SolveOutcome::Rejected(ProfileMessages::Pair(2528, 2529));
+        outcome = SolveOutcome::Rejected(MessagePair(2528, 2529));
         return {};
     }
     const double slope = (static_cast<double>(endSpeed) - startSpeed) / durationSeconds;
@@ -70,4 +70,4 @@ ZeroSplit SplitAtZero(float startSpeed, float endSpeed, float durationSeconds, S
     return {true, CheckedMath::ToSingle(first), CheckedMath::ToSingle(durationSeconds - first)};
 }
 
-} // namespace CustomProfile
+} // namespace profile

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace CustomProfile {
+namespace profile {
 
 // True when the last point's speed is exactly 0, in whatever unit it is stored; false without points.
 bool EndsOnZero(const ProfilePoints &points);
@@ -33,4 +33,4 @@ struct ZeroSplit {
 // it is refused with the time message instead of dividing by zero.
 ZeroSplit SplitAtZero(float startSpeed, float endSpeed, float durationSeconds, SolveOutcome &outcome);
 
-} // namespace CustomProfile
+} // namespace profile

@@ -1,13 +1,15 @@
 #pragma once
 // The numbers a move solver works on: the four quantities of a move (peak or end speed, displacement,
-// move time, acceleration) in the working units of the mechanism's kind (ProfileUnits::Working), each
+// move time, acceleration) in the working units of the mechanism's kind (WorkingUnits), each
 // with whether the user gave it; and what the solver computed from them, in the same units. Solvers
 // never see text: a window's boxes are read into MoveInputs and a solution is shown back in them by
-// ProfileBoxes (ProfileUnits.h), the one place where a box's text becomes a number and back.
+// the box functions of ProfileUnits.h, the one place where a box's text becomes a number and back.
 #include "profile/SolveOutcome.h"
 
 #include <optional>
 #include <vector>
+
+namespace profile {
 
 enum class MoveQuantityKind { Speed, Displacement, MoveTime, Acceleration, AccelTime };
 
@@ -48,3 +50,5 @@ struct MoveSolution {
         return std::nullopt;
     }
 };
+
+} // namespace profile

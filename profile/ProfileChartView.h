@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace profile {
+
 class ProfileChartView {
 public:
     virtual ~ProfileChartView() = default;
@@ -29,3 +31,5 @@ public:
     // Draws one segment over the profile, highlighted: two points in the chart's time and speed units.
     virtual void SegmentHighlight(const std::vector<float> &time, const std::vector<float> &speed) = 0;
 };
+
+} // namespace profile

@@ -4,7 +4,6 @@
 #include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
-#include "platform/ui/Dialogs.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
@@ -21,11 +20,13 @@
 #include <cmath>
 #include <memory>
 
+namespace profile {
+
 namespace {
 
-dao::Recordset &Mechanism() { return ProfileMechanism::CurrentRow(); }
+dao::Recordset &Mechanism() { return CurrentMechanismRow(); }
 
-QString MechType(dao::Recordset &mechanism) { return ProfileMechanism::KindOf(mechanism); }
+QString MechType(dao::Recordset &mechanism) { return MechanismKindOf(mechanism); }
 
 bool Flag(dao::Recordset &row, const char *field)
 {
@@ -94,15 +95,15 @@ bool ProfileEditor::ProfileSave(bool skipSegmentSave)
 void ProfileEditor::SelectedSystemReevaluate()
 {
     dao::Recordset &mechanism = Mechanism();
-    SystemRecalculation::ReevaluateSelectedSystem(MechType(mechanism), mechanism.Get(QStringLiteral("SelectedSystem")),
-                                                  Flag(mechanism, "SavedSystemIsStepper"));
+    ReevaluateSelectedSystem(MechType(mechanism), mechanism.Get(QStringLiteral("SelectedSystem")),
+                             Flag(mechanism, "SavedSystemIsStepper"));
 }
 
 bool ProfileEditor::DutyCycleSave()
 {
     try {
-        form.dutyCycle = DutyCycle::Corrected(form.dutyCycle);
-        ProfileStorage::SaveDutyCycle(form, Current().CurrentMechID, !cancelFlagCurve_);
+        form.dutyCycle = CorrectedDutyCycle(form.dutyCycle);
+        SaveDutyCycle(form, Current().CurrentMechID, !cancelFlagCurve_);
         return true;
     } catch (...) {
         errors::ReportCurrentException(QStringLiteral("DutyCycleSave"));
@@ -112,24 +113,24 @@ bool ProfileEditor::DutyCycleSave()
 
 void ProfileEditor::MotorSpeedCheck(dao::Recordset &mechanism, const ShownQuantities &shown)
 {
-    if (ProfileMechanism::IsLinearKind(MechType(mechanism)))
+    if (IsLinearKind(MechType(mechanism)))
         return;
-    const float motor = ProfileMechanism::MotorSpeedFromLoadSpeed(mechanism, shown.Of(MoveQuantityKind::Speed),
-                                                                  form.speed.units, rotaryMechanism);
-    MotorSpeedLimitCheck(mechanism, ProfileBoxes::ShowCaption(form.maxMotorSpeed, motor, 3));
+    const float motor = MotorSpeedFromLoadSpeed(mechanism, shown.Of(MoveQuantityKind::Speed), form.speed.units,
+                                                rotaryMechanism);
+    MotorSpeedLimitCheck(mechanism, ShowCaption(form.maxMotorSpeed, motor, 3));
 }
 
 void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism, float shownMotorSpeed)
 {
     const dao::Value limitUnits = mechanism.Get(QStringLiteral("sngNmmUnits"));
     if (dao::IsNull(limitUnits)) {
-        curveWarning = ProfileMessages::Text(2541);
+        curveWarning = MessageText(2541);
         setCancelFlagCurve(true);
         return;
     }
     const dao::Value limit = mechanism.Get(QStringLiteral("sngNmm"));
-    const QString warning = ProfileMechanism::MotorSpeedLimitWarning(
-        shownMotorSpeed, dao::IsNull(limit) ? 0.0f : dao::ToSingle(limit), limitUnits.toString());
+    const QString warning = MotorSpeedLimitWarning(shownMotorSpeed, dao::IsNull(limit) ? 0.0f : dao::ToSingle(limit),
+                                                   limitUnits.toString());
     if (!warning.isEmpty())
         curveWarning = warning;
     setCancelFlagCurve(!warning.isEmpty());
@@ -141,27 +142,27 @@ void ProfileEditor::Store(const ProfilePoints &points)
     // profile is stored as invalid, with the caution that says why.
     if (cancelFlagCurve_ && !Flags().NewProfile)
         return;
-    ProfileStorage::Save(form, Current().CurrentMechID, !cancelFlagCurve_, cancelFlagCurve_ ? ProfilePoints() : points);
+    SaveProfile(form, Current().CurrentMechID, !cancelFlagCurve_, cancelFlagCurve_ ? ProfilePoints() : points);
     if (!cancelFlagCurve_)
         ProfilePlot();
 }
 
-ProfileMechanism::Load ProfileEditor::TypeSolved(const SolveOutcome &outcome)
+SegmentLoad ProfileEditor::TypeSolved(const SolveOutcome &outcome)
 {
     if (outcome.rejected)
         curveWarning = outcome.warning;
     setCancelFlagCurve(outcome.rejected);
-    return ProfileMechanism::MechanismLoad(Mechanism(), thrustLoadUnits);
+    return MechanismLoad(Mechanism(), thrustLoadUnits);
 }
 
 void ProfileEditor::TriangleSave()
 {
     const bool rotary = rotaryMechanism;
-    const ProfileUnits::UnitSet display = ProfileUnits::DefaultDisplay(rotary);
-    const MoveSolution solution = ProfileBoxes::SolveIn(
-        {form.speed, form.displacement, form.moveTime, form.acceleration}, rotary, display, BoxReading::Lenient,
-        [rotary](const MoveInputs &in) { return TriangleMove(in, rotary); });
-    const ProfileMechanism::Load load = TypeSolved(solution.outcome);
+    const UnitSet display = DefaultDisplayUnits(rotary);
+    const MoveSolution solution = SolveInBoxes({form.speed, form.displacement, form.moveTime, form.acceleration},
+                                               rotary, display, BoxReading::Lenient,
+                                               [rotary](const MoveInputs &in) { return TriangleMove(in, rotary); });
+    const SegmentLoad load = TypeSolved(solution.outcome);
     const ShownQuantities shown(form, solution, rotary, display);
     dao::Recordset &mechanism = Mechanism();
     if (cancelFlagCurve_ && chart_)
@@ -174,11 +175,11 @@ void ProfileEditor::TriangleSave()
 void ProfileEditor::TrapezoidSave()
 {
     const bool rotary = rotaryMechanism;
-    const ProfileUnits::UnitSet display = ProfileUnits::DefaultDisplay(rotary);
-    const MoveSolution solution = ProfileBoxes::SolveIn(
+    const UnitSet display = DefaultDisplayUnits(rotary);
+    const MoveSolution solution = SolveInBoxes(
         {form.speed, form.displacement, form.moveTime, form.acceleration}, rotary, display, BoxReading::Lenient,
         [rotary](const MoveInputs &in) { return TrapezoidMove(in, rotary); }, false); // acceleration never given
-    const ProfileMechanism::Load load = TypeSolved(solution.outcome);
+    const SegmentLoad load = TypeSolved(solution.outcome);
     const ShownQuantities shown(form, solution, rotary, display);
     dao::Recordset &mechanism = Mechanism();
     if (cancelFlagCurve_) {
@@ -194,16 +195,16 @@ void ProfileEditor::TrapezoidSave()
 void ProfileEditor::VarTrapSave()
 {
     const bool rotary = rotaryMechanism;
-    const ProfileUnits::UnitSet display = ProfileUnits::DefaultDisplay(rotary);
+    const UnitSet display = DefaultDisplayUnits(rotary);
     const VarTrapSolution solution = VarTrapSolve(
         {form.speed, form.displacement, form.moveTime, form.acceleration, form.accelTime}, rotary, display);
-    const ProfileMechanism::Load load = TypeSolved(solution.move.outcome);
+    const SegmentLoad load = TypeSolved(solution.move.outcome);
     const ShownQuantities shown(form, solution.move, rotary, display);
     VarTrapDisplacements shownDisplacements; // in the display unit, as shown
     if (!cancelFlagCurve_) {
-        const QString working = ProfileUnits::Working(rotary).displacement;
+        const QString working = WorkingUnits(rotary).displacement;
         auto show = [&](QString &caption, float value) {
-            return ProfileBoxes::ShowCaption(caption, units::ValueConvert(value, working, display.displacement), 3);
+            return ShowCaption(caption, units::ValueConvert(value, working, display.displacement), 3);
         };
         shownDisplacements.ramp = show(form.rampDisplacement, solution.displacements.ramp);
         shownDisplacements.traverse = show(form.traverseDisplacement, solution.displacements.traverse);
@@ -252,12 +253,11 @@ bool ProfileEditor::ProfileDelete()
     if (dao::IsNull(mechId))
         return false;
     const std::int32_t id = dao::ToLong(mechId);
-    if (!ProfileStorage::SeekProfile(id))
+    if (!SeekProfile(id))
         return false;
-    if (ui::MsgBox(ProfileMessages::Text(2650), ui::Buttons::YesNo, ProfileMessages::Text(2625), ui::Icon::Question) !=
-        ui::Answer::Yes)
+    if (!confirmDelete || !confirmDelete())
         return false;
-    ProfileStorage::Delete(id);
+    DeleteProfile(id);
     Flags().NewProfile = true;
     return true;
 }
@@ -277,3 +277,5 @@ bool ProfileEditor::DeleteButton()
     profileChanged = false;
     return deleted;
 }
+
+} // namespace profile

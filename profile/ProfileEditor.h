@@ -19,6 +19,8 @@ namespace dao {
 class Recordset;
 }
 
+namespace profile {
+
 class ProfileChartView;
 
 class ProfileEditor {
@@ -58,9 +60,12 @@ public:
     // Draws the stored profile; true when it has a stored point. Errors are reported under "ProfilePlot".
     bool ProfilePlot(bool suppressGraph = false);
 
-    // The Delete button: asks, deletes the stored profile, draws the chart again and clears
-    // profileChanged. True when the profile was deleted (the window then shows a new Triangle profile).
+    // The Delete button: asks through confirmDelete, deletes the stored profile, draws the chart again and
+    // clears profileChanged. True when the profile was deleted (the window then shows a new Triangle profile).
     bool DeleteButton();
+    // The question before a stored profile is deleted, which the window side installs; true to delete.
+    // Without it nothing is deleted.
+    std::function<bool()> confirmDelete;
 
     // --- The custom profile's segment list (ProfileEditorSegments.cpp) ---
     // Points holds the profile's points as last read by ProfilePlot and edited by the operations below.
@@ -114,7 +119,7 @@ private:
     bool DutyCycleSave();
     // The common start of the three type saves after their solve: a refusal becomes the curve warning
     // (CancelFlagCurve set), an accepted solve clears it; the result is the load of the loaded rows.
-    ProfileMechanism::Load TypeSolved(const SolveOutcome &outcome);
+    SegmentLoad TypeSolved(const SolveOutcome &outcome);
     void SelectedSystemReevaluate();
     void TriangleSave();
     void TrapezoidSave();
@@ -147,3 +152,5 @@ private:
     QString chartSpeedUnits_;
     QString chartTimeUnits_;
 };
+
+} // namespace profile

@@ -20,6 +20,8 @@
 #include <cmath>
 #include <memory>
 
+namespace profile {
+
 namespace {
 
 const QString kSeconds = QStringLiteral("sec");
@@ -55,13 +57,13 @@ private:
 
 void ProfileEditor::CustomTypeStart()
 {
-    const ProfileUnits::UnitSet units = ProfileUnits::DefaultDisplay(rotaryMechanism);
+    const UnitSet units = DefaultDisplayUnits(rotaryMechanism);
     const std::int32_t mechId = Current().CurrentMechID;
     if (Flags().NewProfile) {
         form.type = ProfileType::Custom;
-        ProfileStorage::SaveRow(form, mechId, false);
+        SaveProfileRow(form, mechId, false);
     }
-    dao::Recordset &stored = ProfileStorage::Shared(Databases().tblProfilePoints);
+    dao::Recordset &stored = RequireOpen(Databases().tblProfilePoints);
     stored.Seek(QStringLiteral("="), {mechId});
     if (stored.NoMatch()) {
         newSegment = true;
@@ -94,9 +96,9 @@ MoveSolution ProfileEditor::SegmentSolve()
     setCancelFlagPoint(false);
     const ProfilePoint &start = *points_.Item(currentSegment);
     const float startSpeed = units::ValueConvert(start.Speed(), start.SpeedUnits(),
-                                                 ProfileUnits::Working(rotaryMechanism).speed);
-    MoveSolution solution = ::SegmentSolve({form.speed, form.displacement, form.moveTime, form.acceleration},
-                                           rotaryMechanism, ProfileUnits::DefaultDisplay(rotaryMechanism), startSpeed);
+                                                 WorkingUnits(rotaryMechanism).speed);
+    MoveSolution solution = profile::SegmentSolve({form.speed, form.displacement, form.moveTime, form.acceleration},
+                                                  rotaryMechanism, DefaultDisplayUnits(rotaryMechanism), startSpeed);
     if (solution.outcome.rejected) {
         pointWarning = solution.outcome.warning;
         setCancelFlagPoint(true);
@@ -110,7 +112,7 @@ bool ProfileEditor::SegmentStore(bool insert)
 {
     try {
         setCancelFlagPoint(false);
-        const ProfileUnits::UnitSet display = ProfileUnits::DefaultDisplay(rotaryMechanism);
+        const UnitSet display = DefaultDisplayUnits(rotaryMechanism);
         MoveSolution solution = SegmentSolve();
         const bool added = newSegment || insert;
         if (added && cancelFlagPoint_)
@@ -122,7 +124,7 @@ bool ProfileEditor::SegmentStore(bool insert)
         bool split = false;
         ValueBox restSpeed;
         float restSeconds = 0.0f;
-        const float startSpeed = ProfileBoxes::AsShown(start->Speed()); // as the start speed's caption shows it
+        const float startSpeed = AsShown(start->Speed()); // as the start speed's caption shows it
         const ShownQuantities entered(form, solution, rotaryMechanism, display);
         const float enteredSpeed = entered.Of(MoveQuantityKind::Speed);
         if (CheckedMath::Sign(startSpeed) * CheckedMath::Sign(enteredSpeed) == -1) {
@@ -130,7 +132,7 @@ bool ProfileEditor::SegmentStore(bool insert)
                                                        kSeconds);
             const float from = units::ValueConvert(startSpeed, form.startSpeedUnits, form.speed.units);
             SolveOutcome outcome;
-            const CustomProfile::ZeroSplit parts = CustomProfile::SplitAtZero(from, enteredSpeed, duration, outcome);
+            const ZeroSplit parts = SplitAtZero(from, enteredSpeed, duration, outcome);
             if (outcome.rejected) {
                 pointWarning = outcome.warning;
                 setCancelFlagPoint(true);
@@ -169,13 +171,13 @@ bool ProfileEditor::SegmentStore(bool insert)
         end->setTimeGiven(form.moveTime.marked);
         end->setAccelerationGiven(form.acceleration.marked);
         end->setLoadTorqueRequired(form.thrustLoad.marked);
-        end->setLoadTorqueValue(ProfileBoxes::Number(form.thrustLoad));
+        end->setLoadTorqueValue(BoxNumber(form.thrustLoad));
         end->setLoadTorqueValueUnits(form.thrustLoad.units);
 
         if (insert) {
             // The later points make room for the segment.
-            CustomProfile::SegmentTimesUpdate(points_, currentSegment, endSeconds - startSeconds);
-            CustomProfile::InsertPoint(points_, currentSegment + 1, end);
+            profile::SegmentTimesUpdate(points_, currentSegment, endSeconds - startSeconds);
+            InsertPoint(points_, currentSegment + 1, end);
         } else if (newSegment) {
             points_.Add(end);
         } else {
@@ -219,13 +221,13 @@ bool ProfileEditor::SegmentStore(bool insert)
 void ProfileEditor::CustomProfileCheck()
 {
     if (!cancelFlagCurve_) {
-        dao::Recordset &mechanism = ProfileMechanism::CurrentRow();
-        if (!ProfileMechanism::IsLinearKind(ProfileMechanism::KindOf(mechanism))) {
+        dao::Recordset &mechanism = CurrentMechanismRow();
+        if (!IsLinearKind(MechanismKindOf(mechanism))) {
             MotorSpeedLimitCheck(mechanism, CustomMotorSpeedShow(mechanism));
         }
     }
     if (!cancelFlagCurve_ && !EndsOnZero()) {
-        curveWarning = ProfileMessages::Text(2540);
+        curveWarning = MessageText(2540);
         setCancelFlagCurve(true);
     }
 }
@@ -238,9 +240,9 @@ bool ProfileEditor::PointsSave()
 
 void ProfileEditor::ValidProfileWrite(bool valid)
 {
-    if (!ProfileStorage::SeekProfile(Current().CurrentMechID))
+    if (!SeekProfile(Current().CurrentMechID))
         return;
-    dao::Recordset &profiles = ProfileStorage::Shared(Databases().tblProfiles);
+    dao::Recordset &profiles = RequireOpen(Databases().tblProfiles);
     profiles.Edit();
     profiles.Set(QStringLiteral("ValidProfile"), valid);
     profiles.Update();
@@ -250,7 +252,7 @@ void ProfileEditor::ValidProfileWrite(bool valid)
 bool ProfileEditor::SegmentTimesUpdate(float deltaSeconds)
 {
     try {
-        CustomProfile::SegmentTimesUpdate(points_, currentSegment + 1, deltaSeconds);
+        profile::SegmentTimesUpdate(points_, currentSegment + 1, deltaSeconds);
         return true;
     } catch (...) {
         errors::ReportCurrentException(In("SegmentTimesUpdate"));
@@ -261,7 +263,7 @@ bool ProfileEditor::SegmentTimesUpdate(float deltaSeconds)
 bool ProfileEditor::EndsOnZero()
 {
     try {
-        return CustomProfile::EndsOnZero(points_);
+        return profile::EndsOnZero(points_);
     } catch (...) {
         errors::ReportCurrentException(In("EndsOnZero"));
         return false;
@@ -271,7 +273,7 @@ bool ProfileEditor::EndsOnZero()
 float ProfileEditor::MaxCustomSpeed(const QString &units)
 {
     try {
-        return CustomProfile::MaxCustomSpeed(points_, units);
+        return profile::MaxCustomSpeed(points_, units);
     } catch (...) {
         errors::ReportCurrentException(In("MaxCustomSpeed"));
         return 0.0f;
@@ -281,9 +283,8 @@ float ProfileEditor::MaxCustomSpeed(const QString &units)
 float ProfileEditor::CustomMotorSpeedShow(dao::Recordset &mechanism)
 {
     const QString &units = form.startSpeedUnits;
-    const float motor = ProfileMechanism::MotorSpeedFromLoadSpeed(mechanism, MaxCustomSpeed(units), units,
-                                                                  rotaryMechanism);
-    return ProfileBoxes::ShowCaption(form.maxMotorSpeed, std::trunc(motor / 10.0f) * 10.0f, 3);
+    const float motor = MotorSpeedFromLoadSpeed(mechanism, MaxCustomSpeed(units), units, rotaryMechanism);
+    return ShowCaption(form.maxMotorSpeed, std::trunc(motor / 10.0f) * 10.0f, 3);
 }
 
 void ProfileEditor::SegmentShow()
@@ -301,8 +302,7 @@ void ProfileEditor::SegmentShow()
             box->marked = false;
         }
         form.thrustLoad.marked = false;
-        const ProfileMechanism::Load load = ProfileMechanism::MechanismLoad(ProfileMechanism::CurrentRow(),
-                                                                            form.thrustLoad.units);
+        const SegmentLoad load = MechanismLoad(CurrentMechanismRow(), form.thrustLoad.units);
         form.thrustLoad.text = ShownText(load.value);
         form.thrustLoad.units = load.units;
         ProfilePlot();
@@ -333,7 +333,7 @@ void ProfileEditor::SegmentShow()
     else if (!hideSegment && ProfilePlot(true))
         SegmentHighlight(startSeconds, endSeconds, *start);
     SegmentSolve();
-    CustomMotorSpeedShow(ProfileMechanism::CurrentRow());
+    CustomMotorSpeedShow(CurrentMechanismRow());
     segmentShowing = false;
 }
 
@@ -341,9 +341,8 @@ void ProfileEditor::SegmentHighlight(float startSeconds, float endSeconds, const
 {
     const std::vector<float> x{units::ValueConvert(startSeconds, kSeconds, chartTimeUnits_),
                                units::ValueConvert(endSeconds, kSeconds, chartTimeUnits_)};
-    const std::vector<float> y{
-        units::ValueConvert(start.Speed(), start.SpeedUnits(), chartSpeedUnits_),
-        units::ValueConvert(ProfileBoxes::StrictNumber(form.speed), form.speed.units, chartSpeedUnits_)};
+    const std::vector<float> y{units::ValueConvert(start.Speed(), start.SpeedUnits(), chartSpeedUnits_),
+                               units::ValueConvert(StrictBoxNumber(form.speed), form.speed.units, chartSpeedUnits_)};
     if (chart_)
         chart_->SegmentHighlight(x, y);
 }
@@ -448,7 +447,7 @@ bool ProfileEditor::MiniProfileAdd(int blockType)
 bool ProfileEditor::BlockInsert(const ProfilePoints &block, float blockStart)
 {
     if (!newSegment)
-        CustomProfile::SegmentTimesUpdate(points_, currentSegment + 1, block.TotalProfileTime() - blockStart);
+        profile::SegmentTimesUpdate(points_, currentSegment + 1, block.TotalProfileTime() - blockStart);
     points_.setParentID(Current().CurrentMechID);
     for (const auto &entry : block) {
         auto copy = std::make_shared<ProfilePoint>();
@@ -478,7 +477,7 @@ void ProfileEditor::ProfileLoadTorqueRefresh(float value, const QString &units, 
 {
     ProfilePoints stored;
     stored.setParentID(mechId);
-    if (!stored.Populate(ProfileStorage::Shared(Databases().tblProfilePoints), value, units))
+    if (!stored.Populate(RequireOpen(Databases().tblProfilePoints), value, units))
         throw AlreadyReported{};
     for (const auto &entry : stored) {
         if (!entry.point->LoadTorqueRequired())
@@ -494,12 +493,12 @@ void ProfileEditor::CustomProfileSave(bool skipSegmentSave)
 {
     const std::int32_t mechId = Current().CurrentMechID;
     if (loadingProfile) {
-        dao::Recordset &stored = ProfileStorage::Shared(Databases().tblProfilePoints);
+        dao::Recordset &stored = RequireOpen(Databases().tblProfilePoints);
         stored.Seek(QStringLiteral("="), {mechId});
         if (!stored.NoMatch()) {
-            dao::Recordset &mechanism = ProfileMechanism::CurrentRow();
-            const ProfileMechanism::Load load = ProfileMechanism::MechanismLoad(mechanism, thrustLoadUnits);
-            if (!ProfileMechanism::IsLinearKind(ProfileMechanism::KindOf(mechanism)))
+            dao::Recordset &mechanism = CurrentMechanismRow();
+            const SegmentLoad load = MechanismLoad(mechanism, thrustLoadUnits);
+            if (!IsLinearKind(MechanismKindOf(mechanism)))
                 ProfileLoadTorqueRefresh(load.value, load.units, mechId);
             ProfilePlot();
             SegmentShow();
@@ -510,19 +509,20 @@ void ProfileEditor::CustomProfileSave(bool skipSegmentSave)
             CustomProfileCheck();
     }
 
-    if (!Flags().NewProfile && loadingProfile && ProfileStorage::SeekProfile(mechId) &&
-        !ProfileStorage::StoredFlag("ValidProfile")) {
-        curveWarning = ProfileMessages::Text(3022);
+    if (!Flags().NewProfile && loadingProfile && SeekProfile(mechId) && !StoredProfileFlag("ValidProfile")) {
+        curveWarning = MessageText(3022);
         ProfilePlot();
         SegmentSave();
         SegmentShow();
         setCancelFlagCurve(true);
     }
     if (!Flags().NewProfile)
-        ProfileStorage::SeekProfile(mechId);
+        SeekProfile(mechId);
     // Without points read (a failed plot) the stored points are left as they are.
     if (points_.Count() > 0)
-        ProfileStorage::Save(form, mechId, !cancelFlagCurve_, points_);
+        SaveProfile(form, mechId, !cancelFlagCurve_, points_);
     else
-        ProfileStorage::SaveRow(form, mechId, !cancelFlagCurve_);
+        SaveProfileRow(form, mechId, !cancelFlagCurve_);
 }
+
+} // namespace profile

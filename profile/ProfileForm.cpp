@@ -4,9 +4,9 @@
 #include "common/texts/ResStringMatches.h"
 #include "common/texts/mdlInternational.h"
 
-namespace ProfileTypes {
+namespace profile {
 
-int CaptionId(ProfileType type)
+int TypeCaptionId(ProfileType type)
 {
     switch (type) {
     case ProfileType::Triangle: return 1447;
@@ -18,28 +18,24 @@ int CaptionId(ProfileType type)
     return 0;
 }
 
-QString Caption(ProfileType type)
+QString TypeCaption(ProfileType type)
 {
-    return type == ProfileType::None ? QString() : texts::LoadLanguageString(CaptionId(type));
+    return type == ProfileType::None ? QString() : texts::LoadLanguageString(TypeCaptionId(type));
 }
 
-ProfileType FromStored(const QString &stored)
+ProfileType TypeFromStored(const QString &stored)
 {
     if (stored.isEmpty())
         return ProfileType::None;
     for (ProfileType type :
          {ProfileType::Triangle, ProfileType::ThirdTrapezoid, ProfileType::VariableTrapezoid, ProfileType::Custom}) {
-        if (texts::ResStringMatches(stored, CaptionId(type)))
+        if (texts::ResStringMatches(stored, TypeCaptionId(type)))
             return type;
     }
     return ProfileType::None;
 }
 
-} // namespace ProfileTypes
-
-namespace ProfileMarks {
-
-int Limit(ProfileType type)
+int MarkLimit(ProfileType type)
 {
     switch (type) {
     case ProfileType::None: return -1;
@@ -51,7 +47,7 @@ int Limit(ProfileType type)
     return 2;
 }
 
-void Set(ProfileForm &form, ValueBox &box, bool marked)
+void SetMark(ProfileForm &form, ValueBox &box, bool marked)
 {
     if (!marked || box.marked) {
         box.marked = marked;
@@ -61,15 +57,11 @@ void Set(ProfileForm &form, ValueBox &box, bool marked)
     int count = 0;
     for (const ValueBox *input : {&form.speed, &form.displacement, &form.moveTime, &form.acceleration, &form.accelTime})
         count += input->marked ? 1 : 0;
-    if (count > Limit(form.type))
+    if (count > MarkLimit(form.type))
         box.marked = false;
 }
 
-} // namespace ProfileMarks
-
-namespace DutyCycle {
-
-QString Corrected(const QString &text)
+QString CorrectedDutyCycle(const QString &text)
 {
     bool ok = false;
     const double value = format::LocaleNumber(text, &ok);
@@ -82,11 +74,11 @@ QString Corrected(const QString &text)
     return format::Picture(value, QStringLiteral("#0"));
 }
 
-bool NoNumber(const QString &text)
+bool DutyCycleIsNoNumber(const QString &text)
 {
     bool ok = false;
     format::LocaleNumber(text, &ok);
     return !ok;
 }
 
-} // namespace DutyCycle
+} // namespace profile

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace profile {
+
 // The four profile types in the order of their options.
 enum class ProfileType { None = -1, Triangle = 0, ThirdTrapezoid = 1, VariableTrapezoid = 2, Custom = 3 };
 
@@ -36,37 +38,27 @@ struct ProfileForm {
     ValueBox thrustLoad; // the segment's load; marked when the load is applied during the segment
 };
 
-namespace ProfileTypes {
-
 // The option caption of a type in the user's language ("Triangle", "1/3, 1/3, 1/3 Trapezoid",
 // "Variable traverse trapezoid", "Custom").
-QString Caption(ProfileType type);
-int CaptionId(ProfileType type);
+QString TypeCaption(ProfileType type);
+int TypeCaptionId(ProfileType type);
 
 // The type whose caption a stored text begins, in English or German; None when no type matches.
-ProfileType FromStored(const QString &stored);
-
-} // namespace ProfileTypes
-
-namespace ProfileMarks {
+ProfileType TypeFromStored(const QString &stored);
 
 // How many of the five inputs a type takes marked: two, three for the variable trapezoid; none
 // without a type.
-int Limit(ProfileType type);
+int MarkLimit(ProfileType type);
 
 // Marks or unmarks one input of the form as the window's mark boxes do: a mark that would pass the
 // type's limit is refused.
-void Set(ProfileForm &form, ValueBox &box, bool marked);
-
-} // namespace ProfileMarks
-
-namespace DutyCycle {
+void SetMark(ProfileForm &form, ValueBox &box, bool marked);
 
 // The percent duty cycle as it may be stored: a whole number from 1 to 100; an empty text or one that is
 // no number gives "50", a value below 1 "1", above 100 "100", and a fraction is rounded ("50.6" gives "51").
-QString Corrected(const QString &text);
+QString CorrectedDutyCycle(const QString &text);
 
 // True when the text is empty or no number: the duty-cycle page then shows its default.
-bool NoNumber(const QString &text);
+bool DutyCycleIsNoNumber(const QString &text);
 
-} // namespace DutyCycle
+} // namespace profile

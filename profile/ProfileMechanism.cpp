@@ -13,13 +13,13 @@
 
 #include <cmath>
 
-namespace ProfileMechanism {
+namespace profile {
 
 using namespace engineering::row_values;
 
-dao::Recordset &CurrentRow() { return ProfileStorage::Shared(Databases().tblLeadScrews); }
+dao::Recordset &CurrentMechanismRow() { return RequireOpen(Databases().tblLeadScrews); }
 
-QString KindOf(dao::Recordset &mechanism) { return Text(mechanism, "MechType", QString()); }
+QString MechanismKindOf(dao::Recordset &mechanism) { return Text(mechanism, "MechType", QString()); }
 
 bool IsRotaryKind(const QString &mechType)
 {
@@ -33,7 +33,7 @@ bool IsLinearKind(const QString &mechType)
 
 bool TakesTorqueLoad(const QString &mechType) { return mechType == texts::LoadEnglishString(3050); }
 
-Load MechanismLoad(dao::Recordset &mechanism, const QString &fallbackUnits)
+SegmentLoad MechanismLoad(dao::Recordset &mechanism, const QString &fallbackUnits)
 {
     const QString mechType = mechanism.Get(QStringLiteral("MechType")).toString();
     if (TakesTorqueLoad(mechType)) {
@@ -67,8 +67,8 @@ QString MotorSpeedLimitWarning(float shownMotorSpeedRpm, float limit, const QStr
     const std::int32_t shown = CheckedMath::RoundToLong(shownMotorSpeedRpm);
     const std::int32_t limitRpm = CheckedMath::RoundToLong(
         units::ValueConvert(limit, limitUnits, QStringLiteral("RPM")));
-    return ProfileMessages::Text(2537) + QString::number(shown) + ProfileMessages::Text(2538) +
-           QString::number(limitRpm) + QStringLiteral(" RPM)") + QStringLiteral("\r\n") + ProfileMessages::Text(2539);
+    return MessageText(2537) + QString::number(shown) + MessageText(2538) + QString::number(limitRpm) +
+           QStringLiteral(" RPM)") + QStringLiteral("\r\n") + MessageText(2539);
 }
 
-} // namespace ProfileMechanism
+} // namespace profile

@@ -7,19 +7,19 @@ namespace dao {
 class Recordset;
 }
 
-namespace ProfileMechanism {
+namespace profile {
 
 // The current mechanism row: the shared tblLeadScrews (91 when it is not open) and its MechType
 // ("" when Null).
-dao::Recordset &CurrentRow();
-QString KindOf(dao::Recordset &mechanism);
+dao::Recordset &CurrentMechanismRow();
+QString MechanismKindOf(dao::Recordset &mechanism);
 
 // The kind is stored as an English word and compared exactly, case included.
 bool IsRotaryKind(const QString &mechType);    // "Rotary" or "Direct Entry": rotary units, loads as torques
 bool IsLinearKind(const QString &mechType);    // "Linear" or "ACTUATOR": no motor speed, linear re-evaluation
 bool TakesTorqueLoad(const QString &mechType); // "Rotary" alone loads sngTqT; every other kind sngFt
 
-struct Load {
+struct SegmentLoad {
     float value = 0.0f;
     QString units;
 };
@@ -27,7 +27,7 @@ struct Load {
 // The load of the loaded segments: sngTqT with sngTqTUnits ("N-m" when Null) for a "Rotary" mechanism,
 // sngFt with strFtUnits for every other kind; a Null or blank unit gives `fallbackUnits` (the load unit
 // list's text).
-Load MechanismLoad(dao::Recordset &mechanism, const QString &fallbackUnits);
+SegmentLoad MechanismLoad(dao::Recordset &mechanism, const QString &fallbackUnits);
 
 // The motor speed in RPM of a load speed, through the mechanism's reducers and, for a linear kind, its
 // lead (0 when the mechanism has no lead).
@@ -39,4 +39,4 @@ float MotorSpeedFromLoadSpeed(dao::Recordset &mechanism, float speed, const QStr
 // halves to even.
 QString MotorSpeedLimitWarning(float shownMotorSpeedRpm, float limit, const QString &limitUnits);
 
-} // namespace ProfileMechanism
+} // namespace profile

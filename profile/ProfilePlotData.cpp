@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace profile {
+
 namespace {
 
 // The row the recordset stands on; none after a failed seek, at either end or after a deletion.
@@ -53,7 +55,7 @@ ProfilePlotResult ProfilePlotFill(ProfileChartView *chart, ProfilePoints &points
     const std::optional<qint64> bookmark = CurrentRow(stored);
 
     dao::Recordset &mechanism = *Databases().tblLeadScrews;
-    const ProfileMechanism::Load load = ProfileMechanism::MechanismLoad(mechanism, request.thrustLoadUnits);
+    const SegmentLoad load = MechanismLoad(mechanism, request.thrustLoadUnits);
     points.setParentID(request.mechId);
     if (!points.Populate(stored, load.value, load.units) || points.Count() == 0)
         return {};
@@ -71,3 +73,5 @@ ProfilePlotResult ProfilePlotFill(ProfileChartView *chart, ProfilePoints &points
         stored.SetBookmark(*bookmark);
     return result;
 }
+
+} // namespace profile

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace profile {
+
 class ProfileChartView;
 
 // The chart's point capacity.
@@ -44,3 +46,5 @@ struct ProfilePlotResult {
 // without conversion, more points than the chart holds) reach the caller. Without a chart (nullptr) the
 // points are read and checked alike and nothing is drawn.
 ProfilePlotResult ProfilePlotFill(ProfileChartView *chart, ProfilePoints &points, const ProfilePlotRequest &request);
+
+} // namespace profile

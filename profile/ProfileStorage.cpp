@@ -8,18 +8,18 @@
 #include "common/units/UnitCodes.h"
 #include "database/Databases.h"
 
-namespace ProfileStorage {
+namespace profile {
 
 namespace {
 
-dao::Recordset &Profiles() { return Shared(Databases().tblProfiles); }
+dao::Recordset &Profiles() { return RequireOpen(Databases().tblProfiles); }
 
-dao::Recordset &Points() { return Shared(Databases().tblProfilePoints); }
+dao::Recordset &Points() { return RequireOpen(Databases().tblProfilePoints); }
 
-dao::Database &ProjectsDb() { return Shared(Databases().dbMech); }
+dao::Database &ProjectsDb() { return RequireOpen(Databases().dbMech); }
 
 // The number a text shows (13 when it is none), read once here where the form's texts are stored.
-float Number(const QString &text) { return ProfileBoxes::StrictNumber(ValueBox{text, {}, false}); }
+float Number(const QString &text) { return StrictBoxNumber(ValueBox{text, {}, false}); }
 
 // A value box's number into a number column: an empty text leaves the column as it was.
 void SetNumber(dao::Recordset &rs, const char *field, const QString &text)
@@ -48,7 +48,7 @@ void WriteRow(const ProfileForm &form, std::int32_t mechId, bool valid, bool def
         rs.AddNew();
     else
         rs.Edit();
-    rs.Set(QStringLiteral("ProfileType"), ProfileTypes::Caption(form.type));
+    rs.Set(QStringLiteral("ProfileType"), TypeCaption(form.type));
     SetBox(rs, form.speed, "NmLTri", "NmLTriUnits", "MaximumSpeed");
     SetBox(rs, form.displacement, "DispLTri", "DispLTriUnits", "Displacement");
     SetBox(rs, form.moveTime, "TmTri", "TmTriUnits", "MoveTime");
@@ -98,9 +98,9 @@ T &SharedOpen(const std::unique_ptr<T> &object)
     return *object;
 }
 
-dao::Recordset &Shared(const std::unique_ptr<dao::Recordset> &recordset) { return SharedOpen(recordset); }
+dao::Recordset &RequireOpen(const std::unique_ptr<dao::Recordset> &recordset) { return SharedOpen(recordset); }
 
-dao::Database &Shared(const std::unique_ptr<dao::Database> &database) { return SharedOpen(database); }
+dao::Database &RequireOpen(const std::unique_ptr<dao::Database> &database) { return SharedOpen(database); }
 
 bool SeekProfile(std::int32_t mechId)
 {
@@ -109,7 +109,7 @@ bool SeekProfile(std::int32_t mechId)
     return !rs.NoMatch();
 }
 
-void Save(const ProfileForm &form, std::int32_t mechId, bool valid, const ProfilePoints &points)
+void SaveProfile(const ProfileForm &form, std::int32_t mechId, bool valid, const ProfilePoints &points)
 {
     const bool wasNew = Flags().NewProfile;
     try {
@@ -133,7 +133,7 @@ void Save(const ProfileForm &form, std::int32_t mechId, bool valid, const Profil
     }
 }
 
-void SaveRow(const ProfileForm &form, std::int32_t mechId, bool valid, bool definedByDutyCycle)
+void SaveProfileRow(const ProfileForm &form, std::int32_t mechId, bool valid, bool definedByDutyCycle)
 {
     dao::Transaction transaction(ProjectsDb());
     WriteRow(form, mechId, valid, definedByDutyCycle);
@@ -144,11 +144,11 @@ void SaveRow(const ProfileForm &form, std::int32_t mechId, bool valid, bool defi
 void SaveDutyCycle(const ProfileForm &form, std::int32_t mechId, bool valid)
 {
     ProfileForm stored = form;
-    stored.dutyCycle = DutyCycle::Corrected(form.dutyCycle);
+    stored.dutyCycle = CorrectedDutyCycle(form.dutyCycle);
     stored.definedByDutyCycle = true;
     dao::Transaction transaction(ProjectsDb());
     WriteRow(stored, mechId, valid, true);
-    dao::Recordset &mechanism = Shared(Databases().tblLeadScrews);
+    dao::Recordset &mechanism = RequireOpen(Databases().tblLeadScrews);
     const ValueBox &speed = form.maxSpeedAtAppliedForce;
     mechanism.Edit();
     mechanism.Set(QStringLiteral("sngNft"), speed.text.trimmed().isEmpty() ? 0.0f : Number(speed.text));
@@ -159,10 +159,10 @@ void SaveDutyCycle(const ProfileForm &form, std::int32_t mechId, bool valid)
     Flags().NewProfile = false;
 }
 
-void Read(ProfileForm &form)
+void ReadStoredProfile(ProfileForm &form)
 {
     dao::Recordset &rs = Profiles();
-    form.type = ProfileTypes::FromStored(rs.Get(QStringLiteral("ProfileType")).toString());
+    form.type = TypeFromStored(rs.Get(QStringLiteral("ProfileType")).toString());
     ReadBox(rs, form.speed, "NmLTri", "NmLTriUnits", "MaximumSpeed");
     ReadBox(rs, form.displacement, "DispLTri", "DispLTriUnits", "Displacement");
     ReadBox(rs, form.moveTime, "TmTri", "TmTriUnits", "MoveTime");
@@ -175,19 +175,19 @@ void Read(ProfileForm &form)
     form.maxMotorSpeed = BoxText(rs.Get(QStringLiteral("NmmTri")), 3);
     const dao::Value caution = rs.Get(QStringLiteral("Caution"));
     form.caution = dao::IsNull(caution) ? QString() : caution.toString();
-    form.definedByDutyCycle = StoredFlag("logDefinedByDutyCycle");
+    form.definedByDutyCycle = StoredProfileFlag("logDefinedByDutyCycle");
     const dao::Value duty = rs.Get(QStringLiteral("sngDutyCycle"));
     if (!dao::IsNull(duty))
         form.dutyCycle = format::Picture(dao::ToSingle(duty), QStringLiteral("#0"));
 }
 
-bool StoredFlag(const char *field)
+bool StoredProfileFlag(const char *field)
 {
     const dao::Value v = Profiles().Get(QLatin1String(field));
     return !dao::IsNull(v) && dao::ToBool(v);
 }
 
-void Delete(std::int32_t mechId)
+void DeleteProfile(std::int32_t mechId)
 {
     dao::Transaction transaction(ProjectsDb());
     ProfilePoints none;
@@ -199,4 +199,4 @@ void Delete(std::int32_t mechId)
     transaction.Commit();
 }
 
-} // namespace ProfileStorage
+} // namespace profile

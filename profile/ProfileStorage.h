@@ -17,25 +17,25 @@ class Database;
 class Recordset;
 } // namespace dao
 
+namespace profile {
+
 // A failure already reported to the user by the routine that met it: the caller ends its operation
 // without a second report.
 struct AlreadyReported {};
 
-namespace ProfileStorage {
-
 // A shared recordset or database of Databases(); one that is not open raises 91.
-dao::Recordset &Shared(const std::unique_ptr<dao::Recordset> &recordset);
-dao::Database &Shared(const std::unique_ptr<dao::Database> &database);
+dao::Recordset &RequireOpen(const std::unique_ptr<dao::Recordset> &recordset);
+dao::Database &RequireOpen(const std::unique_ptr<dao::Database> &database);
 
 // Seeks tblProfiles on the mechanism; true when it has a row (the recordset then stands on it).
 bool SeekProfile(std::int32_t mechId);
 
 // Writes the Profiles row from the form (ValidProfile = valid, MechID = mechId) and replaces the
 // mechanism's points by `points` (none for an invalid profile). Raises on error after rolling back.
-void Save(const ProfileForm &form, std::int32_t mechId, bool valid, const ProfilePoints &points);
+void SaveProfile(const ProfileForm &form, std::int32_t mechId, bool valid, const ProfilePoints &points);
 
 // The same, leaving the stored points as they are (the duty cycle and a new custom profile's row).
-void SaveRow(const ProfileForm &form, std::int32_t mechId, bool valid, bool definedByDutyCycle = false);
+void SaveProfileRow(const ProfileForm &form, std::int32_t mechId, bool valid, bool definedByDutyCycle = false);
 
 // The duty-cycle definition in one transaction: the Profiles row (logDefinedByDutyCycle yes, the percent
 // corrected to 1-100) and the mechanism's maximum speed at the applied force (sngNft, an empty box as 0,
@@ -44,12 +44,12 @@ void SaveDutyCycle(const ProfileForm &form, std::int32_t mechId, bool valid);
 
 // Reads the current row of tblProfiles into the form as the window shows it (values to 4 significant
 // digits, unit codes in their display form; Null leaves a mark as it was and a value box empty).
-void Read(ProfileForm &form);
+void ReadStoredProfile(ProfileForm &form);
 
 // The stored ValidProfile, logDefinedByDutyCycle, AccelTime and AccelerationRate of the current row.
-bool StoredFlag(const char *field);
+bool StoredProfileFlag(const char *field);
 
 // Deletes the mechanism's points and its Profiles row in one transaction.
-void Delete(std::int32_t mechId);
+void DeleteProfile(std::int32_t mechId);
 
-} // namespace ProfileStorage
+} // namespace profile

@@ -9,9 +9,9 @@
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 
-namespace ProfileUnits {
+namespace profile {
 
-UnitSet Working(bool rotary)
+UnitSet WorkingUnits(bool rotary)
 {
     if (rotary) {
         return {units::UnitCodePad(QStringLiteral("RPM")), units::UnitCodePad(QStringLiteral("revs")),
@@ -27,28 +27,24 @@ QString DefaultUnitOf(const QString &unitType)
     return units::UnitCodePad(units::StandardizedUnits(text));
 }
 
-UnitSet DefaultDisplay(bool rotary)
+UnitSet DefaultDisplayUnits(bool rotary)
 {
     const QString kind = rotary ? QStringLiteral("Rotary ") : QStringLiteral("Linear ");
     return {DefaultUnitOf(kind + QStringLiteral("Speed")), DefaultUnitOf(kind + QStringLiteral("Displacement")),
             DefaultUnitOf(QStringLiteral("Time")), DefaultUnitOf(kind + QStringLiteral("Acceleration"))};
 }
 
-} // namespace ProfileUnits
-
-namespace ProfileBoxes {
-
-float Number(const ValueBox &box) { return format::SingleFromText(box.text); }
+float BoxNumber(const ValueBox &box) { return format::SingleFromText(box.text); }
 
 float LenientValue(const ValueBox &box, const QString &toUnits)
 {
-    const float value = Number(box);
+    const float value = BoxNumber(box);
     if (box.units.trimmed().isEmpty())
         return value;
     return units::ValueConvert(value, box.units, toUnits);
 }
 
-float StrictNumber(const ValueBox &box)
+float StrictBoxNumber(const ValueBox &box)
 {
     bool ok = false;
     const double value = format::LocaleNumber(box.text, &ok);
@@ -59,10 +55,10 @@ float StrictNumber(const ValueBox &box)
 
 float StrictValue(const ValueBox &box, const QString &toUnits)
 {
-    return units::ValueConvert(StrictNumber(box), box.units, toUnits);
+    return units::ValueConvert(StrictBoxNumber(box), box.units, toUnits);
 }
 
-void Show(ValueBox &box, float value, const QString &fromUnits, const QString &displayUnits, int digits)
+void ShowInBox(ValueBox &box, float value, const QString &fromUnits, const QString &displayUnits, int digits)
 {
     ShowInDisplayUnits(box, units::ValueConvert(value, fromUnits, displayUnits), displayUnits, digits);
 }
@@ -75,7 +71,7 @@ void ShowInDisplayUnits(ValueBox &box, float value, const QString &displayUnits,
 
 float AsShown(float value, int digits)
 {
-    return StrictNumber(ValueBox{format::SigDigsFormat(value, static_cast<std::int16_t>(digits)), {}, false});
+    return StrictBoxNumber(ValueBox{format::SigDigsFormat(value, static_cast<std::int16_t>(digits)), {}, false});
 }
 
 float ShowCaption(QString &caption, float value, int digits)
@@ -84,30 +80,29 @@ float ShowCaption(QString &caption, float value, int digits)
     return AsShown(value, digits);
 }
 
-float Read(const ValueBox &box, const QString &workingUnits, BoxReading reading)
+float ReadBox(const ValueBox &box, const QString &workingUnits, BoxReading reading)
 {
     return reading == BoxReading::Lenient ? LenientValue(box, workingUnits) : StrictValue(box, workingUnits);
 }
 
 MoveInputs ReadMove(const MoveBoxes &boxes, bool rotary, BoxReading reading, bool readsAcceleration)
 {
-    const ProfileUnits::UnitSet work = ProfileUnits::Working(rotary);
+    const UnitSet work = WorkingUnits(rotary);
     MoveInputs in;
-    in.speed = {Read(boxes.speed, work.speed, reading), boxes.speed.marked};
-    in.displacement = {Read(boxes.displacement, work.displacement, reading), boxes.displacement.marked};
-    in.moveTime = {Read(boxes.moveTime, work.time, reading), boxes.moveTime.marked};
+    in.speed = {ReadBox(boxes.speed, work.speed, reading), boxes.speed.marked};
+    in.displacement = {ReadBox(boxes.displacement, work.displacement, reading), boxes.displacement.marked};
+    in.moveTime = {ReadBox(boxes.moveTime, work.time, reading), boxes.moveTime.marked};
     in.acceleration.given = boxes.acceleration.marked;
     if (readsAcceleration)
-        in.acceleration.value = Read(boxes.acceleration, work.acceleration, reading);
+        in.acceleration.value = ReadBox(boxes.acceleration, work.acceleration, reading);
     if (boxes.accelTime)
-        in.accelTime = {Read(*boxes.accelTime, work.time, reading), boxes.accelTime->marked};
+        in.accelTime = {ReadBox(*boxes.accelTime, work.time, reading), boxes.accelTime->marked};
     return in;
 }
 
-UnitPair ShownUnits(MoveQuantityKind kind, const MoveSolution &solution, bool rotary,
-                    const ProfileUnits::UnitSet &display)
+UnitPair ShownUnits(MoveQuantityKind kind, const MoveSolution &solution, bool rotary, const UnitSet &display)
 {
-    const ProfileUnits::UnitSet work = ProfileUnits::Working(rotary);
+    const UnitSet work = WorkingUnits(rotary);
     switch (kind) {
     case MoveQuantityKind::Speed: return {work.speed, display.speed};
     case MoveQuantityKind::Displacement: return {work.displacement, display.displacement};
@@ -119,7 +114,7 @@ UnitPair ShownUnits(MoveQuantityKind kind, const MoveSolution &solution, bool ro
     return {work.time, display.time};
 }
 
-void ShowMove(MoveBoxes boxes, const MoveSolution &solution, bool rotary, const ProfileUnits::UnitSet &display)
+void ShowMove(MoveBoxes boxes, const MoveSolution &solution, bool rotary, const UnitSet &display)
 {
     for (const MoveSolution::Computed &c : solution.computed) {
         ValueBox *box = c.kind == MoveQuantityKind::Speed          ? &boxes.speed
@@ -130,12 +125,12 @@ void ShowMove(MoveBoxes boxes, const MoveSolution &solution, bool rotary, const 
         if (!box)
             continue;
         const UnitPair units = ShownUnits(c.kind, solution, rotary, display);
-        Show(*box, c.value, units.from, units.to);
+        ShowInBox(*box, c.value, units.from, units.to);
     }
 }
 
-MoveSolution SolveIn(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading,
-                     const std::function<MoveSolution(const MoveInputs &)> &solve, bool readsAcceleration)
+MoveSolution SolveInBoxes(MoveBoxes boxes, bool rotary, const UnitSet &display, BoxReading reading,
+                          const std::function<MoveSolution(const MoveInputs &)> &solve, bool readsAcceleration)
 {
     const MoveSolution solution = solve(ReadMove(boxes, rotary, reading, readsAcceleration));
     if (!solution.outcome.rejected)
@@ -143,4 +138,4 @@ MoveSolution SolveIn(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &
     return solution;
 }
 
-} // namespace ProfileBoxes
+} // namespace profile

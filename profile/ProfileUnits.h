@@ -1,15 +1,15 @@
 #pragma once
 // Units of the profile calculations: the fixed working units the formulas take, the user's display
 // units (settings section "Default Units 440") in which computed values are shown, the value boxes that
-// carry a window's text, unit and mark, and ProfileBoxes, where a box's text becomes a number for the
-// solvers and a solver's number becomes a box's text.
+// carry a window's text, unit and mark, and the box functions (ReadBox, ShowInBox, ...): the one place
+// where a box's text becomes a number for the solvers and a solver's number becomes a box's text.
 #include "profile/MoveSolution.h"
 
 #include <QString>
 
 #include <functional>
 
-namespace ProfileUnits {
+namespace profile {
 
 // Unit codes of one kind of mechanism: rotary (RPM, revs, sec, rad/s^2) or linear (mm/s, mm, sec, m/s^2).
 struct UnitSet {
@@ -19,16 +19,14 @@ struct UnitSet {
     QString acceleration;
 };
 
-UnitSet Working(bool rotary);
+UnitSet WorkingUnits(bool rotary);
 
 // The user's default units of the four quantities as 10-character codes; a missing setting gives
 // 10 blanks (converting to it then fails with the conversion's own error).
-UnitSet DefaultDisplay(bool rotary);
+UnitSet DefaultDisplayUnits(bool rotary);
 
 // The user's default unit of one unit type ("Time", "Rotary Speed" ...), as a 10-character code.
 QString DefaultUnitOf(const QString &unitType);
-
-} // namespace ProfileUnits
 
 // One input row of a profile window or block dialog: what its value box shows, what its unit list
 // shows and whether its mark box is ticked.
@@ -53,8 +51,6 @@ struct MoveBoxes {
     ValueBox *accelTime = nullptr;
 };
 
-namespace ProfileBoxes {
-
 // The number in a box as the profile window reads it: blank or not a number gives 0. Converted from the
 // box's unit to `toUnits`; a blank unit means the value is already in `toUnits`.
 float LenientValue(const ValueBox &box, const QString &toUnits);
@@ -63,13 +59,13 @@ float LenientValue(const ValueBox &box, const QString &toUnits);
 float StrictValue(const ValueBox &box, const QString &toUnits);
 
 // The plain number in the box (no conversion): blank or not a number gives 0.
-float Number(const ValueBox &box);
+float BoxNumber(const ValueBox &box);
 // The plain number in the box; text that is no number raises 13.
-float StrictNumber(const ValueBox &box);
+float StrictBoxNumber(const ValueBox &box);
 
 // Shows a computed value: converted from `fromUnits` to `displayUnits`, written to `digits` significant
 // digits, the unit list set to the display form of `displayUnits`.
-void Show(ValueBox &box, float value, const QString &fromUnits, const QString &displayUnits, int digits = 4);
+void ShowInBox(ValueBox &box, float value, const QString &fromUnits, const QString &displayUnits, int digits = 4);
 // Shows a value that is in `displayUnits` already.
 void ShowInDisplayUnits(ValueBox &box, float value, const QString &displayUnits, int digits = 4);
 
@@ -81,7 +77,7 @@ float AsShown(float value, int digits = 4);
 float ShowCaption(QString &caption, float value, int digits);
 
 // A box's value in a working unit by the reading rule.
-float Read(const ValueBox &box, const QString &workingUnits, BoxReading reading);
+float ReadBox(const ValueBox &box, const QString &workingUnits, BoxReading reading);
 
 // The boxes read into numbers in the working units, in the order speed, displacement, move time,
 // acceleration (only when `readsAcceleration`), accel time (when there is its box).
@@ -91,15 +87,14 @@ struct UnitPair {
     QString from;
     QString to;
 };
-UnitPair ShownUnits(MoveQuantityKind kind, const MoveSolution &solution, bool rotary,
-                    const ProfileUnits::UnitSet &display);
+UnitPair ShownUnits(MoveQuantityKind kind, const MoveSolution &solution, bool rotary, const UnitSet &display);
 
 // The quantities a solver computed shown in the `display` units, in the order it computed them.
-void ShowMove(MoveBoxes boxes, const MoveSolution &solution, bool rotary, const ProfileUnits::UnitSet &display);
+void ShowMove(MoveBoxes boxes, const MoveSolution &solution, bool rotary, const UnitSet &display);
 
 // Solving a move in its boxes: ReadMove, `solve`, and ShowMove of an accepted solution (a refusal
 // changes no box).
-MoveSolution SolveIn(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading,
-                     const std::function<MoveSolution(const MoveInputs &)> &solve, bool readsAcceleration = true);
+MoveSolution SolveInBoxes(MoveBoxes boxes, bool rotary, const UnitSet &display, BoxReading reading,
+                          const std::function<MoveSolution(const MoveInputs &)> &solve, bool readsAcceleration = true);
 
-} // namespace ProfileBoxes
+} // namespace profile

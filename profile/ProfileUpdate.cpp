@@ -9,6 +9,8 @@
 #include "profile/ProfileStorage.h"
 #include "profile/StoredProfileForm.h"
 
+namespace profile {
+
 namespace {
 
 // A unit list takes a unit it holds (its display form of a unit code); any other text leaves the list
@@ -31,7 +33,7 @@ void SegmentMarksShow(ProfileForm &form)
         boxes[i]->marked = false;
     }
     for (int i = 0; i < 4; ++i)
-        ProfileMarks::Set(form, *boxes[i], marks[i]);
+        SetMark(form, *boxes[i], marks[i]);
 }
 
 // The form as the editor window would show it and read it back after an operation: the units through
@@ -72,12 +74,12 @@ void TypeApply(ProfileEditor &editor, const ProfileForm &stored)
         editor.setCancelFlagPoint(false);
     }
     if (f.type == ProfileType::VariableTrapezoid) {
-        ProfileMarks::Set(f, f.speed, true);
-        ProfileMarks::Set(f, f.displacement, true);
+        SetMark(f, f.speed, true);
+        SetMark(f, f.displacement, true);
         if (stored.accelTime.marked)
-            ProfileMarks::Set(f, f.accelTime, true);
+            SetMark(f, f.accelTime, true);
         else if (stored.acceleration.marked)
-            ProfileMarks::Set(f, f.acceleration, true);
+            SetMark(f, f.acceleration, true);
     } else if (f.type == ProfileType::Custom) {
         const ProfileForm before = f;
         editor.CustomTypeStart();
@@ -89,25 +91,25 @@ void TypeApply(ProfileEditor &editor, const ProfileForm &stored)
 // applied, the stored caution and duty cycle, and one save.
 void StoredProfileLoad(ProfileEditor &editor)
 {
-    dao::Recordset &mechanism = ProfileMechanism::CurrentRow();
-    const QString kind = ProfileMechanism::KindOf(mechanism);
-    const bool rotary = ProfileMechanism::IsRotaryKind(kind);
+    dao::Recordset &mechanism = CurrentMechanismRow();
+    const QString kind = MechanismKindOf(mechanism);
+    const bool rotary = IsRotaryKind(kind);
     editor.rotaryMechanism = rotary;
     editor.loadingProfile = true;
     editor.inputsFromProfile = true;
-    editor.thrustLoadUnits = StoredProfileForm::LoadUnits(rotary);
+    editor.thrustLoadUnits = DefaultLoadUnits(rotary);
 
     ProfileForm stored;
-    ProfileStorage::Read(stored);
-    editor.form = StoredProfileForm::Initial(rotary);
+    ReadStoredProfile(stored);
+    editor.form = InitialStoredForm(rotary);
     TypeApply(editor, stored);
-    StoredProfileForm::InputsShow(editor.form, stored);
+    StoredInputsShow(editor.form, stored);
     editor.curveWarning = stored.caution;
-    editor.setCancelFlagCurve(!ProfileStorage::StoredFlag("ValidProfile"));
-    StoredProfileForm::AppliedForceSpeedShow(editor.form, mechanism, rotary);
+    editor.setCancelFlagCurve(!StoredProfileFlag("ValidProfile"));
+    AppliedForceSpeedShow(editor.form, mechanism, rotary);
     ProfileForm &f = editor.form;
     f.definedByDutyCycle = kind == QLatin1String("ACTUATOR") && stored.definedByDutyCycle;
-    if (f.definedByDutyCycle && DutyCycle::NoNumber(f.dutyCycle))
+    if (f.definedByDutyCycle && DutyCycleIsNoNumber(f.dutyCycle))
         f.dutyCycle = QStringLiteral("50"); // the page's default
     SaveShown(editor);
     editor.loadingProfile = false;
@@ -115,12 +117,10 @@ void StoredProfileLoad(ProfileEditor &editor)
 
 } // namespace
 
-namespace profile {
-
 bool ProfileUpdate()
 {
     try {
-        if (!ProfileStorage::SeekProfile(Current().CurrentMechID)) {
+        if (!SeekProfile(Current().CurrentMechID)) {
             Flags().NewProfile = true;
             return true;
         }

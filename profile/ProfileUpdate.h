@@ -1,7 +1,9 @@
 #pragma once
+
+namespace profile {
+
 // Re-solving a mechanism's stored profile after the mechanism changed: called by every mechanism
 // window's save right after it wrote the mechanism row and set CurrentMechID.
-namespace profile {
 
 // Without a stored profile only NewProfile is set. With one, the profile is solved and stored again
 // against the changed mechanism, with the figures the profile window gives when it loads the profile

@@ -2,7 +2,7 @@
 #include "search/SingleSystemProcedures.h"
 #include "profile/SystemRecalculation.h"
 
-namespace SystemRecalculation {
+namespace profile {
 
 namespace {
 
@@ -31,4 +31,4 @@ SystemRecalculator &SearchEngineRecalculator()
     return engine;
 }
 
-} // namespace SystemRecalculation
+} // namespace profile

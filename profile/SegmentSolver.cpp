@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace profile {
+
 using namespace engineering;
 
 MoveSolution SegmentMove(const MoveInputs &in, bool rotary, float startSpeed)
@@ -18,9 +20,9 @@ MoveSolution SegmentMove(const MoveInputs &in, bool rotary, float startSpeed)
     const bool v = in.speed.given;
     const bool a = in.acceleration.given;
 
-    const QString noTime = ProfileMessages::Pair(2528, 2529);
-    const QString noDisp = ProfileMessages::Pair(2530, 2531);
-    const QString noAccel = ProfileMessages::Pair(2532, 2533);
+    const QString noTime = MessagePair(2528, 2529);
+    const QString noDisp = MessagePair(2530, 2531);
+    const QString noAccel = MessagePair(2532, 2533);
 
     auto accelOf = [&](float time, float end) {
         return rotary ? eqnSegmentAccelFromSpeedsTimeRotary(time, Vs, end)
@@ -63,7 +65,7 @@ MoveSolution SegmentMove(const MoveInputs &in, bool rotary, float startSpeed)
         const double radicand = rotary ? static_cast<double>(Vs) * Vs + 3600.0 * (2.0 * D * A) / 6.2831855f
                                        : static_cast<double>(Vs) * Vs + 2.0 * D * A * 1000.0;
         if (radicand < 0.0)
-            return MoveSolution::Refused(ProfileMessages::Pair(2532, 2549));
+            return MoveSolution::Refused(MessagePair(2532, 2549));
         const float end = rotary ? eqnEndSpeedFromAccelDispRotary(D, A, Vs) : eqnEndSpeedFromAccelDispLinear(D, A, Vs);
         const float time = timeOf(end);
         showSpeed(end);
@@ -90,13 +92,15 @@ MoveSolution SegmentMove(const MoveInputs &in, bool rotary, float startSpeed)
         showTime(time);
         showDisp(disp);
     } else {
-        return MoveSolution::Refused(ProfileMessages::Text(2534));
+        return MoveSolution::Refused(MessageText(2534));
     }
     return s;
 }
 
-MoveSolution SegmentSolve(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, float startSpeed)
+MoveSolution SegmentSolve(MoveBoxes boxes, bool rotary, const UnitSet &display, float startSpeed)
 {
-    return ProfileBoxes::SolveIn(boxes, rotary, display, BoxReading::Strict,
-                                 [&](const MoveInputs &in) { return SegmentMove(in, rotary, startSpeed); });
+    return SolveInBoxes(boxes, rotary, display, BoxReading::Strict,
+                        [&](const MoveInputs &in) { return SegmentMove(in, rotary, startSpeed); });
 }
+
+} // namespace profile

@@ -9,9 +9,13 @@
 #include "profile/MoveSolution.h"
 #include "profile/ProfileUnits.h"
 
+namespace profile {
+
 // The speed in MoveInputs is the end speed, the move time the segment's duration; startSpeed is the
 // speed of the segment's start point, in RPM (rotary) or mm/s (linear). Numbers in the working units.
 MoveSolution SegmentMove(const MoveInputs &in, bool rotary, float startSpeed);
 
 // The segment solved in the boxes (direct conversion), the computed quantities shown in `display`.
-MoveSolution SegmentSolve(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, float startSpeed);
+MoveSolution SegmentSolve(MoveBoxes boxes, bool rotary, const UnitSet &display, float startSpeed);
+
+} // namespace profile

@@ -2,10 +2,10 @@
 
 #include "common/texts/mdlInternational.h"
 
-namespace ProfileMessages {
+namespace profile {
 
-QString Text(int id) { return texts::LoadLanguageString(id); }
+QString MessageText(int id) { return texts::LoadLanguageString(id); }
 
-QString Pair(int first, int second) { return Text(first) + QStringLiteral("\r\n") + Text(second); }
+QString MessagePair(int first, int second) { return MessageText(first) + QStringLiteral("\r\n") + MessageText(second); }
 
-} // namespace ProfileMessages
+} // namespace profile

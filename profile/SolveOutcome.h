@@ -3,6 +3,8 @@
 // or the block dialog's message).
 #include <QString>
 
+namespace profile {
+
 struct SolveOutcome {
     bool rejected = false;
     QString warning;
@@ -11,11 +13,9 @@ struct SolveOutcome {
     static SolveOutcome Rejected(const QString &warning) { return {true, warning}; }
 };
 
-namespace ProfileMessages {
-
 // The string-table text in the user's language.
-QString Text(int id);
+QString MessageText(int id);
 // Two texts on two lines (CR LF between them).
-QString Pair(int first, int second);
+QString MessagePair(int first, int second);
 
-} // namespace ProfileMessages
+} // namespace profile

@@ -5,7 +5,7 @@
 #include "common/units/UnitCodes.h"
 #include "profile/ProfileStorage.h"
 
-namespace StoredProfileForm {
+namespace profile {
 
 namespace {
 
@@ -23,15 +23,15 @@ void DefaultWhenBlank(ValueBox &box, const QString &units)
 
 } // namespace
 
-QString LoadUnits(bool rotary)
+QString DefaultLoadUnits(bool rotary)
 {
     return units::DefaultUnitDisplay(rotary ? QStringLiteral("Torque") : QStringLiteral("Force"));
 }
 
-ProfileForm Initial(bool rotary)
+ProfileForm InitialStoredForm(bool rotary)
 {
     ProfileForm form;
-    ProfileStorage::Read(form);
+    ReadStoredProfile(form);
     const QString time = units::DefaultUnitDisplay(QStringLiteral("Time"));
     DefaultWhenBlank(form.speed, KindUnit(rotary, "Speed"));
     DefaultWhenBlank(form.displacement, KindUnit(rotary, "Displacement"));
@@ -44,11 +44,11 @@ ProfileForm Initial(bool rotary)
     form.caution.clear();
     form.maxSpeedAtAppliedForce = ValueBox{QString(), KindUnit(rotary, "Speed"), false};
     form.startSpeedUnits = units::DisplayUnits(rotary ? QStringLiteral("RPM") : QStringLiteral("in/min"));
-    form.thrustLoad = ValueBox{QString(), LoadUnits(rotary), false};
+    form.thrustLoad = ValueBox{QString(), DefaultLoadUnits(rotary), false};
     return form;
 }
 
-void InputsShow(ProfileForm &form, const ProfileForm &stored)
+void StoredInputsShow(ProfileForm &form, const ProfileForm &stored)
 {
     const std::pair<ValueBox *, const ValueBox *> rows[] = {{&form.speed, &stored.speed},
                                                             {&form.displacement, &stored.displacement},
@@ -59,7 +59,7 @@ void InputsShow(ProfileForm &form, const ProfileForm &stored)
         box->text = row->text;
         if (!row->units.trimmed().isEmpty())
             box->units = row->units;
-        ProfileMarks::Set(form, *box, row->marked);
+        SetMark(form, *box, row->marked);
     }
 }
 
@@ -73,4 +73,4 @@ void AppliedForceSpeedShow(ProfileForm &form, dao::Recordset &mechanism, bool ro
                                                            : units::DisplayUnits(units.toString());
 }
 
-} // namespace StoredProfileForm
+} // namespace profile

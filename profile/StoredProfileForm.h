@@ -9,22 +9,22 @@ namespace dao {
 class Recordset;
 }
 
-namespace StoredProfileForm {
+namespace profile {
 
-// The form before the type is applied: the current tblProfiles row (ProfileStorage::Read) with no marks,
+// The form before the type is applied: the current tblProfiles row (ReadStoredProfile) with no marks,
 // the user's default unit in each unit list the row leaves blank, an empty caution and the custom
 // segment's rows empty (the load row in the default load unit).
-ProfileForm Initial(bool rotary);
+ProfileForm InitialStoredForm(bool rotary);
 
 // The row's inputs shown over `form`: the texts, each unit the row has (a blank one keeps the form's),
-// and the marks set one after the other (ProfileMarks::Set).
-void InputsShow(ProfileForm &form, const ProfileForm &stored);
+// and the marks set one after the other (SetMark).
+void StoredInputsShow(ProfileForm &form, const ProfileForm &stored);
 
 // The maximum speed at the applied force as the duty-cycle page shows it: the mechanism's sngNft and
 // strNftUnits, the user's default speed unit when the unit is Null.
 void AppliedForceSpeedShow(ProfileForm &form, dao::Recordset &mechanism, bool rotary);
 
 // The default unit of the load list (torque for a rotary kind, force otherwise).
-QString LoadUnits(bool rotary);
+QString DefaultLoadUnits(bool rotary);
 
-} // namespace StoredProfileForm
+} // namespace profile

@@ -2,7 +2,7 @@
 
 #include "profile/ProfileMechanism.h"
 
-namespace SystemRecalculation {
+namespace profile {
 
 namespace {
 
@@ -16,7 +16,7 @@ SystemRecalculator *&Installed()
 
 SystemRecalculator &SearchEngineRecalculator();
 
-SystemRecalculator &Current() { return Installed() ? *Installed() : SearchEngineRecalculator(); }
+SystemRecalculator &CurrentRecalculator() { return Installed() ? *Installed() : SearchEngineRecalculator(); }
 
 ScopedRecalculator::ScopedRecalculator(SystemRecalculator &recalculator) : previous_(Installed())
 {
@@ -30,8 +30,8 @@ void ReevaluateSelectedSystem(const QString &mechType, const dao::Value &selecte
     if (dao::IsNull(selectedSystem))
         return;
     const std::int32_t id = dao::ToLong(selectedSystem);
-    SystemRecalculator &recalculator = Current();
-    if (ProfileMechanism::IsLinearKind(mechType))
+    SystemRecalculator &recalculator = CurrentRecalculator();
+    if (IsLinearKind(mechType))
         recalculator.LinearSystemProfileRecalculate(id);
     else if (savedSystemIsStepper)
         recalculator.StepSystemProfileRecalculate(id);
@@ -39,4 +39,4 @@ void ReevaluateSelectedSystem(const QString &mechType, const dao::Value &selecte
         recalculator.ServoSystemProfileRecalculate(id);
 }
 
-} // namespace SystemRecalculation
+} // namespace profile

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace profile {
+
 class SystemRecalculator {
 public:
     virtual ~SystemRecalculator() = default;
@@ -15,10 +17,8 @@ public:
     virtual void LinearSystemProfileRecalculate(std::int32_t systemId) = 0;
 };
 
-namespace SystemRecalculation {
-
 // The recalculator in use: the installed one, else the search engine's.
-SystemRecalculator &Current();
+SystemRecalculator &CurrentRecalculator();
 
 // Installs a recalculator for the scope of the object (tests).
 class ScopedRecalculator {
@@ -37,4 +37,4 @@ private:
 // system is a stepper, else the servo routine (shaft seal, brake and resolver left out).
 void ReevaluateSelectedSystem(const QString &mechType, const dao::Value &selectedSystem, bool savedSystemIsStepper);
 
-} // namespace SystemRecalculation
+} // namespace profile

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace profile {
+
 using namespace engineering;
 
 MoveSolution TrapezoidMove(const MoveInputs &in, bool rotary)
@@ -21,20 +23,20 @@ MoveSolution TrapezoidMove(const MoveInputs &in, bool rotary)
     float time = T;
     if (d && t) {
         if (T <= 0.0f) // a move takes time: none, or a negative one, is refused
-            return MoveSolution::Refused(ProfileMessages::Pair(2528, 2529));
+            return MoveSolution::Refused(MessagePair(2528, 2529));
         speed = rotary ? eqnTrapPeakSpeedFromDispTimeRotary(D, T) : eqnTrapPeakSpeedFromDispTimeLinear(D, T);
         s.Add(K::Speed, speed);
     } else if (d && v) {
         if (V == 0.0f)
-            return MoveSolution::Refused(ProfileMessages::Pair(2535, 2536));
+            return MoveSolution::Refused(MessagePair(2535, 2536));
         time = std::fabs(eqnTrapMoveTimeFromDispSpeed(D, V, rotary));
         s.Add(K::MoveTime, time);
     } else if (t && v) {
         if (T <= 0.0f) // a move takes time: none, or a negative one, is refused
-            return MoveSolution::Refused(ProfileMessages::Pair(2528, 2529));
+            return MoveSolution::Refused(MessagePair(2528, 2529));
         s.Add(K::Displacement, rotary ? eqnTrapDispFromSpeedTimeRotary(V, T) : eqnTrapDispFromSpeedTimeLinear(V, T));
     } else {
-        return MoveSolution::Refused(ProfileMessages::Text(2534));
+        return MoveSolution::Refused(MessageText(2534));
     }
     s.Add(K::Acceleration,
           rotary ? eqnTrapAccelFromSpeedTimeRotary(speed, time) : eqnTrapAccelFromSpeedTimeLinear(speed, time));
@@ -42,10 +44,12 @@ MoveSolution TrapezoidMove(const MoveInputs &in, bool rotary)
     return s;
 }
 
-SolveOutcome TrapezoidSolve(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading)
+SolveOutcome TrapezoidSolve(MoveBoxes boxes, bool rotary, const UnitSet &display, BoxReading reading)
 {
-    return ProfileBoxes::SolveIn(
+    return SolveInBoxes(
                boxes, rotary, display, reading, [rotary](const MoveInputs &in) { return TrapezoidMove(in, rotary); },
                false) // the acceleration is never an input
         .outcome;
 }
+
+} // namespace profile

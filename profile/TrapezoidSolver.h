@@ -7,7 +7,11 @@
 #include "profile/MoveSolution.h"
 #include "profile/ProfileUnits.h"
 
+namespace profile {
+
 MoveSolution TrapezoidMove(const MoveInputs &in, bool rotary);
 
 // The trapezoid solved in the boxes: read by `reading`, the computed quantities shown in `display`.
-SolveOutcome TrapezoidSolve(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading);
+SolveOutcome TrapezoidSolve(MoveBoxes boxes, bool rotary, const UnitSet &display, BoxReading reading);
+
+} // namespace profile

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace profile {
+
 using namespace engineering;
 
 MoveSolution TriangleMove(const MoveInputs &in, bool rotary)
@@ -17,9 +19,9 @@ MoveSolution TriangleMove(const MoveInputs &in, bool rotary)
     const bool v = in.speed.given;
     const bool a = in.acceleration.given;
 
-    const QString noTime = ProfileMessages::Pair(2528, 2529);
-    const QString noSpeed = ProfileMessages::Pair(2535, 2536);
-    const QString noAccel = ProfileMessages::Pair(2532, 2533);
+    const QString noTime = MessagePair(2528, 2529);
+    const QString noSpeed = MessagePair(2535, 2536);
+    const QString noAccel = MessagePair(2532, 2533);
 
     using K = MoveQuantityKind;
     MoveSolution s;
@@ -37,7 +39,7 @@ MoveSolution TriangleMove(const MoveInputs &in, bool rotary)
         if (A == 0.0f)
             return MoveSolution::Refused(noAccel);
         if ((D < 0.0f) != (A < 0.0f) && D != 0.0f) // no triangle: the root of a negative
-            return MoveSolution::Refused(ProfileMessages::Pair(2532, 2548));
+            return MoveSolution::Refused(MessagePair(2532, 2548));
         s.Add(K::MoveTime, std::fabs(eqnTriMoveTimeFromDispAccel(D, A, rotary)));
         s.Add(K::Speed,
               rotary ? eqnTriPeakSpeedFromDispAccelRotary(D, A) : eqnTriPeakSpeedFromDispAccelLinear(D, A, false));
@@ -55,14 +57,16 @@ MoveSolution TriangleMove(const MoveInputs &in, bool rotary)
         s.Add(K::MoveTime, std::fabs(eqnTriMoveTimeFromSpeedAccel(V, A, rotary)));
         s.Add(K::Displacement, rotary ? eqnTriDispFromSpeedAccelRotary(V, A) : eqnTriDispFromSpeedAccelLinear(V, A));
     } else {
-        return MoveSolution::Refused(ProfileMessages::Text(2534));
+        return MoveSolution::Refused(MessageText(2534));
     }
     return s;
 }
 
-SolveOutcome TriangleSolve(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading)
+SolveOutcome TriangleSolve(MoveBoxes boxes, bool rotary, const UnitSet &display, BoxReading reading)
 {
-    return ProfileBoxes::SolveIn(boxes, rotary, display, reading,
-                                 [rotary](const MoveInputs &in) { return TriangleMove(in, rotary); })
+    return SolveInBoxes(boxes, rotary, display, reading,
+                        [rotary](const MoveInputs &in) { return TriangleMove(in, rotary); })
         .outcome;
 }
+
+} // namespace profile

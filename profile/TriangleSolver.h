@@ -7,7 +7,11 @@
 #include "profile/MoveSolution.h"
 #include "profile/ProfileUnits.h"
 
+namespace profile {
+
 MoveSolution TriangleMove(const MoveInputs &in, bool rotary);
 
 // The triangle solved in the boxes: read by `reading`, the computed quantities shown in `display`.
-SolveOutcome TriangleSolve(MoveBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display, BoxReading reading);
+SolveOutcome TriangleSolve(MoveBoxes boxes, bool rotary, const UnitSet &display, BoxReading reading);
+
+} // namespace profile

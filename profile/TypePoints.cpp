@@ -5,6 +5,8 @@
 #include <cmath>
 #include <memory>
 
+namespace profile {
+
 namespace {
 
 // One point of a type profile in the units of the boxes.
@@ -42,7 +44,7 @@ ProfilePoints::PointPtr PointOf(const ProfileForm &form, const PointValues &v)
 void AddDwell(ProfilePoints &points, const ProfileForm &form, float T, const QString &dispLUnits, float load,
               const QString &loadUnits)
 {
-    const float dwell = ProfileBoxes::StrictNumber(form.dwell);
+    const float dwell = StrictBoxNumber(form.dwell);
     if (dwell == 0.0f)
         return;
     const float end = T + units::ValueConvert(dwell, form.dwell.units, form.moveTime.units);
@@ -52,24 +54,24 @@ void AddDwell(ProfilePoints &points, const ProfileForm &form, float T, const QSt
 } // namespace
 
 ShownQuantities::ShownQuantities(const ProfileForm &form, const MoveSolution &solution, bool rotary,
-                                 const ProfileUnits::UnitSet &display)
+                                 const UnitSet &display)
     : form_(form), solution_(solution), rotary_(rotary), display_(display)
 {}
 
 float ShownQuantities::Of(MoveQuantityKind kind) const
 {
     if (const std::optional<float> computed = solution_.Of(kind)) {
-        const ProfileBoxes::UnitPair units = ProfileBoxes::ShownUnits(kind, solution_, rotary_, display_);
-        return ProfileBoxes::AsShown(units::ValueConvert(*computed, units.from, units.to));
+        const UnitPair units = ShownUnits(kind, solution_, rotary_, display_);
+        return AsShown(units::ValueConvert(*computed, units.from, units.to));
     }
     switch (kind) {
-    case MoveQuantityKind::Speed: return ProfileBoxes::StrictNumber(form_.speed);
-    case MoveQuantityKind::Displacement: return ProfileBoxes::StrictNumber(form_.displacement);
-    case MoveQuantityKind::MoveTime: return ProfileBoxes::StrictNumber(form_.moveTime);
-    case MoveQuantityKind::Acceleration: return ProfileBoxes::StrictNumber(form_.acceleration);
+    case MoveQuantityKind::Speed: return StrictBoxNumber(form_.speed);
+    case MoveQuantityKind::Displacement: return StrictBoxNumber(form_.displacement);
+    case MoveQuantityKind::MoveTime: return StrictBoxNumber(form_.moveTime);
+    case MoveQuantityKind::Acceleration: return StrictBoxNumber(form_.acceleration);
     case MoveQuantityKind::AccelTime: break;
     }
-    return ProfileBoxes::StrictNumber(form_.accelTime);
+    return StrictBoxNumber(form_.accelTime);
 }
 
 ProfilePoints TrianglePoints(const ProfileForm &form, const ShownQuantities &shown, float load,
@@ -126,3 +128,5 @@ ProfilePoints VarTrapPoints(const ProfileForm &form, const ShownQuantities &show
     AddDwell(points, form, T, rampUnits, load, loadUnits);
     return points;
 }
+
+} // namespace profile

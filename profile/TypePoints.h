@@ -10,20 +10,21 @@
 
 #include <QString>
 
+namespace profile {
+
 // The quantities of a solved type profile as its boxes show them, each in its box's unit: a computed one
-// is the solver's number in the display unit rounded to what the box shows (ProfileBoxes::AsShown), an
+// is the solver's number in the display unit rounded to what the box shows (AsShown), an
 // entered one the box's number (text that is no number raises 13). Read when asked, in the order asked.
 class ShownQuantities {
 public:
-    ShownQuantities(const ProfileForm &form, const MoveSolution &solution, bool rotary,
-                    const ProfileUnits::UnitSet &display);
+    ShownQuantities(const ProfileForm &form, const MoveSolution &solution, bool rotary, const UnitSet &display);
     float Of(MoveQuantityKind kind) const;
 
 private:
     const ProfileForm &form_;
     const MoveSolution &solution_;
     bool rotary_;
-    ProfileUnits::UnitSet display_;
+    UnitSet display_;
 };
 
 ProfilePoints TrianglePoints(const ProfileForm &form, const ShownQuantities &shown, float load,
@@ -34,3 +35,5 @@ ProfilePoints TrapezoidPoints(const ProfileForm &form, const ShownQuantities &sh
 ProfilePoints VarTrapPoints(const ProfileForm &form, const ShownQuantities &shown,
                             const VarTrapDisplacements &displacements, float load, const QString &loadUnits,
                             const QString &idleUnits);
+
+} // namespace profile

@@ -6,20 +6,22 @@
 
 #include <cmath>
 
+namespace profile {
+
 using namespace engineering;
 
 QString VarTrapLimitMessage(const ValueBox &typed, VarTrapLimit limit, float limitValue, bool rotary)
 {
     const QString unit = typed.units.trimmed();
     const QString quoted = format::General(
-        units::ValueConvert(limitValue, ProfileUnits::Working(rotary).displacement, typed.units));
-    const QString start = ProfileMessages::Text(2542) + typed.text + QLatin1Char(' ') + unit;
+        units::ValueConvert(limitValue, WorkingUnits(rotary).displacement, typed.units));
+    const QString start = MessageText(2542) + typed.text + QLatin1Char(' ') + unit;
     if (limit == VarTrapLimit::Maximum) {
-        return start + ProfileMessages::Text(2543) + QStringLiteral(" (") + quoted + QLatin1Char(' ') + unit +
-               QLatin1Char(')') + ProfileMessages::Text(2544);
+        return start + MessageText(2543) + QStringLiteral(" (") + quoted + QLatin1Char(' ') + unit + QLatin1Char(')') +
+               MessageText(2544);
     }
-    return start + ProfileMessages::Text(2545) + QLatin1Char('(') + quoted + QLatin1Char(' ') + unit +
-           QStringLiteral("). ") + ProfileMessages::Text(limit == VarTrapLimit::MinimumForTime ? 2546 : 2547);
+    return start + MessageText(2545) + QLatin1Char('(') + quoted + QLatin1Char(' ') + unit + QStringLiteral("). ") +
+           MessageText(limit == VarTrapLimit::MinimumForTime ? 2546 : 2547);
 }
 
 VarTrapSolution VarTrapMove(const MoveInputs &in, bool rotary)
@@ -72,7 +74,7 @@ VarTrapSolution VarTrapMove(const MoveInputs &in, bool rotary)
         s.move.Add(K::Acceleration, sign * accelFrom(ta));
         s.move.Add(K::MoveTime, std::fabs(eqnVarTrapMoveTime(ta, d, v, rotary)));
     } else {
-        s.move = MoveSolution::Refused(ProfileMessages::Text(2652));
+        s.move = MoveSolution::Refused(MessageText(2652));
         return s;
     }
 
@@ -82,14 +84,16 @@ VarTrapSolution VarTrapMove(const MoveInputs &in, bool rotary)
     return s;
 }
 
-VarTrapSolution VarTrapSolve(VarTrapBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display)
+VarTrapSolution VarTrapSolve(VarTrapBoxes boxes, bool rotary, const UnitSet &display)
 {
     const MoveBoxes move{boxes.speed, boxes.displacement, boxes.moveTime, boxes.acceleration, &boxes.accelTime};
-    VarTrapSolution solution = VarTrapMove(ProfileBoxes::ReadMove(move, rotary, BoxReading::Strict), rotary);
+    VarTrapSolution solution = VarTrapMove(ReadMove(move, rotary, BoxReading::Strict), rotary);
     if (solution.limit != VarTrapLimit::None)
         solution.move.outcome.warning = VarTrapLimitMessage(boxes.displacement, solution.limit, solution.limitValue,
                                                             rotary);
     if (!solution.move.outcome.rejected)
-        ProfileBoxes::ShowMove(move, solution.move, rotary, display);
+        ShowMove(move, solution.move, rotary, display);
     return solution;
 }
+
+} // namespace profile

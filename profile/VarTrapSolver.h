@@ -10,6 +10,8 @@
 #include "profile/MoveSolution.h"
 #include "profile/ProfileUnits.h"
 
+namespace profile {
+
 struct VarTrapBoxes {
     ValueBox &speed;
     ValueBox &displacement;
@@ -42,4 +44,6 @@ QString VarTrapLimitMessage(const ValueBox &typed, VarTrapLimit limit, float lim
 
 // The variable trapezoid solved in its boxes (direct conversion), the computed quantities shown in
 // `display`; a refusal at a limit carries its message.
-VarTrapSolution VarTrapSolve(VarTrapBoxes boxes, bool rotary, const ProfileUnits::UnitSet &display);
+VarTrapSolution VarTrapSolve(VarTrapBoxes boxes, bool rotary, const UnitSet &display);
+
+} // namespace profile

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace SegmentBlock {
+namespace profile {
 
 namespace {
 
@@ -27,11 +27,11 @@ constexpr std::array<RowKeys, RowCount> kKeys{{
     {nullptr, "DwellTimeValue", "DwellTimeUnits", nullptr},
 }};
 
-constexpr std::array<Row, 5> kMarkedRows{Speed, Displacement, MoveTime, AccelerationRate, AccelTime};
+constexpr std::array<BlockRow, 5> kMarkedRows{Speed, Displacement, MoveTime, AccelerationRate, AccelTime};
 
 const QString kYes = QStringLiteral("Yes");
 
-QString UnitsKey(Row row, bool rotary)
+QString UnitsKey(BlockRow row, bool rotary)
 {
     const RowKeys &k = kKeys[row];
     return QLatin1String(rotary && k.rotaryUnits ? k.rotaryUnits : k.linearUnits);
@@ -41,7 +41,7 @@ QString UnitsKey(Row row, bool rotary)
 
 bool IsBlockType(int profileType) { return profileType >= 0 && profileType <= 2; }
 
-QString SettingsSection(int profileType)
+QString BlockSettingsSection(int profileType)
 {
     switch (profileType) {
     case 0: return QStringLiteral("TriangleSegment");
@@ -51,7 +51,7 @@ QString SettingsSection(int profileType)
     }
 }
 
-QString WindowCaption(int profileType)
+QString BlockWindowCaption(int profileType)
 {
     switch (profileType) {
     case 0: return QStringLiteral("Triangular Segment");
@@ -61,7 +61,7 @@ QString WindowCaption(int profileType)
     }
 }
 
-int MarkLimit(int profileType)
+int BlockMarkLimit(int profileType)
 {
     switch (profileType) {
     case 0:
@@ -71,7 +71,7 @@ int MarkLimit(int profileType)
     }
 }
 
-ValueBox &RowOf(BlockSolving::Block &block, Row row)
+ValueBox &RowOf(Block &block, BlockRow row)
 {
     switch (row) {
     case Speed: return block.speed;
@@ -85,28 +85,25 @@ ValueBox &RowOf(BlockSolving::Block &block, Row row)
     return block.dwell;
 }
 
-const ValueBox &RowOf(const BlockSolving::Block &block, Row row)
-{
-    return RowOf(const_cast<BlockSolving::Block &>(block), row);
-}
+const ValueBox &RowOf(const Block &block, BlockRow row) { return RowOf(const_cast<Block &>(block), row); }
 
-bool MarkedCountValid(int profileType, const BlockSolving::Block &block)
+bool MarkedCountValid(int profileType, const Block &block)
 {
     if (!IsBlockType(profileType))
         return false;
     int marks = 0;
-    for (Row row : kMarkedRows)
+    for (BlockRow row : kMarkedRows)
         marks += RowOf(block, row).marked ? 1 : 0;
-    return marks <= MarkLimit(profileType);
+    return marks <= BlockMarkLimit(profileType);
 }
 
-BlockSolving::Block StoredInputs(int profileType, bool rotary)
+Block StoredBlockInputs(int profileType, bool rotary)
 {
-    const QString section = SettingsSection(profileType);
-    BlockSolving::Block inputs;
+    const QString section = BlockSettingsSection(profileType);
+    Block inputs;
     inputs.rotary = rotary;
     for (int i = 0; i < RowCount; ++i) {
-        const Row row = static_cast<Row>(i);
+        const BlockRow row = static_cast<BlockRow>(i);
         const RowKeys &k = kKeys[row];
         ValueBox &box = RowOf(inputs, row);
         if (k.mark)
@@ -117,24 +114,24 @@ BlockSolving::Block StoredInputs(int profileType, bool rotary)
     return inputs;
 }
 
-void StoreInputs(int profileType, bool rotary, const BlockSolving::Block &inputs)
+void StoreBlockInputs(int profileType, bool rotary, const Block &inputs)
 {
-    const QString section = SettingsSection(profileType);
-    for (Row row : kMarkedRows)
+    const QString section = BlockSettingsSection(profileType);
+    for (BlockRow row : kMarkedRows)
         settings::SaveSetting(section, QLatin1String(kKeys[row].mark),
                               RowOf(inputs, row).marked ? kYes : QStringLiteral("No"));
     for (int i = 0; i < RowCount; ++i)
-        settings::SaveSetting(section, QLatin1String(kKeys[i].value), RowOf(inputs, static_cast<Row>(i)).text);
-    for (Row row : kUnitOrder)
+        settings::SaveSetting(section, QLatin1String(kKeys[i].value), RowOf(inputs, static_cast<BlockRow>(i)).text);
+    for (BlockRow row : kBlockUnitOrder)
         settings::SaveSetting(section, UnitsKey(row, rotary), RowOf(inputs, row).units);
 }
 
-SolveOutcome Plot(int profileType, BlockSolving::Block &inputs, ProfilePoints &points)
+SolveOutcome PlotBlock(int profileType, Block &inputs, ProfilePoints &points)
 {
     points = ProfilePoints();
     if (!IsBlockType(profileType))
         throw AppError(ErrorNumbers::InvalidProcedureCall, QStringLiteral("Unknown block type %1.").arg(profileType));
-    return BlockSolving::PointsBuild(static_cast<BlockSolving::BlockKind>(profileType), inputs, points);
+    return BlockPointsBuild(static_cast<BlockKind>(profileType), inputs, points);
 }
 
 void TimeShift(ProfilePoints &points, float startingTime)
@@ -151,4 +148,4 @@ void TimeShift(ProfilePoints &points, float startingTime)
     }
 }
 
-} // namespace SegmentBlock
+} // namespace profile

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace profile {
+
 namespace {
 
 constexpr std::int32_t kBlue = 0xFF0000; // red 0, green 0, blue 255
@@ -129,3 +131,5 @@ void ProfileChartControl::SegmentHighlight(const std::vector<float> &time, const
     SegmentCurveGraph(time, speed, 2, count, chart_);
     chart_.Call(QStringLiteral("GraphDraw"));
 }
+
+} // namespace profile

@@ -13,6 +13,8 @@ namespace charts {
 class ChartObject;
 }
 
+namespace profile {
+
 // Loads one set with load values: intNumPoints below 2 becomes 2; arrays shorter than the count repeat
 // their last value. When `clearBeyond`, the load of the points after the count is set to 0, so that
 // values of a longer profile drawn before do not widen the load axis.
@@ -44,3 +46,5 @@ private:
 void ProfileChartClear(charts::ChartObject &chart);
 // Empties the chart's data and leaves it in caption-only mode until the next save.
 void ProfileChartCaptionOnly(charts::ChartObject &chart);
+
+} // namespace profile

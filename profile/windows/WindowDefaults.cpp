@@ -6,15 +6,15 @@
 
 #include <QComboBox>
 
-namespace ProfileWindowDefaults {
+namespace profile {
 
-void DefaultUnitsApply(QWidget *window)
+void DefaultUnitListsApply(QWidget *window)
 {
     for (QComboBox *list : window->findChildren<QComboBox *>()) {
         const QString unitType = tags::TagValue(list, QStringLiteral("UnitType"));
         if (unitType.isEmpty())
             continue;
-        const QString code = ProfileUnits::DefaultUnitOf(unitType);
+        const QString code = DefaultUnitOf(unitType);
         const int index = code.trimmed().isEmpty() ? -1 : list->findText(units::DisplayUnits(code));
         if (index >= 0)
             list->setCurrentIndex(index);
@@ -23,4 +23,4 @@ void DefaultUnitsApply(QWidget *window)
     }
 }
 
-} // namespace ProfileWindowDefaults
+} // namespace profile

@@ -3,10 +3,10 @@
 // it sets lists only: the dialog's start speed unit label keeps the editor's unit.
 class QWidget;
 
-namespace ProfileWindowDefaults {
+namespace profile {
 
 // Every unit list (tag UnitType) shows the user's default unit of its type (settings section
 // "Default Units 440"); a list without a default shows its first entry.
-void DefaultUnitsApply(QWidget *window);
+void DefaultUnitListsApply(QWidget *window);
 
-} // namespace ProfileWindowDefaults
+} // namespace profile

@@ -27,7 +27,7 @@
 #include "reports/windows/builders/MechanismReportsPrint.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfileStorage.h"
-#include "profile/windows/ProfileBlockDialog.h"
+#include "profile/windows/ProfileEditorDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -52,12 +52,12 @@ namespace {
 // The design's client area, 10905 x 8190 units of 1/1440 inch: the window is never smaller.
 QSize DesignSize() { return {twips::ToPixelsX(10905), twips::ToPixelsY(8190)}; }
 
-ValueBox BoxOf(const QLineEdit *text, const QComboBox *units, const QCheckBox *mark)
+profile::ValueBox BoxOf(const QLineEdit *text, const QComboBox *units, const QCheckBox *mark)
 {
     return {text->text(), units->currentText(), mark && mark->isChecked()};
 }
 
-void ShowBox(const ValueBox &box, QLineEdit *text, QComboBox *units, QCheckBox *mark)
+void ShowBox(const profile::ValueBox &box, QLineEdit *text, QComboBox *units, QCheckBox *mark)
 {
     text->setText(box.text);
     if (!box.units.isEmpty()) {
@@ -77,9 +77,9 @@ frmTriangleProfile::frmTriangleProfile(QWidget *parent) : QWidget(parent, Qt::Wi
     SetTag(this, QStringLiteral("RC=1441;"));
     setAttribute(Qt::WA_DeleteOnClose);
     BuildControls();
-    chartView_ = std::make_unique<ProfileChartControl>(mgProfile_);
-    editor_ = std::make_unique<ProfileEditor>(*chartView_);
-    InstallBlockDialog(*editor_, this);
+    chartView_ = std::make_unique<profile::ProfileChartControl>(mgProfile_);
+    editor_ = std::make_unique<profile::ProfileEditor>(*chartView_);
+    profile::InstallEditorDialogs(*editor_, this);
     ConnectEvents();
     Load();
 }
@@ -249,7 +249,7 @@ void frmTriangleProfile::setDefineByDutyCycle(bool value)
     editor_->form.definedByDutyCycle = value;
     if (value) {
         optProfileDefineBy_[1]->setChecked(true);
-        if (DutyCycle::NoNumber(txtPercentDuty_->text()))
+        if (profile::DutyCycleIsNoNumber(txtPercentDuty_->text()))
             txtPercentDuty_->setText(tags::TagValue(txtPercentDuty_, QStringLiteral("Default")));
     } else {
         optProfileDefineBy_[0]->setChecked(true);
@@ -514,7 +514,7 @@ bool frmTriangleProfile::eventFilter(QObject *watched, QEvent *event)
         if (auto *box = qobject_cast<QLineEdit *>(watched)) {
             errors::Guard(errors::ProcIn(QStringLiteral("LostFocus"), this), [&] {
                 if (box == txtPercentDuty_)
-                    box->setText(DutyCycle::Corrected(box->text()));
+                    box->setText(profile::CorrectedDutyCycle(box->text()));
                 else
                     binding::ControlValueFormat(box);
             });
@@ -542,7 +542,7 @@ void frmTriangleProfile::Load()
         editor_->inputsFromProfile = true;
 
         const QString mechType = MechType();
-        const bool rotary = ProfileMechanism::IsRotaryKind(mechType);
+        const bool rotary = profile::IsRotaryKind(mechType);
         editor_->rotaryMechanism = rotary;
         if (rotary) {
             tags::TagValue(cmbNmLTriUnits_, QStringLiteral("UnitType=Rotary Speed"));
@@ -574,12 +574,12 @@ void frmTriangleProfile::Load()
             NewProfileLayout();
             editor_->profileChanged = false;
         } else {
-            ProfileStorage::SeekProfile(Current().CurrentMechID);
-            ProfileForm stored = editor_->form;
-            ProfileStorage::Read(stored);
+            profile::SeekProfile(Current().CurrentMechID);
+            profile::ProfileForm stored = editor_->form;
+            profile::ReadStoredProfile(stored);
             editor_->form = stored;
             ControlsFromForm();
-            if (stored.type != ProfileType::None)
+            if (stored.type != profile::ProfileType::None)
                 optProfileType_[static_cast<int>(stored.type)]->setChecked(true);
             ShowBox(stored.speed, txtNmLTri_, cmbNmLTriUnits_, chkMaximumSpeed_);
             ShowBox(stored.displacement, txtDispLTri_, cmbDispLTriUnits_, chkDisplacement_);
@@ -587,7 +587,7 @@ void frmTriangleProfile::Load()
             ShowBox(stored.acceleration, txtAlTri_, cmbAlTriUnits_, chkAccelerationRate_);
             ShowBox(stored.accelTime, txtAccelTime_, cmbAccelTimeUnits_, chkAccelTime_);
             editor_->curveWarning = stored.caution;
-            setCancelFlagCurve(!ProfileStorage::StoredFlag("ValidProfile"));
+            setCancelFlagCurve(!profile::StoredProfileFlag("ValidProfile"));
             dao::Recordset &mechanism = *Databases().tblLeadScrews;
             const dao::Value nft = mechanism.Get(QStringLiteral("sngNft"));
             if (!dao::IsNull(nft))
@@ -601,7 +601,7 @@ void frmTriangleProfile::Load()
             setDefineByDutyCycle(actuator && stored.definedByDutyCycle);
             ProfileSave();
         }
-        const bool linearKind = ProfileMechanism::IsLinearKind(mechType);
+        const bool linearKind = profile::IsLinearKind(mechType);
         lblMaxMotorSpeed_->setVisible(!linearKind);
         lblMaxMotorSpeedUnits_->setVisible(!linearKind);
         lblNmmTri1_->setVisible(!linearKind);
@@ -649,8 +649,8 @@ void frmTriangleProfile::NewProfileLayout()
 
 void frmTriangleProfile::FormFromControls()
 {
-    ProfileForm &f = editor_->form;
-    f.type = static_cast<ProfileType>(ChosenType());
+    profile::ProfileForm &f = editor_->form;
+    f.type = static_cast<profile::ProfileType>(ChosenType());
     f.speed = BoxOf(txtNmLTri_, cmbNmLTriUnits_, chkMaximumSpeed_);
     f.displacement = BoxOf(txtDispLTri_, cmbDispLTriUnits_, chkDisplacement_);
     f.moveTime = BoxOf(txtTmTri_, cmbTmTriUnits_, chkMoveTime_);
@@ -665,7 +665,7 @@ void frmTriangleProfile::FormFromControls()
     f.traverseDisplacementUnits = lblTravDispLUnits_->text();
     f.caution = lblCaution_->text();
     f.dutyCycle = txtPercentDuty_->text();
-    f.maxSpeedAtAppliedForce = ValueBox{txtNft_->text(), cmbMaxSpeedAtAppliedForce_->currentText(), false};
+    f.maxSpeedAtAppliedForce = profile::ValueBox{txtNft_->text(), cmbMaxSpeedAtAppliedForce_->currentText(), false};
     f.segmentNumber = lblSegmentNumber_->text();
     f.startSpeed = lblStartSpeed_->text();
     f.startSpeedUnits = lblStartSpeedUnits_->text();
@@ -675,7 +675,7 @@ void frmTriangleProfile::FormFromControls()
 
 void frmTriangleProfile::ControlsFromForm()
 {
-    const ProfileForm &f = editor_->form;
+    const profile::ProfileForm &f = editor_->form;
     const bool changed = editor_->profileChanged;
     ShowBox(f.speed, txtNmLTri_, cmbNmLTriUnits_, nullptr);
     ShowBox(f.displacement, txtDispLTri_, cmbDispLTriUnits_, nullptr);
@@ -698,7 +698,7 @@ void frmTriangleProfile::ControlsFromForm()
 
 void frmTriangleProfile::SegmentControlsFromForm()
 {
-    const ProfileForm &f = editor_->form;
+    const profile::ProfileForm &f = editor_->form;
     const bool showing = editor_->segmentShowing;
     editor_->segmentShowing = true; // the segment's own load, not the mechanism's default
     const std::array<std::pair<QCheckBox *, bool>, 4> marks{{{chkMaximumSpeed_, f.speed.marked},

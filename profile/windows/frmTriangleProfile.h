@@ -118,8 +118,8 @@ private:
     QString MechType() const;
 
     charts::ChartObject mgProfile_;
-    std::unique_ptr<ProfileChartControl> chartView_;
-    std::unique_ptr<ProfileEditor> editor_;
+    std::unique_ptr<profile::ProfileChartControl> chartView_;
+    std::unique_ptr<profile::ProfileEditor> editor_;
     bool exiting_ = false;
     bool definingByDutyCycle_ = false; // re-entry guard of setDefineByDutyCycle
 

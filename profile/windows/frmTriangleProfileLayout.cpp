@@ -35,7 +35,7 @@ bool frmTriangleProfile::MarkCountValid() const
     int marks = 0;
     for (const QCheckBox *box : {chkMaximumSpeed_, chkDisplacement_, chkMoveTime_, chkAccelerationRate_, chkAccelTime_})
         marks += box->isChecked() ? 1 : 0;
-    return marks <= ProfileMarks::Limit(static_cast<ProfileType>(ChosenType()));
+    return marks <= profile::MarkLimit(static_cast<profile::ProfileType>(ChosenType()));
 }
 
 void frmTriangleProfile::MarkClicked(QCheckBox *box, bool checked)
@@ -80,9 +80,9 @@ void frmTriangleProfile::ProfileTypeChosen(int index)
             return;
         }
         MarksRecheck();
-        ProfileStorage::SeekProfile(Current().CurrentMechID);
+        profile::SeekProfile(Current().CurrentMechID);
         const QString stored = Databases().tblProfiles->Get(QStringLiteral("ProfileType")).toString();
-        if (index != 3 && ProfileTypes::Caption(static_cast<ProfileType>(index)) != stored) {
+        if (index != 3 && profile::TypeCaption(static_cast<profile::ProfileType>(index)) != stored) {
             ChartCaptionOnly();
             return;
         }
@@ -92,8 +92,8 @@ void frmTriangleProfile::ProfileTypeChosen(int index)
             for (QCheckBox *box :
                  {chkMoveTime_, chkAccelTime_, chkDisplacement_, chkAccelerationRate_, chkMaximumSpeed_})
                 box->setChecked(false);
-            ProfileForm storedForm = editor_->form;
-            ProfileStorage::Read(storedForm);
+            profile::ProfileForm storedForm = editor_->form;
+            profile::ReadStoredProfile(storedForm);
             editor_->form = storedForm;
             ControlsFromForm();
             chkMaximumSpeed_->setChecked(storedForm.speed.marked);
@@ -163,10 +163,10 @@ void frmTriangleProfile::TypeLayout(int index)
         if (!MarkCountValid())
             chkMoveTime_->setChecked(false);
     } else if (index == 2 && !Flags().NewProfile) {
-        ProfileStorage::SeekProfile(Current().CurrentMechID);
-        if (ProfileStorage::StoredFlag("AccelTime"))
+        profile::SeekProfile(Current().CurrentMechID);
+        if (profile::StoredProfileFlag("AccelTime"))
             chkAccelTime_->setChecked(true);
-        else if (ProfileStorage::StoredFlag("AccelerationRate"))
+        else if (profile::StoredProfileFlag("AccelerationRate"))
             chkAccelerationRate_->setChecked(true);
     }
 
@@ -181,18 +181,18 @@ void frmTriangleProfile::TypeLayout(int index)
 void frmTriangleProfile::CustomTypeStart()
 {
     FormFromControls();
-    editor_->form.type = ProfileType::Custom;
+    editor_->form.type = profile::ProfileType::Custom;
     editor_->CustomTypeStart();
     ControlsFromForm();
     ShowRow({cmdMiniTriangle_, cmdMiniTrapezoid_, cmdMiniVariable_}, true);
 }
 
-void frmTriangleProfile::ChartCaptionOnly() { ProfileChartCaptionOnly(mgProfile_); }
+void frmTriangleProfile::ChartCaptionOnly() { profile::ProfileChartCaptionOnly(mgProfile_); }
 
 void frmTriangleProfile::SegmentLoadRow(bool marked)
 {
     const QString mechType = MechType();
-    const bool entered = marked && ProfileMechanism::IsLinearKind(mechType);
+    const bool entered = marked && profile::IsLinearKind(mechType);
     ShowRow({lblThrustLoad_, txtThrustLoad_, cmbThrustLoadUnits_}, entered);
     txtThrustLoad_->setEnabled(entered);
     cmbThrustLoadUnits_->setEnabled(entered);

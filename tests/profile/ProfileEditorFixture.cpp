@@ -1,7 +1,7 @@
 #include "ProfileEditorFixture.h"
 
 #include "charts/windows/ChartLibraries.h"
-#include "profile/windows/ProfileBlockDialog.h"
+#include "profile/windows/ProfileEditorDialogs.h"
 
 #include <QFile>
 
@@ -14,8 +14,8 @@ ProfileEditorFixture::ProfileEditorFixture()
                 ProgramFolderPath() + QStringLiteral("libTracelumen.so"));
     chart = charts::CreateChartObject(QString::fromLatin1(charts::kTracelumenv3Class), window.get());
     chart.Widget()->resize(500, 300);
-    editor = std::make_unique<ProfileEditor>(chartView);
-    InstallBlockDialog(*editor, nullptr);
+    editor = std::make_unique<profile::ProfileEditor>(chartView);
+    profile::InstallEditorDialogs(*editor, nullptr);
 }
 
 ProfileEditorFixture::~ProfileEditorFixture()

@@ -18,5 +18,5 @@ protected:
     ui::TestDialogs unexpectedDialogs; // a box no test asked for fails the test instead of waiting
     std::unique_ptr<QWidget> window;
     charts::ChartObject chart;
-    ProfileChartControl chartView{chart};
+    profile::ProfileChartControl chartView{chart};
 };

@@ -5,9 +5,13 @@
 #include "database/Databases.h"
 #include "fixtures/Rows.h"
 
+using profile::ProfileForm;
+using profile::ProfileType;
+using profile::ValueBox;
+
 ProfileEngineFixture::ProfileEngineFixture()
 {
-    editor = std::make_unique<ProfileEditor>();
+    editor = std::make_unique<profile::ProfileEditor>();
     projectId = fixtures::AddProject(QStringLiteral("P1"));
 }
 
@@ -26,7 +30,7 @@ std::int32_t ProfileEngineFixture::UseMechanism(const QString &mechType, const Q
     // As the openers leave it: the project's row current too (the window's header shows its name).
     Databases().tblProjects->SetIndex(QStringLiteral("Primary"));
     Databases().tblProjects->Seek(QStringLiteral("="), {projectId});
-    Flags().NewProfile = !ProfileStorage::SeekProfile(id);
+    Flags().NewProfile = !profile::SeekProfile(id);
     editor->rotaryMechanism = mechType == QLatin1String("Rotary") || mechType == QLatin1String("Direct Entry");
     editor->thrustLoadUnits = units::DisplayUnits(editor->rotaryMechanism ? QStringLiteral("N-m")
                                                                           : QStringLiteral("N"));

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-class RecordingRecalculator : public SystemRecalculator {
+class RecordingRecalculator : public profile::SystemRecalculator {
 public:
     void ServoSystemProfileRecalculate(std::int32_t id) override { calls << QStringLiteral("Servo %1").arg(id); }
     void StepSystemProfileRecalculate(std::int32_t id) override { calls << QStringLiteral("Step %1").arg(id); }
@@ -38,8 +38,8 @@ protected:
     int ProfileRows();
     dao::Value StoredProfileField(const char *field);
 
-    std::unique_ptr<ProfileEditor> editor; // without a chart
+    std::unique_ptr<profile::ProfileEditor> editor; // without a chart
     RecordingRecalculator recalculator;
-    SystemRecalculation::ScopedRecalculator scopedRecalculator{recalculator};
+    profile::ScopedRecalculator scopedRecalculator{recalculator};
     std::int32_t projectId = 0;
 };

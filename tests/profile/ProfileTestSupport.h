@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 // A value box of the profile windows: its text, its display units and whether it is marked.
-inline ValueBox Box(const char *text, const char *units, bool marked = false)
+inline profile::ValueBox Box(const char *text, const char *units, bool marked = false)
 {
     return {QString::fromLatin1(text), units::DisplayUnits(QString::fromLatin1(units)), marked};
 }

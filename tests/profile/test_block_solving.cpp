@@ -4,7 +4,15 @@
 #include "profile/BlockSolving.h"
 #include "ProfileTestSupport.h"
 
-using namespace BlockSolving;
+using profile::Block;
+using profile::BlockInputs;
+using profile::BlockKind;
+using profile::BlockPointsBuild;
+using profile::BlockSolution;
+using profile::MoveQuantityKind;
+using profile::SolveBlock;
+using profile::SolveOutcome;
+using profile::TrapezoidSegmentCalculate;
 
 namespace {
 
@@ -51,7 +59,7 @@ TEST_F(BlockSolvingTest, TriangleFromDisplacementAndTimeAboveTheStartingSpeed)
     b.acceleration = Box("9", "m/s^2", true); // a third mark: the first pair wins and the box is overwritten
     b.startingSpeed = 0.1f;                   // m/s
     ProfilePoints points;
-    const SolveOutcome outcome = PointsBuild(BlockKind::Triangle, b, points);
+    const SolveOutcome outcome = BlockPointsBuild(BlockKind::Triangle, b, points);
     ASSERT_FALSE(outcome.rejected) << outcome.warning.toStdString();
     EXPECT_EQ(b.speed.text, QStringLiteral("200.0"));
     EXPECT_EQ(b.acceleration.text, QStringLiteral("0.4000"));
@@ -68,7 +76,7 @@ TEST_F(BlockSolvingTest, TriangleRotaryAndRoundedBoxesReachThePoints)
     b.moveTime = Box("1", "sec", true);
     b.acceleration = Box("0", "rad/s^2");
     ProfilePoints points;
-    ASSERT_FALSE(PointsBuild(BlockKind::Triangle, b, points).rejected);
+    ASSERT_FALSE(BlockPointsBuild(BlockKind::Triangle, b, points).rejected);
     EXPECT_EQ(b.speed.text, QStringLiteral("120.0"));
     EXPECT_EQ(b.acceleration.text, QStringLiteral("25.13"));
     ExpectPoints(points, {{120, 0.5f, 25.13f, 0.5f}, {0, 1, -25.13f, 0.5f}});
@@ -139,7 +147,7 @@ TEST_F(BlockSolvingTest, RefusedBlocksChangeNothing)
         const Block before = b;
         ProfilePoints points;
         points.Add(std::make_shared<ProfilePoint>());
-        const SolveOutcome outcome = PointsBuild(c.kind, b, points);
+        const SolveOutcome outcome = BlockPointsBuild(c.kind, b, points);
         EXPECT_TRUE(outcome.rejected);
         EXPECT_EQ(outcome.warning, QString::fromLatin1(c.warning));
         EXPECT_EQ(points.Count(), 1);
@@ -160,7 +168,7 @@ TEST_F(BlockSolvingTest, TrapezoidPointsAtThirds)
     b.displacement = Box("90", "mm", true);
     b.moveTime = Box("3", "sec", true);
     ProfilePoints points;
-    ASSERT_FALSE(PointsBuild(BlockKind::Trapezoid, b, points).rejected);
+    ASSERT_FALSE(BlockPointsBuild(BlockKind::Trapezoid, b, points).rejected);
     EXPECT_EQ(b.speed.text, QStringLiteral("45.00"));
     EXPECT_EQ(b.acceleration.text, QStringLiteral("0.04500"));
     ExpectPoints(points, {{45, 1, 0.045f, 22.5f}, {45, 2, 0, 45}, {0, 3, -0.045f, 22.5f}});
@@ -197,7 +205,7 @@ TEST_F(BlockSolvingTest, VariableTrapezoidByEachThirdInput)
         b.displacement = Box("150", "mm", true);
         c.mark(b);
         ProfilePoints points;
-        const SolveOutcome outcome = PointsBuild(BlockKind::VariableTrapezoid, b, points);
+        const SolveOutcome outcome = BlockPointsBuild(BlockKind::VariableTrapezoid, b, points);
         ASSERT_FALSE(outcome.rejected) << outcome.warning.toStdString();
         EXPECT_EQ(b.accelTime.text, QString::fromLatin1(c.accelTime));
         EXPECT_EQ(b.acceleration.text, QString::fromLatin1(c.accel));
@@ -215,7 +223,7 @@ TEST_F(BlockSolvingTest, AccelTimeInAnotherUnitIsConvertedIntoTheMoveTimeUnit)
     b.displacement = Box("150", "mm", true);
     b.accelTime = Box("500", "msec", true);
     ProfilePoints points;
-    ASSERT_FALSE(PointsBuild(BlockKind::VariableTrapezoid, b, points).rejected);
+    ASSERT_FALSE(BlockPointsBuild(BlockKind::VariableTrapezoid, b, points).rejected);
     EXPECT_NEAR(points.Item(1)->Time(), 0.5f, 1e-6);
     EXPECT_NEAR(points.Item(2)->Time(), 1.5f, 1e-6);
 }
@@ -235,7 +243,7 @@ TEST_F(BlockSolvingTest, DwellPointFollowsInTheDwellUnit)
         b.dwell = Box(c.dwell, c.units);
         b.startingSpeed = 0.1f;
         ProfilePoints points;
-        ASSERT_FALSE(PointsBuild(BlockKind::Triangle, b, points).rejected);
+        ASSERT_FALSE(BlockPointsBuild(BlockKind::Triangle, b, points).rejected);
         ASSERT_EQ(points.Count(), c.count);
         if (c.count == 3) {
             const auto dwell = points.Item(3);
@@ -254,7 +262,7 @@ TEST_F(BlockSolvingTest, BadInputIsRefusedNeverANumber)
     b.moveTime = Box("1", "sec", true);
     ProfilePoints points;
     try {
-        PointsBuild(BlockKind::Triangle, b, points);
+        BlockPointsBuild(BlockKind::Triangle, b, points);
         FAIL() << "no error";
     } catch (const AppError &e) {
         EXPECT_EQ(e.Number(), ErrorNumbers::TypeMismatch);
@@ -264,7 +272,7 @@ TEST_F(BlockSolvingTest, BadInputIsRefusedNeverANumber)
     b = LinearBlock();
     b.displacement = Box("-100", "mm", true);
     b.acceleration = Box("1", "m/s^2", true);
-    const SolveOutcome outcome = PointsBuild(BlockKind::Triangle, b, points);
+    const SolveOutcome outcome = BlockPointsBuild(BlockKind::Triangle, b, points);
     EXPECT_TRUE(outcome.rejected);
     EXPECT_EQ(outcome.warning,
               QStringLiteral("Invalid acceleration value.\r\nDisplacement and acceleration must have the same sign."));

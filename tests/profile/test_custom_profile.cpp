@@ -6,7 +6,12 @@
 
 #include <memory>
 
-using namespace CustomProfile;
+using profile::EndsOnZero;
+using profile::MaxCustomSpeed;
+using profile::SegmentTimesUpdate;
+using profile::SolveOutcome;
+using profile::SplitAtZero;
+using profile::ZeroSplit;
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "ProfileEditorFixture.h"
 #include "fixtures/Rows.h"
 
+using profile::ValueBox;
+
 namespace {
 
 class DutyCycleTest : public ProfileEditorFixture {
@@ -30,12 +32,12 @@ TEST_F(DutyCycleTest, PercentageIsAWholeNumberFromOneToHundred)
         {"0", "1"}, {"150", "100"}, {"", "50"}, {"abc", "50"}, {"50.6", "51"}, {"75", "75"}, {"-3", "1"},
     };
     for (const auto &[typed, stored] : cases)
-        EXPECT_EQ(DutyCycle::Corrected(QString::fromLatin1(typed)), QString::fromLatin1(stored)) << typed;
+        EXPECT_EQ(profile::CorrectedDutyCycle(QString::fromLatin1(typed)), QString::fromLatin1(stored)) << typed;
     // The page shows its default only for a text that gives no number at all.
     for (const char *none : {"", " ", "abc"})
-        EXPECT_TRUE(DutyCycle::NoNumber(QString::fromLatin1(none))) << none;
+        EXPECT_TRUE(profile::DutyCycleIsNoNumber(QString::fromLatin1(none))) << none;
     for (const char *number : {"0", "50", "1e39", "-3"})
-        EXPECT_FALSE(DutyCycle::NoNumber(QString::fromLatin1(number))) << number;
+        EXPECT_FALSE(profile::DutyCycleIsNoNumber(QString::fromLatin1(number))) << number;
 }
 
 TEST_F(DutyCycleTest, SaveStoresBothRowsAndLeavesThePointsAndTheSystemAlone)

@@ -10,6 +10,20 @@
 
 #include <functional>
 
+using profile::MoveInputs;
+using profile::MoveQuantity;
+using profile::MoveQuantityKind;
+using profile::MoveSolution;
+using profile::ProfileForm;
+using profile::SegmentMove;
+using profile::ShownQuantities;
+using profile::TrapezoidMove;
+using profile::TriangleMove;
+using profile::VarTrapLimit;
+using profile::VarTrapMove;
+using profile::VarTrapPoints;
+using profile::VarTrapSolution;
+
 namespace {
 
 using K = MoveQuantityKind;
@@ -126,7 +140,7 @@ TEST_F(MoveSolverTest, AsShownIsTheNumberTheBoxShows)
                  {-0.00123456f, 4, -0.001235f}, {2.0f / 3.0f, 3, 0.667f}, {0.0f, 4, 0.0f}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
-        EXPECT_EQ(ProfileBoxes::AsShown(c.value, c.digits), c.shown);
+        EXPECT_EQ(profile::AsShown(c.value, c.digits), c.shown);
     }
 }
 
@@ -139,7 +153,7 @@ TEST_F(MoveSolverTest, ATypeProfileGoesOnWithItsQuantitiesAsShown)
     form.acceleration = Box("abc", "rad/s^2"); // computed: its text is never read
     form.accelTime = Box("xyz", "sec");
     const MoveSolution solution = TriangleMove(Given({{K::Displacement, 1}, {K::MoveTime, 1}}), true);
-    const ShownQuantities shown(form, solution, true, ProfileUnits::DefaultDisplay(true));
+    const ShownQuantities shown(form, solution, true, profile::DefaultDisplayUnits(true));
     EXPECT_EQ(shown.Of(K::Acceleration), 25.13f); // 25.1327 rad/s^2 as the box shows it
     EXPECT_EQ(shown.Of(K::Speed), 120.0f);
     EXPECT_EQ(shown.Of(K::Displacement), 1.0f); // entered: the box's number
@@ -154,9 +168,9 @@ TEST_F(MoveSolverTest, ATypeProfileGoesOnWithItsQuantitiesAsShown)
 TEST_F(MoveSolverTest, CaptionAndTheNumberItShowsComeFromOneStep)
 {
     QString caption;
-    EXPECT_EQ(ProfileBoxes::ShowCaption(caption, 2400.4f, 3), 2400.0f);
+    EXPECT_EQ(profile::ShowCaption(caption, 2400.4f, 3), 2400.0f);
     EXPECT_EQ(caption, QStringLiteral("2400"));
-    EXPECT_EQ(ProfileBoxes::ShowCaption(caption, 12.3456f, 3), 12.3f);
+    EXPECT_EQ(profile::ShowCaption(caption, 12.3456f, 3), 12.3f);
     EXPECT_EQ(caption, QStringLiteral("12.3"));
 }
 
@@ -175,7 +189,7 @@ TEST_F(MoveSolverTest, VariableTrapezoidPointsTakeTheRampsAsNumbers)
     const VarTrapSolution solution = VarTrapMove(Given({{K::Speed, 100}, {K::Displacement, 50}, {K::AccelTime, 0.1f}}),
                                                  false);
     ASSERT_FALSE(solution.move.outcome.rejected);
-    const ShownQuantities shown(form, solution.move, false, ProfileUnits::DefaultDisplay(false));
+    const ShownQuantities shown(form, solution.move, false, profile::DefaultDisplayUnits(false));
     const ProfilePoints points = VarTrapPoints(form, shown, {5.0f, 40.0f}, 0.0f, QStringLiteral("N"),
                                                QStringLiteral("N"));
     ASSERT_EQ(points.Count(), 4);

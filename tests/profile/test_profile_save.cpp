@@ -15,6 +15,12 @@
 
 #include <limits>
 
+using profile::AlreadyReported;
+using profile::DuviriCurveGraph;
+using profile::PlotDataOf;
+using profile::ProfilePlotData;
+using profile::ValueBox;
+
 namespace {
 
 struct PointValues {
@@ -121,7 +127,7 @@ TEST_F(ProfileSaveTest, WarningsStoreAnInvalidRowWithoutPoints)
 
 TEST_F(ProfileSaveTest, MotorSpeedLimitRoundsTheComparisonAwayFromZero)
 {
-    using ProfileMechanism::MotorSpeedLimitWarning;
+    using profile::MotorSpeedLimitWarning;
     EXPECT_TRUE(MotorSpeedLimitWarning(3010, 3010, QStringLiteral("RPM")).isEmpty());
     EXPECT_TRUE(MotorSpeedLimitWarning(3000.4f, 3000, QStringLiteral("RPM")).isEmpty());
     EXPECT_FALSE(MotorSpeedLimitWarning(3000.5f, 3000, QStringLiteral("RPM")).isEmpty());
@@ -242,7 +248,7 @@ TEST_F(ProfileSaveTest, AFailedSaveLeavesTheStoredProfileAsItWas)
     point->setTimeUnits(fixtures::UnitCode(QStringLiteral("sec")));
     point->setSpeed(std::numeric_limits<float>::infinity());
     bad.Add(point);
-    EXPECT_THROW(ProfileStorage::Save(editor->form, Current().CurrentMechID, true, bad), AlreadyReported);
+    EXPECT_THROW(profile::SaveProfile(editor->form, Current().CurrentMechID, true, bad), AlreadyReported);
     EXPECT_EQ(reports.size(), 1u);
     EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("DispLTri")), 100.0f);
     EXPECT_EQ(StoredPoints().Count(), 3);
@@ -286,7 +292,7 @@ TEST_F(ProfileSaveTest, ASaveWhoseCommitFailedIsNotInTheFileAndTheNextOneIs)
         database::DatabasesClose();
         database::DatabasesOpen();
         Databases().tblLeadScrews->Seek("=", {mechanism});
-        ASSERT_TRUE(ProfileStorage::SeekProfile(mechanism));
+        ASSERT_TRUE(profile::SeekProfile(mechanism));
         EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("DispLTri")), distance);
         EXPECT_EQ(StoredPoints().Count(), 3);
     }
@@ -375,4 +381,17 @@ TEST_F(ProfileSaveTest, DeleteAnsweredNoKeepsTheProfile)
 
     // A new profile: nothing asked, nothing changed.
     EXPECT_FALSE(editor->DeleteButton());
+}
+
+TEST_F(ProfileSaveTest, DeleteWithoutTheQuestionInstalledKeepsTheProfile)
+{
+    UseMechanism(QStringLiteral("Linear"));
+    TriangleForm("", "100", "1", "", false);
+    ASSERT_TRUE(editor->ProfileSave());
+    editor->confirmDelete = nullptr;
+    ui::TestDialogs dialogs;
+    EXPECT_FALSE(editor->DeleteButton());
+    EXPECT_TRUE(dialogs.ShownTexts().isEmpty()); // the engine asks nothing itself
+    EXPECT_EQ(ProfileRows(), 1);
+    EXPECT_EQ(StoredPoints().Count(), 3);
 }

@@ -4,6 +4,10 @@
 #include "ProfileEditorFixture.h"
 #include "fixtures/Rows.h"
 
+using profile::ProfileForm;
+using profile::ProfileType;
+using profile::ValueBox;
+
 namespace {
 
 struct TypedPointValues {

@@ -10,6 +10,11 @@
 
 #include <functional>
 
+using profile::ProfileEditor;
+using profile::ProfileForm;
+using profile::ProfileType;
+using profile::ValueBox;
+
 namespace {
 
 // A stored value as the table below writes it: numbers to 7 significant digits, "-" for Null.
@@ -64,7 +69,7 @@ protected:
         editor = std::make_unique<ProfileEditor>();
         UseMechanism(QString::fromLatin1(c.mechType), c.columns);
         c.store(*editor);
-        ASSERT_TRUE(ProfileStorage::SeekProfile(Current().CurrentMechID));
+        ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
         EditRowOfMechanism(c.change);
         recalculator.calls.clear();
     }

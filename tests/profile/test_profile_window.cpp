@@ -248,7 +248,7 @@ TEST_F(ProfileWindowTest, StoredProfileIsSolvedAndStoredAgainOnLoading)
 
     // The lead changes: the stored profile's motor speed follows at the next loading.
     EditRowOfMechanism({{QStringLiteral("sngLead"), 5.0f}});
-    ASSERT_TRUE(ProfileStorage::SeekProfile(Current().CurrentMechID));
+    ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
     Flags().NewProfile = false;
     Open();
     EXPECT_TRUE(Mark("chkDisplacement")->isChecked());
@@ -339,7 +339,7 @@ TEST_F(ProfileWindowTest, ElectricCylinderDefinedByDutyCycle)
     delete profile.data();
 
     // Opened again: the duty-cycle page with the stored values.
-    ASSERT_TRUE(ProfileStorage::SeekProfile(Current().CurrentMechID));
+    ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
     Flags().NewProfile = false;
     Open();
     EXPECT_TRUE(profile->DefineByDutyCycle());

@@ -19,6 +19,9 @@
 
 #include <vector>
 
+using profile::ProfileType;
+using profile::ValueBox;
+
 namespace {
 
 // A stored point as (speed in its unit, time in seconds).
@@ -35,7 +38,7 @@ std::ostream &operator<<(std::ostream &out, const SpeedAt &p)
 
 // The block dialog's stand-in: a 1 s triangle block of `peak` above the starting speed (mm/s), with an
 // optional dwell of 0.5 s, or a cancel.
-class FakeBlockDialog : public QWidget, public SegmentDialog {
+class FakeBlockDialog : public QWidget, public profile::SegmentDialog {
 public:
     explicit FakeBlockDialog(QWidget *parent) : QWidget(parent)
     {
@@ -446,7 +449,7 @@ TEST_F(SegmentWindowTest, LoadingAnIncompleteCustomProfileSaysSo)
     Control<QPushButton>("picProfileType(3)")->click();
     delete profile.data();
 
-    ASSERT_TRUE(ProfileStorage::SeekProfile(Current().CurrentMechID));
+    ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
     Flags().NewProfile = false;
     Open();
     EXPECT_FALSE(Control<QLabel>("lblCaution")->isHidden());

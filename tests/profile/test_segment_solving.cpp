@@ -3,13 +3,17 @@
 #include "profile/SegmentSolver.h"
 #include "ProfileTestSupport.h"
 
+using profile::SegmentSolve;
+using profile::SolveOutcome;
+using profile::ValueBox;
+
 namespace {
 
 struct Segment {
     ValueBox speed, displacement, time, accel;
     SolveOutcome Solve(bool rotary, float startSpeed)
     {
-        return SegmentSolve({speed, displacement, time, accel}, rotary, ProfileUnits::DefaultDisplay(rotary),
+        return SegmentSolve({speed, displacement, time, accel}, rotary, profile::DefaultDisplayUnits(rotary),
                             startSpeed)
             .outcome;
     }

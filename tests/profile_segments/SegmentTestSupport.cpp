@@ -3,6 +3,8 @@
 #include "foundation/state/AppState.h"
 #include "common/units/UnitCodes.h"
 
+using profile::ValueBox;
+
 SegmentFixture::SegmentFixture()
 {
     const std::pair<const char *, const char *> defaults[] = {
@@ -29,12 +31,12 @@ void SegmentFixture::SetDefaultUnit(const QString &unitType, const QString &unit
     settings::SaveSetting(QStringLiteral("Default Units 440"), unitType, unit);
 }
 
-BlockSolving::Block SegmentFixture::EmptyInputs(bool rotary)
+profile::Block SegmentFixture::EmptyInputs(bool rotary)
 {
     auto box = [](const char *units) {
         return ValueBox{QStringLiteral("0.0"), units::DisplayUnits(QLatin1String(units)), false};
     };
-    BlockSolving::Block b;
+    profile::Block b;
     b.rotary = rotary;
     b.speed = box(rotary ? "RPM" : "mm/s");
     b.displacement = box(rotary ? "revs" : "mm");

@@ -16,7 +16,7 @@ protected:
 
     static void SetDefaultUnit(const QString &unitType, const QString &unit);
     // Every box "0.0" in the working units of the kind, nothing marked.
-    static BlockSolving::Block EmptyInputs(bool rotary);
+    static profile::Block EmptyInputs(bool rotary);
     // A stored key of a block section ("" when absent).
     static QString Stored(const char *section, const char *key);
 

@@ -6,7 +6,15 @@
 #include "profile/segments/SegmentBlock.h"
 #include "SegmentTestSupport.h"
 
-using namespace SegmentBlock;
+using profile::BlockRow;
+using profile::MarkedCountValid;
+using profile::PlotBlock;
+using profile::RowOf;
+using profile::SolveOutcome;
+using profile::StoreBlockInputs;
+using profile::StoredBlockInputs;
+using profile::TimeShift;
+using profile::ValueBox;
 
 namespace {
 
@@ -23,9 +31,9 @@ TEST_F(SegmentBlockTest, FirstUseOfEveryTypeHasNoMarksZeroValuesAndNoStoredUnit)
 {
     for (int type = 0; type <= 2; ++type) {
         SCOPED_TRACE(type);
-        const BlockSolving::Block stored = StoredInputs(type, false);
-        for (int row = 0; row < RowCount; ++row) {
-            const ValueBox &box = RowOf(stored, static_cast<Row>(row));
+        const profile::Block stored = StoredBlockInputs(type, false);
+        for (int row = 0; row < BlockRow::RowCount; ++row) {
+            const ValueBox &box = RowOf(stored, static_cast<BlockRow>(row));
             EXPECT_FALSE(box.marked);
             EXPECT_EQ(box.text, "0.0");
             EXPECT_TRUE(box.units.isEmpty());
@@ -35,39 +43,39 @@ TEST_F(SegmentBlockTest, FirstUseOfEveryTypeHasNoMarksZeroValuesAndNoStoredUnit)
 
 TEST_F(SegmentBlockTest, InputsComeBackFromTheSectionOfTheirTypeAndKind)
 {
-    BlockSolving::Block linear = EmptyInputs(false);
+    profile::Block linear = EmptyInputs(false);
     linear.speed = Box("120", "m/min", true);
     linear.displacement = Box("-3.5", "cm", true);
     linear.moveTime = Box("400", "msec");
     linear.dwell = Box("0.25", "min");
-    StoreInputs(0, false, linear);
+    StoreBlockInputs(0, false, linear);
 
     EXPECT_EQ(Stored("TriangleSegment", "SpeedChecked"), "Yes");
     EXPECT_EQ(Stored("TriangleSegment", "TimeChecked"), "No");
     EXPECT_EQ(Stored("TriangleSegment", "DisplacementValue"), "-3.5");
     EXPECT_EQ(Stored("TrapezoidSegment", "SpeedChecked"), "") << "another type's section is left alone";
 
-    const BlockSolving::Block back = StoredInputs(0, false);
-    for (int row = 0; row < RowCount; ++row) {
+    const profile::Block back = StoredBlockInputs(0, false);
+    for (int row = 0; row < BlockRow::RowCount; ++row) {
         SCOPED_TRACE(row);
-        const ValueBox &want = RowOf(linear, static_cast<Row>(row));
-        const ValueBox &got = RowOf(back, static_cast<Row>(row));
+        const ValueBox &want = RowOf(linear, static_cast<BlockRow>(row));
+        const ValueBox &got = RowOf(back, static_cast<BlockRow>(row));
         EXPECT_EQ(got.marked, want.marked);
         EXPECT_EQ(got.text, want.text);
         EXPECT_EQ(got.units, want.units);
     }
 
     // A rotary mechanism writes only the rotary unit keys: the linear choices stay for linear mechanisms.
-    BlockSolving::Block rotary = EmptyInputs(true);
+    profile::Block rotary = EmptyInputs(true);
     rotary.speed = Box("60", "rev/s", true);
-    StoreInputs(0, true, rotary);
+    StoreBlockInputs(0, true, rotary);
     EXPECT_EQ(units::StandardizedUnits(Stored("TriangleSegment", "RotarySpeedUnits")).trimmed(), "rev/s");
     EXPECT_EQ(units::StandardizedUnits(Stored("TriangleSegment", "LinearSpeedUnits")).trimmed(), "m/min");
     EXPECT_EQ(units::StandardizedUnits(Stored("TriangleSegment", "LinearDisplacementUnits")).trimmed(), "cm");
     EXPECT_EQ(units::StandardizedUnits(Stored("TriangleSegment", "TimeUnits")).trimmed(), "sec")
         << "time keys serve both kinds";
-    EXPECT_EQ(StoredInputs(0, false).speed.units, linear.speed.units);
-    EXPECT_EQ(StoredInputs(0, true).speed.units, rotary.speed.units);
+    EXPECT_EQ(StoredBlockInputs(0, false).speed.units, linear.speed.units);
+    EXPECT_EQ(StoredBlockInputs(0, true).speed.units, rotary.speed.units);
 }
 
 TEST_F(SegmentBlockTest, MarkLimitIsTwoForTriangleAndTrapezoidThreeForVariableTrapezoid)
@@ -86,21 +94,21 @@ TEST_F(SegmentBlockTest, MarkLimitIsTwoForTriangleAndTrapezoidThreeForVariableTr
         {-1, {false, false, false, false, false}, false},
     };
     for (const Case &c : cases) {
-        BlockSolving::Block b = EmptyInputs(false);
+        profile::Block b = EmptyInputs(false);
         for (int row = 0; row < 5; ++row)
-            RowOf(b, static_cast<Row>(row)).marked = c.marks[row];
+            RowOf(b, static_cast<BlockRow>(row)).marked = c.marks[row];
         EXPECT_EQ(MarkedCountValid(c.type, b), c.valid) << "type " << c.type;
     }
 }
 
 TEST_F(SegmentBlockTest, PlotBuildsTheBlockAndTimeShiftPutsItOnTheProfileClock)
 {
-    BlockSolving::Block b = EmptyInputs(false);
+    profile::Block b = EmptyInputs(false);
     b.displacement = Box("100", "mm", true);
     b.moveTime = Box("0.5", "sec", true);
     b.dwell = Box("250", "msec");
     ProfilePoints points;
-    const SolveOutcome outcome = Plot(0, b, points);
+    const SolveOutcome outcome = PlotBlock(0, b, points);
     ASSERT_FALSE(outcome.rejected) << outcome.warning.toStdString();
     EXPECT_EQ(b.speed.text, "400.0") << "the computed speed is shown";
     ASSERT_EQ(points.Count(), 3);
@@ -118,34 +126,34 @@ TEST_F(SegmentBlockTest, PlotBuildsTheBlockAndTimeShiftPutsItOnTheProfileClock)
 TEST_F(SegmentBlockTest, RefusedOrUnknownBlockLeavesNoPointsAndTheInputsAsTyped)
 {
     ProfilePoints points;
-    BlockSolving::Block good = EmptyInputs(false);
+    profile::Block good = EmptyInputs(false);
     good.displacement = Box("100", "mm", true);
     good.moveTime = Box("1", "sec", true);
-    ASSERT_FALSE(Plot(0, good, points).rejected);
+    ASSERT_FALSE(PlotBlock(0, good, points).rejected);
     ASSERT_EQ(points.Count(), 2);
 
-    BlockSolving::Block refused = EmptyInputs(false);
+    profile::Block refused = EmptyInputs(false);
     refused.speed = Box("50", "mm/s", true); // one mark only
-    const SolveOutcome outcome = Plot(0, refused, points);
+    const SolveOutcome outcome = PlotBlock(0, refused, points);
     EXPECT_TRUE(outcome.rejected);
     EXPECT_EQ(outcome.warning, "You must select two data items for calculation.");
     EXPECT_EQ(points.Count(), 0);
     EXPECT_EQ(refused.speed.text, "50");
     EXPECT_EQ(refused.displacement.text, "0.0");
 
-    ASSERT_FALSE(Plot(0, good, points).rejected);
-    EXPECT_THROW(Plot(5, good, points), AppError);
+    ASSERT_FALSE(PlotBlock(0, good, points).rejected);
+    EXPECT_THROW(PlotBlock(5, good, points), AppError);
     EXPECT_EQ(points.Count(), 0);
 }
 
 TEST_F(SegmentBlockTest, TimeShiftWithAUnitThatDoesNotConvertChangesNoPoint)
 {
     ProfilePoints points;
-    BlockSolving::Block b = EmptyInputs(false);
+    profile::Block b = EmptyInputs(false);
     b.displacement = Box("100", "mm", true);
     b.moveTime = Box("1", "sec", true);
     b.dwell = Box("1", "sec");
-    ASSERT_FALSE(Plot(0, b, points).rejected);
+    ASSERT_FALSE(PlotBlock(0, b, points).rejected);
     points.Item(3)->setTimeUnits(QStringLiteral("furlong"));
     EXPECT_THROW(TimeShift(points, 5.0f), AppError);
     EXPECT_FLOAT_EQ(points.Item(1)->Time(), 0.5f);

@@ -27,6 +27,8 @@
 #include <functional>
 #include <memory>
 
+using profile::SegmentDialog;
+
 namespace {
 
 class SegmentDialogTest : public SegmentFixture {

@@ -427,7 +427,7 @@ protected:
     static bool StoredProfileValid()
     {
         try {
-            return ProfileStorage::StoredFlag("ValidProfile");
+            return profile::StoredProfileFlag("ValidProfile");
         } catch (const std::exception &) {
             return false;
         }

@@ -228,7 +228,7 @@ const std::map<QString, std::function<void(QWidget *)>> &Openers()
         {QStringLiteral("frmSearch"),
          [](QWidget *w) { QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection); }},
         {QStringLiteral("frmTriangleSegments"), // the variable trapezoid, whose directions are the longest
-         [](QWidget *w) { SegmentDialog::Of(w)->setProfileType(2); }},
+         [](QWidget *w) { profile::SegmentDialog::Of(w)->setProfileType(2); }},
     };
     return openers;
 }

@@ -4,7 +4,7 @@
 // editor reaches the dialog through the window registry without linking the dialog's library:
 //
 //     std::unique_ptr<QWidget> window(ui::Windows().Create("frmTriangleSegments", this)); // Load
-//     SegmentDialog *dialog = SegmentDialog::Of(window.get());
+//     profile::SegmentDialog *dialog = profile::SegmentDialog::Of(window.get());
 //     dialog->setCancelFlag(true);
 //     dialog->setProfileType(0);                  // 0 triangle, 1 1/3 trapezoid, 2 variable trapezoid
 //     dialog->setStartingTime(endTimeInSeconds);
@@ -17,6 +17,8 @@
 #include <QWidget>
 
 class ProfilePoints;
+
+namespace profile {
 
 class SegmentDialog {
 public:
@@ -46,3 +48,5 @@ public:
 };
 
 inline SegmentDialog *SegmentDialog::Of(QWidget *window) { return dynamic_cast<SegmentDialog *>(window); }
+
+} // namespace profile

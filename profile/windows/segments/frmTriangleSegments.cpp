@@ -36,11 +36,11 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-using SegmentBlock::Row;
+using profile::BlockRow;
 
 namespace {
 
-constexpr int kRowCount = SegmentBlock::RowCount;
+constexpr int kRowCount = BlockRow::RowCount;
 
 struct RowDesign {
     const char *mark; // the dwell row has a plain label
@@ -62,7 +62,6 @@ constexpr std::array<RowDesign, kRowCount> kRows{{
     {"chkAccelTime", "Accel/decel time", "txtAccelTime", "cmbAccelTimeUnits", "Time", nullptr, true},
     {"Label5(2)", "Dwell time", "txtDwellTime", "cmbDwellTimeUnits", "Time", nullptr, false},
 }};
-
 
 QString MechType()
 {
@@ -149,7 +148,7 @@ void frmTriangleSegments::BuildControls()
         const RowDesign &d = kRows[i];
         const QString caption = QLatin1String(d.markCaption);
         QWidget *head = nullptr;
-        if (i == SegmentBlock::Dwell) {
+        if (i == BlockRow::Dwell) {
             head = windows::NamedControl<QLabel>(this, QLatin1String(d.mark), {.text = caption});
         } else {
             marks_[i] = windows::NamedControl<QCheckBox>(this, QLatin1String(d.mark), {.text = caption});
@@ -208,8 +207,8 @@ void frmTriangleSegments::BuildControls()
         label->setMinimumHeight(label->heightForWidth(width));
     root->setSizeConstraint(QLayout::SetFixedSize);
 
-    markBoxes_ = {marks_[SegmentBlock::AccelTime], marks_[SegmentBlock::AccelerationRate],
-                  marks_[SegmentBlock::MoveTime], marks_[SegmentBlock::Displacement], marks_[SegmentBlock::Speed]};
+    markBoxes_ = {marks_[BlockRow::AccelTime], marks_[BlockRow::AccelerationRate], marks_[BlockRow::MoveTime],
+                  marks_[BlockRow::Displacement], marks_[BlockRow::Speed]};
 }
 
 void frmTriangleSegments::ConnectEvents()
@@ -217,7 +216,7 @@ void frmTriangleSegments::ConnectEvents()
     connect(cmdPlot_, &QPushButton::clicked, this, [this] { cmdPlot_Click(); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { reject(); });
     // toggled, not clicked: a mark changed from code runs the rule as a user's click does.
-    connect(marks_[SegmentBlock::Speed], &QCheckBox::toggled, this, [this](bool on) { MaximumSpeedClicked(on); });
+    connect(marks_[BlockRow::Speed], &QCheckBox::toggled, this, [this](bool on) { MaximumSpeedClicked(on); });
     new UnitsPopupMenu(this);
     for (QLineEdit *box : values_) {
         box->installEventFilter(this);
@@ -227,7 +226,7 @@ void frmTriangleSegments::ConnectEvents()
 
 void frmTriangleSegments::Load()
 {
-    rotaryMode_ = ProfileMechanism::IsRotaryKind(MechType());
+    rotaryMode_ = profile::IsRotaryKind(MechType());
     if (rotaryMode_) {
         for (int i = 0; i < kRowCount; ++i) {
             if (kRows[i].rotaryType)
@@ -236,8 +235,8 @@ void frmTriangleSegments::Load()
     }
     units::UnitsCombosFill(this);
     lblStartSpeedUnits_->setText(units::DisplayUnits(rotaryMode_ ? QStringLiteral("RPM") : QStringLiteral("in/min")));
-    ProfileWindowDefaults::DefaultUnitsApply(this);
-    const QString linearSpeed = ProfileUnits::DefaultUnitOf(QStringLiteral("Linear Speed"));
+    profile::DefaultUnitListsApply(this);
+    const QString linearSpeed = profile::DefaultUnitOf(QStringLiteral("Linear Speed"));
     if (!linearSpeed.trimmed().isEmpty())
         lblStartSpeedUnits_->setText(units::DisplayUnits(linearSpeed));
     binding::FormDefaultsSet(this);
@@ -275,7 +274,7 @@ void frmTriangleSegments::setStartingSpeed(float value)
     });
 }
 
-void frmTriangleSegments::ShowRow(Row row, bool visible)
+void frmTriangleSegments::ShowRow(BlockRow row, bool visible)
 {
     marks_[row]->setVisible(visible);
     values_[row]->setVisible(visible);
@@ -285,50 +284,50 @@ void frmTriangleSegments::ShowRow(Row row, bool visible)
 bool frmTriangleSegments::ProfileSetup()
 {
     return errors::Guard(QStringLiteral("ProfileSetup"), [&] {
-        QCheckBox *speed = marks_[SegmentBlock::Speed];
-        QCheckBox *displacement = marks_[SegmentBlock::Displacement];
-        auto countValid = [this] { return SegmentBlock::MarkedCountValid(profileType_, InputsFromControls()); };
-        if (SegmentBlock::IsBlockType(profileType_)) {
+        QCheckBox *speed = marks_[BlockRow::Speed];
+        QCheckBox *displacement = marks_[BlockRow::Displacement];
+        auto countValid = [this] { return profile::MarkedCountValid(profileType_, InputsFromControls()); };
+        if (profile::IsBlockType(profileType_)) {
             for (int i = 0; i < 3; ++i)
                 directionFrames_[i]->setVisible(i == profileType_);
-            setWindowTitle(SegmentBlock::WindowCaption(profileType_));
+            setWindowTitle(profile::BlockWindowCaption(profileType_));
             lblStartSpeedCaption_->hide();
             speed->setText(texts::LoadLanguageString(2504));
         }
         switch (profileType_) {
         case 0:
-            ShowRow(SegmentBlock::AccelTime, false);
-            marks_[SegmentBlock::AccelTime]->setChecked(false);
-            ShowRow(SegmentBlock::AccelerationRate, true);
+            ShowRow(BlockRow::AccelTime, false);
+            marks_[BlockRow::AccelTime]->setChecked(false);
+            ShowRow(BlockRow::AccelerationRate, true);
             speed->setEnabled(true);
             displacement->setEnabled(true);
             if (!countValid())
-                marks_[SegmentBlock::AccelerationRate]->setChecked(false);
+                marks_[BlockRow::AccelerationRate]->setChecked(false);
             if (!countValid())
-                marks_[SegmentBlock::MoveTime]->setChecked(false);
+                marks_[BlockRow::MoveTime]->setChecked(false);
             break;
         case 1:
-            ShowRow(SegmentBlock::AccelTime, false);
-            marks_[SegmentBlock::AccelTime]->setChecked(false);
-            ShowRow(SegmentBlock::AccelerationRate, false);
-            marks_[SegmentBlock::AccelerationRate]->setChecked(false);
+            ShowRow(BlockRow::AccelTime, false);
+            marks_[BlockRow::AccelTime]->setChecked(false);
+            ShowRow(BlockRow::AccelerationRate, false);
+            marks_[BlockRow::AccelerationRate]->setChecked(false);
             speed->setEnabled(true);
             displacement->setEnabled(true);
             if (!countValid())
-                marks_[SegmentBlock::MoveTime]->setChecked(false);
+                marks_[BlockRow::MoveTime]->setChecked(false);
             break;
         case 2:
-            ShowRow(SegmentBlock::AccelTime, true);
-            ShowRow(SegmentBlock::AccelerationRate, true);
+            ShowRow(BlockRow::AccelTime, true);
+            ShowRow(BlockRow::AccelerationRate, true);
             speed->setChecked(true);
             displacement->setChecked(true);
             speed->setEnabled(false);
             displacement->setEnabled(false);
             if (!Flags().NewProfile) {
-                if (ProfileStorage::StoredFlag("AccelTime"))
-                    marks_[SegmentBlock::AccelTime]->setChecked(true);
-                else if (ProfileStorage::StoredFlag("AccelerationRate"))
-                    marks_[SegmentBlock::AccelerationRate]->setChecked(true);
+                if (profile::StoredProfileFlag("AccelTime"))
+                    marks_[BlockRow::AccelTime]->setChecked(true);
+                else if (profile::StoredProfileFlag("AccelerationRate"))
+                    marks_[BlockRow::AccelerationRate]->setChecked(true);
             }
             break;
         default: break;
@@ -349,15 +348,15 @@ void frmTriangleSegments::MarkBoxesRefresh()
 
 void frmTriangleSegments::MaximumSpeedClicked(bool checked)
 {
-    if (checked && !SegmentBlock::MarkedCountValid(profileType_, InputsFromControls()))
-        marks_[SegmentBlock::Speed]->setChecked(false);
+    if (checked && !profile::MarkedCountValid(profileType_, InputsFromControls()))
+        marks_[BlockRow::Speed]->setChecked(false);
 }
 
-BlockSolving::Block frmTriangleSegments::InputsFromControls() const
+profile::Block frmTriangleSegments::InputsFromControls() const
 {
-    BlockSolving::Block inputs;
+    profile::Block inputs;
     for (int i = 0; i < kRowCount; ++i) {
-        ValueBox &box = SegmentBlock::RowOf(inputs, static_cast<Row>(i));
+        profile::ValueBox &box = profile::RowOf(inputs, static_cast<BlockRow>(i));
         box.text = values_[i]->text();
         box.units = units_[i]->currentText();
         box.marked = marks_[i] && marks_[i]->isChecked();
@@ -368,14 +367,14 @@ BlockSolving::Block frmTriangleSegments::InputsFromControls() const
     return inputs;
 }
 
-void frmTriangleSegments::ControlsFromInputs(const BlockSolving::Block &inputs)
+void frmTriangleSegments::ControlsFromInputs(const profile::Block &inputs)
 {
     // Every unit is found before any box changes, so a unit the list lacks changes nothing.
     std::array<int, kRowCount> indexes{};
     for (int i = 0; i < kRowCount; ++i)
-        indexes[i] = UnitIndex(units_[i], SegmentBlock::RowOf(inputs, static_cast<Row>(i)).units);
+        indexes[i] = UnitIndex(units_[i], profile::RowOf(inputs, static_cast<BlockRow>(i)).units);
     for (int i = 0; i < kRowCount; ++i) {
-        values_[i]->setText(SegmentBlock::RowOf(inputs, static_cast<Row>(i)).text);
+        values_[i]->setText(profile::RowOf(inputs, static_cast<BlockRow>(i)).text);
         units_[i]->setCurrentIndex(indexes[i]);
     }
 }
@@ -393,21 +392,21 @@ void frmTriangleSegments::SelectUnit(QComboBox *list, const QString &units)
 bool frmTriangleSegments::SettingsLoad()
 {
     return errors::Guard(QStringLiteral("SettingsLoad"), [&] {
-        const BlockSolving::Block stored = SegmentBlock::StoredInputs(profileType_, rotaryMode_);
+        const profile::Block stored = profile::StoredBlockInputs(profileType_, rotaryMode_);
         // The speed mark first: its rule sees the other marks as they were.
-        for (int i = 0; i < SegmentBlock::Dwell; ++i)
-            marks_[i]->setChecked(SegmentBlock::RowOf(stored, static_cast<Row>(i)).marked);
+        for (int i = 0; i < BlockRow::Dwell; ++i)
+            marks_[i]->setChecked(profile::RowOf(stored, static_cast<BlockRow>(i)).marked);
         for (int i = 0; i < kRowCount; ++i)
-            values_[i]->setText(SegmentBlock::RowOf(stored, static_cast<Row>(i)).text);
-        for (Row row : SegmentBlock::kUnitOrder)
-            SelectUnit(units_[row], SegmentBlock::RowOf(stored, row).units);
+            values_[i]->setText(profile::RowOf(stored, static_cast<BlockRow>(i)).text);
+        for (BlockRow row : profile::kBlockUnitOrder)
+            SelectUnit(units_[row], profile::RowOf(stored, row).units);
     });
 }
 
 bool frmTriangleSegments::SettingsSave()
 {
     return errors::Guard(QStringLiteral("SettingsSave"),
-                         [&] { SegmentBlock::StoreInputs(profileType_, rotaryMode_, InputsFromControls()); });
+                         [&] { profile::StoreBlockInputs(profileType_, rotaryMode_, InputsFromControls()); });
 }
 
 bool frmTriangleSegments::SegmentsPlot()
@@ -415,9 +414,9 @@ bool frmTriangleSegments::SegmentsPlot()
     segmentPoints_ = ProfilePoints();
     cancelFlagCurve_ = false;
     const bool ran = errors::Guard(QStringLiteral("SegmentsPlot"), [&] {
-        BlockSolving::Block inputs = InputsFromControls();
+        profile::Block inputs = InputsFromControls();
         ProfilePoints points;
-        const SolveOutcome outcome = SegmentBlock::Plot(profileType_, inputs, points);
+        const profile::SolveOutcome outcome = profile::PlotBlock(profileType_, inputs, points);
         if (outcome.rejected) {
             cancelFlagCurve_ = true;
             curveWarning_ = outcome.warning;
@@ -438,7 +437,7 @@ bool frmTriangleSegments::SegmentsPlot()
 
 bool frmTriangleSegments::TimeShift()
 {
-    return errors::Guard(QStringLiteral("TimeShift"), [&] { SegmentBlock::TimeShift(segmentPoints_, startingTime_); });
+    return errors::Guard(QStringLiteral("TimeShift"), [&] { profile::TimeShift(segmentPoints_, startingTime_); });
 }
 
 void frmTriangleSegments::cmdPlot_Click()

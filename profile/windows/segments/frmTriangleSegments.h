@@ -20,7 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmTriangleSegments : public QDialog, public SegmentDialog {
+class frmTriangleSegments : public QDialog, public profile::SegmentDialog {
     Q_OBJECT
 
 public:
@@ -50,7 +50,7 @@ public:
     bool CancelFlagCurve() const { return cancelFlagCurve_; }
     QString CurveWarning() const { return curveWarning_; }
     // The ramp and traverse of the last solved variable trapezoid, in the display unit of displacement.
-    const BlockSolving::RampFigures &Ramps() const { return ramps_; }
+    const profile::RampFigures &Ramps() const { return ramps_; }
 
 public slots:
     void reject() override; // Cancel, Esc and the close box
@@ -65,11 +65,11 @@ private:
     void cmdPlot_Click();
     void MaximumSpeedClicked(bool checked);
     void MarkBoxesRefresh();
-    void ShowRow(SegmentBlock::Row row, bool visible);
+    void ShowRow(profile::BlockRow row, bool visible);
 
     // Between the controls and the block logic.
-    BlockSolving::Block InputsFromControls() const;
-    void ControlsFromInputs(const BlockSolving::Block &inputs);
+    profile::Block InputsFromControls() const;
+    void ControlsFromInputs(const profile::Block &inputs);
     void SelectUnit(QComboBox *list, const QString &units);
 
     bool rotaryMode_ = false;
@@ -79,15 +79,15 @@ private:
     float startingTime_ = 0.0f;
     float startingSpeed_ = 0.0f;
     QString curveWarning_;
-    BlockSolving::RampFigures ramps_;
+    profile::RampFigures ramps_;
     ProfilePoints segmentPoints_;
 
     // Controls; their objectNames are the names the rest of the program and the tests use.
     std::array<QGroupBox *, 3> directionFrames_{};
     QLabel *lblStartSpeedCaption_ = nullptr, *lblStartSpeed_ = nullptr, *lblStartSpeedUnits_ = nullptr;
-    std::array<QCheckBox *, SegmentBlock::RowCount> marks_{}; // none for the dwell
-    std::array<QLineEdit *, SegmentBlock::RowCount> values_{};
-    std::array<QComboBox *, SegmentBlock::RowCount> units_{};
+    std::array<QCheckBox *, profile::BlockRow::RowCount> marks_{}; // none for the dwell
+    std::array<QLineEdit *, profile::BlockRow::RowCount> values_{};
+    std::array<QComboBox *, profile::BlockRow::RowCount> units_{};
     std::array<QCheckBox *, 5> markBoxes_{}; // MarkBoxes: the order in which a refresh re-marks them
     QPushButton *cmdPlot_ = nullptr, *cmdCancel_ = nullptr;
 };

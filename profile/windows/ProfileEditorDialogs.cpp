@@ -1,14 +1,17 @@
-#include "profile/windows/ProfileBlockDialog.h"
+#include "profile/windows/ProfileEditorDialogs.h"
 
 #include "foundation/errors/AppError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "profile/ProfileEditor.h"
+#include "profile/SolveOutcome.h"
 #include "profile/windows/segments/SegmentDialog.h"
 
 #include <QWidget>
 
 #include <memory>
+
+namespace profile {
 
 namespace {
 
@@ -32,11 +35,19 @@ bool BlockFromDialog(ProfileEditor &editor, int blockType, QWidget *parent)
     return editor.BlockInsert(dialog->SegmentPoints(), dialog->StartingTime());
 }
 
+bool DeleteConfirmed()
+{
+    return ui::MsgBox(MessageText(2650), ui::Buttons::YesNo, MessageText(2625), ui::Icon::Question) == ui::Answer::Yes;
+}
+
 } // namespace
 
-void InstallBlockDialog(ProfileEditor &editor, QWidget *parent)
+void InstallEditorDialogs(ProfileEditor &editor, QWidget *parent)
 {
     editor.blockDialog = [parent](ProfileEditor &target, int blockType) {
         return BlockFromDialog(target, blockType, parent);
     };
+    editor.confirmDelete = DeleteConfirmed;
 }
+
+} // namespace profile
