@@ -12,10 +12,11 @@ namespace BlockSolving {
 
 namespace {
 
-ProfilePoints::PointPtr NewPoint(float speed, const QString &speedUnits, float time, const QString &timeUnits, float al,
-                                 const QString &alUnits, float dispL, const QString &dispLUnits)
+engineering::ProfilePoints::PointPtr NewPoint(float speed, const QString &speedUnits, float time,
+                                              const QString &timeUnits, float al, const QString &alUnits, float dispL,
+                                              const QString &dispLUnits)
 {
-    auto p = std::make_shared<ProfilePoint>();
+    auto p = std::make_shared<engineering::ProfilePoint>();
     p->setSpeed(speed);
     p->setSpeedUnits(speedUnits);
     p->setTime(time);
@@ -85,7 +86,7 @@ BlockInputs ReadBlock(BlockKind kind, const Block &block)
     return in;
 }
 
-BlockSolution SolveBlock(BlockKind kind, const BlockInputs &inputs, ProfilePoints &points)
+BlockSolution SolveBlock(BlockKind kind, const BlockInputs &inputs, engineering::ProfilePoints &points)
 {
     const bool rotary = inputs.rotary;
     const ProfileUnits::UnitSet work = ProfileUnits::Working(rotary);
@@ -181,7 +182,7 @@ SolveOutcome TrapezoidSegmentCalculate(Block &block)
                           ProfileUnits::DefaultDisplay(block.rotary), BoxReading::Strict);
 }
 
-SolveOutcome PointsBuild(BlockKind kind, Block &block, ProfilePoints &points)
+SolveOutcome PointsBuild(BlockKind kind, Block &block, engineering::ProfilePoints &points)
 {
     const BlockSolution solution = SolveBlock(kind, ReadBlock(kind, block), points);
     if (solution.limit != VarTrapLimit::None)

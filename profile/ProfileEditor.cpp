@@ -135,13 +135,14 @@ void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism, float shownM
     setCancelFlagCurve(!warning.isEmpty());
 }
 
-void ProfileEditor::Store(const ProfilePoints &points)
+void ProfileEditor::Store(const engineering::ProfilePoints &points)
 {
     // A refused input changes nothing stored: the earlier profile stays until a valid one replaces it. A new
     // profile is stored as invalid, with the caution that says why.
     if (cancelFlagCurve_ && !Flags().NewProfile)
         return;
-    ProfileStorage::Save(form, Current().CurrentMechID, !cancelFlagCurve_, cancelFlagCurve_ ? ProfilePoints() : points);
+    ProfileStorage::Save(form, Current().CurrentMechID, !cancelFlagCurve_,
+                         cancelFlagCurve_ ? engineering::ProfilePoints() : points);
     if (!cancelFlagCurve_)
         ProfilePlot();
 }
@@ -168,7 +169,7 @@ void ProfileEditor::TriangleSave()
         chart_->Clear();
     else if (!cancelFlagCurve_)
         MotorSpeedCheck(mechanism, shown);
-    Store(cancelFlagCurve_ ? ProfilePoints() : TrianglePoints(form, shown, load.value, load.units));
+    Store(cancelFlagCurve_ ? engineering::ProfilePoints() : TrianglePoints(form, shown, load.value, load.units));
 }
 
 void ProfileEditor::TrapezoidSave()
@@ -188,7 +189,8 @@ void ProfileEditor::TrapezoidSave()
     } else {
         MotorSpeedCheck(mechanism, shown);
     }
-    Store(cancelFlagCurve_ ? ProfilePoints() : TrapezoidPoints(form, shown, load.value, load.units, thrustLoadUnits));
+    Store(cancelFlagCurve_ ? engineering::ProfilePoints()
+                           : TrapezoidPoints(form, shown, load.value, load.units, thrustLoadUnits));
 }
 
 void ProfileEditor::VarTrapSave()
@@ -217,7 +219,7 @@ void ProfileEditor::VarTrapSave()
     } else {
         MotorSpeedCheck(mechanism, shown);
     }
-    Store(cancelFlagCurve_ ? ProfilePoints()
+    Store(cancelFlagCurve_ ? engineering::ProfilePoints()
                            : VarTrapPoints(form, shown, shownDisplacements, load.value, load.units, thrustLoadUnits));
 }
 

@@ -412,11 +412,11 @@ bool frmTriangleSegments::SettingsSave()
 
 bool frmTriangleSegments::SegmentsPlot()
 {
-    segmentPoints_ = ProfilePoints();
+    segmentPoints_ = engineering::ProfilePoints();
     cancelFlagCurve_ = false;
     const bool ran = errors::Guard(QStringLiteral("SegmentsPlot"), [&] {
         BlockSolving::Block inputs = InputsFromControls();
-        ProfilePoints points;
+        engineering::ProfilePoints points;
         const SolveOutcome outcome = SegmentBlock::Plot(profileType_, inputs, points);
         if (outcome.rejected) {
             cancelFlagCurve_ = true;
@@ -448,7 +448,7 @@ void frmTriangleSegments::cmdPlot_Click()
     SettingsSave();
     if (!TimeShift()) {
         // The editor must never receive times that are not absolute: the dialog stays open.
-        segmentPoints_ = ProfilePoints();
+        segmentPoints_ = engineering::ProfilePoints();
         return;
     }
     cancelFlag_ = false;

@@ -14,6 +14,7 @@
 // only when complete, so an earlier file of that name stays as it was until then. Every file step goes
 // through database::Files(), the seam the maintenance operations use. The databases and table recordsets are public: a caller may read
 // them after a build (they stay open until the object goes or the next setup replaces them).
+#include "foundation/files/LockHolder.h"
 #include "catalog_mods/ModsFileNames.h"
 
 #include <QList>
@@ -27,20 +28,18 @@ namespace dao {
 class Database;
 class Recordset;
 } // namespace dao
-namespace files {
-struct LockHolder;
-}
-
 class QLockFile;
 
-class QUARVModsManager : public QObject {
+namespace catalog_mods {
+
+class ModsTool : public QObject {
     Q_OBJECT
 public:
     using DatabasePtr = std::unique_ptr<dao::Database>;
     using TablePtr = std::unique_ptr<dao::Recordset>;
 
-    explicit QUARVModsManager(QObject *parent = nullptr);
-    ~QUARVModsManager() override;
+    explicit ModsTool(QObject *parent = nullptr);
+    ~ModsTool() override;
 
     // Databases first, so that they close after every recordset opened on them.
     DatabasePtr rsOrig, rsNew, rsMods, rsTransformed;
@@ -143,3 +142,5 @@ private:
     QString modsSummary_;
     std::unique_ptr<QLockFile> runLock_; // held while a file is being made
 };
+
+} // namespace catalog_mods
