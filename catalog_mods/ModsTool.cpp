@@ -7,7 +7,6 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/Dialogs.h"
 #include "common/texts/mdlInternational.h"
 #include "database/maintenance/FileSteps.h"
 #include "catalog_mods/ModsFileNames.h"
@@ -80,7 +79,8 @@ QString ModsTool::BuildingClaim(const QString &finalName)
                                           "the folder cannot be written).")
                                .arg(QDir::toNativeSeparators(finalName)));
         const files::LockHolder holder = files::LockHolderOf(*lock, lockFile);
-        if (!files::HolderUncheckable(holder) || !BuildingTakeOverAsk(finalName, holder) || !files::LockTakeOver(*lock))
+        if (!files::HolderUncheckable(holder) || !(takeOverAnswer_ && takeOverAnswer_({finalName, holder})) ||
+            !files::LockTakeOver(*lock))
             throw AppError(ErrorNumbers::PathFileAccess,
                            QStringLiteral("'%1' is being made by another run of the catalog modification tool (%2). "
                                           "Try again when that run has finished.")
@@ -95,16 +95,11 @@ QString ModsTool::BuildingClaim(const QString &finalName)
 
 QString ModsTool::BuildingTakeOverText(const QString &finalName, const files::LockHolder &holder)
 {
-    return texts::LoadLanguageString(3551).arg(QDir::toNativeSeparators(finalName), files::LockHolderText(holder),
-                                               files::LockLeftBehindText(holder));
+    return texts::LoadLanguageString(TakeOverQuestion::kText)
+        .arg(QDir::toNativeSeparators(finalName), files::LockHolderText(holder), files::LockLeftBehindText(holder));
 }
 
-bool ModsTool::BuildingTakeOverAsk(const QString &finalName, const files::LockHolder &holder)
-{
-    const QString text = BuildingTakeOverText(finalName, holder);
-    return ui::MsgBox(text, ui::Buttons::YesNo, QStringLiteral("Catalog modifications"), ui::Icon::Question) ==
-           ui::Answer::Yes;
-}
+QString TakeOverQuestion::Text() const { return ModsTool::BuildingTakeOverText(finalName, holder); }
 
 QList<ModsFileRole> ModsTool::BuildFileRoles() const
 {

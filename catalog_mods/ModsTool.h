@@ -22,6 +22,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace dao {
@@ -31,6 +32,20 @@ class Recordset;
 class QLockFile;
 
 namespace catalog_mods {
+
+// The question a run puts before it takes over the making of finalName from a claim held on another
+// computer (which cannot be checked from here): text 3551, naming the file, the holder and its age.
+struct TakeOverQuestion {
+    static constexpr int kText = 3551;
+    QString finalName;
+    files::LockHolder holder;
+
+    QString Text() const; // in the program's language
+    QString Title() const { return QStringLiteral("Catalog modifications"); }
+};
+
+// The user's answer to the question: true takes the claim over.
+using TakeOverAnswer = std::function<bool(const TakeOverQuestion &)>;
 
 class ModsTool : public QObject {
     Q_OBJECT
@@ -107,6 +122,9 @@ public:
 
     // The take-over question for a claim on `finalName` held on another computer, in the program's language.
     static QString BuildingTakeOverText(const QString &finalName, const files::LockHolder &holder);
+    // Who answers the take-over question (the window that runs the tool); without one a claim held on
+    // another computer refuses the run.
+    void setTakeOverAnswer(TakeOverAnswer answer) { takeOverAnswer_ = std::move(answer); }
 
 signals:
     void StatusUpdate();
@@ -123,7 +141,6 @@ private:
     // cannot be checked from here, is taken over when the user agrees. What a stopped run left behind is
     // removed.
     QString BuildingClaim(const QString &finalName);
-    bool BuildingTakeOverAsk(const QString &finalName, const files::LockHolder &holder);
     QList<ModsFileRole> BuildFileRoles() const;
     QList<ModsFileRole> ApplyFileRoles() const;
     // A status line and the error dialog when the roles' files clash; true then.
@@ -141,6 +158,7 @@ private:
     QString status_;
     QString modsSummary_;
     std::unique_ptr<QLockFile> runLock_; // held while a file is being made
+    TakeOverAnswer takeOverAnswer_;
 };
 
 } // namespace catalog_mods

@@ -3,6 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "database/maintenance/FileSteps.h"
@@ -64,6 +65,15 @@ const std::pair<const char *, const char *> kCatalogTables[] = {{"Amps", "lngAmp
 
 class ModsTest : public ::testing::Test {
 protected:
+    // The window's part: the take-over question in a message box.
+    ModsTest()
+    {
+        mods.setTakeOverAnswer([](const catalog_mods::TakeOverQuestion &question) {
+            return ui::MsgBox(question.Text(), ui::Buttons::YesNo, question.Title(), ui::Icon::Question) ==
+                   ui::Answer::Yes;
+        });
+    }
+
     void SetNames() { cat.SetNames(mods); }
 
     ModsCatalogs cat;
@@ -569,6 +579,23 @@ TEST_F(ModsTest, AClaimFromAnotherComputerIsTakenOverWhenTheUserAgrees)
          {cat.Mods() + QStringLiteral(".building"), cat.Mods() + QStringLiteral(".building-journal"),
           cat.Mods() + QStringLiteral(".building.lock")})
         EXPECT_FALSE(QFile::exists(left)) << left.toStdString();
+}
+
+// The tool asks no one itself: without a caller to answer the question, a claim made on another computer
+// refuses the run and stays.
+TEST_F(ModsTest, AClaimFromAnotherComputerStaysWhenNoOneIsThereToAnswer)
+{
+    SetNames();
+    mods.setTakeOverAnswer({});
+    const QString lockFile = QDir::toNativeSeparators(cat.Mods() + QStringLiteral(".building.lock"));
+    WriteClaim(cat.Mods(), "drafting-pc-7", "4242", 3 * 24 * 3600);
+
+    errors::ExpectErrorReport(dialogs, reports);
+    EXPECT_FALSE(mods.ModsBuild());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].description.contains(lockFile)) << reports[0].description.toStdString();
+    EXPECT_EQ(dialogs.Shown().size(), 1u); // the error only
+    EXPECT_TRUE(QFile::exists(lockFile));
 }
 
 // A finished file is never renamed over one that another program has open: the run is refused with a
