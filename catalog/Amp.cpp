@@ -4,6 +4,8 @@
 #include "catalog/RecordColumns.h"
 #include "catalog/RecordLookup.h"
 
+namespace catalog {
+
 bool Amp::DataGet(dao::Recordset &tblTmp)
 {
     return RecordLookup(
@@ -57,3 +59,5 @@ bool Amp::DataRead(dao::Recordset &tblDataTable)
         return false;
     }
 }
+
+} // namespace catalog

@@ -11,6 +11,8 @@ namespace dao {
 class Recordset;
 }
 
+namespace catalog {
+
 class Amp {
 public:
     float Ic() const { return dc(); } // continuous current rating
@@ -57,3 +59,5 @@ public:
     QV_RECORD_FIELD(std::int32_t, ampID, setAmpID);
     QV_RECORD_FIELD(QString, ampName, setAmpName);
 };
+
+} // namespace catalog

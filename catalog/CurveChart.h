@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace catalog {
+
 class CurveChart {
 public:
     virtual ~CurveChart() = default;
@@ -11,3 +13,5 @@ public:
     virtual void CurveGraph(const std::vector<float> &x, const std::vector<float> &y, std::int16_t setNumber,
                             std::int16_t numPoints) = 0;
 };
+
+} // namespace catalog

@@ -8,6 +8,8 @@
 #include "catalog/RecordColumns.h"
 #include "catalog/RecordLookup.h"
 
+namespace catalog {
+
 namespace {
 
 // Looks a record up in a shared recordset; a recordset that is not open is reported like any error of
@@ -96,3 +98,5 @@ bool DriveSystem::DataRead(dao::Recordset &tblDataTable)
     LoadFromShared(*amp_, Databases().tblAmps, QStringLiteral("DataGet in Amp Class"));
     return true;
 }
+
+} // namespace catalog

@@ -13,6 +13,8 @@
 namespace dao {
 class Recordset;
 }
+namespace catalog {
+
 class Amp;
 class Motor;
 
@@ -84,3 +86,5 @@ private:
     std::shared_ptr<Motor> motor_;
     std::shared_ptr<Amp> amp_;
 };
+
+} // namespace catalog

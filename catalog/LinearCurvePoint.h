@@ -7,6 +7,8 @@ namespace dao {
 class Recordset;
 }
 
+namespace catalog {
+
 class LinearCurvePoint {
 public:
     virtual ~LinearCurvePoint() = default;
@@ -18,3 +20,5 @@ public:
     virtual float F() const = 0; // force, N
     virtual float N() const = 0; // speed, m/s
 };
+
+} // namespace catalog

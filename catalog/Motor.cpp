@@ -6,6 +6,8 @@
 #include "catalog/RecordColumns.h"
 #include "catalog/RecordLookup.h"
 
+namespace catalog {
+
 float Motor::Fp() const { return tp(); }
 float Motor::NMax() const { return nMax(); }
 float Motor::Kf() const { return kt(); }
@@ -100,3 +102,5 @@ bool Motor::DataRead(dao::Recordset &tblDataTable)
         return false;
     }
 }
+
+} // namespace catalog

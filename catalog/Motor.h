@@ -13,6 +13,8 @@ namespace dao {
 class Recordset;
 }
 
+namespace catalog {
+
 class Motor : public iLinearMotor {
 public:
     // Finds the row of lngMotorID through the index "MotorID" of tblTmp and loads it; the recordset's index
@@ -97,3 +99,5 @@ private:
     float Ke() const override;
     float Rm() const override;
 };
+
+} // namespace catalog

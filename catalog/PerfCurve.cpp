@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+namespace catalog {
+
 using units::ValueConvert;
 
 namespace {
@@ -22,11 +24,11 @@ const QString kNewton = QStringLiteral("N         ");
 constexpr float kRepeatTolerance = 0.01f;
 constexpr float kVerticalSlope = -100.0f;
 
-float SpeedIn(const CurvePoint &p, const QString &units)
+float SpeedIn(const SpeedTorquePoint &p, const QString &units)
 {
     return ValueConvert(p.sngSpeed(), p.sngSpeedUnits(), units);
 }
-float TorqueIn(const CurvePoint &p, const QString &units)
+float TorqueIn(const SpeedTorquePoint &p, const QString &units)
 {
     return ValueConvert(p.sngTorque(), p.sngTorqueUnits(), units);
 }
@@ -39,8 +41,8 @@ bool PerfCurve::ClearDuplicates()
         // Repeated points: the earlier of two points that differ by less than the tolerance goes.
         int i = 1;
         while (i < Count() - 1) {
-            const CurvePoint &a = *Item(i);
-            const CurvePoint &b = *Item(i + 1);
+            const SpeedTorquePoint &a = *Item(i);
+            const SpeedTorquePoint &b = *Item(i + 1);
             const float dv = std::fabs(SpeedIn(b, kMmPerSecond) - SpeedIn(a, kMmPerSecond));
             const float dF = std::fabs(TorqueIn(b, kNewton) - TorqueIn(a, kNewton));
             if (dv < kRepeatTolerance && dF < kRepeatTolerance)
@@ -54,8 +56,8 @@ bool PerfCurve::ClearDuplicates()
         float previousSlope = 0.0f;
         bool first = true;
         while (i < Count() - 1) {
-            const CurvePoint &a = *Item(i);
-            const CurvePoint &b = *Item(i + 1);
+            const SpeedTorquePoint &a = *Item(i);
+            const SpeedTorquePoint &b = *Item(i + 1);
             const float dv = CheckedMath::ToSingle(double(SpeedIn(b, kMmPerSecond)) - SpeedIn(a, kMmPerSecond));
             const float dF = CheckedMath::ToSingle(double(TorqueIn(b, kNewton)) - TorqueIn(a, kNewton));
             const float slope = dv == 0.0f ? kVerticalSlope : CheckedMath::ToSingle(CheckedMath::Div(dF, dv));
@@ -252,7 +254,7 @@ bool PerfCurve::PopulateFromSystemID(dao::Recordset &tmpTable)
         if (tmpTable.NoMatch())
             return true;
         while (catalog::RowOfSystem(tmpTable, systemId_)) {
-            auto point = std::make_shared<CurvePoint>();
+            auto point = std::make_shared<SpeedTorquePoint>();
             if (!point->DataRead(tmpTable))
                 return false;
             Add(point);
@@ -264,3 +266,5 @@ bool PerfCurve::PopulateFromSystemID(dao::Recordset &tmpTable)
         return false;
     }
 }
+
+} // namespace catalog

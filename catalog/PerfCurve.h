@@ -3,22 +3,25 @@
 // points. It sorts, interpolates, thins, derates, compares, plots, loads and writes the curve.
 // Every operation traps its own errors and reports them under its own name; the collection members
 // Add, Item, Count, Remove and the enumeration raise to the caller.
-#include "catalog/CurvePoint.h"
 #include "catalog/PointCollection.h"
+#include "catalog/SpeedTorquePoint.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <memory>
 
-class CurveChart;
 namespace dao {
 class Recordset;
 }
 
+namespace catalog {
+
+class CurveChart;
+
 class PerfCurve {
 public:
-    using PointPtr = std::shared_ptr<CurvePoint>;
+    using PointPtr = std::shared_ptr<SpeedTorquePoint>;
 
     // Removes repeated and collinear points of a speed-force curve (compared in mm/s and N).
     bool ClearDuplicates();
@@ -63,7 +66,9 @@ public:
     auto end() const { return points_.end(); }
 
 private:
-    PointCollection<CurvePoint> points_;
+    PointCollection<SpeedTorquePoint> points_;
     std::int32_t systemId_ = 0;
     std::int32_t setNumber_ = 0;
 };
+
+} // namespace catalog

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace catalog {
+
 PerformanceCurvePoints &PerformanceCurve::Points()
 {
     if (!points_)
@@ -48,3 +50,5 @@ bool PerformanceCurve::Save(dao::Recordset &tblTmp)
         return false;
     }
 }
+
+} // namespace catalog

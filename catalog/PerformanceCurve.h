@@ -9,6 +9,8 @@ namespace dao {
 class Recordset;
 }
 
+namespace catalog {
+
 class PerformanceCurve {
 public:
     PerformanceCurvePoints &Points();
@@ -24,3 +26,5 @@ private:
     std::unique_ptr<PerformanceCurvePoints> points_;
     std::int32_t systemId_ = 0;
 };
+
+} // namespace catalog

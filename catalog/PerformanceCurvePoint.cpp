@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace catalog {
+
 float PerformanceCurvePoint::F() const
 {
     return units::ValueConvert(torque_, torqueUnits_, QStringLiteral("N         "));
@@ -96,3 +98,5 @@ bool PerformanceCurvePoint::DataRead(dao::Recordset &tblTmp)
         return false;
     }
 }
+
+} // namespace catalog

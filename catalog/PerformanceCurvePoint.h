@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace catalog {
+
 class PerformanceCurvePoint : public LinearCurvePoint {
 public:
     // Seeks "=" PointID on the current index of tblTmp (an index on PointID); true when the row was found.
@@ -42,3 +44,5 @@ private:
     float torque_ = 0.0f;
     std::int32_t systemId_ = 0;
 };
+
+} // namespace catalog

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace catalog {
+
 namespace {
 
 // Runs body with the recordset's index and row put back afterwards, also after an error; a row that
@@ -123,3 +125,5 @@ bool PerformanceCurvePoints::ReplaceStoredRows(const QString &procedure, bool wr
         return false;
     }
 }
+
+} // namespace catalog

@@ -13,6 +13,8 @@ namespace dao {
 class Recordset;
 }
 
+namespace catalog {
+
 class PerformanceCurvePoints {
 public:
     using PointPtr = std::shared_ptr<PerformanceCurvePoint>;
@@ -60,3 +62,5 @@ private:
     // Deletes the stored rows of this curve and, when asked, writes the points in their place: all or nothing.
     bool ReplaceStoredRows(const QString &procedure, bool writePoints);
 };
+
+} // namespace catalog

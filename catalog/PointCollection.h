@@ -10,9 +10,9 @@
 #include <vector>
 
 namespace catalog {
+
 [[noreturn]] void RaiseNoSuchItem();
 [[noreturn]] void RaiseDuplicateKey();
-} // namespace catalog
 
 template <class Element>
 class PointCollection {
@@ -88,3 +88,5 @@ private:
 
     std::vector<Entry> entries_;
 };
+
+} // namespace catalog

@@ -21,8 +21,6 @@ using Value = std::variant<float, QString, std::int32_t, std::int16_t, bool>;
 // The column's value converted to the type of `kind` (Null gives nullDefault, or the type's zero).
 Value Read(dao::Recordset &rs, const char *column, const Value &kind, const QVariant &nullDefault);
 
-} // namespace catalog
-
 template <class Record>
 struct RecordColumn {
     using Field = std::variant<float Record::*, QString Record::*, std::int32_t Record::*, std::int16_t Record::*,
@@ -44,3 +42,5 @@ void ReadRecordColumns(dao::Recordset &rs, Record &record, std::initializer_list
             c.field);
     }
 }
+
+} // namespace catalog

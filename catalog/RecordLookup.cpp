@@ -7,6 +7,8 @@
 #include <exception>
 #include <optional>
 
+namespace catalog {
+
 bool RecordLookup(dao::Recordset &rs, const QString &index, const QVariant &key, const std::function<bool()> &read,
                   const QString &procedure)
 {
@@ -40,3 +42,5 @@ bool RecordLookup(dao::Recordset &rs, const QString &index, const QVariant &key,
     }
     return result;
 }
+
+} // namespace catalog

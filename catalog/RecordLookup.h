@@ -12,5 +12,9 @@ namespace dao {
 class Recordset;
 }
 
+namespace catalog {
+
 bool RecordLookup(dao::Recordset &rs, const QString &index, const QVariant &key, const std::function<bool()> &read,
                   const QString &procedure);
+
+} // namespace catalog

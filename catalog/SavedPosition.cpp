@@ -2,6 +2,8 @@
 
 #include "platform/dao/Recordset.h"
 
+namespace catalog {
+
 bool HasCurrentRow(dao::Recordset &rs)
 {
     // Read in this order: before the first row, after the last, last seek failed.
@@ -24,3 +26,5 @@ void SavedPosition::Restore()
     if (bookmark_)
         rs_.SetBookmark(*bookmark_);
 }
+
+} // namespace catalog

@@ -11,6 +11,8 @@ namespace dao {
 class Recordset;
 }
 
+namespace catalog {
+
 // The recordset stands on a row: not before the first, not after the last, and its last seek found one.
 bool HasCurrentRow(dao::Recordset &rs);
 
@@ -30,3 +32,5 @@ private:
     QString index_;
     std::optional<qint64> bookmark_;
 };
+
+} // namespace catalog

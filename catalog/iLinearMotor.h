@@ -2,6 +2,8 @@
 // The view of a linear motor that the speed-force calculations work with. A linear motor is stored in
 // the rotary columns of a motor row; this interface gives those values their linear names.
 // Its members trap nothing: a failure (a zero force constant, an unknown inductance unit) raises AppError.
+namespace catalog {
+
 class iLinearMotor {
 public:
     virtual ~iLinearMotor() = default;
@@ -14,3 +16,5 @@ public:
     virtual float Ke() const = 0;   // back-EMF constant, V per m/s
     virtual float Rm() const = 0;   // winding resistance, ohm
 };
+
+} // namespace catalog

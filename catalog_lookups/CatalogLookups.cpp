@@ -118,7 +118,7 @@ QString SystemNameFromID(std::int32_t systemId)
 {
     try {
         dao::Recordset &systems = *Databases().tblSystems;
-        SavedPosition saved(systems);
+        catalog::SavedPosition saved(systems);
         systems.SetIndex(QStringLiteral("Primary"));
         systems.Seek(QStringLiteral("="), {systemId});
         QString name;

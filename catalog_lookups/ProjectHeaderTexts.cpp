@@ -32,7 +32,7 @@ QString HeaderSavedSystemName()
         database::NullCheck(d.tblLeadScrews->Fields(QStringLiteral("SavedSystemIsStepper")), false));
     dao::Recordset &systems = stepper ? *d.tblStepSystems : *d.tblSystems;
     std::optional<qint64> earlier;
-    if (HasCurrentRow(systems))
+    if (catalog::HasCurrentRow(systems))
         earlier = systems.Bookmark();
     systems.Seek(QStringLiteral("="), {systemId});
     const QString name = systems.NoMatch() ? QString() : dao::ToText(systems.Get(QStringLiteral("SystemName")));

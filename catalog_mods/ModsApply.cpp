@@ -13,17 +13,16 @@
 #include "catalog/PerfCurve.h"
 #include "catalog_mods/ModsSteps.h"
 #include "catalog_mods/ModsTables.h"
-#include "catalog_mods/QUARVModsManager.h"
+#include "catalog_mods/ModsTool.h"
 
 #include <QFile>
 
 #include <exception>
 
+namespace catalog_mods {
+
 namespace {
 
-using catalog_mods::IsEmpty;
-using catalog_mods::kCrLf;
-using catalog_mods::Trapped;
 
 // A key as Deletions holds it (text), in the type of the destination's key field.
 dao::Value KeyFor(dao::Recordset &destination, const QString &keyField, const dao::Value &stored)
@@ -35,7 +34,7 @@ dao::Value KeyFor(dao::Recordset &destination, const QString &keyField, const da
 
 } // namespace
 
-bool QUARVModsManager::ModsApply()
+bool ModsTool::ModsApply()
 {
     const bool applied = Trapped("ModsApply", [&] {
         if (FileNamesRefused(ApplyFileRoles(), QStringLiteral("ModsApply")))
@@ -79,7 +78,7 @@ bool QUARVModsManager::ModsApply()
     return applied;
 }
 
-bool QUARVModsManager::ModsApplyDatabasePrep()
+bool ModsTool::ModsApplyDatabasePrep()
 {
     return Trapped("ModsApplyDatabasePrep", [&] {
         // A transformed database this object still holds open is closed before a new one is made.
@@ -96,7 +95,7 @@ bool QUARVModsManager::ModsApplyDatabasePrep()
     });
 }
 
-bool QUARVModsManager::ModsApplyDatabaseSetup()
+bool ModsTool::ModsApplyDatabaseSetup()
 {
     using catalog_mods::Role;
     return Trapped("ModsApplyDatabaseSetup", [&] {
@@ -113,7 +112,7 @@ bool QUARVModsManager::ModsApplyDatabaseSetup()
     });
 }
 
-bool QUARVModsManager::TableModsApply(dao::Recordset &tblMods, dao::Recordset &tblDest, const QString &idField)
+bool ModsTool::TableModsApply(dao::Recordset &tblMods, dao::Recordset &tblDest, const QString &idField)
 {
     QString fieldName;
     try {
@@ -167,7 +166,7 @@ bool QUARVModsManager::TableModsApply(dao::Recordset &tblMods, dao::Recordset &t
     }
 }
 
-bool QUARVModsManager::PerformanceCurvesModsApply()
+bool ModsTool::PerformanceCurvesModsApply()
 {
     return Trapped("PerformanceCurvesModsApply", [&] {
         const std::pair<const char *, std::pair<dao::Recordset *, dao::Recordset *>> curveTables[] = {
@@ -184,7 +183,7 @@ bool QUARVModsManager::PerformanceCurvesModsApply()
                 const dao::Value id = systems->Get(0);
                 if (dao::IsNull(id))
                     continue;
-                PerfCurve curve;
+                catalog::PerfCurve curve;
                 curve.setSystemID(dao::ToLong(id));
                 if (!curve.PopulateFromSystemID(*mods) || !curve.DataWrite(*transformed))
                     return false;
@@ -200,7 +199,7 @@ bool QUARVModsManager::PerformanceCurvesModsApply()
                 continue;
             for (; !deletions.Eof() && deletions.Get(QStringLiteral("TableName")).toString() == table;
                  deletions.MoveNext()) {
-                PerfCurve empty;
+                catalog::PerfCurve empty;
                 empty.setSystemID(dao::ToLong(deletions.Get(QStringLiteral("IDFieldValue"))));
                 if (!empty.DataWrite(transformed))
                     return false;
@@ -210,7 +209,7 @@ bool QUARVModsManager::PerformanceCurvesModsApply()
     });
 }
 
-bool QUARVModsManager::SystemTableApply(dao::Recordset &tblSystemTran, dao::Recordset &tblSystemMods)
+bool ModsTool::SystemTableApply(dao::Recordset &tblSystemTran, dao::Recordset &tblSystemMods)
 {
     return Trapped("SystemTableApply", [&] {
         // The mods row is read before the transformed row goes, so that a mods database without one
@@ -235,7 +234,7 @@ bool QUARVModsManager::SystemTableApply(dao::Recordset &tblSystemTran, dao::Reco
     });
 }
 
-bool QUARVModsManager::ModsApplyDatabaseShutdown()
+bool ModsTool::ModsApplyDatabaseShutdown()
 {
     return Trapped("ModsApplyDatabaseShutdown", [&] {
         if (rsTransformed)
@@ -253,3 +252,5 @@ bool QUARVModsManager::ModsApplyDatabaseShutdown()
         return true;
     });
 }
+
+} // namespace catalog_mods

@@ -10,18 +10,17 @@
 #include "database/Databases.h"
 #include "database/maintenance/FileSteps.h"
 #include "catalog/PerfCurve.h"
-#include "catalog/System.h"
+#include "catalog/SystemCurves.h"
 #include "catalog_mods/ModsSteps.h"
 #include "catalog_mods/ModsTables.h"
-#include "catalog_mods/QUARVModsManager.h"
+#include "catalog_mods/ModsTool.h"
 
 #include <QFile>
 
+namespace catalog_mods {
+
 namespace {
 
-using catalog_mods::IsEmpty;
-using catalog_mods::kCrLf;
-using catalog_mods::Trapped;
 
 bool IsText(const dao::Value &v) { return v.typeId() == QMetaType::QString; }
 
@@ -50,7 +49,7 @@ void CopyCurrentRow(dao::Recordset &from, dao::Recordset &to)
 }
 
 // A System over the given Systems and SystemTypes recordsets.
-void Prepare(System &system, std::int32_t systemId, dao::Recordset &systems, dao::Recordset &types)
+void Prepare(catalog::SystemCurves &system, std::int32_t systemId, dao::Recordset &systems, dao::Recordset &types)
 {
     system.setSystemID(systemId);
     system.setSystemTable(&systems);
@@ -59,7 +58,7 @@ void Prepare(System &system, std::int32_t systemId, dao::Recordset &systems, dao
 
 } // namespace
 
-bool QUARVModsManager::ModsBuild()
+bool ModsTool::ModsBuild()
 {
     const bool built = Trapped("ModsBuild", [&] {
         if (FileNamesRefused(BuildFileRoles(), QStringLiteral("ModsBuild")))
@@ -110,7 +109,7 @@ bool QUARVModsManager::ModsBuild()
     return built;
 }
 
-bool QUARVModsManager::ModsDatabasePrep()
+bool ModsTool::ModsDatabasePrep()
 {
     return Trapped("ModsDatabasePrep", [&] {
         // A mods database this object still holds open is closed before a new one is built.
@@ -126,7 +125,7 @@ bool QUARVModsManager::ModsDatabasePrep()
     });
 }
 
-bool QUARVModsManager::ModsDatabasePlace()
+bool ModsTool::ModsDatabasePlace()
 {
     return Trapped("ModsDatabasePlace", [&] {
         rsMods->Close();
@@ -145,7 +144,7 @@ bool QUARVModsManager::ModsDatabasePlace()
     });
 }
 
-bool QUARVModsManager::DatabaseSetup()
+bool ModsTool::DatabaseSetup()
 {
     using catalog_mods::Role;
     const bool opened = Trapped("DatabaseSetup", [&] {
@@ -165,7 +164,7 @@ bool QUARVModsManager::DatabaseSetup()
     return opened && ModsClear();
 }
 
-bool QUARVModsManager::ModsClear()
+bool ModsTool::ModsClear()
 {
     return Trapped("ModsClear", [&] {
         for (TablePtr *table : {&tblAmpsMods, &tblAmpTypesMods, &tblConversionsMods, &tblDensitiesMods,
@@ -181,7 +180,7 @@ bool QUARVModsManager::ModsClear()
     });
 }
 
-bool QUARVModsManager::TableClear(dao::Recordset &tblTemp)
+bool ModsTool::TableClear(dao::Recordset &tblTemp)
 {
     return Trapped("TableClear", [&] {
         if (IsEmpty(tblTemp))
@@ -192,8 +191,8 @@ bool QUARVModsManager::TableClear(dao::Recordset &tblTemp)
     });
 }
 
-bool QUARVModsManager::TableProcess(dao::Recordset &tblOrig, dao::Recordset &tblNew, dao::Recordset &tblMods,
-                                    dao::Recordset &tblDeletions, const QString &idField)
+bool ModsTool::TableProcess(dao::Recordset &tblOrig, dao::Recordset &tblNew, dao::Recordset &tblMods,
+                            dao::Recordset &tblDeletions, const QString &idField)
 {
     return Trapped("TableProcess", [&] {
         const QString table = tblNew.Name();
@@ -218,13 +217,13 @@ bool QUARVModsManager::TableProcess(dao::Recordset &tblOrig, dao::Recordset &tbl
                     systems->MoveFirst();
                     systems->FindFirst(usedBy, {tblNew.Get(keyOfUser)});
                     if (!systems->NoMatch()) {
-                        System user;
+                        catalog::SystemCurves user;
                         Prepare(user, dao::ToLong(systems->Get(QStringLiteral("SystemID"))), *tblSystemsNew,
                                 *tblSystemTypesNew);
                         custom = user.IsCustomSystem();
                     }
                 } else if (table == QStringLiteral("Systems")) {
-                    System own;
+                    catalog::SystemCurves own;
                     Prepare(own, dao::ToLong(tblNew.Get(QStringLiteral("SystemID"))), *tblSystemsNew,
                             *tblSystemTypesNew);
                     custom = own.IsCustomSystem();
@@ -250,8 +249,8 @@ bool QUARVModsManager::TableProcess(dao::Recordset &tblOrig, dao::Recordset &tbl
     });
 }
 
-bool QUARVModsManager::RecordProcess(dao::Recordset &tblOrig, dao::Recordset &tblNew, dao::Recordset &tblMods,
-                                     const QString &idField)
+bool ModsTool::RecordProcess(dao::Recordset &tblOrig, dao::Recordset &tblNew, dao::Recordset &tblMods,
+                             const QString &idField)
 {
     return Trapped("RecordProcess", [&] {
         tblOrig.Seek(QStringLiteral("="), {tblNew.Get(idField)});
@@ -266,7 +265,7 @@ bool QUARVModsManager::RecordProcess(dao::Recordset &tblOrig, dao::Recordset &tb
     });
 }
 
-bool QUARVModsManager::ModRecordAdd(dao::Recordset &tblNew, dao::Recordset &tblMods)
+bool ModsTool::ModRecordAdd(dao::Recordset &tblNew, dao::Recordset &tblMods)
 {
     try {
         tblMods.AddNew();
@@ -280,7 +279,7 @@ bool QUARVModsManager::ModRecordAdd(dao::Recordset &tblNew, dao::Recordset &tblM
     }
 }
 
-std::int32_t QUARVModsManager::DeletionsCount(const QString &tableName)
+std::int32_t ModsTool::DeletionsCount(const QString &tableName)
 {
     try {
         if (!tblDeletionMods)
@@ -301,7 +300,7 @@ std::int32_t QUARVModsManager::DeletionsCount(const QString &tableName)
     }
 }
 
-bool QUARVModsManager::PerformanceCurvesProcess()
+bool ModsTool::PerformanceCurvesProcess()
 {
     return Trapped("PerformanceCurvesProcess", [&] {
         setContCurveChangesCount(0);
@@ -311,11 +310,11 @@ bool QUARVModsManager::PerformanceCurvesProcess()
             return true;
         for (systems.MoveFirst(); !systems.Eof(); systems.MoveNext()) {
             const std::int32_t systemId = dao::ToLong(systems.Get(QStringLiteral("SystemID")));
-            System newer;
+            catalog::SystemCurves newer;
             Prepare(newer, systemId, systems, *tblSystemTypesNew);
             if (newer.IsCustomSystem())
                 continue;
-            System original;
+            catalog::SystemCurves original;
             Prepare(original, systemId, *tblSystemsOrig, *tblSystemTypesOrig);
             if (!newer.PeakCurve().PopulateFromSystemID(*tblPeakCurveNew) ||
                 !newer.ContCurve().PopulateFromSystemID(*tblContCurveNew) ||
@@ -330,8 +329,8 @@ bool QUARVModsManager::PerformanceCurvesProcess()
                 setPeakCurveChangesCount(PeakCurveChangesCount() + 1);
             // A curve that lost every point has nothing to copy: it is listed in Deletions under its
             // table, so that applying removes the system's old points.
-            const std::pair<bool, PerfCurve *> curves[] = {{contChanged, &newer.ContCurve()},
-                                                           {peakChanged, &newer.PeakCurve()}};
+            const std::pair<bool, catalog::PerfCurve *> curves[] = {{contChanged, &newer.ContCurve()},
+                                                                    {peakChanged, &newer.PeakCurve()}};
             for (const auto &[changed, curve] : curves) {
                 if (!changed)
                     continue;
@@ -350,7 +349,7 @@ bool QUARVModsManager::PerformanceCurvesProcess()
     });
 }
 
-bool QUARVModsManager::SystemTableProcess(dao::Recordset &tblSystemNew, dao::Recordset &tblSystemMods)
+bool ModsTool::SystemTableProcess(dao::Recordset &tblSystemNew, dao::Recordset &tblSystemMods)
 {
     return Trapped("SystemTableProcess", [&] {
         if (!TableClear(tblSystemMods))
@@ -367,3 +366,5 @@ bool QUARVModsManager::SystemTableProcess(dao::Recordset &tblSystemNew, dao::Rec
         return true;
     });
 }
+
+} // namespace catalog_mods

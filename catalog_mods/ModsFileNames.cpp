@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace catalog_mods {
+
 QString CanonicalFilePath(const QString &path)
 {
     const QFileInfo file(path);
@@ -42,3 +44,5 @@ QString ModsFileNamesProblem(const QList<ModsFileRole> &roles)
     }
     return QString();
 }
+
+} // namespace catalog_mods

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+namespace catalog_mods {
+
 struct ModsFileRole {
     QString role; // "original catalog", "mods database" ...
     QString path;
@@ -18,3 +20,5 @@ QString CanonicalFilePath(const QString &path);
 // Empty when every name is set, all differ and none is one of the program's databases (systems.mdb,
 // mech.mdb in the program folder); otherwise the reason, for the user.
 QString ModsFileNamesProblem(const QList<ModsFileRole> &roles);
+
+} // namespace catalog_mods

@@ -2,13 +2,13 @@
 // The catalog tables the mods tool opens in every database, in the order it opens them, with the index
 // it sets on each, the table recordset that holds each per database and, for the compared tables, the
 // key field. The compared tables keep this order for building, applying and the summary.
-#include "catalog_mods/QUARVModsManager.h"
+#include "catalog_mods/ModsTool.h"
 
 #include <array>
 
 namespace catalog_mods {
 
-using TableSlot = QUARVModsManager::TablePtr QUARVModsManager::*;
+using TableSlot = ModsTool::TablePtr ModsTool::*;
 
 struct Table {
     const char *name;
@@ -20,7 +20,7 @@ struct Table {
     TableSlot tran;
 };
 
-using M = QUARVModsManager;
+using M = ModsTool;
 inline constexpr std::array<Table, 12> kTables{{
     {"Amps", "AmpID", "lngAmpID", &M::tblAmpsOrig, &M::tblAmpsNew, &M::tblAmpsMods, &M::tblAmpsTran},
     {"AmpTypes", "AmpType", "AmpType", &M::tblAmpTypesOrig, &M::tblAmpTypesNew, &M::tblAmpTypesMods,
@@ -63,8 +63,8 @@ inline TableSlot SlotOf(const Table &table, Role role)
 
 // Opens the twelve tables (and, for the mods database, Deletions after System) of `db` into the
 // recordsets of `role`.
-void OpenTables(QUARVModsManager &manager, dao::Database &db, Role role);
+void OpenTables(ModsTool &manager, dao::Database &db, Role role);
 // Sets the index of every table recordset of `role` (and of Deletions for the mods database).
-void SetIndexes(QUARVModsManager &manager, Role role);
+void SetIndexes(ModsTool &manager, Role role);
 
 } // namespace catalog_mods

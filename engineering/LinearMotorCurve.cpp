@@ -40,7 +40,7 @@ struct StepForce {
 };
 
 // Current at v cut to the limit, the regime it falls in, and the force constant that applies.
-StepForce ForceAt(float v, float busVoltage, const iLinearMotor &motor, float currentLimit, bool peak)
+StepForce ForceAt(float v, float busVoltage, const catalog::iLinearMotor &motor, float currentLimit, bool peak)
 {
     StepForce step;
     step.current = engineering::LinearCurrentGivenMotor(v, motor, busVoltage).value_or(0.0f);
@@ -76,9 +76,9 @@ void ReportStepThatDoesNotAdvance(float speedStep)
                         QStringLiteral("LinearCurveCalculate"));
 }
 
-void AddPoint(PerformanceCurve &curve, float speed, float force)
+void AddPoint(catalog::PerformanceCurve &curve, float speed, float force)
 {
-    auto point = std::make_shared<PerformanceCurvePoint>();
+    auto point = std::make_shared<catalog::PerformanceCurvePoint>();
     point->setSngSpeed(speed);
     point->setSngSpeedUnits(kSpeedUnits);
     point->setSngTorque(force);
@@ -90,7 +90,7 @@ void AddPoint(PerformanceCurve &curve, float speed, float force)
 
 namespace engineering {
 
-std::optional<float> LinearCurrentGivenMotor(float speed, const iLinearMotor &motor, float busVoltage)
+std::optional<float> LinearCurrentGivenMotor(float speed, const catalog::iLinearMotor &motor, float busVoltage)
 {
     float sngA = 0.0f;
     float sngB = 0.0f;
@@ -125,8 +125,9 @@ std::optional<float> LinearCurrentGivenMotor(float speed, const iLinearMotor &mo
     }
 }
 
-std::unique_ptr<PerformanceCurve> LinearCurveCalculate(float speedStep, float busVoltage, const iLinearMotor &motor,
-                                                       float currentLimit, bool peak)
+std::unique_ptr<catalog::PerformanceCurve> LinearCurveCalculate(float speedStep, float busVoltage,
+                                                                const catalog::iLinearMotor &motor, float currentLimit,
+                                                                bool peak)
 {
     // A step that does not move the speed would walk forever. A step that moves the last speed below the
     // top speed moves every smaller one too.
@@ -136,7 +137,7 @@ std::unique_ptr<PerformanceCurve> LinearCurveCalculate(float speedStep, float bu
         return nullptr;
     }
 
-    auto curve = std::make_unique<PerformanceCurve>();
+    auto curve = std::make_unique<catalog::PerformanceCurve>();
     float v = 0.0f;
     float force = 0.0f;
     Regime previous = Regime::None;
@@ -171,15 +172,15 @@ bool LinearSystemCurvesSave(std::int32_t systemId, const QString &procedure)
         SharedDatabases &shared = Databases();
         if (!shared.tblSystems || !shared.tblPeakCurves || !shared.tblContinuousCurves)
             throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("The catalog is not open."));
-        DriveSystem system;
+        catalog::DriveSystem system;
         system.setSystemID(systemId);
         if (!system.DataGet(*shared.tblSystems) || !system.DriveMotor() || !system.DriveAmp())
             throw AppError(dao::Err::NoCurrentRecord,
                            QStringLiteral("The curves of system %1 were not computed: the system could not be "
                                           "loaded with its motor and drive.")
                                .arg(systemId));
-        const iLinearMotor &motor = *system.DriveMotor();
-        const Amp &drive = *system.DriveAmp();
+        const catalog::iLinearMotor &motor = *system.DriveMotor();
+        const catalog::Amp &drive = *system.DriveAmp();
         const float peakCurrent = std::min(drive.Ip(), motor.Ip());
         const float continuousCurrent = std::min(drive.Ic(), motor.Ic());
 

@@ -7,6 +7,8 @@
 
 #include <utility>
 
+namespace engineering {
+
 namespace {
 
 dao::Value Column(dao::Recordset &table, const char *name, const dao::Value &whenNull)
@@ -93,3 +95,5 @@ bool ProfilePoint::DataWrite(dao::Recordset &table) const
         return false;
     }
 }
+
+} // namespace engineering

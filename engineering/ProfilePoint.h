@@ -9,6 +9,8 @@ namespace dao {
 class Recordset;
 }
 
+namespace engineering {
+
 class ProfilePoint {
 public:
     float Speed() const { return c_.speed; }
@@ -87,3 +89,5 @@ private:
     Contents c_;
     std::int32_t profileId_ = 0;
 };
+
+} // namespace engineering

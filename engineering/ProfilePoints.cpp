@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace engineering {
+
 namespace {
 
 // Runs a member's body; a failure is reported under the member's name and gives `onError`.
@@ -292,3 +294,5 @@ void ProfilePoints::Remove(const QString &key)
         RaiseNoSuchItem();
     points_.erase(points_.begin() + static_cast<std::ptrdiff_t>(i));
 }
+
+} // namespace engineering

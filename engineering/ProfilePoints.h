@@ -16,6 +16,8 @@ class Database;
 class Recordset;
 } // namespace dao
 
+namespace engineering {
+
 class ProfilePoints {
 public:
     using PointPtr = std::shared_ptr<ProfilePoint>;
@@ -103,3 +105,5 @@ private:
     float gr2_ = 0.0f;
     float dutyCycle_ = 0.0f;
 };
+
+} // namespace engineering

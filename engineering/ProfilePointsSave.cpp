@@ -4,13 +4,16 @@
 #include "engineering/ProfilePoints.h"
 #include "engineering/RowValues.h"
 
+namespace engineering {
+
 bool ProfilePoints::Save()
 {
     try {
-        return SaveTo(engineering::row_values::Shared(Databases().dbMech),
-                      engineering::row_values::Shared(Databases().tblProfilePoints));
+        return SaveTo(row_values::Shared(Databases().dbMech), row_values::Shared(Databases().tblProfilePoints));
     } catch (...) {
         errors::ReportCurrentException(QStringLiteral("Save"));
         return false;
     }
 }
+
+} // namespace engineering

@@ -1,12 +1,12 @@
 // The reducer functions on the shared mechanism and reducer recordsets.
 #include "platform/dao/Recordset.h"
-#include "platform/ui/Dialogs.h"
 #include "common/texts/ResStringMatches.h"
-#include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "engineering/PartInertia.h"
 #include "engineering/Reducers.h"
 #include "engineering/RowValues.h"
+
+#include <utility>
 
 namespace engineering {
 
@@ -46,9 +46,16 @@ PulleyInertiaBy InertiaByOf(const QString &by)
     return PulleyInertiaBy::Unrecognised;
 }
 
-void ShowZeroInputPulley()
+ReducerTell &Teller()
 {
-    ui::MsgBox(texts::LoadLanguageString(2648), ui::Buttons::OK, texts::LoadLanguageString(2579));
+    static ReducerTell teller;
+    return teller;
+}
+
+void Tell(const ReducerNotice &notice)
+{
+    if (Teller())
+        Teller()(notice);
 }
 
 float RatioOfRow(dao::Recordset *row)
@@ -66,7 +73,7 @@ float RatioOfRow(dao::Recordset *row)
     }
     const ReducerRatioResult result = ReducerRatio(stage);
     if (result.inputPulleyWasZero)
-        ShowZeroInputPulley();
+        Tell(kZeroInputPulley);
     return result.ratio;
 }
 
@@ -87,6 +94,12 @@ float MotorSpeedFrom(const char *valueField, const char *unitField)
 }
 
 } // namespace
+
+ReducerTell SetReducerTell(ReducerTell tell)
+{
+    std::swap(Teller(), tell);
+    return tell;
+}
 
 float eqnReducer1Ratio() { return RatioOfRow(SeekReducer1()); }
 

@@ -4,6 +4,7 @@
 // the functions that read the reducer rows convert and classify the stored texts first.
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace dao {
@@ -64,9 +65,26 @@ float MotorSpeed(float loadSpeedRpm, float ratio1, float ratio2);
 
 // --- On the current mechanism row (tblLeadScrews) and its reducer rows --------------------------------
 // The ratio and efficiency functions seek tblReducer1 / tblReducer2 to the mechanism's row and leave them
-// there. No reducer (Null id, or no such row): ratio 1.0 and efficiency 1.0. A zero input pulley shows
-// "Input pulley diameter is 0. ..." (title "Invalid data") on every call and gives 1.0. Errors (a Null
-// where a value is needed, an unknown unit code, an unrecognised kind, a gearbox or output pulley of 0) raise.
+// there. No reducer (Null id, or no such row): ratio 1.0 and efficiency 1.0. A zero input pulley tells
+// kZeroInputPulley on every call and gives 1.0. Errors (a Null where a value is needed, an unknown unit
+// code, an unrecognised kind, a gearbox or output pulley of 0) raise.
+
+// What reading a reducer row has to tell the user: the numbers of the language texts of the message and
+// its title. The engine decides what happened; the window layer shows it.
+struct ReducerNotice {
+    int text = 0;
+    int title = 0;
+    friend bool operator==(const ReducerNotice &, const ReducerNotice &) = default;
+};
+
+// "Input pulley diameter is 0.  A default gear ratio of 1.0 will be used for reducer." / "Invalid data"
+inline constexpr ReducerNotice kZeroInputPulley{2648, 2579};
+
+// Who is told, at the moment a ratio is read, what the read has to tell: a ratio is read deep inside
+// calculations that go on afterwards, so the notice cannot wait to be handed back. The window layer installs
+// the message box at start; without a teller nothing is told. Returns the teller it replaces.
+using ReducerTell = std::function<void(const ReducerNotice &)>;
+ReducerTell SetReducerTell(ReducerTell tell);
 
 float eqnReducer1Ratio();
 float eqnReducer2Ratio();

@@ -12,10 +12,11 @@ namespace profile {
 
 namespace {
 
-ProfilePoints::PointPtr NewPoint(float speed, const QString &speedUnits, float time, const QString &timeUnits, float al,
-                                 const QString &alUnits, float dispL, const QString &dispLUnits)
+engineering::ProfilePoints::PointPtr NewPoint(float speed, const QString &speedUnits, float time,
+                                              const QString &timeUnits, float al, const QString &alUnits, float dispL,
+                                              const QString &dispLUnits)
 {
-    auto p = std::make_shared<ProfilePoint>();
+    auto p = std::make_shared<engineering::ProfilePoint>();
     p->setSpeed(speed);
     p->setSpeedUnits(speedUnits);
     p->setTime(time);
@@ -87,7 +88,7 @@ BlockInputs ReadBlock(BlockKind kind, const Block &block)
     return in;
 }
 
-BlockSolution SolveBlock(BlockKind kind, const BlockInputs &inputs, ProfilePoints &points)
+BlockSolution SolveBlock(BlockKind kind, const BlockInputs &inputs, engineering::ProfilePoints &points)
 {
     const bool rotary = inputs.rotary;
     const UnitSet work = WorkingUnits(rotary);
@@ -181,7 +182,7 @@ SolveOutcome TrapezoidSegmentCalculate(Block &block)
                           DefaultDisplayUnits(block.rotary), BoxReading::Strict);
 }
 
-SolveOutcome BlockPointsBuild(BlockKind kind, Block &block, ProfilePoints &points)
+SolveOutcome BlockPointsBuild(BlockKind kind, Block &block, engineering::ProfilePoints &points)
 {
     const BlockSolution solution = SolveBlock(kind, ReadBlock(kind, block), points);
     if (solution.limit != VarTrapLimit::None)

@@ -83,12 +83,12 @@ BlockInputs ReadBlock(BlockKind kind, const Block &block);
 
 // Solves the block; when it accepts, replaces `points` by the block's points (and a dwell point when the
 // dwell is above 0). A refused block leaves `points` untouched.
-BlockSolution SolveBlock(BlockKind kind, const BlockInputs &inputs, ProfilePoints &points);
+BlockSolution SolveBlock(BlockKind kind, const BlockInputs &inputs, engineering::ProfilePoints &points);
 
 SolveOutcome TriangleSegmentCalculate(Block &block);
 SolveOutcome TrapezoidSegmentCalculate(Block &block);
 
 // ReadBlock, SolveBlock, and the computed quantities shown in the boxes (and the ramp figures kept).
-SolveOutcome BlockPointsBuild(BlockKind kind, Block &block, ProfilePoints &points);
+SolveOutcome BlockPointsBuild(BlockKind kind, Block &block, engineering::ProfilePoints &points);
 
 } // namespace profile

@@ -17,12 +17,12 @@ int Sign(float x) { return CheckedMath::Sign(x); }
 
 } // namespace
 
-bool EndsOnZero(const ProfilePoints &points)
+bool EndsOnZero(const engineering::ProfilePoints &points)
 {
     return points.Count() > 0 && points.Item(points.Count())->Speed() == 0.0f;
 }
 
-float MaxCustomSpeed(const ProfilePoints &points, const QString &units)
+float MaxCustomSpeed(const engineering::ProfilePoints &points, const QString &units)
 {
     float largest = 0.0f;
     for (const auto &entry : points) {
@@ -33,11 +33,11 @@ float MaxCustomSpeed(const ProfilePoints &points, const QString &units)
     return largest;
 }
 
-void SegmentTimesUpdate(ProfilePoints &points, int endPoint, float deltaSeconds)
+void SegmentTimesUpdate(engineering::ProfilePoints &points, int endPoint, float deltaSeconds)
 {
     std::vector<float> moved;
     for (int n = endPoint + 1; n <= points.Count(); ++n) {
-        const ProfilePoint &p = *points.Item(n);
+        const engineering::ProfilePoint &p = *points.Item(n);
         const double seconds = units::ValueConvert(p.Time(), p.TimeUnits(), kSeconds) +
                                static_cast<double>(deltaSeconds);
         moved.push_back(units::ValueConvert(CheckedMath::ToSingle(seconds), kSeconds, p.TimeUnits()));
@@ -46,11 +46,11 @@ void SegmentTimesUpdate(ProfilePoints &points, int endPoint, float deltaSeconds)
         points.Item(endPoint + 1 + static_cast<int>(k))->setTime(moved[k]);
 }
 
-void InsertPoint(ProfilePoints &points, int position, ProfilePoints::PointPtr point)
+void InsertPoint(engineering::ProfilePoints &points, int position, engineering::ProfilePoints::PointPtr point)
 {
-    std::vector<ProfilePoints::Entry> entries(points.begin(), points.end());
+    std::vector<engineering::ProfilePoints::Entry> entries(points.begin(), points.end());
     const auto at = entries.begin() + std::clamp(position - 1, 0, static_cast<int>(entries.size()));
-    entries.insert(at, ProfilePoints::Entry{std::move(point), QString()});
+    entries.insert(at, engineering::ProfilePoints::Entry{std::move(point), QString()});
     points.Clear();
     for (const auto &entry : entries)
         points.Add(entry.point, entry.key);

@@ -9,17 +9,17 @@
 namespace profile {
 
 // True when the last point's speed is exactly 0, in whatever unit it is stored; false without points.
-bool EndsOnZero(const ProfilePoints &points);
+bool EndsOnZero(const engineering::ProfilePoints &points);
 
 // The largest absolute speed of the points converted to `units` (a code or display form); 0 without points.
-float MaxCustomSpeed(const ProfilePoints &points, const QString &units);
+float MaxCustomSpeed(const engineering::ProfilePoints &points, const QString &units);
 
 // Moves the time of every point after point `endPoint` (1-based) by `deltaSeconds`, each in its own unit.
 // All times are converted before any changes: a unit without conversion raises and moves nothing.
-void SegmentTimesUpdate(ProfilePoints &points, int endPoint, float deltaSeconds);
+void SegmentTimesUpdate(engineering::ProfilePoints &points, int endPoint, float deltaSeconds);
 
 // Puts `point` at `position` (1-based; Count() + 1 appends); the points after it keep their order.
-void InsertPoint(ProfilePoints &points, int position, ProfilePoints::PointPtr point);
+void InsertPoint(engineering::ProfilePoints &points, int position, engineering::ProfilePoints::PointPtr point);
 
 // A segment whose speed changes sign is stored as two: up to zero speed, then on to the end speed.
 struct ZeroSplit {

@@ -136,13 +136,14 @@ void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism, float shownM
     setCancelFlagCurve(!warning.isEmpty());
 }
 
-void ProfileEditor::Store(const ProfilePoints &points)
+void ProfileEditor::Store(const engineering::ProfilePoints &points)
 {
     // A refused input changes nothing stored: the earlier profile stays until a valid one replaces it. A new
     // profile is stored as invalid, with the caution that says why.
     if (cancelFlagCurve_ && !Flags().NewProfile)
         return;
-    SaveProfile(form, Current().CurrentMechID, !cancelFlagCurve_, cancelFlagCurve_ ? ProfilePoints() : points);
+    SaveProfile(form, Current().CurrentMechID, !cancelFlagCurve_,
+                cancelFlagCurve_ ? engineering::ProfilePoints() : points);
     if (!cancelFlagCurve_)
         ProfilePlot();
 }
@@ -169,7 +170,7 @@ void ProfileEditor::TriangleSave()
         chart_->Clear();
     else if (!cancelFlagCurve_)
         MotorSpeedCheck(mechanism, shown);
-    Store(cancelFlagCurve_ ? ProfilePoints() : TrianglePoints(form, shown, load.value, load.units));
+    Store(cancelFlagCurve_ ? engineering::ProfilePoints() : TrianglePoints(form, shown, load.value, load.units));
 }
 
 void ProfileEditor::TrapezoidSave()
@@ -189,7 +190,8 @@ void ProfileEditor::TrapezoidSave()
     } else {
         MotorSpeedCheck(mechanism, shown);
     }
-    Store(cancelFlagCurve_ ? ProfilePoints() : TrapezoidPoints(form, shown, load.value, load.units, thrustLoadUnits));
+    Store(cancelFlagCurve_ ? engineering::ProfilePoints()
+                           : TrapezoidPoints(form, shown, load.value, load.units, thrustLoadUnits));
 }
 
 void ProfileEditor::VarTrapSave()
@@ -218,7 +220,7 @@ void ProfileEditor::VarTrapSave()
     } else {
         MotorSpeedCheck(mechanism, shown);
     }
-    Store(cancelFlagCurve_ ? ProfilePoints()
+    Store(cancelFlagCurve_ ? engineering::ProfilePoints()
                            : VarTrapPoints(form, shown, shownDisplacements, load.value, load.units, thrustLoadUnits));
 }
 

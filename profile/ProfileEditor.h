@@ -69,7 +69,7 @@ public:
 
     // --- The custom profile's segment list (ProfileEditorSegments.cpp) ---
     // Points holds the profile's points as last read by ProfilePlot and edited by the operations below.
-    ProfilePoints &Points() { return points_; }
+    engineering::ProfilePoints &Points() { return points_; }
 
     // Choosing the Custom type: a new profile gets its row, a profile without points its first point at
     // rest; then segment 1 is shown.
@@ -107,7 +107,7 @@ public:
     std::function<bool(ProfileEditor &editor, int blockType)> blockDialog;
     // Inserts a block's points after the current segment; blockStart is the time (seconds) they start at.
     // Errors raise.
-    bool BlockInsert(const ProfilePoints &block, float blockStart);
+    bool BlockInsert(const engineering::ProfilePoints &block, float blockStart);
     // Gives every stored point that carries the load the mechanism's load, and stores the points.
     void ProfileLoadTorqueRefresh(float value, const QString &units, std::int32_t mechId);
 
@@ -137,16 +137,16 @@ private:
     float CustomMotorSpeedShow(dao::Recordset &mechanism);
     // SegmentSave's work; `insert`: the segment goes in right after its start point, before stored ones.
     bool SegmentStore(bool insert);
-    void SegmentHighlight(float startSeconds, float endSeconds, const ProfilePoint &start);
+    void SegmentHighlight(float startSeconds, float endSeconds, const engineering::ProfilePoint &start);
     // Writes ValidProfile of the mechanism's Profiles row.
     void ValidProfileWrite(bool valid);
     bool PointsSave();
     // Stores the row and the points (none when the profile is not valid) and draws a valid profile.
-    void Store(const ProfilePoints &points);
+    void Store(const engineering::ProfilePoints &points);
     bool ProfileDelete();
 
     ProfileChartView *chart_ = nullptr;
-    ProfilePoints points_;
+    engineering::ProfilePoints points_;
     bool cancelFlagCurve_ = false;
     bool cancelFlagPoint_ = false;
     QString chartSpeedUnits_;

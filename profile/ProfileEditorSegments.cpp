@@ -28,7 +28,10 @@ const QString kSeconds = QStringLiteral("sec");
 
 QString In(const char *procedure) { return QString::fromLatin1(procedure) + QStringLiteral(" in frmTriangleProfile"); }
 
-float Seconds(const ProfilePoint &point) { return units::ValueConvert(point.Time(), point.TimeUnits(), kSeconds); }
+float Seconds(const engineering::ProfilePoint &point)
+{
+    return units::ValueConvert(point.Time(), point.TimeUnits(), kSeconds);
+}
 
 QString ShownText(float value) { return format::SigDigsFormat(value, 4); }
 
@@ -70,7 +73,7 @@ void ProfileEditor::CustomTypeStart()
         form.segmentNumber = QStringLiteral("1");
         form.startSpeed = format::Picture(0.0f, QStringLiteral("0.0"));
         form.startSpeedUnits = units.speed;
-        ProfilePoint first;
+        engineering::ProfilePoint first;
         first.setProfileID(mechId);
         first.setSpeedUnits(units.speed);
         first.setTimeUnits(units.time);
@@ -94,7 +97,7 @@ void ProfileEditor::CustomTypeStart()
 MoveSolution ProfileEditor::SegmentSolve()
 {
     setCancelFlagPoint(false);
-    const ProfilePoint &start = *points_.Item(currentSegment);
+    const engineering::ProfilePoint &start = *points_.Item(currentSegment);
     const float startSpeed = units::ValueConvert(start.Speed(), start.SpeedUnits(),
                                                  WorkingUnits(rotaryMechanism).speed);
     MoveSolution solution = profile::SegmentSolve({form.speed, form.displacement, form.moveTime, form.acceleration},
@@ -118,7 +121,7 @@ bool ProfileEditor::SegmentStore(bool insert)
         if (added && cancelFlagPoint_)
             return false;
         const std::int32_t mechId = Current().CurrentMechID;
-        const ProfilePoints::PointPtr start = points_.Item(currentSegment);
+        const engineering::ProfilePoints::PointPtr start = points_.Item(currentSegment);
 
         // A segment from one direction to the other is stored as two parts meeting at zero speed.
         bool split = false;
@@ -150,7 +153,7 @@ bool ProfileEditor::SegmentStore(bool insert)
 
         // The segment's end point, filled with its quantities as the boxes show them.
         const ShownQuantities shown(form, solution, rotaryMechanism, display);
-        auto end = std::make_shared<ProfilePoint>();
+        auto end = std::make_shared<engineering::ProfilePoint>();
         if (!added)
             end->CopyFrom(*points_.Item(currentSegment + 1));
         const float oldEnd = added ? 0.0f : Seconds(*end);
@@ -198,7 +201,7 @@ bool ProfileEditor::SegmentStore(bool insert)
                 return false;
             const bool followed = currentSegment + 1 < points_.Count();
             ++currentSegment;
-            const ProfilePoint &zero = *points_.Item(currentSegment);
+            const engineering::ProfilePoint &zero = *points_.Item(currentSegment);
             form.segmentNumber = QString::number(currentSegment);
             form.startSpeed = ShownText(zero.Speed());
             form.startSpeedUnits = units::DisplayUnits(zero.SpeedUnits());
@@ -290,7 +293,7 @@ float ProfileEditor::CustomMotorSpeedShow(dao::Recordset &mechanism)
 void ProfileEditor::SegmentShow()
 {
     segmentShowing = true;
-    const ProfilePoints::PointPtr start = points_.Item(currentSegment);
+    const engineering::ProfilePoints::PointPtr start = points_.Item(currentSegment);
     form.startSpeed = ShownText(start->Speed());
     form.startSpeedUnits = units::DisplayUnits(start->SpeedUnits());
     form.segmentNumber = QString::number(currentSegment);
@@ -309,7 +312,7 @@ void ProfileEditor::SegmentShow()
         return; // segmentShowing stays set: the new segment keeps the load just shown
     }
 
-    const ProfilePoints::PointPtr end = points_.Item(currentSegment + 1);
+    const engineering::ProfilePoints::PointPtr end = points_.Item(currentSegment + 1);
     const float startSeconds = Seconds(*start);
     form.speed.text = ShownText(end->Speed());
     form.speed.units = units::DisplayUnits(end->SpeedUnits());
@@ -337,7 +340,7 @@ void ProfileEditor::SegmentShow()
     segmentShowing = false;
 }
 
-void ProfileEditor::SegmentHighlight(float startSeconds, float endSeconds, const ProfilePoint &start)
+void ProfileEditor::SegmentHighlight(float startSeconds, float endSeconds, const engineering::ProfilePoint &start)
 {
     const std::vector<float> x{units::ValueConvert(startSeconds, kSeconds, chartTimeUnits_),
                                units::ValueConvert(endSeconds, kSeconds, chartTimeUnits_)};
@@ -414,7 +417,7 @@ float ProfileEditor::CurrentSegmentEndSpeed()
 {
     try {
         const int n = currentSegment < points_.Count() ? currentSegment + 1 : currentSegment;
-        const ProfilePoint &p = *points_.Item(n);
+        const engineering::ProfilePoint &p = *points_.Item(n);
         return units::ValueConvert(p.Speed(), p.SpeedUnits(),
                                    rotaryMechanism ? QStringLiteral("RPM") : QStringLiteral("m/s"));
     } catch (...) {
@@ -444,13 +447,13 @@ bool ProfileEditor::MiniProfileAdd(int blockType)
     }
 }
 
-bool ProfileEditor::BlockInsert(const ProfilePoints &block, float blockStart)
+bool ProfileEditor::BlockInsert(const engineering::ProfilePoints &block, float blockStart)
 {
     if (!newSegment)
         profile::SegmentTimesUpdate(points_, currentSegment + 1, block.TotalProfileTime() - blockStart);
     points_.setParentID(Current().CurrentMechID);
     for (const auto &entry : block) {
-        auto copy = std::make_shared<ProfilePoint>();
+        auto copy = std::make_shared<engineering::ProfilePoint>();
         copy->CopyFrom(*entry.point);
         points_.Add(copy);
     }
@@ -475,7 +478,7 @@ void ProfileEditor::BlockButton(int blockType)
 
 void ProfileEditor::ProfileLoadTorqueRefresh(float value, const QString &units, std::int32_t mechId)
 {
-    ProfilePoints stored;
+    engineering::ProfilePoints stored;
     stored.setParentID(mechId);
     if (!stored.Populate(RequireOpen(Databases().tblProfilePoints), value, units))
         throw AlreadyReported{};

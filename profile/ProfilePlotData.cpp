@@ -27,7 +27,7 @@ std::optional<qint64> CurrentRow(dao::Recordset &rs)
 
 } // namespace
 
-ProfilePlotData PlotDataOf(const ProfilePoints &points, const QString &loadUnits)
+ProfilePlotData PlotDataOf(const engineering::ProfilePoints &points, const QString &loadUnits)
 {
     ProfilePlotData data;
     if (points.Count() == 0)
@@ -36,7 +36,7 @@ ProfilePlotData PlotDataOf(const ProfilePoints &points, const QString &loadUnits
     data.speedUnits = first->SpeedUnits();
     data.timeUnits = first->TimeUnits();
     for (const auto &entry : points) {
-        const ProfilePoint &p = *entry.point;
+        const engineering::ProfilePoint &p = *entry.point;
         data.time.push_back(units::ValueConvert(p.Time(), p.TimeUnits(), data.timeUnits));
         data.speed.push_back(units::ValueConvert(p.Speed(), p.SpeedUnits(), data.speedUnits));
         data.load.push_back(p.LoadTorqueRequired()
@@ -46,7 +46,8 @@ ProfilePlotData PlotDataOf(const ProfilePoints &points, const QString &loadUnits
     return data;
 }
 
-ProfilePlotResult ProfilePlotFill(ProfileChartView *chart, ProfilePoints &points, const ProfilePlotRequest &request)
+ProfilePlotResult ProfilePlotFill(ProfileChartView *chart, engineering::ProfilePoints &points,
+                                  const ProfilePlotRequest &request)
 {
     if (chart)
         chart->PlotStart(request);

@@ -24,7 +24,7 @@ struct ProfilePlotData {
 };
 
 // Converts the points. A point without load counts 0, whatever its stored load unit.
-ProfilePlotData PlotDataOf(const ProfilePoints &points, const QString &loadUnits);
+ProfilePlotData PlotDataOf(const engineering::ProfilePoints &points, const QString &loadUnits);
 
 struct ProfilePlotRequest {
     std::int32_t mechId = 0;
@@ -45,6 +45,7 @@ struct ProfilePlotResult {
 // and has the chart draw them. tblProfilePoints is put back on the row it stood on. Errors (a unit
 // without conversion, more points than the chart holds) reach the caller. Without a chart (nullptr) the
 // points are read and checked alike and nothing is drawn.
-ProfilePlotResult ProfilePlotFill(ProfileChartView *chart, ProfilePoints &points, const ProfilePlotRequest &request);
+ProfilePlotResult ProfilePlotFill(ProfileChartView *chart, engineering::ProfilePoints &points,
+                                  const ProfilePlotRequest &request);
 
 } // namespace profile

@@ -109,16 +109,16 @@ bool SeekProfile(std::int32_t mechId)
     return !rs.NoMatch();
 }
 
-void SaveProfile(const ProfileForm &form, std::int32_t mechId, bool valid, const ProfilePoints &points)
+void SaveProfile(const ProfileForm &form, std::int32_t mechId, bool valid, const engineering::ProfilePoints &points)
 {
     const bool wasNew = Flags().NewProfile;
     try {
         dao::Transaction transaction(ProjectsDb());
         WriteRow(form, mechId, valid, false);
-        ProfilePoints stored;
+        engineering::ProfilePoints stored;
         stored.setParentID(mechId);
         for (const auto &entry : points) {
-            auto copy = std::make_shared<ProfilePoint>();
+            auto copy = std::make_shared<engineering::ProfilePoint>();
             copy->CopyFrom(*entry.point);
             copy->setProfileID(mechId);
             stored.Add(copy);
@@ -190,7 +190,7 @@ bool StoredProfileFlag(const char *field)
 void DeleteProfile(std::int32_t mechId)
 {
     dao::Transaction transaction(ProjectsDb());
-    ProfilePoints none;
+    engineering::ProfilePoints none;
     none.setParentID(mechId);
     if (!none.PointsClear(Points()))
         throw AlreadyReported{};

@@ -32,7 +32,7 @@ bool SeekProfile(std::int32_t mechId);
 
 // Writes the Profiles row from the form (ValidProfile = valid, MechID = mechId) and replaces the
 // mechanism's points by `points` (none for an invalid profile). Raises on error after rolling back.
-void SaveProfile(const ProfileForm &form, std::int32_t mechId, bool valid, const ProfilePoints &points);
+void SaveProfile(const ProfileForm &form, std::int32_t mechId, bool valid, const engineering::ProfilePoints &points);
 
 // The same, leaving the stored points as they are (the duty cycle and a new custom profile's row).
 void SaveProfileRow(const ProfileForm &form, std::int32_t mechId, bool valid, bool definedByDutyCycle = false);

@@ -21,9 +21,9 @@ struct PointValues {
     QString loadUnits;
 };
 
-ProfilePoints::PointPtr PointOf(const ProfileForm &form, const PointValues &v)
+engineering::ProfilePoints::PointPtr PointOf(const ProfileForm &form, const PointValues &v)
 {
-    auto p = std::make_shared<ProfilePoint>();
+    auto p = std::make_shared<engineering::ProfilePoint>();
     p->setSpeed(v.speed);
     p->setSpeedUnits(form.speed.units);
     p->setTime(v.time);
@@ -41,8 +41,8 @@ ProfilePoints::PointPtr PointOf(const ProfileForm &form, const PointValues &v)
 }
 
 // The dwell point after a move ending at time T (in the move time's unit), when the dwell is not 0.
-void AddDwell(ProfilePoints &points, const ProfileForm &form, float T, const QString &dispLUnits, float load,
-              const QString &loadUnits)
+void AddDwell(engineering::ProfilePoints &points, const ProfileForm &form, float T, const QString &dispLUnits,
+              float load, const QString &loadUnits)
 {
     const float dwell = StrictBoxNumber(form.dwell);
     if (dwell == 0.0f)
@@ -74,15 +74,15 @@ float ShownQuantities::Of(MoveQuantityKind kind) const
     return StrictBoxNumber(form_.accelTime);
 }
 
-ProfilePoints TrianglePoints(const ProfileForm &form, const ShownQuantities &shown, float load,
-                             const QString &loadUnits)
+engineering::ProfilePoints TrianglePoints(const ProfileForm &form, const ShownQuantities &shown, float load,
+                                          const QString &loadUnits)
 {
     const float V = shown.Of(MoveQuantityKind::Speed);
     const float T = shown.Of(MoveQuantityKind::MoveTime);
     const float A = shown.Of(MoveQuantityKind::Acceleration);
     const float D = shown.Of(MoveQuantityKind::Displacement);
     const QString &dispUnits = form.displacement.units;
-    ProfilePoints points;
+    engineering::ProfilePoints points;
     points.Add(PointOf(form, {0, 0, 0, 0, dispUnits, false, 0, loadUnits}));
     points.Add(PointOf(form, {V, T / 2.0f, A, D / 2.0f, dispUnits, true, load, loadUnits}));
     points.Add(PointOf(form, {0, T, -A, D / 2.0f, dispUnits, true, load, loadUnits}));
@@ -90,15 +90,15 @@ ProfilePoints TrianglePoints(const ProfileForm &form, const ShownQuantities &sho
     return points;
 }
 
-ProfilePoints TrapezoidPoints(const ProfileForm &form, const ShownQuantities &shown, float load,
-                              const QString &loadUnits, const QString &idleUnits)
+engineering::ProfilePoints TrapezoidPoints(const ProfileForm &form, const ShownQuantities &shown, float load,
+                                           const QString &loadUnits, const QString &idleUnits)
 {
     const float V = shown.Of(MoveQuantityKind::Speed);
     const float T = shown.Of(MoveQuantityKind::MoveTime);
     const float A = shown.Of(MoveQuantityKind::Acceleration);
     const float D = shown.Of(MoveQuantityKind::Displacement);
     const QString &dispUnits = form.displacement.units;
-    ProfilePoints points;
+    engineering::ProfilePoints points;
     points.Add(PointOf(form, {0, 0, 0, 0, dispUnits, false, 0, idleUnits}));
     points.Add(PointOf(form, {V, T / 3.0f, A, D / 4.0f, dispUnits, false, 0, idleUnits}));
     points.Add(PointOf(form, {V, 2.0f * T / 3.0f, 0, D / 2.0f, dispUnits, true, load, loadUnits}));
@@ -107,9 +107,9 @@ ProfilePoints TrapezoidPoints(const ProfileForm &form, const ShownQuantities &sh
     return points;
 }
 
-ProfilePoints VarTrapPoints(const ProfileForm &form, const ShownQuantities &shown,
-                            const VarTrapDisplacements &displacements, float load, const QString &loadUnits,
-                            const QString &idleUnits)
+engineering::ProfilePoints VarTrapPoints(const ProfileForm &form, const ShownQuantities &shown,
+                                         const VarTrapDisplacements &displacements, float load,
+                                         const QString &loadUnits, const QString &idleUnits)
 {
     const float V = shown.Of(MoveQuantityKind::Speed);
     const float T = shown.Of(MoveQuantityKind::MoveTime);
@@ -119,7 +119,7 @@ ProfilePoints VarTrapPoints(const ProfileForm &form, const ShownQuantities &show
     const QString &rampUnits = form.rampDisplacementUnits;
     const float accelEnd = units::ValueConvert(shown.Of(MoveQuantityKind::AccelTime), form.accelTime.units,
                                                form.moveTime.units);
-    ProfilePoints points;
+    engineering::ProfilePoints points;
     points.Add(PointOf(form, {0, 0, 0, 0, rampUnits, false, 0, idleUnits}));
     points.Add(PointOf(form, {V, accelEnd, A, ramp, rampUnits, false, 0, idleUnits}));
     points.Add(PointOf(

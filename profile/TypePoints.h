@@ -27,13 +27,13 @@ private:
     UnitSet display_;
 };
 
-ProfilePoints TrianglePoints(const ProfileForm &form, const ShownQuantities &shown, float load,
-                             const QString &loadUnits);
-ProfilePoints TrapezoidPoints(const ProfileForm &form, const ShownQuantities &shown, float load,
-                              const QString &loadUnits, const QString &idleUnits);
+engineering::ProfilePoints TrianglePoints(const ProfileForm &form, const ShownQuantities &shown, float load,
+                                          const QString &loadUnits);
+engineering::ProfilePoints TrapezoidPoints(const ProfileForm &form, const ShownQuantities &shown, float load,
+                                           const QString &loadUnits, const QString &idleUnits);
 // `displacements`: the ramp and traverse displacements as their captions show them.
-ProfilePoints VarTrapPoints(const ProfileForm &form, const ShownQuantities &shown,
-                            const VarTrapDisplacements &displacements, float load, const QString &loadUnits,
-                            const QString &idleUnits);
+engineering::ProfilePoints VarTrapPoints(const ProfileForm &form, const ShownQuantities &shown,
+                                         const VarTrapDisplacements &displacements, float load,
+                                         const QString &loadUnits, const QString &idleUnits);
 
 } // namespace profile

@@ -18,7 +18,7 @@ using namespace engineering::row_values;
 
 constexpr const char *kActuatorMechType = "ACTUATOR";
 
-float MotorSpeedOf(const ProfilePoint &point, MechanismMotion kind, float ratio1, float ratio2, float lead)
+float MotorSpeedOf(const engineering::ProfilePoint &point, MechanismMotion kind, float ratio1, float ratio2, float lead)
 {
     if (kind == MechanismMotion::LinearMotor || kind == MechanismMotion::Actuator)
         return Convert(point.Speed(), point.SpeedUnits(), "m/s");
@@ -67,7 +67,7 @@ MechanismMotion KindOfMechType(const QString &mechType)
     return MechanismMotion::Screw;
 }
 
-MotorProfile SegmentsAtMotor(const ProfilePoints &points, MechanismMotion kind, float ratio1, float ratio2,
+MotorProfile SegmentsAtMotor(const engineering::ProfilePoints &points, MechanismMotion kind, float ratio1, float ratio2,
                              float leadMmPerRev)
 {
     MotorProfile profile;
@@ -75,8 +75,8 @@ MotorProfile SegmentsAtMotor(const ProfilePoints &points, MechanismMotion kind, 
     bool first = true;
     float previousSpeed = 0.0f;
     float previousTime = 0.0f;
-    for (const ProfilePoints::Entry &entry : points) {
-        const ProfilePoint &point = *entry.point;
+    for (const engineering::ProfilePoints::Entry &entry : points) {
+        const engineering::ProfilePoint &point = *entry.point;
         const float speed = MotorSpeedOf(point, kind, ratio1, ratio2, leadMmPerRev);
         const float time = Convert(point.Time(), point.TimeUnits(), "sec");
         if (!first) {
@@ -132,7 +132,7 @@ MechanismInputs ReadMechanism(MechanismParts parts)
 
     if (parts == MechanismParts::Profile && !(in.kind == MechanismMotion::Actuator && in.sizedByDutyCycle)) {
         const bool rotaryDefault = in.kind == MechanismMotion::Rotary;
-        in.points = std::make_shared<ProfilePoints>();
+        in.points = std::make_shared<engineering::ProfilePoints>();
         in.points->setParentID(in.mechId);
         in.points->setRotary(rotaryDefault);
         in.points->setLead(lead);

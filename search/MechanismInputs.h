@@ -41,7 +41,7 @@ struct MechanismInputs {
     bool sizedByDutyCycle = false; // no Profiles row, or a profile defined by duty cycle
 
     // The profile: its points as stored and the segments at the motor.
-    std::shared_ptr<ProfilePoints> points;
+    std::shared_ptr<engineering::ProfilePoints> points;
     MotorProfile profile;
 
     bool IsLinearKind() const { return kind == MechanismMotion::LinearMotor || kind == MechanismMotion::Actuator; }
@@ -61,7 +61,7 @@ MechanismMotion KindOfMechType(const QString &mechType);
 // The segments of a loaded profile at the motor (exposed for tests): the speed of a point in rpm at the
 // motor (rotary: RPM x Gr1 x Gr2; screw kinds: mm/s x 60 x Gr1 x Gr2 / lead, 0 without a lead) or in m/s
 // (linear kinds); times in seconds; a linear kind's segment load in N.
-MotorProfile SegmentsAtMotor(const ProfilePoints &points, MechanismMotion kind, float ratio1, float ratio2,
+MotorProfile SegmentsAtMotor(const engineering::ProfilePoints &points, MechanismMotion kind, float ratio1, float ratio2,
                              float leadMmPerRev);
 
 } // namespace search

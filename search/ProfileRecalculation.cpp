@@ -42,13 +42,13 @@ std::optional<Notice> SeekMotor(dao::Recordset &motors, dao::Recordset &system)
 
 // Every point takes the torque of the segment that ends at it (the first point 0), in the user's default
 // torque unit; then the points are saved.
-void StorePointTorques(ProfilePoints &points, const std::vector<float> &torquesNm)
+void StorePointTorques(engineering::ProfilePoints &points, const std::vector<float> &torquesNm)
 {
     const QString unit = search::PointTorqueUnit(
         settings::GetSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque")));
     std::size_t i = 0;
     bool first = true;
-    for (const ProfilePoints::Entry &entry : points) {
+    for (const engineering::ProfilePoints::Entry &entry : points) {
         float torque = 0.0f;
         if (!first && i < torquesNm.size())
             torque = search::Convert(torquesNm[i++], QStringLiteral("N-m"), unit);

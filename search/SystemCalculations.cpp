@@ -350,7 +350,7 @@ void SystemCalculator::StoreSegmentLoads(const std::vector<float> &loads, const 
         return;
     std::size_t i = 0;
     bool first = true;
-    for (const ProfilePoints::Entry &entry : *mechanism_.points) {
+    for (const engineering::ProfilePoints::Entry &entry : *mechanism_.points) {
         float load = 0.0f;
         if (!first && i < loads.size())
             load = loads[i++];

@@ -12,7 +12,7 @@ std::vector<ListEntry> TableEntries(dao::Recordset &rs, const char *textField, c
                                     const char *idField, const RowOffer &offered)
 {
     std::optional<qint64> bookmark;
-    if (HasCurrentRow(rs))
+    if (catalog::HasCurrentRow(rs))
         bookmark = rs.Bookmark();
     auto restore = [&] {
         if (bookmark)

@@ -163,8 +163,8 @@ SaveResult SaveCustomSystem(const DefinitionEntry &entry, const CustomFigures &f
     }
 
     // A failed add leaves the motor and drive recordsets where they stood.
-    SavedPosition motorPosition(motors);
-    SavedPosition ampPosition(amps);
+    catalog::SavedPosition motorPosition(motors);
+    catalog::SavedPosition ampPosition(amps);
     auto putBack = [&] {
         transaction.Rollback();
         motorPosition.Restore();

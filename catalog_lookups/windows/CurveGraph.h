@@ -25,7 +25,7 @@ void CurveGraph(const std::vector<float> &xArray, const std::vector<float> &yArr
                 const std::optional<charts::AutoValue> &symbolData = std::nullopt);
 
 // A chart control as the target of PerfCurve::GraphCurve.
-class ChartControlCurveChart final : public CurveChart {
+class ChartControlCurveChart final : public catalog::CurveChart {
 public:
     explicit ChartControlCurveChart(charts::ChartObject &chart) : chart_(chart) {}
     void CurveGraph(const std::vector<float> &x, const std::vector<float> &y, std::int16_t setNumber,

@@ -16,18 +16,18 @@ namespace {
 
 const QString kMS = QStringLiteral("m/s");
 
-PerfCurve Line(std::int32_t systemId, float x1, float y1, float x2, float y2)
+catalog::PerfCurve Line(std::int32_t systemId, float x1, float y1, float x2, float y2)
 {
-    PerfCurve line;
+    catalog::PerfCurve line;
     line.setSystemID(systemId);
     AddPoint(line, x1, kMmS, y1, kN);
     AddPoint(line, x2, kMmS, y2, kN);
     return line;
 }
 
-PerfCurve OnePoint(std::int32_t systemId, float speed, float force)
+catalog::PerfCurve OnePoint(std::int32_t systemId, float speed, float force)
 {
-    PerfCurve point;
+    catalog::PerfCurve point;
     point.setSystemID(systemId);
     AddPoint(point, speed, kMS, force, kN);
     return point;
@@ -50,7 +50,7 @@ ActuatorCurves BuildActuatorCurves(const ActuatorInputs &inputs, bool showingSea
     c.availContinuous = LoadedCurve(*d.tblContinuousCurves, inputs.systemId, 1);
     c.availPeak = LoadedCurve(*d.tblPeakCurves, inputs.systemId, 2);
     // A curve without rows is the single point at the origin, so that the other can be drawn beside it.
-    for (PerfCurve *curve : {&c.availContinuous, &c.availPeak})
+    for (catalog::PerfCurve *curve : {&c.availContinuous, &c.availPeak})
         if (curve->Count() == 0)
             AddPoint(*curve, 0, kMmS, 0, kN);
     const int count = std::max(c.availContinuous.Count(), c.availPeak.Count());
@@ -65,7 +65,8 @@ ActuatorCurves BuildActuatorCurves(const ActuatorInputs &inputs, bool showingSea
         c.columnLoadLine = Line(inputs.systemId, 0, c.columnLoad, c.availPeak.MaxSpeed(kMmS), c.columnLoad);
         c.contRequiredPoint = OnePoint(inputs.systemId, inputs.contSpeed, inputs.contForce);
         c.peakRequiredPoint = OnePoint(inputs.systemId, inputs.peakSpeed, inputs.peakForce);
-        for (PerfCurve *curve : {&c.criticalSpeedLine, &c.columnLoadLine, &c.contRequiredPoint, &c.peakRequiredPoint})
+        for (catalog::PerfCurve *curve :
+             {&c.criticalSpeedLine, &c.columnLoadLine, &c.contRequiredPoint, &c.peakRequiredPoint})
             PadCurve(*curve, count);
     }
     const float continuousTop = c.availContinuous.MaxSpeed(kMmS);
@@ -102,7 +103,7 @@ std::vector<ActuatorSet> ActuatorPlotSets(ActuatorCurves &c, bool reportMode)
     const bool km25 = c.km25Load > 0 && c.km25Load <= c.peakForce;
 
     std::int16_t next = 2;
-    const auto number = [&](PerfCurve &curve) {
+    const auto number = [&](catalog::PerfCurve &curve) {
         curve.setSetNumber(++next);
         return next;
     };

@@ -20,13 +20,13 @@ class Recordset;
 namespace curves {
 
 struct ActuatorCurves {
-    PerfCurve availContinuous;
-    PerfCurve availPeak;
-    PerfCurve criticalSpeedLine;
-    PerfCurve columnLoadLine;
-    PerfCurve km25LoadLine;
-    PerfCurve contRequiredPoint;
-    PerfCurve peakRequiredPoint;
+    catalog::PerfCurve availContinuous;
+    catalog::PerfCurve availPeak;
+    catalog::PerfCurve criticalSpeedLine;
+    catalog::PerfCurve columnLoadLine;
+    catalog::PerfCurve km25LoadLine;
+    catalog::PerfCurve contRequiredPoint;
+    catalog::PerfCurve peakRequiredPoint;
     bool showingSearchResult = false;
     float criticalSpeed = 0; // Vc, mm/s
     float columnLoad = 0;    // Fc, N
@@ -56,7 +56,7 @@ ActuatorInputs ReadActuatorInputs(bool showingSearchResult);
 
 // One data set of the drawing.
 struct ActuatorSet {
-    PerfCurve *curve = nullptr;
+    catalog::PerfCurve *curve = nullptr;
     std::int16_t set = 0;
     QString legend; // empty: the legend given at loading stays
     std::int32_t color = 0;

@@ -22,12 +22,13 @@ constexpr double kPi = 3.1415927;
 constexpr int kLimitPoints = 15;
 
 // The matching system's curve turned into thrust over linear speed.
-PerfCurve ForceCurve(dao::Recordset &table, std::int32_t systemId, std::int32_t setNumber, const ScrewData &screw)
+catalog::PerfCurve ForceCurve(dao::Recordset &table, std::int32_t systemId, std::int32_t setNumber,
+                              const ScrewData &screw)
 {
-    const PerfCurve stored = LoadedCurve(table, systemId, setNumber);
+    const catalog::PerfCurve stored = LoadedCurve(table, systemId, setNumber);
     const double s = SpeedFactor(screw);
     const double f = ForceFactor(screw);
-    PerfCurve curve;
+    catalog::PerfCurve curve;
     curve.setSystemID(systemId);
     curve.setSetNumber(setNumber);
     for (const auto &p : stored) {
@@ -39,7 +40,7 @@ PerfCurve ForceCurve(dao::Recordset &table, std::int32_t systemId, std::int32_t 
     return curve;
 }
 
-void Derated(PerfCurve &curve, float factor)
+void Derated(catalog::PerfCurve &curve, float factor)
 {
     for (const auto &p : curve)
         p->setSngTorque(CheckedMath::ToSingle(double(p->sngTorque()) * factor));

@@ -45,15 +45,15 @@ ScrewData ReadScrewData(const QString &generatingType);
 
 struct BuilderCurves {
     std::int32_t matchingSystemId = -1;
-    PerfCurve baseContinuous, basePeak;       // sets 1, 2
-    PerfCurve deratedContinuous, deratedPeak; // sets 1, 2
-    PerfCurve torqueLimit;                    // set 3, 15 points
-    PerfCurve thrustLimit;                    // set 4, 2 points
-    PerfCurve maxSpeedLimit;                  // set 5, 15 points
-    PerfCurve km25Limit;                      // set 6, 15 points; drawn, not applied
-    PerfCurve torqueLimitedContinuous, torqueLimitedPeak;
-    PerfCurve thrustLimitedContinuous, thrustLimitedPeak;
-    PerfCurve resultantContinuous, resultantPeak; // sets 1, 2: the curves that are saved
+    catalog::PerfCurve baseContinuous, basePeak;       // sets 1, 2
+    catalog::PerfCurve deratedContinuous, deratedPeak; // sets 1, 2
+    catalog::PerfCurve torqueLimit;                    // set 3, 15 points
+    catalog::PerfCurve thrustLimit;                    // set 4, 2 points
+    catalog::PerfCurve maxSpeedLimit;                  // set 5, 15 points
+    catalog::PerfCurve km25Limit;                      // set 6, 15 points; drawn, not applied
+    catalog::PerfCurve torqueLimitedContinuous, torqueLimitedPeak;
+    catalog::PerfCurve thrustLimitedContinuous, thrustLimitedPeak;
+    catalog::PerfCurve resultantContinuous, resultantPeak; // sets 1, 2: the curves that are saved
 };
 
 // Speed factor (mm of travel per motor revolution) and force factor (N per N-m of motor torque).

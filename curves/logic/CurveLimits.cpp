@@ -19,7 +19,7 @@ struct Point {
     float force = 0;
 };
 
-std::vector<Point> Converted(PerfCurve &curve)
+std::vector<Point> Converted(catalog::PerfCurve &curve)
 {
     std::vector<Point> points;
     for (const auto &p : curve)
@@ -47,9 +47,9 @@ float LimitAt(const std::vector<Point> &limit, float speed)
     return limit.back().force;
 }
 
-void Write(PerfCurve &output, const Point &p) { AddPoint(output, p.speed, kMmS, p.force, kN); }
+void Write(catalog::PerfCurve &output, const Point &p) { AddPoint(output, p.speed, kMmS, p.force, kN); }
 
-void CopyUnchanged(PerfCurve &input, PerfCurve &output)
+void CopyUnchanged(catalog::PerfCurve &input, catalog::PerfCurve &output)
 {
     for (const auto &p : input)
         AddPoint(output, p->sngSpeed(), p->sngSpeedUnits(), p->sngTorque(), p->sngTorqueUnits());
@@ -75,7 +75,7 @@ std::vector<Point> Crossings(const std::vector<Point> &limit, const std::vector<
 
 } // namespace
 
-void ApplyLowerEnvelope(PerfCurve &input, PerfCurve &output, PerfCurve &limitCurve)
+void ApplyLowerEnvelope(catalog::PerfCurve &input, catalog::PerfCurve &output, catalog::PerfCurve &limitCurve)
 {
     if (limitCurve.MaxForceOrTorque(kN) == 0.0f) {
         CopyUnchanged(input, output);
@@ -130,7 +130,7 @@ void ApplyLowerEnvelope(PerfCurve &input, PerfCurve &output, PerfCurve &limitCur
     }
 }
 
-void ApplySpeedLimit(PerfCurve &input, PerfCurve &output, PerfCurve &limitCurve)
+void ApplySpeedLimit(catalog::PerfCurve &input, catalog::PerfCurve &output, catalog::PerfCurve &limitCurve)
 {
     output.Clear();
     const float top = limitCurve.MaxSpeed(kMmS);

@@ -14,12 +14,12 @@ namespace curves {
 // the input's points are written at the limit's force. Otherwise both curves are merged, the crossings
 // written where they fall. A limit that ends short of the input's last speed caps the input points beyond
 // it at its last force.
-void ApplyLowerEnvelope(PerfCurve &input, PerfCurve &output, PerfCurve &limit);
+void ApplyLowerEnvelope(catalog::PerfCurve &input, catalog::PerfCurve &output, catalog::PerfCurve &limit);
 
 // The input cut at the largest speed V of the limit (a vertical line there): the output is emptied first;
 // points up to V are written, then the crossing at V and a vertical drop at V through the forces of the
 // points beyond it. V of 0 means no limit: the input is copied as it stands. When the input does not cross
 // the line (it starts beyond V), the drop begins at V with the force of the first point beyond it.
-void ApplySpeedLimit(PerfCurve &input, PerfCurve &output, PerfCurve &limit);
+void ApplySpeedLimit(catalog::PerfCurve &input, catalog::PerfCurve &output, catalog::PerfCurve &limit);
 
 } // namespace curves

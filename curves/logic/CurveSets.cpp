@@ -8,9 +8,9 @@
 
 namespace curves {
 
-void AddPoint(PerfCurve &curve, float speed, const QString &speedUnits, float force, const QString &forceUnits)
+void AddPoint(catalog::PerfCurve &curve, float speed, const QString &speedUnits, float force, const QString &forceUnits)
 {
-    auto point = std::make_shared<CurvePoint>();
+    auto point = std::make_shared<catalog::SpeedTorquePoint>();
     point->setSngSpeed(speed);
     point->setSngSpeedUnits(speedUnits);
     point->setSngTorque(force);
@@ -19,7 +19,7 @@ void AddPoint(PerfCurve &curve, float speed, const QString &speedUnits, float fo
     curve.Add(point);
 }
 
-void PadCurve(PerfCurve &curve, int count)
+void PadCurve(catalog::PerfCurve &curve, int count)
 {
     if (curve.Count() >= count)
         return;
@@ -30,9 +30,9 @@ void PadCurve(PerfCurve &curve, int count)
         AddPoint(curve, last->sngSpeed(), last->sngSpeedUnits(), last->sngTorque(), last->sngTorqueUnits());
 }
 
-PerfCurve LoadedCurve(dao::Recordset &curveTable, std::int32_t systemId, std::int32_t setNumber)
+catalog::PerfCurve LoadedCurve(dao::Recordset &curveTable, std::int32_t systemId, std::int32_t setNumber)
 {
-    PerfCurve curve;
+    catalog::PerfCurve curve;
     curve.setSystemID(systemId);
     curve.setSetNumber(setNumber);
     SystemCurveRows rows(curveTable, systemId);

@@ -17,7 +17,7 @@ public:
     PositionKeeper &operator=(const PositionKeeper &) = delete;
 
 private:
-    SavedPosition saved_;
+    catalog::SavedPosition saved_;
 };
 
 } // namespace curves

@@ -24,15 +24,15 @@ void SendPoint(float x, float y, std::int16_t set, std::int32_t symbol, charts::
     catalog_lookups::CurveGraph({x}, {y}, set, count, chart, charts::AutoValue(symbol));
 }
 
-bool SendCurve(PerfCurve &curve, const QString &speedUnits, const QString &forceUnits, bool speedOnX,
+bool SendCurve(catalog::PerfCurve &curve, const QString &speedUnits, const QString &forceUnits, bool speedOnX,
                charts::ChartObject &chart)
 {
     catalog_lookups::ChartControlCurveChart target(chart);
     return curve.GraphCurve(speedUnits, forceUnits, speedOnX, target);
 }
 
-void SendCurveOver(PerfCurve &curve, const QString &speedUnits, const QString &forceUnits, bool speedOnX, int count,
-                   charts::ChartObject &chart)
+void SendCurveOver(catalog::PerfCurve &curve, const QString &speedUnits, const QString &forceUnits, bool speedOnX,
+                   int count, charts::ChartObject &chart)
 {
     if (curve.Count() == 0)
         return;

@@ -9,7 +9,9 @@
 #include <initializer_list>
 #include <optional>
 
+namespace catalog {
 class PerfCurve;
+}
 namespace charts {
 class ChartObject;
 }
@@ -25,13 +27,13 @@ void SendDataSet(const CurveDataSet &set, charts::ChartObject &chart);
 void SendPoint(float x, float y, std::int16_t set, std::int32_t symbol, charts::ChartObject &chart);
 
 // Plots a curve as its SetNumber in the given units (PerfCurve::GraphCurve); false after its report.
-bool SendCurve(PerfCurve &curve, const QString &speedUnits, const QString &forceUnits, bool speedOnX,
+bool SendCurve(catalog::PerfCurve &curve, const QString &speedUnits, const QString &forceUnits, bool speedOnX,
                charts::ChartObject &chart);
 
 // Plots a curve as its SetNumber with `count` points, a shorter curve repeating its last point, without
 // adding points to the curve itself. An empty curve sends nothing.
-void SendCurveOver(PerfCurve &curve, const QString &speedUnits, const QString &forceUnits, bool speedOnX, int count,
-                   charts::ChartObject &chart);
+void SendCurveOver(catalog::PerfCurve &curve, const QString &speedUnits, const QString &forceUnits, bool speedOnX,
+                   int count, charts::ChartObject &chart);
 
 // Runs a loader; a failure is reported under procedure with the stage reached, and nothing is returned.
 std::optional<CurveDataSet> LoadReported(const QString &procedure,

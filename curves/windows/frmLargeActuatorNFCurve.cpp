@@ -104,7 +104,7 @@ bool frmLargeActuatorNFCurve::PlotCurves()
                 SetLegend(chart, set.set, set.legend, set.color, set.symbol);
         }
         for (std::int16_t set : {std::int16_t(1), std::int16_t(2)}) {
-            const PerfCurve &curve = set == 1 ? curves_.availContinuous : curves_.availPeak;
+            const catalog::PerfCurve &curve = set == 1 ? curves_.availContinuous : curves_.availPeak;
             chart.Let(QStringLiteral("ThisSet"), set);
             chart.Let(QStringLiteral("NumPoints"), std::int16_t(curve.Count()));
             chart.Let(QStringLiteral("SymbolData"), CurveSymbol(object().ReportMode));

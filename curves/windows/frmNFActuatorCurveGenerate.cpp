@@ -497,7 +497,7 @@ bool frmNFActuatorCurveGenerate::PlotBaseCurve()
         chart.Let(QStringLiteral("GridColor"), Colors::GrayText);
         Titles();
         const int count = std::max(curves_.baseContinuous.Count(), curves_.basePeak.Count());
-        for (PerfCurve *curve : {&curves_.baseContinuous, &curves_.basePeak}) {
+        for (catalog::PerfCurve *curve : {&curves_.baseContinuous, &curves_.basePeak}) {
             if (curve->Count() == 0)
                 continue; // no matching curve: nothing of it to draw
             PadCurve(*curve, count);
@@ -525,12 +525,12 @@ bool frmNFActuatorCurveGenerate::PlotDeratedCurve()
         legend(5, Colors::Black, "Max. Speed");
         legend(6, Colors::GrayText, "25 km Limit");
         // Handed over in the order 1, 2, 3, 5, 6, 4, all at the largest count.
-        PerfCurve *order[] = {&curves_.deratedContinuous, &curves_.deratedPeak, &curves_.torqueLimit,
-                              &curves_.maxSpeedLimit,     &curves_.km25Limit,   &curves_.thrustLimit};
+        catalog::PerfCurve *order[] = {&curves_.deratedContinuous, &curves_.deratedPeak, &curves_.torqueLimit,
+                                       &curves_.maxSpeedLimit,     &curves_.km25Limit,   &curves_.thrustLimit};
         int count = 0;
-        for (PerfCurve *curve : order)
+        for (catalog::PerfCurve *curve : order)
             count = std::max(count, curve->Count());
-        for (PerfCurve *curve : order) {
+        for (catalog::PerfCurve *curve : order) {
             if (curve->Count() == 0)
                 continue;
             PadCurve(*curve, count);
@@ -550,7 +550,7 @@ bool frmNFActuatorCurveGenerate::PlotResultantCurve()
         Titles();
         // The saved curves are never padded: the shorter one is drawn repeating its last point.
         const int count = std::max(curves_.resultantContinuous.Count(), curves_.resultantPeak.Count());
-        for (PerfCurve *curve : {&curves_.resultantContinuous, &curves_.resultantPeak})
+        for (catalog::PerfCurve *curve : {&curves_.resultantContinuous, &curves_.resultantPeak})
             SendCurveOver(*curve, frame_->SpeedUnitText(), frame_->ForceUnitText(), frame_->SpeedX(), count, chart);
         chart.Call(QStringLiteral("GraphDraw"));
     });

@@ -572,7 +572,7 @@ void frmPerfCurveExport::setSystemID(int id)
 
 bool frmPerfCurveExport::PeakMode() const { return optCurveType_[0]->isChecked(); }
 
-PerfCurve &frmPerfCurveExport::OtherCurve(int set)
+catalog::PerfCurve &frmPerfCurveExport::OtherCurve(int set)
 {
     return PeakMode() ? otherPeak_[set - 3] : otherContinuous_[set - 3];
 }
@@ -593,8 +593,8 @@ bool frmPerfCurveExport::CurvesGenerate()
             baseCurve_ = curves::LoadedCurve(TypeToDisplay() == 2 ? *d.tblStepCurves : *d.tblContinuousCurves, id, 1);
         }
         for (int set = 3; set <= 6; ++set) {
-            PerfCurve &curve = OtherCurve(set);
-            curve = PerfCurve();
+            catalog::PerfCurve &curve = OtherCurve(set);
+            curve = catalog::PerfCurve();
             if (DatasetSystemID(set) != -1)
                 curve = curves::LoadedCurve(PeakMode() ? *d.tblPeakCurves : *d.tblContinuousCurves,
                                             DatasetSystemID(set), set);
@@ -638,7 +638,7 @@ bool frmPerfCurveExport::PlotCurve()
 
         // Every curve is drawn over the largest count, the shorter ones ending on their last point. A
         // system without rows leaves its set empty (its legend is still listed).
-        const auto plot = [&](PerfCurve &curve, int count) {
+        const auto plot = [&](catalog::PerfCurve &curve, int count) {
             if (curve.Count() == 0)
                 return;
             PadCurve(curve, count);

@@ -83,7 +83,7 @@ private:
     void UnitTypesSet(bool linear);
     void UnitListsRefill();
     bool PeakMode() const;
-    PerfCurve &OtherCurve(int set);
+    catalog::PerfCurve &OtherCurve(int set);
     void LineWidthCommit(QLineEdit *box, bool grid, bool leaving);
     void Redraw();
     void DrawAtWindowScale();
@@ -123,8 +123,8 @@ private:
     bool loaded_ = false;
     bool unloaded_ = false;
 
-    PerfCurve baseCurve_;
-    PerfCurve peakCurve_;
-    std::array<PerfCurve, 4> otherPeak_;
-    std::array<PerfCurve, 4> otherContinuous_;
+    catalog::PerfCurve baseCurve_;
+    catalog::PerfCurve peakCurve_;
+    std::array<catalog::PerfCurve, 4> otherPeak_;
+    std::array<catalog::PerfCurve, 4> otherContinuous_;
 };

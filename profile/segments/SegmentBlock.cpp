@@ -126,23 +126,23 @@ void StoreBlockInputs(int profileType, bool rotary, const Block &inputs)
         settings::SaveSetting(section, UnitsKey(row, rotary), RowOf(inputs, row).units);
 }
 
-SolveOutcome PlotBlock(int profileType, Block &inputs, ProfilePoints &points)
+SolveOutcome PlotBlock(int profileType, Block &inputs, engineering::ProfilePoints &points)
 {
-    points = ProfilePoints();
+    points = engineering::ProfilePoints();
     if (!IsBlockType(profileType))
         throw AppError(ErrorNumbers::InvalidProcedureCall, QStringLiteral("Unknown block type %1.").arg(profileType));
     return BlockPointsBuild(static_cast<BlockKind>(profileType), inputs, points);
 }
 
-void TimeShift(ProfilePoints &points, float startingTime)
+void TimeShift(engineering::ProfilePoints &points, float startingTime)
 {
     const QString seconds = QStringLiteral("sec");
     std::vector<float> shifted;
     shifted.reserve(static_cast<std::size_t>(points.Count()));
-    for (const ProfilePoints::Entry &entry : points)
+    for (const engineering::ProfilePoints::Entry &entry : points)
         shifted.push_back(units::ValueConvert(entry.point->Time(), entry.point->TimeUnits(), seconds) + startingTime);
     std::size_t i = 0;
-    for (const ProfilePoints::Entry &entry : points) {
+    for (const engineering::ProfilePoints::Entry &entry : points) {
         entry.point->setTime(shifted[i++]);
         entry.point->setTimeUnits(seconds);
     }

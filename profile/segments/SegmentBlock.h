@@ -6,7 +6,9 @@
 
 #include <array>
 
+namespace engineering {
 class ProfilePoints;
+}
 
 namespace profile {
 
@@ -41,11 +43,11 @@ void StoreBlockInputs(int profileType, bool rotary, const Block &inputs);
 // empty and `inputs` as they were. The points' times are relative to the block's start, in the units
 // of the boxes they come from. Raises AppError for a value that is no number or a unit that does not
 // convert.
-SolveOutcome PlotBlock(int profileType, Block &inputs, ProfilePoints &points);
+SolveOutcome PlotBlock(int profileType, Block &inputs, engineering::ProfilePoints &points);
 
 // Makes every point's time absolute: converted into "sec" and `startingTime` added. All times are
 // converted before any point changes, so a unit without conversion (AppError) leaves the points as
 // they were.
-void TimeShift(ProfilePoints &points, float startingTime);
+void TimeShift(engineering::ProfilePoints &points, float startingTime);
 
 } // namespace profile

@@ -151,7 +151,7 @@ bool SelectedActuatorSystemDataPrint(ReportWindows &windows, ReportDocument &doc
             v.byDutyCycle = true;
             v.dutyCycle = row::Single(profiles, QStringLiteral("sngDutyCycle"), 0);
         } else {
-            ProfilePoints points;
+            engineering::ProfilePoints points;
             points.setParentID(mechId);
             points.Populate(*Databases().tblProfilePoints, row::Single(mechanism, QStringLiteral("sngFt"), 0),
                             row::Text(mechanism, QStringLiteral("strFtUnits"), QStringLiteral("N")));

@@ -19,7 +19,7 @@ public:
 
 private:
     std::int32_t previousSystemId_;
-    SavedPosition position_;
+    catalog::SavedPosition position_;
 };
 
 // The curve window of a sheet in report mode, loaded hidden when it was not open: out of report mode

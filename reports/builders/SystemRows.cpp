@@ -30,7 +30,7 @@ bool SystemSeek(std::int32_t systemId, bool stepper)
 QString SystemNameOf(std::int32_t systemId, bool stepper)
 {
     dao::Recordset &systems = SystemTable(stepper);
-    SavedPosition position(systems);
+    catalog::SavedPosition position(systems);
     QString name;
     if (SystemSeek(systemId, stepper)) {
         const dao::Value value = systems.Get(QStringLiteral("SystemName"));

@@ -40,7 +40,7 @@ float RequiredDuty()
 
 float ProfilePointsDuty()
 {
-    ProfilePoints points = MechanismProfilePoints(LoadUnitRule::Newtons);
+    engineering::ProfilePoints points = MechanismProfilePoints(LoadUnitRule::Newtons);
     return points.DutyCycleIfTimed();
 }
 

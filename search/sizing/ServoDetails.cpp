@@ -178,14 +178,14 @@ DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchF
     return out;
 }
 
-ProfilePoints MechanismProfilePoints(LoadUnitRule rule)
+engineering::ProfilePoints MechanismProfilePoints(LoadUnitRule rule)
 {
     SharedDatabases &d = Databases();
     dao::Recordset &mechanism = Shared(d.tblLeadScrews);
     const bool rotary = rule == LoadUnitRule::ByMechanismKind &&
                         RotaryMechanism(mechanism.Get(QStringLiteral("MechType")));
     const dao::Value ftUnits = mechanism.Get(QStringLiteral("strFtUnits"));
-    ProfilePoints points;
+    engineering::ProfilePoints points;
     points.setParentID(Current().CurrentMechID);
     dao::Recordset &table = Shared(d.tblProfilePoints);
     table.SetIndex(QStringLiteral("ProfileID"));
@@ -197,10 +197,10 @@ ProfilePoints MechanismProfilePoints(LoadUnitRule rule)
 
 QStringList StoredProfileUnits(LoadUnitRule rule)
 {
-    const ProfilePoints points = MechanismProfilePoints(rule);
+    const engineering::ProfilePoints points = MechanismProfilePoints(rule);
     if (points.Count() == 0)
         return {};
-    const ProfilePoint &p = *points.begin()->point;
+    const engineering::ProfilePoint &p = *points.begin()->point;
     const QString none = rule == LoadUnitRule::Newtons ? QStringLiteral("N") : QStringLiteral("N-m");
     const QString torque = p.TorqueRequiredUnits().trimmed().isEmpty() ? none : p.TorqueRequiredUnits();
     return {p.TimeUnits(), p.SpeedUnits(), p.DisplacementUnits(), p.AccelerationUnits(), torque};
@@ -208,13 +208,13 @@ QStringList StoredProfileUnits(LoadUnitRule rule)
 
 std::vector<QStringList> ProfileRows(const QStringList &unitCodes, LoadUnitRule rule)
 {
-    const ProfilePoints points = MechanismProfilePoints(rule);
+    const engineering::ProfilePoints points = MechanismProfilePoints(rule);
     std::vector<QStringList> rows;
     const auto cell = [&](float value, const QString &from, int column) {
         return Digits(units::ValueConvert(value, from, unitCodes.value(column)), 4);
     };
-    for (const ProfilePoints::Entry &entry : points) {
-        const ProfilePoint *p = entry.point.get();
+    for (const engineering::ProfilePoints::Entry &entry : points) {
+        const engineering::ProfilePoint *p = entry.point.get();
         rows.push_back({cell(p->Time(), p->TimeUnits(), 0), cell(p->Speed(), p->SpeedUnits(), 1),
                         cell(p->Displacement(), p->DisplacementUnits(), 2),
                         cell(p->Acceleration(), p->AccelerationUnits(), 3),

@@ -53,7 +53,7 @@ DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchF
 enum class LoadUnitRule { ByMechanismKind, Newtons };
 
 // The current mechanism's profile points, loaded with its thrust as the load of points without their own.
-ProfilePoints MechanismProfilePoints(LoadUnitRule rule);
+engineering::ProfilePoints MechanismProfilePoints(LoadUnitRule rule);
 
 // The profile table: one row per point (time, speed, displacement, acceleration, required torque or force),
 // each converted into the column's unit code and shown with four significant digits.

@@ -11,6 +11,7 @@
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
+#include "engineering/Reducers.h"
 #include "curves/windows/CurveChart.h"
 #include "shell/startup/CommandLine.h"
 #include "shell/startup/DatabasesStartup.h"
@@ -49,6 +50,9 @@ int RunProgram(int &argc, char **argv)
     windows::WindowPlacementInstall();
 
     texts::MessageTextsInstall(); // before the first message of the layers below the string table
+    engineering::SetReducerTell([](const engineering::ReducerNotice &notice) {
+        ui::MsgBox(texts::LoadLanguageString(notice.text), ui::Buttons::OK, texts::LoadLanguageString(notice.title));
+    });
 
     // A second copy brings the running one to the front, or, when the window system does not let it, says
     // that the program is already running.

@@ -5,7 +5,7 @@
 #include "platform/dao/Value.h"
 #include "catalog/PerfCurve.h"
 #include "catalog/PerformanceCurve.h"
-#include "catalog/System.h"
+#include "catalog/SystemCurves.h"
 #include "CatalogDatabase.h"
 #include "CatalogTestSupport.h"
 
@@ -46,9 +46,9 @@ protected:
         return rows;
     }
 
-    static std::shared_ptr<CurvePoint> Point(float speed, float torque, const QString &torqueUnits = kNm)
+    static std::shared_ptr<catalog::SpeedTorquePoint> Point(float speed, float torque, const QString &torqueUnits = kNm)
     {
-        auto p = std::make_shared<CurvePoint>();
+        auto p = std::make_shared<catalog::SpeedTorquePoint>();
         p->setSngSpeed(speed);
         p->setSngSpeedUnits(kRpm);
         p->setSngTorque(torque);
@@ -56,9 +56,10 @@ protected:
         return p;
     }
 
-    static std::shared_ptr<PerformanceCurvePoint> LinearPoint(float speed, float force, const QString &forceUnits = kN)
+    static std::shared_ptr<catalog::PerformanceCurvePoint> LinearPoint(float speed, float force,
+                                                                       const QString &forceUnits = kN)
     {
-        auto p = std::make_shared<PerformanceCurvePoint>();
+        auto p = std::make_shared<catalog::PerformanceCurvePoint>();
         p->setSngSpeed(speed);
         p->setSngSpeedUnits(kMps);
         p->setSngTorque(force);
@@ -77,7 +78,7 @@ TEST_F(CurveTablesTest, WrittenCurveReplacesOnlyItsSystemsRowsAndLoadsBack)
     AddRow(QStringLiteral("PeakCurves"), 6, 0, 3);
     dao::Recordset &peak = *db.Shared().tblPeakCurves;
 
-    PerfCurve curve;
+    catalog::PerfCurve curve;
     curve.Add(Point(0, 4));
     curve.Add(Point(2000, 2));
     curve.Add(Point(3000, 1));
@@ -90,12 +91,12 @@ TEST_F(CurveTablesTest, WrittenCurveReplacesOnlyItsSystemsRowsAndLoadsBack)
     EXPECT_EQ(Stored(QStringLiteral("PeakCurves"), 6), (QStringList{"0:3"}));
     EXPECT_EQ(peak.Index(), QStringLiteral("SystemID"));
 
-    PerfCurve loaded;
+    catalog::PerfCurve loaded;
     loaded.setSystemID(5);
     ASSERT_TRUE(loaded.PopulateFromSystemID(peak));
     EXPECT_TRUE(loaded.CurveIsSame(curve));
 
-    PerfCurve none;
+    catalog::PerfCurve none;
     none.setSystemID(77);
     none.Add(Point(1, 1));
     EXPECT_TRUE(none.PopulateFromSystemID(peak));
@@ -107,7 +108,7 @@ TEST_F(CurveTablesTest, AFailedCurveWriteLeavesTheStoredCurveAsItWas)
 {
     AddRow(QStringLiteral("ContinuousCurves"), 5, 0, 9);
     AddRow(QStringLiteral("ContinuousCurves"), 5, 1000, 8);
-    PerfCurve curve;
+    catalog::PerfCurve curve;
     curve.Add(Point(0, 4));
     curve.Add(Point(2000, 2, kTooLong)); // wider than the unit column
     curve.setSystemID(5);
@@ -123,7 +124,7 @@ TEST_F(CurveTablesTest, LoadingStopsAtARowWithANullValue)
     AddRow(QStringLiteral("PeakCurves"), 5, 0, 9);
     AddRow(QStringLiteral("PeakCurves"), 5, 100, QVariant());
     AddRow(QStringLiteral("PeakCurves"), 5, 1000, 8);
-    PerfCurve curve;
+    catalog::PerfCurve curve;
     curve.setSystemID(5);
     reports.Expect();
     EXPECT_FALSE(curve.PopulateFromSystemID(*db.Shared().tblPeakCurves));
@@ -155,7 +156,7 @@ TEST_F(CurveTablesTest, CustomSystemIsDecidedByTheFirstLanguagePieceOfTheTypeNam
         db.Execute(QStringLiteral("INSERT INTO SystemTypes (SystemTypeID, SystemType) VALUES (?, ?)"),
                    {id, QString::fromUtf8(c.typeName)});
         db.Execute(QStringLiteral("INSERT INTO Systems (SystemID, SystemTypeID) VALUES (?, ?)"), {id, id});
-        System system;
+        catalog::SystemCurves system;
         system.setSystemID(id);
         system.setSystemTable(systems.get());
         system.setSystemTypeTable(types.get());
@@ -187,7 +188,7 @@ TEST_F(CurveTablesTest, CustomSystemAnswersNoForMissingRowsAndReportsMissingTabl
     for (const Case &c : cases) {
         ReportRecorder local;
         local.Expect(c.reported ? 1 : 0);
-        System system;
+        catalog::SystemCurves system;
         system.setSystemTypeID(8);
         system.setSystemID(c.systemId);
         system.setSystemTable(systems.get());
@@ -197,7 +198,7 @@ TEST_F(CurveTablesTest, CustomSystemAnswersNoForMissingRowsAndReportsMissingTabl
         EXPECT_EQ(local.Procedures(), c.reported ? QStringList{QStringLiteral("IsCustomSystem")} : QStringList{})
             << c.systemId;
     }
-    System unset;
+    catalog::SystemCurves unset;
     unset.setSystemID(1);
     reports.Expect();
     EXPECT_FALSE(unset.IsCustomSystem());
@@ -206,16 +207,16 @@ TEST_F(CurveTablesTest, CustomSystemAnswersNoForMissingRowsAndReportsMissingTabl
 
 TEST_F(CurveTablesTest, SystemIdentifierIsStampedOnBothCurves)
 {
-    System system;
-    PerfCurve *cont = &system.ContCurve();
-    PerfCurve *peak = &system.PeakCurve();
+    catalog::SystemCurves system;
+    catalog::PerfCurve *cont = &system.ContCurve();
+    catalog::PerfCurve *peak = &system.PeakCurve();
     EXPECT_NE(cont, peak);
     cont->Add(Point(0, 1));
     peak->Add(Point(0, 2));
     peak->Add(Point(10, 2));
     system.setSystemID(31);
     EXPECT_EQ(&system.ContCurve(), cont);
-    for (PerfCurve *curve : {cont, peak})
+    for (catalog::PerfCurve *curve : {cont, peak})
         for (const auto &point : *curve)
             EXPECT_EQ(point->SystemID(), 31);
 }
@@ -228,7 +229,7 @@ TEST_F(CurveTablesTest, LinearCurveSaveReplacesTheSystemsRowsUnderEachPointsOwnI
     AddRow(QStringLiteral("PeakCurves"), 9, 2, 2);
     dao::Recordset &peak = *db.Shared().tblPeakCurves;
 
-    PerformanceCurve refused;
+    catalog::PerformanceCurve refused;
     auto refusedPoint = LinearPoint(0, 1);
     refused.Points().Add(refusedPoint);
     refused.setSystemID(-1);
@@ -236,7 +237,7 @@ TEST_F(CurveTablesTest, LinearCurveSaveReplacesTheSystemsRowsUnderEachPointsOwnI
     EXPECT_EQ(db.Count(QStringLiteral("SELECT COUNT(*) FROM PeakCurves")), 4);
 
     for (int systemId : {9, 0}) {
-        PerformanceCurve curve;
+        catalog::PerformanceCurve curve;
         auto first = LinearPoint(0, 100);
         curve.Points().Add(first);
         EXPECT_FALSE(first); // the caller's reference is emptied
@@ -255,7 +256,7 @@ TEST_F(CurveTablesTest, LinearCurveSaveReplacesTheSystemsRowsUnderEachPointsOwnI
 TEST_F(CurveTablesTest, AFailedLinearCurveSaveLeavesTheStoredCurveAsItWas)
 {
     AddRow(QStringLiteral("ContinuousCurves"), 4, 0, 9);
-    PerformanceCurve curve;
+    catalog::PerformanceCurve curve;
     auto good = LinearPoint(0, 300);
     auto bad = LinearPoint(5, 0, kTooLong);
     curve.Points().Add(good);
@@ -272,7 +273,7 @@ TEST_F(CurveTablesTest, PointChangesOnlyTheRowOfItsIdentifierAndPutsTheRecordset
     AddRow(QStringLiteral("PeakCurves"), 5, 0, 9);
     AddRow(QStringLiteral("PeakCurves"), 5, 1000, 8);
     dao::Recordset &peak = *db.Shared().tblPeakCurves;
-    PerformanceCurvePoints points;
+    catalog::PerformanceCurvePoints points;
     points.setSystemID(5);
     ASSERT_TRUE(points.DataGet(peak));
     ASSERT_EQ(points.Count(), 2);
@@ -286,7 +287,7 @@ TEST_F(CurveTablesTest, PointChangesOnlyTheRowOfItsIdentifierAndPutsTheRecordset
     EXPECT_EQ(peak.Index(), QStringLiteral("SystemID"));
     EXPECT_EQ(peak.Bookmark(), before);
 
-    PerformanceCurvePoint unknown;
+    catalog::PerformanceCurvePoint unknown;
     unknown.setPointID(4242);
     unknown.setSngTorque(1);
     EXPECT_FALSE(unknown.DataWrite(peak, false));
@@ -301,7 +302,7 @@ TEST_F(CurveTablesTest, PointCollectionLoadsDeletesAndSavesThroughItsBoundTable)
 {
     AddRow(QStringLiteral("ContinuousCurves"), 5, 0, 9);
     AddRow(QStringLiteral("ContinuousCurves"), 6, 0, 3);
-    PerformanceCurvePoints points;
+    catalog::PerformanceCurvePoints points;
     points.setSystemID(5);
 
     reports.Expect();
@@ -329,7 +330,7 @@ TEST_F(CurveTablesTest, PointCollectionReportsARowThatCannotBeRead)
 {
     AddRow(QStringLiteral("PeakCurves"), 5, 0, 9);
     AddRow(QStringLiteral("PeakCurves"), 5, 100, QVariant());
-    PerformanceCurvePoints points;
+    catalog::PerformanceCurvePoints points;
     points.setSystemID(5);
     reports.Expect(2);
     EXPECT_FALSE(points.DataGet(*db.Shared().tblPeakCurves));
@@ -346,7 +347,7 @@ TEST_F(CurveTablesTest, PointCollectionReportsARowThatCannotBeRead)
 TEST_F(CurveTablesTest, LinearPointIsSeenInNewtonsAndMetresPerSecond)
 {
     auto point = LinearPoint(0.25f, 10, QStringLiteral("lbf       "));
-    const LinearCurvePoint &linear = *point;
+    const catalog::LinearCurvePoint &linear = *point;
     EXPECT_FLOAT_EQ(linear.F(), 44.482216f);
     EXPECT_EQ(linear.N(), 0.25f);
     point->setSngSpeedUnits(QStringLiteral("RPM       "));

@@ -14,7 +14,7 @@
 namespace {
 
 // A linear motor with plain values; counts how often the current formula asked for its resistance.
-struct FakeLinearMotor : iLinearMotor {
+struct FakeLinearMotor : catalog::iLinearMotor {
     float fp = 900, ic = 5, nMax = 10, kf = 60, ip = 20, l = 20, ke = 50, rm = 4;
     mutable int resistanceReads = 0;
     float Fp() const override { return fp; }
@@ -36,7 +36,7 @@ struct CurvePt {
     float force;
 };
 
-std::vector<CurvePt> Points(PerformanceCurve &curve)
+std::vector<CurvePt> Points(catalog::PerformanceCurve &curve)
 {
     std::vector<CurvePt> points;
     for (const auto &p : curve.Points())
@@ -203,7 +203,7 @@ TEST_F(LinearMotorCurveTest, ASpeedStepThatCannotAdvanceIsReportedInsteadOfLoopi
 
 TEST_F(LinearMotorCurveTest, AMotorWithoutForceConstantFailsThePeakCurveWithAnError)
 {
-    Motor linear;
+    catalog::Motor linear;
     linear.setTc(300);
     linear.setTp(900);
     linear.setIp(20);

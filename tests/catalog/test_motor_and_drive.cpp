@@ -16,7 +16,7 @@ protected:
 
 TEST_F(MotorViewTest, LinearViewMapsTheRotaryColumnsAndFollowsLaterWrites)
 {
-    Motor motor;
+    catalog::Motor motor;
     motor.setTp(900);
     motor.setTc(300);
     motor.setKt(60);
@@ -25,7 +25,7 @@ TEST_F(MotorViewTest, LinearViewMapsTheRotaryColumnsAndFollowsLaterWrites)
     motor.setNMax(4);
     motor.setKb(50);
     motor.setRm(4.5f);
-    const iLinearMotor &linear = motor;
+    const catalog::iLinearMotor &linear = motor;
     EXPECT_EQ(linear.Fp(), 900.0f);
     EXPECT_EQ(linear.Ic(), 5.0f);
     EXPECT_EQ(linear.Kf(), 60.0f);
@@ -39,8 +39,8 @@ TEST_F(MotorViewTest, LinearViewMapsTheRotaryColumnsAndFollowsLaterWrites)
 
 TEST_F(MotorViewTest, ContinuousCurrentWithoutForceConstantRaisesInsteadOfInfinity)
 {
-    Motor motor;
-    const iLinearMotor &linear = motor;
+    catalog::Motor motor;
+    const catalog::iLinearMotor &linear = motor;
     motor.setTc(300);
     try {
         (void)linear.Ic();
@@ -54,8 +54,8 @@ TEST_F(MotorViewTest, ContinuousCurrentWithoutForceConstantRaisesInsteadOfInfini
 
 TEST_F(MotorViewTest, InductanceIsGivenInMillihenries)
 {
-    Motor motor;
-    const iLinearMotor &linear = motor;
+    catalog::Motor motor;
+    const catalog::iLinearMotor &linear = motor;
     motor.setInductance(12.5f);
     motor.setInductanceUnits(QStringLiteral("mH"));
     EXPECT_EQ(linear.L(), 12.5f);
@@ -67,7 +67,7 @@ TEST_F(MotorViewTest, InductanceIsGivenInMillihenries)
 
 TEST(DriveRatings, CurrentRatingsFollowTheStoredCurrents)
 {
-    Amp amp;
+    catalog::Amp amp;
     EXPECT_EQ(amp.Ic(), 0.0f);
     EXPECT_EQ(amp.Ip(), 0.0f);
     amp.setDc(6);

@@ -23,9 +23,9 @@ struct Pt {
 
 QString Code(const char *code) { return units::UnitCodePad(QString::fromLatin1(code)); }
 
-std::shared_ptr<CurvePoint> MakePoint(const Pt &p)
+std::shared_ptr<catalog::SpeedTorquePoint> MakePoint(const Pt &p)
 {
-    auto point = std::make_shared<CurvePoint>();
+    auto point = std::make_shared<catalog::SpeedTorquePoint>();
     point->setSngSpeed(p.speed);
     point->setSngSpeedUnits(Code(p.speedUnits));
     point->setSngTorque(p.torque);
@@ -33,14 +33,14 @@ std::shared_ptr<CurvePoint> MakePoint(const Pt &p)
     return point;
 }
 
-void Fill(PerfCurve &curve, std::initializer_list<Pt> points)
+void Fill(catalog::PerfCurve &curve, std::initializer_list<Pt> points)
 {
     for (const Pt &p : points)
         curve.Add(MakePoint(p));
 }
 
 // Speed-force pairs of the curve in stored units.
-std::vector<std::pair<float, float>> Pairs(const PerfCurve &curve)
+std::vector<std::pair<float, float>> Pairs(const catalog::PerfCurve &curve)
 {
     std::vector<std::pair<float, float>> pairs;
     for (const auto &point : curve)
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(PerfCurveTest, TorqueFromSpeedInterpolatesOnlyInsideTheCurve)
 {
-    PerfCurve curve;
+    catalog::PerfCurve curve;
     Fill(curve, {{0, "mm/s", 10, "N"}, {100, "mm/s", 10, "N"}, {100, "mm/s", 4, "N"}, {200, "mm/s", 0, "N"}});
     struct Case {
         float speed;
@@ -85,7 +85,7 @@ TEST_F(PerfCurveTest, TorqueFromSpeedInterpolatesOnlyInsideTheCurve)
 
 TEST_F(PerfCurveTest, TorqueFromSpeedReportsUnitsThatDoNotConvert)
 {
-    PerfCurve curve;
+    catalog::PerfCurve curve;
     Fill(curve, {{0, "RPM", 3, "N-m"}, {3000, "RPM", 1, "N-m"}});
     reports.Expect();
     EXPECT_EQ(curve.TorqueFromSpeed(0.5f, Code("m/s"), Code("N")), 0.0f);
@@ -121,7 +121,7 @@ TEST_F(PerfCurveTest, ClearDuplicatesRemovesRepeatedAndCollinearPointsButNeverTh
         {"two points never change", {{0, "mm/s", 10, "N"}, {0, "mm/s", 10, "N"}}, {{0, 10}, {0, 10}}},
     };
     for (const Case &c : cases) {
-        PerfCurve curve;
+        catalog::PerfCurve curve;
         Fill(curve, c.points);
         EXPECT_TRUE(curve.ClearDuplicates()) << c.name;
         EXPECT_EQ(Pairs(curve), c.expected) << c.name;
@@ -131,7 +131,7 @@ TEST_F(PerfCurveTest, ClearDuplicatesRemovesRepeatedAndCollinearPointsButNeverTh
 
 TEST_F(PerfCurveTest, ClearDuplicatesOnARotaryCurveReportsAndRemovesNothing)
 {
-    PerfCurve curve;
+    catalog::PerfCurve curve;
     Fill(curve, {{0, "RPM", 3, "N-m"}, {0, "RPM", 3, "N-m"}, {1000, "RPM", 3, "N-m"}, {2000, "RPM", 3, "N-m"}});
     reports.Expect();
     EXPECT_FALSE(curve.ClearDuplicates());
@@ -143,7 +143,7 @@ TEST_F(PerfCurveTest, ClearDuplicatesOnARotaryCurveReportsAndRemovesNothing)
 
 TEST_F(PerfCurveTest, SortOrdersByStoredSpeedKeepingEqualSpeedsAndObjectPlaces)
 {
-    PerfCurve curve;
+    catalog::PerfCurve curve;
     Fill(curve, {{300, "RPM", 1, "N-m"}, {200, "RPM", 2, "N-m"}, {200, "RPM", 3, "N-m"}, {100, "RPM", 4, "N-m"}});
     const auto firstObject = curve.Item(1);
     EXPECT_TRUE(curve.Sort());
@@ -153,14 +153,14 @@ TEST_F(PerfCurveTest, SortOrdersByStoredSpeedKeepingEqualSpeedsAndObjectPlaces)
 
 TEST_F(PerfCurveTest, MaximaConvertEveryPointIntoTheAskedUnits)
 {
-    PerfCurve curve;
+    catalog::PerfCurve curve;
     Fill(curve, {{1000, "mm/s", 10, "N"}, {0.5f, "m/s", 3, "lbf"}, {30, "in/s", 5, "N"}});
     EXPECT_FLOAT_EQ(curve.MaxSpeed(Code("m/s")), 1.0f);
     EXPECT_FLOAT_EQ(curve.MaxSpeed(Code("in/s")), 1000.0f / 25.4f);
     EXPECT_FLOAT_EQ(curve.MaxForceOrTorque(Code("N")), 3 * 4.4482216152605f);
     EXPECT_FLOAT_EQ(curve.MaxForceOrTorque(Code("lbf")), 3.0f);
 
-    PerfCurve negative;
+    catalog::PerfCurve negative;
     Fill(negative, {{-5, "mm/s", -2, "N"}});
     EXPECT_EQ(negative.MaxSpeed(Code("mm/s")), 0.0f);
     EXPECT_EQ(negative.MaxForceOrTorque(Code("N")), 0.0f);
@@ -169,7 +169,7 @@ TEST_F(PerfCurveTest, MaximaConvertEveryPointIntoTheAskedUnits)
 
 TEST_F(PerfCurveTest, DerateScalesStoredTorquesAndKeepsUnits)
 {
-    PerfCurve curve;
+    catalog::PerfCurve curve;
     Fill(curve, {{0, "RPM", 10, "N-m"}, {1000, "RPM", 5, "lb-in"}});
     EXPECT_TRUE(curve.Derate(0.8f));
     EXPECT_EQ(Pairs(curve), (Pairs_t{{0, 8}, {1000, 4}}));
@@ -178,8 +178,8 @@ TEST_F(PerfCurveTest, DerateScalesStoredTorquesAndKeepsUnits)
 
 TEST_F(PerfCurveTest, AnEmptyCurveAnswersNeutrallyButCannotBePlotted)
 {
-    PerfCurve empty;
-    PerfCurve other;
+    catalog::PerfCurve empty;
+    catalog::PerfCurve other;
     EXPECT_EQ(empty.TorqueFromSpeed(1, Code("mm/s"), Code("N")), 0.0f);
     EXPECT_EQ(empty.MaxSpeed(Code("mm/s")), 0.0f);
     EXPECT_EQ(empty.MaxForceOrTorque(Code("N")), 0.0f);
@@ -190,7 +190,7 @@ TEST_F(PerfCurveTest, AnEmptyCurveAnswersNeutrallyButCannotBePlotted)
     EXPECT_TRUE(empty.CurveIsSame(other));
     EXPECT_TRUE(reports.Reports().empty());
 
-    struct NeverCalled : CurveChart {
+    struct NeverCalled : catalog::CurveChart {
         void CurveGraph(const std::vector<float> &, const std::vector<float> &, std::int16_t, std::int16_t) override
         {
             ADD_FAILURE() << "an empty curve was plotted";
@@ -205,38 +205,39 @@ TEST_F(PerfCurveTest, CurvesAreTheSameOnlyWhenEveryPointIsExactlyEqual)
 {
     const Pt base[] = {{0, "mm/s", 10, "N"}, {100, "mm/s", 0, "N"}};
     auto build = [&](auto change) {
-        PerfCurve curve;
+        catalog::PerfCurve curve;
         for (const Pt &p : base)
             curve.Add(MakePoint(p));
         change(curve);
         return curve;
     };
-    PerfCurve reference = build([](PerfCurve &) {});
+    catalog::PerfCurve reference = build([](catalog::PerfCurve &) {});
     struct Case {
         const char *name;
-        std::function<void(PerfCurve &)> change;
+        std::function<void(catalog::PerfCurve &)> change;
         bool same;
     };
     const Case cases[] = {
-        {"identical", [](PerfCurve &) {}, true},
-        {"unit in other case", [](PerfCurve &c) { c.Item(2)->setSngTorqueUnits(Code("n")); }, false},
-        {"unit without trailing blanks", [](PerfCurve &c) { c.Item(2)->setSngSpeedUnits(QStringLiteral("mm/s")); },
+        {"identical", [](catalog::PerfCurve &) {}, true},
+        {"unit in other case", [](catalog::PerfCurve &c) { c.Item(2)->setSngTorqueUnits(Code("n")); }, false},
+        {"unit without trailing blanks",
+         [](catalog::PerfCurve &c) { c.Item(2)->setSngSpeedUnits(QStringLiteral("mm/s")); }, false},
+        {"speed one step apart", [](catalog::PerfCurve &c) { c.Item(1)->setSngSpeed(std::nextafter(0.0f, 1.0f)); },
          false},
-        {"speed one step apart", [](PerfCurve &c) { c.Item(1)->setSngSpeed(std::nextafter(0.0f, 1.0f)); }, false},
-        {"other system", [](PerfCurve &c) { c.Item(1)->setSystemID(7); }, false},
+        {"other system", [](catalog::PerfCurve &c) { c.Item(1)->setSystemID(7); }, false},
         {"one point more",
-         [](PerfCurve &c) {
+         [](catalog::PerfCurve &c) {
              c.Add(MakePoint({200, "mm/s", 0, "N"}));
          },
          false},
     };
     for (const Case &c : cases) {
-        PerfCurve changed = build(c.change);
+        catalog::PerfCurve changed = build(c.change);
         EXPECT_EQ(changed.CurveIsSame(reference), c.same) << c.name;
     }
 }
 
-struct RecordingChart : CurveChart {
+struct RecordingChart : catalog::CurveChart {
     std::vector<float> x, y;
     std::int16_t setNumber = -1, numPoints = -1;
     void CurveGraph(const std::vector<float> &xs, const std::vector<float> &ys, std::int16_t set,
@@ -251,7 +252,7 @@ struct RecordingChart : CurveChart {
 
 TEST_F(PerfCurveTest, GraphCurvePlotsConvertedPointsAsItsDataSetWithAxesOnRequest)
 {
-    PerfCurve curve;
+    catalog::PerfCurve curve;
     Fill(curve, {{0, "mm/s", 10, "N"}, {500, "mm/s", 2, "N"}});
     curve.setSetNumber(3);
 
@@ -271,7 +272,7 @@ TEST_F(PerfCurveTest, GraphCurvePlotsConvertedPointsAsItsDataSetWithAxesOnReques
 
 TEST_F(PerfCurveTest, WritingSystemIDStampsOnlyThePointsAlreadyThere)
 {
-    PerfCurve curve;
+    catalog::PerfCurve curve;
     Fill(curve, {{0, "mm/s", 10, "N"}, {100, "mm/s", 0, "N"}});
     curve.setSystemID(42);
     auto late = curve.Add(MakePoint({200, "mm/s", 0, "N"}));
@@ -282,7 +283,7 @@ TEST_F(PerfCurveTest, WritingSystemIDStampsOnlyThePointsAlreadyThere)
 
 TEST_F(PerfCurveTest, CollectionMembersRaiseForPositionsAndKeysThatDoNotExist)
 {
-    PerfCurve curve;
+    catalog::PerfCurve curve;
     curve.Add(MakePoint({0, "mm/s", 10, "N"}), QStringLiteral("start"));
     EXPECT_EQ(curve.Item(QStringLiteral("START")), curve.Item(1));
     EXPECT_THROW(curve.Add(MakePoint({1, "mm/s", 1, "N"}), QStringLiteral("Start")), AppError);

@@ -57,14 +57,14 @@ TEST_F(RecordsTest, MotorLookupLoadsTheRowAndPutsTheSharedRecordsetBack)
 {
     dao::Recordset &motors = *db.Shared().tblMotors;
     motors.Seek(QStringLiteral("="), {2});
-    Motor motor;
+    catalog::Motor motor;
     motor.setMotorID(1);
     ASSERT_TRUE(motor.DataGet(motors));
     EXPECT_EQ(motor.mName(), QStringLiteral("LM-1"));
     EXPECT_EQ(motor.sngMFrameType(), QStringLiteral("K2"));
     EXPECT_EQ(motor.poleCount(), 8);
     EXPECT_TRUE(motor.customMode());
-    EXPECT_EQ(static_cast<const iLinearMotor &>(motor).Ic(), 5.0f);
+    EXPECT_EQ(static_cast<const catalog::iLinearMotor &>(motor).Ic(), 5.0f);
     EXPECT_EQ(motors.Index(), QStringLiteral("MotorID"));
     EXPECT_EQ(CurrentId(motors, "lngMotorID"), 2); // back on the row it stood on
     EXPECT_TRUE(reports.Reports().empty());
@@ -74,7 +74,7 @@ TEST_F(RecordsTest, MotorNotFoundChangesNothingAndReportsNothing)
 {
     dao::Recordset &motors = *db.Shared().tblMotors;
     motors.Seek(QStringLiteral("="), {2});
-    Motor motor;
+    catalog::Motor motor;
     motor.setMotorID(42);
     motor.setTc(7);
     EXPECT_FALSE(motor.DataGet(motors));
@@ -89,7 +89,7 @@ TEST_F(RecordsTest, MotorLookupFromARecordsetWithoutCurrentRowLeavesItOnTheMotor
 {
     dao::Recordset &motors = *db.Shared().tblMotors;
     motors.Seek(QStringLiteral("="), {999}); // no current row: NoMatch
-    Motor motor;
+    catalog::Motor motor;
     motor.setMotorID(2);
     ASSERT_TRUE(motor.DataGet(motors));
     EXPECT_EQ(motor.tc(), 3.5f);
@@ -98,7 +98,7 @@ TEST_F(RecordsTest, MotorLookupFromARecordsetWithoutCurrentRowLeavesItOnTheMotor
 
 TEST_F(RecordsTest, AllNullMotorRowReadsDefaultsAndLeavesTheUnboundFieldsAlone)
 {
-    Motor motor;
+    catalog::Motor motor;
     motor.setBase(1.25f);
     motor.setSngIf(2.5f);
     motor.setTc(9);
@@ -125,7 +125,7 @@ TEST_F(RecordsTest, AllNullMotorRowReadsDefaultsAndLeavesTheUnboundFieldsAlone)
 TEST_F(RecordsTest, MotorRowWithoutAColumnLoadsUpToItAndFailsOnce)
 {
     auto motors = TableWithout(QStringLiteral("Motors"), QStringLiteral("sngTempA"), QStringLiteral("MotorID"));
-    Motor motor;
+    catalog::Motor motor;
     motor.setMotorID(1);
     motor.setTf(-1);
     motor.setVibration(QStringLiteral("before"));
@@ -143,7 +143,7 @@ TEST_F(RecordsTest, MotorRowWithoutAColumnLoadsUpToItAndFailsOnce)
 
 TEST_F(RecordsTest, DriveLoadsInReverseOrderAndReportsUnderItsOwnTexts)
 {
-    Amp amp;
+    catalog::Amp amp;
     amp.setAmpID(7);
     ASSERT_TRUE(amp.DataGet(*db.Shared().tblAmps));
     EXPECT_EQ(amp.ampName(), QStringLiteral("Drive 7"));
@@ -151,7 +151,7 @@ TEST_F(RecordsTest, DriveLoadsInReverseOrderAndReportsUnderItsOwnTexts)
     EXPECT_EQ(amp.Ic(), 6.0f);
     EXPECT_EQ(amp.Ip(), 18.0f);
 
-    Amp nulls;
+    catalog::Amp nulls;
     ASSERT_TRUE(nulls.DataRead(*AllNullRow(QStringLiteral("Amps"))));
     EXPECT_EQ(nulls.ampID(), -1);
     EXPECT_EQ(nulls.Ic(), 0.0f);
@@ -159,12 +159,12 @@ TEST_F(RecordsTest, DriveLoadsInReverseOrderAndReportsUnderItsOwnTexts)
     EXPECT_TRUE(reports.Reports().empty());
 
     // A recordset without the index: the lookup itself fails.
-    Amp viaSnapshot;
+    catalog::Amp viaSnapshot;
     viaSnapshot.setAmpID(7);
     reports.Expect(2);
     EXPECT_FALSE(viaSnapshot.DataGet(*db.Snapshot(QStringLiteral("SELECT * FROM Amps"))));
     // A missing column: reading stops there. strDriveType comes after the first 24 columns.
-    Amp partial;
+    catalog::Amp partial;
     partial.setAmpID(7);
     partial.setHumidity(QStringLiteral("kept"));
     EXPECT_FALSE(partial.DataGet(
@@ -179,7 +179,7 @@ TEST_F(RecordsTest, DriveReadWithoutCurrentRowChangesNothing)
 {
     auto amps = db.Table(QStringLiteral("Amps"), QStringLiteral("AmpID"));
     amps->Seek(QStringLiteral("="), {999});
-    Amp amp;
+    catalog::Amp amp;
     amp.setAmpName(QStringLiteral("mine"));
     reports.Expect();
     EXPECT_FALSE(amp.DataRead(*amps));
@@ -198,7 +198,7 @@ TEST_F(RecordsTest, DriveSystemLoadsItsRowMotorAndDrive)
 {
     dao::Recordset &systems = *db.Shared().tblSystems;
     systems.Seek(QStringLiteral("="), {11});
-    DriveSystem system;
+    catalog::DriveSystem system;
     system.setSystemID(10);
     ASSERT_TRUE(system.DataGet(systems));
     EXPECT_EQ(system.SystemName(), QStringLiteral("Linear 10"));
@@ -218,11 +218,11 @@ TEST_F(RecordsTest, DriveSystemLoadsItsRowMotorAndDrive)
 
 TEST_F(RecordsTest, ASecondLoadReplacesMotorAndDriveWhileEarlierHoldersKeepTheirs)
 {
-    DriveSystem system;
+    catalog::DriveSystem system;
     system.setSystemID(10);
     ASSERT_TRUE(system.DataGet(*db.Shared().tblSystems));
-    const std::shared_ptr<Motor> firstMotor = system.DriveMotor();
-    const std::shared_ptr<Amp> firstAmp = system.DriveAmp();
+    const std::shared_ptr<catalog::Motor> firstMotor = system.DriveMotor();
+    const std::shared_ptr<catalog::Amp> firstAmp = system.DriveAmp();
     system.setSystemID(11);
     ASSERT_TRUE(system.DataGet(*db.Shared().tblSystems));
     EXPECT_NE(system.DriveMotor(), firstMotor);
@@ -233,7 +233,7 @@ TEST_F(RecordsTest, ASecondLoadReplacesMotorAndDriveWhileEarlierHoldersKeepTheir
 
 TEST_F(RecordsTest, DriveSystemWithoutMotorOrDriveRowsStillLoads)
 {
-    DriveSystem system;
+    catalog::DriveSystem system;
     system.setSystemID(12);
     ASSERT_TRUE(system.DataGet(*db.Shared().tblSystems));
     EXPECT_EQ(system.MotorID(), -1);
@@ -248,14 +248,14 @@ TEST_F(RecordsTest, DriveSystemWithoutMotorOrDriveRowsStillLoads)
 
 TEST_F(RecordsTest, DriveSystemNotFoundOrUnreadableKeepsWhatItHad)
 {
-    DriveSystem fresh;
+    catalog::DriveSystem fresh;
     fresh.setSystemID(77);
     EXPECT_FALSE(fresh.DataGet(*db.Shared().tblSystems));
     EXPECT_FALSE(fresh.DriveMotor());
     EXPECT_FALSE(fresh.DriveAmp());
     EXPECT_TRUE(reports.Reports().empty());
 
-    DriveSystem loaded;
+    catalog::DriveSystem loaded;
     loaded.setSystemID(10);
     ASSERT_TRUE(loaded.DataGet(*db.Shared().tblSystems));
     const auto motor = loaded.DriveMotor();

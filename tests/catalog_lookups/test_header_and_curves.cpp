@@ -266,9 +266,9 @@ TEST(CurveGraph, APerformanceCurvePlotsThroughTheChartControl)
                                                                    [] { return Databases().tblConversions.get(); }}};
     const QString rpm = fixtures::UnitCode("RPM");
     const QString nm = fixtures::UnitCode("N-m");
-    PerfCurve curve;
+    catalog::PerfCurve curve;
     for (auto [speed, torque] : {std::pair{0.0f, 5.0f}, std::pair{1000.0f, 4.0f}}) {
-        auto point = std::make_shared<CurvePoint>();
+        auto point = std::make_shared<catalog::SpeedTorquePoint>();
         point->setSngSpeed(speed);
         point->setSngSpeedUnits(rpm);
         point->setSngTorque(torque);

@@ -4,7 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "catalog_mods/ModsTemplate.h"
-#include "catalog_mods/QUARVModsManager.h"
+#include "catalog_mods/ModsTool.h"
 #include "fixtures/Rows.h"
 
 #include <QFile>
@@ -65,7 +65,7 @@ ModsCatalogs::ModsCatalogs()
     QFile::copy(Orig(), New());
 }
 
-void ModsCatalogs::SetNames(QUARVModsManager &mods) const
+void ModsCatalogs::SetNames(catalog_mods::ModsTool &mods) const
 {
     mods.setOriginalDatabaseFilename(Orig());
     mods.setNewDatabaseFilename(New());

@@ -9,7 +9,9 @@
 // a continuous curve of 100; System with DataVersion "1.0".
 #include "fixtures/ProgramFolder.h"
 
-class QUARVModsManager;
+namespace catalog_mods {
+class ModsTool;
+}
 
 #include <QStringList>
 #include <QVariantList>
@@ -26,7 +28,7 @@ public:
     QString File(const QString &name) const { return folder_.File(name); }
 
     // Sets the four file names of the tool to orig, new, mods and tran.
-    void SetNames(QUARVModsManager &mods) const;
+    void SetNames(catalog_mods::ModsTool &mods) const;
 
     // Runs one statement on a database file.
     static void Execute(const QString &path, const QString &sql, const QVariantList &params = {});

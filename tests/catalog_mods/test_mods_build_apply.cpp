@@ -3,10 +3,11 @@
 #include "foundation/errors/AppError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "database/maintenance/FileSteps.h"
-#include "catalog_mods/QUARVModsManager.h"
+#include "catalog_mods/ModsTool.h"
 #include "ModsCatalogs.h"
 #include "fixtures/DiskLimit.h"
 #include "fixtures/SmallDisk.h"
@@ -64,10 +65,19 @@ const std::pair<const char *, const char *> kCatalogTables[] = {{"Amps", "lngAmp
 
 class ModsTest : public ::testing::Test {
 protected:
+    // The window's part: the take-over question in a message box.
+    ModsTest()
+    {
+        mods.setTakeOverAnswer([](const catalog_mods::TakeOverQuestion &question) {
+            return ui::MsgBox(question.Text(), ui::Buttons::YesNo, question.Title(), ui::Icon::Question) ==
+                   ui::Answer::Yes;
+        });
+    }
+
     void SetNames() { cat.SetNames(mods); }
 
     ModsCatalogs cat;
-    QUARVModsManager mods;
+    catalog_mods::ModsTool mods;
     ui::TestDialogs dialogs;
     std::vector<errors::ReportedError> reports;
 };
@@ -76,7 +86,7 @@ TEST_F(ModsTest, IdenticalCatalogsGiveAnEmptyModsDatabaseAndZeroCounts)
 {
     SetNames();
     int updates = 0;
-    QObject::connect(&mods, &QUARVModsManager::StatusUpdate, [&] { ++updates; });
+    QObject::connect(&mods, &catalog_mods::ModsTool::StatusUpdate, [&] { ++updates; });
     ASSERT_TRUE(mods.ModsBuild());
 
     EXPECT_EQ(mods.Status(), Lines(kBuildLines));
@@ -217,32 +227,33 @@ TEST(ModsFailures, AFailedStepEndsTheRunWithItsStatusLineAndTheErrorDialog)
 {
     struct Case {
         const char *name;
-        std::function<void(ModsCatalogs &, QUARVModsManager &)> breakIt;
+        std::function<void(ModsCatalogs &, catalog_mods::ModsTool &)> breakIt;
         bool apply;
         const char *proc;
         const char *statusEnd;
     };
     const Case cases[] = {
-        {"template missing", [](ModsCatalogs &c, QUARVModsManager &) { QFile::remove(c.File("modstemplate.mdb")); },
-         false, "ModsDatabasePrep", "Preparing database...FAILED in DatabasePrep.\r\n"},
-        {"new catalog missing", [](ModsCatalogs &c, QUARVModsManager &) { QFile::remove(c.New()); }, false,
+        {"template missing",
+         [](ModsCatalogs &c, catalog_mods::ModsTool &) { QFile::remove(c.File("modstemplate.mdb")); }, false,
+         "ModsDatabasePrep", "Preparing database...FAILED in DatabasePrep.\r\n"},
+        {"new catalog missing", [](ModsCatalogs &c, catalog_mods::ModsTool &) { QFile::remove(c.New()); }, false,
          "DatabaseSetup", "Preparing database...FAILED in DatabaseSetup.\r\n"},
         {"column the mods table lacks",
-         [](ModsCatalogs &c, QUARVModsManager &) {
+         [](ModsCatalogs &c, catalog_mods::ModsTool &) {
              ModsCatalogs::Execute(c.New(), "ALTER TABLE Frictions ADD COLUMN  strExtra TEXT(10)");
              ModsCatalogs::Execute(c.New(), "UPDATE Frictions SET strExtra = 'x', strDesc = 'changed'");
          },
          false, "ModRecordAdd", "Processing Frictions...FAILED.\r\n"},
-        {"original missing on apply", [](ModsCatalogs &c, QUARVModsManager &) { QFile::remove(c.Orig()); }, true,
+        {"original missing on apply", [](ModsCatalogs &c, catalog_mods::ModsTool &) { QFile::remove(c.Orig()); }, true,
          "ModsApplyDatabasePrep", "Copying original database to Transformed database..."},
         {"mods file missing on apply",
-         [](ModsCatalogs &c, QUARVModsManager &m) { m.setModsDatabaseFilename(c.File("none.mdb")); }, true,
+         [](ModsCatalogs &c, catalog_mods::ModsTool &m) { m.setModsDatabaseFilename(c.File("none.mdb")); }, true,
          "ModsApplyDatabaseSetup", "Preparing databases to apply mods..."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ModsCatalogs cat;
-        QUARVModsManager mods;
+        catalog_mods::ModsTool mods;
         cat.SetNames(mods);
         c.breakIt(cat, mods);
         ui::TestDialogs dialogs;
@@ -414,7 +425,7 @@ TEST_F(ModsTest, ASecondRunOnTheSameNamesWhileTheFirstIsMakingThemIsRefused)
     SetNames();
     for (const bool apply : {false, true}) {
         SCOPED_TRACE(apply ? "applying" : "building");
-        QUARVModsManager second;
+        catalog_mods::ModsTool second;
         cat.SetNames(second);
         const QString during = apply ? QStringLiteral("Preparing databases to apply mods...")
                                      : QStringLiteral("Processing Motors...");
@@ -422,7 +433,7 @@ TEST_F(ModsTest, ASecondRunOnTheSameNamesWhileTheFirstIsMakingThemIsRefused)
         bool secondRan = true;
         ui::TestDialogs boxes;
         std::vector<errors::ReportedError> refused;
-        const auto connection = QObject::connect(&mods, &QUARVModsManager::StatusUpdate, [&] {
+        const auto connection = QObject::connect(&mods, &catalog_mods::ModsTool::StatusUpdate, [&] {
             if (tried || !mods.Status().endsWith(during))
                 return;
             tried = true;
@@ -449,7 +460,7 @@ TEST_F(ModsTest, ASecondRunOnTheSameNamesWhileTheFirstIsMakingThemIsRefused)
         EXPECT_FALSE(QFile::exists(file + ".building.lock")) << file.toStdString();
     }
     // Once the first run has ended, the next one runs.
-    QUARVModsManager later;
+    catalog_mods::ModsTool later;
     cat.SetNames(later);
     EXPECT_TRUE(later.ModsApply());
 }
@@ -570,6 +581,23 @@ TEST_F(ModsTest, AClaimFromAnotherComputerIsTakenOverWhenTheUserAgrees)
         EXPECT_FALSE(QFile::exists(left)) << left.toStdString();
 }
 
+// The tool asks no one itself: without a caller to answer the question, a claim made on another computer
+// refuses the run and stays.
+TEST_F(ModsTest, AClaimFromAnotherComputerStaysWhenNoOneIsThereToAnswer)
+{
+    SetNames();
+    mods.setTakeOverAnswer({});
+    const QString lockFile = QDir::toNativeSeparators(cat.Mods() + QStringLiteral(".building.lock"));
+    WriteClaim(cat.Mods(), "drafting-pc-7", "4242", 3 * 24 * 3600);
+
+    errors::ExpectErrorReport(dialogs, reports);
+    EXPECT_FALSE(mods.ModsBuild());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].description.contains(lockFile)) << reports[0].description.toStdString();
+    EXPECT_EQ(dialogs.Shown().size(), 1u); // the error only
+    EXPECT_TRUE(QFile::exists(lockFile));
+}
+
 // A finished file is never renamed over one that another program has open: the run is refused with a
 // message naming it, and the file stays as it was.
 TEST_F(ModsTest, AnOutputAnotherProgramHasOpenIsNotReplaced)
@@ -577,7 +605,7 @@ TEST_F(ModsTest, AnOutputAnotherProgramHasOpenIsNotReplaced)
     SetNames();
     ASSERT_TRUE(mods.ModsBuild());
     ASSERT_TRUE(mods.ModsApply());
-    for (QUARVModsManager::DatabasePtr *db : {&mods.rsMods, &mods.rsTransformed})
+    for (catalog_mods::ModsTool::DatabasePtr *db : {&mods.rsMods, &mods.rsTransformed})
         if (*db && (*db)->IsOpen())
             (*db)->Close();
     for (const bool apply : {false, true}) {

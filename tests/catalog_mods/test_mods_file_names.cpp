@@ -4,7 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/windows/errors/ErrorReportCapture.h"
-#include "catalog_mods/QUARVModsManager.h"
+#include "catalog_mods/ModsTool.h"
 #include "ModsCatalogs.h"
 
 #include <QDir>
@@ -17,7 +17,7 @@ namespace {
 TEST(ModsFileNames, DifferentFilesAreValid)
 {
     ModsCatalogs cat;
-    QUARVModsManager mods;
+    catalog_mods::ModsTool mods;
     EXPECT_FALSE(mods.DatabaseFilenamesValid()); // nothing set yet
     mods.setOriginalDatabaseFilename(cat.Orig());
     mods.setNewDatabaseFilename(cat.New());
@@ -60,7 +60,7 @@ TEST(ModsFileNames, ANameReachingAnotherRolesFileOrAProgramDatabaseIsRefused)
     for (const Clash &clash : clashes) {
         SCOPED_TRACE(clash.name);
         ModsCatalogs cat;
-        QUARVModsManager mods;
+        catalog_mods::ModsTool mods;
         cat.SetNames(mods);
         const QString path = clash.path(cat);
         switch (clash.role) {

@@ -47,8 +47,8 @@ TEST_F(ActuatorCurvesTest, EveryCurveHasTheLargerCountOfTheAvailableCurves)
     inputs.criticalSpeed = 400;
     inputs.columnLoad = 1500;
     const curves::ActuatorCurves c = curves::BuildActuatorCurves(inputs, true);
-    for (const PerfCurve *curve : {&c.availContinuous, &c.availPeak, &c.criticalSpeedLine, &c.columnLoadLine,
-                                   &c.km25LoadLine, &c.contRequiredPoint, &c.peakRequiredPoint})
+    for (const catalog::PerfCurve *curve : {&c.availContinuous, &c.availPeak, &c.criticalSpeedLine, &c.columnLoadLine,
+                                            &c.km25LoadLine, &c.contRequiredPoint, &c.peakRequiredPoint})
         EXPECT_EQ(curve->Count(), 14);
     EXPECT_EQ(c.availContinuous.Item(14)->sngSpeed(), 500.0f); // its last point repeated
     EXPECT_EQ(c.peakForce, 2000.0f);

@@ -14,7 +14,7 @@ namespace {
 
 using Points = std::vector<std::pair<float, float>>;
 
-Points PointsOf(const PerfCurve &curve)
+Points PointsOf(const catalog::PerfCurve &curve)
 {
     Points points;
     for (const auto &p : curve)

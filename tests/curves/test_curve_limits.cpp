@@ -10,15 +10,15 @@ namespace {
 
 using Points = std::vector<std::pair<float, float>>;
 
-PerfCurve Curve(const Points &points, const QString &speedUnits = "mm/s", const QString &forceUnits = "N")
+catalog::PerfCurve Curve(const Points &points, const QString &speedUnits = "mm/s", const QString &forceUnits = "N")
 {
-    PerfCurve curve;
+    catalog::PerfCurve curve;
     for (const auto &[speed, force] : points)
         curves::AddPoint(curve, speed, speedUnits, force, forceUnits);
     return curve;
 }
 
-Points Of(const PerfCurve &curve)
+Points Of(const catalog::PerfCurve &curve)
 {
     Points points;
     for (const auto &p : curve)
@@ -26,7 +26,7 @@ Points Of(const PerfCurve &curve)
     return points;
 }
 
-QStringList UnitsOf(const PerfCurve &curve)
+QStringList UnitsOf(const catalog::PerfCurve &curve)
 {
     QStringList units;
     for (const auto &p : curve)
@@ -41,19 +41,19 @@ protected:
 
 TEST_F(CurveLimits, AZeroLimitLeavesTheInputAsItStands)
 {
-    PerfCurve input = Curve({{0, 2}, {1, 1.5f}}, "m/s", "kN");
+    catalog::PerfCurve input = Curve({{0, 2}, {1, 1.5f}}, "m/s", "kN");
     {
         SCOPED_TRACE("a force limit of 0 everywhere");
-        PerfCurve limit = Curve({{0, 0}, {2000, 0}});
-        PerfCurve output;
+        catalog::PerfCurve limit = Curve({{0, 0}, {2000, 0}});
+        catalog::PerfCurve output;
         curves::ApplyLowerEnvelope(input, output, limit);
         EXPECT_EQ(Of(output), Of(input));
         EXPECT_EQ(UnitsOf(output), UnitsOf(input));
     }
     {
         SCOPED_TRACE("a speed limit of 0");
-        PerfCurve limit = Curve({{0, 0}, {0, 3000}});
-        PerfCurve output = Curve({{9, 9}});
+        catalog::PerfCurve limit = Curve({{0, 0}, {0, 3000}});
+        catalog::PerfCurve output = Curve({{9, 9}});
         curves::ApplySpeedLimit(input, output, limit);
         EXPECT_EQ(Of(output), Of(input));
         EXPECT_EQ(UnitsOf(output), UnitsOf(input));
@@ -62,9 +62,9 @@ TEST_F(CurveLimits, AZeroLimitLeavesTheInputAsItStands)
 
 TEST_F(CurveLimits, ALimitThatNeverCrossesGivesTheInputConverted)
 {
-    PerfCurve input = Curve({{0, 2}, {1, 1.5f}}, "m/s", "kN");
-    PerfCurve above = Curve({{0, 5000}, {1000, 5000}});
-    PerfCurve output;
+    catalog::PerfCurve input = Curve({{0, 2}, {1, 1.5f}}, "m/s", "kN");
+    catalog::PerfCurve above = Curve({{0, 5000}, {1000, 5000}});
+    catalog::PerfCurve output;
     curves::ApplyLowerEnvelope(input, output, above);
     EXPECT_EQ(Of(output), (Points{{0, 2000}, {1000, 1500}}));
     EXPECT_EQ(UnitsOf(output), (QStringList{"mm/s|N", "mm/s|N"}));
@@ -100,9 +100,9 @@ TEST_F(CurveLimits, TheLowerEnvelopeOfInputAndLimit)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        PerfCurve input = Curve(c.input);
-        PerfCurve limit = Curve(c.limit);
-        PerfCurve output;
+        catalog::PerfCurve input = Curve(c.input);
+        catalog::PerfCurve limit = Curve(c.limit);
+        catalog::PerfCurve output;
         curves::ApplyLowerEnvelope(input, output, limit);
         const Points got = Of(output);
         ASSERT_EQ(got.size(), c.expected.size());
@@ -132,13 +132,13 @@ TEST_F(CurveLimits, TheSpeedLimitDropsVerticallyAtTheMaximumSpeed)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        PerfCurve input = Curve(c.input);
-        PerfCurve limitCurve = Curve(limit);
-        PerfCurve output = Curve({{1, 1}});
+        catalog::PerfCurve input = Curve(c.input);
+        catalog::PerfCurve limitCurve = Curve(limit);
+        catalog::PerfCurve output = Curve({{1, 1}});
         curves::ApplySpeedLimit(input, output, limitCurve);
         EXPECT_EQ(Of(output), c.expected);
     }
-    PerfCurve empty, output, flat = Curve({{0, 10}, {100, 10}});
+    catalog::PerfCurve empty, output, flat = Curve({{0, 10}, {100, 10}});
     curves::ApplyLowerEnvelope(empty, output, flat);
     EXPECT_EQ(output.Count(), 0);
 }

@@ -21,7 +21,19 @@ const QString kZeroPulleyText = QStringLiteral(
 
 class DriveTrainRows : public ::testing::Test {
 protected:
-    void TearDown() override { Flags().LanguageOffset = 0; }
+    // The window layer's part: the reducer rows' notices in a message box.
+    void SetUp() override
+    {
+        previousTell = SetReducerTell([](const ReducerNotice &notice) {
+            ui::MsgBox(texts::LoadLanguageString(notice.text), ui::Buttons::OK,
+                       texts::LoadLanguageString(notice.title));
+        });
+    }
+    void TearDown() override
+    {
+        SetReducerTell(previousTell);
+        Flags().LanguageOffset = 0;
+    }
 
     dao::Recordset &Mechanism() { return *Databases().tblLeadScrews; }
 
@@ -36,6 +48,7 @@ protected:
     void AddMechanism(Columns columns) { AddRowAndStand(Mechanism(), columns); }
 
     fixtures::ProgramFolder folder{fixtures::FolderOptions{.units = true}};
+    ReducerTell previousTell;
 };
 
 TEST_F(DriveTrainRows, GearboxesAndPulleysInEitherLanguage)

@@ -5,9 +5,9 @@
 
 namespace {
 
-ProfilePoint Filled(std::int32_t id, float base)
+engineering::ProfilePoint Filled(std::int32_t id, float base)
 {
-    ProfilePoint p;
+    engineering::ProfilePoint p;
     p.setProfileID(id);
     p.setSpeed(base + 1);
     p.setTime(base + 2);
@@ -29,7 +29,7 @@ ProfilePoint Filled(std::int32_t id, float base)
     return p;
 }
 
-void ExpectSameContents(const ProfilePoint &a, const ProfilePoint &b)
+void ExpectSameContents(const engineering::ProfilePoint &a, const engineering::ProfilePoint &b)
 {
     EXPECT_EQ(a.Speed(), b.Speed());
     EXPECT_EQ(a.Time(), b.Time());
@@ -52,12 +52,12 @@ void ExpectSameContents(const ProfilePoint &a, const ProfilePoint &b)
 
 TEST(ProfilePoint, SwapExchangesEverythingButProfileID)
 {
-    ProfilePoint a = Filled(7, 10);
-    ProfilePoint b;
+    engineering::ProfilePoint a = Filled(7, 10);
+    engineering::ProfilePoint b;
     b.setProfileID(9);
     b.setSpeed(-5);
-    const ProfilePoint formerA = a;
-    const ProfilePoint formerB = b;
+    const engineering::ProfilePoint formerA = a;
+    const engineering::ProfilePoint formerB = b;
 
     EXPECT_TRUE(a.Swap(b));
     ExpectSameContents(a, formerB);
@@ -68,8 +68,8 @@ TEST(ProfilePoint, SwapExchangesEverythingButProfileID)
 
 TEST(ProfilePoint, CopyFromTakesProfileIDToo)
 {
-    ProfilePoint a;
-    const ProfilePoint b = Filled(9, 20);
+    engineering::ProfilePoint a;
+    const engineering::ProfilePoint b = Filled(9, 20);
     EXPECT_TRUE(a.CopyFrom(b));
     ExpectSameContents(a, b);
     EXPECT_EQ(a.ProfileID(), 9);
@@ -77,7 +77,7 @@ TEST(ProfilePoint, CopyFromTakesProfileIDToo)
 
 TEST(ProfilePoint, LoadValueIsKeptWhateverTheFlag)
 {
-    ProfilePoint p;
+    engineering::ProfilePoint p;
     EXPECT_EQ(p.ProfileID(), 0);
     EXPECT_TRUE(p.SpeedUnits().isEmpty());
     p.setLoadTorqueValue(25.0f);

@@ -14,14 +14,14 @@ struct P {
     const char *speedUnits = "RPM";
 };
 
-ProfilePoints Profile(std::initializer_list<P> points)
+engineering::ProfilePoints Profile(std::initializer_list<P> points)
 {
-    ProfilePoints profile;
+    engineering::ProfilePoints profile;
     profile.setGr1(1.0f);
     profile.setGr2(1.0f);
     profile.setRotary(true);
     for (const P &p : points) {
-        auto point = std::make_shared<ProfilePoint>();
+        auto point = std::make_shared<engineering::ProfilePoint>();
         point->setTime(p.time);
         point->setTimeUnits(QLatin1String(p.timeUnits));
         point->setSpeed(p.speed);
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(ProfileFigures, TriangleWithATrailingDwell)
 {
-    ProfilePoints profile = Profile({{0, 0}, {1, 100}, {2, 0}, {3, 0}});
+    engineering::ProfilePoints profile = Profile({{0, 0}, {1, 100}, {2, 0}, {3, 0}});
     EXPECT_FLOAT_EQ(profile.TotalProfileTime(), 3.0f);
     EXPECT_FLOAT_EQ(profile.TotalDwellTime(), 1.0f);
     EXPECT_NEAR(profile.DutyCycle(), 66.667, 1e-3);
@@ -54,7 +54,7 @@ TEST_F(ProfileFigures, TriangleWithATrailingDwell)
 
 TEST_F(ProfileFigures, LinearSpeedsReachTheMotorThroughTheLead)
 {
-    ProfilePoints profile = Profile(
+    engineering::ProfilePoints profile = Profile(
         {{0, 0, "sec", "mm/s"}, {1, 100, "sec", "mm/s"}, {2, 0, "sec", "mm/s"}, {3, 0, "sec", "mm/s"}});
     profile.setRotary(false);
     profile.setLead(5.0f);
@@ -62,7 +62,7 @@ TEST_F(ProfileFigures, LinearSpeedsReachTheMotorThroughTheLead)
     profile.setLead(0.0f);
     EXPECT_EQ(profile.MeanSpeed(), 0.0f);
     // Points held in other units count by their value in seconds and mm/s.
-    ProfilePoints mixed = Profile(
+    engineering::ProfilePoints mixed = Profile(
         {{0, 0, "msec", "m/s"}, {1000, 0.1f, "msec", "m/s"}, {2, 0, "sec", "mm/s"}, {0.05f, 0, "min", "mm/s"}});
     mixed.setRotary(false);
     mixed.setLead(5.0f);
@@ -72,7 +72,7 @@ TEST_F(ProfileFigures, LinearSpeedsReachTheMotorThroughTheLead)
 
 TEST_F(ProfileFigures, ProfileBeginningWithADwell)
 {
-    ProfilePoints profile = Profile({{0, 0}, {1, 0}, {2, 100}, {3, 0}});
+    engineering::ProfilePoints profile = Profile({{0, 0}, {1, 0}, {2, 100}, {3, 0}});
     EXPECT_EQ(profile.CyclesPerProfile(), 2);
     EXPECT_FLOAT_EQ(profile.TotalDwellTime(), 1.0f);
 }
@@ -89,7 +89,7 @@ TEST_F(ProfileFigures, CyclesPerHourRoundsHalvesToEvenAndSetsQ)
         {0.72f, 5000, 0.7f}, {0.7f, 5143, 0.5f}, {1.44f, 2500, 0.9f}, {3.6f, 1000, 1.0f}, {3.5964036f, 1001, 0.9f},
     };
     for (const Case &c : cases) {
-        ProfilePoints profile = Profile({{0, 0}, {c.profileTime / 2, 100}, {c.profileTime, 0}});
+        engineering::ProfilePoints profile = Profile({{0, 0}, {c.profileTime / 2, 100}, {c.profileTime, 0}});
         EXPECT_EQ(profile.CyclesPerHour(), c.cyclesPerHour) << c.profileTime;
         EXPECT_FLOAT_EQ(profile.q(), c.q) << c.profileTime;
     }
@@ -97,7 +97,7 @@ TEST_F(ProfileFigures, CyclesPerHourRoundsHalvesToEvenAndSetsQ)
 
 TEST_F(ProfileFigures, EmptyProfile)
 {
-    ProfilePoints profile = Profile({});
+    engineering::ProfilePoints profile = Profile({});
     EXPECT_EQ(profile.TotalProfileTime(), 0.0f);
     EXPECT_EQ(profile.TotalDwellTime(), 0.0f);
     EXPECT_EQ(profile.CyclesPerProfile(), 0);
@@ -108,17 +108,17 @@ TEST_F(ProfileFigures, EmptyProfile)
 
 TEST_F(ProfileFigures, WrittenDutyCycleIsNeverReadBack)
 {
-    ProfilePoints profile = Profile({{0, 0}, {1, 100}, {2, 0}, {3, 0}});
+    engineering::ProfilePoints profile = Profile({{0, 0}, {1, 100}, {2, 0}, {3, 0}});
     profile.setDutyCycle(40.0f);
     EXPECT_NEAR(profile.DutyCycle(), 66.667, 1e-3);
 }
 
 TEST_F(ProfileFigures, SortOrdersByTimeInSecondsAndKeepsTies)
 {
-    ProfilePoints profile = Profile({{2, 20}, {500, 5, "msec"}, {1, 10}, {1, 11}, {0, 0}});
+    engineering::ProfilePoints profile = Profile({{2, 20}, {500, 5, "msec"}, {1, 10}, {1, 11}, {0, 0}});
     profile.Item(1)->setProfileID(1);
     profile.Item(2)->setProfileID(2);
-    const ProfilePoints::PointPtr first = profile.Item(1);
+    const engineering::ProfilePoints::PointPtr first = profile.Item(1);
     ASSERT_TRUE(profile.Sort());
     const float expectedSpeeds[] = {0, 5, 10, 11, 20};
     for (int i = 1; i <= profile.Count(); ++i)
@@ -131,13 +131,13 @@ TEST_F(ProfileFigures, SortOrdersByTimeInSecondsAndKeepsTies)
 
 TEST(ProfilePointsCollection, PositionsAndKeys)
 {
-    ProfilePoints profile;
-    auto a = profile.Add(std::make_shared<ProfilePoint>(), QStringLiteral("a"));
-    auto b = profile.Add(std::make_shared<ProfilePoint>());
-    auto c = profile.Add(std::make_shared<ProfilePoint>(), QStringLiteral("c"));
+    engineering::ProfilePoints profile;
+    auto a = profile.Add(std::make_shared<engineering::ProfilePoint>(), QStringLiteral("a"));
+    auto b = profile.Add(std::make_shared<engineering::ProfilePoint>());
+    auto c = profile.Add(std::make_shared<engineering::ProfilePoint>(), QStringLiteral("c"));
     EXPECT_EQ(profile.Count(), 3);
     EXPECT_EQ(profile.Item(QStringLiteral("C")), c);
-    EXPECT_THROW(profile.Add(std::make_shared<ProfilePoint>(), QStringLiteral("A")), AppError);
+    EXPECT_THROW(profile.Add(std::make_shared<engineering::ProfilePoint>(), QStringLiteral("A")), AppError);
     EXPECT_THROW(profile.Item(0), AppError);
     EXPECT_THROW(profile.Item(4), AppError);
     EXPECT_THROW(profile.Item(QStringLiteral("b")), AppError);
@@ -146,7 +146,7 @@ TEST(ProfilePointsCollection, PositionsAndKeys)
     profile.Remove(1);
     EXPECT_EQ(profile.Item(1), c);
     int walked = 0;
-    for (const ProfilePoints::Entry &e : profile)
+    for (const engineering::ProfilePoints::Entry &e : profile)
         walked += e.point == c;
     EXPECT_EQ(walked, 1);
     EXPECT_TRUE(profile.Clear());

@@ -82,7 +82,7 @@ TEST_F(ProfileTable, NullRowReadsTheDefaults)
 {
     AddRow({{"sngSpeed", dao::Null()}});
     table->MoveFirst();
-    ProfilePoint p;
+    engineering::ProfilePoint p;
     ASSERT_TRUE(p.DataRead(*table, 7.5f, QStringLiteral("lb-in")));
     EXPECT_EQ(p.ProfileID(), -1);
     EXPECT_EQ(p.SpeedUnits(), QStringLiteral("mm/s"));
@@ -116,7 +116,7 @@ TEST_F(ProfileTable, LoadValueAndUnitDefaults)
                 {"sngLoadTorqueValue", c.value},
                 {"strLoadTorqueValueUnits", c.units}});
         table->MoveLast();
-        ProfilePoint p;
+        engineering::ProfilePoint p;
         ASSERT_TRUE(p.DataRead(*table, 7.5f, QStringLiteral("lb-in"))) << c.name;
         EXPECT_EQ(p.LoadTorqueValue(), c.expectedValue) << c.name;
         EXPECT_EQ(p.LoadTorqueValueUnits(), c.expectedUnits) << c.name;
@@ -144,7 +144,7 @@ TEST_F(ProfileTable, WritingBackReproducesTheRow)
             {"sngLoadTorqueValue", 25.0f},
             {"strLoadTorqueValueUnits", QStringLiteral("N-m")}});
     table->MoveFirst();
-    ProfilePoint p;
+    engineering::ProfilePoint p;
     ASSERT_TRUE(p.DataRead(*table, 0.0f, QStringLiteral("N")));
     ASSERT_TRUE(p.DataWrite(*table));
     auto rows = db->OpenRecordset(QStringLiteral("SELECT * FROM ProfilePoints"), dao::RecordsetType::Snapshot);
@@ -165,7 +165,7 @@ TEST_F(ProfileTable, WritingBackReproducesTheRow)
 
 TEST_F(ProfileTable, PointBuiltInMemoryWritesItsLoadAsHeld)
 {
-    ProfilePoint p;
+    engineering::ProfilePoint p;
     p.setProfileID(3);
     p.setLoadTorqueValue(25.0f);
     ASSERT_TRUE(p.DataWrite(*table));
@@ -183,7 +183,7 @@ TEST_F(ProfileTable, PopulateTakesOneProfileSortedBySeconds)
     AddPoint(6, 1, 11);
     AddPoint(7, 0, 70);
 
-    ProfilePoints profile;
+    engineering::ProfilePoints profile;
     profile.setParentID(6);
     ASSERT_TRUE(profile.Populate(*table, 0.0f, QStringLiteral("N-m")));
     ASSERT_EQ(profile.Count(), 4);
@@ -205,11 +205,11 @@ TEST_F(ProfileTable, SaveReplacesOnlyItsOwnProfile)
     AddPoint(6, 1, 60);
     AddPoint(7, 0, 70);
 
-    ProfilePoints profile;
+    engineering::ProfilePoints profile;
     profile.setParentID(6);
     ASSERT_TRUE(profile.Populate(*table, 0.0f, QStringLiteral("N-m")));
     profile.Item(2)->setSpeed(66.0f);
-    auto added = std::make_shared<ProfilePoint>();
+    auto added = std::make_shared<engineering::ProfilePoint>();
     added->setProfileID(6);
     added->setTime(0.5f);
     added->setTimeUnits(QStringLiteral("sec"));
@@ -240,9 +240,9 @@ TEST_F(ProfileTable, FailedSaveKeepsTheStoredProfile)
     AddPoint(6, 0, 0);
     AddPoint(6, 1, 60);
 
-    ProfilePoints profile;
+    engineering::ProfilePoints profile;
     profile.setParentID(6);
-    auto point = std::make_shared<ProfilePoint>();
+    auto point = std::make_shared<engineering::ProfilePoint>();
     point->setProfileID(6);
     point->setTimeUnits(QStringLiteral("sec"));
     profile.Add(point);
@@ -260,9 +260,9 @@ TEST_F(ProfileTable, UnsortableProfileIsNotStored)
 {
     AddPoint(6, 0, 0);
     AddPoint(6, 1, 60);
-    ProfilePoints profile;
+    engineering::ProfilePoints profile;
     profile.setParentID(6);
-    auto point = std::make_shared<ProfilePoint>();
+    auto point = std::make_shared<engineering::ProfilePoint>();
     point->setProfileID(6);
     point->setTimeUnits(QStringLiteral("fortnight")); // no conversion to seconds: the order is unknown
     profile.Add(point);
@@ -278,8 +278,8 @@ TEST_F(ProfileTable, UnsortableProfileIsNotStored)
 
 TEST_F(ProfileTable, FailuresAreReportedUnderTheMembersName)
 {
-    ProfilePoints profile;
-    auto point = std::make_shared<ProfilePoint>();
+    engineering::ProfilePoints profile;
+    auto point = std::make_shared<engineering::ProfilePoint>();
     point->setTimeUnits(QStringLiteral("fortnight"));
     profile.Add(point);
 
@@ -294,7 +294,7 @@ TEST_F(ProfileTable, FailuresAreReportedUnderTheMembersName)
     profile.setDutyCycle(40.0f);
     EXPECT_EQ(profile.DutyCycle(), 0.0f);
 
-    ProfilePoints empty;
+    engineering::ProfilePoints empty;
     EXPECT_EQ(empty.DutyCycle(), 0.0f); // no profile time: nothing to divide by
     ASSERT_EQ(reports.size(), 6u);
     const char *procedures[] = {"TotalProfileTime", "CyclesPerHour", "Q", "Sort", "DutyCycle", "DutyCycle"};
@@ -308,11 +308,11 @@ TEST_F(ProfileTable, FailuresAreReportedUnderTheMembersName)
 TEST(ProfilePointsDuty, AProfileWithoutTimeReadsZeroSilently)
 {
     ui::TestDialogs dialogs;
-    ProfilePoints empty;
+    engineering::ProfilePoints empty;
     EXPECT_EQ(empty.DutyCycleIfTimed(), 0.0f);
-    ProfilePoints resting;
+    engineering::ProfilePoints resting;
     for (int i = 0; i < 2; ++i)
-        resting.Add(std::make_shared<ProfilePoint>())->setTimeUnits(QStringLiteral("sec"));
+        resting.Add(std::make_shared<engineering::ProfilePoint>())->setTimeUnits(QStringLiteral("sec"));
     EXPECT_EQ(resting.DutyCycleIfTimed(), 0.0f);
     EXPECT_TRUE(dialogs.Shown().empty());
 }

@@ -25,10 +25,10 @@ TEST(WorkedExamples, RmsTorqueOverATrapezoidCountsTheDwell)
     const double expected = std::sqrt((accel * accel * 0.1 + run * run * 0.3 + brake * brake * 0.1) / 1.0);
     EXPECT_NEAR(expected, 0.4697, 1e-4);
 
-    ProfilePoints profile;
+    engineering::ProfilePoints profile;
     const float points[][2] = {{0, 0}, {0.1f, 1000}, {0.4f, 1000}, {0.5f, 0}, {1.0f, 0}};
     for (const auto &p : points) {
-        auto point = std::make_shared<ProfilePoint>();
+        auto point = std::make_shared<engineering::ProfilePoint>();
         point->setTime(p[0]);
         point->setTimeUnits(QStringLiteral("sec"));
         point->setSpeed(p[1]);
@@ -40,8 +40,8 @@ TEST(WorkedExamples, RmsTorqueOverATrapezoidCountsTheDwell)
     load.frictionTorque = 0.05f;
     double sumSquares = 0.0;
     for (int i = 2; i <= profile.Count(); ++i) {
-        const ProfilePoint &from = *profile.Item(i - 1);
-        const ProfilePoint &to = *profile.Item(i);
+        const engineering::ProfilePoint &from = *profile.Item(i - 1);
+        const engineering::ProfilePoint &to = *profile.Item(i);
         const float t = to.Time() - from.Time();
         const float torque = engineering::SegmentMotorTorque(to.Speed() - from.Speed(), t, 0.0002f, to.Speed(), false,
                                                              0.0f, load, engineering::DriveTrain{});

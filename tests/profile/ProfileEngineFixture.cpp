@@ -56,9 +56,9 @@ void ProfileEngineFixture::TriangleForm(const char *speed, const char *disp, con
     f.maxMotorSpeed = QStringLiteral("0.0");
 }
 
-ProfilePoints ProfileEngineFixture::StoredPoints()
+engineering::ProfilePoints ProfileEngineFixture::StoredPoints()
 {
-    ProfilePoints points;
+    engineering::ProfilePoints points;
     points.setParentID(Current().CurrentMechID);
     points.Populate(*Databases().tblProfilePoints, 0.0f, QStringLiteral("N"));
     return points;

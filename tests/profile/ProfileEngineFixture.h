@@ -32,7 +32,7 @@ protected:
     void TriangleForm(const char *speed, const char *disp, const char *time, const char *accel, bool rotary);
 
     // The stored points of the current mechanism, in time order.
-    ProfilePoints StoredPoints();
+    engineering::ProfilePoints StoredPoints();
     // Sets columns of the current mechanism row (tblLeadScrews stays on it).
     void EditRowOfMechanism(const QVariantMap &columns);
     int ProfileRows();

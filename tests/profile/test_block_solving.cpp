@@ -32,7 +32,7 @@ struct Expected {
     float speed, time, al, dispL;
 };
 
-void ExpectPoints(const ProfilePoints &points, const std::vector<Expected> &expected)
+void ExpectPoints(const engineering::ProfilePoints &points, const std::vector<Expected> &expected)
 {
     ASSERT_EQ(points.Count(), static_cast<int>(expected.size()));
     for (int i = 0; i < points.Count(); ++i) {
@@ -58,7 +58,7 @@ TEST_F(BlockSolvingTest, TriangleFromDisplacementAndTimeAboveTheStartingSpeed)
     b.moveTime = Box("1", "sec", true);
     b.acceleration = Box("9", "m/s^2", true); // a third mark: the first pair wins and the box is overwritten
     b.startingSpeed = 0.1f;                   // m/s
-    ProfilePoints points;
+    engineering::ProfilePoints points;
     const SolveOutcome outcome = BlockPointsBuild(BlockKind::Triangle, b, points);
     ASSERT_FALSE(outcome.rejected) << outcome.warning.toStdString();
     EXPECT_EQ(b.speed.text, QStringLiteral("200.0"));
@@ -75,7 +75,7 @@ TEST_F(BlockSolvingTest, TriangleRotaryAndRoundedBoxesReachThePoints)
     b.displacement = Box("1", "revs", true);
     b.moveTime = Box("1", "sec", true);
     b.acceleration = Box("0", "rad/s^2");
-    ProfilePoints points;
+    engineering::ProfilePoints points;
     ASSERT_FALSE(BlockPointsBuild(BlockKind::Triangle, b, points).rejected);
     EXPECT_EQ(b.speed.text, QStringLiteral("120.0"));
     EXPECT_EQ(b.acceleration.text, QStringLiteral("25.13"));
@@ -145,8 +145,8 @@ TEST_F(BlockSolvingTest, RefusedBlocksChangeNothing)
         Block b = LinearBlock();
         c.setUp(b);
         const Block before = b;
-        ProfilePoints points;
-        points.Add(std::make_shared<ProfilePoint>());
+        engineering::ProfilePoints points;
+        points.Add(std::make_shared<engineering::ProfilePoint>());
         const SolveOutcome outcome = BlockPointsBuild(c.kind, b, points);
         EXPECT_TRUE(outcome.rejected);
         EXPECT_EQ(outcome.warning, QString::fromLatin1(c.warning));
@@ -167,7 +167,7 @@ TEST_F(BlockSolvingTest, TrapezoidPointsAtThirds)
     Block b = LinearBlock();
     b.displacement = Box("90", "mm", true);
     b.moveTime = Box("3", "sec", true);
-    ProfilePoints points;
+    engineering::ProfilePoints points;
     ASSERT_FALSE(BlockPointsBuild(BlockKind::Trapezoid, b, points).rejected);
     EXPECT_EQ(b.speed.text, QStringLiteral("45.00"));
     EXPECT_EQ(b.acceleration.text, QStringLiteral("0.04500"));
@@ -204,7 +204,7 @@ TEST_F(BlockSolvingTest, VariableTrapezoidByEachThirdInput)
         b.speed = Box("100", "mm/s", true);
         b.displacement = Box("150", "mm", true);
         c.mark(b);
-        ProfilePoints points;
+        engineering::ProfilePoints points;
         const SolveOutcome outcome = BlockPointsBuild(BlockKind::VariableTrapezoid, b, points);
         ASSERT_FALSE(outcome.rejected) << outcome.warning.toStdString();
         EXPECT_EQ(b.accelTime.text, QString::fromLatin1(c.accelTime));
@@ -222,7 +222,7 @@ TEST_F(BlockSolvingTest, AccelTimeInAnotherUnitIsConvertedIntoTheMoveTimeUnit)
     b.speed = Box("100", "mm/s", true);
     b.displacement = Box("150", "mm", true);
     b.accelTime = Box("500", "msec", true);
-    ProfilePoints points;
+    engineering::ProfilePoints points;
     ASSERT_FALSE(BlockPointsBuild(BlockKind::VariableTrapezoid, b, points).rejected);
     EXPECT_NEAR(points.Item(1)->Time(), 0.5f, 1e-6);
     EXPECT_NEAR(points.Item(2)->Time(), 1.5f, 1e-6);
@@ -242,7 +242,7 @@ TEST_F(BlockSolvingTest, DwellPointFollowsInTheDwellUnit)
         b.moveTime = Box("2", "sec", true);
         b.dwell = Box(c.dwell, c.units);
         b.startingSpeed = 0.1f;
-        ProfilePoints points;
+        engineering::ProfilePoints points;
         ASSERT_FALSE(BlockPointsBuild(BlockKind::Triangle, b, points).rejected);
         ASSERT_EQ(points.Count(), c.count);
         if (c.count == 3) {
@@ -260,7 +260,7 @@ TEST_F(BlockSolvingTest, BadInputIsRefusedNeverANumber)
     Block b = LinearBlock();
     b.displacement = Box("abc", "mm", true);
     b.moveTime = Box("1", "sec", true);
-    ProfilePoints points;
+    engineering::ProfilePoints points;
     try {
         BlockPointsBuild(BlockKind::Triangle, b, points);
         FAIL() << "no error";
@@ -289,7 +289,7 @@ TEST_F(BlockSolvingTest, SolvedOnNumbersThePointsTakeTheValuesAsShown)
     in.moveTime = {1.0f, units::DisplayUnits(QStringLiteral("sec")), true};
     in.acceleration = {0.0f, units::DisplayUnits(QStringLiteral("rad/s^2")), false};
     in.dwell = {0.0f, units::DisplayUnits(QStringLiteral("sec")), false};
-    ProfilePoints points;
+    engineering::ProfilePoints points;
     const BlockSolution s = SolveBlock(BlockKind::Triangle, in, points);
     ASSERT_FALSE(s.outcome.rejected);
     ASSERT_EQ(s.computed.size(), 2u);

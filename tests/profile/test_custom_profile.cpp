@@ -15,11 +15,11 @@ using profile::ZeroSplit;
 
 namespace {
 
-ProfilePoints Points(std::initializer_list<std::tuple<float, const char *, float, const char *>> rows)
+engineering::ProfilePoints Points(std::initializer_list<std::tuple<float, const char *, float, const char *>> rows)
 {
-    ProfilePoints points;
+    engineering::ProfilePoints points;
     for (const auto &[speed, speedUnits, time, timeUnits] : rows) {
-        auto p = std::make_shared<ProfilePoint>();
+        auto p = std::make_shared<engineering::ProfilePoint>();
         p->setSpeed(speed);
         p->setSpeedUnits(units::UnitCodePad(QString::fromLatin1(speedUnits)));
         p->setTime(time);
@@ -35,19 +35,20 @@ class CustomProfileTest : public ProfileUnitsFixture {};
 
 TEST_F(CustomProfileTest, EndsOnZeroAndLargestSpeed)
 {
-    EXPECT_FALSE(EndsOnZero(ProfilePoints()));
+    EXPECT_FALSE(EndsOnZero(engineering::ProfilePoints()));
     EXPECT_TRUE(EndsOnZero(Points({{0, "mm/s", 0, "sec"}, {100, "mm/s", 1, "sec"}, {0, "mm/s", 2, "sec"}})));
     EXPECT_FALSE(EndsOnZero(Points({{0, "mm/s", 0, "sec"}, {0.0001f, "mm/s", 1, "sec"}})));
 
     // Mixed units: 0.2 m/s is the largest, whatever sign.
-    const ProfilePoints mixed = Points({{0, "mm/s", 0, "sec"}, {150, "mm/s", 1, "sec"}, {-0.2f, "m/s", 2, "sec"}});
+    const engineering::ProfilePoints mixed = Points(
+        {{0, "mm/s", 0, "sec"}, {150, "mm/s", 1, "sec"}, {-0.2f, "m/s", 2, "sec"}});
     EXPECT_NEAR(MaxCustomSpeed(mixed, QStringLiteral("mm/s")), 200.0f, 1e-3);
-    EXPECT_EQ(MaxCustomSpeed(ProfilePoints(), QStringLiteral("mm/s")), 0.0f);
+    EXPECT_EQ(MaxCustomSpeed(engineering::ProfilePoints(), QStringLiteral("mm/s")), 0.0f);
 }
 
 TEST_F(CustomProfileTest, LaterPointsMoveEachInItsOwnUnit)
 {
-    ProfilePoints points = Points(
+    engineering::ProfilePoints points = Points(
         {{0, "mm/s", 0, "sec"}, {100, "mm/s", 1, "sec"}, {100, "mm/s", 2000, "msec"}, {0, "mm/s", 3, "sec"}});
     SegmentTimesUpdate(points, 2, 0.5f); // segment 1 (points 1-2) grew by 0.5 s
     EXPECT_FLOAT_EQ(points.Item(2)->Time(), 1.0f);

@@ -190,8 +190,8 @@ TEST_F(MoveSolverTest, VariableTrapezoidPointsTakeTheRampsAsNumbers)
                                                  false);
     ASSERT_FALSE(solution.move.outcome.rejected);
     const ShownQuantities shown(form, solution.move, false, profile::DefaultDisplayUnits(false));
-    const ProfilePoints points = VarTrapPoints(form, shown, {5.0f, 40.0f}, 0.0f, QStringLiteral("N"),
-                                               QStringLiteral("N"));
+    const engineering::ProfilePoints points = VarTrapPoints(form, shown, {5.0f, 40.0f}, 0.0f, QStringLiteral("N"),
+                                                            QStringLiteral("N"));
     ASSERT_EQ(points.Count(), 4);
     EXPECT_EQ(points.Item(2)->Displacement(), 5.0f);
     EXPECT_EQ(points.Item(3)->Displacement(), 40.0f);

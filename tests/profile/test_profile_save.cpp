@@ -27,7 +27,8 @@ struct PointValues {
     float speed, time, al, dispL;
 };
 
-void ExpectPoints(const ProfilePoints &points, const std::vector<PointValues> &expected, double tolerance = 1e-3)
+void ExpectPoints(const engineering::ProfilePoints &points, const std::vector<PointValues> &expected,
+                  double tolerance = 1e-3)
 {
     ASSERT_EQ(points.Count(), static_cast<int>(expected.size()));
     for (int i = 0; i < points.Count(); ++i) {
@@ -59,7 +60,7 @@ TEST_F(ProfileSaveTest, RotaryTriangleIsSolvedStoredAndDrawn)
     EXPECT_EQ(editor->form.speed.text, QStringLiteral("600.0"));
     EXPECT_EQ(editor->form.acceleration.text, QStringLiteral("62.83"));
     EXPECT_EQ(editor->form.maxMotorSpeed, QStringLiteral("600"));
-    const ProfilePoints points = StoredPoints();
+    const engineering::ProfilePoints points = StoredPoints();
     ExpectPoints(points, {{0, 0, 0, 0}, {600, 1, 62.83f, 5}, {0, 2, -62.83f, 5}});
     EXPECT_FALSE(points.Item(1)->LoadTorqueRequired());
     EXPECT_FLOAT_EQ(points.Item(2)->LoadTorqueValue(), 2.5f);
@@ -222,7 +223,7 @@ TEST_F(ProfileSaveTest, DwellPointCarriesTheLoadOnlyWhenTicked)
         editor->form.dwell = ValueBox{QStringLiteral("500"), units::DisplayUnits(QStringLiteral("msec")), false};
         editor->form.dwellTorqueRequired = c.ticked;
         ASSERT_TRUE(editor->ProfileSave());
-        const ProfilePoints points = StoredPoints();
+        const engineering::ProfilePoints points = StoredPoints();
         ASSERT_EQ(points.Count(), 4);
         const auto dwell = points.Item(4);
         EXPECT_NEAR(dwell->Time(), 2.5f, 1e-5);
@@ -243,8 +244,8 @@ TEST_F(ProfileSaveTest, AFailedSaveLeavesTheStoredProfileAsItWas)
     std::vector<errors::ReportedError> reports;
     errors::ExpectErrorReport(dialogs, reports);
     TriangleForm("", "50", "1", "", false);
-    ProfilePoints bad;
-    auto point = std::make_shared<ProfilePoint>();
+    engineering::ProfilePoints bad;
+    auto point = std::make_shared<engineering::ProfilePoint>();
     point->setTimeUnits(fixtures::UnitCode(QStringLiteral("sec")));
     point->setSpeed(std::numeric_limits<float>::infinity());
     bad.Add(point);
@@ -333,9 +334,9 @@ TEST_F(ProfileSaveTest, ProfilePlotByCountOfStoredPoints)
 TEST_F(ProfileSaveTest, UnloadedPointsCountZeroWhateverTheirStoredUnit)
 {
     // A torque-typed load unit on points of a force-loaded mechanism: only loaded points convert.
-    ProfilePoints points;
+    engineering::ProfilePoints points;
     for (bool loaded : {false, true}) {
-        auto p = std::make_shared<ProfilePoint>();
+        auto p = std::make_shared<engineering::ProfilePoint>();
         p->setTimeUnits(fixtures::UnitCode(QStringLiteral("sec")));
         p->setSpeedUnits(fixtures::UnitCode(QStringLiteral("mm/s")));
         p->setLoadTorqueRequired(loaded);

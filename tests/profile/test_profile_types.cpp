@@ -15,7 +15,7 @@ struct TypedPointValues {
     bool loaded;
 };
 
-void ExpectTypedPoints(const ProfilePoints &points, const std::vector<TypedPointValues> &expected)
+void ExpectTypedPoints(const engineering::ProfilePoints &points, const std::vector<TypedPointValues> &expected)
 {
     ASSERT_EQ(points.Count(), static_cast<int>(expected.size()));
     for (int i = 0; i < points.Count(); ++i) {
@@ -62,7 +62,7 @@ TEST_F(ProfileTypesTest, RotaryThirdTrapezoidLoadsTheTraverseOnly)
     ASSERT_TRUE(editor->ProfileSave());
     EXPECT_EQ(editor->form.speed.text, QStringLiteral("300.0"));
     EXPECT_EQ(editor->form.acceleration.text, QStringLiteral("31.42")); // 5 rev/s^2 shown in rad/s^2
-    const ProfilePoints points = StoredPoints();
+    const engineering::ProfilePoints points = StoredPoints();
     ExpectTypedPoints(
         points,
         {{0, 0, 0, 0, false}, {300, 1, 31.42f, 2.5f, false}, {300, 2, 0, 5, true}, {0, 3, -31.42f, 2.5f, false}});
@@ -108,7 +108,7 @@ TEST_F(ProfileTypesTest, ARefusedMoveTimeLeavesTheStoredProfileAsItWas)
         EXPECT_EQ(StoredPoints().Count(), count) << typed;
         EXPECT_EQ(StoredProfileField("TmTri"), moveTime) << typed;
         EXPECT_TRUE(dao::ToBool(StoredProfileField("ValidProfile"))) << typed;
-        const ProfilePoints points = StoredPoints();
+        const engineering::ProfilePoints points = StoredPoints();
         for (int i = 1; i <= points.Count(); ++i)
             EXPECT_GE(points.Item(i)->Time(), 0.0f) << typed << " point " << i;
     }

@@ -228,7 +228,7 @@ TEST_F(ProfileWindowTest, CustomTypeStoresTheRowAndTheFirstPointAtOnce)
     EXPECT_EQ(ProfileRows(), 1);
     EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
     EXPECT_EQ(StoredProfileField("ProfileType").toString(), QStringLiteral("Custom"));
-    const ProfilePoints points = StoredPoints();
+    const engineering::ProfilePoints points = StoredPoints();
     ASSERT_EQ(points.Count(), 1);
     EXPECT_EQ(points.Item(1)->Speed(), 0.0f);
     EXPECT_EQ(points.Item(1)->Time(), 0.0f);

@@ -56,7 +56,7 @@ public:
     float StartingSpeed() const override { return startSpeed_; }
     void setStartingSpeed(float value) override { startSpeed_ = value; }
     bool SettingsLoad() override { return true; }
-    const ProfilePoints &SegmentPoints() const override { return points_; }
+    const engineering::ProfilePoints &SegmentPoints() const override { return points_; }
 
     // What the user does in the dialog.
     void Plot(float peak, bool dwell)
@@ -73,7 +73,7 @@ public:
 private:
     void Add(float speed, float seconds)
     {
-        auto p = std::make_shared<ProfilePoint>();
+        auto p = std::make_shared<engineering::ProfilePoint>();
         p->setSpeed(speed);
         p->setSpeedUnits(units::UnitCodePad(QStringLiteral("mm/s")));
         p->setTime(seconds);
@@ -90,7 +90,7 @@ private:
     float startTime_ = 0.0f;
     float startSpeed_ = 0.0f;
     QString speedUnits_;
-    ProfilePoints points_;
+    engineering::ProfilePoints points_;
 };
 
 class SegmentListTest : public ProfileEditorFixture {
@@ -148,7 +148,7 @@ protected:
     std::vector<SpeedAt> Stored()
     {
         std::vector<SpeedAt> out;
-        const ProfilePoints points = StoredPoints();
+        const engineering::ProfilePoints points = StoredPoints();
         for (const auto &entry : points)
             out.push_back({entry.point->Speed(),
                            units::ValueConvert(entry.point->Time(), entry.point->TimeUnits(), QStringLiteral("sec"))});
@@ -251,7 +251,7 @@ TEST_F(SegmentListTest, LongerMiddleSegmentMovesLaterPointsInTheirOwnUnits)
     Show(2);
     Type("100", "", "1.5", "");
     ASSERT_TRUE(editor->SaveSegmentButton());
-    const ProfilePoints points = StoredPoints();
+    const engineering::ProfilePoints points = StoredPoints();
     ASSERT_EQ(points.Count(), 4);
     EXPECT_FLOAT_EQ(points.Item(3)->Time(), 2.5f);
     EXPECT_EQ(points.Item(4)->TimeUnits(), fixtures::UnitCode(QStringLiteral("msec")));

@@ -107,7 +107,7 @@ TEST_F(SegmentBlockTest, PlotBuildsTheBlockAndTimeShiftPutsItOnTheProfileClock)
     b.displacement = Box("100", "mm", true);
     b.moveTime = Box("0.5", "sec", true);
     b.dwell = Box("250", "msec");
-    ProfilePoints points;
+    engineering::ProfilePoints points;
     const SolveOutcome outcome = PlotBlock(0, b, points);
     ASSERT_FALSE(outcome.rejected) << outcome.warning.toStdString();
     EXPECT_EQ(b.speed.text, "400.0") << "the computed speed is shown";
@@ -125,7 +125,7 @@ TEST_F(SegmentBlockTest, PlotBuildsTheBlockAndTimeShiftPutsItOnTheProfileClock)
 
 TEST_F(SegmentBlockTest, RefusedOrUnknownBlockLeavesNoPointsAndTheInputsAsTyped)
 {
-    ProfilePoints points;
+    engineering::ProfilePoints points;
     profile::Block good = EmptyInputs(false);
     good.displacement = Box("100", "mm", true);
     good.moveTime = Box("1", "sec", true);
@@ -148,7 +148,7 @@ TEST_F(SegmentBlockTest, RefusedOrUnknownBlockLeavesNoPointsAndTheInputsAsTyped)
 
 TEST_F(SegmentBlockTest, TimeShiftWithAUnitThatDoesNotConvertChangesNoPoint)
 {
-    ProfilePoints points;
+    engineering::ProfilePoints points;
     profile::Block b = EmptyInputs(false);
     b.displacement = Box("100", "mm", true);
     b.moveTime = Box("1", "sec", true);

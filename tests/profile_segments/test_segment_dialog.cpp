@@ -85,7 +85,7 @@ protected:
         Type(window, box, text);
         Mark(window, mark);
     }
-    static void ExpectTimes(const ProfilePoints &points, std::initializer_list<float> seconds)
+    static void ExpectTimes(const engineering::ProfilePoints &points, std::initializer_list<float> seconds)
     {
         ASSERT_EQ(points.Count(), static_cast<int>(seconds.size()));
         int position = 1;
@@ -201,7 +201,7 @@ TEST_F(SegmentDialogTest, PlotWritesTheInputsAndHandsOverPointsOnTheProfileClock
 
     SegmentDialog *dialog = SegmentDialog::Of(window.get());
     EXPECT_FALSE(dialog->CancelFlag());
-    const ProfilePoints &points = dialog->SegmentPoints();
+    const engineering::ProfilePoints &points = dialog->SegmentPoints();
     ExpectTimes(points, {2.25f, 2.5f});
     ASSERT_EQ(points.Count(), 2);
     EXPECT_NEAR(points.Item(1)->Speed(), 450.0f, 1e-3) << "peak above the starting speed of 50 mm/s";

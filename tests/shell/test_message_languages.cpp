@@ -5,7 +5,7 @@
 #include "foundation/state/MessageTexts.h"
 #include "platform/settings/Settings.h"
 #include "common/texts/MessageTexts.h"
-#include "catalog_mods/QUARVModsManager.h"
+#include "catalog_mods/ModsTool.h"
 #include "shell/windows/startup/SingleInstance.h"
 
 #include <gtest/gtest.h>
@@ -81,8 +81,8 @@ TEST_F(MessageLanguages, EachMessageComesOutInTheLanguageTheProgramShows)
                         "zurückgelassen.\n\n")},
         {"mods tool's take-over question, young lock",
          [] {
-             return QUARVModsManager::BuildingTakeOverText(QStringLiteral("/p/mods.mdb"),
-                                                           Holder(QStringLiteral("pc7"), 5 * 60 * 60));
+             return catalog_mods::ModsTool::BuildingTakeOverText(QStringLiteral("/p/mods.mdb"),
+                                                                 Holder(QStringLiteral("pc7"), 5 * 60 * 60));
          },
          QStringLiteral("'/p/mods.mdb' may be being made by a run of the catalog modification tool on another "
                         "computer, which this computer cannot check: the lock file '/p/quarveltonix.lock', made by "

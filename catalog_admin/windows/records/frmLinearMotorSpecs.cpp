@@ -322,7 +322,7 @@ void frmLinearMotorSpecs::Load()
             showDefaults();
         } else {
             dao::Recordset &systems = *Databases().tblSystems;
-            const bool onSystem = HasCurrentRow(systems);
+            const bool onSystem = catalog::HasCurrentRow(systems);
             if (onSystem)
                 motors_->FindFirst(QStringLiteral("lngMotorID = ?"), {systems.Get(QStringLiteral("MotorID"))});
             if (!onSystem || motors_->NoMatch() || motors_->Eof()) {
@@ -406,7 +406,7 @@ void frmLinearMotorSpecs::PrintClick()
             return;
         }
         dao::Recordset &motors = *Databases().tblMotors;
-        SavedPosition position(motors);
+        catalog::SavedPosition position(motors);
         motors.Seek(QStringLiteral("="), {motors_->Get(QStringLiteral("lngMotorID"))});
         if (!motors.NoMatch())
             delete ui::OpenWindow(QStringLiteral("MotorSpecsPrint"), this);
@@ -419,7 +419,7 @@ void frmLinearMotorSpecs::DimensionsClick()
     errors::Guard(QStringLiteral("cmdDimensions_Click in frmLinearMotorSpecs"), [&] {
         // The dimension window shows tblMotors' current row: the motor shown here, for as long as it is open.
         dao::Recordset &motors = *Databases().tblMotors;
-        SavedPosition position(motors);
+        catalog::SavedPosition position(motors);
         if (!adding_)
             motors.Seek(QStringLiteral("="), {motors_->Get(QStringLiteral("lngMotorID"))});
         catalog_admin::ShowModalByName(QStringLiteral("frmMotorDimensions"), {}, true);

@@ -16,7 +16,9 @@
 #include <QString>
 #include <QWidget>
 
+namespace engineering {
 class ProfilePoints;
+}
 
 namespace profile {
 
@@ -42,7 +44,7 @@ public:
     // The inputs of the last use of the current block type; false after a reported error.
     virtual bool SettingsLoad() = 0;
     // The block's points after a completed Plot: times absolute, in "sec".
-    virtual const ProfilePoints &SegmentPoints() const = 0;
+    virtual const engineering::ProfilePoints &SegmentPoints() const = 0;
 
     static SegmentDialog *Of(QWidget *window);
 };

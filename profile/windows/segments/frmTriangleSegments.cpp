@@ -411,11 +411,11 @@ bool frmTriangleSegments::SettingsSave()
 
 bool frmTriangleSegments::SegmentsPlot()
 {
-    segmentPoints_ = ProfilePoints();
+    segmentPoints_ = engineering::ProfilePoints();
     cancelFlagCurve_ = false;
     const bool ran = errors::Guard(QStringLiteral("SegmentsPlot"), [&] {
         profile::Block inputs = InputsFromControls();
-        ProfilePoints points;
+        engineering::ProfilePoints points;
         const profile::SolveOutcome outcome = profile::PlotBlock(profileType_, inputs, points);
         if (outcome.rejected) {
             cancelFlagCurve_ = true;
@@ -447,7 +447,7 @@ void frmTriangleSegments::cmdPlot_Click()
     SettingsSave();
     if (!TimeShift()) {
         // The editor must never receive times that are not absolute: the dialog stays open.
-        segmentPoints_ = ProfilePoints();
+        segmentPoints_ = engineering::ProfilePoints();
         return;
     }
     cancelFlag_ = false;

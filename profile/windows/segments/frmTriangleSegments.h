@@ -40,7 +40,7 @@ public:
     float StartingSpeed() const override { return startingSpeed_; }
     void setStartingSpeed(float value) override;
     bool SettingsLoad() override;
-    const ProfilePoints &SegmentPoints() const override { return segmentPoints_; }
+    const engineering::ProfilePoints &SegmentPoints() const override { return segmentPoints_; }
 
     bool SettingsSave();
     bool ProfileSetup();
@@ -80,7 +80,7 @@ private:
     float startingSpeed_ = 0.0f;
     QString curveWarning_;
     profile::RampFigures ramps_;
-    ProfilePoints segmentPoints_;
+    engineering::ProfilePoints segmentPoints_;
 
     // Controls; their objectNames are the names the rest of the program and the tests use.
     std::array<QGroupBox *, 3> directionFrames_{};

@@ -1,4 +1,4 @@
-#include "catalog_mods/QUARVModsManager.h"
+#include "catalog_mods/ModsTool.h"
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/BestEffort.h"
@@ -7,7 +7,6 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/Dialogs.h"
 #include "common/texts/mdlInternational.h"
 #include "database/maintenance/FileSteps.h"
 #include "catalog_mods/ModsFileNames.h"
@@ -19,11 +18,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 
-using catalog_mods::kCrLf;
-
 namespace catalog_mods {
 
-void OpenTables(QUARVModsManager &manager, dao::Database &db, Role role)
+void OpenTables(ModsTool &manager, dao::Database &db, Role role)
 {
     for (const Table &table : kTables) {
         manager.*SlotOf(table, role) = db.OpenRecordset(QString::fromLatin1(table.name));
@@ -32,7 +29,7 @@ void OpenTables(QUARVModsManager &manager, dao::Database &db, Role role)
     }
 }
 
-void SetIndexes(QUARVModsManager &manager, Role role)
+void SetIndexes(ModsTool &manager, Role role)
 {
     for (const Table &table : kTables) {
         if (table.index)
@@ -42,21 +39,19 @@ void SetIndexes(QUARVModsManager &manager, Role role)
         manager.tblDeletionMods->SetIndex(QString::fromLatin1(kDeletionsIndex));
 }
 
-} // namespace catalog_mods
+ModsTool::ModsTool(QObject *parent) : QObject(parent) {}
 
-QUARVModsManager::QUARVModsManager(QObject *parent) : QObject(parent) {}
+ModsTool::~ModsTool() = default;
 
-QUARVModsManager::~QUARVModsManager() = default;
-
-void QUARVModsManager::setStatus(const QString &value)
+void ModsTool::setStatus(const QString &value)
 {
     status_ = value;
     emit StatusUpdate();
 }
 
-void QUARVModsManager::AppendStatus(const QString &text) { setStatus(status_ + text); }
+void ModsTool::AppendStatus(const QString &text) { setStatus(status_ + text); }
 
-void QUARVModsManager::BuildingAbandon(DatabasePtr &db, QString &building)
+void ModsTool::BuildingAbandon(DatabasePtr &db, QString &building)
 {
     if (building.isEmpty()) {
         runLock_.reset();
@@ -71,7 +66,7 @@ void QUARVModsManager::BuildingAbandon(DatabasePtr &db, QString &building)
     runLock_.reset();
 }
 
-QString QUARVModsManager::BuildingClaim(const QString &finalName)
+QString ModsTool::BuildingClaim(const QString &finalName)
 {
     const QString building = catalog_mods::BuildingName(finalName);
     const QString lockFile = building + QStringLiteral(".lock");
@@ -84,7 +79,8 @@ QString QUARVModsManager::BuildingClaim(const QString &finalName)
                                           "the folder cannot be written).")
                                .arg(QDir::toNativeSeparators(finalName)));
         const files::LockHolder holder = files::LockHolderOf(*lock, lockFile);
-        if (!files::HolderUncheckable(holder) || !BuildingTakeOverAsk(finalName, holder) || !files::LockTakeOver(*lock))
+        if (!files::HolderUncheckable(holder) || !(takeOverAnswer_ && takeOverAnswer_({finalName, holder})) ||
+            !files::LockTakeOver(*lock))
             throw AppError(ErrorNumbers::PathFileAccess,
                            QStringLiteral("'%1' is being made by another run of the catalog modification tool (%2). "
                                           "Try again when that run has finished.")
@@ -97,36 +93,31 @@ QString QUARVModsManager::BuildingClaim(const QString &finalName)
     return building;
 }
 
-QString QUARVModsManager::BuildingTakeOverText(const QString &finalName, const files::LockHolder &holder)
+QString ModsTool::BuildingTakeOverText(const QString &finalName, const files::LockHolder &holder)
 {
-    return texts::LoadLanguageString(3551).arg(QDir::toNativeSeparators(finalName), files::LockHolderText(holder),
-                                               files::LockLeftBehindText(holder));
+    return texts::LoadLanguageString(TakeOverQuestion::kText)
+        .arg(QDir::toNativeSeparators(finalName), files::LockHolderText(holder), files::LockLeftBehindText(holder));
 }
 
-bool QUARVModsManager::BuildingTakeOverAsk(const QString &finalName, const files::LockHolder &holder)
-{
-    const QString text = BuildingTakeOverText(finalName, holder);
-    return ui::MsgBox(text, ui::Buttons::YesNo, QStringLiteral("Catalog modifications"), ui::Icon::Question) ==
-           ui::Answer::Yes;
-}
+QString TakeOverQuestion::Text() const { return ModsTool::BuildingTakeOverText(finalName, holder); }
 
-QList<ModsFileRole> QUARVModsManager::BuildFileRoles() const
+QList<ModsFileRole> ModsTool::BuildFileRoles() const
 {
     return {{QStringLiteral("original catalog"), originalDatabaseFilename_},
             {QStringLiteral("new catalog"), newDatabaseFilename_},
             {QStringLiteral("mods database"), modsDatabaseFilename_}};
 }
 
-QList<ModsFileRole> QUARVModsManager::ApplyFileRoles() const
+QList<ModsFileRole> ModsTool::ApplyFileRoles() const
 {
     return {{QStringLiteral("original catalog"), originalDatabaseFilename_},
             {QStringLiteral("mods database"), modsDatabaseFilename_},
             {QStringLiteral("transformed database"), transformedDatabaseFilename_}};
 }
 
-bool QUARVModsManager::DatabaseFilenamesValid() { return ModsFileNamesProblem(BuildFileRoles()).isEmpty(); }
+bool ModsTool::DatabaseFilenamesValid() { return ModsFileNamesProblem(BuildFileRoles()).isEmpty(); }
 
-bool QUARVModsManager::FileNamesRefused(const QList<ModsFileRole> &roles, const QString &procedure)
+bool ModsTool::FileNamesRefused(const QList<ModsFileRole> &roles, const QString &procedure)
 {
     const QString problem = ModsFileNamesProblem(roles);
     if (problem.isEmpty())
@@ -136,13 +127,13 @@ bool QUARVModsManager::FileNamesRefused(const QList<ModsFileRole> &roles, const 
     return true;
 }
 
-QString QUARVModsManager::TemplateFilename()
+QString ModsTool::TemplateFilename()
 {
     templateFilename_ = Program().AppFolder + catalog_mods::TemplateFileName();
     return templateFilename_;
 }
 
-QString QUARVModsManager::ModsSummary()
+QString ModsTool::ModsSummary()
 {
     static const char *const kCompared[] = {"Amps",   "AmpTypes", "Densities",  "Frictions",
                                             "Motors", "Systems",  "SystemTypes"};
@@ -172,3 +163,5 @@ QString QUARVModsManager::ModsSummary()
         return QStringLiteral("Error retrieving Mods Summary.") + kCrLf;
     }
 }
+
+} // namespace catalog_mods

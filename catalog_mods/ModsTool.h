@@ -14,6 +14,7 @@
 // only when complete, so an earlier file of that name stays as it was until then. Every file step goes
 // through database::Files(), the seam the maintenance operations use. The databases and table recordsets are public: a caller may read
 // them after a build (they stay open until the object goes or the next setup replaces them).
+#include "foundation/files/LockHolder.h"
 #include "catalog_mods/ModsFileNames.h"
 
 #include <QList>
@@ -21,26 +22,39 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace dao {
 class Database;
 class Recordset;
 } // namespace dao
-namespace files {
-struct LockHolder;
-}
-
 class QLockFile;
 
-class QUARVModsManager : public QObject {
+namespace catalog_mods {
+
+// The question a run puts before it takes over the making of finalName from a claim held on another
+// computer (which cannot be checked from here): text 3551, naming the file, the holder and its age.
+struct TakeOverQuestion {
+    static constexpr int kText = 3551;
+    QString finalName;
+    files::LockHolder holder;
+
+    QString Text() const; // in the program's language
+    QString Title() const { return QStringLiteral("Catalog modifications"); }
+};
+
+// The user's answer to the question: true takes the claim over.
+using TakeOverAnswer = std::function<bool(const TakeOverQuestion &)>;
+
+class ModsTool : public QObject {
     Q_OBJECT
 public:
     using DatabasePtr = std::unique_ptr<dao::Database>;
     using TablePtr = std::unique_ptr<dao::Recordset>;
 
-    explicit QUARVModsManager(QObject *parent = nullptr);
-    ~QUARVModsManager() override;
+    explicit ModsTool(QObject *parent = nullptr);
+    ~ModsTool() override;
 
     // Databases first, so that they close after every recordset opened on them.
     DatabasePtr rsOrig, rsNew, rsMods, rsTransformed;
@@ -108,6 +122,9 @@ public:
 
     // The take-over question for a claim on `finalName` held on another computer, in the program's language.
     static QString BuildingTakeOverText(const QString &finalName, const files::LockHolder &holder);
+    // Who answers the take-over question (the window that runs the tool); without one a claim held on
+    // another computer refuses the run.
+    void setTakeOverAnswer(TakeOverAnswer answer) { takeOverAnswer_ = std::move(answer); }
 
 signals:
     void StatusUpdate();
@@ -124,7 +141,6 @@ private:
     // cannot be checked from here, is taken over when the user agrees. What a stopped run left behind is
     // removed.
     QString BuildingClaim(const QString &finalName);
-    bool BuildingTakeOverAsk(const QString &finalName, const files::LockHolder &holder);
     QList<ModsFileRole> BuildFileRoles() const;
     QList<ModsFileRole> ApplyFileRoles() const;
     // A status line and the error dialog when the roles' files clash; true then.
@@ -142,4 +158,7 @@ private:
     QString status_;
     QString modsSummary_;
     std::unique_ptr<QLockFile> runLock_; // held while a file is being made
+    TakeOverAnswer takeOverAnswer_;
 };
+
+} // namespace catalog_mods

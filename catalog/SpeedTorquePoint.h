@@ -9,7 +9,9 @@ namespace dao {
 class Recordset;
 }
 
-class CurvePoint {
+namespace catalog {
+
+class SpeedTorquePoint {
 public:
     float sngSpeed() const { return speed_; }
     void setSngSpeed(float value) { speed_ = value; }
@@ -23,9 +25,9 @@ public:
     void setSystemID(std::int32_t value) { systemId_ = value; }
 
     // Copies the five values into tmpCurve.
-    bool CopyTo(CurvePoint &tmpCurve) const;
+    bool CopyTo(SpeedTorquePoint &tmpCurve) const;
     // Exchanges the five values of the two points; the objects keep their places in any collection.
-    bool Swap(CurvePoint &tmpCurve);
+    bool Swap(SpeedTorquePoint &tmpCurve);
     // Changes the current row of tblTemp to this point and keeps it current; false, writing nothing, when
     // the recordset stands on no row.
     bool DataWrite(dao::Recordset &tblTemp);
@@ -36,7 +38,7 @@ public:
     // Sets the five columns of the row being added or edited; the caller starts and ends the edit.
     bool WriteToRecordset(dao::Recordset &tblTemp) const;
     // Exactly equal values and identical unit texts (case and trailing blanks count).
-    bool PointIsSame(const CurvePoint &tmpPoint) const;
+    bool PointIsSame(const SpeedTorquePoint &tmpPoint) const;
 
 private:
     void SetColumns(dao::Recordset &tblTemp) const;
@@ -49,3 +51,5 @@ private:
     QString torqueUnits_;
     std::int32_t systemId_ = 0;
 };
+
+} // namespace catalog

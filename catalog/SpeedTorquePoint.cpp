@@ -1,4 +1,4 @@
-#include "catalog/CurvePoint.h"
+#include "catalog/SpeedTorquePoint.h"
 
 #include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ErrorReport.h"
@@ -9,19 +9,21 @@
 
 #include <utility>
 
-bool CurvePoint::CopyTo(CurvePoint &tmpCurve) const
+namespace catalog {
+
+bool SpeedTorquePoint::CopyTo(SpeedTorquePoint &tmpCurve) const
 {
     tmpCurve = *this;
     return true;
 }
 
-bool CurvePoint::Swap(CurvePoint &tmpCurve)
+bool SpeedTorquePoint::Swap(SpeedTorquePoint &tmpCurve)
 {
     std::swap(*this, tmpCurve);
     return true;
 }
 
-bool CurvePoint::PointIsSame(const CurvePoint &tmpPoint) const
+bool SpeedTorquePoint::PointIsSame(const SpeedTorquePoint &tmpPoint) const
 {
     return speed_ == tmpPoint.speed_ && torque_ == tmpPoint.torque_ && systemId_ == tmpPoint.systemId_ &&
            speedUnits_ == tmpPoint.speedUnits_ && torqueUnits_ == tmpPoint.torqueUnits_;
@@ -39,7 +41,7 @@ void CancelPendingEdit(dao::Recordset &rs)
 
 } // namespace
 
-void CurvePoint::SetColumns(dao::Recordset &tblTemp) const
+void SpeedTorquePoint::SetColumns(dao::Recordset &tblTemp) const
 {
     catalog::CheckUnitFits(tblTemp, "sngTorqueUnits", torqueUnits_);
     catalog::CheckUnitFits(tblTemp, "sngSpeedUnits", speedUnits_);
@@ -50,11 +52,17 @@ void CurvePoint::SetColumns(dao::Recordset &tblTemp) const
     tblTemp.Set(QStringLiteral("SystemID"), systemId_);
 }
 
-bool CurvePoint::DataWrite(dao::Recordset &tblTemp) { return StoreRow(tblTemp, false, QStringLiteral("DataWrite")); }
+bool SpeedTorquePoint::DataWrite(dao::Recordset &tblTemp)
+{
+    return StoreRow(tblTemp, false, QStringLiteral("DataWrite"));
+}
 
-bool CurvePoint::DataInsert(dao::Recordset &tblTemp) { return StoreRow(tblTemp, true, QStringLiteral("DataInsert")); }
+bool SpeedTorquePoint::DataInsert(dao::Recordset &tblTemp)
+{
+    return StoreRow(tblTemp, true, QStringLiteral("DataInsert"));
+}
 
-bool CurvePoint::StoreRow(dao::Recordset &tblTemp, bool asNewRow, const QString &procedure)
+bool SpeedTorquePoint::StoreRow(dao::Recordset &tblTemp, bool asNewRow, const QString &procedure)
 {
     try {
         if (asNewRow) {
@@ -75,7 +83,7 @@ bool CurvePoint::StoreRow(dao::Recordset &tblTemp, bool asNewRow, const QString 
     }
 }
 
-bool CurvePoint::DataRead(dao::Recordset &tblTemp)
+bool SpeedTorquePoint::DataRead(dao::Recordset &tblTemp)
 {
     try {
         speed_ = dao::ToSingle(tblTemp.Get(QStringLiteral("sngSpeed")));
@@ -90,7 +98,7 @@ bool CurvePoint::DataRead(dao::Recordset &tblTemp)
     }
 }
 
-bool CurvePoint::WriteToRecordset(dao::Recordset &tblTemp) const
+bool SpeedTorquePoint::WriteToRecordset(dao::Recordset &tblTemp) const
 {
     try {
         SetColumns(tblTemp);
@@ -100,3 +108,5 @@ bool CurvePoint::WriteToRecordset(dao::Recordset &tblTemp) const
         return false;
     }
 }
+
+} // namespace catalog

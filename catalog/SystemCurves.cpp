@@ -1,9 +1,11 @@
-#include "catalog/System.h"
+#include "catalog/SystemCurves.h"
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
+
+namespace catalog {
 
 namespace {
 
@@ -30,7 +32,7 @@ QString FirstLanguagePiece(QString name)
 
 } // namespace
 
-bool System::IsCustomSystem()
+bool SystemCurves::IsCustomSystem()
 {
     try {
         dao::Recordset &systems = Required(systemTable_);
@@ -55,9 +57,11 @@ bool System::IsCustomSystem()
     }
 }
 
-void System::setSystemID(std::int32_t value)
+void SystemCurves::setSystemID(std::int32_t value)
 {
     systemId_ = value;
     contCurve_.setSystemID(systemId_);
     peakCurve_.setSystemID(systemId_);
 }
+
+} // namespace catalog

@@ -10,7 +10,9 @@ namespace dao {
 class Recordset;
 }
 
-class System {
+namespace catalog {
+
+class SystemCurves {
 public:
     std::int32_t SystemTypeID() const { return systemTypeId_; }
     void setSystemTypeID(std::int32_t value) { systemTypeId_ = value; }
@@ -49,3 +51,5 @@ private:
     PerfCurve peakCurve_;
     std::int32_t systemId_ = 0;
 };
+
+} // namespace catalog
