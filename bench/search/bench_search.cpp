@@ -7,6 +7,11 @@
 // BM_ServoSearch repeats it five times and reports the median. Run the first alone in a fresh process with
 // --benchmark_filter=First.
 //
+// BM_FirstServoSearchFloor and BM_ServoSearchFloor are the same two on the floor (ServoSearchFloor.cpp): the
+// same work in SQLite's C calls without the program's layers. Run the first alone as well; after
+// BM_ServoSearch in one process the later one reports program_over_floor, the program's median CPU time over
+// the floor's. bench/search/first_search_ratio.sh takes the first searches' ratio over fresh processes.
+//
 // BM_ResultsListFill is the servo results window's list filled with every evaluated system ("Show all
 // systems" ticked), after a search has written the results.
 //
@@ -30,6 +35,7 @@
 #include "search/windows/SearchWindows.h"
 #include "search/windows/frmSearchResults.h"
 #include "bench/catalog/SyntheticCatalog.h"
+#include "bench/search/ServoSearchFloor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,7 +47,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -78,6 +87,7 @@ public:
     ~SearchBench() { database::DatabasesClose(); }
 
     long long Systems() const { return counts_.servoSystems; }
+    std::string CatalogPath() const { return (dir_.path() + QStringLiteral("/systems.mdb")).toStdString(); }
 
 private:
     void AddMechanism()
@@ -166,13 +176,45 @@ QString SystemRowsDigest()
     return QString::fromLatin1(hash.result().toHex().left(16));
 }
 
-void ServoSearch(benchmark::State &state)
+double ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Searches, the program's or the floor's, run so far in this process.
+int &SearchesRun()
+{
+    static int searches = 0;
+    return searches;
+}
+
+// The CPU seconds of each BM_ServoSearch of this process, for the floor's ratio.
+std::vector<double> &LaterSearchSeconds()
+{
+    static std::vector<double> seconds;
+    return seconds;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+void ServoSearch(benchmark::State &state, bool later)
 {
     SearchBench &bench = Bench();
     SearchRunReport report;
     for (auto _ : state) {
+        const double start = ProcessCpuSeconds();
         report = RunServoSearch();
         benchmark::DoNotOptimize(report);
+        if (later)
+            LaterSearchSeconds().push_back(ProcessCpuSeconds() - start);
+        ++SearchesRun();
     }
     state.SetLabel(("rows " + SystemRowsDigest()).toStdString());
     if (report.done != bench.Systems())
@@ -181,11 +223,47 @@ void ServoSearch(benchmark::State &state)
     state.counters["not_evaluated"] = report.notEvaluated;
 }
 
-void BM_FirstServoSearch(benchmark::State &state) { ServoSearch(state); }
+void BM_FirstServoSearch(benchmark::State &state) { ServoSearch(state, false); }
 BENCHMARK(BM_FirstServoSearch)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_ServoSearch(benchmark::State &state) { ServoSearch(state); }
+void BM_ServoSearch(benchmark::State &state) { ServoSearch(state, true); }
 BENCHMARK(BM_ServoSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+void ServoSearchFloor(benchmark::State &state, bool first)
+{
+    SearchBench &bench = Bench();
+    if (first && SearchesRun() > 0) {
+        state.SkipWithError(
+            "not the first search of the process: run it alone (--benchmark_filter=^BM_FirstServoSearchFloor/)");
+        return;
+    }
+    const std::string where = ServoFamiliesWhere().toStdString();
+    bench::FloorReport report;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        const double start = ProcessCpuSeconds();
+        report = bench::RunServoSearchFloor(bench.CatalogPath(), where);
+        seconds = ProcessCpuSeconds() - start;
+        ++SearchesRun();
+    }
+    if (!report.error.empty()) {
+        state.SkipWithError(report.error.c_str());
+        return;
+    }
+    state.SetLabel(("rows " + SystemRowsDigest()).toStdString());
+    if (report.done + report.notEvaluated != bench.Systems())
+        state.SkipWithError("the floor did not go through every servo system of the catalog");
+    state.counters["systems"] = report.done + report.notEvaluated;
+    state.counters["not_evaluated"] = report.notEvaluated;
+    if (!first && !LaterSearchSeconds().empty())
+        state.counters["program_over_floor"] = Median(LaterSearchSeconds()) / seconds;
+}
+
+void BM_FirstServoSearchFloor(benchmark::State &state) { ServoSearchFloor(state, true); }
+BENCHMARK(BM_FirstServoSearchFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ServoSearchFloor(benchmark::State &state) { ServoSearchFloor(state, false); }
+BENCHMARK(BM_ServoSearchFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 // The results window of the search above, every servo family listed, obsolete systems included, "Show all
 // systems" ticked: each iteration fills the list again with every evaluated system, as the box's click does.
