@@ -42,6 +42,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 
@@ -67,29 +68,53 @@ void AddRow(dao::Database &db, const QString &table, const QVariantMap &values)
 
 // A program folder with the synthetic catalog and one rotary mechanism whose profile has 20 segments:
 // five moves of accelerate, run, decelerate and dwell, each at another speed.
+//
+// With QV_BENCH_SEARCH_FOLDER set, the folder named there, made by another process of this program, is used
+// as it is (SearchInAnotherProcess).
 class SearchBench {
 public:
-    SearchBench() : settings_(dir_.path())
+    SearchBench()
+        : earlierFolder_(qEnvironmentVariable(kEarlierFolder)),
+          folder_((earlierFolder_.isEmpty() ? dir_.path() : earlierFolder_) + QLatin1Char('/')), settings_(folder_)
     {
-        const QString folder = dir_.path() + QLatin1Char('/');
-        Program().AppFolder = folder;
-        counts_ = bench::BuildSyntheticCatalog(QV_SOURCE_DATA_DIR,
-                                               (folder + QStringLiteral("systems.mdb")).toStdString());
-        database::DatabasesCreateMissing(QStringLiteral(QV_SOURCE_DATA_DIR));
-        for (const char *file : {"SRCHSMRY.RPT", "pdfstyles.rpt"})
-            QFile::copy(QStringLiteral(QV_SOURCE_DATA_DIR "/reports/") + QLatin1String(file),
-                        folder + QLatin1String(file));
+        Program().AppFolder = folder_;
+        if (earlierFolder_.isEmpty()) {
+            counts_ = bench::BuildSyntheticCatalog(QV_SOURCE_DATA_DIR,
+                                                   (folder_ + QStringLiteral("systems.mdb")).toStdString());
+            database::DatabasesCreateMissing(QStringLiteral(QV_SOURCE_DATA_DIR));
+            for (const char *file : {"SRCHSMRY.RPT", "pdfstyles.rpt"})
+                QFile::copy(QStringLiteral(QV_SOURCE_DATA_DIR "/reports/") + QLatin1String(file),
+                            folder_ + QLatin1String(file));
+        }
         database::DatabasesOpen();
         units::SetUnitTableSource(
             {[] { return Databases().tblUnitTypes.get(); }, [] { return Databases().tblConversions.get(); }});
-        AddMechanism();
+        if (earlierFolder_.isEmpty())
+            AddMechanism();
+        MakeMechanismCurrent();
     }
     ~SearchBench() { database::DatabasesClose(); }
 
     long long Systems() const { return counts_.servoSystems; }
-    std::string CatalogPath() const { return (dir_.path() + QStringLiteral("/systems.mdb")).toStdString(); }
+    std::string CatalogPath() const { return (folder_ + QStringLiteral("systems.mdb")).toStdString(); }
+
+    // One search over this folder's catalog in a process of its own, as an earlier run of the program would
+    // have searched it (leaving the converted curves' file beside the catalog); true when it ran.
+    bool SearchInAnotherProcess() const
+    {
+        QProcess earlier;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(kEarlierFolder), dir_.path());
+        earlier.setProcessEnvironment(environment);
+        earlier.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--benchmark_filter=^BM_FirstServoSearch/")});
+        return earlier.waitForFinished(120000) && earlier.exitStatus() == QProcess::NormalExit &&
+               earlier.exitCode() == 0;
+    }
 
 private:
+    static constexpr const char *kEarlierFolder = "QV_BENCH_SEARCH_FOLDER";
+
     void AddMechanism()
     {
         dao::Database &mech = *Databases().dbMech;
@@ -125,6 +150,10 @@ private:
             point(0.0, 0.05);
             point(0.0, 0.1);
         }
+    }
+
+    void MakeMechanismCurrent()
+    {
         Current().CurrentMechID = 1;
         dao::Recordset &mechanisms = *Databases().tblLeadScrews;
         mechanisms.SetIndex(QStringLiteral("Primary"));
@@ -132,6 +161,8 @@ private:
     }
 
     QTemporaryDir dir_;
+    QString earlierFolder_;
+    QString folder_;
     settings::ScopedSettingsFolder settings_;
     bench::CatalogCounts counts_;
 };
@@ -225,6 +256,24 @@ void ServoSearch(benchmark::State &state, bool later)
 
 void BM_FirstServoSearch(benchmark::State &state) { ServoSearch(state, false); }
 BENCHMARK(BM_FirstServoSearch)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The first search of a process on a catalog an earlier process has searched (the converted curves' file it
+// left beside the catalog is read instead of the curve tables). That process runs untimed before.
+void BM_FirstServoSearchAfterAnother(benchmark::State &state)
+{
+    SearchBench &bench = Bench();
+    if (SearchesRun() > 0) {
+        state.SkipWithError("not the first search of the process: run it alone "
+                            "(--benchmark_filter=^BM_FirstServoSearchAfterAnother/)");
+        return;
+    }
+    if (!bench.SearchInAnotherProcess()) {
+        state.SkipWithError("the search of the earlier process failed");
+        return;
+    }
+    ServoSearch(state, false);
+}
+BENCHMARK(BM_FirstServoSearchAfterAnother)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ServoSearch(benchmark::State &state) { ServoSearch(state, true); }
 BENCHMARK(BM_ServoSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The first servo search of a process against its floor: runs BM_FirstServoSearch and
-# BM_FirstServoSearchFloor in turn, each in a fresh process pinned to one core, and prints each one's CPU
-# times, their medians and the ratio of the medians (program / floor).
+# The first servo search of a process against its floor: runs BM_FirstServoSearch (the first search on a
+# new catalog), BM_FirstServoSearchAfterAnother (the first search on a catalog an earlier process searched)
+# and BM_FirstServoSearchFloor in turn, each in a fresh process pinned to one core, and prints each one's
+# CPU times, their medians and the ratios of the medians to the floor's.
 #
 #   bench/search/first_search_ratio.sh BENCH_SEARCH [ROUNDS] [CORE]
 #
@@ -10,6 +11,7 @@ set -euo pipefail
 bench=${1:?usage: first_search_ratio.sh BENCH_SEARCH [ROUNDS] [CORE]}
 rounds=${2:-7}
 core=${3:-5}
+names=(BM_FirstServoSearch BM_FirstServoSearchAfterAnother BM_FirstServoSearchFloor)
 
 # The CPU time in ms of the one benchmark the filter selects.
 cpu_ms() {
@@ -19,14 +21,15 @@ cpu_ms() {
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-program=()
-floor=()
+declare -A times
 for ((i = 0; i < rounds; i++)); do
-  program+=("$(cpu_ms BM_FirstServoSearch)")
-  floor+=("$(cpu_ms BM_FirstServoSearchFloor)")
+  for name in "${names[@]}"; do
+    times[$name]+="$(cpu_ms "$name") "
+  done
 done
-p=$(printf '%s\n' "${program[@]}" | median)
-f=$(printf '%s\n' "${floor[@]}" | median)
-echo "program ms: ${program[*]}; median $p"
-echo "floor ms:   ${floor[*]}; median $f"
-awk -v p="$p" -v f="$f" 'BEGIN { printf "program / floor: %.2f\n", p / f }'
+floor=$(printf '%s\n' ${times[BM_FirstServoSearchFloor]} | median)
+for name in "${names[@]}"; do
+  m=$(printf '%s\n' ${times[$name]} | median)
+  awk -v n="$name" -v t="${times[$name]}" -v m="$m" -v f="$floor" \
+    'BEGIN { printf "%-32s ms: %s; median %.1f; over the floor %.2f\n", n, t, m, m / f }'
+done
