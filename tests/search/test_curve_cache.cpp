@@ -13,6 +13,7 @@
 
 namespace {
 
+using namespace search; // the engine's types, global or in `search`
 using search_fixture::SearchCatalog;
 
 struct Content {
