@@ -7,6 +7,9 @@
 // BM_ServoSearch repeats it five times and reports the median. Run the first alone in a fresh process with
 // --benchmark_filter=First.
 //
+// BM_FirstServoSearchAfterAnother is the first search of a process on a catalog that another process searched
+// before (untimed): it reads the converted curves' file that process left beside the catalog. Run it alone.
+//
 // BM_FirstServoSearchFloor and BM_ServoSearchFloor are the same two on the floor (ServoSearchFloor.cpp): the
 // same work in SQLite's C calls without the program's layers. Run the first alone as well; after
 // BM_ServoSearch in one process the later one reports program_over_floor, the program's median CPU time over
