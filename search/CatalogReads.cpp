@@ -4,6 +4,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/PreparedStatement.h"
 #include "platform/dao/Value.h"
+#include "search/CurveCacheFile.h"
 #include "search/RowSoundness.h"
 #include "search/UnitCache.h"
 
@@ -209,10 +210,7 @@ private:
 // whose rows do not convert are left to be read by themselves when asked for, so that the error is raised
 // for that system's calculation alone. The points of every curve lie in one array, each curve's together.
 struct KeptCurves {
-    struct Span {
-        std::size_t begin = 0;
-        std::size_t count = 0;
-    };
+    using Span = search::CurveSpan;
 
     std::array<quint64, 4> versions{};
     QString speedUnits;
@@ -319,8 +317,15 @@ SpeedCurve CatalogReads::Curve(CurveTable table, std::int32_t systemId, const QS
     }
     const int tableIndex = table == CurveTable::Peak ? 0 : 1;
     if (!kept.tableRead[tableIndex]) {
-        ReadWholeTable(table, speedUnits, valueUnits);
-        kept.tableRead[tableIndex] = true;
+        const search::CurveCacheContent cached{kept.points, kept.curves, kept.readAlone};
+        if (!kept.tableRead[1 - tableIndex] && search::LoadCachedCurves(catalog_, speedUnits, valueUnits, cached)) {
+            kept.tableRead = {true, true};
+        } else {
+            ReadWholeTable(table, speedUnits, valueUnits);
+            kept.tableRead[tableIndex] = true;
+            if (kept.tableRead[1 - tableIndex])
+                search::SaveCachedCurves(catalog_, speedUnits, valueUnits, cached);
+        }
     }
     const std::int64_t key = KeptKey(table, systemId);
     if (const auto found = kept.curves.find(key); found != kept.curves.end())

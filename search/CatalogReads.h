@@ -6,6 +6,8 @@
 // A curve table is read whole, in one statement, the first time one of its curves is asked for. Converted
 // curves are kept for the whole process, so that the next search reads none of them again: they are dropped as soon as the curve or unit tables of the catalog may have changed (their table
 // versions, looked at when an object of this class reads its first curve) or other units are asked for.
+// Across processes they are kept in a file beside the catalog, read instead of the tables while no curve or
+// unit row changed (CurveCacheFile.h).
 // The motors' and drives' figures are read and kept the same way (Motors and Amps whole, one statement each,
 // looked up by key afterwards): a table scan costs a fraction of one index seek and row fetch per candidate.
 #include "search/SearchChoices.h"

@@ -7,6 +7,14 @@
 // BM_ServoSearch repeats it five times and reports the median. Run the first alone in a fresh process with
 // --benchmark_filter=First.
 //
+// BM_FirstServoSearchAfterAnother is the first search of a process on a catalog that another process searched
+// before (untimed): it reads the converted curves' file that process left beside the catalog. Run it alone.
+//
+// BM_FirstServoSearchFloor and BM_ServoSearchFloor are the same two on the floor (ServoSearchFloor.cpp): the
+// same work in SQLite's C calls without the program's layers. Run the first alone as well; after
+// BM_ServoSearch in one process the later one reports program_over_floor, the program's median CPU time over
+// the floor's. bench/search/first_search_ratio.sh takes the first searches' ratio over fresh processes.
+//
 // BM_ResultsListFill is the servo results window's list filled with every evaluated system ("Show all
 // systems" ticked), after a search has written the results.
 //
@@ -30,18 +38,23 @@
 #include "search/windows/SearchWindows.h"
 #include "search/windows/frmSearchResults.h"
 #include "bench/catalog/SyntheticCatalog.h"
+#include "bench/search/ServoSearchFloor.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -58,28 +71,53 @@ void AddRow(dao::Database &db, const QString &table, const QVariantMap &values)
 
 // A program folder with the synthetic catalog and one rotary mechanism whose profile has 20 segments:
 // five moves of accelerate, run, decelerate and dwell, each at another speed.
+//
+// With QV_BENCH_SEARCH_FOLDER set, the folder named there, made by another process of this program, is used
+// as it is (SearchInAnotherProcess).
 class SearchBench {
 public:
-    SearchBench() : settings_(dir_.path())
+    SearchBench()
+        : earlierFolder_(qEnvironmentVariable(kEarlierFolder)),
+          folder_((earlierFolder_.isEmpty() ? dir_.path() : earlierFolder_) + QLatin1Char('/')), settings_(folder_)
     {
-        const QString folder = dir_.path() + QLatin1Char('/');
-        Program().AppFolder = folder;
-        counts_ = bench::BuildSyntheticCatalog(QV_SOURCE_DATA_DIR,
-                                               (folder + QStringLiteral("systems.mdb")).toStdString());
-        database::DatabasesCreateMissing(QStringLiteral(QV_SOURCE_DATA_DIR));
-        for (const char *file : {"SRCHSMRY.RPT", "pdfstyles.rpt"})
-            QFile::copy(QStringLiteral(QV_SOURCE_DATA_DIR "/reports/") + QLatin1String(file),
-                        folder + QLatin1String(file));
+        Program().AppFolder = folder_;
+        if (earlierFolder_.isEmpty()) {
+            counts_ = bench::BuildSyntheticCatalog(QV_SOURCE_DATA_DIR,
+                                                   (folder_ + QStringLiteral("systems.mdb")).toStdString());
+            database::DatabasesCreateMissing(QStringLiteral(QV_SOURCE_DATA_DIR));
+            for (const char *file : {"SRCHSMRY.RPT", "pdfstyles.rpt"})
+                QFile::copy(QStringLiteral(QV_SOURCE_DATA_DIR "/reports/") + QLatin1String(file),
+                            folder_ + QLatin1String(file));
+        }
         database::DatabasesOpen();
         units::SetUnitTableSource(
             {[] { return Databases().tblUnitTypes.get(); }, [] { return Databases().tblConversions.get(); }});
-        AddMechanism();
+        if (earlierFolder_.isEmpty())
+            AddMechanism();
+        MakeMechanismCurrent();
     }
     ~SearchBench() { database::DatabasesClose(); }
 
     long long Systems() const { return counts_.servoSystems; }
+    std::string CatalogPath() const { return (folder_ + QStringLiteral("systems.mdb")).toStdString(); }
+
+    // One search over this folder's catalog in a process of its own, as an earlier run of the program would
+    // have searched it (leaving the converted curves' file beside the catalog); true when it ran.
+    bool SearchInAnotherProcess() const
+    {
+        QProcess earlier;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(kEarlierFolder), dir_.path());
+        earlier.setProcessEnvironment(environment);
+        earlier.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--benchmark_filter=^BM_FirstServoSearch/")});
+        return earlier.waitForFinished(120000) && earlier.exitStatus() == QProcess::NormalExit &&
+               earlier.exitCode() == 0;
+    }
 
 private:
+    static constexpr const char *kEarlierFolder = "QV_BENCH_SEARCH_FOLDER";
+
     void AddMechanism()
     {
         dao::Database &mech = *Databases().dbMech;
@@ -115,6 +153,10 @@ private:
             point(0.0, 0.05);
             point(0.0, 0.1);
         }
+    }
+
+    void MakeMechanismCurrent()
+    {
         Current().CurrentMechID = 1;
         dao::Recordset &mechanisms = *Databases().tblLeadScrews;
         mechanisms.SetIndex(QStringLiteral("Primary"));
@@ -122,6 +164,8 @@ private:
     }
 
     QTemporaryDir dir_;
+    QString earlierFolder_;
+    QString folder_;
     settings::ScopedSettingsFolder settings_;
     bench::CatalogCounts counts_;
 };
@@ -166,13 +210,45 @@ QString SystemRowsDigest()
     return QString::fromLatin1(hash.result().toHex().left(16));
 }
 
-void ServoSearch(benchmark::State &state)
+double ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Searches, the program's or the floor's, run so far in this process.
+int &SearchesRun()
+{
+    static int searches = 0;
+    return searches;
+}
+
+// The CPU seconds of each BM_ServoSearch of this process, for the floor's ratio.
+std::vector<double> &LaterSearchSeconds()
+{
+    static std::vector<double> seconds;
+    return seconds;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+void ServoSearch(benchmark::State &state, bool later)
 {
     SearchBench &bench = Bench();
     search::SearchRunReport report;
     for (auto _ : state) {
+        const double start = ProcessCpuSeconds();
         report = RunServoSearch();
         benchmark::DoNotOptimize(report);
+        if (later)
+            LaterSearchSeconds().push_back(ProcessCpuSeconds() - start);
+        ++SearchesRun();
     }
     state.SetLabel(("rows " + SystemRowsDigest()).toStdString());
     if (report.done != bench.Systems())
@@ -181,11 +257,65 @@ void ServoSearch(benchmark::State &state)
     state.counters["not_evaluated"] = report.notEvaluated;
 }
 
-void BM_FirstServoSearch(benchmark::State &state) { ServoSearch(state); }
+void BM_FirstServoSearch(benchmark::State &state) { ServoSearch(state, false); }
 BENCHMARK(BM_FirstServoSearch)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_ServoSearch(benchmark::State &state) { ServoSearch(state); }
+// The first search of a process on a catalog an earlier process has searched (the converted curves' file it
+// left beside the catalog is read instead of the curve tables). That process runs untimed before.
+void BM_FirstServoSearchAfterAnother(benchmark::State &state)
+{
+    SearchBench &bench = Bench();
+    if (SearchesRun() > 0) {
+        state.SkipWithError("not the first search of the process: run it alone "
+                            "(--benchmark_filter=^BM_FirstServoSearchAfterAnother/)");
+        return;
+    }
+    if (!bench.SearchInAnotherProcess()) {
+        state.SkipWithError("the search of the earlier process failed");
+        return;
+    }
+    ServoSearch(state, false);
+}
+BENCHMARK(BM_FirstServoSearchAfterAnother)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ServoSearch(benchmark::State &state) { ServoSearch(state, true); }
 BENCHMARK(BM_ServoSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+void ServoSearchFloor(benchmark::State &state, bool first)
+{
+    SearchBench &bench = Bench();
+    if (first && SearchesRun() > 0) {
+        state.SkipWithError(
+            "not the first search of the process: run it alone (--benchmark_filter=^BM_FirstServoSearchFloor/)");
+        return;
+    }
+    const std::string where = ServoFamiliesWhere().toStdString();
+    bench::FloorReport report;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        const double start = ProcessCpuSeconds();
+        report = bench::RunServoSearchFloor(bench.CatalogPath(), where);
+        seconds = ProcessCpuSeconds() - start;
+        ++SearchesRun();
+    }
+    if (!report.error.empty()) {
+        state.SkipWithError(report.error.c_str());
+        return;
+    }
+    state.SetLabel(("rows " + SystemRowsDigest()).toStdString());
+    if (report.done + report.notEvaluated != bench.Systems())
+        state.SkipWithError("the floor did not go through every servo system of the catalog");
+    state.counters["systems"] = report.done + report.notEvaluated;
+    state.counters["not_evaluated"] = report.notEvaluated;
+    if (!first && !LaterSearchSeconds().empty())
+        state.counters["program_over_floor"] = Median(LaterSearchSeconds()) / seconds;
+}
+
+void BM_FirstServoSearchFloor(benchmark::State &state) { ServoSearchFloor(state, true); }
+BENCHMARK(BM_FirstServoSearchFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ServoSearchFloor(benchmark::State &state) { ServoSearchFloor(state, false); }
+BENCHMARK(BM_ServoSearchFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 // The results window of the search above, every servo family listed, obsolete systems included, "Show all
 // systems" ticked: each iteration fills the list again with every evaluated system, as the box's click does.
