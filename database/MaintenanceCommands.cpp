@@ -19,7 +19,7 @@ void MaintenanceStepsInstall()
         steps.EndProgram = [] { win::EndProgramNow(1); };
 }
 
-int RunCommandLineMaintenance(bool compact, bool repair)
+int RunCommandLineMaintenance(bool compact, bool repair, const texts::Tell &tell)
 {
     MaintenanceStepsInstall();
     if (compact) {
@@ -27,13 +27,13 @@ int RunCommandLineMaintenance(bool compact, bool repair)
         // A file that cannot be opened is reported with its number and description.
         errors::Guard(QStringLiteral("DatabasesCompact"), [&] {
             DatabasesOpen();
-            compacted = database::DatabasesCompact();
+            compacted = database::DatabasesCompact(tell);
         });
         DatabasesClose();
         return compacted ? 0 : 1;
     }
     if (repair)
-        return database::CatalogRepair() ? 0 : 1;
+        return database::CatalogRepair(tell) ? 0 : 1;
     return 1;
 }
 

@@ -4,7 +4,8 @@
 //
 //   database::MaintenanceStepsInstall();          // once, before the first DatabasesOpen
 //   if (options.Compact || options.Repair)
-//       return database::RunCommandLineMaintenance(options.Compact, options.Repair);
+//       return database::RunCommandLineMaintenance(options.Compact, options.Repair, texts::ShowNotice);
+#include "common/texts/Notice.h"
 
 namespace database {
 
@@ -15,8 +16,8 @@ void MaintenanceStepsInstall();
 
 // "COMPACT" (compact): opens the databases, compacts both files, closes them. "REPAIR" (repair): checks
 // and rebuilds the catalog; a file that cannot be read is reported and left as it is. Every failure
-// is reported through the error dialog. Returns the program's exit code: 0 when the work was done,
+// is reported through the error dialog; what went well is told through `tell`. Returns the program's exit code: 0 when the work was done,
 // 1 after a failure (and when neither word is given).
-int RunCommandLineMaintenance(bool compact, bool repair);
+int RunCommandLineMaintenance(bool compact, bool repair, const texts::Tell &tell);
 
 } // namespace database

@@ -22,6 +22,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
 #include "reports/builders/CatalogSheets.h"
@@ -205,7 +206,7 @@ void BM_StartupWork(benchmark::State &state)
     // it left in the folder.
     const pid_t firstStart = fork();
     if (firstStart == 0) {
-        const bool opened = ProgramDatabasesOpen();
+        const bool opened = ProgramDatabasesOpen(texts::ShowNotice);
         database::DatabasesClose();
         _exit(opened ? 0 : 1);
     }
@@ -218,7 +219,7 @@ void BM_StartupWork(benchmark::State &state)
     RegisterShellWindows();
     long long systems = 0;
     for (auto _ : state) {
-        if (!ProgramDatabasesOpen()) {
+        if (!ProgramDatabasesOpen(texts::ShowNotice)) {
             state.SkipWithError("the databases did not open");
             return;
         }

@@ -9,6 +9,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
 #include "curves/windows/CurveChart.h"
@@ -79,7 +80,7 @@ int RunProgram(int &argc, char **argv)
     RegisterShellWindows();
     database::MaintenanceStepsInstall();
     if (options.Compact || options.Repair)
-        return database::RunCommandLineMaintenance(options.Compact, options.Repair);
+        return database::RunCommandLineMaintenance(options.Compact, options.Repair, texts::ShowNotice);
 
     files::DefaultFrictionGet();
 
@@ -87,11 +88,11 @@ int RunProgram(int &argc, char **argv)
     splash.ShowAndPaint();
     QElapsedTimer shown;
     shown.start();
-    if (!ProgramDatabasesOpen())
+    if (!ProgramDatabasesOpen(texts::ShowNotice))
         return 1;
     splash.DisplayProbesRun();
     errors::Guard(QStringLiteral("Main"), [] { StartupSettingsApply(); });
-    OrphanPartRowsTidy();
+    OrphanPartRowsTidy(texts::ShowNotice);
 
     auto mainWindow = std::make_unique<frmProjectWindow>();
     QTimer::singleShot(static_cast<int>(std::max<qint64>(0, SplashMilliseconds - shown.elapsed())), mainWindow.get(),
