@@ -105,7 +105,7 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
 {
     if (Flags().ReportPrinting)
         return;
-    if (!OutputFileRelease(kOutput, kOutput))
+    if (!OutputFileRelease(windows, kOutput, kOutput))
         return;
     if (!windows.SetupConfirm())
         return;

@@ -70,9 +70,12 @@ std::unique_ptr<ReportDocument> CreateDeviceDocument(std::int16_t outputDevice)
     return DeviceFactory() ? DeviceFactory()(outputDevice) : nullptr;
 }
 
-bool OutputFileRelease(const QString &fileName, const QString &shownName)
+bool OutputFileRelease(ReportWindows &windows, const QString &fileName, const QString &shownName)
 {
-    return OutputFileReplaceable(Program().AppFolder + fileName, shownName, QStringLiteral("Acrobat Reader"));
+    const auto refusal = OutputFileRefusal(Program().AppFolder + fileName, shownName, QStringLiteral("Acrobat Reader"));
+    if (refusal)
+        windows.Tell(*refusal);
+    return !refusal;
 }
 
 } // namespace reports

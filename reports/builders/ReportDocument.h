@@ -20,6 +20,8 @@ class PDFReport;
 
 namespace reports {
 
+class ReportWindows;
+
 struct ReportSection;
 
 class ReportDocument {
@@ -60,11 +62,11 @@ using DeviceDocumentFactory = std::function<std::unique_ptr<ReportDocument>(std:
 void SetDeviceDocumentFactory(DeviceDocumentFactory factory);
 std::unique_ptr<ReportDocument> CreateDeviceDocument(std::int16_t outputDevice);
 
-// The open-file test of a report that begins a document (reports::OutputFileReplaceable for the program
+// The open-file test of a report that begins a document (reports::OutputFileRefusal for the program
 // folder's `fileName`): nothing is deleted; the new document replaces an earlier one only when it is
 // complete. When the name cannot take it (a viewer holds the earlier document, the name is a folder, the
-// folder may not be written) the user is told, naming `shownName` for a held document, and the answer is
-// false.
-bool OutputFileRelease(const QString &fileName, const QString &shownName);
+// folder may not be written) the user is told through `windows`, naming `shownName` for a held document,
+// and the answer is false.
+bool OutputFileRelease(ReportWindows &windows, const QString &fileName, const QString &shownName);
 
 } // namespace reports
