@@ -652,7 +652,7 @@ void frmPowerSupplySize::cmdPrint_Click()
         }
         if (!report.PDFInitialize(path) || report.ReportPrint() != 0 || !report.PDFClose())
             return;
-        report.PDFDisplay();
+        report.PDFDisplay(texts::ShowNotice);
     });
 }
 

@@ -64,7 +64,7 @@ bool PrintFullSpecs(reports::ReportWindows &windows, bool stepSystem)
         return false;
     bool shown = false;
     errors::Guard(QStringLiteral("PrintFullSpecs"), [&] {
-        PdfDocument document(CatalogDocumentName);
+        PdfDocument document(windows, CatalogDocumentName);
         // A document left unfinished (an early end, a failure) is discarded: no file, nothing shown.
         if (document.Begin() && CatalogDocumentPrint(windows, stepSystem, document))
             shown = document.Finish();

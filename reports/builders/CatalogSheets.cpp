@@ -13,7 +13,7 @@ void CatalogSheetPrint(ReportWindows &windows, const ReportSection &section, Rep
     }
     if (!OutputFileRelease(windows, CatalogDocumentName, QStringLiteral("Catalog_Specs.PDF")))
         return;
-    PdfDocument alone(CatalogDocumentName);
+    PdfDocument alone(windows, CatalogDocumentName);
     if (!alone.Begin())
         return;
     alone.Print(section);

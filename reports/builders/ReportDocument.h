@@ -5,7 +5,7 @@
 //
 //     if (!reports::OutputFileRelease(name, name))   // the name cannot take a new document: told, nothing done
 //         return;
-//     reports::PdfDocument document(name);
+//     reports::PdfDocument document(windows, name);
 //     if (!document.Begin())
 //         return;
 //     document.Print(section);                        // each section; a failed one has been shown
@@ -37,7 +37,8 @@ public:
 // A PDF document of the program folder.
 class PdfDocument final : public ReportDocument {
 public:
-    explicit PdfDocument(const QString &fileName);
+    // What cannot be opened is told through `windows`.
+    PdfDocument(ReportWindows &windows, const QString &fileName);
     ~PdfDocument() override;
 
     // Begins the document; false after a failure that has been shown to the user.
@@ -51,6 +52,7 @@ public:
     bool Finish() override;
 
 private:
+    ReportWindows &windows_;
     std::unique_ptr<PDFReport> owner_;
     bool begun_ = false;
     bool failed_ = false;

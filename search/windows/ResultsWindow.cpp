@@ -546,7 +546,7 @@ void ResultsWindow::PrintSummary(const QString &reportTemplate)
         return;
     if (!report.PDFClose())
         return;
-    report.PDFDisplay();
+    report.PDFDisplay(texts::ShowNotice);
 }
 
 void ResultsWindow::SaveGeometry()

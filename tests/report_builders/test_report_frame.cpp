@@ -60,7 +60,7 @@ TEST_F(ReportFrame, AnEarlierDocumentStaysUntilTheNewOneIsComplete)
     old.close();
     EXPECT_TRUE(dialogs.Shown().empty());
 
-    reports::PdfDocument document(QStringLiteral("MechResults.PDF"));
+    reports::PdfDocument document(windows, QStringLiteral("MechResults.PDF"));
     ASSERT_TRUE(document.Begin());
     reports::ReportSection section(QStringLiteral("lsinput.rpt"), QStringLiteral("mech.mdb"));
     section.criteria = QStringLiteral("MechID=") + QString::number(mechId);
@@ -129,7 +129,7 @@ TEST_F(ReportFrame, AFullDiskLeavesTheEarlierDocumentAsItWas)
     {
         ASSERT_TRUE(
             reports::OutputFileRelease(windows, QStringLiteral("MechResults.PDF"), QStringLiteral("MechResults.PDF")));
-        reports::PdfDocument document(QStringLiteral("MechResults.PDF"));
+        reports::PdfDocument document(windows, QStringLiteral("MechResults.PDF"));
         ASSERT_TRUE(document.Begin());
         reports::ReportSection section(QStringLiteral("lsinput.rpt"), QStringLiteral("mech.mdb"));
         section.criteria = QStringLiteral("MechID=") + QString::number(mechId);
@@ -166,7 +166,7 @@ TEST_F(ReportFrame, ADocumentHeldOpenIsToldAndRefused)
 TEST_F(ReportFrame, ADocumentNotFinishedLeavesNoFileAndOpensNothing)
 {
     {
-        reports::PdfDocument document(QStringLiteral("MechResults.PDF"));
+        reports::PdfDocument document(windows, QStringLiteral("MechResults.PDF"));
         ASSERT_TRUE(document.Begin());
         document.Print(reports::ReportSection(QStringLiteral("lsinput.rpt"), QStringLiteral("mech.mdb")));
     }
@@ -176,7 +176,7 @@ TEST_F(ReportFrame, ADocumentNotFinishedLeavesNoFileAndOpensNothing)
 
 TEST_F(ReportFrame, AFinishedDocumentIsWrittenAndOpened)
 {
-    reports::PdfDocument document(QStringLiteral("MechResults.PDF"));
+    reports::PdfDocument document(windows, QStringLiteral("MechResults.PDF"));
     ASSERT_TRUE(document.Begin());
     reports::ReportSection section(QStringLiteral("lsinput.rpt"), QStringLiteral("mech.mdb"));
     section.criteria = QStringLiteral("MechID=") + QString::number(mechId);
