@@ -136,7 +136,7 @@ void BM_ExchangeRoundTrip(benchmark::State &state)
     for (auto _ : state) {
         shell::ExportCount count;
         const QByteArray file = shell::ExchangeText({project}, &count);
-        const shell::ImportSummary summary = shell::ExchangeImport(file, 0);
+        const shell::ImportSummary summary = shell::ExchangeImport(file, 0, texts::ShowNotice);
         mechanisms = summary.mechanisms;
         if (count.mechanisms != kMechanisms || summary.mechanisms != kMechanisms)
             state.SkipWithError("the round trip did not carry every mechanism");
