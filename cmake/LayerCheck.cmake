@@ -40,10 +40,8 @@ if(NOT DEFINED QV_ENGINE_MESSAGE_BOXES_ALLOWED)
     # Being moved by their areas' own work.
     catalog_mods/QUARVModsManager.cpp engineering/ReducerRows.cpp profile/ProfileEditor.cpp
     search/ProfileRecalculation.cpp search/SystemCalculations.cpp
-    # Told in the middle of work whose callers are themselves engine code (the PDF engine's template
-    # reading and page walk, the catalog copy and the database upgrade inside every opening of the
-    # databases): the notice would have to pass through every caller to the window.
-    database/Databases.cpp database/catalogcopy/SystemCopy.cpp database/maintenance/CatalogReplacement.cpp
+    # Told in the middle of the PDF engine's template reading and page walk, whose callers are windows
+    # and report builders alike: the notice would have to pass through every step of the engine.
     reports/engine/RecordSource.cpp reports/engine/ReportDefinition.cpp
     # An input box and its answer: window code in an engine folder.
     shell/projects/NamePrompt.cpp)

@@ -10,10 +10,11 @@
 
 namespace database {
 
-void MaintenanceStepsInstall()
+void MaintenanceStepsInstall(const texts::Tell &tell)
 {
     OpenSteps &steps = Steps();
-    steps.DatabaseUpgradeCheck = &DatabaseUpgradeCheck;
+    steps.Tell = tell;
+    steps.DatabaseUpgradeCheck = [tell] { return DatabaseUpgradeCheck(tell); };
     steps.DatabaseStructureCheck = &DatabaseStructureCheck;
     if (!steps.EndProgram)
         steps.EndProgram = [] { win::EndProgramNow(1); };
@@ -21,7 +22,7 @@ void MaintenanceStepsInstall()
 
 int RunCommandLineMaintenance(bool compact, bool repair, const texts::Tell &tell)
 {
-    MaintenanceStepsInstall();
+    MaintenanceStepsInstall(tell);
     if (compact) {
         bool compacted = false;
         // A file that cannot be opened is reported with its number and description.

@@ -201,7 +201,7 @@ void BM_StartupWork(benchmark::State &state)
     ProgramFolder folder;
     folder.Age();
     dao::Database::KeepCheckRecordsIn(folder.File("checked-databases")); // as the program keeps them
-    database::MaintenanceStepsInstall(); // as the program starts: the upgrade and structure checks
+    database::MaintenanceStepsInstall(texts::ShowNotice); // as the program starts: the upgrade and structure checks
     // The first start, which completes the folder, in a process of its own: this one knows of it only what
     // it left in the folder.
     const pid_t firstStart = fork();

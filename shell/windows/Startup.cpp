@@ -78,7 +78,7 @@ int RunProgram(int &argc, char **argv)
     const CommandLineOptions options = ParseCommandLine(commandLine);
     ApplyCommandLine(commandLine, options);
     RegisterShellWindows();
-    database::MaintenanceStepsInstall();
+    database::MaintenanceStepsInstall(texts::ShowNotice);
     if (options.Compact || options.Repair)
         return database::RunCommandLineMaintenance(options.Compact, options.Repair, texts::ShowNotice);
 
