@@ -47,7 +47,7 @@ struct Finder {
     const char *procedure;
 };
 
-bool Find(const Finder &f)
+bool Find(const Finder &f, const texts::Tell &tell)
 {
     try {
         if (!catalog_lookups::Exists())
@@ -55,7 +55,7 @@ bool Find(const Finder &f)
         f.systems.Seek(QStringLiteral("="), {Current().CurrentSystemID});
         if (f.systems.NoMatch()) {
             if (f.reportGoneSystem)
-                DatabaseMessage(kSystemGone);
+                tell(DatabaseNotice(kSystemGone));
             return false;
         }
         const QString field = QString::fromLatin1(f.identifierField);
@@ -69,7 +69,7 @@ bool Find(const Finder &f)
         }
         f.products.Seek(QStringLiteral("="), {id});
         if (f.products.NoMatch()) {
-            DatabaseMessage(f.productMissingText);
+            tell(DatabaseNotice(f.productMissingText));
             f.products.MoveFirst();
             return f.answerAfterMissingProduct;
         }
@@ -86,32 +86,36 @@ bool IsSlideSystem() { return SystemKind("logSlideSystem", "IsSlideSystem"); }
 bool IsRodlessSystem() { return SystemKind("logRodlessSystem", "IsRodlessSystem"); }
 bool IsActuatorSystem() { return SystemKind("logActuatorSystem", "IsActuatorSystem"); }
 
-bool SlideFind()
+bool SlideFind(const texts::Tell &tell)
 {
     SharedDatabases &d = Databases();
     return Find({*d.tblSystems, *d.tblSlides, false, false, "lngSlideID", true,
-                 QStringLiteral("Slide record for selected system is missing."), false, "SlideFind"});
+                 QStringLiteral("Slide record for selected system is missing."), false, "SlideFind"},
+                tell);
 }
 
-bool ActuatorFind()
+bool ActuatorFind(const texts::Tell &tell)
 {
     SharedDatabases &d = Databases();
     return Find({*d.tblSystems, *d.tblActuators, false, false, "lngActuatorID", true,
-                 QStringLiteral("Actuator record for selected system is missing."), false, "ActuatorFind"});
+                 QStringLiteral("Actuator record for selected system is missing."), false, "ActuatorFind"},
+                tell);
 }
 
-bool AmpFind(bool stepper)
+bool AmpFind(bool stepper, const texts::Tell &tell)
 {
     SharedDatabases &d = Databases();
     return Find({stepper ? *d.tblStepSystems : *d.tblSystems, stepper ? *d.tblStepAmps : *d.tblAmps, true, true,
-                 "AmpID", false, texts::LoadLanguageString(kAmpNotFound), true, "AmpFind"});
+                 "AmpID", false, texts::LoadLanguageString(kAmpNotFound), true, "AmpFind"},
+                tell);
 }
 
-bool MotorFind(bool stepper)
+bool MotorFind(bool stepper, const texts::Tell &tell)
 {
     SharedDatabases &d = Databases();
     return Find({stepper ? *d.tblStepSystems : *d.tblSystems, stepper ? *d.tblStepMotors : *d.tblMotors, true, false,
-                 "MotorID", false, texts::LoadLanguageString(kMotorNotFound), true, "MotorFind in mdlCode"});
+                 "MotorID", false, texts::LoadLanguageString(kMotorNotFound), true, "MotorFind in mdlCode"},
+                tell);
 }
 
 QString SystemNameFromID(std::int32_t systemId)

@@ -5,6 +5,8 @@
 //
 // Each procedure but SixStepDataExists and MotorFieldNonZero reports its own errors under its name and
 // answers no (SystemNameFromID: the empty text).
+#include "common/texts/Notice.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -18,14 +20,14 @@ bool IsRodlessSystem();
 bool IsActuatorSystem();
 
 // Position the product recordset on the current system's product. A product row that is missing is
-// told to the user, and the recordset is left on its first row so that a reader shows a real record:
+// told to the user through `tell`, and the recordset is left on its first row so that a reader shows a real record:
 // the slide and actuator finders then answer no, the drive and motor finders yes. With no current
 // system the drive and motor finders answer yes without moving anything. `stepper` chooses
 // StepSystems with StepAmps / StepMotors.
-bool SlideFind();
-bool ActuatorFind();
-bool AmpFind(bool stepper);
-bool MotorFind(bool stepper);
+bool SlideFind(const texts::Tell &tell);
+bool ActuatorFind(const texts::Tell &tell);
+bool AmpFind(bool stepper, const texts::Tell &tell);
+bool MotorFind(bool stepper, const texts::Tell &tell);
 
 // The name of a system of Systems; the empty text when there is none. tblSystems keeps its index and,
 // when it stood on one, its row.

@@ -3,19 +3,15 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/Dialogs.h"
 #include "common/texts/mdlInternational.h"
 
 namespace catalog_lookups {
 
 bool Exists() { return !Current().CurrentSystemName.isEmpty(); }
 
-void DatabaseMessage(const QString &text)
-{
-    ui::MsgBox(text, ui::Buttons::OK, texts::LoadLanguageString(kDatabaseErrorTitle));
-}
+texts::Notice DatabaseNotice(const QString &text) { return {0, text, texts::LoadLanguageString(kDatabaseErrorTitle)}; }
 
-void DatabaseMessage(std::int32_t number) { DatabaseMessage(texts::LoadLanguageString(number)); }
+texts::Notice DatabaseNotice(std::int32_t number) { return texts::TableNotice(number, kDatabaseErrorTitle); }
 
 dao::Value StoredIdentifier(dao::Recordset &systems, const char *field)
 {

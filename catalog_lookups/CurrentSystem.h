@@ -1,7 +1,8 @@
 #pragma once
 // What the lookups and the record-window openers share: whether there is a current system, the
-// database messages they show, and the reading of a product identifier from a system row.
+// database messages they tell, and the reading of a product identifier from a system row.
 #include "platform/dao/Value.h"
+#include "common/texts/Notice.h"
 
 #include <QString>
 
@@ -22,10 +23,10 @@ inline constexpr std::int32_t kMotorNotFound = 2647;      // "Motor specs not fo
 // Current().CurrentSystemName is not empty.
 bool Exists();
 
-// An OK message box titled "Database error" (in the current language).
-void DatabaseMessage(const QString &text);
+// A notice titled "Database error" (in the current language).
+texts::Notice DatabaseNotice(const QString &text);
 // The same with string-table text `number`.
-void DatabaseMessage(std::int32_t number);
+texts::Notice DatabaseNotice(std::int32_t number);
 
 // The identifier field of the current row of `systems` as stored; an empty one raises 94.
 dao::Value StoredIdentifier(dao::Recordset &systems, const char *field);

@@ -18,7 +18,10 @@
 # - a header of an engine library declares a function that a window library defines: the built
 #   archives (QV_ARCHIVES, written beside the manifest: each library's QV_<name>_ARCHIVE) give the
 #   functions each window library defines (nm), universal ctags the functions each header declares;
-# - two files of the libraries (all of them linked into the program) define a type of one qualified name.
+# - two files of the libraries (all of them linked into the program) define a type of one qualified name;
+# - a source of an engine library opens a message box (ui::MsgBox): the engine hands back what happened
+#   (texts::Notice, common/texts/Notice.h) and the window shows it; the files that still do are listed in
+#   QV_ENGINE_MESSAGE_BOXES_ALLOWED below.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -26,6 +29,22 @@ cmake_minimum_required(VERSION 3.25)
 # list that is no longer mixed is named as one to take off it.
 if(NOT DEFINED QV_MIXED_FOLDERS_ALLOWED)
   set(QV_MIXED_FOLDERS_ALLOWED "")
+endif()
+
+# Engine sources that still open a message box, each with the reason it stays for now. A file on the list
+# that no longer does is named as one to take off it.
+if(NOT DEFINED QV_ENGINE_MESSAGE_BOXES_ALLOWED)
+  set(QV_ENGINE_MESSAGE_BOXES_ALLOWED
+    # The settings store is read before any window exists; its message follows the program's language.
+    platform/settings/Settings.cpp
+    # Being moved by their areas' own work.
+    catalog_mods/QUARVModsManager.cpp engineering/ReducerRows.cpp profile/ProfileEditor.cpp
+    search/ProfileRecalculation.cpp search/SystemCalculations.cpp
+    # Told in the middle of the PDF engine's template reading and page walk, whose callers are windows
+    # and report builders alike: the notice would have to pass through every step of the engine.
+    reports/engine/RecordSource.cpp reports/engine/ReportDefinition.cpp
+    # An input box and its answer: window code in an engine folder.
+    shell/projects/NamePrompt.cpp)
 endif()
 
 include(${QV_MANIFEST})
@@ -484,6 +503,33 @@ if(QV_CTAGS AND all_sources)
     endif()
   endforeach()
 endif()
+
+# Message boxes opened by engine code.
+set(message_boxes_allowed)
+foreach(library IN LISTS QV_LIBRARIES)
+  if(NOT QV_${library}_KIND STREQUAL "engine")
+    continue()
+  endif()
+  foreach(source IN LISTS QV_${library}_SOURCES)
+    if(NOT source MATCHES "\\.(h|cpp)$" OR NOT EXISTS ${QV_SOURCE_DIR}/${source})
+      continue()
+    endif()
+    file(STRINGS ${QV_SOURCE_DIR}/${source} boxes REGEX "ui::MsgBox[ \t]*\\(")
+    if(NOT boxes)
+      continue()
+    endif()
+    if(source IN_LIST QV_ENGINE_MESSAGE_BOXES_ALLOWED)
+      list(APPEND message_boxes_allowed ${source})
+    else()
+      qv_fail("${source} (engine library ${library}) opens a message box: hand back a texts::Notice (common/texts/Notice.h) for the window to show")
+    endif()
+  endforeach()
+endforeach()
+foreach(source IN LISTS QV_ENGINE_MESSAGE_BOXES_ALLOWED)
+  if(NOT source IN_LIST message_boxes_allowed)
+    message(STATUS "${source} opens no message box any more: take it off QV_ENGINE_MESSAGE_BOXES_ALLOWED in cmake/LayerCheck.cmake")
+  endif()
+endforeach()
 
 if(errors)
   message(FATAL_ERROR "The layers do not hold:\n${errors}See \"Layers\" in docs/ARCHITECTURE.md.")

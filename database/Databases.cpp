@@ -6,11 +6,11 @@
 #include "foundation/files/SetAside.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/DaoError.h"
-#include "platform/ui/Dialogs.h"
 #include "common/units/UnitTables.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -96,6 +96,19 @@ OpenSteps &Steps()
     return steps;
 }
 
+namespace {
+
+// Tells `notice` through Steps().Tell; without one (a test of the opening alone) its text is logged.
+void StepsTell(const texts::Notice &notice)
+{
+    if (Steps().Tell)
+        Steps().Tell(notice);
+    else
+        qWarning().noquote() << notice.title << ":" << notice.text;
+}
+
+} // namespace
+
 QStringList SqlScriptsIn(const QString &folder)
 {
     QStringList out;
@@ -150,8 +163,8 @@ void DatabasesOpen()
     DatabasesClose();
 
     if (Steps().DatabaseUpgradeCheck && !Steps().DatabaseUpgradeCheck()) {
-        ui::MsgBox(QStringLiteral("The database upgrade check failed.  Please contact tech support."), ui::Buttons::OK,
-                   QStringLiteral("Upgrade check failed"), ui::Icon::Exclamation);
+        StepsTell({0, QStringLiteral("The database upgrade check failed.  Please contact tech support."),
+                   QStringLiteral("Upgrade check failed"), ui::Icon::Exclamation});
         if (Steps().EndProgram)
             Steps().EndProgram();
         else

@@ -9,6 +9,7 @@
 //   if (!d.tblLeadScrews->NoMatch()) name = d.tblLeadScrews->Get("MechName").toString();
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "common/texts/Notice.h"
 
 #include <functional>
 #include <memory>
@@ -73,6 +74,7 @@ struct OpenSteps {
     std::function<bool()> DatabaseStructureCheck;
     std::function<void()> EndProgram;    // after the failed-check message (default: exit at once)
     std::function<void()> ProcessEvents; // lets pending window events run (default: Qt's)
+    texts::Tell Tell;                    // what the steps tell the user (the window's texts::ShowNotice)
 };
 OpenSteps &Steps();
 

@@ -10,30 +10,31 @@
 
 namespace database {
 
-void MaintenanceStepsInstall()
+void MaintenanceStepsInstall(const texts::Tell &tell)
 {
     OpenSteps &steps = Steps();
-    steps.DatabaseUpgradeCheck = &DatabaseUpgradeCheck;
+    steps.Tell = tell;
+    steps.DatabaseUpgradeCheck = [tell] { return DatabaseUpgradeCheck(tell); };
     steps.DatabaseStructureCheck = &DatabaseStructureCheck;
     if (!steps.EndProgram)
         steps.EndProgram = [] { win::EndProgramNow(1); };
 }
 
-int RunCommandLineMaintenance(bool compact, bool repair)
+int RunCommandLineMaintenance(bool compact, bool repair, const texts::Tell &tell)
 {
-    MaintenanceStepsInstall();
+    MaintenanceStepsInstall(tell);
     if (compact) {
         bool compacted = false;
         // A file that cannot be opened is reported with its number and description.
         errors::Guard(QStringLiteral("DatabasesCompact"), [&] {
             DatabasesOpen();
-            compacted = database::DatabasesCompact();
+            compacted = database::DatabasesCompact(tell);
         });
         DatabasesClose();
         return compacted ? 0 : 1;
     }
     if (repair)
-        return database::CatalogRepair() ? 0 : 1;
+        return database::CatalogRepair(tell) ? 0 : 1;
     return 1;
 }
 

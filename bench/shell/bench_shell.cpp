@@ -22,6 +22,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
 #include "reports/builders/CatalogSheets.h"
@@ -135,7 +136,7 @@ void BM_ExchangeRoundTrip(benchmark::State &state)
     for (auto _ : state) {
         shell::ExportCount count;
         const QByteArray file = shell::ExchangeText({project}, &count);
-        const shell::ImportSummary summary = shell::ExchangeImport(file, 0);
+        const shell::ImportSummary summary = shell::ExchangeImport(file, 0, texts::ShowNotice);
         mechanisms = summary.mechanisms;
         if (count.mechanisms != kMechanisms || summary.mechanisms != kMechanisms)
             state.SkipWithError("the round trip did not carry every mechanism");
@@ -200,12 +201,12 @@ void BM_StartupWork(benchmark::State &state)
     ProgramFolder folder;
     folder.Age();
     dao::Database::KeepCheckRecordsIn(folder.File("checked-databases")); // as the program keeps them
-    database::MaintenanceStepsInstall(); // as the program starts: the upgrade and structure checks
+    database::MaintenanceStepsInstall(texts::ShowNotice); // as the program starts: the upgrade and structure checks
     // The first start, which completes the folder, in a process of its own: this one knows of it only what
     // it left in the folder.
     const pid_t firstStart = fork();
     if (firstStart == 0) {
-        const bool opened = ProgramDatabasesOpen();
+        const bool opened = ProgramDatabasesOpen(texts::ShowNotice);
         database::DatabasesClose();
         _exit(opened ? 0 : 1);
     }
@@ -218,7 +219,7 @@ void BM_StartupWork(benchmark::State &state)
     RegisterShellWindows();
     long long systems = 0;
     for (auto _ : state) {
-        if (!ProgramDatabasesOpen()) {
+        if (!ProgramDatabasesOpen(texts::ShowNotice)) {
             state.SkipWithError("the databases did not open");
             return;
         }

@@ -6,6 +6,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/mdlInternational.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/RecordHelpers.h"
 #include "catalog_lookups/CurrentSystem.h"
@@ -28,7 +29,7 @@ void SeekProduct(dao::Recordset &products, const dao::Value &id, const QString &
 {
     products.Seek(QStringLiteral("="), {id});
     if (products.NoMatch()) {
-        DatabaseMessage(missingText);
+        texts::ShowNotice(DatabaseNotice(missingText));
         products.MoveFirst();
     }
 }
@@ -114,7 +115,7 @@ bool AmpShow(bool stepper)
         if (catalog_lookups::Exists()) {
             systems.Seek(QStringLiteral("="), {Current().CurrentSystemID});
             if (systems.NoMatch())
-                DatabaseMessage(kSystemGone);
+                texts::ShowNotice(DatabaseNotice(kSystemGone));
             else
                 SeekProduct(amps, StoredIdentifier(systems, "AmpID"), texts::LoadLanguageString(kAmpNotFound));
         }

@@ -1,7 +1,6 @@
 #include "common/files/ShellDocumentOpen.h"
 
 #include "platform/shell/Desktop.h"
-#include "platform/ui/Dialogs.h"
 #include "common/texts/mdlInternational.h"
 
 #include <QDir>
@@ -10,28 +9,29 @@
 namespace files {
 namespace {
 
-bool Refused(std::int32_t text)
+bool Refused(std::int32_t text, const texts::Tell &tell)
 {
-    ui::MsgBox(texts::LoadLanguageString(text), ui::Buttons::OK, texts::LoadLanguageString(2566));
+    tell(texts::TableNotice(text, 2566));
     return false;
 }
 
 } // namespace
 
-bool ShellDocumentOpen(const QString &fileName, const QString &folder, QWidget *)
+bool ShellDocumentOpen(const QString &fileName, const QString &folder, const texts::Tell &tell)
 {
     const QDir dir(folder);
     if (!folder.isEmpty() && !dir.exists())
-        return Refused(3533); // "Path not found"
+        return Refused(3533, tell); // "Path not found"
     const QFileInfo document(dir.filePath(fileName));
     if (!document.isFile())
-        return Refused(3532); // "File not found"
+        return Refused(3532, tell); // "File not found"
     if (desktop::OpenDocument(document.absoluteFilePath()))
         return true;
     // Nothing failed in the program: the document is there, to be opened once a reader is installed.
-    ui::MsgBox(texts::LoadLanguageString(3531) + QStringLiteral("\r\n") +
-                   QDir::toNativeSeparators(document.absoluteFilePath()),
-               ui::Buttons::OK, texts::LoadLanguageString(3534), ui::Icon::Information);
+    tell({3531,
+          texts::LoadLanguageString(3531) + QStringLiteral("\r\n") +
+              QDir::toNativeSeparators(document.absoluteFilePath()),
+          texts::LoadLanguageString(3534), ui::Icon::Information});
     return false;
 }
 

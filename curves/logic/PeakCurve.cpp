@@ -4,8 +4,6 @@
 #include "foundation/errors/CheckedMath.h"
 #include "foundation/errors/ErrorReport.h"
 #include "platform/dao/Transaction.h"
-#include "platform/ui/Dialogs.h"
-#include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "catalog/CurveTable.h"
 #include "curves/logic/PositionKeeper.h"
@@ -155,13 +153,14 @@ float Reported(const char *procedure, F formula)
     }
 }
 
-bool StepRefused(float speedStep)
+// A step of 0 or less, and a step that gives more points than a chart draws.
+texts::Notice StepRefusal(int text) { return texts::TableNotice(text, 2566, ui::Icon::Exclamation); }
+
+std::optional<texts::Notice> StepRefused(float speedStep)
 {
     if (speedStep > 0.0f)
-        return false;
-    ui::MsgBox(texts::LoadLanguageString(2688), ui::Buttons::OK, texts::LoadLanguageString(2566),
-               ui::Icon::Exclamation);
-    return true;
+        return std::nullopt;
+    return StepRefusal(2688);
 }
 
 // The system's motor and drive figures; none when the system, its motor or its drive is not found.
@@ -234,10 +233,10 @@ float TqColdMotor(float kt, float current, float ktFactor, float tf, float dampi
     });
 }
 
-bool BrushlessCurveCompute(std::int32_t systemId, float busVoltage, float speedStep)
+CurveOutcome BrushlessCurveCompute(std::int32_t systemId, float busVoltage, float speedStep)
 {
-    if (StepRefused(speedStep))
-        return false;
+    if (auto refusal = StepRefused(speedStep))
+        return {false, std::move(refusal)};
     try {
         auto &d = Databases();
         std::vector<curves::Point> points;
@@ -245,12 +244,9 @@ bool BrushlessCurveCompute(std::int32_t systemId, float busVoltage, float speedS
             curves::PositionKeeper systems(*d.tblSystems), motors(*d.tblMotors), amps(*d.tblAmps);
             const std::optional<curves::Constants> constants = ReadConstants(systemId);
             if (!constants)
-                return false;
-            if (curves::RowCount(constants->nMax, speedStep) > curves::kMaxPoints) {
-                ui::MsgBox(texts::LoadLanguageString(2689), ui::Buttons::OK, texts::LoadLanguageString(2566),
-                           ui::Icon::Exclamation);
-                return false;
-            }
+                return {};
+            if (curves::RowCount(constants->nMax, speedStep) > curves::kMaxPoints)
+                return {false, StepRefusal(2689)};
             points = curves::Compute(*constants, busVoltage, speedStep);
         }
         dao::Recordset &curves = *d.tblPeakCurves;
@@ -265,12 +261,12 @@ bool BrushlessCurveCompute(std::int32_t systemId, float busVoltage, float speedS
             curves.Update();
         }
         transaction.Commit();
-        return true;
+        return {true, std::nullopt};
     } catch (...) {
         if (Databases().tblPeakCurves && Databases().tblPeakCurves->EditMode() != dao::EditMode::None)
             Databases().tblPeakCurves->CancelUpdate();
         errors::ReportCurrentException(QStringLiteral("BrushlessCurveCompute"));
-        return false;
+        return {};
     }
 }
 
@@ -290,19 +286,22 @@ bool PeakCurveClear(std::int32_t systemId)
     }
 }
 
-bool PeakCurveRecompute(std::int32_t systemId, float busVoltage, float speedStep)
+CurveOutcome PeakCurveRecompute(std::int32_t systemId, float busVoltage, float speedStep)
 {
-    if (StepRefused(speedStep))
-        return false;
+    if (auto refusal = StepRefused(speedStep))
+        return {false, std::move(refusal)};
     try {
         dao::Transaction transaction(Databases().tblPeakCurves->Database());
-        if (!PeakCurveClear(systemId) || !BrushlessCurveCompute(systemId, busVoltage, speedStep))
-            return false; // rolled back: the stored curve stays
+        if (!PeakCurveClear(systemId))
+            return {};
+        CurveOutcome computed = BrushlessCurveCompute(systemId, busVoltage, speedStep);
+        if (!computed.stored)
+            return computed; // rolled back: the stored curve stays
         transaction.Commit();
-        return true;
+        return computed;
     } catch (...) {
         errors::ReportCurrentException(QStringLiteral("PeakCurveRecompute"));
-        return false;
+        return {};
     }
 }
 

@@ -7,9 +7,12 @@
 // The arithmetic is single precision as stored: the speed is a running single-precision sum of steps
 // (so the k-th speed may differ in its last digits from k x step), and each formula forms its terms in
 // double and rounds where the curve has always been rounded.
+#include "common/texts/Notice.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace curves {
@@ -78,13 +81,20 @@ float TqHotMotor(float kt, float current, float ktFactor, float tf, float dampin
 float TqColdMotor(float kt, float current, float ktFactor, float tf, float damping, float turnsPerCoil, float speed,
                   float ampTurnsLimit);
 
+// What a computation of the curve did: stored it, or not; a refused step comes with the notice that says
+// why, for the window to show ("Error", with the exclamation icon).
+struct CurveOutcome {
+    bool stored = false;
+    std::optional<texts::Notice> refusal;
+};
+
 // Appends the computed peak curve of the system to PeakCurves. The step is checked first: 0 or less, or
-// so small that the curve would hold more points than a chart draws, is refused with a message and
-// nothing happens. A system, motor or drive that is not found gives no (no message, nothing written). The
+// so small that the curve would hold more points than a chart draws, is refused with its notice and
+// nothing happens. A system, motor or drive that is not found stores nothing (no notice, nothing written). The
 // points are all computed before a row is written, and the rows go in one transaction, so a failure
 // (reported under "BrushlessCurveCompute") writes nothing. tblSystems, tblMotors and tblAmps keep their
 // indexes and current rows. It never deletes rows.
-bool BrushlessCurveCompute(std::int32_t systemId, float busVoltage, float speedStep);
+CurveOutcome BrushlessCurveCompute(std::int32_t systemId, float busVoltage, float speedStep);
 
 // Deletes every PeakCurves row of the system in one transaction; a failure is reported under
 // "PeakCurveClear" and gives no with the rows as they were.
@@ -93,6 +103,6 @@ bool PeakCurveClear(std::int32_t systemId);
 // Replaces the system's peak curve by a computed one: the step is checked before anything is deleted,
 // then the clear and the computation run in one transaction, so a computation that fails or finds no
 // system, motor or drive leaves the stored curve as it was.
-bool PeakCurveRecompute(std::int32_t systemId, float busVoltage, float speedStep);
+CurveOutcome PeakCurveRecompute(std::int32_t systemId, float busVoltage, float speedStep);
 
 } // namespace curves

@@ -3,7 +3,6 @@
 #include "foundation/errors/ErrorReport.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
-#include "platform/ui/Dialogs.h"
 #include "database/catalogcopy/AmpCopy.h"
 #include "database/catalogcopy/CopyFields.h"
 #include "database/catalogcopy/CurveCopy.h"
@@ -31,9 +30,9 @@ void SystemRowCopy(dao::Recordset &from, dao::Recordset &to, std::int32_t system
     }
 }
 
-bool PartFailed(const QString &what, std::int32_t id)
+bool PartFailed(const QString &what, std::int32_t id, const texts::Tell &tell)
 {
-    ui::MsgBox(QStringLiteral("%1 = %2").arg(what).arg(id), ui::Buttons::OK, settings::ApplicationTitle());
+    tell({0, QStringLiteral("%1 = %2").arg(what).arg(id), settings::ApplicationTitle()});
     return false;
 }
 
@@ -42,7 +41,7 @@ bool PartFailed(const QString &what, std::int32_t id)
 bool SystemCopy(dao::Database &, dao::Database &, dao::Recordset &sourceSystems, dao::Recordset &targetSystems,
                 dao::Recordset &sourceMotors, dao::Recordset &targetMotors, dao::Recordset &sourceAmps,
                 dao::Recordset &targetAmps, dao::Recordset &sourceContinuous, dao::Recordset &targetContinuous,
-                dao::Recordset &sourcePeak, dao::Recordset &targetPeak)
+                dao::Recordset &sourcePeak, dao::Recordset &targetPeak, const texts::Tell &tell)
 {
     std::int32_t systemId = 0;
     std::int32_t motorId = 0;
@@ -59,13 +58,13 @@ bool SystemCopy(dao::Database &, dao::Database &, dao::Recordset &sourceSystems,
         QCoreApplication::processEvents();
 
     if (!MotorCopy(sourceMotors, targetMotors, motorId))
-        return PartFailed(QStringLiteral("MotorCopy failed for MotorID"), motorId);
+        return PartFailed(QStringLiteral("MotorCopy failed for MotorID"), motorId, tell);
     if (!AmpCopy(sourceAmps, targetAmps, ampId))
-        return PartFailed(QStringLiteral("AmpCopy failed for AmpID"), ampId);
+        return PartFailed(QStringLiteral("AmpCopy failed for AmpID"), ampId, tell);
     if (!CurveCopy(sourceContinuous, targetContinuous, systemId))
-        return PartFailed(QStringLiteral("ContinuousCurveCopy failed for SystemID"), systemId);
+        return PartFailed(QStringLiteral("ContinuousCurveCopy failed for SystemID"), systemId, tell);
     if (!CurveCopy(sourcePeak, targetPeak, systemId))
-        return PartFailed(QStringLiteral("PeakCurveCopy failed for SystemID"), systemId);
+        return PartFailed(QStringLiteral("PeakCurveCopy failed for SystemID"), systemId, tell);
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
-#include "platform/ui/Dialogs.h"
 #include "database/Databases.h"
 #include "database/catalogcopy/SystemCopy.h"
 #include "database/maintenance/FileSteps.h"
@@ -32,7 +31,7 @@ std::unique_ptr<dao::Recordset> TableOn(dao::Database &db, const QString &table,
 // Copies every custom system of the current catalog into the new one, in one transaction on the new
 // catalog: after a failure the new file is as it was delivered. False when a copy failed (the copy
 // routine has told the user). The databases are closed when it returns.
-bool CustomSystemsCopy(const QString &currentPath, const QString &newPath, QString &stage)
+bool CustomSystemsCopy(const QString &currentPath, const QString &newPath, QString &stage, const texts::Tell &tell)
 {
     stage = QStringLiteral("Opening databases");
     auto current = dao::Database::Open(currentPath, dao::OpenMode::Shared, false, CatalogConnect());
@@ -56,7 +55,7 @@ bool CustomSystemsCopy(const QString &currentPath, const QString &newPath, QStri
     if (custom->RecordCount() > 0) {
         for (custom->MoveFirst(); !custom->Eof(); custom->MoveNext()) {
             if (!database::SystemCopy(*current, *next, *custom, *newSystems, *motors, *newMotors, *amps, *newAmps,
-                                      *continuous, *newContinuous, *peak, *newPeak))
+                                      *continuous, *newContinuous, *peak, *newPeak, tell))
                 return false;
         }
     }
@@ -91,22 +90,23 @@ QString NewCatalogUnusable(const QString &path)
 
 // Keeps a new catalog that can never be taken over under another name, so that it stops no start, and
 // tells the user what to do.
-void NewCatalogSetAside(const QString &path, const QString &reason, QString &stage)
+void NewCatalogSetAside(const QString &path, const QString &reason, QString &stage, const texts::Tell &tell)
 {
     stage = QStringLiteral("Setting newsystems.mdb aside");
     const QString aside = files::SetAsideName(path, QStringLiteral("damaged"));
     Files().Rename(path, aside);
-    ui::MsgBox(QStringLiteral("The new catalog newsystems.mdb cannot replace the catalog: %1\r\n\r\n"
-                              "It was kept as %2, and the current catalog stays in use. To take the new catalog "
-                              "over, place a sound copy of it in the program folder as newsystems.mdb and start "
-                              "the program again.")
-                   .arg(reason, QDir::toNativeSeparators(aside)),
-               ui::Buttons::OK, QStringLiteral("New catalog set aside"), ui::Icon::Exclamation);
+    tell({0,
+          QStringLiteral("The new catalog newsystems.mdb cannot replace the catalog: %1\r\n\r\n"
+                         "It was kept as %2, and the current catalog stays in use. To take the new catalog "
+                         "over, place a sound copy of it in the program folder as newsystems.mdb and start "
+                         "the program again.")
+              .arg(reason, QDir::toNativeSeparators(aside)),
+          QStringLiteral("New catalog set aside"), ui::Icon::Exclamation});
 }
 
 } // namespace
 
-bool DatabaseUpgradeCheck()
+bool DatabaseUpgradeCheck(const texts::Tell &tell)
 {
     const QString systems = SystemsPath();
     const QString newSystems = ProgramFile(QStringLiteral("newsystems.mdb"));
@@ -117,11 +117,11 @@ bool DatabaseUpgradeCheck()
     errors::RunStaged(QStringLiteral("DatabaseUpgradeCheck"), [&](QString &stage) {
         stage = QStringLiteral("Checking newsystems.mdb");
         if (const QString reason = NewCatalogUnusable(newSystems); !reason.isEmpty()) {
-            NewCatalogSetAside(newSystems, reason, stage);
+            NewCatalogSetAside(newSystems, reason, stage, tell);
             done = true;
             return;
         }
-        if (!CustomSystemsCopy(systems, newSystems, stage))
+        if (!CustomSystemsCopy(systems, newSystems, stage, tell))
             return;
         // Every connection is closed here: the files may be copied and renamed.
         stage = QStringLiteral("Copying systems.mdb to oldsystems.mdb");

@@ -9,12 +9,15 @@
 // opening tries again), and the failure has been reported. A "newsystems.mdb" that can never be taken
 // over (empty, damaged, not a catalog) would stop every start: it is kept under a dated name instead
 // ("newsystems.damaged-<date>-<time>.mdb"), the user is told what to do, and the catalog stays in use.
+#include "common/texts/Notice.h"
+
 namespace database {
 
 // True when no new catalog waits, the replacement is complete or the new catalog was set aside; false after
 // a failure (reported
-// as "DatabaseUpgradeCheck" with the stage reached, or by the copy routine's own message). Every
-// handle on the catalogs must be closed when it is called; it leaves them closed.
-bool DatabaseUpgradeCheck();
+// as "DatabaseUpgradeCheck" with the stage reached, or by the copy routine's own message). What the user
+// is told goes to `tell`. Every handle on the catalogs must be closed when it is called; it leaves them
+// closed.
+bool DatabaseUpgradeCheck(const texts::Tell &tell);
 
 } // namespace database

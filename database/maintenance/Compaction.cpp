@@ -1,7 +1,6 @@
 #include "database/maintenance/Compaction.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "platform/ui/Dialogs.h"
 #include "database/Databases.h"
 #include "database/maintenance/FileSteps.h"
 #include "database/maintenance/OrphanRows.h"
@@ -16,9 +15,9 @@ namespace {
 const QString kProc = QStringLiteral("DatabasesCompact");
 
 // Compacts `file` into the work file, keeps the file as it was under `backupName`, then puts the
-// compacted copy in its place in one rename: `file` always names a whole database. False after a
-// reported failure, with `file` as it was.
-bool CompactFile(const QString &file, const QString &backupName)
+// compacted copy in its place in one rename: `file` always names a whole database, then tells the old and
+// new size. False after a reported failure, with `file` as it was.
+bool CompactFile(const QString &file, const QString &backupName, const texts::Tell &tell)
 {
     const QString name = QFileInfo(file).fileName();
     const QString work = database::ProgramFile(QStringLiteral("COMPACT.MDB"));
@@ -40,14 +39,14 @@ bool CompactFile(const QString &file, const QString &backupName)
     });
     if (!compacted)
         return false;
-    ui::MsgBox(QStringLiteral("Old database size: %1\r\nNew database size: %2").arg(oldSize).arg(newSize),
-               ui::Buttons::OK, QStringLiteral("Compact complete"));
+    tell({0, QStringLiteral("Old database size: %1\r\nNew database size: %2").arg(oldSize).arg(newSize),
+          QStringLiteral("Compact complete")});
     return true;
 }
 
 } // namespace
 
-bool DatabasesCompact()
+bool DatabasesCompact(const texts::Tell &tell)
 {
     if (!errors::RunStaged(kProc, [](QString &stage) {
             stage = QStringLiteral("Deleting rows that belong to nothing");
@@ -60,8 +59,8 @@ bool DatabasesCompact()
         ui::BusyPointer busy;
         database::DatabasesClose();
         // Every connection is closed: the files may be copied and renamed.
-        compacted = CompactFile(database::SystemsPath(), QStringLiteral("LUMBRECT.BAK")) &&
-                    CompactFile(database::MechPath(), QStringLiteral("MECH.BAK"));
+        compacted = CompactFile(database::SystemsPath(), QStringLiteral("LUMBRECT.BAK"), tell) &&
+                    CompactFile(database::MechPath(), QStringLiteral("MECH.BAK"), tell);
     }
 
     const bool opened = errors::RunStaged(kProc, [](QString &stage) {

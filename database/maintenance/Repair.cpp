@@ -5,7 +5,6 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Sql.h"
-#include "platform/ui/Dialogs.h"
 #include "database/Databases.h"
 #include "database/maintenance/FileSteps.h"
 #include "database/maintenance/ProgramFiles.h"
@@ -68,7 +67,7 @@ void SameRowsCheck(const QString &catalog, const QString &rebuilt)
 
 } // namespace
 
-bool CatalogRepair()
+bool CatalogRepair(const texts::Tell &tell)
 {
     const QString catalog = database::SystemsPath();
     const QString rebuilt = database::ProgramFile(QStringLiteral("systems.mdb.rebuilt"));
@@ -89,8 +88,8 @@ bool CatalogRepair()
     });
     if (!repaired)
         return false;
-    ui::MsgBox(QStringLiteral("The catalog database systems.mdb was checked and rebuilt."), ui::Buttons::OK,
-               QStringLiteral("Repair complete"));
+    tell({0, QStringLiteral("The catalog database systems.mdb was checked and rebuilt."),
+          QStringLiteral("Repair complete")});
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "mechanisms/loads/ReflectedLoad.h"
 
-#include "platform/ui/Dialogs.h"
 #include "common/texts/mdlInternational.h"
 #include "mechanisms/model/MechanismResults.h"
 
@@ -47,7 +46,7 @@ void Report(mechanisms::results::Writer &out, const ReflectedLoad &load, int zer
         const QString text = texts::LoadLanguageString(2568) + QStringLiteral("\r\n") +
                              texts::LoadLanguageString(zeroLeadSecondLine);
         for (int speed = 0; speed < 2; ++speed) // the speed at thrust force, then the maximum speed
-            ui::MsgBox(text, ui::Buttons::OK, texts::LoadLanguageString(2579));
+            out.Tell({2568, text, texts::LoadLanguageString(2579)});
     }
     Store(out, load);
 }

@@ -31,7 +31,9 @@ DisplayUnits ReadDisplayUnits()
     return units;
 }
 
-Writer::Writer(dao::Recordset &row, DisplayUnits units) : row_(row), units_(std::move(units)) {}
+Writer::Writer(dao::Recordset &row, DisplayUnits units, texts::Tell tell)
+    : row_(row), units_(std::move(units)), tell_(std::move(tell))
+{}
 
 void Writer::Converted(const char *field, const char *unitField, double value, const char *siUnits,
                        const QString &displayUnits)
@@ -64,15 +66,20 @@ void Writer::Lead(const char *field, const char *unitField, double metresPerRev)
 
 void Writer::Plain(const char *field, double value) { row_.Set(QLatin1String(field), CheckedMath::ToSingle(value)); }
 
-void Store(const std::function<void(Writer &)> &model)
+void Store(const std::function<void(Writer &)> &model, const texts::Tell &tell)
 {
     dao::Recordset &row = mechanisms::Mechanisms();
     row.Edit();
-    mechanisms::RowStore(row, [&] {
-        Writer writer(row, ReadDisplayUnits());
-        model(writer);
-        row.Set(QStringLiteral("logResultsCalculated"), true);
-    });
+    try {
+        mechanisms::RowStore(row, [&] {
+            Writer writer(row, ReadDisplayUnits(), tell);
+            model(writer);
+            row.Set(QStringLiteral("logResultsCalculated"), true);
+        });
+    } catch (const Refused &refused) {
+        tell(refused.notice);
+        throw;
+    }
 }
 
 } // namespace mechanisms::results

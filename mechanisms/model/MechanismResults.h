@@ -7,6 +7,8 @@
 //         out.Torque("sngTqT", "sngTqTUnits", thrustTorque);
 //         out.Si("sngTqTWO", thrustTorqueWithoutEfficiencies);
 //     });
+#include "common/texts/Notice.h"
+
 #include <QString>
 
 #include <functional>
@@ -29,7 +31,8 @@ DisplayUnits ReadDisplayUnits();
 
 class Writer {
 public:
-    Writer(dao::Recordset &row, DisplayUnits units);
+    // `tell` tells the user what a model finds wrong with the mechanism while it computes.
+    Writer(dao::Recordset &row, DisplayUnits units, texts::Tell tell);
 
     void Torque(const char *field, const char *unitField, double newtonMetres);
     void Inertia(const char *field, const char *unitField, double kgSquareMetres);
@@ -39,6 +42,7 @@ public:
     void Plain(const char *field, double value);
 
     const DisplayUnits &Units() const { return units_; }
+    void Tell(const texts::Notice &notice) const { tell_(notice); }
 
 private:
     void Converted(const char *field, const char *unitField, double value, const char *siUnits,
@@ -46,17 +50,21 @@ private:
 
     dao::Recordset &row_;
     DisplayUnits units_;
+    texts::Tell tell_;
 };
 
-// Thrown by a load model that must not calculate (a drive train that cannot carry the load), after it has
-// told the user why: Store passes it on with the row as it was, and the mechanism window's save stops as
-// after a failed validity test, without an error report.
-struct Refused {};
+// Thrown by a load model that must not calculate (a drive train that cannot carry the load), with what
+// the user is told: Store tells it and passes it on with the row as it was, and the mechanism window's save
+// stops as after a failed validity test, without an error report.
+struct Refused {
+    texts::Notice notice;
+};
 
 // Runs a load model on the current row of the shared mechanism recordset: the row is edited, the model
 // writes its results, logResultsCalculated becomes True, and the row is stored and stays current.
 // A value that is not finite raises "Overflow" instead of being stored. On any failure the edit is
-// cancelled, so the row keeps what it held, and the error passes on.
-void Store(const std::function<void(Writer &)> &model);
+// cancelled, so the row keeps what it held, and the error passes on. What the model tells the user goes to
+// `tell` (the window's texts::ShowNotice) when it finds it.
+void Store(const std::function<void(Writer &)> &model, const texts::Tell &tell);
 
 } // namespace mechanisms::results

@@ -62,9 +62,12 @@ QString CurrentExceptionText()
 
 } // namespace
 
-bool MechanismRecalculate(std::int32_t mechId) { return MechanismRecalculate(mechId, nullptr); }
+bool MechanismRecalculate(std::int32_t mechId, const texts::Tell &tell)
+{
+    return MechanismRecalculate(mechId, tell, nullptr);
+}
 
-bool MechanismRecalculate(std::int32_t mechId, QString *failure)
+bool MechanismRecalculate(std::int32_t mechId, const texts::Tell &tell, QString *failure)
 {
     if (mechId == -1)
         return false;
@@ -76,7 +79,7 @@ bool MechanismRecalculate(std::int32_t mechId, QString *failure)
         if (!model)
             return true;
         database::LeadScrewsReopen(mechId);
-        mechanisms::results::Store(*model);
+        mechanisms::results::Store(*model, tell);
         return true;
     } catch (const mechanisms::results::Refused &) {
         return false;

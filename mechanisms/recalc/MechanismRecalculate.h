@@ -3,6 +3,8 @@
 // the mechanism's kind (by its MechType) runs on its row and stores the results, as the window's save
 // would. The exchange import calls it for every mechanism it reads; the profile editor and the reports
 // call it before they read the results.
+#include "common/texts/Notice.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -14,10 +16,10 @@ namespace mechanisms {
 // done). False for -1, for an id no row has, when the model refused a drive train it cannot use (the user
 // was told why), or after an error, which is reported once under "MechanismRecalculate"; the row then
 // keeps what it held. NewMechanism is cleared (not for -1). Messages of the calculation itself (a lead
-// of 0, a pulley of 0) are shown as in the window.
-bool MechanismRecalculate(std::int32_t mechId);
+// of 0, a pulley of 0) and the refusal are told through `tell`, as in the window.
+bool MechanismRecalculate(std::int32_t mechId, const texts::Tell &tell);
 // The same for a caller that gathers the failures of many mechanisms into one message: an error is not
 // reported but its description is put into `failure` (left empty when no error happened).
-bool MechanismRecalculate(std::int32_t mechId, QString *failure);
+bool MechanismRecalculate(std::int32_t mechId, const texts::Tell &tell, QString *failure);
 
 } // namespace mechanisms

@@ -2,7 +2,6 @@
 
 #include "foundation/errors/CheckedMath.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/Dialogs.h"
 #include "common/texts/mdlInternational.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
@@ -44,12 +43,12 @@ double DiameterRatio(const RollGroup &group, float driveDiameterMm)
     return static_cast<double>(group.diameterMm) / driveDiameterMm;
 }
 
-void LeadWasZero(bool speedCancelled)
+void LeadWasZero(const mechanisms::results::Writer &out, bool speedCancelled)
 {
     QString text = texts::LoadLanguageString(2568);
     if (speedCancelled)
         text += QStringLiteral("\r\n") + texts::LoadLanguageString(2569);
-    ui::MsgBox(text, ui::Buttons::OK, texts::LoadLanguageString(2566));
+    out.Tell({2568, text, texts::LoadLanguageString(2566)});
 }
 
 } // namespace
@@ -169,13 +168,13 @@ void Results(mechanisms::results::Writer &out)
     // both speeds and the lead; with a lead of 0, once for each speed.
     for (const auto &[field, unitField] : {std::pair{"sngNmT", "sngNmtUnits"}, std::pair{"sngNmm", "sngNmmUnits"}}) {
         if (!in.driveRollRow)
-            LeadWasZero(false);
+            LeadWasZero(out, false);
         if (load.leadM == 0.0f)
-            LeadWasZero(true);
+            LeadWasZero(out, true);
         out.Speed(field, unitField, load.motorSpeedRpm);
     }
     if (!in.driveRollRow)
-        LeadWasZero(false);
+        LeadWasZero(out, false);
     out.Lead("sngLead", "strLeadUnits", load.leadM);
 }
 

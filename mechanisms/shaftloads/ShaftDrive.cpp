@@ -2,7 +2,6 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/CheckedMath.h"
-#include "platform/ui/Dialogs.h"
 #include "common/texts/mdlInternational.h"
 #include "mechanisms/model/MechanismResults.h"
 
@@ -15,9 +14,7 @@ constexpr int kInvalidDataTitle = 2579;
 
 [[noreturn]] void Refuse()
 {
-    ui::MsgBox(texts::LoadLanguageString(kNoUsableReducerText), ui::Buttons::OK,
-               texts::LoadLanguageString(kInvalidDataTitle));
-    throw mechanisms::results::Refused{};
+    throw mechanisms::results::Refused{texts::TableNotice(kNoUsableReducerText, kInvalidDataTitle)};
 }
 
 } // namespace

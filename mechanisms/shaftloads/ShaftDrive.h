@@ -14,8 +14,8 @@ namespace mechanisms {
 
 // The drive train of the mechanism row (reducers, couplings, load coupling). A reducer without a ratio
 // (a gear ratio or an output pulley of 0, a definition that is neither choice) or with an efficiency of 0
-// is refused before anything is computed: the user is told so (title "Invalid data") and
-// mechanisms::results::Refused is thrown, so that nothing is stored.
+// is refused before anything is computed: mechanisms::results::Refused is thrown with the notice that
+// tells the user so (title "Invalid data"), so that nothing is stored.
 mechanisms::DriveTrain DriveTrainOrRefuse(dao::Recordset &mechanism);
 
 // A torque at the load seen at the motor, through both reducers with their efficiencies...

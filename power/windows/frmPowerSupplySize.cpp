@@ -20,6 +20,7 @@
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/FormCaptions.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/ProjectRow.h"
 #include "reports/engine/OutputFile.h"
@@ -644,12 +645,14 @@ void frmPowerSupplySize::cmdPrint_Click()
         // The earlier document stays until the new one is complete; a failed step has been shown to the
         // user and writes nothing.
         const QString path = Program().AppFolder + report.OutputFilename();
-        if (!reports::OutputFileReplaceable(path, QStringLiteral("PowerSupplySizing.PDF"),
-                                            QStringLiteral("Acrobat Reader")))
+        if (const auto refusal = reports::OutputFileRefusal(path, QStringLiteral("PowerSupplySizing.PDF"),
+                                                            QStringLiteral("Acrobat Reader"))) {
+            texts::ShowNotice(*refusal);
             return;
+        }
         if (!report.PDFInitialize(path) || report.ReportPrint() != 0 || !report.PDFClose())
             return;
-        report.PDFDisplay();
+        report.PDFDisplay(texts::ShowNotice);
     });
 }
 

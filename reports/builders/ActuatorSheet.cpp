@@ -107,14 +107,13 @@ bool SelectedActuatorSystemDataPrint(ReportWindows &windows, ReportDocument &doc
         v.systemName = Current().CurrentSystemName;
 
         if (!SeekOn(*Databases().tblMotors, QStringLiteral("MotorID"), system.Get(QStringLiteral("MotorID")))) {
-            ui::MsgBox(QStringLiteral("Motor not found."), ui::Buttons::OK, QStringLiteral("Motor Not Found"),
-                       ui::Icon::Information);
+            windows.Tell(
+                {0, QStringLiteral("Motor not found."), QStringLiteral("Motor Not Found"), ui::Icon::Information});
             return;
         }
         dao::Recordset &actuator = *Databases().tblActuators;
         if (!SeekOn(actuator, QStringLiteral("lngActuatorID"), system.Get(QStringLiteral("lngActuatorID")))) {
-            ui::MsgBox(QStringLiteral("Actuator record not found."), ui::Buttons::OK,
-                       QStringLiteral("Missing Actuator Record"));
+            windows.Tell({0, QStringLiteral("Actuator record not found."), QStringLiteral("Missing Actuator Record")});
             return;
         }
 

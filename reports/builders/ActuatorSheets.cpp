@@ -92,7 +92,7 @@ void PositionerSheetPrint(ReportWindows &windows, ReportDocument *document, cons
         for (const PositionerValue &v : kDimensions)
             set(*dimensions, v);
     }
-    CatalogSheetPrint(section, document);
+    CatalogSheetPrint(windows, section, document);
 }
 
 } // namespace

@@ -24,7 +24,8 @@ bool CatalogDocumentPrint(ReportWindows &windows, bool stepSystem, ReportDocumen
 {
     SharedDatabases &d = Databases();
     const dao::Recordset &systems = stepSystem ? *d.tblStepSystems : *d.tblSystems;
-    if (!catalog_lookups::MotorFind(stepSystem))
+    const texts::Tell tell = [&windows](const texts::Notice &notice) { windows.Tell(notice); };
+    if (!catalog_lookups::MotorFind(stepSystem, tell))
         return false;
     // Another motor's sheet would be printed under this system's name.
     if (SystemsProduct(systems, "MotorID", stepSystem ? *d.tblStepMotors : *d.tblMotors, "lngMotorID")) {
@@ -33,7 +34,7 @@ bool CatalogDocumentPrint(ReportWindows &windows, bool stepSystem, ReportDocumen
         else
             reports::MotorSpecsPrint(windows, MotorSheetOptions{}, &document);
     }
-    if (!catalog_lookups::AmpFind(stepSystem) ||
+    if (!catalog_lookups::AmpFind(stepSystem, tell) ||
         !SystemsProduct(systems, "AmpID", stepSystem ? *d.tblStepAmps : *d.tblAmps, "lngAmpID"))
         return false;
     if (stepSystem)
@@ -41,11 +42,11 @@ bool CatalogDocumentPrint(ReportWindows &windows, bool stepSystem, ReportDocumen
     else
         reports::AmpSpecsPrint(windows, &document);
     if (!stepSystem) {
-        if (catalog_lookups::IsActuatorSystem() && catalog_lookups::ActuatorFind())
+        if (catalog_lookups::IsActuatorSystem() && catalog_lookups::ActuatorFind(tell))
             reports::ActuatorSpecsPrint(windows, &document);
-        if (catalog_lookups::IsRodlessSystem() && catalog_lookups::SlideFind())
+        if (catalog_lookups::IsRodlessSystem() && catalog_lookups::SlideFind(tell))
             reports::RodlessActuatorSpecsPrint(windows, &document);
-        if (catalog_lookups::IsSlideSystem() && catalog_lookups::SlideFind())
+        if (catalog_lookups::IsSlideSystem() && catalog_lookups::SlideFind(tell))
             reports::PrecisionTableSpecsPrint(windows, &document);
     }
     if (stepSystem)
@@ -59,11 +60,11 @@ bool CatalogDocumentPrint(ReportWindows &windows, bool stepSystem, ReportDocumen
 bool PrintFullSpecs(reports::ReportWindows &windows, bool stepSystem)
 {
     using namespace reports;
-    if (!OutputFileRelease(CatalogDocumentName, QStringLiteral("Catalog_Specs.PDF")))
+    if (!OutputFileRelease(windows, CatalogDocumentName, QStringLiteral("Catalog_Specs.PDF")))
         return false;
     bool shown = false;
     errors::Guard(QStringLiteral("PrintFullSpecs"), [&] {
-        PdfDocument document(CatalogDocumentName);
+        PdfDocument document(windows, CatalogDocumentName);
         // A document left unfinished (an early end, a failure) is discarded: no file, nothing shown.
         if (document.Begin() && CatalogDocumentPrint(windows, stepSystem, document))
             shown = document.Finish();

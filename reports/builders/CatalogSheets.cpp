@@ -5,15 +5,15 @@
 
 namespace reports {
 
-void CatalogSheetPrint(const ReportSection &section, ReportDocument *document)
+void CatalogSheetPrint(ReportWindows &windows, const ReportSection &section, ReportDocument *document)
 {
     if (document) {
         document->Print(section);
         return;
     }
-    if (!OutputFileRelease(CatalogDocumentName, QStringLiteral("Catalog_Specs.PDF")))
+    if (!OutputFileRelease(windows, CatalogDocumentName, QStringLiteral("Catalog_Specs.PDF")))
         return;
-    PdfDocument alone(CatalogDocumentName);
+    PdfDocument alone(windows, CatalogDocumentName);
     if (!alone.Begin())
         return;
     alone.Print(section);

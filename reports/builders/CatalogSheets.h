@@ -17,8 +17,9 @@ struct ReportSection;
 
 inline const QString CatalogDocumentName = QStringLiteral("Catalog_Specs.pdf");
 
-// Prints a catalog sheet into `document`, or alone as "Catalog_Specs.pdf" when `document` is null.
-void CatalogSheetPrint(const ReportSection &section, ReportDocument *document);
+// Prints a catalog sheet into `document`, or alone as "Catalog_Specs.pdf" when `document` is null (a name
+// that cannot take it is told through `windows`).
+void CatalogSheetPrint(ReportWindows &windows, const ReportSection &section, ReportDocument *document);
 
 // Which window's chart is a servo-family system's performance curve, by its type's name, motor type and
 // flags: the first rule that holds wins. A product line of power-speed curves ("J Series") has no chart;

@@ -81,7 +81,7 @@ void NTSpecsPrint(ReportWindows &windows, ReportDocument *document)
         CurvePictureMake(windows, *window, false);
     else // a power-speed system has no chart: its sheet shows a blank in the picture's place
         PictureWrite(QImage(), PicturePath(CurvePicture));
-    CatalogSheetPrint(CurveSection(QStringLiteral("ntspecs.rpt")), document);
+    CatalogSheetPrint(windows, CurveSection(QStringLiteral("ntspecs.rpt")), document);
 }
 
 void StepNTSpecsPrint(ReportWindows &windows, ReportDocument *document)
@@ -89,7 +89,7 @@ void StepNTSpecsPrint(ReportWindows &windows, ReportDocument *document)
     PictureDelete(CurvePicture);
     // Drawn again with the units the window shows, also when it is open.
     CurvePictureMake(windows, CurveKind::Step, true);
-    CatalogSheetPrint(CurveSection(QStringLiteral("stepntspecs.rpt")), document);
+    CatalogSheetPrint(windows, CurveSection(QStringLiteral("stepntspecs.rpt")), document);
 }
 
 } // namespace reports

@@ -44,7 +44,7 @@ void DriveSheetPrint(ReportWindows &windows, ReportDocument *document, bool step
                         window->Text(thirtyMinutes ? QStringLiteral("txtI30Min") : QStringLiteral("txtDc")));
         }
     }
-    CatalogSheetPrint(section, document);
+    CatalogSheetPrint(windows, section, document);
 }
 
 } // namespace

@@ -44,13 +44,13 @@ const KindTemplates kKinds[] = {
 };
 
 // The sections go to a PDF document, unless the user sent the report to the printer.
-std::unique_ptr<ReportDocument> DocumentBegin()
+std::unique_ptr<ReportDocument> DocumentBegin(ReportWindows &windows)
 {
     if (!ReportSetup().PreviewOnly()) {
         if (std::unique_ptr<ReportDocument> device = CreateDeviceDocument(1))
             return device;
     }
-    auto pdf = std::make_unique<PdfDocument>(kOutput);
+    auto pdf = std::make_unique<PdfDocument>(windows, kOutput);
     if (!pdf->Begin())
         return nullptr;
     return pdf;
@@ -105,7 +105,7 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
 {
     if (Flags().ReportPrinting)
         return;
-    if (!OutputFileRelease(kOutput, kOutput))
+    if (!OutputFileRelease(windows, kOutput, kOutput))
         return;
     if (!windows.SetupConfirm())
         return;
@@ -138,7 +138,7 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
         if (!templates || oneMessage.Failed())
             return;
 
-        std::unique_ptr<ReportDocument> document = DocumentBegin();
+        std::unique_ptr<ReportDocument> document = DocumentBegin(windows);
         if (!document)
             return;
 

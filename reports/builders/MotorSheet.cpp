@@ -256,7 +256,7 @@ void MotorSpecsPrint(ReportWindows &windows, const MotorSheetOptions &options, R
         else
             MotorLayout(out, *specs, *dimensions, motorName, gearmotor, options);
     }
-    CatalogSheetPrint(section, document);
+    CatalogSheetPrint(windows, section, document);
 }
 
 void StepMotorSpecsPrint(ReportWindows &windows, ReportDocument *document)
@@ -312,7 +312,7 @@ void StepMotorSpecsPrint(ReportWindows &windows, ReportDocument *document)
         for (const auto &[name, control] : dimensionValues)
             shown(*dimensions, name, control);
     }
-    CatalogSheetPrint(section, document);
+    CatalogSheetPrint(windows, section, document);
 }
 
 } // namespace reports

@@ -3,6 +3,7 @@
 #include "foundation/state/AppState.h"
 #include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportSection.h"
+#include "reports/builders/ReportWindows.h"
 #include "reports/engine/OutputFile.h"
 #include "reports/engine/PDFReport.h"
 
@@ -29,7 +30,8 @@ void Configure(PDFReport &report, const ReportSection &section)
 
 } // namespace
 
-PdfDocument::PdfDocument(const QString &fileName) : owner_(std::make_unique<PDFReport>())
+PdfDocument::PdfDocument(ReportWindows &windows, const QString &fileName)
+    : windows_(windows), owner_(std::make_unique<PDFReport>())
 {
     owner_->setOutputFilename(fileName);
 }
@@ -59,7 +61,7 @@ bool PdfDocument::Finish()
 {
     if (!begun_ || failed_ || !owner_->PDFClose())
         return false;
-    owner_->PDFDisplay();
+    owner_->PDFDisplay([this](const texts::Notice &notice) { windows_.Tell(notice); });
     return true;
 }
 
@@ -70,9 +72,12 @@ std::unique_ptr<ReportDocument> CreateDeviceDocument(std::int16_t outputDevice)
     return DeviceFactory() ? DeviceFactory()(outputDevice) : nullptr;
 }
 
-bool OutputFileRelease(const QString &fileName, const QString &shownName)
+bool OutputFileRelease(ReportWindows &windows, const QString &fileName, const QString &shownName)
 {
-    return OutputFileReplaceable(Program().AppFolder + fileName, shownName, QStringLiteral("Acrobat Reader"));
+    const auto refusal = OutputFileRefusal(Program().AppFolder + fileName, shownName, QStringLiteral("Acrobat Reader"));
+    if (refusal)
+        windows.Tell(*refusal);
+    return !refusal;
 }
 
 } // namespace reports

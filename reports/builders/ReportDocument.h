@@ -5,7 +5,7 @@
 //
 //     if (!reports::OutputFileRelease(name, name))   // the name cannot take a new document: told, nothing done
 //         return;
-//     reports::PdfDocument document(name);
+//     reports::PdfDocument document(windows, name);
 //     if (!document.Begin())
 //         return;
 //     document.Print(section);                        // each section; a failed one has been shown
@@ -19,6 +19,8 @@
 class PDFReport;
 
 namespace reports {
+
+class ReportWindows;
 
 struct ReportSection;
 
@@ -35,7 +37,8 @@ public:
 // A PDF document of the program folder.
 class PdfDocument final : public ReportDocument {
 public:
-    explicit PdfDocument(const QString &fileName);
+    // What cannot be opened is told through `windows`.
+    PdfDocument(ReportWindows &windows, const QString &fileName);
     ~PdfDocument() override;
 
     // Begins the document; false after a failure that has been shown to the user.
@@ -49,6 +52,7 @@ public:
     bool Finish() override;
 
 private:
+    ReportWindows &windows_;
     std::unique_ptr<PDFReport> owner_;
     bool begun_ = false;
     bool failed_ = false;
@@ -60,11 +64,11 @@ using DeviceDocumentFactory = std::function<std::unique_ptr<ReportDocument>(std:
 void SetDeviceDocumentFactory(DeviceDocumentFactory factory);
 std::unique_ptr<ReportDocument> CreateDeviceDocument(std::int16_t outputDevice);
 
-// The open-file test of a report that begins a document (reports::OutputFileReplaceable for the program
+// The open-file test of a report that begins a document (reports::OutputFileRefusal for the program
 // folder's `fileName`): nothing is deleted; the new document replaces an earlier one only when it is
 // complete. When the name cannot take it (a viewer holds the earlier document, the name is a folder, the
-// folder may not be written) the user is told, naming `shownName` for a held document, and the answer is
-// false.
-bool OutputFileRelease(const QString &fileName, const QString &shownName);
+// folder may not be written) the user is told through `windows`, naming `shownName` for a held document,
+// and the answer is false.
+bool OutputFileRelease(ReportWindows &windows, const QString &fileName, const QString &shownName);
 
 } // namespace reports

@@ -6,6 +6,8 @@
 //
 // A window a builder uses stays as it was when it was open; one the builder loaded for the purpose is
 // loaded hidden and unloaded again when its handle goes, on every way out.
+#include "common/texts/Notice.h"
+
 #include <QImage>
 #include <QString>
 #include <QVariant>
@@ -66,6 +68,8 @@ public:
 
     // The report setup dialog, modal: true when the user chose Print.
     virtual bool SetupConfirm() = 0;
+    // Tells the user what a builder found (a document that cannot be replaced, a missing record).
+    virtual void Tell(const texts::Notice &notice) = 0;
     // The busy look of a mechanism report: the hourglass pointer and the main window's project tree
     // disabled; false puts both back.
     virtual void Busy(bool busy) = 0;

@@ -1,6 +1,5 @@
 #include "reports/engine/OutputFile.h"
 
-#include "platform/ui/Dialogs.h"
 #include "common/texts/mdlInternational.h"
 
 #include <QDir>
@@ -46,28 +45,27 @@ OutputFileState OutputFileCheck(const QString &path)
     return OutputFileState::Replaceable;
 }
 
-bool OutputFileReplaceable(const QString &path, const QString &shownName, const QString &viewer)
+std::optional<texts::Notice> OutputFileRefusal(const QString &path, const QString &shownName, const QString &viewer)
 {
     const QString native = QDir::toNativeSeparators(path);
     switch (OutputFileCheck(path)) {
-    case OutputFileState::Replaceable: return true;
+    case OutputFileState::Replaceable: return std::nullopt;
     case OutputFileState::HeldOpen:
-        ui::MsgBox(QStringLiteral("A new report cannot be run until all open reports are closed.\r\n"
-                                  "Please close the %1 file in your %2.")
-                       .arg(shownName, viewer),
-                   ui::Buttons::OK, QStringLiteral("Unable to run report"), ui::Icon::Information);
-        return false;
+        return texts::Notice{0,
+                             QStringLiteral("A new report cannot be run until all open reports are closed.\r\n"
+                                            "Please close the %1 file in your %2.")
+                                 .arg(shownName, viewer),
+                             QStringLiteral("Unable to run report"), ui::Icon::Information};
     case OutputFileState::Folder:
-        ui::MsgBox(texts::LoadLanguageString(kNameIsFolder).arg(native), ui::Buttons::OK,
-                   texts::LoadLanguageString(kUnableTitle), ui::Icon::Exclamation);
-        return false;
+        return texts::Notice{kNameIsFolder, texts::LoadLanguageString(kNameIsFolder).arg(native),
+                             texts::LoadLanguageString(kUnableTitle), ui::Icon::Exclamation};
     case OutputFileState::FolderNotWritable:
-        ui::MsgBox(texts::LoadLanguageString(kFolderNotWritable)
-                       .arg(native, QDir::toNativeSeparators(QFileInfo(path).absolutePath())),
-                   ui::Buttons::OK, texts::LoadLanguageString(kUnableTitle), ui::Icon::Exclamation);
-        return false;
+        return texts::Notice{kFolderNotWritable,
+                             texts::LoadLanguageString(kFolderNotWritable)
+                                 .arg(native, QDir::toNativeSeparators(QFileInfo(path).absolutePath())),
+                             texts::LoadLanguageString(kUnableTitle), ui::Icon::Exclamation};
     }
-    return false;
+    return std::nullopt;
 }
 
 ScopedHeldOpenCheck::ScopedHeldOpenCheck(Check held) : previous_(std::move(InstalledCheck()))

@@ -6,19 +6,24 @@
 // - a viewer holds the earlier document ("Unable to run report", "Please close the ... file in your ..."),
 // - the name is a folder,
 // - the folder does not exist or may not be written (read-only).
-// Each case is told to the user and answers false.
+// Each case gives the notice the window tells the user; none when the name can take the document.
 //
-//     if (!reports::OutputFileReplaceable(path, QStringLiteral("PowerSupplySizing.PDF"),
-//                                         QStringLiteral("Acrobat Reader")))
+//     if (const auto refusal = reports::OutputFileRefusal(path, QStringLiteral("PowerSupplySizing.PDF"),
+//                                                         QStringLiteral("Acrobat Reader"))) {
+//         texts::ShowNotice(*refusal);
 //         return;
+//     }
+#include "common/texts/Notice.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace reports {
 
 // `viewer` is how the message about a held document names the viewer ("Acrobat Reader", "PDF viewer").
-bool OutputFileReplaceable(const QString &path, const QString &shownName, const QString &viewer);
+std::optional<texts::Notice> OutputFileRefusal(const QString &path, const QString &shownName, const QString &viewer);
 
 // What the open-file test found for `path`; apart from the message, for tests and callers that word their own.
 enum class OutputFileState { Replaceable, HeldOpen, Folder, FolderNotWritable };

@@ -158,12 +158,12 @@ bool PDFReport::PDFClose()
     return errors::Guard(QStringLiteral("PDFClose"), [&] { Document().EndDoc(); });
 }
 
-bool PDFReport::PDFDisplay()
+bool PDFReport::PDFDisplay(const texts::Tell &tell)
 {
     // A machine without a PDF viewer is no program fault: the user is told where the document is.
     bool opened = false;
     errors::Guard(QStringLiteral("PDFDisplay"),
-                  [&] { opened = files::ShellDocumentOpen(outputFilename_, Program().AppFolder); });
+                  [&] { opened = files::ShellDocumentOpen(outputFilename_, Program().AppFolder, tell); });
     return opened;
 }
 

@@ -12,7 +12,7 @@
 //   if (report.PDFInitialize(shell::AppPath() + report.OutputFilename())) {
 //       report.ReportPrint();          // 0 success, -1 failure (already shown to the user)
 //       report.PDFClose();
-//       report.PDFDisplay();
+//       report.PDFDisplay(texts::ShowNotice);  // a window tells the user
 //   }
 //
 // A second template adds its pages to the same document: setCurrentPDF(first.CurrentPDF()) in place
@@ -20,6 +20,7 @@
 //
 // Positions are in inches on a US Letter page, from its top-left corner, y growing downwards. Relative
 // file names (style file, template, database, inserted files, pictures) lie in the program folder.
+#include "common/texts/Notice.h"
 #include "reports/engine/PageWalk.h"
 #include "reports/engine/ReportConfiguration.h"
 
@@ -49,8 +50,9 @@ public:
     bool PDFInitialize(const QString &path);
     // Ends the document and writes its file.
     bool PDFClose();
-    // Opens the program folder's OutputFilename in the user's PDF viewer; does not wait for it.
-    bool PDFDisplay();
+    // Opens the program folder's OutputFilename in the user's PDF viewer; does not wait for it. Why it
+    // could not is told through `tell`.
+    bool PDFDisplay(const texts::Tell &tell);
     // Every line slot gets the text height of Arial 11 pt; the document's font is then Arial 11 pt.
     bool LineHeightsInitialize();
     // Interprets ReportFile into CurrentPDF: 0 when every step succeeded, -1 otherwise (each failure

@@ -13,6 +13,7 @@
 #include "common/windows/Twips.h"
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/lists/ColorRows.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "search/sizing/ServoResults.h"
@@ -533,8 +534,10 @@ void ResultsWindow::PrintSummary(const QString &reportTemplate)
         report.setFormulas(i, formulas.at(i));
     report.setOutputFilename(QStringLiteral("SearchResults.pdf"));
     const QString path = Program().AppFolder + report.OutputFilename();
-    if (!reports::OutputFileReplaceable(path, report.OutputFilename(), QStringLiteral("PDF viewer")))
+    if (const auto refusal = reports::OutputFileRefusal(path, report.OutputFilename(), QStringLiteral("PDF viewer"))) {
+        texts::ShowNotice(*refusal);
         return;
+    }
     // Each step reports its own failure; a failed step ends the report and writes nothing, so the earlier
     // document stays as it was and is never shown as the new one.
     if (!report.PDFInitialize(path))
@@ -543,7 +546,7 @@ void ResultsWindow::PrintSummary(const QString &reportTemplate)
         return;
     if (!report.PDFClose())
         return;
-    report.PDFDisplay();
+    report.PDFDisplay(texts::ShowNotice);
 }
 
 void ResultsWindow::SaveGeometry()

@@ -2,16 +2,13 @@
 
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
-#include "platform/ui/Dialogs.h"
 
 #include <QUrl>
 
 namespace shell {
 
 namespace {
-const QString Title = QStringLiteral("Quarveltonix");
-
-void Tell(const QString &text) { ui::MsgBox(text, ui::Buttons::OK, Title, ui::Icon::Exclamation); }
+texts::Notice Refusal(const QString &text) { return {0, text, QStringLiteral("Quarveltonix"), ui::Icon::Exclamation}; }
 } // namespace
 
 QString MakerWebPageAddress()
@@ -27,23 +24,24 @@ bool WebPageAddressAccepted(const QString &address)
            !url.host().isEmpty();
 }
 
-void MakerWebPageOpen()
+std::optional<texts::Notice> MakerWebPageOpen()
 {
     const QString address = MakerWebPageAddress();
     if (address.isEmpty()) {
-        Tell(QStringLiteral("No web page is configured.\r\nSet \"WebPage\" in the section \"Settings\" of the "
-                            "settings file %1.")
-                 .arg(settings::StoreFile()));
-        return;
+        return Refusal(
+            QStringLiteral("No web page is configured.\r\nSet \"WebPage\" in the section \"Settings\" of the "
+                           "settings file %1.")
+                .arg(settings::StoreFile()));
     }
     if (!WebPageAddressAccepted(address)) {
-        Tell(QStringLiteral("The web page address \"%1\" was not opened: only http and https addresses are "
-                            "opened.\r\nCorrect \"WebPage\" in the section \"Settings\" of the settings file %2.")
-                 .arg(address, settings::StoreFile()));
-        return;
+        return Refusal(
+            QStringLiteral("The web page address \"%1\" was not opened: only http and https addresses are "
+                           "opened.\r\nCorrect \"WebPage\" in the section \"Settings\" of the settings file %2.")
+                .arg(address, settings::StoreFile()));
     }
     if (!desktop::OpenWebPage(address))
-        Tell(QStringLiteral("No web browser could open the web page %1.").arg(address));
+        return Refusal(QStringLiteral("No web browser could open the web page %1.").arg(address));
+    return std::nullopt;
 }
 
 } // namespace shell

@@ -424,7 +424,7 @@ QString ImportSummary::Text() const
     return text;
 }
 
-ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjectId)
+ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjectId, const texts::Tell &tell)
 {
     QByteArrayView content(bytes);
     if (content.startsWith("\xEF\xBB\xBF"))
@@ -453,7 +453,7 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
     QStringList notCalculated;
     for (const std::int32_t mechId : summary.mechanismIds) {
         QString failure;
-        if (!mechanisms::MechanismRecalculate(mechId, &failure) && !failure.isEmpty())
+        if (!mechanisms::MechanismRecalculate(mechId, tell, &failure) && !failure.isEmpty())
             notCalculated << QStringLiteral("'%1': %2").arg(ImportedMechanismName(mechId), failure);
     }
     recalculated.Commit();
@@ -463,12 +463,12 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
     return summary;
 }
 
-ImportSummary ExchangeImportFile(const QString &path, std::int32_t currentProjectId)
+ImportSummary ExchangeImportFile(const QString &path, std::int32_t currentProjectId, const texts::Tell &tell)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw ExchangeError(0, QStringLiteral("the file %1 could not be read: %2").arg(path, file.errorString()));
-    return ExchangeImport(file.readAll(), currentProjectId);
+    return ExchangeImport(file.readAll(), currentProjectId, tell);
 }
 
 } // namespace shell

@@ -3,7 +3,6 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/errors/ToldError.h"
-#include "platform/ui/Dialogs.h"
 #include "common/texts/mdlInternational.h"
 #include "database/Databases.h"
 #include "catalog_mods/ModsTemplate.h"
@@ -17,17 +16,17 @@ QString DatabasesOpenFailureText(int number, const QString &description)
         .arg(database::SystemsPath().section(QLatin1Char('/'), 0, -2), QString::number(number), description);
 }
 
-void OrphanPartRowsTidy()
+void OrphanPartRowsTidy(const texts::Tell &tell)
 {
-    errors::Guard(QStringLiteral("Main"), [] {
+    errors::Guard(QStringLiteral("Main"), [&] {
         const int removed = shell::OrphanPartRowsDelete();
         if (removed > 0)
-            ui::MsgBox(texts::LoadLanguageString(3546).arg(removed), ui::Buttons::OK, QStringLiteral("Quarveltonix"),
-                       ui::Icon::Information);
+            tell({3546, texts::LoadLanguageString(3546).arg(removed), QStringLiteral("Quarveltonix"),
+                  ui::Icon::Information});
     });
 }
 
-bool ProgramDatabasesOpen()
+bool ProgramDatabasesOpen(const texts::Tell &tell)
 {
     int number = ErrorNumbers::InternalError;
     QString description;
@@ -47,7 +46,6 @@ bool ProgramDatabasesOpen()
         description = QString::fromLocal8Bit(e.what());
     }
     database::DatabasesClose();
-    ui::MsgBox(DatabasesOpenFailureText(number, description), ui::Buttons::OK, QStringLiteral("Quarveltonix"),
-               ui::Icon::Critical);
+    tell({0, DatabasesOpenFailureText(number, description), QStringLiteral("Quarveltonix"), ui::Icon::Critical});
     return false;
 }

@@ -9,6 +9,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
 #include "engineering/Reducers.h"
@@ -81,9 +82,9 @@ int RunProgram(int &argc, char **argv)
     const CommandLineOptions options = ParseCommandLine(commandLine);
     ApplyCommandLine(commandLine, options);
     RegisterShellWindows();
-    database::MaintenanceStepsInstall();
+    database::MaintenanceStepsInstall(texts::ShowNotice);
     if (options.Compact || options.Repair)
-        return database::RunCommandLineMaintenance(options.Compact, options.Repair);
+        return database::RunCommandLineMaintenance(options.Compact, options.Repair, texts::ShowNotice);
 
     files::DefaultFrictionGet();
 
@@ -91,11 +92,11 @@ int RunProgram(int &argc, char **argv)
     splash.ShowAndPaint();
     QElapsedTimer shown;
     shown.start();
-    if (!ProgramDatabasesOpen())
+    if (!ProgramDatabasesOpen(texts::ShowNotice))
         return 1;
     splash.DisplayProbesRun();
     errors::Guard(QStringLiteral("Main"), [] { StartupSettingsApply(); });
-    OrphanPartRowsTidy();
+    OrphanPartRowsTidy(texts::ShowNotice);
 
     auto mainWindow = std::make_unique<frmProjectWindow>();
     QTimer::singleShot(static_cast<int>(std::max<qint64>(0, SplashMilliseconds - shown.elapsed())), mainWindow.get(),

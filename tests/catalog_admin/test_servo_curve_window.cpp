@@ -2,6 +2,7 @@
 // chart, Solve, the custom mode, the large window, the peak computation, the alternate-temperature panel
 // and the curve copy.
 #include "platform/dao/Database.h"
+#include "common/texts/mdlInternational.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "database/Databases.h"
@@ -307,6 +308,15 @@ TEST_F(ServoCurveWindow, ComputeAsksChecksItsInputsAndKeepsTheCurveWhenItCannotC
             << voltage << "/" << step;
         EXPECT_EQ(dialogs.Shown().back().title, "Invalid data");
     }
+    EXPECT_EQ(StoredPoints("PeakCurves", kServo), before);
+
+    // A step too small for a chart (3000 RPM in steps of 20) is refused after the question, by the window.
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    compute("320", "20");
+    EXPECT_EQ(dialogs.Shown().back().text, texts::LoadLanguageString(2689));
+    EXPECT_EQ(dialogs.Shown().back().title, texts::LoadLanguageString(2566));
+    EXPECT_EQ(dialogs.Shown().back().icon, ui::Icon::Exclamation);
     EXPECT_EQ(StoredPoints("PeakCurves", kServo), before);
 
     // A system whose drive is gone keeps its curve, and the user is told, also before any question.

@@ -4,6 +4,7 @@
 #include "platform/dao/Value.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "catalog_lookups/CatalogLookups.h"
 #include "fixtures/ProgramFolder.h"
@@ -75,12 +76,12 @@ TEST_F(LookupsTest, WithoutACurrentSystemOnlyTheDriveAndMotorFindersAnswerYesAnd
         {"IsSlideSystem", catalog_lookups::IsSlideSystem},
         {"IsRodlessSystem", catalog_lookups::IsRodlessSystem},
         {"IsActuatorSystem", catalog_lookups::IsActuatorSystem},
-        {"SlideFind", catalog_lookups::SlideFind},
-        {"ActuatorFind", catalog_lookups::ActuatorFind}};
+        {"SlideFind", [] { return catalog_lookups::SlideFind(texts::ShowNotice); }},
+        {"ActuatorFind", [] { return catalog_lookups::ActuatorFind(texts::ShowNotice); }}};
     for (const auto &[name, call] : calls)
         EXPECT_FALSE(call()) << name;
-    EXPECT_TRUE(catalog_lookups::AmpFind(false));
-    EXPECT_TRUE(catalog_lookups::MotorFind(false));
+    EXPECT_TRUE(catalog_lookups::AmpFind(false, texts::ShowNotice));
+    EXPECT_TRUE(catalog_lookups::MotorFind(false, texts::ShowNotice));
     EXPECT_EQ(At(*d.tblAmps, "lngAmpID"), "4");
     EXPECT_EQ(At(*d.tblMotors, "lngMotorID"), "8");
     EXPECT_TRUE(dialogs.Shown().empty());
@@ -115,19 +116,19 @@ TEST_F(LookupsTest, FindersPositionTheProductOrTellWhatIsMissing)
     const Case cases[] = {
         {"drive found",
          100,
-         [] { return catalog_lookups::AmpFind(false); },
+         [] { return catalog_lookups::AmpFind(false, texts::ShowNotice); },
          true,
          {},
          d.tblAmps.get(),
          "lngAmpID",
          "4"},
-        {"drive row missing", 102, [] { return catalog_lookups::AmpFind(false); }, true,
+        {"drive row missing", 102, [] { return catalog_lookups::AmpFind(false, texts::ShowNotice); }, true,
          "Amp specs not found.  Displaying first amp.", d.tblAmps.get(), "lngAmpID", "3"},
-        {"motor row missing", 102, [] { return catalog_lookups::MotorFind(false); }, true,
+        {"motor row missing", 102, [] { return catalog_lookups::MotorFind(false, texts::ShowNotice); }, true,
          "Motor specs not found.  Displaying first motor.", d.tblMotors.get(), "lngMotorID", "7"},
         {"step motor",
          100,
-         [] { return catalog_lookups::MotorFind(true); },
+         [] { return catalog_lookups::MotorFind(true, texts::ShowNotice); },
          true,
          {},
          d.tblStepMotors.get(),
@@ -135,31 +136,45 @@ TEST_F(LookupsTest, FindersPositionTheProductOrTellWhatIsMissing)
          "70"},
         {"step drive",
          100,
-         [] { return catalog_lookups::AmpFind(true); },
+         [] { return catalog_lookups::AmpFind(true, texts::ShowNotice); },
          true,
          {},
          d.tblStepAmps.get(),
          "lngAmpID",
          "30"},
-        {"slide found", 101, catalog_lookups::SlideFind, true, {}, d.tblSlides.get(), "lngSlideID", "6"},
-        {"slide row missing", 102, catalog_lookups::SlideFind, false, "Slide record for selected system is missing.",
-         d.tblSlides.get(), "lngSlideID", "5"},
-        {"actuator row missing", 102, catalog_lookups::ActuatorFind, false,
+        {"slide found",
+         101,
+         [] { return catalog_lookups::SlideFind(texts::ShowNotice); },
+         true,
+         {},
+         d.tblSlides.get(),
+         "lngSlideID",
+         "6"},
+        {"slide row missing", 102, [] { return catalog_lookups::SlideFind(texts::ShowNotice); }, false,
+         "Slide record for selected system is missing.", d.tblSlides.get(), "lngSlideID", "5"},
+        {"actuator row missing", 102, [] { return catalog_lookups::ActuatorFind(texts::ShowNotice); }, false,
          "Actuator record for selected system is missing.", d.tblActuators.get(), "lngActuatorID", "9"},
-        {"slide -1", 103, catalog_lookups::SlideFind, false, {}, nullptr, {}, {}},
-        {"slide Null", 104, catalog_lookups::SlideFind, false, {}, nullptr, {}, {}},
+        {"slide -1", 103, [] { return catalog_lookups::SlideFind(texts::ShowNotice); }, false, {}, nullptr, {}, {}},
+        {"slide Null", 104, [] { return catalog_lookups::SlideFind(texts::ShowNotice); }, false, {}, nullptr, {}, {}},
         {"drive of a gone system",
          555,
-         [] { return catalog_lookups::AmpFind(false); },
+         [] { return catalog_lookups::AmpFind(false, texts::ShowNotice); },
          false,
          "This system is gone from database.",
          nullptr,
          {},
          {}},
-        {"motor of a gone system", 555, [] { return catalog_lookups::MotorFind(false); }, false, {}, nullptr, {}, {}},
+        {"motor of a gone system",
+         555,
+         [] { return catalog_lookups::MotorFind(false, texts::ShowNotice); },
+         false,
+         {},
+         nullptr,
+         {},
+         {}},
         {"step motor of a system only in Systems",
          101,
-         [] { return catalog_lookups::MotorFind(true); },
+         [] { return catalog_lookups::MotorFind(true, texts::ShowNotice); },
          false,
          {},
          nullptr,
@@ -191,7 +206,7 @@ TEST_F(LookupsTest, AnEmptyDriveIdentifierIsReportedAndAnswersNo)
     std::vector<errors::ReportedError> reports;
     errors::ExpectErrorReport(dialogs, reports);
     SetCurrent(104);
-    EXPECT_FALSE(catalog_lookups::AmpFind(false));
+    EXPECT_FALSE(catalog_lookups::AmpFind(false, texts::ShowNotice));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "AmpFind");
     EXPECT_EQ(reports[0].number, 94);

@@ -190,7 +190,7 @@ TEST_F(PeakCurveRows, AppendsRowsWithPaddedUnitCodesAndPutsTheSystemBack)
     d.tblSystems->Seek("=", {100});
     const qint64 systemRow = d.tblSystems->Bookmark();
 
-    ASSERT_TRUE(curves::BrushlessCurveCompute(101, 320, 1500));
+    ASSERT_TRUE(curves::BrushlessCurveCompute(101, 320, 1500).stored);
     const QStringList rows = Rows(101);
     ASSERT_EQ(rows.size(), 4);
     const QStringList speeds = {"0", "1500", "3000", "3000"};
@@ -205,7 +205,7 @@ TEST_F(PeakCurveRows, AppendsRowsWithPaddedUnitCodesAndPutsTheSystemBack)
     EXPECT_EQ(d.tblSystems->Bookmark(), systemRow);
 
     // A second computation without clearing appends a second set of rows.
-    ASSERT_TRUE(curves::BrushlessCurveCompute(101, 320, 1500));
+    ASSERT_TRUE(curves::BrushlessCurveCompute(101, 320, 1500).stored);
     EXPECT_EQ(Rows(101).size(), 8);
 }
 
@@ -215,20 +215,27 @@ TEST_F(PeakCurveRows, WhatIsRefusedOrNotFoundWritesNothing)
         const char *name;
         std::int32_t systemId;
         float step;
-        bool message;
+        int notice; // the string-table number of the refusal, 0 for none
     };
     const Case cases[] = {
-        {"no such system", 555, 500, false},  {"no motor", 102, 500, false},
-        {"no drive", 103, 500, false},        {"a step of 0", 101, 0, true},
-        {"a negative step", 101, -100, true}, {"more points than a chart draws", 101, 20, true},
+        {"no such system", 555, 500, 0},
+        {"no motor", 102, 500, 0},
+        {"no drive", 103, 500, 0},
+        {"a step of 0", 101, 0, 2688},
+        {"a negative step", 101, -100, 2688},
+        {"more points than a chart draws", 101, 20, 2689},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.message)
-            dialogs.QueueAnswer(ui::Answer::OK);
-        EXPECT_FALSE(curves::BrushlessCurveCompute(c.systemId, 320, c.step));
+        const curves::CurveOutcome outcome = curves::BrushlessCurveCompute(c.systemId, 320, c.step);
+        EXPECT_FALSE(outcome.stored);
+        if (c.notice)
+            EXPECT_EQ(outcome.refusal, texts::TableNotice(c.notice, 2566, ui::Icon::Exclamation));
+        else
+            EXPECT_FALSE(outcome.refusal);
         EXPECT_TRUE(Rows(c.systemId).isEmpty());
     }
+    EXPECT_TRUE(dialogs.Shown().empty()); // the engine opens no message box
 }
 
 TEST_F(PeakCurveRows, AnArithmeticFaultIsReportedOnceAndWritesNoRow)
@@ -236,7 +243,7 @@ TEST_F(PeakCurveRows, AnArithmeticFaultIsReportedOnceAndWritesNoRow)
     Databases().dbSystems->Execute("UPDATE Motors SET sngRm = 0, sngInductance = 0 WHERE lngMotorID = 7");
     std::vector<errors::ReportedError> reports;
     errors::ExpectErrorReport(dialogs, reports);
-    EXPECT_FALSE(curves::BrushlessCurveCompute(101, 320, 500));
+    EXPECT_FALSE(curves::BrushlessCurveCompute(101, 320, 500).stored);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "BrushlessCurveCompute");
     EXPECT_TRUE(reports[0].description.contains("IColdMotor"));
@@ -247,20 +254,22 @@ TEST_F(PeakCurveRows, RecomputeReplacesTheCurveOrKeepsIt)
 {
     const QStringList stored = Rows(100);
     // A refused step: the stored curve is not even touched.
-    dialogs.QueueAnswer(ui::Answer::OK);
-    EXPECT_FALSE(curves::PeakCurveRecompute(100, 320, 0));
+    EXPECT_EQ(curves::PeakCurveRecompute(100, 320, 0).refusal->number, 2688);
+    EXPECT_EQ(Rows(100), stored);
+    // Refused after the clear: rolled back, and the notice comes through.
+    EXPECT_EQ(curves::PeakCurveRecompute(100, 320, 20).refusal->number, 2689);
     EXPECT_EQ(Rows(100), stored);
 
     // A computation that fails after the clear: rolled back.
     Databases().dbSystems->Execute("UPDATE Motors SET sngAmpTurnsLimit = 0 WHERE lngMotorID = 7");
     std::vector<errors::ReportedError> reports;
     errors::ExpectErrorReport(dialogs, reports);
-    EXPECT_FALSE(curves::PeakCurveRecompute(100, 320, 1500));
+    EXPECT_FALSE(curves::PeakCurveRecompute(100, 320, 1500).stored);
     EXPECT_EQ(reports.size(), 1u);
     EXPECT_EQ(Rows(100), stored);
 
     Databases().dbSystems->Execute("UPDATE Motors SET sngAmpTurnsLimit = 100 WHERE lngMotorID = 7");
-    EXPECT_TRUE(curves::PeakCurveRecompute(100, 320, 1500));
+    EXPECT_TRUE(curves::PeakCurveRecompute(100, 320, 1500).stored);
     EXPECT_EQ(Rows(100).size(), 4);
     EXPECT_TRUE(Rows(100).first().startsWith("0:9.750"));
 

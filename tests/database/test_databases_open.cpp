@@ -3,6 +3,7 @@
 #include "platform/dao/DaoError.h"
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
@@ -246,6 +247,7 @@ TEST(DatabasesOpen, AFailedUpgradeCheckShowsItsMessageAndEndsBeforeOpening)
         return true;
     };
     database::Steps().EndProgram = [&] { ended = true; };
+    database::Steps().Tell = texts::ShowNotice;
     database::DatabasesOpen();
     database::Steps() = {};
     ASSERT_EQ(dialogs.Shown().size(), 1u);

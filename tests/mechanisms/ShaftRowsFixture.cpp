@@ -1,6 +1,7 @@
 #include "ShaftRowsFixture.h"
 
 #include "platform/dao/Recordset.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "fixtures/Rows.h"
@@ -35,7 +36,7 @@ dao::Recordset &ShaftRowsFixture::Calculate(std::int32_t mechId,
                                             const std::function<void(mechanisms::results::Writer &)> &model)
 {
     EXPECT_TRUE(mechanisms::MechanismSeek(mechId));
-    mechanisms::results::Store(model);
+    mechanisms::results::Store(model, texts::ShowNotice);
     EXPECT_TRUE(mechanisms::MechanismSeek(mechId));
     return mechanisms::Mechanisms();
 }

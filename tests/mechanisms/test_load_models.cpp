@@ -4,6 +4,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "mechanisms/loads/ConveyorLoad.h"
 #include "mechanisms/loads/LeadScrewLoad.h"
@@ -45,7 +46,7 @@ protected:
                                      const std::function<void(mechanisms::results::Writer &)> &model)
     {
         EXPECT_TRUE(mechanisms::MechanismSeek(mechId));
-        mechanisms::results::Store(model);
+        mechanisms::results::Store(model, texts::ShowNotice);
         EXPECT_TRUE(mechanisms::MechanismSeek(mechId));
         return mechanisms::Mechanisms();
     }
@@ -362,7 +363,7 @@ TEST_F(LoadModelTest, AReducerWithoutARatioStoresNothing)
                                                         {"sngTqT", 1.5},
                                                         {"logResultsCalculated", false}});
     ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
-    EXPECT_THROW(mechanisms::results::Store(&mechanisms::lead_screw_load::Results), AppError);
+    EXPECT_THROW(mechanisms::results::Store(&mechanisms::lead_screw_load::Results, texts::ShowNotice), AppError);
     ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
     dao::Recordset &row = mechanisms::Mechanisms();
     EXPECT_FLOAT_EQ(row.Get("sngTqT").toFloat(), 1.5f);

@@ -4,6 +4,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "mechanisms/model/MechanismResults.h"
 #include "mechanisms/model/MechanismRows.h"
@@ -56,12 +57,14 @@ TEST_F(MechanismModelTest, ResultsAreStoredInTheDisplayUnitsOrInSiWithoutOne)
     SetDefaultUnit(QStringLiteral("Torque"), QStringLiteral("lb-in"));
     settings::DeleteSetting(QStringLiteral("Default Units 440"), QStringLiteral("Inertia"));
     ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
-    mechanisms::results::Store([](mechanisms::results::Writer &out) {
-        out.Torque("sngTqT", "sngTqTUnits", 1.0);
-        out.Inertia("sngJTr", "sngJTrUnits", 0.5);
-        out.Speed("sngNmm", "sngNmmUnits", 3000.0);
-        out.Plain("sngTqTWO", 2.0);
-    });
+    mechanisms::results::Store(
+        [](mechanisms::results::Writer &out) {
+            out.Torque("sngTqT", "sngTqTUnits", 1.0);
+            out.Inertia("sngJTr", "sngJTrUnits", 0.5);
+            out.Speed("sngNmm", "sngNmmUnits", 3000.0);
+            out.Plain("sngTqTWO", 2.0);
+        },
+        texts::ShowNotice);
     dao::Recordset &row = *Databases().tblLeadScrews;
     EXPECT_NEAR(row.Get("sngTqT").toDouble(), 8.8507, 1e-3);
     EXPECT_EQ(row.Get("sngTqTUnits").toString().trimmed(), "lb-in");
@@ -75,10 +78,12 @@ TEST_F(MechanismModelTest, ResultsAreStoredInTheDisplayUnitsOrInSiWithoutOne)
     row.Edit();
     row.Set(QStringLiteral("logResultsCalculated"), false);
     row.Update();
-    EXPECT_THROW(mechanisms::results::Store([](mechanisms::results::Writer &out) {
-                     out.Torque("sngTqT", "sngTqTUnits", 5.0);
-                     out.Plain("sngTqTWO", std::numeric_limits<double>::infinity());
-                 }),
+    EXPECT_THROW(mechanisms::results::Store(
+                     [](mechanisms::results::Writer &out) {
+                         out.Torque("sngTqT", "sngTqTUnits", 5.0);
+                         out.Plain("sngTqTWO", std::numeric_limits<double>::infinity());
+                     },
+                     texts::ShowNotice),
                  AppError);
     mechanisms::MechanismSeek(mechId);
     EXPECT_EQ(row.EditMode(), dao::EditMode::None);

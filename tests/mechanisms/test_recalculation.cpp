@@ -3,6 +3,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/recalc/MechanismRecalculate.h"
@@ -126,14 +127,14 @@ TEST_F(RecalculationTest, EachKindIsComputedByItsOwnModel)
             QStringLiteral("UPDATE LeadScrews SET %1 = 999, logResultsCalculated = 0 WHERE MechID = ?")
                 .arg(QLatin1String(c.field)),
             {mechId});
-        EXPECT_TRUE(mechanisms::MechanismRecalculate(mechId)) << c.name;
+        EXPECT_TRUE(mechanisms::MechanismRecalculate(mechId, texts::ShowNotice)) << c.name;
         const QVariantMap row = Row(mechId);
         EXPECT_NEAR(row[c.field].toDouble(), c.expected, c.expected * 1e-3) << c.name;
         EXPECT_TRUE(row["logResultsCalculated"].toBool()) << c.name;
         dao::Recordset &shared = mechanisms::Mechanisms();
         EXPECT_EQ(dao::ToLong(shared.Get("MechID")), mechId) << c.name << ": the shared recordset stands on it";
     }
-    EXPECT_TRUE(mechanisms::MechanismRecalculate(ids.at("Stage")));
+    EXPECT_TRUE(mechanisms::MechanismRecalculate(ids.at("Stage"), texts::ShowNotice));
     EXPECT_TRUE(Row(ids.at("Stage"))["logResultsCalculated"].toBool()) << "a linear motor is only marked";
     EXPECT_TRUE(dialogs.Shown().empty());
 }
@@ -142,14 +143,14 @@ TEST_F(RecalculationTest, WhatIsNotRecalculated)
 {
     const std::map<QString, std::int32_t> ids = EveryKind();
     Flags().NewMechanism = true;
-    EXPECT_FALSE(mechanisms::MechanismRecalculate(-1));
+    EXPECT_FALSE(mechanisms::MechanismRecalculate(-1, texts::ShowNotice));
     EXPECT_TRUE(Flags().NewMechanism) << "-1 changes nothing";
 
-    EXPECT_FALSE(mechanisms::MechanismRecalculate(987654));
+    EXPECT_FALSE(mechanisms::MechanismRecalculate(987654, texts::ShowNotice));
     EXPECT_FALSE(Flags().NewMechanism);
 
     const QVariantMap cylinder = Row(ids.at("Cylinder"));
-    EXPECT_TRUE(mechanisms::MechanismRecalculate(ids.at("Cylinder")));
+    EXPECT_TRUE(mechanisms::MechanismRecalculate(ids.at("Cylinder"), texts::ShowNotice));
     EXPECT_EQ(Row(ids.at("Cylinder")), cylinder) << "an electric cylinder computes no load of its own";
     EXPECT_TRUE(dialogs.Shown().empty());
 }
@@ -161,7 +162,7 @@ TEST_F(RecalculationTest, AFailureIsReportedOnceAndARefusalIsOnlyTold)
     const QVariantMap before = Row(unknownUnit);
     std::vector<errors::ReportedError> reports;
     errors::ExpectErrorReport(dialogs, reports);
-    EXPECT_FALSE(mechanisms::MechanismRecalculate(unknownUnit));
+    EXPECT_FALSE(mechanisms::MechanismRecalculate(unknownUnit, texts::ShowNotice));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "MechanismRecalculate");
     EXPECT_TRUE(reports[0].description.contains("furlong")) << reports[0].description.toStdString();
@@ -169,7 +170,7 @@ TEST_F(RecalculationTest, AFailureIsReportedOnceAndARefusalIsOnlyTold)
 
     const std::int32_t noRatio = Mechanism("Direct Entry", {{"Reducer1ID", Gearbox("Reducer1", 0.0, 90.0)}});
     dialogs.QueueAnswer(ui::Answer::OK);
-    EXPECT_FALSE(mechanisms::MechanismRecalculate(noRatio));
+    EXPECT_FALSE(mechanisms::MechanismRecalculate(noRatio, texts::ShowNotice));
     EXPECT_EQ(dialogs.Shown().back().title, "Invalid data");
     EXPECT_EQ(reports.size(), 1u) << "a refusal is no error";
 }
@@ -181,7 +182,7 @@ TEST_F(RecalculationTest, AnImportedProjectIsRecalculatedToTheSameFigures)
     const std::map<QString, std::int32_t> ids = EveryKind();
     std::map<QString, QVariantMap> original;
     for (const auto &[name, mechId] : ids) {
-        EXPECT_TRUE(mechanisms::MechanismRecalculate(mechId)) << name.toStdString();
+        EXPECT_TRUE(mechanisms::MechanismRecalculate(mechId, texts::ShowNotice)) << name.toStdString();
         original[name] = Comparable(Row(mechId));
     }
     QString file = QString::fromUtf8(shell::ExchangeText({project}));
@@ -199,7 +200,7 @@ TEST_F(RecalculationTest, AnImportedProjectIsRecalculatedToTheSameFigures)
     for (const shell::PartLink &link : shell::PartLinks())
         db.Execute(QStringLiteral("DELETE FROM %1").arg(link.table));
 
-    const shell::ImportSummary summary = shell::ExchangeImport(file.toUtf8(), 0);
+    const shell::ImportSummary summary = shell::ExchangeImport(file.toUtf8(), 0, texts::ShowNotice);
     ASSERT_EQ(summary.mechanisms, static_cast<int>(ids.size()));
     for (const std::int32_t mechId : summary.mechanismIds) {
         const QVariantMap imported = Comparable(Row(mechId));

@@ -2,6 +2,7 @@
 // worked by hand, the messages of a missing drive roll, and the drive trains that are refused.
 #include "foundation/errors/AppError.h"
 #include "platform/dao/Recordset.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/shaftloads/DirectEntryLoad.h"
@@ -326,7 +327,7 @@ TEST_F(ShaftLoadTest, AReducerWithoutRatioOrEfficiencyIsRefusedAndTheRowKeepsWha
             const std::int32_t mechId = Mechanism(kind.mechType, values);
             ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
             dialogs.QueueAnswer(ui::Answer::OK);
-            EXPECT_THROW(mechanisms::results::Store(kind.model), mechanisms::results::Refused)
+            EXPECT_THROW(mechanisms::results::Store(kind.model, texts::ShowNotice), mechanisms::results::Refused)
                 << kind.mechType << ", " << train.name;
             EXPECT_EQ(dialogs.Shown().back().title, "Invalid data");
             ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
@@ -341,7 +342,7 @@ TEST_F(ShaftLoadTest, AUnitWithoutConversionIsAnErrorNotARefusal)
 {
     const std::int32_t mechId = Mechanism("Rotary", {{"sngFt", 5.0}, {"strFtUnits", UnitCode("furlong")}});
     ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
-    EXPECT_THROW(mechanisms::results::Store(&mechanisms::rotary_load::Results), AppError);
+    EXPECT_THROW(mechanisms::results::Store(&mechanisms::rotary_load::Results, texts::ShowNotice), AppError);
     ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
     EXPECT_TRUE(mechanisms::Mechanisms().Get("logResultsCalculated").isNull() ||
                 !mechanisms::Mechanisms().Get("logResultsCalculated").toBool());

@@ -2,6 +2,7 @@
 // Stand-ins for the windows of the report builders: they record what the builders ask of them, write
 // blank pictures where the real windows would draw, and show texts a test gives them.
 #include "foundation/errors/AppError.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportWindows.h"
 #include "reports/setup/ReportSetup.h"
@@ -70,6 +71,7 @@ public:
         }
         return confirm;
     }
+    void Tell(const texts::Notice &notice) override { texts::ShowNotice(notice); }
     void Busy(bool busy) override { log << (busy ? QStringLiteral("Busy") : QStringLiteral("Idle")); }
     void ProfilePictureSave(bool dutyCycle, const QString &path) override
     {

@@ -195,6 +195,36 @@ TEST_F(MechanismReport, AnElectricCylinderShowsItsBearingAndFriction)
     EXPECT_EQ(Writer().RightOf(En(2053)), "0.2500");
 }
 
+// The actuator sheet of a system whose motor or actuator row is gone is left out, and the user is told which
+// last (the system's recalculation tells what it misses first).
+TEST_F(MechanismReport, AnActuatorSystemWithoutItsMotorOrActuatorIsTold)
+{
+    const struct {
+        const char *column;
+        std::size_t boxes;
+        const char *text;
+        const char *title;
+        ui::Icon icon;
+    } cases[] = {
+        {"MotorID", 3, "Motor not found.", "Motor Not Found", ui::Icon::Information},
+        {"lngActuatorID", 3, "Actuator record not found.", "Missing Actuator Record", ui::Icon::None},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.column);
+        CatalogSet("Systems", "SystemID", 1001, {{"MotorID", 2}, {"lngActuatorID", 1}});
+        ForceMechanism(QStringLiteral("ACTUATOR"), {{"SelectedSystem", 1001}});
+        CatalogSet("Systems", "SystemID", 1001, {{QString::fromLatin1(c.column), 999}});
+        for (std::size_t i = 0; i < c.boxes; ++i)
+            dialogs.QueueAnswer(ui::Answer::OK);
+        const std::size_t before = dialogs.Shown().size();
+        Run();
+        ASSERT_EQ(dialogs.Shown().size(), before + c.boxes);
+        EXPECT_EQ(dialogs.Shown().back().text, c.text);
+        EXPECT_EQ(dialogs.Shown().back().title, c.title);
+        EXPECT_EQ(dialogs.Shown().back().icon, c.icon);
+    }
+}
+
 class ProfileReport : public BuilderFixture {
 protected:
     reports::ReportSection Build()

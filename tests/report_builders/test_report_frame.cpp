@@ -7,6 +7,7 @@
 #include "reports/builders/ReportSection.h"
 #include "reports/engine/OutputFile.h"
 #include "BuilderFixture.h"
+#include "FakeReportWindows.h"
 #include "fixtures/DiskLimit.h"
 
 #include <QDir>
@@ -39,22 +40,27 @@ TEST(ReportSection, NamedValuesAreFoundByExactNameInIndexOrder)
     }
 }
 
-class ReportFrame : public BuilderFixture {};
+class ReportFrame : public BuilderFixture {
+protected:
+    FakeReportWindows windows;
+};
 
 TEST_F(ReportFrame, AnEarlierDocumentStaysUntilTheNewOneIsComplete)
 {
-    EXPECT_TRUE(reports::OutputFileRelease(QStringLiteral("MechResults.PDF"), QStringLiteral("MechResults.PDF")));
+    EXPECT_TRUE(
+        reports::OutputFileRelease(windows, QStringLiteral("MechResults.PDF"), QStringLiteral("MechResults.PDF")));
     QFile old(folder.File(QStringLiteral("MechResults.PDF")));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("earlier");
     old.close();
-    EXPECT_TRUE(reports::OutputFileRelease(QStringLiteral("MechResults.PDF"), QStringLiteral("MechResults.PDF")));
+    EXPECT_TRUE(
+        reports::OutputFileRelease(windows, QStringLiteral("MechResults.PDF"), QStringLiteral("MechResults.PDF")));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "earlier");
     old.close();
     EXPECT_TRUE(dialogs.Shown().empty());
 
-    reports::PdfDocument document(QStringLiteral("MechResults.PDF"));
+    reports::PdfDocument document(windows, QStringLiteral("MechResults.PDF"));
     ASSERT_TRUE(document.Begin());
     reports::ReportSection section(QStringLiteral("lsinput.rpt"), QStringLiteral("mech.mdb"));
     section.criteria = QStringLiteral("MechID=") + QString::number(mechId);
@@ -85,7 +91,7 @@ TEST_F(ReportFrame, ANameThatIsAFolderOrInAFolderThatCannotBeWrittenIsToldAsSuch
     };
     for (const Case &c : cases) {
         dialogs.QueueAnswer(ui::Answer::OK);
-        EXPECT_FALSE(reports::OutputFileRelease(c.name, QStringLiteral("MechResults.PDF")));
+        EXPECT_FALSE(reports::OutputFileRelease(windows, c.name, QStringLiteral("MechResults.PDF")));
         ASSERT_FALSE(dialogs.Shown().empty());
         const ui::ShownBox &box = dialogs.Shown().back();
         EXPECT_TRUE(box.text.contains(c.says)) << box.text.toStdString();
@@ -101,8 +107,8 @@ TEST_F(ReportFrame, ANameThatIsAFolderOrInAFolderThatCannotBeWrittenIsToldAsSuch
     ASSERT_TRUE(QDir().mkdir(readOnly));
     QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner);
     dialogs.QueueAnswer(ui::Answer::OK);
-    EXPECT_FALSE(
-        reports::OutputFileRelease(QStringLiteral("readonly/MechResults.PDF"), QStringLiteral("MechResults.PDF")));
+    EXPECT_FALSE(reports::OutputFileRelease(windows, QStringLiteral("readonly/MechResults.PDF"),
+                                            QStringLiteral("MechResults.PDF")));
     EXPECT_TRUE(dialogs.Shown().back().text.contains(QStringLiteral("is read-only")))
         << dialogs.Shown().back().text.toStdString();
     QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -121,8 +127,9 @@ TEST_F(ReportFrame, AFullDiskLeavesTheEarlierDocumentAsItWas)
     }
     errors::ExpectErrorReport(dialogs, errors);
     {
-        ASSERT_TRUE(reports::OutputFileRelease(QStringLiteral("MechResults.PDF"), QStringLiteral("MechResults.PDF")));
-        reports::PdfDocument document(QStringLiteral("MechResults.PDF"));
+        ASSERT_TRUE(
+            reports::OutputFileRelease(windows, QStringLiteral("MechResults.PDF"), QStringLiteral("MechResults.PDF")));
+        reports::PdfDocument document(windows, QStringLiteral("MechResults.PDF"));
         ASSERT_TRUE(document.Begin());
         reports::ReportSection section(QStringLiteral("lsinput.rpt"), QStringLiteral("mech.mdb"));
         section.criteria = QStringLiteral("MechID=") + QString::number(mechId);
@@ -146,7 +153,8 @@ TEST_F(ReportFrame, ADocumentHeldOpenIsToldAndRefused)
 {
     reports::ScopedHeldOpenCheck held([](const QString &) { return true; });
     dialogs.QueueAnswer(ui::Answer::OK);
-    EXPECT_FALSE(reports::OutputFileRelease(QStringLiteral("Catalog_Specs.pdf"), QStringLiteral("Catalog_Specs.PDF")));
+    EXPECT_FALSE(
+        reports::OutputFileRelease(windows, QStringLiteral("Catalog_Specs.pdf"), QStringLiteral("Catalog_Specs.PDF")));
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     const ui::ShownBox &box = dialogs.Shown()[0];
     EXPECT_EQ(box.title, "Unable to run report");
@@ -158,7 +166,7 @@ TEST_F(ReportFrame, ADocumentHeldOpenIsToldAndRefused)
 TEST_F(ReportFrame, ADocumentNotFinishedLeavesNoFileAndOpensNothing)
 {
     {
-        reports::PdfDocument document(QStringLiteral("MechResults.PDF"));
+        reports::PdfDocument document(windows, QStringLiteral("MechResults.PDF"));
         ASSERT_TRUE(document.Begin());
         document.Print(reports::ReportSection(QStringLiteral("lsinput.rpt"), QStringLiteral("mech.mdb")));
     }
@@ -168,7 +176,7 @@ TEST_F(ReportFrame, ADocumentNotFinishedLeavesNoFileAndOpensNothing)
 
 TEST_F(ReportFrame, AFinishedDocumentIsWrittenAndOpened)
 {
-    reports::PdfDocument document(QStringLiteral("MechResults.PDF"));
+    reports::PdfDocument document(windows, QStringLiteral("MechResults.PDF"));
     ASSERT_TRUE(document.Begin());
     reports::ReportSection section(QStringLiteral("lsinput.rpt"), QStringLiteral("mech.mdb"));
     section.criteria = QStringLiteral("MechID=") + QString::number(mechId);

@@ -7,6 +7,7 @@
 #include "common/format/NumberFormat.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "reports/engine/PDFReport.h"
 #include "RecordingWriter.h"
@@ -260,7 +261,7 @@ TEST(ReportDocuments, TwoTemplatesShareOneDocumentThatOpensInTheViewer)
     EXPECT_EQ(second.ReportPrint(), 0);
     EXPECT_EQ(first.CurrentPDF()->PageCount(), 2);
     ASSERT_TRUE(first.PDFClose());
-    ASSERT_TRUE(first.PDFDisplay());
+    ASSERT_TRUE(first.PDFDisplay(texts::ShowNotice));
 
     QFile written(folder.File("Shared.pdf"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -294,7 +295,7 @@ TEST(ReportDocuments, DocumentThatCannotBeWrittenIsAFaultOneWithoutAViewerIsNot)
     PDFReport shown;
     shown.setOutputFilename("Written.pdf");
     dialogs.QueueAnswer(ui::Answer::OK);
-    EXPECT_FALSE(shown.PDFDisplay());
+    EXPECT_FALSE(shown.PDFDisplay(texts::ShowNotice));
     ASSERT_EQ(dialogs.Shown().size(), 2u);
     const ui::ShownBox &box = dialogs.Shown().back();
     EXPECT_EQ(box.kind, ui::BoxKind::Message);

@@ -2,6 +2,7 @@
 
 #include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "search/UnitCache.h"
 #include "search/sizing/SizingSession.h"
@@ -53,7 +54,7 @@ FirstStart::FirstStart()
     // What the program's start-up runs, in its order.
     Program().AppFolder = folder;
     QDir::setCurrent(folder);
-    if (!ProgramDatabasesOpen()) {
+    if (!ProgramDatabasesOpen(texts::ShowNotice)) {
         ADD_FAILURE() << "the databases of a first start did not open";
         return;
     }

@@ -3,6 +3,7 @@
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
 #include "common/files/ShellDocumentOpen.h"
+#include "common/windows/texts/ShowNotice.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +30,7 @@ protected:
 
 TEST_F(ShellDocumentOpen, DocumentOfTheFolderIsHandedToTheDesktop)
 {
-    EXPECT_TRUE(files::ShellDocumentOpen("SideLoading.pdf", folder.path()));
+    EXPECT_TRUE(files::ShellDocumentOpen("SideLoading.pdf", folder.path(), texts::ShowNotice));
 
     ASSERT_EQ(opened.Requests().size(), 1);
     EXPECT_EQ(opened.Requests()[0], QUrl::fromLocalFile(folder.filePath("SideLoading.pdf")).toString());
@@ -71,7 +72,7 @@ TEST_F(ShellDocumentOpen, FailureShowsOneMessageSayingWhy)
         boxes.QueueAnswer(ui::Answer::OK);
         Flags().LanguageOffset = c.language;
 
-        EXPECT_FALSE(files::ShellDocumentOpen(c.file, c.folder));
+        EXPECT_FALSE(files::ShellDocumentOpen(c.file, c.folder, texts::ShowNotice));
         Flags().LanguageOffset = 0;
 
         ASSERT_EQ(boxes.Shown().size(), 1u);

@@ -227,6 +227,8 @@ TEST_F(HelpMenu, WebPageOpensOnlyAConfiguredHttpAddress)
             ASSERT_EQ(dialogs.Shown().size(), boxesBefore + 1);
             EXPECT_TRUE(dialogs.Shown().back().text.contains(QString::fromUtf8(c.message)))
                 << dialogs.Shown().back().text.toStdString();
+            EXPECT_EQ(dialogs.Shown().back().title, "Quarveltonix");
+            EXPECT_EQ(dialogs.Shown().back().icon, ui::Icon::Exclamation);
         } else {
             EXPECT_EQ(dialogs.Shown().size(), boxesBefore);
         }

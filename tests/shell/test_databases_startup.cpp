@@ -5,6 +5,7 @@
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
 #include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/maintenance/StructureCheck.h"
 #include "catalog_mods/ModsTemplate.h"
@@ -41,7 +42,7 @@ protected:
 TEST_F(DatabasesStartup, FirstStartBuildsAndOpensBothDatabases)
 {
     ui::TestDialogs dialogs;
-    ASSERT_TRUE(ProgramDatabasesOpen());
+    ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
     EXPECT_TRUE(Databases().IsOpen());
     EXPECT_TRUE(QFileInfo::exists(database::SystemsPath()));
     EXPECT_TRUE(QFileInfo::exists(database::MechPath()));
@@ -53,16 +54,16 @@ TEST_F(DatabasesStartup, FirstStartBuildsAndOpensBothDatabases)
 TEST_F(DatabasesStartup, OrphanPartRowsAreRemovedAndCounted)
 {
     ui::TestDialogs dialogs;
-    ASSERT_TRUE(ProgramDatabasesOpen());
+    ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
     for (const char *table : {"Reducer1", "Cylinders"})
         Databases().dbMech->Execute(
             QStringLiteral("INSERT INTO %1 (%2) VALUES (77)")
                 .arg(QLatin1String(table), QLatin1String(table[0] == 'R' ? "lngReducerID" : "lngCylinderID")));
     dialogs.QueueAnswer(ui::Answer::OK);
-    OrphanPartRowsTidy();
+    OrphanPartRowsTidy(texts::ShowNotice);
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_EQ(dialogs.Shown()[0].text, "The start-up check removed 2 part row(s) that belonged to no mechanism.");
-    OrphanPartRowsTidy();
+    OrphanPartRowsTidy(texts::ShowNotice);
     EXPECT_EQ(dialogs.Shown().size(), 1u);
 }
 
@@ -90,7 +91,7 @@ TEST_F(DatabasesStartup, FailuresAreToldAndNothingStaysOpen)
             qputenv("QV_DATA_DIR", c.dataFolder);
         ui::TestDialogs dialogs;
         dialogs.QueueAnswer(ui::Answer::OK);
-        EXPECT_FALSE(ProgramDatabasesOpen()) << c.what;
+        EXPECT_FALSE(ProgramDatabasesOpen(texts::ShowNotice)) << c.what;
         EXPECT_FALSE(Databases().IsOpen()) << c.what;
         ASSERT_EQ(dialogs.Shown().size(), 1u) << c.what;
         EXPECT_TRUE(dialogs.Shown()[0].text.startsWith("Quarveltonix could not open its databases")) << c.what;
@@ -104,7 +105,7 @@ TEST_F(DatabasesStartup, AKeyColumnTheCheckCannotAddIsOneMessage)
 {
     {
         ui::TestDialogs dialogs;
-        ASSERT_TRUE(ProgramDatabasesOpen());
+        ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
     }
     database::DatabasesClose();
     {
@@ -120,7 +121,7 @@ TEST_F(DatabasesStartup, AKeyColumnTheCheckCannotAddIsOneMessage)
     ui::TestDialogs dialogs;
     std::vector<errors::ReportedError> reports;
     errors::ExpectErrorReport(dialogs, reports);
-    EXPECT_FALSE(ProgramDatabasesOpen());
+    EXPECT_FALSE(ProgramDatabasesOpen(texts::ShowNotice));
     EXPECT_FALSE(Databases().IsOpen());
     EXPECT_EQ(dialogs.Shown().size(), 1u);
     ASSERT_EQ(reports.size(), 1u);

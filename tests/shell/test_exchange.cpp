@@ -6,6 +6,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "mechanisms/recalc/MechanismRecalculate.h"
 #include "shell/exchange/ExchangeReader.h"
@@ -74,7 +75,7 @@ TEST_F(Exchange, RoundTripGivesTheSameFileButForIdentifiers)
                                                       {{"Notes1", "first\r\nsecond \\ third"}, {"sngDutyCycle", 12.5}});
     FilledMechanismAdd(project, "Every table", 1, 4);
     // The import computes a rotary table's load afresh: one calculated before the export comes back the same.
-    ASSERT_TRUE(mechanisms::MechanismRecalculate(fixtures::AddMechanism(project, "Bare", "Rotary")));
+    ASSERT_TRUE(mechanisms::MechanismRecalculate(fixtures::AddMechanism(project, "Bare", "Rotary"), texts::ShowNotice));
 
     shell::ExportCount count;
     const QByteArray first = shell::ExchangeText({project}, &count);
@@ -85,7 +86,7 @@ TEST_F(Exchange, RoundTripGivesTheSameFileButForIdentifiers)
     EXPECT_TRUE(first.contains("[~Leadscrews]\r\n"));
     EXPECT_TRUE(first.contains("Notes1=first\\r\\nsecond \\\\ third\r\n"));
 
-    const shell::ImportSummary summary = shell::ExchangeImport(first, 0);
+    const shell::ImportSummary summary = shell::ExchangeImport(first, 0, texts::ShowNotice);
     EXPECT_EQ(summary.projects, 1);
     EXPECT_EQ(summary.mechanisms, 2);
     EXPECT_TRUE(summary.skipped.isEmpty()) << summary.Text().toStdString();
@@ -104,8 +105,8 @@ TEST_F(Exchange, ImportNumbersEveryRowAnewAndLinksItToItsMechanism)
     const std::int32_t project = fixtures::AddProject("P");
     const std::int32_t original = FilledMechanismAdd(project, "Axis", 1, 2);
     const QByteArray file = shell::ExchangeText({project});
-    shell::ExchangeImport(file, 0);
-    shell::ExchangeImport(file, 0); // twice: two independent copies
+    shell::ExchangeImport(file, 0, texts::ShowNotice);
+    shell::ExchangeImport(file, 0, texts::ShowNotice); // twice: two independent copies
 
     const std::vector<std::int32_t> projects = shell::AllProjectIds();
     ASSERT_EQ(projects.size(), 3u);
@@ -142,7 +143,7 @@ TEST_F(Exchange, ReaderTakesOtherSpellingsAndSkipsWhatItDoesNotKnow)
                       "Ratio=3\n"
                       "[~Profiles]\n"
                       "ValidProfile=0\n";
-    const shell::ImportSummary summary = shell::ExchangeImport(file, current);
+    const shell::ImportSummary summary = shell::ExchangeImport(file, current, texts::ShowNotice);
     EXPECT_EQ(summary.projects, 0);
     EXPECT_EQ(summary.mechanisms, 1);
     ASSERT_EQ(summary.skipped.size(), 2) << summary.Text().toStdString();
@@ -205,7 +206,7 @@ TEST_F(Exchange, BadFilesSayWhichLineAndImportNothing)
     };
     for (const auto &c : cases) {
         try {
-            shell::ExchangeImport(c.file, project);
+            shell::ExchangeImport(c.file, project, texts::ShowNotice);
             ADD_FAILURE() << c.what << ": imported";
         } catch (const shell::ExchangeError &e) {
             EXPECT_EQ(e.Line(), c.line) << c.what << ": " << e.Description().toStdString();
@@ -244,7 +245,7 @@ TEST_F(Exchange, FiguresTheBoxesRefuseAreRefusedWithTheirLine)
         file.replace(valueAt, file.indexOf("\r\n", valueAt) - valueAt, c.value);
         const int line = int(file.left(at).count('\n')) + 2;
         try {
-            shell::ExchangeImport(file, project);
+            shell::ExchangeImport(file, project, texts::ShowNotice);
             ADD_FAILURE() << c.field << "=" << c.value << ": imported";
         } catch (const shell::ExchangeError &e) {
             EXPECT_EQ(e.Line(), line) << c.field << "=" << c.value;
@@ -262,7 +263,7 @@ TEST_F(Exchange, FiguresTheBoxesRefuseAreRefusedWithTheirLine)
         const qsizetype valueAt = fine.indexOf(key) + key.size();
         fine.replace(valueAt, fine.indexOf("\r\n", valueAt) - valueAt, value);
     }
-    EXPECT_EQ(shell::ExchangeImport(fine, project).mechanisms, 1);
+    EXPECT_EQ(shell::ExchangeImport(fine, project, texts::ShowNotice).mechanisms, 1);
 }
 
 // Null and the empty text are told apart in every text column, whether it allows empty texts or not.
@@ -283,7 +284,7 @@ TEST_F(Exchange, ARoundTripKeepsNullAndTheEmptyTextApart)
         fixtures::AddRow(*Databases().dbMech, "Profiles", profile);
         textOf[mechId] = text;
     }
-    const shell::ImportSummary summary = shell::ExchangeImport(shell::ExchangeText({project}), 0);
+    const shell::ImportSummary summary = shell::ExchangeImport(shell::ExchangeText({project}), 0, texts::ShowNotice);
     ASSERT_EQ(summary.mechanismIds.size(), 2u);
     auto original = textOf.begin();
     for (const std::int32_t imported : summary.mechanismIds) {
@@ -367,7 +368,7 @@ TEST_F(Exchange, AFileCutAtALineEndIsRefusedAndSaysWhatIsMissing)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         try {
-            shell::ExchangeImport(c.file, 0);
+            shell::ExchangeImport(c.file, 0, texts::ShowNotice);
             ADD_FAILURE() << "imported";
         } catch (const shell::ExchangeError &e) {
             EXPECT_TRUE(e.Description().contains(QString::fromLatin1(c.says))) << e.Description().toStdString();
@@ -387,7 +388,7 @@ TEST_F(Exchange, TheSummaryIsInTheLanguageTheProgramShows)
                             "[~Gearboxes]\n"
                             "Ratio=3\n";
     Flags().LanguageOffset = 20000;
-    const QString text = shell::ExchangeImport(file, current).Text();
+    const QString text = shell::ExchangeImport(file, current, texts::ShowNotice).Text();
     Flags().LanguageOffset = 0;
     EXPECT_TRUE(text.startsWith(QString::fromUtf8("Importiert: 0 Projekte und 1 Mechanik."))) << text.toStdString();
     for (const char *german :
@@ -404,7 +405,7 @@ TEST_F(Exchange, AFileWithoutOpeningAndClosingLinesImportsWithAWarning)
     QByteArray file = shell::ExchangeText({project});
     file.remove(0, file.indexOf("[~Projects]"));
     file.truncate(file.lastIndexOf("[~End"));
-    const shell::ImportSummary summary = shell::ExchangeImport(file, 0);
+    const shell::ImportSummary summary = shell::ExchangeImport(file, 0, texts::ShowNotice);
     EXPECT_EQ(summary.projects, 1);
     EXPECT_EQ(summary.mechanisms, 1);
     EXPECT_TRUE(summary.Text().contains("no closing line")) << summary.Text().toStdString();
@@ -415,7 +416,7 @@ TEST_F(Exchange, AnEmptyFileIsAnErrorNotAnEmptyImport)
 {
     for (const QByteArray &file : {QByteArray(), QByteArray("\r\n  \r\n"), QByteArray("\xEF\xBB\xBF")}) {
         try {
-            shell::ExchangeImport(file, 0);
+            shell::ExchangeImport(file, 0, texts::ShowNotice);
             ADD_FAILURE() << "imported";
         } catch (const shell::ExchangeError &e) {
             EXPECT_TRUE(e.Description().contains("empty")) << e.Description().toStdString();
@@ -441,7 +442,7 @@ TEST_F(Exchange, SectionsTheSummaryListsAsSkippedWriteNoRow)
                             "[~Profiles]\r\n" // a second profile for one mechanism
                             "ValidProfile=0\r\n";
     const std::map<QString, int> before = RowsPerTable();
-    const shell::ImportSummary summary = shell::ExchangeImport(file, current);
+    const shell::ImportSummary summary = shell::ExchangeImport(file, current, texts::ShowNotice);
     ASSERT_EQ(summary.skipped.size(), 3) << summary.Text().toStdString();
     EXPECT_TRUE(summary.skipped[0].startsWith("line 7: a second [~Cylinders]")) << summary.skipped[0].toStdString();
     EXPECT_TRUE(summary.skipped[1].startsWith("line 9: [~Coupling1] is not a part"))
@@ -466,13 +467,14 @@ TEST_F(Exchange, MechanismsThatCannotBeRecalculatedAreNamedInTheSummary)
     settings::ScopedSettingsFolder scoped(settingsFolder.path());
     const std::int32_t project = fixtures::AddProject("Line 5");
     for (const char *name : {"Table A", "Table B"})
-        ASSERT_TRUE(mechanisms::MechanismRecalculate(fixtures::AddMechanism(project, name, "Rotary")));
+        ASSERT_TRUE(
+            mechanisms::MechanismRecalculate(fixtures::AddMechanism(project, name, "Rotary"), texts::ShowNotice));
     FilledMechanismAdd(project, "Cylinder", 1); // computes nothing, so it cannot fail
     const QByteArray file = shell::ExchangeText({project});
 
     settings::SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), QStringLiteral("zz"));
     ui::TestDialogs dialogs;
-    const shell::ImportSummary summary = shell::ExchangeImport(file, 0);
+    const shell::ImportSummary summary = shell::ExchangeImport(file, 0, texts::ShowNotice);
     EXPECT_TRUE(dialogs.Shown().empty());
     EXPECT_EQ(summary.mechanisms, 3);
     const QString text = summary.Text();
@@ -527,12 +529,12 @@ TEST_F(ExchangeEngineFailures, AFailedImportLeavesTheFileToTheNextOne)
         SCOPED_TRACE(c.what);
         const std::map<QString, int> before = RowsPerTable();
         (faults.*c.arm)(folder.File("mech.mdb"));
-        EXPECT_THROW(shell::ExchangeImport(file, 0), AppError);
+        EXPECT_THROW(shell::ExchangeImport(file, 0, texts::ShowNotice), AppError);
         EXPECT_GT(faults.Hits(), 0);
         faults.Clear();
         EXPECT_EQ(Databases().dbMech->TransactionLevel(), 0);
 
-        shell::ExchangeImport(file, 0);
+        shell::ExchangeImport(file, 0, texts::ShowNotice);
         std::map<QString, int> expected = before;
         for (auto &[table, rows] : expected)
             rows += table == "ProfilePoints" ? 3 : 1;

@@ -8,6 +8,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/tags/Tag.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "common/windows/units/UnitLists.h"
 #include "database/Databases.h"
@@ -380,7 +381,11 @@ bool frmSpeedTorqueEntry::CurveCompute()
         if (answer != ui::Answer::Yes)
             return;
         // The stored curve is replaced in one transaction: a failure keeps it.
-        computed = curves::PeakCurveRecompute(SystemId(), inputs.busVoltage, inputs.speedStep);
+        const curves::CurveOutcome outcome = curves::PeakCurveRecompute(SystemId(), inputs.busVoltage,
+                                                                        inputs.speedStep);
+        if (outcome.refusal)
+            texts::ShowNotice(*outcome.refusal);
+        computed = outcome.stored;
     });
     return computed;
 }

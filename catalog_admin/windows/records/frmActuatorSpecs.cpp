@@ -13,6 +13,7 @@
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "catalog_admin/windows/records/RecordControls.h"
 #include "catalog_admin/windows/records/SpecProtocol.h"
@@ -325,7 +326,7 @@ void frmActuatorSpecs::BuildControls()
                            texts::LoadLanguageString(2566), ui::Icon::Exclamation);
                 return;
             }
-            files::ShellDocumentOpen(QStringLiteral("SideLoading.pdf"), Program().AppFolder);
+            files::ShellDocumentOpen(QStringLiteral("SideLoading.pdf"), Program().AppFolder, texts::ShowNotice);
         });
     }
     auto *top = new QHBoxLayout;

@@ -12,6 +12,7 @@
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "search/SingleSystemProcedures.h"
 #include "catalog_lookups/CatalogLookups.h"
@@ -279,7 +280,7 @@ void MechanismWindow::ResultsCalculate()
 {
     ui::BusyPointer wait;
     if (kind_.loadModel)
-        mechanisms::results::Store(kind_.loadModel);
+        mechanisms::results::Store(kind_.loadModel, texts::ShowNotice);
     for (const Member &m : members_)
         m.form->FormShow();
     Flags().DataChanged = false;

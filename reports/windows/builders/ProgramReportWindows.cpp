@@ -4,6 +4,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/windows/binding/Controls.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "curves/state/CurveWindowObject.h"
 #include "curves/windows/CurveChart.h"
 #include "curves/windows/frmLargeActuatorNFCurve.h"
@@ -191,6 +192,8 @@ QWidget *LoadedWindow(const QString &windowName)
 ProgramReportWindows::ProgramReportWindows(QWidget *caller) : caller_(caller) {}
 
 bool ProgramReportWindows::SetupConfirm() { return ReportSetupConfirm(caller_); }
+
+void ProgramReportWindows::Tell(const texts::Notice &notice) { texts::ShowNotice(notice); }
 
 void ProgramReportWindows::Busy(bool busy)
 {

@@ -19,6 +19,7 @@ public:
     explicit ProgramReportWindows(QWidget *caller);
 
     bool SetupConfirm() override;
+    void Tell(const texts::Notice &notice) override;
     void Busy(bool busy) override;
     void ProfilePictureSave(bool dutyCycle, const QString &path) override;
     bool IsLoaded(const QString &windowName) override;

@@ -13,6 +13,7 @@
 #include "common/windows/ToolTips.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/maintenance/Compaction.h"
 #include "system_types/windows/ConvertSysTypes.h"
@@ -218,7 +219,10 @@ void frmProjectWindow::MenusBuild()
     mnuHelpTooltips_->setCheckable(true);
     Command(mnuHelpTooltips_, [this] { HelpTooltipsToggle(); });
     helpMenu->addSeparator();
-    Command(CaptionedAction(helpMenu, "mnuHelpWebPage", 1035), [] { shell::MakerWebPageOpen(); });
+    Command(CaptionedAction(helpMenu, "mnuHelpWebPage", 1035), [] {
+        if (const auto refusal = shell::MakerWebPageOpen())
+            texts::ShowNotice(*refusal);
+    });
     Command(CaptionedAction(helpMenu, "mnuHelpAbout", 1036), [this] { frmAbout::Show(this); });
 
     AdminMenuBuild();
@@ -228,7 +232,7 @@ void frmProjectWindow::AdminMenuBuild()
 {
     mnuAdmin_ = CaptionedMenu(menuBar(), "mnuAdmin", 1037);
     Command(CaptionedAction(mnuAdmin_, "mnuAdminCompact", 1038), [this] {
-        database::DatabasesCompact();
+        database::DatabasesCompact(texts::ShowNotice);
         ProjectTreeFill(); // every shared recordset is new afterwards
     });
     Command(CaptionedAction(mnuAdmin_, "mnuAdminTestUnits", 1039),

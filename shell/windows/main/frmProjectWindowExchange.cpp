@@ -6,6 +6,7 @@
 #include "platform/ui/Dialogs.h"
 #include "common/files/SafeFileName.h"
 #include "common/texts/mdlInternational.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeWriter.h"
 #include "shell/projects/ProjectStore.h"
@@ -91,7 +92,7 @@ void frmProjectWindow::ImportProjects()
         return;
     shell::ImportSummary summary;
     try {
-        summary = shell::ExchangeImportFile(path, Current().CurrentProjectID);
+        summary = shell::ExchangeImportFile(path, Current().CurrentProjectID, texts::ShowNotice);
     } catch (const shell::ExchangeError &e) {
         ui::MsgBox(texts::LoadLanguageString(3515).arg(QDir::toNativeSeparators(path), e.Description()),
                    ui::Buttons::OK, QStringLiteral("Import"), ui::Icon::Exclamation);

@@ -4,6 +4,7 @@
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
 #include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/catalogcopy/AmpCopy.h"
 #include "database/catalogcopy/CurveCopy.h"
 #include "database/catalogcopy/MotorCopy.h"
@@ -103,7 +104,7 @@ protected:
              newCont = table(*target, "ContinuousCurves", "SystemID");
         auto peak = table(*source, "PeakCurves", "SystemID"), newPeak = table(*target, "PeakCurves", "SystemID");
         return database::SystemCopy(*source, *target, *systems, *newSystems, *motors, *newMotors, *amps, *newAmps,
-                                    *cont, *newCont, *peak, *newPeak);
+                                    *cont, *newCont, *peak, *newPeak, texts::ShowNotice);
     }
 
     dao::Value TargetValue(const QString &table, const QString &idField, int id, const QString &field)

@@ -4,6 +4,7 @@
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
 #include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
 #include "database/maintenance/CatalogReplacement.h"
@@ -146,7 +147,7 @@ TEST_F(CatalogReplacement, WithoutANewCatalogNothingIsTouched)
     const QStringList files = FolderFiles(folder->Path());
     const QByteArray catalog = Bytes(Systems());
 
-    EXPECT_TRUE(database::DatabaseUpgradeCheck());
+    EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice));
 
     EXPECT_EQ(FolderFiles(folder->Path()), files);
     EXPECT_TRUE(Bytes(Systems()) == catalog);
@@ -158,7 +159,7 @@ TEST_F(CatalogReplacement, NewCatalogTakesOverWithTheCustomSystems)
     // An older kept catalog is replaced by the current one.
     maintenancetest::SchemaScript(maintenancetest::SchemaFile("systems.sql")).Build(OldSystems());
 
-    EXPECT_TRUE(database::DatabaseUpgradeCheck());
+    EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice));
 
     ExpectReplaced();
     EXPECT_TRUE(dialogs.Shown().empty());
@@ -190,7 +191,7 @@ TEST_F(CatalogReplacement, ANewCatalogThatCannotBeTakenOverIsSetAsideAndTheCatal
         ui::TestDialogs boxes;
         boxes.QueueAnswer(ui::Answer::OK);
 
-        EXPECT_TRUE(database::DatabaseUpgradeCheck());
+        EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice));
 
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].title, "New catalog set aside");
@@ -210,7 +211,7 @@ TEST_F(CatalogReplacement, OpeningTakesOverTheNewCatalogFirst)
 {
     const fixtures::ScopedDataFolder data;
     const database::OpenSteps saved = database::Steps();
-    database::MaintenanceStepsInstall();
+    database::MaintenanceStepsInstall(texts::ShowNotice);
 
     database::DatabasesOpen();
     database::Steps() = saved;
@@ -236,7 +237,7 @@ TEST_F(CatalogReplacement, CustomSystemWhoseMotorTheNewCatalogLacksEndsTheProgra
     newCatalog = Content(NewSystems());
     const QByteArray catalog = Bytes(Systems());
     const database::OpenSteps saved = database::Steps();
-    database::MaintenanceStepsInstall();
+    database::MaintenanceStepsInstall(texts::ShowNotice);
     int ended = 0;
     database::Steps().EndProgram = [&] { ++ended; };
     dialogs.QueueAnswer(ui::Answer::OK);
@@ -262,7 +263,7 @@ TEST_F(CatalogReplacement, FailureAtAnyFileStepLeavesTheCatalogInPlace)
     maintenancetest::FailingFileSteps counting;
     {
         database::ScopedFileSteps scoped(counting);
-        ASSERT_TRUE(database::DatabaseUpgradeCheck());
+        ASSERT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice));
     }
     const QStringList steps = counting.Steps();
     ASSERT_GE(steps.size(), 2);
@@ -280,7 +281,7 @@ TEST_F(CatalogReplacement, FailureAtAnyFileStepLeavesTheCatalogInPlace)
         bool done = false;
         {
             database::ScopedFileSteps scoped(failing);
-            done = database::DatabaseUpgradeCheck();
+            done = database::DatabaseUpgradeCheck(texts::ShowNotice);
         }
 
         if (tolerated) {
@@ -294,7 +295,7 @@ TEST_F(CatalogReplacement, FailureAtAnyFileStepLeavesTheCatalogInPlace)
         EXPECT_TRUE(reports[0].description.contains("\r\nstrStage = ")) << reports[0].description.toStdString();
         ExpectUntouched();
 
-        EXPECT_TRUE(database::DatabaseUpgradeCheck()) << "the next opening tries again";
+        EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice)) << "the next opening tries again";
         ExpectReplaced();
     }
 }
@@ -322,7 +323,7 @@ TEST_F(CatalogReplacement, ABackupTheDiskCannotTakeIsReportedAndLeavesNoHalfFile
     errors::ExpectErrorReport(dialogs, reports);
     {
         database::ScopedFileSteps scoped(fullDisk);
-        EXPECT_FALSE(database::DatabaseUpgradeCheck());
+        EXPECT_FALSE(database::DatabaseUpgradeCheck(texts::ShowNotice));
     }
     ASSERT_EQ(reports.size(), 1u);
     const QString description = reports[0].description;

@@ -4,6 +4,7 @@
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
 #include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/maintenance/Compaction.h"
 #include "MaintenanceFiles.h"
@@ -80,7 +81,7 @@ TEST_F(Compaction, RowsThatBelongToNothingGoAndBothFilesAreCompactedWithTheirBac
     dialogs.QueueAnswer(ui::Answer::OK);
     dialogs.QueueAnswer(ui::Answer::OK);
 
-    database::DatabasesCompact();
+    database::DatabasesCompact(texts::ShowNotice);
 
     ASSERT_TRUE(Databases().IsOpen());
     EXPECT_EQ(
@@ -107,11 +108,11 @@ TEST_F(Compaction, SecondCompactionKeepsTheFilesAsTheyWereJustBefore)
 {
     for (int i = 0; i < 4; ++i)
         dialogs.QueueAnswer(ui::Answer::OK);
-    database::DatabasesCompact();
+    database::DatabasesCompact(texts::ShowNotice);
     fixtures::AddProject("added between the two");
     const QStringList projects = Content(File("mech.mdb"));
 
-    database::DatabasesCompact();
+    database::DatabasesCompact(texts::ShowNotice);
 
     EXPECT_EQ(ContentChanges(projects, Content(File("MECH.BAK"))), "");
     EXPECT_EQ(ContentChanges(projects, Content(File("mech.mdb"))), "");
@@ -128,7 +129,7 @@ TEST_F(Compaction, FailureAtAnyFileStepLeavesBothDatabasesInPlaceAndOpen)
     dialogs.QueueAnswer(ui::Answer::OK);
     {
         database::ScopedFileSteps scoped(counting);
-        database::DatabasesCompact();
+        database::DatabasesCompact(texts::ShowNotice);
     }
     const QStringList steps = counting.Steps();
     const qsizetype firstProjectStep = steps.indexOf("Size mech.mdb");
@@ -154,7 +155,7 @@ TEST_F(Compaction, FailureAtAnyFileStepLeavesBothDatabasesInPlaceAndOpen)
         maintenancetest::FailingFileSteps failing(failAt);
         {
             database::ScopedFileSteps scoped(failing);
-            database::DatabasesCompact();
+            database::DatabasesCompact(texts::ShowNotice);
         }
 
         EXPECT_TRUE(Databases().IsOpen());

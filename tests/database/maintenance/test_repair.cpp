@@ -3,6 +3,7 @@
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
 #include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
 #include "database/maintenance/Repair.h"
@@ -56,7 +57,7 @@ TEST_F(Repair, SoundCatalogIsRebuiltWithTheSameContent)
 {
     dialogs.QueueAnswer(ui::Answer::OK);
 
-    EXPECT_TRUE(database::CatalogRepair());
+    EXPECT_TRUE(database::CatalogRepair(texts::ShowNotice));
 
     ExpectUnchanged();
     ASSERT_EQ(dialogs.Shown().size(), 1u);
@@ -95,7 +96,7 @@ TEST_F(Repair, DamagedCatalogIsReportedAndLeftExactlyAsItIs)
         std::vector<errors::ReportedError> reports;
         errors::ExpectErrorReport(boxes, reports);
 
-        EXPECT_FALSE(database::CatalogRepair());
+        EXPECT_FALSE(database::CatalogRepair(texts::ShowNotice));
 
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].proc, "CatalogRepair");
@@ -111,7 +112,7 @@ TEST_F(Repair, FailureAtAnyFileStepLeavesTheCatalogAsItWas)
     dialogs.QueueAnswer(ui::Answer::OK);
     {
         database::ScopedFileSteps scoped(counting);
-        ASSERT_TRUE(database::CatalogRepair());
+        ASSERT_TRUE(database::CatalogRepair(texts::ShowNotice));
     }
     const QStringList steps = counting.Steps();
 
@@ -129,7 +130,7 @@ TEST_F(Repair, FailureAtAnyFileStepLeavesTheCatalogAsItWas)
         bool repaired = false;
         {
             database::ScopedFileSteps scoped(failing);
-            repaired = database::CatalogRepair();
+            repaired = database::CatalogRepair(texts::ShowNotice);
         }
         EXPECT_EQ(repaired, tolerated);
         ExpectUnchanged();
@@ -156,7 +157,7 @@ TEST_F(Repair, ACopyThatLacksRowsNeverReplacesTheCatalog)
     errors::ExpectErrorReport(dialogs, reports);
     {
         database::ScopedFileSteps scoped(losing);
-        EXPECT_FALSE(database::CatalogRepair());
+        EXPECT_FALSE(database::CatalogRepair(texts::ShowNotice));
     }
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].description.contains("19 rows of table 'Systems' instead of 20"))
@@ -204,7 +205,7 @@ TEST_F(Repair, CommandLineWordsDoTheirWorkAndLeaveTheDatabasesClosed)
         }
         const database::OpenSteps saved = database::Steps();
 
-        EXPECT_EQ(database::RunCommandLineMaintenance(c.compact, c.repair), c.exitCode);
+        EXPECT_EQ(database::RunCommandLineMaintenance(c.compact, c.repair, texts::ShowNotice), c.exitCode);
 
         database::Steps() = saved;
         QStringList titles;

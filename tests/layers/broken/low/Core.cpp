@@ -3,3 +3,5 @@
 
 #include <QString>
 #include <QtWidgets/QWidget>
+
+void Refuse() { ui::MsgBox(QStringLiteral("No."), ui::Buttons::OK); }
