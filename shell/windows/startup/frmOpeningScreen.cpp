@@ -1,6 +1,7 @@
 #include "shell/windows/startup/frmOpeningScreen.h"
 
 #include "foundation/state/AppState.h"
+#include "common/texts/mdlInternational.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/units/DisplayProbes.h"
 
@@ -23,7 +24,7 @@ frmOpeningScreen::frmOpeningScreen(QWidget *parent, Qt::WindowFlags flags) : QWi
         this, QStringLiteral("lblVersion"), {.text = QStringLiteral("Version ") + QApplication::applicationVersion()});
     version->setAlignment(Qt::AlignCenter);
     auto *status = windows::NamedControl<QLabel>(this, QStringLiteral("lblStatus"),
-                                                 {.text = QStringLiteral("Opening the databases...")});
+                                                 {.text = texts::LoadLanguageString(3572)});
     status->setAlignment(Qt::AlignCenter);
 
     lblSuperTest_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblSuperTest"));
