@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+namespace power {
+
 namespace {
 
 // The mechanism's row, found by identifier without moving the shared tblLeadScrews; null when it is gone.
@@ -177,3 +179,5 @@ bool frmEditPercents::eventFilter(QObject *watched, QEvent *event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+} // namespace power

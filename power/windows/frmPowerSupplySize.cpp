@@ -51,6 +51,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace power {
+
 namespace {
 
 constexpr int kKeyRole = Qt::UserRole;
@@ -691,3 +693,5 @@ void RegisterPowerWindows()
     ui::Windows().Register(QStringLiteral("frmPowerSupplySize"),
                            [](QWidget *parent) -> QWidget * { return new frmPowerSupplySize(parent); });
 }
+
+} // namespace power

@@ -35,6 +35,8 @@
 #include <optional>
 #include <tuple>
 
+namespace system_types {
+
 namespace {
 
 const char *const kWindow = "frmutil";
@@ -404,12 +406,12 @@ void frmutil::EditPaste()
         box->insert(QApplication::clipboard()->text());
 }
 
-namespace system_types {
 
 void RegisterSystemTypeWindows()
 {
     ui::Windows().Register(QString::fromLatin1(kWindow),
                            [](QWidget *parent) -> QWidget * { return new frmutil(parent); });
 }
+
 
 } // namespace system_types

@@ -27,7 +27,7 @@
 #include <memory>
 
 using namespace catalog_test;
-using ActuatorVariant = frmActuatorSpecs::Variant;
+using ActuatorVariant = catalog_admin::frmActuatorSpecs::Variant;
 
 namespace {
 
@@ -60,11 +60,11 @@ protected:
         window.reset();
         for (ActuatorVariant v :
              {ActuatorVariant::ElectricCylinder, ActuatorVariant::RodlessPositioner, ActuatorVariant::PrecisionTable})
-            frmActuatorSpecs(v).SetAddFlag(true); // every member's flag as at the start of a run
+            catalog_admin::frmActuatorSpecs(v).SetAddFlag(true); // every member's flag as at the start of a run
     }
     void Open(ActuatorVariant variant, std::optional<bool> addFlag)
     {
-        window = std::make_unique<frmActuatorSpecs>(variant);
+        window = std::make_unique<catalog_admin::frmActuatorSpecs>(variant);
         if (addFlag)
             window->SetAddFlag(*addFlag);
         window->Load();
@@ -75,7 +75,7 @@ protected:
     void Click(const char *name) { window->findChild<QPushButton *>(name)->click(); }
 
     ui::TestDialogs dialogs;
-    std::unique_ptr<frmActuatorSpecs> window;
+    std::unique_ptr<catalog_admin::frmActuatorSpecs> window;
 };
 
 TEST_F(ActuatorTest, AWindowWithoutAnOpenerAddsUntilItHasBeenClosed)
@@ -214,12 +214,12 @@ protected:
     void OpenDimensions()
     {
         Databases().tblActuators->Seek("=", {4});
-        dimensions = std::make_unique<frmMotorDimensions>(catalog_admin::FrameFamily::ElectricCylinder);
+        dimensions = std::make_unique<catalog_admin::frmMotorDimensions>(catalog_admin::FrameFamily::ElectricCylinder);
         dimensions->Load();
         dimensions->show();
     }
     QLineEdit *Size(int row) const { return Element<QLineEdit>(dimensions.get(), "txtMotorSizes", row); }
-    std::unique_ptr<frmMotorDimensions> dimensions;
+    std::unique_ptr<catalog_admin::frmMotorDimensions> dimensions;
 };
 
 TEST_F(ActuatorDimensionTest, ShowsTheUsersUnitsAndSavesTheStoredOnes)

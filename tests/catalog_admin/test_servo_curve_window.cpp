@@ -32,7 +32,7 @@ protected:
 
     void OpenWindow(bool customMode = false)
     {
-        window = std::make_unique<frmSpeedTorqueEntry>();
+        window = std::make_unique<catalog_admin::frmSpeedTorqueEntry>();
         window->setCustomMode(customMode);
         window->Load();
         window->show();
@@ -46,7 +46,7 @@ protected:
     }
     glintplot::GlintplotControl *Chart() const { return window->SmallChart(); }
 
-    std::unique_ptr<frmSpeedTorqueEntry> window;
+    std::unique_ptr<catalog_admin::frmSpeedTorqueEntry> window;
 };
 
 TEST_F(ServoCurveWindow, ListsBothCurvesAndDrawsOnlyThoseOfThreePointsOrMore)

@@ -250,14 +250,14 @@ const std::map<QString, std::function<QWidget *()>> &DirectWindows()
         {QStringLiteral("frmErrorHandler"), [] { return new frmErrorHandler; }},
         {QStringLiteral("frmPleaseWait"), [] { return new frmPleaseWait; }},
         {QStringLiteral("frmOpeningScreen"), [] { return new frmOpeningScreen; }},
-        {QStringLiteral("frmSystemTypesNotUpdated"), [] { return new frmSystemTypesNotUpdated; }},
+        {QStringLiteral("frmSystemTypesNotUpdated"), [] { return new system_types::frmSystemTypesNotUpdated; }},
         {QStringLiteral("frmEditPercents"),
          [] {
              // The percent dialog reads its rows from an open power supply window, which owns it here.
-             auto *owner = new frmPowerSupplySize;
+             auto *owner = new power::frmPowerSupplySize;
              owner->setProperty("strProjectName", QStringLiteral("Packaging line"));
              owner->show();
-             return new frmEditPercents(*owner, owner);
+             return new power::frmEditPercents(*owner, owner);
          }},
     };
     return windows;

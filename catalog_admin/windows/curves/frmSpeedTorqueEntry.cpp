@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace catalog_admin {
+
 using namespace curve_windows;
 using catalog_admin::Curve;
 
@@ -407,3 +409,5 @@ void frmSpeedTorqueEntry::CopyClick()
         Graph();
     });
 }
+
+} // namespace catalog_admin

@@ -36,6 +36,8 @@
 
 #include <map>
 
+namespace catalog_admin {
+
 namespace {
 
 QString Text(std::int32_t number) { return texts::LoadLanguageString(number); }
@@ -430,3 +432,5 @@ void SpecProtocol::SetAsDefaultPicked()
             afterShow();
     });
 }
+
+} // namespace catalog_admin

@@ -23,10 +23,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
-class UnitMenu;
 namespace dao {
 class Recordset;
 }
+
+class UnitMenu;
+
+namespace catalog_admin {
 
 class SpecProtocol : public QObject {
     Q_OBJECT
@@ -134,3 +137,5 @@ private:
         bool changedBefore = false;
     } entered_;
 };
+
+} // namespace catalog_admin

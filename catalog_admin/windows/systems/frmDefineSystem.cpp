@@ -36,6 +36,8 @@
 
 #include <memory>
 
+namespace catalog_admin {
+
 using catalog_admin::CatalogEdit;
 
 namespace {
@@ -550,3 +552,5 @@ void frmDefineSystem::cmdNTCurve_Click()
         }
     });
 }
+
+} // namespace catalog_admin

@@ -51,6 +51,8 @@
 
 #include <memory>
 
+namespace catalog_admin {
+
 using catalog_admin::CatalogEdit;
 
 namespace {
@@ -1172,3 +1174,5 @@ void frmSystemList::ExitClick()
     close();
     SetCustomMode(false);
 }
+
+} // namespace catalog_admin
