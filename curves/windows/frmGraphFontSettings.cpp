@@ -22,6 +22,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace curves {
+
 namespace {
 
 const QString kWindow = QStringLiteral("frmGraphFontSettings");
@@ -203,3 +205,5 @@ bool frmGraphFontSettings::SettingsSave()
     });
     return saved;
 }
+
+} // namespace curves

@@ -51,6 +51,8 @@
 #include <utility>
 #include <vector>
 
+namespace curves {
+
 namespace {
 
 const QString kWindow = QStringLiteral("frmPerfCurveExport");
@@ -839,3 +841,5 @@ void frmPerfCurveExport::DrawAtWindowScale()
     }
     putBack();
 }
+
+} // namespace curves

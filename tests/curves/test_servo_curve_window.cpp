@@ -61,11 +61,11 @@ protected:
         Databases().tblLeadScrews->MoveFirst();
     }
 
-    std::unique_ptr<frmLargeNTCurve> OpenServo(std::int32_t systemId, bool points = true, bool fromMech = false)
+    std::unique_ptr<curves::frmLargeNTCurve> OpenServo(std::int32_t systemId, bool points = true, bool fromMech = false)
     {
         SystemCurrent(systemId);
-        return Open<frmLargeNTCurve>("frmLargeNTCurve",
-                                     {{"logShowPeakPoints", points}, {"logShowPeaksFromMech", fromMech}});
+        return Open<curves::frmLargeNTCurve>("frmLargeNTCurve",
+                                             {{"logShowPeakPoints", points}, {"logShowPeaksFromMech", fromMech}});
     }
 
     static QComboBox *Deratings(QWidget *w) { return w->findChild<QComboBox *>("cmbDeratings"); }

@@ -59,7 +59,7 @@ FirstStart::FirstStart()
     }
     StartupSettingsApply();
     RegisterProgramWindows();
-    main_ = std::make_unique<frmProjectWindow>();
+    main_ = std::make_unique<shell::frmProjectWindow>();
     main_->show();
 }
 

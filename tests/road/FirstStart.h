@@ -15,7 +15,9 @@
 
 #include <memory>
 
+namespace shell {
 class frmProjectWindow;
+}
 class MechanismWindow;
 class frmSearchResults;
 
@@ -44,7 +46,7 @@ protected:
     FirstStart();
     ~FirstStart() override;
 
-    frmProjectWindow &Main() { return *main_; }
+    shell::frmProjectWindow &Main() { return *main_; }
     QString ProgramFile(const QString &name) const;
 
     // Main window: a new project by the Project menu, then a new mechanism of the kind by its window name.
@@ -84,7 +86,7 @@ private:
     QTemporaryDir settingsStore_;
     QString previousFolder_;
     std::unique_ptr<settings::ScopedSettingsFolder> settings_;
-    std::unique_ptr<frmProjectWindow> main_;
+    std::unique_ptr<shell::frmProjectWindow> main_;
 };
 
 } // namespace road

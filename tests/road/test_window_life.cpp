@@ -719,7 +719,7 @@ TEST_F(WindowLife, TheAboutWindowIsOneCentredFocusedWindowThatEscapeCloses)
             Do([this, language] { Main().SetLanguage(language); });
             Activate(&Main());
             Do([this] { Main().findChild<QAction *>(QStringLiteral("mnuHelpAbout"))->trigger(); }, 60);
-            QPointer<frmAbout> about = Main().findChild<frmAbout *>();
+            QPointer<shell::frmAbout> about = Main().findChild<shell::frmAbout *>();
             ASSERT_TRUE(about && about->isVisible());
             if (scrolling)
                 Do([about] { about->HoldElapsed(); }, 60);

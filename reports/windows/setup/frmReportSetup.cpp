@@ -29,6 +29,8 @@
 
 #include <memory>
 
+namespace reports {
+
 namespace {
 
 const QString kUserInfo = QStringLiteral("User Info");
@@ -195,3 +197,5 @@ void frmReportSetup::reject()
     reports::ReportSetup().CancelFlag = true;
     QDialog::reject();
 }
+
+} // namespace reports

@@ -41,6 +41,8 @@
 #include <array>
 #include <functional>
 
+namespace shell {
+
 namespace {
 
 // Tree items keep what they stand for: the project id, and the mechanism id or -1.
@@ -489,3 +491,5 @@ void frmProjectWindow::closeEvent(QCloseEvent *event)
     else
         event->ignore();
 }
+
+} // namespace shell

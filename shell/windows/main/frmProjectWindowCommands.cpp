@@ -29,6 +29,8 @@
 #include <memory>
 #include <optional>
 
+namespace shell {
+
 using texts::LoadLanguageString;
 using shell::NameAsk;
 using shell::NameKind;
@@ -365,3 +367,5 @@ void frmProjectWindow::ClearRegistry()
     for (const char *section : {"Default Units 440", "Search Criteria", "Config", "User Info"})
         settings::DeleteSetting(QString::fromLatin1(section));
 }
+
+} // namespace shell

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace shell {
+
 namespace {
 
 const QString Filter = QStringLiteral("Project exchange files (*.txt)");
@@ -105,3 +107,5 @@ void frmProjectWindow::ImportProjects()
     ui::MsgBox(summary.Text(), ui::Buttons::OK, QStringLiteral("Import"), ui::Icon::Information);
     LastFileRemember(path);
 }
+
+} // namespace shell

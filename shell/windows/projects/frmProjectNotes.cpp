@@ -13,6 +13,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+namespace shell {
+
 frmProjectNotes::frmProjectNotes(std::int32_t projectId, QWidget *parent) : QDialog(parent), projectId_(projectId)
 {
     setObjectName(QStringLiteral("frmProjectNotes"));
@@ -48,3 +50,5 @@ void frmProjectNotes::cmdOK_Click()
     shell::ProjectNotesSave(projectId_, txtNotes_->toPlainText());
     accept();
 }
+
+} // namespace shell

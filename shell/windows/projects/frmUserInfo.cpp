@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace shell {
+
 namespace {
 const QString Section = QStringLiteral("User Info");
 }
@@ -49,3 +51,5 @@ void frmUserInfo::cmdOK_Click()
         settings::SaveSetting(Section, key, findChild<QLineEdit *>(QStringLiteral("txt") + key)->text());
     accept();
 }
+
+} // namespace shell

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace shell {
+
 frmOpeningScreen::frmOpeningScreen(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
     setObjectName(QStringLiteral("frmOpeningScreen"));
@@ -56,3 +58,5 @@ void frmOpeningScreen::DisplayProbesRun()
     flags.MuAvailable = units::MuAvailable(lblSuperTest_);
     flags.DegreesAvailable = units::DegreesAvailable(lblSuperTest_);
 }
+
+} // namespace shell
