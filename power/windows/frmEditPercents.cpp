@@ -79,7 +79,7 @@ frmEditPercents::frmEditPercents(const frmPowerSupplySize &powerSupply, QWidget 
     SetTag(cmdDone_, QStringLiteral("RC=1971;"));
     grid->addWidget(cmdDone_, 3, 1, Qt::AlignRight);
     grid->setColumnStretch(0, 1);
-    InstallKeyFilter(txtMechPercent_, KeyFilterKind::Number);
+    InstallKeyFilter(txtMechPercent_, keyfilters::KeyFilterKind::Number);
     txtMechPercent_->installEventFilter(this);
     setTabOrder(cmdDone_, lstMechanisms_);
     setTabOrder(lstMechanisms_, txtMechPercent_);

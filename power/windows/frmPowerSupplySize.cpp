@@ -299,7 +299,7 @@ void frmPowerSupplySize::ConnectEvents()
             if (on && !loading_)
                 PowerSupplyRecalculate();
         });
-    InstallKeyFilter(txtPctDutyCycle_, KeyFilterKind::Number);
+    InstallKeyFilter(txtPctDutyCycle_, keyfilters::KeyFilterKind::Number);
     txtPctDutyCycle_->installEventFilter(this);
     connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdPrint_, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });

@@ -80,7 +80,7 @@ frmutil::frmutil(QWidget *parent) : QWidget(parent, Qt::Window)
     txtProduct_ = AddText("txtProduct");
     txtDisplayOrder_ = AddText("txtDisplayOrder");
     SetTag(txtDisplayOrder_, QStringLiteral("Default=1;"));
-    InstallKeyFilter(txtDisplayOrder_, KeyFilterKind::Integer);
+    InstallKeyFilter(txtDisplayOrder_, keyfilters::KeyFilterKind::Integer);
     for (QLineEdit *box : {txtSystemName_, txtMotorType_, txtPicture_, txtDisplayOrder_})
         box->installEventFilter(this);
 

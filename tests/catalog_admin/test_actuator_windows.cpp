@@ -140,8 +140,8 @@ TEST_F(ActuatorTest, DevelopersEditInStoredUnitsWithDefaults)
     Open(ActuatorVariant::ElectricCylinder, false);
     EXPECT_FALSE(Value(34)->isHidden());
     EXPECT_EQ(Element<QLabel>(window.get(), "cmbUnits", 8)->text().trimmed(), "mm");
-    EXPECT_FALSE(HasKeyFilter(Value(5))); // the reduction ratio takes any key
-    EXPECT_TRUE(HasKeyFilter(Value(0)));
+    EXPECT_FALSE(keyfilters::HasKeyFilter(Value(5))); // the reduction ratio takes any key
+    EXPECT_TRUE(keyfilters::HasKeyFilter(Value(0)));
     const std::pair<int, const char *> emptied[] = {{32, "-1.0"}, {27, "1.0"}, {0, ""}};
     for (const auto &[index, shown] : emptied) {
         Value(index)->clear();
@@ -198,8 +198,8 @@ TEST_F(ActuatorTest, NewRecordsTakeTheNextKeyAndRefusedSavesKeepTheWindow)
     fixtures::AddRow(*Databases().dbSystems, "Slides", {{"lngSlideID", std::numeric_limits<std::int32_t>::max()}});
     Click("cmdAdd");
     Model()->setText("PT-2");
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     dialogs.QueueAnswer(ui::Answer::OK);
     Click("cmdSave");
     EXPECT_EQ(dialogs.Shown().back().text,

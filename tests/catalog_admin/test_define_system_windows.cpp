@@ -362,8 +362,8 @@ TEST_F(DefineTest, AFailedWriteIsReportedAndKeepsTheWindowOpen)
     Control<QLineEdit>("txtSystemName")->setText("PT system");
     Choose("lstMotorType", "LC-1");
     Choose("lstAmpType", "VD-G1");
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     Click("cmdSave");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "SystemSave in frmDefineSlideSystem");

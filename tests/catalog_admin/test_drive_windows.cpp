@@ -256,8 +256,8 @@ TEST_F(DriveTest, ASaveThatCannotBeMadeStoresNothingAndKeepsTheEntry)
     dialogs.QueueAnswer(ui::Answer::No); // "Save before add?"
     Click("cmdAdd");
     Box("txtAmpName")->setText("Never stored");
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     dialogs.QueueAnswer(ui::Answer::OK);
     Click("cmdSave");
     EXPECT_EQ(dialogs.Shown().back().text,

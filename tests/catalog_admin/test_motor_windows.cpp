@@ -428,8 +428,8 @@ TEST_F(DimensionTest, AMissingAdderCountsAsNothingAndAFailedNewRowStaysOpen)
     OpenDimensions(false, false);
     EXPECT_TRUE(Size(0)->text().isEmpty());
     Size(0)->setText("60");
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     dialogs.QueueAnswer(ui::Answer::OK);
     window->findChild<QPushButton *>("cmdSave")->click();
     EXPECT_EQ(dialogs.Shown().back().text,

@@ -403,9 +403,9 @@ TEST_F(ServoCurveWindow, PointsOfANewTemperatureAreStoredAtItAndNeedANumericTemp
     QKeyEvent minus(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
     QApplication::sendEvent(speed, &minus);
     EXPECT_EQ(speed->text(), "-");
-    KeyFilterKind kind{};
+    keyfilters::KeyFilterKind kind{};
     ASSERT_TRUE(HasKeyFilter(speed, &kind));
-    EXPECT_EQ(kind, KeyFilterKind::PositiveNumber);
+    EXPECT_EQ(kind, keyfilters::KeyFilterKind::PositiveNumber);
     speed->setText("");
 
     // Missing data has its own message.
@@ -502,8 +502,8 @@ TEST_F(ServoCurveWindow, AFailedAddIsReportedOnceAndTheListKeepsItsPoints)
     const QStringList before = Lines(list);
     Type(C<QLineEdit>("txtNewPeakRPM"), "1500");
     Type(C<QLineEdit>("txtNewPeakTorque"), "7");
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     {
         // Another program has changed the catalog and holds it now: the list cannot be read again either.
         dao::Database::Open(database::SystemsPath())->Execute("UPDATE System SET DataVersion = DataVersion");

@@ -382,10 +382,10 @@ TEST_F(BrowserTest, ATipGoesWhenTheBrowserLeavesTheFront)
     Open();
     QString tip = QStringLiteral("2702");
     windows::ToolTipShow(tip, window.get());
-    ASSERT_TRUE(frmHelp::Instance().isVisible());
+    ASSERT_TRUE(windows::frmHelp::Instance().isVisible());
     QEvent deactivated(QEvent::ActivationChange); // the window is not the active one
     QCoreApplication::sendEvent(window.get(), &deactivated);
-    EXPECT_FALSE(frmHelp::Instance().isVisible());
+    EXPECT_FALSE(windows::frmHelp::Instance().isVisible());
 }
 
 TEST_F(BrowserTest, TheCurveButtonOpensTheWindowOfTheCurveKind)

@@ -208,8 +208,8 @@ TEST_F(ActuatorWindow, FromTheBrowserAndFromASearchResult)
 TEST_F(ActuatorWindow, ANullRequirementIsReportedAndTheWindowStays)
 {
     SystemCurrent(1002);
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     auto window = Open<curves::frmLargeActuatorNFCurve>("frmLargeActuatorNFCurve", {{"ShowingSearchResult", true}});
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "CurvesGenerate");

@@ -450,9 +450,9 @@ TEST_F(PowerWindow, AFailedPrintLeavesTheEarlierDocumentAsItWas)
     };
 
     writeEarlier();
-    std::vector<errors::ReportedError> reported;
+    std::vector<error_dialog::ReportedError> reported;
     setupPrints();
-    errors::ExpectErrorReport(dialogs_, reported);
+    error_dialog::ExpectErrorReport(dialogs_, reported);
     {
         pdf::ScopedWriterFactory fullDisk([] { return std::make_shared<reporttest::FullDiskAtEndWriter>(); });
         window->cmdPrint_Click();

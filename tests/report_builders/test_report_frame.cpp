@@ -119,7 +119,7 @@ TEST_F(ReportFrame, AFullDiskLeavesTheEarlierDocumentAsItWas)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write(earlier);
     }
-    errors::ExpectErrorReport(dialogs, errors);
+    error_dialog::ExpectErrorReport(dialogs, errors);
     {
         ASSERT_TRUE(reports::OutputFileRelease(QStringLiteral("MechResults.PDF"), QStringLiteral("MechResults.PDF")));
         reports::PdfDocument document(QStringLiteral("MechResults.PDF"));

@@ -77,9 +77,9 @@ TEST_F(ReportSetupTest, LoadsDefaultsAndTheProjectsPreparedFor)
     EXPECT_TRUE(ReportSetup().PreviewOnly());
     EXPECT_FALSE(ReportSetup().PrinterSelectVisible());
     for (const char *box : {"txtPreparedByName", "txtPreparedForPhone"}) {
-        KeyFilterKind kind{};
+        keyfilters::KeyFilterKind kind{};
         ASSERT_TRUE(HasKeyFilter(dialog.findChild<QLineEdit *>(box), &kind)) << box;
-        EXPECT_EQ(kind, KeyFilterKind::Quote);
+        EXPECT_EQ(kind, keyfilters::KeyFilterKind::Quote);
     }
     EXPECT_EQ(dialog.findChild<QLineEdit *>("txtPreparedByName")->maxLength(), 30);
     EXPECT_EQ(dialog.findChild<QLineEdit *>("txtPreparedForName")->maxLength(), 40);
@@ -271,9 +271,9 @@ TEST_F(ReportSetupTest, SearchCriteriaComeFromTheSelectedSystem)
         const std::int32_t mech = fixtures::AddMechanism(projectId_, "M", "Leadscrew", c.fields);
         Databases().tblLeadScrews->Seek("=", {mech});
         ReportSetup().GearmotorActive = !c.gearmotor;
-        std::vector<errors::ReportedError> reports;
+        std::vector<error_dialog::ReportedError> reports;
         if (!c.ok)
-            errors::ExpectErrorReport(dialogs_, reports);
+            error_dialog::ExpectErrorReport(dialogs_, reports);
         EXPECT_EQ(reports::SearchCriteriaRetrieve(), c.ok) << c.fields.value("SelectedSystem").toInt();
         if (c.ok)
             EXPECT_EQ(ReportSetup().GearmotorActive, c.gearmotor) << c.fields.value("SelectedSystem").toInt();

@@ -474,14 +474,14 @@ TEST_F(ProjectWindow, ExchangeFilesGetTheirExtensionAndImportsAreToldApart)
     // The settings file is a folder: every write of the store fails.
     ASSERT_TRUE(QDir().mkpath(settings::StoreFile()));
     ui::TestDialogs dialogs;
-    std::vector<errors::ReportedError> reports;
+    std::vector<error_dialog::ReportedError> reports;
     shell::frmProjectWindow window;
     window.ProjectTreeFill();
 
     window.TreeSelect(project);
     dialogs.QueueSaveFile(files.filePath("packaging"));
     dialogs.QueueAnswer(ui::Answer::OK);
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     Trigger(window, "mnuFileExport");
     EXPECT_TRUE(QFileInfo::exists(files.filePath("packaging.txt")));
     EXPECT_FALSE(QFileInfo::exists(files.filePath("packaging")));
@@ -517,7 +517,7 @@ TEST_F(ProjectWindow, ExchangeFilesGetTheirExtensionAndImportsAreToldApart)
 
     dialogs.QueueOpenFile(files.filePath("packaging.txt"));
     dialogs.QueueAnswer(ui::Answer::OK);
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     Trigger(window, "mnuFileImport");
     EXPECT_EQ(TreeTexts(window),
               QStringList({"Packaging line", "  Infeed axis", "Copy of Packaging line", "  Infeed axis"}));

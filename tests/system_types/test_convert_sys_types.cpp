@@ -107,8 +107,8 @@ TEST_F(ConvertTest, ATypeWithoutANameStopsTheRunWithTheErrorDialogAndChangesNoSy
     AddType(3, "Linear");
     AddSystem(100, "Servo");
     AddSystem(101, "Linear");
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
 
     EXPECT_FALSE(system_types::ConvertSysTypeToLongInt());
     ASSERT_EQ(reports.size(), 1u);

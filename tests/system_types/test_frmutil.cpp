@@ -91,8 +91,8 @@ TEST_F(MaintenanceTest, InsertReadsEmptyTextsAsEmptyAndRollsBackWhenARowCannotBe
     const QStringList before = Rows();
     Databases().dbSystems->Execute(
         "CREATE TRIGGER refuse BEFORE INSERT ON SystemTypes BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     Click("cmdInsert");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "InsertSystem in frmutil");

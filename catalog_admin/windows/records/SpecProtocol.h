@@ -27,7 +27,9 @@ namespace dao {
 class Recordset;
 }
 
+namespace binding {
 class UnitMenu;
+}
 
 namespace catalog_admin {
 
@@ -125,7 +127,7 @@ private:
     bool &adding_;
     bool &dataChanged_;
     QPushButton *exit_ = nullptr;
-    UnitMenu *unitMenu_ = nullptr;
+    binding::UnitMenu *unitMenu_ = nullptr;
     QLabel *activeUnitsLabel_ = nullptr;
     bool loading_ = false;
     bool quiet_ = false;

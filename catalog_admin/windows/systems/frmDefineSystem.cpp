@@ -146,7 +146,7 @@ void frmDefineSystem::BuildControls()
         auto figure = [this](const char *name) {
             auto *box = windows::NamedControl<QLineEdit>(this, QString::fromLatin1(name),
                                                          {.tag = QStringLiteral("Default=0.0;")});
-            InstallKeyFilter(box, KeyFilterKind::Number);
+            InstallKeyFilter(box, keyfilters::KeyFilterKind::Number);
             box->installEventFilter(this);
             return box;
         };

@@ -961,7 +961,7 @@ void frmSystemList::SystemSelected()
 void frmSystemList::MotorSpecsClick()
 {
     Handle("cmdMotorSpecs_Click", [&] {
-        frmHelp::Instance().hide();
+        windows::frmHelp::Instance().hide();
         if (HasSelection()) {
             catalog_lookups::MotorShow(ShowingSteppers());
         } else if (CustomMode()) {
@@ -974,7 +974,7 @@ void frmSystemList::MotorSpecsClick()
 void frmSystemList::AmpSpecsClick()
 {
     Handle("cmdAmpSpecs_Click", [&] {
-        frmHelp::Instance().hide();
+        windows::frmHelp::Instance().hide();
         if (HasSelection()) {
             catalog_lookups::AmpShow(ShowingSteppers());
         } else if (CustomMode()) {
@@ -1028,7 +1028,7 @@ void frmSystemList::CurveWindowShow(const QString &name, bool withCustomMode, bo
 void frmSystemList::CurveClick()
 {
     Handle("cmdNTCurve_Click", [&] {
-        frmHelp::Instance().hide();
+        windows::frmHelp::Instance().hide();
         if (!HasSelection())
             return;
         const QString curve = tags::TagValue(cmdNTCurve_, QStringLiteral("CurveType"));

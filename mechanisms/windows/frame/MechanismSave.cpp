@@ -34,6 +34,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace mechanisms {
+
 using texts::LoadLanguageString;
 
 namespace {
@@ -467,3 +469,5 @@ bool MechanismWindow::ExitConfirmed()
     Flags().NewMechanism = false;
     return true;
 }
+
+} // namespace mechanisms

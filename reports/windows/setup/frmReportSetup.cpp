@@ -123,7 +123,7 @@ QLineEdit *frmReportSetup::AddTextBox(const QString &name, int maxLength, const 
         this, name, {.tag = field.isEmpty() ? QString() : QStringLiteral("Field=%1;").arg(field)});
     box->setMaxLength(maxLength);
     box->setMinimumWidth(200);
-    InstallKeyFilter(box, KeyFilterKind::Quote);
+    InstallKeyFilter(box, keyfilters::KeyFilterKind::Quote);
     box->installEventFilter(this);
     return box;
 }

@@ -429,7 +429,7 @@ void frmProjectWindow::HelpTooltipsToggle()
         tmrToolTips_->start();
     } else {
         tmrToolTips_->stop();
-        frmHelp::Instance().hide();
+        windows::frmHelp::Instance().hide();
     }
 }
 
@@ -472,7 +472,7 @@ bool frmProjectWindow::ConfirmExit()
     if (ui::MsgBox(ExitQuestion(), ui::Buttons::YesNo, ExitTitle(), ui::Icon::Question) != ui::Answer::Yes)
         return false;
     tmrToolTips_->stop();
-    frmHelp::Instance().hide();
+    windows::frmHelp::Instance().hide();
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window != this && window->isVisible())
             window->close();

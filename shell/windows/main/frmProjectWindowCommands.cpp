@@ -62,13 +62,13 @@ public:
         if (!show)
             return;
         hourglass_.emplace();
-        frmPleaseWait::Instance().Load();
-        frmPleaseWait::Instance().ShowModeless();
+        windows::frmPleaseWait::Instance().Load();
+        windows::frmPleaseWait::Instance().ShowModeless();
     }
     ~LoadingWait()
     {
         if (hourglass_)
-            frmPleaseWait::Instance().Unload();
+            windows::frmPleaseWait::Instance().Unload();
     }
 
 private:
