@@ -11,7 +11,7 @@ int main(int argc, char **argv)
 {
     // The window layer shows what the code below it tells the user: boxes, errors, text messages.
     ui::InstallQtDialogs();
-    errors::InstallErrorDialog();
+    error_dialog::InstallErrorDialog();
     InstallTextMessageBox();
     RegisterProgramWindows();
     // A database file checked whole and unchanged since is not read whole again at the next start.

@@ -93,7 +93,7 @@ void RegisterProgramWindows()
     RegisterShellWindows();
     RegisterProfileWindows();
     RegisterSegmentDialog();
-    RegisterUnitsTestWindows();
+    devtools::RegisterUnitsTestWindows();
     system_types::RegisterSystemTypeWindows();
     reports::RegisterReportWindows();
     reports::RegisterReportBuilders();
@@ -104,7 +104,7 @@ void RegisterProgramWindows()
     RegisterLinearMechanismWindows();
     RegisterShaftMechanismWindows();
     RegisterMotorMechanismWindows();
-    RegisterPowerWindows();
+    power::RegisterPowerWindows();
     RegisterSizingWindows();
     catalog_admin::RegisterSystemWindows();
     RegisterCurveWindows();

@@ -335,7 +335,7 @@ void BM_ResultsListFill(benchmark::State &state)
     window.show();
     QApplication::processEvents();
     auto *showAll = window.findChild<QCheckBox *>(QStringLiteral("chkShowAll"));
-    auto *list = window.findChild<ColorListView *>(QStringLiteral("lvResults"));
+    auto *list = window.findChild<lists::ColorListView *>(QStringLiteral("lvResults"));
     {
         const QSignalBlocker quiet(showAll);
         showAll->setChecked(true);

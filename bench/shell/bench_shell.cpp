@@ -224,7 +224,7 @@ void BM_StartupWork(benchmark::State &state)
             return;
         }
         StartupSettingsApply();
-        auto window = std::make_unique<frmProjectWindow>();
+        auto window = std::make_unique<shell::frmProjectWindow>();
         window->show();
         QApplication::processEvents();
         state.PauseTiming();

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QTimer>
 
+namespace windows {
+
 frmHelp &frmHelp::Instance()
 {
     static QPointer<frmHelp> window;
@@ -43,7 +45,6 @@ frmHelp::frmHelp(QWidget *parent) : QFrame(parent, Qt::ToolTip | Qt::FramelessWi
     label_->move(1, 0);
 }
 
-namespace windows {
 namespace {
 
 QPointer<QWidget> &LastUnderPointer()
@@ -166,5 +167,6 @@ void ToolTipTimer(QWidget *window)
 }
 
 void ToolTipReset() { LastUnderPointer() = nullptr; }
+
 
 } // namespace windows

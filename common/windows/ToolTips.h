@@ -12,6 +12,8 @@
 class QLabel;
 class QWidget;
 
+namespace windows {
+
 // The tooltip window: no title bar, a one-pixel border, one label that takes the size of its text.
 class frmHelp : public QFrame {
     Q_OBJECT
@@ -25,7 +27,6 @@ private:
     QLabel *label_;
 };
 
-namespace windows {
 
 // Hides the tip for an empty text; otherwise shows the text (a numeric text is replaced by the
 // resource text of that number) on yellow, 18 pixels below and 2 pixels left of the pointer, kept
@@ -51,5 +52,6 @@ QRect ToolTipPlacement(QPoint pointer, QSize labelSize, const QRect &caller);
 
 // Forgets the control seen last (tests; the program keeps it for its whole run).
 void ToolTipReset();
+
 
 } // namespace windows

@@ -14,14 +14,14 @@
 
 void RegisterCurveWindows()
 {
-    ui::RegisterWindowClass<frmLargeNTCurve>(QStringLiteral("frmLargeNTCurve"));
-    ui::RegisterWindowClass<frmStepLargeNTCurve>(QStringLiteral("frmStepLargeNTCurve"));
-    ui::RegisterWindowClass<frmLargeNFCurve>(QStringLiteral("frmLargeNFCurve"));
-    ui::RegisterWindowClass<frmLargeActuatorNFCurve>(QStringLiteral("frmLargeActuatorNFCurve"));
-    ui::RegisterWindowClass<frmNFActuatorCurveGenerate>(QStringLiteral("frmNFActuatorCurveGenerate"));
-    ui::RegisterWindowClass<frmPerfCurveExport>(QStringLiteral("frmPerfCurveExport"));
-    ui::RegisterWindowClass<frmGraphDatasetSystemsPick>(QStringLiteral("frmGraphDatasetSystemsPick"));
-    ui::RegisterWindowClass<frmSecondarySystemSelect>(QStringLiteral("frmSecondarySystemSelect"));
-    ui::RegisterWindowClass<frmGraphFontSettings>(QStringLiteral("frmGraphFontSettings"));
-    ui::RegisterWindowClass<frmGraphDatasetSettings>(QStringLiteral("frmGraphDatasetSettings"));
+    ui::RegisterWindowClass<curves::frmLargeNTCurve>(QStringLiteral("frmLargeNTCurve"));
+    ui::RegisterWindowClass<curves::frmStepLargeNTCurve>(QStringLiteral("frmStepLargeNTCurve"));
+    ui::RegisterWindowClass<curves::frmLargeNFCurve>(QStringLiteral("frmLargeNFCurve"));
+    ui::RegisterWindowClass<curves::frmLargeActuatorNFCurve>(QStringLiteral("frmLargeActuatorNFCurve"));
+    ui::RegisterWindowClass<curves::frmNFActuatorCurveGenerate>(QStringLiteral("frmNFActuatorCurveGenerate"));
+    ui::RegisterWindowClass<curves::frmPerfCurveExport>(QStringLiteral("frmPerfCurveExport"));
+    ui::RegisterWindowClass<curves::frmGraphDatasetSystemsPick>(QStringLiteral("frmGraphDatasetSystemsPick"));
+    ui::RegisterWindowClass<curves::frmSecondarySystemSelect>(QStringLiteral("frmSecondarySystemSelect"));
+    ui::RegisterWindowClass<curves::frmGraphFontSettings>(QStringLiteral("frmGraphFontSettings"));
+    ui::RegisterWindowClass<curves::frmGraphDatasetSettings>(QStringLiteral("frmGraphDatasetSettings"));
 }

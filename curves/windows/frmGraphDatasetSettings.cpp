@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace curves {
+
 namespace {
 
 const QString kWindow = QStringLiteral("frmGraphDatasetSettings");
@@ -106,3 +108,5 @@ bool frmGraphDatasetSettings::SettingsSave()
     });
     return saved;
 }
+
+} // namespace curves

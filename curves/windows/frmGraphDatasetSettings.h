@@ -11,6 +11,8 @@
 class QComboBox;
 class QLineEdit;
 
+namespace curves {
+
 class frmGraphDatasetSettings : public curves::ExportDialog {
     Q_OBJECT
     Q_PROPERTY(bool CancelFlag READ CancelFlag WRITE setCancelFlag)
@@ -33,3 +35,5 @@ private:
     std::array<QComboBox *, 6> cmbColor_{};
     std::array<QComboBox *, 6> cmbSymbolType_{};
 };
+
+} // namespace curves

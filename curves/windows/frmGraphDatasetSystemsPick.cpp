@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace curves {
+
 namespace {
 
 const QString kWindow = QStringLiteral("frmGraphDatasetSystemsPick");
@@ -90,3 +92,5 @@ void frmGraphDatasetSystemsPick::SystemFind(int set)
             setDatasetSystemID(set, picker.SystemID());
     });
 }
+
+} // namespace curves

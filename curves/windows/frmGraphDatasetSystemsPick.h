@@ -9,6 +9,8 @@
 
 class QLabel;
 
+namespace curves {
+
 class frmGraphDatasetSystemsPick : public curves::ExportDialog {
     Q_OBJECT
     Q_PROPERTY(int Dataset3SystemID READ Dataset3SystemID WRITE setDataset3SystemID)
@@ -42,3 +44,5 @@ private:
 
     std::array<QLabel *, 4> names_{};
 };
+
+} // namespace curves

@@ -22,6 +22,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace curves {
+
 namespace {
 
 const QString kWindow = QStringLiteral("frmGraphFontSettings");
@@ -80,7 +82,7 @@ frmGraphFontSettings::frmGraphFontSettings(QWidget *parent)
         grid->addWidget(row.size, i, 2);
         grid->addWidget(row.bold, i, 3);
         grid->addWidget(row.sample, i, 4);
-        InstallKeyFilter(row.size, KeyFilterKind::Integer);
+        InstallKeyFilter(row.size, keyfilters::KeyFilterKind::Integer);
         row.size->installEventFilter(this); // after the key filter: sees Enter before it is dropped
         connect(row.font, &QComboBox::currentIndexChanged, this, [this] { SamplesUpdate(); });
         connect(row.bold, &QCheckBox::toggled, this, [this] { SamplesUpdate(); });
@@ -203,3 +205,5 @@ bool frmGraphFontSettings::SettingsSave()
     });
     return saved;
 }
+
+} // namespace curves

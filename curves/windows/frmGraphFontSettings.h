@@ -13,6 +13,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
+namespace curves {
+
 class frmGraphFontSettings : public curves::ExportDialog {
     Q_OBJECT
     Q_PROPERTY(bool CancelFlag READ CancelFlag WRITE setCancelFlag)
@@ -46,3 +48,5 @@ private:
     std::array<Row, 4> rows_{};
     bool suppressSamples_ = false;
 };
+
+} // namespace curves

@@ -10,6 +10,7 @@
 #include "curves/windows/CurveChart.h"
 #include "curves/windows/CurvePlot.h"
 
+namespace curves {
 
 namespace {
 
@@ -112,3 +113,5 @@ bool frmLargeActuatorNFCurve::PlotCurves()
         chart.Call(QStringLiteral("GraphDraw"));
     });
 }
+
+} // namespace curves

@@ -10,6 +10,8 @@
 #include "curves/logic/ActuatorCurves.h"
 #include "curves/windows/LargeCurveWindow.h"
 
+namespace curves {
+
 class frmLargeActuatorNFCurve : public curves::LargeCurveWindow {
     Q_OBJECT
     Q_PROPERTY(bool ShowingSearchResult READ ShowingSearchResult WRITE setShowingSearchResult)
@@ -40,3 +42,5 @@ private:
     curves::ActuatorCurves curves_;
     bool built_ = false;
 };
+
+} // namespace curves

@@ -16,6 +16,8 @@
 
 #include <optional>
 
+namespace curves {
+
 namespace {
 
 const QString kWindow = QStringLiteral("frmLargeNFCurve");
@@ -116,3 +118,5 @@ void frmLargeNFCurve::CGLargeNFCurveShow(const QString &speedUnits, const QStrin
         chart.Call(QStringLiteral("GraphDraw"));
     });
 }
+
+} // namespace curves

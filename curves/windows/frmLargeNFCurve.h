@@ -7,6 +7,8 @@
 // opener sets the properties, calls Load() (which draws) and shows the window modal.
 #include "curves/windows/LargeCurveWindow.h"
 
+namespace curves {
+
 class frmLargeNFCurve : public curves::LargeCurveWindow {
     Q_OBJECT
     Q_PROPERTY(bool MaxSpeedPointShow READ MaxSpeedPointShow WRITE setMaxSpeedPointShow)
@@ -26,3 +28,5 @@ public:
 
 private:
 };
+
+} // namespace curves

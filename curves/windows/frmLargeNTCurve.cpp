@@ -25,6 +25,8 @@
 
 #include <algorithm>
 
+namespace curves {
+
 namespace {
 
 const QString kWindow = QStringLiteral("frmLargeNTCurve");
@@ -342,3 +344,5 @@ void frmLargeNTCurve::CGLargeNTCurveShow(const QString &speedUnits, const QStrin
         chart.Call(QStringLiteral("GraphDraw"));
     });
 }
+
+} // namespace curves

@@ -12,6 +12,8 @@
 class QComboBox;
 class QLabel;
 
+namespace curves {
+
 class frmLargeNTCurve : public curves::LargeCurveWindow {
     Q_OBJECT
     Q_PROPERTY(int CurrentDeratingChosen READ CurrentDeratingChosen WRITE setCurrentDeratingChosen)
@@ -68,3 +70,5 @@ private:
     QLabel *lblAltTempResultUnits_ = nullptr;
     bool deratingChanging_ = false;
 };
+
+} // namespace curves

@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace curves {
+
 namespace {
 
 const QString kWindow = QStringLiteral("frmNFActuatorCurveGenerate");
@@ -644,3 +646,5 @@ bool frmNFActuatorCurveGenerate::AllCurvesSave()
     cmdSaveAllCurves_->setEnabled(optCurve_[2]->isChecked());
     return completed;
 }
+
+} // namespace curves

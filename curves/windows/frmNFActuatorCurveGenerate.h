@@ -21,6 +21,8 @@ namespace dao {
 class Recordset;
 }
 
+namespace curves {
+
 class frmNFActuatorCurveGenerate : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString GeneratingType READ GeneratingType WRITE setGeneratingType)
@@ -131,3 +133,5 @@ private:
     curves::BuilderCurves curves_;
     int curvesBuiltFor_ = -1; // the system whose screw data the curves were last built with; -1: none
 };
+
+} // namespace curves

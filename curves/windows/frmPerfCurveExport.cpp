@@ -51,6 +51,8 @@
 #include <utility>
 #include <vector>
 
+namespace curves {
+
 namespace {
 
 const QString kWindow = QStringLiteral("frmPerfCurveExport");
@@ -282,7 +284,7 @@ void frmPerfCurveExport::Connect()
                 frame_->Chart().Let(QStringLiteral("GraphTitle"), txtGraphTitle_->text());
             }));
     for (QLineEdit *box : {txtGraphLineWidth_, txtGridLineWidth_, txtExportWidth_, txtExportHeight_})
-        InstallKeyFilter(box, KeyFilterKind::Integer);
+        InstallKeyFilter(box, keyfilters::KeyFilterKind::Integer);
     for (QLineEdit *box : {txtGraphTitle_, txtGraphLineWidth_, txtGridLineWidth_, txtExportWidth_, txtExportHeight_})
         box->installEventFilter(this); // after the key filters: Enter is seen before they drop it
 
@@ -839,3 +841,5 @@ void frmPerfCurveExport::DrawAtWindowScale()
     }
     putBack();
 }
+
+} // namespace curves

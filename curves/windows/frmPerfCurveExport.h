@@ -18,6 +18,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace curves {
+
 class frmPerfCurveExport : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int TypeToDisplay READ TypeToDisplay WRITE setTypeToDisplay)
@@ -128,3 +130,5 @@ private:
     std::array<catalog::PerfCurve, 4> otherPeak_;
     std::array<catalog::PerfCurve, 4> otherContinuous_;
 };
+
+} // namespace curves

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+namespace curves {
+
 namespace {
 
 const QString kWindow = QStringLiteral("frmSecondarySystemSelect");
@@ -159,3 +161,5 @@ void frmSecondarySystemSelect::setSystemID(int id)
     object().SystemID = id;
     systemBusy_ = false;
 }
+
+} // namespace curves

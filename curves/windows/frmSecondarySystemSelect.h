@@ -10,6 +10,8 @@
 class QComboBox;
 class QRadioButton;
 
+namespace curves {
+
 class frmSecondarySystemSelect : public curves::ExportDialog {
     Q_OBJECT
     Q_PROPERTY(int TypeToDisplay READ TypeToDisplay WRITE setTypeToDisplay)
@@ -46,3 +48,5 @@ private:
     bool systemTypeBusy_ = false;
     bool systemBusy_ = false;
 };
+
+} // namespace curves

@@ -17,6 +17,8 @@
 
 #include <QLabel>
 
+namespace curves {
+
 namespace {
 
 const QString kWindow = QStringLiteral("frmStepLargeNTCurve");
@@ -126,3 +128,5 @@ void frmStepLargeNTCurve::CGStepLargeNTCurveShow(const QString &speedUnits, cons
         chart.Call(QStringLiteral("GraphDraw"));
     });
 }
+
+} // namespace curves

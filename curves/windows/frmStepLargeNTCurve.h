@@ -7,6 +7,8 @@
 // The opener sets the properties, calls Load() (which draws) and shows the window modal.
 #include "curves/windows/LargeCurveWindow.h"
 
+namespace curves {
+
 class frmStepLargeNTCurve : public curves::LargeCurveWindow {
     Q_OBJECT
 
@@ -24,3 +26,5 @@ public:
 private:
     void Solve();
 };
+
+} // namespace curves

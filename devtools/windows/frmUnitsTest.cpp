@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+namespace devtools {
+
 namespace {
 
 const QString SuperTwo = QString(QChar(0x00B2));
@@ -290,3 +292,5 @@ void RegisterUnitsTestWindows()
     ui::Windows().Register(QStringLiteral("frmInstrTest"),
                            [](QWidget *parent) -> QWidget * { return new frmInstrTest(parent); });
 }
+
+} // namespace devtools

@@ -10,6 +10,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 
+namespace devtools {
+
 class frmUnitsTest : public QDialog {
     Q_OBJECT
 public:
@@ -58,3 +60,5 @@ private:
 
 // Registers "frmUnitsTest" and "frmInstrTest" with the window registry.
 void RegisterUnitsTestWindows();
+
+} // namespace devtools

@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+namespace power {
+
 namespace {
 
 // The mechanism's row, found by identifier without moving the shared tblLeadScrews; null when it is gone.
@@ -77,7 +79,7 @@ frmEditPercents::frmEditPercents(const frmPowerSupplySize &powerSupply, QWidget 
     SetTag(cmdDone_, QStringLiteral("RC=1971;"));
     grid->addWidget(cmdDone_, 3, 1, Qt::AlignRight);
     grid->setColumnStretch(0, 1);
-    InstallKeyFilter(txtMechPercent_, KeyFilterKind::Number);
+    InstallKeyFilter(txtMechPercent_, keyfilters::KeyFilterKind::Number);
     txtMechPercent_->installEventFilter(this);
     setTabOrder(cmdDone_, lstMechanisms_);
     setTabOrder(lstMechanisms_, txtMechPercent_);
@@ -177,3 +179,5 @@ bool frmEditPercents::eventFilter(QObject *watched, QEvent *event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+} // namespace power

@@ -11,6 +11,9 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+
+namespace power {
+
 class frmPowerSupplySize;
 
 class frmEditPercents : public QDialog {
@@ -38,3 +41,5 @@ private:
     QLineEdit *txtMechPercent_ = nullptr;
     QPushButton *cmdDone_ = nullptr;
 };
+
+} // namespace power

@@ -52,6 +52,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace power {
+
 namespace {
 
 constexpr int kKeyRole = Qt::UserRole;
@@ -298,7 +300,7 @@ void frmPowerSupplySize::ConnectEvents()
             if (on && !loading_)
                 PowerSupplyRecalculate();
         });
-    InstallKeyFilter(txtPctDutyCycle_, KeyFilterKind::Number);
+    InstallKeyFilter(txtPctDutyCycle_, keyfilters::KeyFilterKind::Number);
     txtPctDutyCycle_->installEventFilter(this);
     connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdPrint_, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
@@ -694,3 +696,5 @@ void RegisterPowerWindows()
     ui::Windows().Register(QStringLiteral("frmPowerSupplySize"),
                            [](QWidget *parent) -> QWidget * { return new frmPowerSupplySize(parent); });
 }
+
+} // namespace power

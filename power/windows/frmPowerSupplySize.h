@@ -22,10 +22,10 @@ class QRadioButton;
 class QTreeWidget;
 
 namespace power {
+
 struct Choices;
 struct Pass;
 struct ReportInputs;
-} // namespace power
 
 class frmPowerSupplySize : public QWidget {
     Q_OBJECT
@@ -122,3 +122,5 @@ private:
 
 // Registers "frmPowerSupplySize" with the window registry.
 void RegisterPowerWindows();
+
+} // namespace power

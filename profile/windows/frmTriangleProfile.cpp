@@ -237,8 +237,8 @@ void frmTriangleProfile::BuildDutyCyclePage()
     grid->addWidget(sample, 5, 0, 1, 4, Qt::AlignLeft | Qt::AlignTop);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(6, 1);
-    InstallKeyFilter(txtPercentDuty_, KeyFilterKind::Integer);
-    InstallKeyFilter(txtNft_, KeyFilterKind::Number);
+    InstallKeyFilter(txtPercentDuty_, keyfilters::KeyFilterKind::Integer);
+    InstallKeyFilter(txtNft_, keyfilters::KeyFilterKind::Number);
 }
 
 void frmTriangleProfile::setDefineByDutyCycle(bool value)
@@ -334,9 +334,9 @@ void frmTriangleProfile::BuildInputGrid(QWidget *page, QVBoxLayout *column)
     column->addLayout(grid);
 
     for (QLineEdit *box : {txtNmLTri_, txtDispLTri_, txtAlTri_, txtAccelTime_, txtTDwell_, txtThrustLoad_})
-        InstallKeyFilter(box, KeyFilterKind::Number);
-    InstallKeyFilter(txtTmTri_, KeyFilterKind::PositiveNumber);
-    new UnitsPopupMenu(this);
+        InstallKeyFilter(box, keyfilters::KeyFilterKind::Number);
+    InstallKeyFilter(txtTmTri_, keyfilters::KeyFilterKind::PositiveNumber);
+    new binding::UnitsPopupMenu(this);
     for (QLineEdit *box : {txtNmLTri_, txtDispLTri_, txtTmTri_, txtAlTri_, txtAccelTime_, txtTDwell_})
         binding::InstallUnitsPopup(box);
 }

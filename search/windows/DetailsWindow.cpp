@@ -221,8 +221,8 @@ void DetailsWindow::BuildControls(const Design &design)
     root->addLayout(buttons);
 
     if (design.unitMenu) {
-        unitMenu_ = new UnitMenu(this, QStringLiteral("Set as default units"));
-        connect(unitMenu_, &UnitMenu::conversionClicked, this, [this](int, const QString &caption) {
+        unitMenu_ = new binding::UnitMenu(this, QStringLiteral("Set as default units"));
+        connect(unitMenu_, &binding::UnitMenu::conversionClicked, this, [this](int, const QString &caption) {
             if (!loading_ && menuLabel_)
                 menuLabel_->setText(caption.trimmed());
         });

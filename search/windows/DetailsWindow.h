@@ -17,7 +17,9 @@
 class QGridLayout;
 class QLabel;
 class QTreeWidget;
+namespace binding {
 class UnitMenu;
+}
 
 class DetailsWindow : public QDialog {
     Q_OBJECT
@@ -100,7 +102,7 @@ private:
     int selectedSystem_ = -1;
     bool loading_ = false;
     QLabel *menuLabel_ = nullptr;
-    UnitMenu *unitMenu_ = nullptr;
+    binding::UnitMenu *unitMenu_ = nullptr;
     std::array<QLabel *, 5> lblDisplayUnits_{};
     QTreeWidget *lvDuviriDetails_ = nullptr;
 };

@@ -137,7 +137,7 @@ void ResultsWindow::BuildControls(const Design &design)
     margins->setAlignment(Qt::AlignCenter);
     root->addWidget(margins);
 
-    lvResults_ = windows::NamedControl<ColorListView>(this, QStringLiteral("lvResults"));
+    lvResults_ = windows::NamedControl<lists::ColorListView>(this, QStringLiteral("lvResults"));
     lvResults_->setRootIsDecorated(false);
     lvResults_->setUniformRowHeights(true);
     lvResults_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -147,7 +147,7 @@ void ResultsWindow::BuildControls(const Design &design)
         headers << c.header;
     lvResults_->setHeaderLabels(headers);
     for (int i = 0; i < static_cast<int>(columns_.size()); ++i)
-        lvResults_->headerItem()->setData(i, ColorListView::KeyRole, columns_[static_cast<std::size_t>(i)].key);
+        lvResults_->headerItem()->setData(i, lists::ColorListView::KeyRole, columns_[static_cast<std::size_t>(i)].key);
     QHeaderView *header = lvResults_->header();
     header->setSectionsClickable(true);
     header->setStretchLastSection(false);
@@ -333,7 +333,7 @@ bool ResultsWindow::StoreSelection(std::unique_ptr<dao::Recordset> &systemsTable
 void ResultsWindow::AddRows(const std::vector<search::ResultRow> &rows)
 {
     for (const search::ResultRow &r : rows) {
-        QList<ListViewCell> cells;
+        QList<lists::ListViewCell> cells;
         for (const QString &text : r.cells)
             cells.append({text, QString(), 0, false});
         lists::ListViewColorRowAdd(
@@ -430,7 +430,7 @@ QTreeWidgetItem *ResultsWindow::SelectedRow() const
 std::int32_t ResultsWindow::SelectedSystemId() const
 {
     const QTreeWidgetItem *item = SelectedRow();
-    return item ? search::SystemIdOfKey(item->data(0, ColorListView::KeyRole).toString()) : -1;
+    return item ? search::SystemIdOfKey(item->data(0, lists::ColorListView::KeyRole).toString()) : -1;
 }
 
 QString ResultsWindow::SelectedRowText() const
@@ -526,7 +526,7 @@ void ResultsWindow::PrintSummary(const QString &reportTemplate)
     std::vector<std::int32_t> listed;
     for (int i = 0; i < lvResults_->topLevelItemCount(); ++i)
         listed.push_back(
-            search::SystemIdOfKey(lvResults_->topLevelItem(i)->data(0, ColorListView::KeyRole).toString()));
+            search::SystemIdOfKey(lvResults_->topLevelItem(i)->data(0, lists::ColorListView::KeyRole).toString()));
     report.setRecordSelectionCriteria(search::SearchSummaryCriteria(search::Session().WhereClause(), listed));
     const QStringList formulas = search::SearchSummaryFormulas(ProjectCaption(), MechanismCaption(),
                                                                reports::PreparedFormulas());

@@ -16,7 +16,9 @@
 #include <memory>
 #include <vector>
 
+namespace lists {
 class ColorListView;
+}
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -132,7 +134,7 @@ protected:
     // The selected row; the current row while it is not selected is none.
     QTreeWidgetItem *SelectedRow() const;
 
-    ColorListView *lvResults_ = nullptr;
+    lists::ColorListView *lvResults_ = nullptr;
     QCheckBox *chkShowAll_ = nullptr;
     QLabel *lblWithProfile_ = nullptr;
     bool loaded_ = false;

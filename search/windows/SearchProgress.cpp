@@ -10,7 +10,7 @@ public:
 
     void Begin() override
     {
-        frmPleaseWait &wait = frmPleaseWait::Instance();
+        windows::frmPleaseWait &wait = windows::frmPleaseWait::Instance();
         wait.setSearchWait(true);
         wait.Load();
         wait.ShowModeless();
@@ -19,13 +19,13 @@ public:
     void Advance(int percent) override
     {
         if (shown_)
-            frmPleaseWait::Instance().SetProgress(percent);
+            windows::frmPleaseWait::Instance().SetProgress(percent);
     }
     void End() override
     {
         if (!shown_)
             return;
-        frmPleaseWait &wait = frmPleaseWait::Instance();
+        windows::frmPleaseWait &wait = windows::frmPleaseWait::Instance();
         wait.Unload();
         wait.setSearchWait(false);
         shown_ = false;

@@ -238,7 +238,7 @@ void frmSearch::BuildControls()
         lblTempRise_ = Named<QLabel>(fraLinearFilters_, "lblTempRise",
                                      Flags().DegreesAvailable ? QStringLiteral("°C") : QStringLiteral("deg C"));
         for (QLineEdit *box : {txtBusVoltsLimit_, txtTempRiseLimit_}) {
-            InstallKeyFilter(box, KeyFilterKind::Integer);
+            InstallKeyFilter(box, keyfilters::KeyFilterKind::Integer);
             box->setMaximumWidth(80);
         }
         g->addWidget(chkBusVoltage_, 1, 0);

@@ -100,7 +100,7 @@ void frmSelectionCriteria::BuildControls()
         box->setText(search::StoredMarginText(key));
         box->setProperty(GoodText, box->text());
         if (key.group != search::MarginGroup::Stepper)
-            InstallKeyFilter(box, KeyFilterKind::Number);
+            InstallKeyFilter(box, keyfilters::KeyFilterKind::Number);
         box->installEventFilter(this);
         connect(box, &QLineEdit::editingFinished, this, [this, box] { MarginLeft(box); });
         caption->setBuddy(box);

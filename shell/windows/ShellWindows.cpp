@@ -5,5 +5,5 @@
 void RegisterShellWindows()
 {
     ui::Windows().Register(QStringLiteral("frmSetDefaultUnits"),
-                           [](QWidget *parent) -> QWidget * { return new frmSetDefaultUnits(parent); });
+                           [](QWidget *parent) -> QWidget * { return new shell::frmSetDefaultUnits(parent); });
 }

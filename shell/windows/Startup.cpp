@@ -57,7 +57,7 @@ int RunProgram(int &argc, char **argv)
 
     // A second copy brings the running one to the front, or, when the window system does not let it, says
     // that the program is already running.
-    SingleInstance instance(folder);
+    shell::SingleInstance instance(folder);
     if (instance.AnotherCopyRuns() && !instance.TakeOverAfterQuestion()) {
         if (!files::HolderUncheckable(instance.Holder()) && !instance.AskRunningCopyToFront())
             ui::MsgBox(instance.AlreadyRunningText(), ui::Buttons::OK, QStringLiteral("Quarveltonix"),
@@ -88,7 +88,7 @@ int RunProgram(int &argc, char **argv)
 
     files::DefaultFrictionGet();
 
-    frmOpeningScreen splash;
+    shell::frmOpeningScreen splash;
     splash.ShowAndPaint();
     QElapsedTimer shown;
     shown.start();
@@ -98,7 +98,7 @@ int RunProgram(int &argc, char **argv)
     errors::Guard(QStringLiteral("Main"), [] { StartupSettingsApply(); });
     OrphanPartRowsTidy(texts::ShowNotice);
 
-    auto mainWindow = std::make_unique<frmProjectWindow>();
+    auto mainWindow = std::make_unique<shell::frmProjectWindow>();
     QTimer::singleShot(static_cast<int>(std::max<qint64>(0, SplashMilliseconds - shown.elapsed())), mainWindow.get(),
                        [&splash, &mainWindow] {
                            splash.hide();

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace system_types {
+
 frmSystemTypesNotUpdated::frmSystemTypesNotUpdated(QWidget *parent)
     : QDialog(parent), lstSystemTypes_(new QListWidget(this)), cmdPrint_(new QPushButton(tr("&Print"), this)),
       cmdSystemTypeNotUpdated_(new QPushButton(tr("E&xit"), this))
@@ -72,3 +74,5 @@ void frmSystemTypesNotUpdated::cmdPrint_Click()
         }
     });
 }
+
+} // namespace system_types

@@ -6,6 +6,8 @@
 class QListWidget;
 class QPushButton;
 
+namespace system_types {
+
 class frmSystemTypesNotUpdated : public QDialog {
     Q_OBJECT
 public:
@@ -23,3 +25,5 @@ private:
     QPushButton *cmdPrint_;
     QPushButton *cmdSystemTypeNotUpdated_;
 };
+
+} // namespace system_types

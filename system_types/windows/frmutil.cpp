@@ -35,6 +35,8 @@
 #include <optional>
 #include <tuple>
 
+namespace system_types {
+
 namespace {
 
 const char *const kWindow = "frmutil";
@@ -78,7 +80,7 @@ frmutil::frmutil(QWidget *parent) : QWidget(parent, Qt::Window)
     txtProduct_ = AddText("txtProduct");
     txtDisplayOrder_ = AddText("txtDisplayOrder");
     SetTag(txtDisplayOrder_, QStringLiteral("Default=1;"));
-    InstallKeyFilter(txtDisplayOrder_, KeyFilterKind::Integer);
+    InstallKeyFilter(txtDisplayOrder_, keyfilters::KeyFilterKind::Integer);
     for (QLineEdit *box : {txtSystemName_, txtMotorType_, txtPicture_, txtDisplayOrder_})
         box->installEventFilter(this);
 
@@ -404,12 +406,12 @@ void frmutil::EditPaste()
         box->insert(QApplication::clipboard()->text());
 }
 
-namespace system_types {
 
 void RegisterSystemTypeWindows()
 {
     ui::Windows().Register(QString::fromLatin1(kWindow),
                            [](QWidget *parent) -> QWidget * { return new frmutil(parent); });
 }
+
 
 } // namespace system_types

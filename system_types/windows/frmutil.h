@@ -14,6 +14,8 @@ namespace dao {
 class Recordset;
 }
 
+namespace system_types {
+
 class frmutil : public QWidget {
     Q_OBJECT
 public:
@@ -65,7 +67,7 @@ private:
     bool systemTypeAdding_ = false;
 };
 
-namespace system_types {
 // Registers "frmutil" (this window) with the window registry.
 void RegisterSystemTypeWindows();
+
 } // namespace system_types

@@ -39,12 +39,12 @@ public:
         SetTag(txtLead, QStringLiteral("UnitsControl=cmbUnits;UnitsControlIndex=1;Digits=3;Default=0.0;"));
         txtLead->setText(QStringLiteral("2"));
         if (withMenu)
-            menu = new UnitsPopupMenu(this);
+            menu = new binding::UnitsPopupMenu(this);
     }
 
     QList<QComboBox *> cmbUnits;
     QLineEdit *txtLead;
-    UnitsPopupMenu *menu = nullptr;
+    binding::UnitsPopupMenu *menu = nullptr;
 };
 
 class PopupConvertorTest : public BindingTest {
@@ -136,8 +136,8 @@ TEST_F(PopupConvertorTest, AUnitThatDoesNotConvertIsReportedAndNoMenuShows)
 {
     PartWindow window;
     window.cmbUnits[1]->setCurrentIndex(-1);
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     Popup(window);
     EXPECT_FALSE(shown);
     ASSERT_EQ(reports.size(), 1u);

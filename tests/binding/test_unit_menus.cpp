@@ -40,7 +40,7 @@ public:
         lblLength = Add<QLabel>("lblUnits", "UnitType=Length;ValueControl=txtLength;");
         binding::SetControlIndex(lblLength, 1);
         lblLength->setText(QStringLiteral("mm"));
-        menu = new UnitMenu(this);
+        menu = new binding::UnitMenu(this);
     }
 
     template <typename Control>
@@ -51,7 +51,7 @@ public:
 
     QLineEdit *txtMass, *txtLength;
     QLabel *lblMass, *lblLength;
-    UnitMenu *menu;
+    binding::UnitMenu *menu;
 };
 
 class UnitsOnFields : public BindingTest {
@@ -108,7 +108,7 @@ TEST_F(UnitsOnFields, NoMenuWithoutAValueControlAUnitTypeOrUnits)
 
 TEST_F(UnitsOnFields, ChoosingAUnitConvertsTheShownNumberInPlace)
 {
-    QObject::connect(window.menu, &UnitMenu::conversionClicked, &window, [&](int, const QString &caption) {
+    QObject::connect(window.menu, &binding::UnitMenu::conversionClicked, &window, [&](int, const QString &caption) {
         binding::FieldUnitsChange(window.lblLength, &window, caption);
     });
     SetTag(window.txtLength, TagOf(window.txtLength) + QStringLiteral(";Digits=3"));

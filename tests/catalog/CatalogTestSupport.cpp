@@ -3,13 +3,13 @@
 void ReportRecorder::Expect(int count)
 {
     for (int i = 0; i < count; ++i)
-        errors::ExpectErrorReport(dialogs_, reports_);
+        error_dialog::ExpectErrorReport(dialogs_, reports_);
 }
 
 QStringList ReportRecorder::Procedures() const
 {
     QStringList names;
-    for (const errors::ReportedError &report : reports_)
+    for (const error_dialog::ReportedError &report : reports_)
         names << report.proc;
     return names;
 }

@@ -11,10 +11,10 @@
 class ReportRecorder {
 public:
     void Expect(int count = 1);
-    const std::vector<errors::ReportedError> &Reports() const { return reports_; }
+    const std::vector<error_dialog::ReportedError> &Reports() const { return reports_; }
     QStringList Procedures() const;
 
 private:
     ui::TestDialogs dialogs_;
-    std::vector<errors::ReportedError> reports_;
+    std::vector<error_dialog::ReportedError> reports_;
 };

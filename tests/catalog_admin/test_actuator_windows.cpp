@@ -27,7 +27,7 @@
 #include <memory>
 
 using namespace catalog_test;
-using ActuatorVariant = frmActuatorSpecs::Variant;
+using ActuatorVariant = catalog_admin::frmActuatorSpecs::Variant;
 
 namespace {
 
@@ -60,11 +60,11 @@ protected:
         window.reset();
         for (ActuatorVariant v :
              {ActuatorVariant::ElectricCylinder, ActuatorVariant::RodlessPositioner, ActuatorVariant::PrecisionTable})
-            frmActuatorSpecs(v).SetAddFlag(true); // every member's flag as at the start of a run
+            catalog_admin::frmActuatorSpecs(v).SetAddFlag(true); // every member's flag as at the start of a run
     }
     void Open(ActuatorVariant variant, std::optional<bool> addFlag)
     {
-        window = std::make_unique<frmActuatorSpecs>(variant);
+        window = std::make_unique<catalog_admin::frmActuatorSpecs>(variant);
         if (addFlag)
             window->SetAddFlag(*addFlag);
         window->Load();
@@ -75,7 +75,7 @@ protected:
     void Click(const char *name) { window->findChild<QPushButton *>(name)->click(); }
 
     ui::TestDialogs dialogs;
-    std::unique_ptr<frmActuatorSpecs> window;
+    std::unique_ptr<catalog_admin::frmActuatorSpecs> window;
 };
 
 TEST_F(ActuatorTest, AWindowWithoutAnOpenerAddsUntilItHasBeenClosed)
@@ -140,8 +140,8 @@ TEST_F(ActuatorTest, DevelopersEditInStoredUnitsWithDefaults)
     Open(ActuatorVariant::ElectricCylinder, false);
     EXPECT_FALSE(Value(34)->isHidden());
     EXPECT_EQ(Element<QLabel>(window.get(), "cmbUnits", 8)->text().trimmed(), "mm");
-    EXPECT_FALSE(HasKeyFilter(Value(5))); // the reduction ratio takes any key
-    EXPECT_TRUE(HasKeyFilter(Value(0)));
+    EXPECT_FALSE(keyfilters::HasKeyFilter(Value(5))); // the reduction ratio takes any key
+    EXPECT_TRUE(keyfilters::HasKeyFilter(Value(0)));
     const std::pair<int, const char *> emptied[] = {{32, "-1.0"}, {27, "1.0"}, {0, ""}};
     for (const auto &[index, shown] : emptied) {
         Value(index)->clear();
@@ -198,8 +198,8 @@ TEST_F(ActuatorTest, NewRecordsTakeTheNextKeyAndRefusedSavesKeepTheWindow)
     fixtures::AddRow(*Databases().dbSystems, "Slides", {{"lngSlideID", std::numeric_limits<std::int32_t>::max()}});
     Click("cmdAdd");
     Model()->setText("PT-2");
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     dialogs.QueueAnswer(ui::Answer::OK);
     Click("cmdSave");
     EXPECT_EQ(dialogs.Shown().back().text,
@@ -214,12 +214,12 @@ protected:
     void OpenDimensions()
     {
         Databases().tblActuators->Seek("=", {4});
-        dimensions = std::make_unique<frmMotorDimensions>(catalog_admin::FrameFamily::ElectricCylinder);
+        dimensions = std::make_unique<catalog_admin::frmMotorDimensions>(catalog_admin::FrameFamily::ElectricCylinder);
         dimensions->Load();
         dimensions->show();
     }
     QLineEdit *Size(int row) const { return Element<QLineEdit>(dimensions.get(), "txtMotorSizes", row); }
-    std::unique_ptr<frmMotorDimensions> dimensions;
+    std::unique_ptr<catalog_admin::frmMotorDimensions> dimensions;
 };
 
 TEST_F(ActuatorDimensionTest, ShowsTheUsersUnitsAndSavesTheStoredOnes)

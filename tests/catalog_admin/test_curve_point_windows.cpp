@@ -20,12 +20,13 @@ namespace {
 class PointEditDialog : public CurveWindowTest {
 protected:
     // Opens the dialog on the row of `speed` in `table`, as the point lists do.
-    std::unique_ptr<frmEditSpeedTorquePoint> OpenOn(const char *table, double speed, const QString &curve)
+    std::unique_ptr<catalog_admin::frmEditSpeedTorquePoint> OpenOn(const char *table, double speed,
+                                                                   const QString &curve)
     {
         dao::Recordset &rs = catalog_admin::SharedTable(catalog_admin::CurveOfName(curve));
         rs.SetIndex("PointID");
         rs.Seek("=", {PointIdOf(table, kServo, speed)});
-        auto dialog = std::make_unique<frmEditSpeedTorquePoint>();
+        auto dialog = std::make_unique<catalog_admin::frmEditSpeedTorquePoint>();
         dialog->setStrCurve(curve);
         dialog->Load();
         EXPECT_TRUE(binding::RecordToForm(rs, dialog.get()));
@@ -147,7 +148,7 @@ protected:
 TEST_F(LinearCurveWindow, ListsSpeedsToTwoDecimalsInDeveloperModeAndNeverFlips)
 {
     settings::SaveSetting("Settings", "FlipAxes", "True");
-    auto window = Open<frmSpeedForceEntry>();
+    auto window = Open<catalog_admin::frmSpeedForceEntry>();
     auto *list = Control<QListWidget>(window.get(), "lstContinuousCurve");
     EXPECT_EQ(Lines(list)[1], "   1.50\t 200.00");
     EXPECT_EQ(Control<QComboBox>(window.get(), "cmbContinuousSpeedUnits")->currentText().trimmed(), "m/s");
@@ -160,13 +161,13 @@ TEST_F(LinearCurveWindow, ListsSpeedsToTwoDecimalsInDeveloperModeAndNeverFlips)
     EXPECT_EQ(drawn.sets[0].points[1], QPointF(200, 1.5));
 
     Flags().DeveloperMode = false;
-    window = Open<frmSpeedForceEntry>();
+    window = Open<catalog_admin::frmSpeedForceEntry>();
     EXPECT_EQ(Lines(Control<QListWidget>(window.get(), "lstContinuousCurve"))[1], "    1.5\t 200.00");
 }
 
 TEST_F(LinearCurveWindow, AddsInTheListsUnitsWithoutMovingTheFocusAndSolvesInTheDisplayUnits)
 {
-    auto window = Open<frmSpeedForceEntry>();
+    auto window = Open<catalog_admin::frmSpeedForceEntry>();
     auto *speed = Control<QLineEdit>(window.get(), "txtNewPeakRPM");
     auto *force = Control<QLineEdit>(window.get(), "txtNewPeakForce");
     Type(force, "300");
@@ -194,7 +195,7 @@ TEST_F(LinearCurveWindow, AddsInTheListsUnitsWithoutMovingTheFocusAndSolvesInThe
 
 TEST_F(LinearCurveWindow, BesideTheBrowserItKeepsWorkingOnItsOwnSystem)
 {
-    auto window = Open<frmSpeedForceEntry>();
+    auto window = Open<catalog_admin::frmSpeedForceEntry>();
     Add("Systems", {{"SystemID", 12}, {"SystemName", "Another picked"}});
     Pick(12, "Another picked"); // the browser's next pick, while the window stays open
     Type(Control<QLineEdit>(window.get(), "txtNewContinuousRPM"), "4");
@@ -216,7 +217,7 @@ TEST_F(LinearCurveWindow, BesideTheBrowserItKeepsWorkingOnItsOwnSystem)
 
 TEST_F(LinearCurveWindow, EscapePressesExit)
 {
-    auto window = Open<frmSpeedForceEntry>();
+    auto window = Open<catalog_admin::frmSpeedForceEntry>();
     EXPECT_EQ(Control<QPushButton>(window.get(), "cmdExit")->text(), "E&xit");
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(Control<QLineEdit>(window.get(), "txtTestSpeed"), &escape);
@@ -233,7 +234,7 @@ protected:
 TEST_F(StepCurveWindow, OpensEmptyWithATitledChartAndTheDefaultUnits)
 {
     settings::SaveSetting("Default Units 440", "Torque", fixtures::UnitCode("oz-in"));
-    auto window = Open<frmStepSpeedTorqueEntry>();
+    auto window = Open<catalog_admin::frmStepSpeedTorqueEntry>();
     EXPECT_EQ(Control<QListWidget>(window.get(), "lstContinuousCurve")->count(), 0);
     EXPECT_EQ(Control<QComboBox>(window.get(), "cmbContinuousTorqueUnits")->currentText().trimmed(), "oz-in");
     EXPECT_EQ(Control<QLabel>(window.get(), "lblContinuousTorqueUnits")->text().trimmed(), "oz-in");
@@ -248,7 +249,7 @@ TEST_F(StepCurveWindow, OpensEmptyWithATitledChartAndTheDefaultUnits)
 TEST_F(StepCurveWindow, AddsPointsDrawsTheCurveFromTheThirdAndSolvesBetweenPoints)
 {
     settings::SaveSetting("Settings", "FlipAxes", "true"); // not the exact text: not flipped
-    auto window = Open<frmStepSpeedTorqueEntry>();
+    auto window = Open<catalog_admin::frmStepSpeedTorqueEntry>();
     auto *speed = Control<QLineEdit>(window.get(), "txtNewContinuousRPM");
     auto *torque = Control<QLineEdit>(window.get(), "txtNewContinuousTorque");
     for (const auto &[s, t] : {std::pair{"0", "1"}, std::pair{"2000", "0.5"}}) {

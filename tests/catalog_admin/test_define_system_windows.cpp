@@ -20,7 +20,7 @@
 
 using namespace catalog_test;
 using catalog_admin::CatalogEdit;
-using DefineVariant = frmDefineSystem::Variant;
+using DefineVariant = catalog_admin::frmDefineSystem::Variant;
 
 namespace {
 
@@ -56,7 +56,7 @@ protected:
     void Open(DefineVariant variant, bool adding, bool customMode = false, std::int32_t typeId = 1)
     {
         CatalogEdit().SystemAdding = adding;
-        window = std::make_unique<frmDefineSystem>(variant);
+        window = std::make_unique<catalog_admin::frmDefineSystem>(variant);
         window->SetCustomMode(customMode);
         window->SetSystemTypeID(typeId);
         window->Load();
@@ -105,7 +105,7 @@ protected:
     ui::TestDialogs dialogs;
     std::vector<OpenedWindow> opened;
     std::vector<std::unique_ptr<ui::ScopedWindowFactory>> doubles;
-    std::unique_ptr<frmDefineSystem> window;
+    std::unique_ptr<catalog_admin::frmDefineSystem> window;
 };
 
 TEST_F(DefineTest, AddingAServoSystemWritesTheRowAndCloses)
@@ -362,8 +362,8 @@ TEST_F(DefineTest, AFailedWriteIsReportedAndKeepsTheWindowOpen)
     Control<QLineEdit>("txtSystemName")->setText("PT system");
     Choose("lstMotorType", "LC-1");
     Choose("lstAmpType", "VD-G1");
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     Click("cmdSave");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "SystemSave in frmDefineSlideSystem");

@@ -25,7 +25,7 @@ protected:
     DemoCatalogTest() : settingsFolder(settingsDir.path())
     {
         ResetSharedState();
-        frmSystemList::ForgetChoices();
+        catalog_admin::frmSystemList::ForgetChoices();
         catalog_admin::RegisterSystemWindows();
     }
     ~DemoCatalogTest() override
@@ -37,20 +37,20 @@ protected:
     }
 
     // As the main window opens it, through the registry.
-    frmSystemList *Open()
+    catalog_admin::frmSystemList *Open()
     {
         QWidget *window = ui::Windows().Create(QStringLiteral("frmSystemList"));
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setProperty("IncludeQTV", false);
         window->show();
-        return qobject_cast<frmSystemList *>(window);
+        return qobject_cast<catalog_admin::frmSystemList *>(window);
     }
-    static void Close(frmSystemList *browser)
+    static void Close(catalog_admin::frmSystemList *browser)
     {
         browser->findChild<QPushButton *>(QStringLiteral("cmdExit"))->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    static QRadioButton *Option(frmSystemList *browser, int index)
+    static QRadioButton *Option(catalog_admin::frmSystemList *browser, int index)
     {
         for (QRadioButton *o : browser->findChildren<QRadioButton *>(QStringLiteral("optSystemType")))
             if (o->property("index").toInt() == index)
@@ -67,7 +67,7 @@ protected:
 TEST_F(DemoCatalogTest, EveryKindListsTypesAndSystems)
 {
     Flags().ShowADProducts = true;
-    frmSystemList *browser = Open();
+    catalog_admin::frmSystemList *browser = Open();
     auto *types = browser->findChild<QComboBox *>(QStringLiteral("cmbSystemTypes"));
     auto *systems = browser->findChild<QListWidget *>(QStringLiteral("lstSystems"));
     for (int option = 0; option < 7; ++option) {
@@ -76,13 +76,13 @@ TEST_F(DemoCatalogTest, EveryKindListsTypesAndSystems)
         EXPECT_GT(systems->count(), 0) << "option " << option;
     }
     Close(browser);
-    EXPECT_EQ(frmSystemList::OpenBrowser(), nullptr);
+    EXPECT_EQ(catalog_admin::frmSystemList::OpenBrowser(), nullptr);
 }
 
 TEST_F(DemoCatalogTest, ACustomSystemIsDefinedKeptAndDeletedWithItsCurves)
 {
     Flags().DeveloperMode = true;
-    frmSystemList *browser = Open();
+    catalog_admin::frmSystemList *browser = Open();
     auto *types = browser->findChild<QComboBox *>(QStringLiteral("cmbSystemTypes"));
     types->setCurrentIndex(types->findText(QStringLiteral("Custom Brushless")));
     ASSERT_TRUE(browser->CustomMode());

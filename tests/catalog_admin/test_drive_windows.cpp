@@ -25,7 +25,7 @@
 
 using namespace catalog_test;
 using catalog_admin::CatalogEdit;
-using AmpVariant = frmAmpSpecs::Variant;
+using AmpVariant = catalog_admin::frmAmpSpecs::Variant;
 
 namespace {
 
@@ -64,7 +64,7 @@ protected:
     {
         dao::Recordset &rs = variant == AmpVariant::Step ? *Databases().tblStepAmps : *Databases().tblAmps;
         rs.Seek("=", {id});
-        window = std::make_unique<frmAmpSpecs>(variant);
+        window = std::make_unique<catalog_admin::frmAmpSpecs>(variant);
         window->Load();
         window->show();
     }
@@ -85,7 +85,7 @@ protected:
     }
 
     ui::TestDialogs dialogs;
-    std::unique_ptr<frmAmpSpecs> window;
+    std::unique_ptr<catalog_admin::frmAmpSpecs> window;
 };
 
 TEST_F(DriveTest, ShowsTheDriveInTheUsersUnitsWithItsDriveTypeAndFrame)
@@ -256,8 +256,8 @@ TEST_F(DriveTest, ASaveThatCannotBeMadeStoresNothingAndKeepsTheEntry)
     dialogs.QueueAnswer(ui::Answer::No); // "Save before add?"
     Click("cmdAdd");
     Box("txtAmpName")->setText("Never stored");
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     dialogs.QueueAnswer(ui::Answer::OK);
     Click("cmdSave");
     EXPECT_EQ(dialogs.Shown().back().text,

@@ -111,7 +111,7 @@ protected:
     void TearDown() override
     {
         motor.reset();
-        frmMotorDimensions kept(catalog_admin::FrameFamily::Motor); // the choices outlive every window
+        catalog_admin::frmMotorDimensions kept(catalog_admin::FrameFamily::Motor); // the choices outlive every window
         kept.SetBrakeSelected(false);
         kept.SetSinEncSelected(false);
         kept.SetShaftSealSelected(false);
@@ -120,7 +120,7 @@ protected:
     void OpenMotor(int id)
     {
         Databases().tblMotors->Seek("=", {id});
-        motor = std::make_unique<frmMotorSpecs>();
+        motor = std::make_unique<catalog_admin::frmMotorSpecs>();
         motor->Load();
         motor->show();
     }
@@ -133,7 +133,7 @@ protected:
     ui::TestDialogs dialogs;
     std::vector<OpenedWindow> opened;
     std::unique_ptr<ui::ScopedWindowFactory> dimensions;
-    std::unique_ptr<frmMotorSpecs> motor;
+    std::unique_ptr<catalog_admin::frmMotorSpecs> motor;
 };
 
 TEST_F(MotorTest, TheKindDecidesLayoutCaptionsAndOptionBlock)
@@ -335,7 +335,7 @@ protected:
     void OpenDimensions(bool brake, bool sineEncoder,
                         catalog_admin::FrameFamily family = catalog_admin::FrameFamily::Motor)
     {
-        window = std::make_unique<frmMotorDimensions>(family);
+        window = std::make_unique<catalog_admin::frmMotorDimensions>(family);
         window->setProperty("BrakeSelected", brake);
         window->setProperty("SinEncSelected", sineEncoder);
         window->Load();
@@ -343,7 +343,7 @@ protected:
     }
     QLineEdit *Size(int row) const { return Element<QLineEdit>(window.get(), "txtMotorSizes", row); }
     QComboBox *Frames() const { return window->findChild<QComboBox *>("cmbMFrameType"); }
-    std::unique_ptr<frmMotorDimensions> window;
+    std::unique_ptr<catalog_admin::frmMotorDimensions> window;
 };
 
 TEST_F(DimensionTest, TotalsAddTheChosenOptionsAdders)
@@ -428,8 +428,8 @@ TEST_F(DimensionTest, AMissingAdderCountsAsNothingAndAFailedNewRowStaysOpen)
     OpenDimensions(false, false);
     EXPECT_TRUE(Size(0)->text().isEmpty());
     Size(0)->setText("60");
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     dialogs.QueueAnswer(ui::Answer::OK);
     window->findChild<QPushButton *>("cmdSave")->click();
     EXPECT_EQ(dialogs.Shown().back().text,
@@ -449,7 +449,7 @@ TEST_F(DimensionTest, StepMotorDimensionsAddTheRowTheSpecificationWindowThenEdit
                        {"sngNMax", 1500},
                        {"strMFrameType", "BB"}});
     Databases().tblStepMotors->Seek("=", {7});
-    auto step = std::make_unique<frmStepMotorSpecs>();
+    auto step = std::make_unique<catalog_admin::frmStepMotorSpecs>();
     step->Load();
     step->findChild<QPushButton *>("cmdAdd")->click();
     EXPECT_TRUE(CatalogEdit().MotorAdding);
@@ -489,12 +489,12 @@ class LinearTest : public MotorTest {
 protected:
     void OpenLinear()
     {
-        linear = std::make_unique<frmLinearMotorSpecs>();
+        linear = std::make_unique<catalog_admin::frmLinearMotorSpecs>();
         linear->Load();
         linear->show();
     }
     QLineEdit *Box(const char *name, int index = -1) const { return Element<QLineEdit>(linear.get(), name, index); }
-    std::unique_ptr<frmLinearMotorSpecs> linear;
+    std::unique_ptr<catalog_admin::frmLinearMotorSpecs> linear;
 };
 
 TEST_F(LinearTest, OpensOnTheSystemsLinearMotorWithItsMagnetWayLengths)

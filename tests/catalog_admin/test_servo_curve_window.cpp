@@ -33,7 +33,7 @@ protected:
 
     void OpenWindow(bool customMode = false)
     {
-        window = std::make_unique<frmSpeedTorqueEntry>();
+        window = std::make_unique<catalog_admin::frmSpeedTorqueEntry>();
         window->setCustomMode(customMode);
         window->Load();
         window->show();
@@ -47,7 +47,7 @@ protected:
     }
     glintplot::GlintplotControl *Chart() const { return window->SmallChart(); }
 
-    std::unique_ptr<frmSpeedTorqueEntry> window;
+    std::unique_ptr<catalog_admin::frmSpeedTorqueEntry> window;
 };
 
 TEST_F(ServoCurveWindow, ListsBothCurvesAndDrawsOnlyThoseOfThreePointsOrMore)
@@ -413,9 +413,9 @@ TEST_F(ServoCurveWindow, PointsOfANewTemperatureAreStoredAtItAndNeedANumericTemp
     QKeyEvent minus(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
     QApplication::sendEvent(speed, &minus);
     EXPECT_EQ(speed->text(), "-");
-    KeyFilterKind kind{};
+    keyfilters::KeyFilterKind kind{};
     ASSERT_TRUE(HasKeyFilter(speed, &kind));
-    EXPECT_EQ(kind, KeyFilterKind::PositiveNumber);
+    EXPECT_EQ(kind, keyfilters::KeyFilterKind::PositiveNumber);
     speed->setText("");
 
     // Missing data has its own message.
@@ -512,8 +512,8 @@ TEST_F(ServoCurveWindow, AFailedAddIsReportedOnceAndTheListKeepsItsPoints)
     const QStringList before = Lines(list);
     Type(C<QLineEdit>("txtNewPeakRPM"), "1500");
     Type(C<QLineEdit>("txtNewPeakTorque"), "7");
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     {
         // Another program has changed the catalog and holds it now: the list cannot be read again either.
         dao::Database::Open(database::SystemsPath())->Execute("UPDATE System SET DataVersion = DataVersion");

@@ -32,7 +32,7 @@ class BrowserTest : public CatalogTest {
 protected:
     void SetUp() override
     {
-        frmSystemList::ForgetChoices();
+        catalog_admin::frmSystemList::ForgetChoices();
         AddType(1, "(0)VX servo(20000)VX Servo", 10, "230 V, 240 V", {"logPush", "logActive"});
         AddType(2, "(0)BH servo(20000)BH Servo", 20, "400 V, 480 V", {"logActive"});
         AddType(5, "VX classic", 30, "230 V", {"logLegacy"});
@@ -79,7 +79,7 @@ protected:
     // As the main window opens it: made, IncludeQTV False, shown.
     void Open()
     {
-        window = std::make_unique<frmSystemList>();
+        window = std::make_unique<catalog_admin::frmSystemList>();
         window->setProperty("IncludeQTV", false);
         window->show();
     }
@@ -128,7 +128,7 @@ protected:
     ui::TestDialogs dialogs;
     std::vector<OpenedWindow> opened;
     std::vector<std::unique_ptr<ui::ScopedWindowFactory>> doubles;
-    std::unique_ptr<frmSystemList> window;
+    std::unique_ptr<catalog_admin::frmSystemList> window;
 };
 
 TEST_F(BrowserTest, OpensOnServomotorsWithPreferredProductsAndTheFirstType)
@@ -382,10 +382,10 @@ TEST_F(BrowserTest, ATipGoesWhenTheBrowserLeavesTheFront)
     Open();
     QString tip = QStringLiteral("2702");
     windows::ToolTipShow(tip, window.get());
-    ASSERT_TRUE(frmHelp::Instance().isVisible());
+    ASSERT_TRUE(windows::frmHelp::Instance().isVisible());
     QEvent deactivated(QEvent::ActivationChange); // the window is not the active one
     QCoreApplication::sendEvent(window.get(), &deactivated);
-    EXPECT_FALSE(frmHelp::Instance().isVisible());
+    EXPECT_FALSE(windows::frmHelp::Instance().isVisible());
 }
 
 TEST_F(BrowserTest, TheCurveButtonOpensTheWindowOfTheCurveKind)

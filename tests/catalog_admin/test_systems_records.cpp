@@ -274,8 +274,8 @@ TEST_F(SaveTest, AddingTakesTheNextIdentifierAndEditingRewritesTheSameRow)
 TEST_F(SaveTest, NoNewIdentifierStoresNothing)
 {
     fixtures::AddSystem(std::numeric_limits<std::int32_t>::max(), "Last", 1);
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     std::int32_t id = 0;
     EXPECT_EQ(SaveSystem(Family::Servo, Entry("New"), true, 0, &id), SaveResult::NoIdentifier);
     EXPECT_EQ(reports.size(), 1u);
@@ -316,8 +316,8 @@ TEST_F(SaveTest, AFailedCustomAddLeavesNoPlaceholderBehind)
 {
     fixtures::AddSystem(std::numeric_limits<std::int32_t>::max(), "Last", 1);
     Databases().tblMotors->Seek("=", {5});
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     std::int32_t id = 0;
     EXPECT_EQ(SaveCustomSystem(Entry("Custom one"), {"1", "2", "3", true}, true, 0, &id), SaveResult::NoIdentifier);
     EXPECT_EQ(Count("SELECT Count(*) FROM Motors"), 1);

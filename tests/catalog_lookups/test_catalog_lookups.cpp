@@ -203,8 +203,8 @@ TEST_F(LookupsTest, FindersPositionTheProductOrTellWhatIsMissing)
 
 TEST_F(LookupsTest, AnEmptyDriveIdentifierIsReportedAndAnswersNo)
 {
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     SetCurrent(104);
     EXPECT_FALSE(catalog_lookups::AmpFind(false, texts::ShowNotice));
     ASSERT_EQ(reports.size(), 1u);

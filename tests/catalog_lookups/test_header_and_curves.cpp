@@ -240,14 +240,14 @@ TEST(CurveGraph, SendsExactlyTheCountOfPoints)
 TEST(CurveGraph, AFailureIsReportedWithTheStageReached)
 {
     ui::TestDialogs dialogs;
-    std::vector<errors::ReportedError> reports;
+    std::vector<error_dialog::ReportedError> reports;
     RecordingChart control;
     charts::ChartObject chart(&control, QStringLiteral("Test.Chart"));
 
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     std::int16_t count = 101;
     catalog_lookups::CurveGraph(Range(101, 1), Range(101, 1), 1, count, chart);
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     count = 5;
     catalog_lookups::CurveGraph(Range(5, 1), Range(2, 1), 1, count, chart);
 
@@ -319,8 +319,8 @@ TEST(CurvesIntersect, CasesOfTheTwoSegments)
 TEST(CurvesIntersect, TwoVerticalSegmentsAtTheSameAbscissaAreReported)
 {
     ui::TestDialogs dialogs;
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     float xi = 0;
     float yi = 0;
     EXPECT_FALSE(catalog::CurvesIntersect(1, 0, 1, 5, 1, 2, 1, 3, xi, yi));

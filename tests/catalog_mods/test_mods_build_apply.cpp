@@ -79,7 +79,7 @@ protected:
     ModsCatalogs cat;
     catalog_mods::ModsTool mods;
     ui::TestDialogs dialogs;
-    std::vector<errors::ReportedError> reports;
+    std::vector<error_dialog::ReportedError> reports;
 };
 
 TEST_F(ModsTest, IdenticalCatalogsGiveAnEmptyModsDatabaseAndZeroCounts)
@@ -109,7 +109,7 @@ TEST_F(ModsTest, IdenticalCatalogsGiveAnEmptyModsDatabaseAndZeroCounts)
 
 TEST_F(ModsTest, TheSummaryNeedsAnOpenModsDatabase)
 {
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_EQ(mods.ModsSummary(), "Error retrieving Mods Summary.\r\n");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "ModsSummary");
@@ -213,7 +213,7 @@ TEST_F(ModsTest, AModsFileWithoutASystemRowLeavesTheTransformedRowInPlace)
     ASSERT_TRUE(mods.ModsBuild());
     mods.rsMods.reset();
     ModsCatalogs::Execute(cat.Mods(), "DELETE FROM System");
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
 
     EXPECT_FALSE(mods.ModsApply());
     ASSERT_EQ(reports.size(), 1u);
@@ -257,8 +257,8 @@ TEST(ModsFailures, AFailedStepEndsTheRunWithItsStatusLineAndTheErrorDialog)
         cat.SetNames(mods);
         c.breakIt(cat, mods);
         ui::TestDialogs dialogs;
-        std::vector<errors::ReportedError> reports;
-        errors::ExpectErrorReport(dialogs, reports);
+        std::vector<error_dialog::ReportedError> reports;
+        error_dialog::ExpectErrorReport(dialogs, reports);
 
         EXPECT_FALSE(c.apply ? mods.ModsApply() : mods.ModsBuild());
         ASSERT_EQ(reports.size(), 1u);
@@ -287,14 +287,14 @@ TEST_F(ModsTest, ARunThatFailsHalfWayLeavesTheEarlierFilesAsTheyWere)
     ModsCatalogs::Execute(cat.New(), "ALTER TABLE Frictions ADD COLUMN  strExtra TEXT(10)");
     ModsCatalogs::Execute(cat.New(), "UPDATE Frictions SET strExtra = 'x', strDesc = 'changed'");
     ModsCatalogs::Execute(cat.New(), "UPDATE Amps SET strAmpName = 'changed' WHERE lngAmpID = 3");
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(mods.ModsBuild());
     EXPECT_TRUE(ModsCatalogs::Bytes(cat.Mods()) == earlierMods);
 
     // Applying fails at the Motors (after Amps and the others before it are written).
     ModsCatalogs::Execute(cat.Mods(), "ALTER TABLE Motors ADD COLUMN  strExtra TEXT(10)");
     ModsCatalogs::Execute(cat.Mods(), "UPDATE Motors SET strExtra = 'x'");
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(mods.ModsApply());
     EXPECT_TRUE(mods.Status().endsWith("Applying mods to Motors table...ERROR!" + kCrLf))
         << mods.Status().toStdString();
@@ -359,10 +359,10 @@ TEST_F(ModsTest, FailureAtAnyFileStepLeavesTheFilesOfThatRunAsTheyWere)
         const QByteArray earlierMods = ModsCatalogs::Bytes(cat.Mods());
         const QByteArray earlierTran = ModsCatalogs::Bytes(cat.Tran());
         ui::TestDialogs boxes;
-        std::vector<errors::ReportedError> failures;
+        std::vector<error_dialog::ReportedError> failures;
         const bool tolerated = counting.steps[failAt - 1] == "Remove"; // a leftover that stays is harmless
         if (!tolerated)
-            errors::ExpectErrorReport(boxes, failures);
+            error_dialog::ExpectErrorReport(boxes, failures);
         CountingFileSteps failing(failAt);
         bool built = false;
         bool applied = false;
@@ -432,12 +432,12 @@ TEST_F(ModsTest, ASecondRunOnTheSameNamesWhileTheFirstIsMakingThemIsRefused)
         bool tried = false;
         bool secondRan = true;
         ui::TestDialogs boxes;
-        std::vector<errors::ReportedError> refused;
+        std::vector<error_dialog::ReportedError> refused;
         const auto connection = QObject::connect(&mods, &catalog_mods::ModsTool::StatusUpdate, [&] {
             if (tried || !mods.Status().endsWith(during))
                 return;
             tried = true;
-            errors::ExpectErrorReport(boxes, refused);
+            error_dialog::ExpectErrorReport(boxes, refused);
             secondRan = apply ? second.ModsApply() : second.ModsBuild();
         });
         EXPECT_TRUE(apply ? mods.ModsApply() : mods.ModsBuild()) << mods.Status().toStdString();
@@ -473,7 +473,7 @@ TEST_F(ModsTest, ACopyTheDiskCannotTakeSaysWhatFailed)
     ASSERT_TRUE(mods.ModsBuild());
     ASSERT_TRUE(mods.ModsApply());
     const QByteArray earlier = ModsCatalogs::Bytes(cat.Tran());
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     {
         fixtures::DiskLimit full(4096);
         EXPECT_FALSE(mods.ModsApply());
@@ -503,8 +503,8 @@ TEST_F(ModsTest, ACopyOntoAFullDiskSaysSoAndKeepsTheEarlierFile)
         if (!fixtures::FillSmallDisk(small.path(), 4096))
             return "the disk could not be filled";
         ui::TestDialogs boxes;
-        std::vector<errors::ReportedError> failures;
-        errors::ExpectErrorReport(boxes, failures);
+        std::vector<error_dialog::ReportedError> failures;
+        error_dialog::ExpectErrorReport(boxes, failures);
         if (mods.ModsApply())
             return "the run on a full disk succeeded";
         if (failures.size() != 1 || !failures[0].description.contains("disk is full") ||
@@ -547,7 +547,7 @@ TEST_F(ModsTest, AClaimFromAnotherComputerIsTakenOverWhenTheUserAgrees)
     WriteClaim(cat.Mods(), "drafting-pc-7", "4242", 3 * 24 * 3600);
 
     dialogs.QueueAnswer(ui::Answer::No);
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(mods.ModsBuild());
     ASSERT_EQ(dialogs.Shown().size(), 2u);
     const QString question = dialogs.Shown()[0].text;
@@ -590,7 +590,7 @@ TEST_F(ModsTest, AClaimFromAnotherComputerStaysWhenNoOneIsThereToAnswer)
     const QString lockFile = QDir::toNativeSeparators(cat.Mods() + QStringLiteral(".building.lock"));
     WriteClaim(cat.Mods(), "drafting-pc-7", "4242", 3 * 24 * 3600);
 
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(mods.ModsBuild());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].description.contains(lockFile)) << reports[0].description.toStdString();
@@ -616,8 +616,8 @@ TEST_F(ModsTest, AnOutputAnotherProgramHasOpenIsNotReplaced)
         const QByteArray earlier = file.readAll();
         file.close();
         auto other = dao::Database::Open(output, dao::OpenMode::Exclusive);
-        std::vector<errors::ReportedError> refused;
-        errors::ExpectErrorReport(dialogs, refused);
+        std::vector<error_dialog::ReportedError> refused;
+        error_dialog::ExpectErrorReport(dialogs, refused);
         EXPECT_FALSE(apply ? mods.ModsApply() : mods.ModsBuild());
         ASSERT_EQ(refused.size(), 1u);
         EXPECT_TRUE(refused[0].description.contains(QDir::toNativeSeparators(QFileInfo(output).absoluteFilePath())))

@@ -71,8 +71,8 @@ TEST(ModsFileNames, ANameReachingAnotherRolesFileOrAProgramDatabaseIsRefused)
         }
         const qint64 origSize = QFileInfo(cat.Orig()).size();
         ui::TestDialogs dialogs;
-        std::vector<errors::ReportedError> reports;
-        errors::ExpectErrorReport(dialogs, reports);
+        std::vector<error_dialog::ReportedError> reports;
+        error_dialog::ExpectErrorReport(dialogs, reports);
 
         EXPECT_FALSE(clash.apply ? mods.ModsApply() : mods.ModsBuild());
         if (!clash.apply) {

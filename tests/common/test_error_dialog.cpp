@@ -112,7 +112,7 @@ TEST_F(ErrorDialog, LogThatCannotBeWrittenKeepsTheDialogOpenAndShowsWhy)
     dialogs.QueueModal(QStringLiteral("frmErrorHandler"), [](QWidget *window) {
         Click(window, "cmdLogError");
         EXPECT_TRUE(window->isVisible());
-        auto *dialog = qobject_cast<frmErrorHandler *>(window);
+        auto *dialog = qobject_cast<error_dialog::frmErrorHandler *>(window);
         EXPECT_EQ(dialog->Proc(), QStringLiteral("BugLog in frmErrorHandler"));
         EXPECT_EQ(dialog->ErrNumber(), QString::number(ErrorNumbers::PathFileAccess));
         EXPECT_TRUE(dialog->ErrDesc().contains(QStringLiteral("buglog.txt")));
@@ -144,7 +144,7 @@ TEST_F(ErrorDialog, PrintSendsTheReportInCourierThenLogsAndCloses)
     printing::PrinterSink printer;
     const QString longDesc = QString(60, QLatin1Char('d')) + QStringLiteral(" ") + QString(30, QLatin1Char('e'));
     dialogs.QueueModal(QStringLiteral("frmErrorHandler"), [](QWidget *window) {
-        auto *dialog = qobject_cast<frmErrorHandler *>(window);
+        auto *dialog = qobject_cast<error_dialog::frmErrorHandler *>(window);
         dialog->SetReportedBy(QStringLiteral("Bo"));
         dialog->SetBugReportDateStamp(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)));
         Click(window, "cmdPrint");
@@ -229,7 +229,7 @@ TEST_F(ErrorDialog, StopAsksFirstAndEndsOnlyOnYes)
 
 TEST_F(ErrorDialog, GuardReportsWhateverTheBodyThrows)
 {
-    std::vector<ReportedError> reports;
+    std::vector<error_dialog::ReportedError> reports;
     for (int i = 0; i < 3; ++i)
         ExpectErrorReport(dialogs, reports);
 

@@ -13,7 +13,7 @@ struct Controls {
     QLabel *Label1;
     QPushButton *cmdCancel;
 };
-Controls Find(frmPleaseWait &window)
+Controls Find(windows::frmPleaseWait &window)
 {
     return {window.findChild<QProgressBar *>(QStringLiteral("gauge1")),
             window.findChild<QLabel *>(QStringLiteral("Label1")),
@@ -25,7 +25,7 @@ class ProgressWindow : public ::testing::Test {
 protected:
     void SetUp() override { ResetAppState(); }
     void TearDown() override { ResetAppState(); }
-    frmPleaseWait window;
+    windows::frmPleaseWait window;
 };
 
 TEST_F(ProgressWindow, CancelAndSearchTextOnlyForSearchesInEachLanguage)
@@ -98,6 +98,6 @@ TEST_F(ProgressWindow, BarStartsAtZeroOnEachLoadAndStaysInRange)
 
 TEST(ProgressWindowInstance, OneWindowServesAllCallers)
 {
-    EXPECT_EQ(&frmPleaseWait::Instance(), &frmPleaseWait::Instance());
-    EXPECT_EQ(frmPleaseWait::Instance().objectName(), QStringLiteral("frmPleaseWait"));
+    EXPECT_EQ(&windows::frmPleaseWait::Instance(), &windows::frmPleaseWait::Instance());
+    EXPECT_EQ(windows::frmPleaseWait::Instance().objectName(), QStringLiteral("frmPleaseWait"));
 }

@@ -51,9 +51,9 @@ protected:
         AddCurve("PeakCurves", 12, 2, 3000, 5, 0);
     }
 
-    std::unique_ptr<frmNFActuatorCurveGenerate> OpenBuilder(const QString &type = QStringLiteral("ACTUATOR"))
+    std::unique_ptr<curves::frmNFActuatorCurveGenerate> OpenBuilder(const QString &type = QStringLiteral("ACTUATOR"))
     {
-        auto window = Open<frmNFActuatorCurveGenerate>("frmNFActuatorCurveGenerate");
+        auto window = Open<curves::frmNFActuatorCurveGenerate>("frmNFActuatorCurveGenerate");
         window->setGeneratingType(type);
         window->SystemTypesFill();
         return window;
@@ -80,7 +80,7 @@ protected:
 
 TEST_F(BuilderWindow, CaptionsOfTheGeneratingTypes)
 {
-    auto window = Open<frmNFActuatorCurveGenerate>("frmNFActuatorCurveGenerate");
+    auto window = Open<curves::frmNFActuatorCurveGenerate>("frmNFActuatorCurveGenerate");
     const std::pair<const char *, const char *> cases[] = {
         {"ACTUATOR", "GENERATING ELECTRIC CYLINDER CURVES"},
         {"RODLESS", "GENERATING RODLESS ACTUATOR CURVES"},

@@ -65,14 +65,14 @@ protected:
         QDir(folder.Path()).mkdir("Curves");
     }
 
-    std::unique_ptr<frmPerfCurveExport> OpenExport()
+    std::unique_ptr<curves::frmPerfCurveExport> OpenExport()
     {
-        auto window = Open<frmPerfCurveExport>("frmPerfCurveExport");
+        auto window = Open<curves::frmPerfCurveExport>("frmPerfCurveExport");
         return window;
     }
 
     // The export window showing the servo system "Servo A".
-    std::unique_ptr<frmPerfCurveExport> OpenServoA()
+    std::unique_ptr<curves::frmPerfCurveExport> OpenServoA()
     {
         auto window = OpenExport();
         Kind(window.get(), 0);
@@ -154,7 +154,7 @@ TEST_F(ExportWindow, EveryCurveIsDrawnOverTheLargestCount)
 
     // Another system for data set 5 only: set 5 is the last drawn, 3 and 4 stay empty.
     dialogs.QueueModal("frmGraphDatasetSystemsPick", [](QWidget *w) {
-        auto *pick = static_cast<frmGraphDatasetSystemsPick *>(w);
+        auto *pick = static_cast<curves::frmGraphDatasetSystemsPick *>(w);
         EXPECT_EQ(w->findChild<QLabel *>("lblDataset3System")->text(), ""); // -1 shows no name
         pick->setDataset5SystemID(11);
         w->findChild<QPushButton *>("cmdSave")->click();
@@ -429,7 +429,7 @@ TEST_F(SystemPickers, TheSecondaryPickerListsAFamilyAndStartsOnTheLastChoice)
 {
     curves::ExportWindowObject().TypeToDisplay = 4;
     curves::LastExport().SystemTypeID = 61;
-    frmSecondarySystemSelect picker;
+    curves::frmSecondarySystemSelect picker;
     picker.setTypeToDisplay(4);
     picker.setSystemID(-1);
     picker.setCancelFlag(true);
@@ -456,7 +456,7 @@ TEST_F(SystemPickers, TheDataSetPickerHandsBackOnlyOnSave)
     curves::ExportWindowObject().TypeToDisplay = 1;
     {
         SCOPED_TRACE("Find and Select, then Save");
-        frmGraphDatasetSystemsPick pick;
+        curves::frmGraphDatasetSystemsPick pick;
         for (int set = 3; set <= 6; ++set)
             pick.setDatasetSystemID(set, -1);
         dialogs.QueueModal("frmSecondarySystemSelect", [](QWidget *w) {

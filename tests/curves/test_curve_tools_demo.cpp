@@ -49,8 +49,8 @@ TEST_F(DemoCatalog, ACylindersCurvesAreBuiltSavedAndShown)
     const int cylinder = 1001; // EC-A-LS03 / VX-04-2-H / VD-G1, one matching servo system
     std::vector<ChartPoint> resultantPeak;
     {
-        std::unique_ptr<frmNFActuatorCurveGenerate> builder(
-            qobject_cast<frmNFActuatorCurveGenerate *>(ui::Windows().Create("frmNFActuatorCurveGenerate")));
+        std::unique_ptr<curves::frmNFActuatorCurveGenerate> builder(
+            qobject_cast<curves::frmNFActuatorCurveGenerate *>(ui::Windows().Create("frmNFActuatorCurveGenerate")));
         builder->setGeneratingType("ACTUATOR");
         builder->Load();
         builder->SystemTypesFill();
@@ -84,8 +84,8 @@ TEST_F(DemoCatalog, TheExportedBitmapHoldsTheChartAtTheExportSize)
         ASSERT_TRUE(QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QLatin1String(library),
                                 folder.File(QLatin1String(library))));
     QDir(folder.Path()).mkdir("Curves");
-    std::unique_ptr<frmPerfCurveExport> window(
-        qobject_cast<frmPerfCurveExport *>(ui::Windows().Create("frmPerfCurveExport")));
+    std::unique_ptr<curves::frmPerfCurveExport> window(
+        qobject_cast<curves::frmPerfCurveExport *>(ui::Windows().Create("frmPerfCurveExport")));
     window->Load();
     window->findChild<QRadioButton *>("optSystemType(0)")->setChecked(true);
     auto *systems = window->findChild<QComboBox *>("cmbSystem");

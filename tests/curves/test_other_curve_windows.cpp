@@ -59,7 +59,7 @@ TEST_F(LinearWindow, SetsFollowThePointFlags)
           Case{"a maximum-speed flag left from an earlier caller, no points", false, true, false, 2},
           Case{"points from the mechanism", true, true, true, 5}}) {
         SCOPED_TRACE(c.name);
-        auto window = Open<frmLargeNFCurve>(
+        auto window = Open<curves::frmLargeNFCurve>(
             "frmLargeNFCurve",
             {{"logShowPeakPoints", c.points}, {"MaxSpeedPointShow", c.maxSpeed}, {"logShowPeaksFromMech", c.fromMech}});
         const auto &drawn = charts.Last()->last;
@@ -78,7 +78,7 @@ TEST_F(LinearWindow, SetsFollowThePointFlags)
 
 TEST_F(LinearWindow, TitlesSolveAndTheWalk)
 {
-    auto window = Open<frmLargeNFCurve>("frmLargeNFCurve", {{"logShowPeakPoints", false}});
+    auto window = Open<curves::frmLargeNFCurve>("frmLargeNFCurve", {{"logShowPeakPoints", false}});
     FakeChart *chart = charts.Last();
     EXPECT_EQ(chart->Text("BottomTitle"), "Force (N)");
     EXPECT_EQ(chart->Text("LeftTitle"), "Speed");
@@ -127,8 +127,8 @@ TEST_F(StepWindow, SetsTitlesAndAOnePointCurve)
 {
     SystemCurrent(20, "tblStepSystems");
     {
-        auto window = Open<frmStepLargeNTCurve>("frmStepLargeNTCurve",
-                                                {{"logShowPeakPoints", true}, {"logShowPeaksFromMech", false}});
+        auto window = Open<curves::frmStepLargeNTCurve>("frmStepLargeNTCurve",
+                                                        {{"logShowPeakPoints", true}, {"logShowPeaksFromMech", false}});
         const auto &drawn = charts.Last()->last;
         EXPECT_EQ(drawn.numSets, 3);
         EXPECT_EQ(drawn.legends,
@@ -139,7 +139,7 @@ TEST_F(StepWindow, SetsTitlesAndAOnePointCurve)
     }
     Flags().LanguageOffset = 20000;
     SystemCurrent(21, "tblStepSystems");
-    auto window = Open<frmStepLargeNTCurve>("frmStepLargeNTCurve", {{"logShowPeakPoints", false}});
+    auto window = Open<curves::frmStepLargeNTCurve>("frmStepLargeNTCurve", {{"logShowPeakPoints", false}});
     FakeChart *chart = charts.Last();
     EXPECT_EQ(chart->last.numSets, 1);
     EXPECT_EQ(chart->last.numPoints, 2);
@@ -186,8 +186,8 @@ TEST_F(ActuatorWindow, FromTheBrowserAndFromASearchResult)
 {
     SystemCurrent(1001);
     {
-        auto window = Open<frmLargeActuatorNFCurve>("frmLargeActuatorNFCurve",
-                                                    {{"ShowingSearchResult", false}, {"logShowPeakPoints", false}});
+        auto window = Open<curves::frmLargeActuatorNFCurve>(
+            "frmLargeActuatorNFCurve", {{"ShowingSearchResult", false}, {"logShowPeakPoints", false}});
         const auto &drawn = charts.Last()->last;
         EXPECT_EQ(drawn.numSets, 3); // the curves and the 25 km line
         EXPECT_EQ(drawn.numPoints, 14);
@@ -195,7 +195,7 @@ TEST_F(ActuatorWindow, FromTheBrowserAndFromASearchResult)
         EXPECT_EQ(drawn.legends[2], "25km/1M inch Limit");
     }
     Flags().LanguageOffset = 20000;
-    auto window = Open<frmLargeActuatorNFCurve>("frmLargeActuatorNFCurve", {{"ShowingSearchResult", true}});
+    auto window = Open<curves::frmLargeActuatorNFCurve>("frmLargeActuatorNFCurve", {{"ShowingSearchResult", true}});
     FakeChart *chart = charts.Last();
     EXPECT_EQ(chart->Text("BottomTitle"), "Force (N)"); // English in every language
     const auto &drawn = chart->last;
@@ -208,9 +208,9 @@ TEST_F(ActuatorWindow, FromTheBrowserAndFromASearchResult)
 TEST_F(ActuatorWindow, ANullRequirementIsReportedAndTheWindowStays)
 {
     SystemCurrent(1002);
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
-    auto window = Open<frmLargeActuatorNFCurve>("frmLargeActuatorNFCurve", {{"ShowingSearchResult", true}});
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
+    auto window = Open<curves::frmLargeActuatorNFCurve>("frmLargeActuatorNFCurve", {{"ShowingSearchResult", true}});
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "CurvesGenerate");
     window->setProperty("ShowingSearchResult", false);

@@ -241,8 +241,8 @@ TEST_F(PeakCurveRows, WhatIsRefusedOrNotFoundWritesNothing)
 TEST_F(PeakCurveRows, AnArithmeticFaultIsReportedOnceAndWritesNoRow)
 {
     Databases().dbSystems->Execute("UPDATE Motors SET sngRm = 0, sngInductance = 0 WHERE lngMotorID = 7");
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(curves::BrushlessCurveCompute(101, 320, 500).stored);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "BrushlessCurveCompute");
@@ -262,8 +262,8 @@ TEST_F(PeakCurveRows, RecomputeReplacesTheCurveOrKeepsIt)
 
     // A computation that fails after the clear: rolled back.
     Databases().dbSystems->Execute("UPDATE Motors SET sngAmpTurnsLimit = 0 WHERE lngMotorID = 7");
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(curves::PeakCurveRecompute(100, 320, 1500).stored);
     EXPECT_EQ(reports.size(), 1u);
     EXPECT_EQ(Rows(100), stored);

@@ -61,11 +61,11 @@ protected:
         Databases().tblLeadScrews->MoveFirst();
     }
 
-    std::unique_ptr<frmLargeNTCurve> OpenServo(std::int32_t systemId, bool points = true, bool fromMech = false)
+    std::unique_ptr<curves::frmLargeNTCurve> OpenServo(std::int32_t systemId, bool points = true, bool fromMech = false)
     {
         SystemCurrent(systemId);
-        return Open<frmLargeNTCurve>("frmLargeNTCurve",
-                                     {{"logShowPeakPoints", points}, {"logShowPeaksFromMech", fromMech}});
+        return Open<curves::frmLargeNTCurve>("frmLargeNTCurve",
+                                             {{"logShowPeakPoints", points}, {"logShowPeaksFromMech", fromMech}});
     }
 
     static QComboBox *Deratings(QWidget *w) { return w->findChild<QComboBox *>("cmbDeratings"); }
@@ -234,9 +234,9 @@ TEST_F(ServoWindow, TheGraphMenuAndBitmapFiles)
     EXPECT_EQ(dialogs.Shown().back().filter, "Bitmap (*.bmp)");
 
     // A folder that does not exist: reported, the window stays.
-    std::vector<errors::ReportedError> reports;
+    std::vector<error_dialog::ReportedError> reports;
     dialogs.QueueSaveFile(folder.File("no such folder/curve.bmp"));
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     save->trigger();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "mnuSaveAsBitmap_Click in frmLargeNTCurve");
@@ -279,9 +279,9 @@ TEST_F(ServoWindow, AnErrorWhileDrawingIsReportedWithItsStage)
 {
     Databases().tblLeadScrews->MoveLast();
     Databases().tblLeadScrews->MoveNext(); // no current mechanism
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     auto window = OpenServo(100, true, true);
     ASSERT_EQ(reports.size(), 2u); // the first drawing of the load and the second
     EXPECT_EQ(reports[0].proc, "CGLargeNTCurveShow in mdlCode");

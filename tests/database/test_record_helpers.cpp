@@ -15,7 +15,7 @@ class RecordHelpers : public ::testing::Test {
 protected:
     fixtures::ProgramFolder folder;
     ui::TestDialogs dialogs; // any error dialog nobody expected fails the test
-    std::vector<errors::ReportedError> reports;
+    std::vector<error_dialog::ReportedError> reports;
     dao::Database &catalog = *Databases().dbSystems;
     dao::Database &mech = *Databases().dbMech;
 };
@@ -71,9 +71,9 @@ TEST_F(RecordHelpers, FieldAddCreatesTheFieldWithItsTypeAndWidth)
 
 TEST_F(RecordHelpers, FieldAddRefusedByTheEngineIsReportedUnderItsName)
 {
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(database::FieldAdd(catalog, "Actuators", "strOdd", "WIDGET"));
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(database::FieldAdd(catalog, "NoSuchTable", "logPush", "BIT"));
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].proc, "FieldAdd");
@@ -89,7 +89,7 @@ TEST_F(RecordHelpers, FieldRemove)
     EXPECT_TRUE(database::FieldRemove(catalog, "ACTUATORS", "strtempfield"));
     EXPECT_FALSE(database::FieldExists(catalog, "Actuators", "strTempField"));
     // A column that an index uses is refused and reported.
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(database::FieldRemove(catalog, "Actuators", "lngActuatorID"));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "FieldRemove");
@@ -113,7 +113,7 @@ TEST_F(RecordHelpers, NextIDValue)
         fixtures::AddRow(catalog, "SystemTypes", {{"SystemTypeID", id}});
     EXPECT_EQ(database::NextIDValue(catalog, "SystemTypes", "SystemTypeID"), 42); // gaps are not reused
     fixtures::AddRow(catalog, "SystemTypes", {{"SystemTypeID", 2147483647}});
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_EQ(database::NextIDValue(catalog, "SystemTypes", "SystemTypeID"), -1);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "NextIDValue");

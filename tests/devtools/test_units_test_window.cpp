@@ -32,7 +32,7 @@ protected:
 
     fixtures::ProgramFolder folder;
     ui::TestDialogs dialogs;
-    std::unique_ptr<frmUnitsTest> window = std::make_unique<frmUnitsTest>();
+    std::unique_ptr<devtools::frmUnitsTest> window = std::make_unique<devtools::frmUnitsTest>();
 };
 
 TEST_F(UnitsTestWindow, CheckForTwosOrThreesShowsThePositions)
@@ -92,7 +92,7 @@ TEST_F(UnitsTestWindow, CylinderUnitsListOneLineEach)
 TEST(InstrTest, FindsTheSecondTextInTheFirstByTheCompareMode)
 {
     ui::TestDialogs dialogs;
-    frmInstrTest window;
+    devtools::frmInstrTest window;
     auto *result = window.findChild<QLabel *>("lblResult");
     EXPECT_EQ(result->text(), "0");
     EXPECT_EQ(window.findChild<QComboBox *>("cmbCompare")->currentText(), "0");

@@ -184,15 +184,15 @@ TEST_F(EquationRows, ScrewLimitsAndTheirReports)
     EXPECT_NEAR(eqnScrewColumnLoad(), 3197.69, 0.01);
 
     ui::TestDialogs dialogs;
-    std::vector<errors::ReportedError> reports;
+    std::vector<error_dialog::ReportedError> reports;
     // A step that makes no progress is reported and the length reached is used.
     EditRow(Actuator(), {{"sngActMinLength", 100.0f}, {"sngActIncrLength", 0.0f}});
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_FLOAT_EQ(eqnActuatorLength(), 100.0f);
     // A free length of 0 is reported under the critical speed, which then gives 0.
     EditRow(Mechanism(), {{"sngStroke", 0.0f}});
     EditRow(Actuator(), {{"sngActMinLength", 0.0f}, {"sngActIncrLength", 1.0f}, {"sngThreadLengthAdd", 0.0f}});
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_EQ(eqnMotorCriticalSpeed(), 0.0f);
     EXPECT_EQ(eqnScrewColumnLoad(), 0.0f);
     ASSERT_EQ(reports.size(), 2u);
@@ -251,8 +251,8 @@ TEST_F(EquationRows, DriveCurrentsAndVoltages)
     EditRow(System(), {{"sngContinuousTorqueRequired", dao::Null()}});
     EXPECT_THROW(eqnContCurrentWithDamping(), AppError);
     ui::TestDialogs dialogs;
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_EQ(eqnWTXContAmpReqd(), 0.0f);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, QStringLiteral("eqnWTXContAmpReqd"));

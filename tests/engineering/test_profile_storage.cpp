@@ -248,8 +248,8 @@ TEST_F(ProfileTable, FailedSaveKeepsTheStoredProfile)
     profile.Add(point);
 
     ui::TestDialogs dialogs;
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(profile.SaveTo(*db, *table));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, QStringLiteral("DataWrite"));
@@ -268,8 +268,8 @@ TEST_F(ProfileTable, UnsortableProfileIsNotStored)
     profile.Add(point);
 
     ui::TestDialogs dialogs;
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(profile.SaveTo(*db, *table));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, QStringLiteral("Sort"));
@@ -284,9 +284,9 @@ TEST_F(ProfileTable, FailuresAreReportedUnderTheMembersName)
     profile.Add(point);
 
     ui::TestDialogs dialogs;
-    std::vector<errors::ReportedError> reports;
+    std::vector<error_dialog::ReportedError> reports;
     for (int i = 0; i < 6; ++i)
-        errors::ExpectErrorReport(dialogs, reports);
+        error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_EQ(profile.TotalProfileTime(), 0.0f);
     EXPECT_EQ(profile.CyclesPerHour(), 0);
     EXPECT_EQ(profile.q(), 1.0f);

@@ -68,7 +68,7 @@ protected:
     QWidget owner;
     QLabel *display, *pointer;
     QScrollBar *bar;
-    ExListBox list;
+    exlist::ExListBox list;
 };
 
 TEST_F(ExListBoxTest, TenRowsShowAndTheEleventhItemBringsTheScrollBar)

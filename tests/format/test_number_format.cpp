@@ -220,8 +220,8 @@ TEST(SingleFromText, NumberBeyondSinglePrecisionIsReportedAndReadsZero)
     ScopedLocale locale(ScopedLocale::PointLocale());
     for (const char *text : {"1e39", "-1e39", "3.5e38"}) {
         ui::TestDialogs dialogs;
-        std::vector<errors::ReportedError> reports;
-        errors::ExpectErrorReport(dialogs, reports);
+        std::vector<error_dialog::ReportedError> reports;
+        error_dialog::ExpectErrorReport(dialogs, reports);
         EXPECT_EQ(format::SingleFromText(QString::fromLatin1(text)), 0.0f) << text;
         ASSERT_EQ(reports.size(), 1u) << text;
         EXPECT_EQ(reports[0].number, ErrorNumbers::Overflow);

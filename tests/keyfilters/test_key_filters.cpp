@@ -48,7 +48,7 @@ TEST(KeyAsciiOf, KeysAsTheCharacterTheyType)
                           {Qt::Key_Delete, Qt::NoModifier, "", 0},     {Qt::Key_F1, Qt::NoModifier, "", 0}};
     for (const Case &c : cases) {
         const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, QString::fromLatin1(c.text));
-        EXPECT_EQ(KeyAsciiOf(event), c.expected) << "key " << c.key;
+        EXPECT_EQ(keyfilters::KeyAsciiOf(event), c.expected) << "key " << c.key;
     }
 }
 
@@ -74,8 +74,8 @@ protected:
 // whole text, so "1.0E-4" never becomes 1.04 and "1,5" never 15.
 TEST_F(InstalledKeyFilter, NumberFieldsKeepEveryCharacterOfANumber)
 {
-    for (KeyFilterKind kind :
-         {KeyFilterKind::Number, KeyFilterKind::PositiveNumber, KeyFilterKind::Decimal, KeyFilterKind::Integer}) {
+    for (keyfilters::KeyFilterKind kind : {keyfilters::KeyFilterKind::Number, keyfilters::KeyFilterKind::PositiveNumber,
+                                           keyfilters::KeyFilterKind::Decimal, keyfilters::KeyFilterKind::Integer}) {
         InstallKeyFilter(&field, kind);
         for (const char *typed : {"1.0E-4", "1.000,5", "-5", "1e-30", "2e", "+3", " 2 ", "1,5", "3-4"}) {
             field.clear();
@@ -90,7 +90,7 @@ TEST_F(InstalledKeyFilter, NumberFieldsKeepEveryCharacterOfANumber)
 
 TEST_F(InstalledKeyFilter, EnterAndBackspaceWorkAsInAnyBox)
 {
-    InstallKeyFilter(&field, KeyFilterKind::Number);
+    InstallKeyFilter(&field, keyfilters::KeyFilterKind::Number);
     TypeText(&field, QStringLiteral("12.5"));
     int returnPressed = 0;
     QObject::connect(&field, &QLineEdit::returnPressed, [&returnPressed] { ++returnPressed; });
@@ -105,8 +105,9 @@ TEST_F(InstalledKeyFilter, EnterAndBackspaceWorkAsInAnyBox)
 // Escape in a filtered box reaches the window: a dialog closes as its Cancel or Exit closes it.
 TEST(KeyFilterEscape, ClosesTheDialogTheBoxIsIn)
 {
-    for (KeyFilterKind kind : {KeyFilterKind::Number, KeyFilterKind::PositiveNumber, KeyFilterKind::Decimal,
-                               KeyFilterKind::Integer, KeyFilterKind::Quote}) {
+    for (keyfilters::KeyFilterKind kind :
+         {keyfilters::KeyFilterKind::Number, keyfilters::KeyFilterKind::PositiveNumber,
+          keyfilters::KeyFilterKind::Decimal, keyfilters::KeyFilterKind::Integer, keyfilters::KeyFilterKind::Quote}) {
         QDialog dialog;
         auto *box = new QLineEdit(&dialog);
         InstallKeyFilter(box, kind);
@@ -122,7 +123,8 @@ TEST(KeyFilterEscape, ClosesTheDialogTheBoxIsIn)
 TEST_F(InstalledKeyFilter, ClipboardShortcutsAreRefusedInValueFields)
 {
     QApplication::clipboard()->setText(QStringLiteral("42"));
-    for (KeyFilterKind kind : {KeyFilterKind::Number, KeyFilterKind::Decimal, KeyFilterKind::Integer}) {
+    for (keyfilters::KeyFilterKind kind :
+         {keyfilters::KeyFilterKind::Number, keyfilters::KeyFilterKind::Decimal, keyfilters::KeyFilterKind::Integer}) {
         field.setText(QStringLiteral("7"));
         InstallKeyFilter(&field, kind);
         field.selectAll();
@@ -136,8 +138,8 @@ TEST_F(InstalledKeyFilter, ClipboardShortcutsAreRefusedInValueFields)
 // Ctrl+A selects everything in every value field, so what is typed next replaces the old text.
 TEST_F(InstalledKeyFilter, SelectAllWorksInValueFields)
 {
-    for (KeyFilterKind kind :
-         {KeyFilterKind::Number, KeyFilterKind::PositiveNumber, KeyFilterKind::Decimal, KeyFilterKind::Integer}) {
+    for (keyfilters::KeyFilterKind kind : {keyfilters::KeyFilterKind::Number, keyfilters::KeyFilterKind::PositiveNumber,
+                                           keyfilters::KeyFilterKind::Decimal, keyfilters::KeyFilterKind::Integer}) {
         field.setText(QStringLiteral("0.0"));
         InstallKeyFilter(&field, kind);
         field.setCursorPosition(3);
@@ -149,7 +151,7 @@ TEST_F(InstalledKeyFilter, SelectAllWorksInValueFields)
 
 TEST_F(InstalledKeyFilter, QuoteFieldPastesOnlyTextsWithoutQuotes)
 {
-    InstallKeyFilter(&field, KeyFilterKind::Quote);
+    InstallKeyFilter(&field, keyfilters::KeyFilterKind::Quote);
     QApplication::clipboard()->setText(QStringLiteral("O'Neil"));
     Type(&field, Qt::Key_V, QString(), Qt::ControlModifier);
     EXPECT_EQ(field.text(), "");
@@ -162,11 +164,11 @@ TEST_F(InstalledKeyFilter, QuoteFieldPastesOnlyTextsWithoutQuotes)
 
 TEST_F(InstalledKeyFilter, InstallingAgainReplacesTheFilter)
 {
-    InstallKeyFilter(&field, KeyFilterKind::Integer);
-    InstallKeyFilter(&field, KeyFilterKind::Quote);
-    KeyFilterKind kind{};
+    InstallKeyFilter(&field, keyfilters::KeyFilterKind::Integer);
+    InstallKeyFilter(&field, keyfilters::KeyFilterKind::Quote);
+    keyfilters::KeyFilterKind kind{};
     ASSERT_TRUE(HasKeyFilter(&field, &kind));
-    EXPECT_EQ(kind, KeyFilterKind::Quote);
+    EXPECT_EQ(kind, keyfilters::KeyFilterKind::Quote);
     TypeText(&field, QStringLiteral("a1"));
     EXPECT_EQ(field.text(), "a1");
 }
@@ -175,25 +177,26 @@ TEST_F(InstalledKeyFilter, EditableComboBoxIsFilteredOnItsEdit)
 {
     QComboBox combo;
     combo.setEditable(true);
-    InstallKeyFilter(&combo, KeyFilterKind::Number);
-    EXPECT_TRUE(HasKeyFilter(&combo));
+    InstallKeyFilter(&combo, keyfilters::KeyFilterKind::Number);
+    EXPECT_TRUE(keyfilters::HasKeyFilter(&combo));
     TypeText(combo.lineEdit(), QStringLiteral("1x,5"));
     EXPECT_EQ(combo.currentText(), "1,5");
 }
 
 struct PasteCase {
-    KeyFilterKind kind;
+    keyfilters::KeyFilterKind kind;
     const char *pasted;
     bool accepted;
 };
 
 TEST(PasteAccepted, TheTextMustPassAsIfTyped)
 {
-    const PasteCase cases[] = {{KeyFilterKind::Number, "12.5", true},   {KeyFilterKind::Number, "-3", true},
-                               {KeyFilterKind::Number, "1.0E-4", true}, {KeyFilterKind::Number, "1,5", true},
-                               {KeyFilterKind::Number, "12 kg", false}, {KeyFilterKind::Number, "", true},
-                               {KeyFilterKind::Integer, "1.5", true},   {KeyFilterKind::PositiveNumber, "-1", true},
-                               {KeyFilterKind::Quote, "a'b", false},    {KeyFilterKind::Quote, "Main St. 5", true}};
+    const PasteCase cases[] = {
+        {keyfilters::KeyFilterKind::Number, "12.5", true},   {keyfilters::KeyFilterKind::Number, "-3", true},
+        {keyfilters::KeyFilterKind::Number, "1.0E-4", true}, {keyfilters::KeyFilterKind::Number, "1,5", true},
+        {keyfilters::KeyFilterKind::Number, "12 kg", false}, {keyfilters::KeyFilterKind::Number, "", true},
+        {keyfilters::KeyFilterKind::Integer, "1.5", true},   {keyfilters::KeyFilterKind::PositiveNumber, "-1", true},
+        {keyfilters::KeyFilterKind::Quote, "a'b", false},    {keyfilters::KeyFilterKind::Quote, "Main St. 5", true}};
     for (const PasteCase &c : cases)
         EXPECT_EQ(PasteAccepted(c.kind, QString::fromLatin1(c.pasted)), c.accepted) << c.pasted;
 }

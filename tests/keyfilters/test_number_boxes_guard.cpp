@@ -149,10 +149,10 @@ TEST_F(NumberBoxGuard, AWholeNumberBoxRefusesDecimals)
         GTEST_SKIP() << "the platform gives no window the focus";
     auto *grid = static_cast<QGridLayout *>(window.layout());
     QLineEdit *count = Row(grid, 3, "txtCount", "Number of rolls:");
-    InstallKeyFilter(count, KeyFilterKind::Integer);
+    InstallKeyFilter(count, keyfilters::KeyFilterKind::Integer);
     QLineEdit *order = Row(grid, 4, "txtOrder", "Display order:");
     order->setProperty("Tag", QStringLiteral("Field=intDisplayOrder;"));
-    InstallKeyFilter(order, KeyFilterKind::Integer);
+    InstallKeyFilter(order, keyfilters::KeyFilterKind::Integer);
     QLineEdit *phases = Row(grid, 5, "txtValue", "Phases:");
     phases->setProperty("Tag", QStringLiteral("Field=sngPhases;Format=#0;"));
     for (QLineEdit *box : {count, order, phases})
@@ -260,7 +260,7 @@ TEST(NumberBoxEnterAndEscape, ReachTheDialogOnlyWithAGoodNumber)
     grid->addWidget(new QLabel(QStringLiteral("Lead:")), 0, 0);
     auto *lead = new QLineEdit;
     lead->setObjectName(QStringLiteral("txtLead"));
-    InstallKeyFilter(lead, KeyFilterKind::Number);
+    InstallKeyFilter(lead, keyfilters::KeyFilterKind::Number);
     grid->addWidget(lead, 0, 1);
     auto *next = new QPushButton(QStringLiteral("Next"));
     next->setDefault(true);

@@ -21,7 +21,7 @@ protected:
         list.resize(400, 300);
     }
 
-    bool Add(const QString &key, const QString &text, std::int32_t band, QList<ListViewCell> cells = {})
+    bool Add(const QString &key, const QString &text, std::int32_t band, QList<lists::ListViewCell> cells = {})
     {
         return lists::ListViewColorRowAdd(&list, {key, text, 0, band, false}, cells);
     }
@@ -38,7 +38,7 @@ protected:
         return bands;
     }
 
-    ColorListView list;
+    lists::ColorListView list;
 };
 
 TEST_F(ColorLists, BandsShowInRowOrderAndFollowAReSort)
@@ -67,7 +67,7 @@ TEST_F(ColorLists, ASelectedRowKeepsItsBandColour)
     const auto cell = [&](int row) { // the middle of the empty "Ratio" cell of the row
         return image.pixelColor(list.visualRect(list.model()->index(row, 1)).center());
     };
-    EXPECT_EQ(cell(0).rgb(), QColor(Qt::green).darker(ColorListView::SelectedBandDarker).rgb());
+    EXPECT_EQ(cell(0).rgb(), QColor(Qt::green).darker(lists::ColorListView::SelectedBandDarker).rgb());
     EXPECT_EQ(cell(1).rgb(), QColor(Qt::red).rgb());
 }
 
@@ -137,7 +137,7 @@ TEST_F(ColorLists, AKeyIsFreeAgainOnceItsRowIsGoneAndFollowsItsRowThroughSortsAn
     EXPECT_TRUE(Add("LV2", "deleted and added again", Green));
 
     QTreeWidgetItem *renamed = list.ItemWithKey("LV3");
-    renamed->setData(0, ColorListView::KeyRole, QStringLiteral("LV9"));
+    renamed->setData(0, lists::ColorListView::KeyRole, QStringLiteral("LV9"));
     EXPECT_EQ(list.ItemWithKey("LV9"), renamed);
     EXPECT_EQ(list.ItemWithKey("LV3"), nullptr);
     EXPECT_TRUE(Add("LV3", "a renamed row's former key", Green));
@@ -159,7 +159,7 @@ TEST_F(ColorLists, KeyClashesAndOtherLayoutsMakeTheAddFail)
     EXPECT_EQ(stopped->text(0), "D");
     EXPECT_EQ(stopped->text(1), "1");
     EXPECT_EQ(stopped->text(2), "") << "the row stops at the clashing cell";
-    list.setView(ColorListView::View::Icon);
+    list.setView(lists::ColorListView::View::Icon);
     EXPECT_FALSE(Add("LV5", "E", Green));
     EXPECT_EQ(list.topLevelItem(list.topLevelItemCount() - 1)->text(0), "E") << "the item is still added";
 }

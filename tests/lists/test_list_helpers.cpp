@@ -52,9 +52,9 @@ TEST(ListHelpers, FailuresAreReportedAndAnswerNo)
     QTemporaryDir folder;
     Program().AppFolder = folder.path() + u'/';
     ui::TestDialogs dialogs;
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(lists::ListViewCopy(nullptr));
     EXPECT_FALSE(lists::ComboColorsFill(nullptr));
     ASSERT_EQ(reports.size(), 2u);

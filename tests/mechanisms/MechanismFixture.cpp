@@ -28,21 +28,21 @@ MechanismFixture::MechanismFixture()
 
 MechanismFixture::~MechanismFixture() = default;
 
-std::unique_ptr<MechanismWindow> MechanismFixture::OpenNew(const mechanisms::MechanismWindowSpec *kind)
+std::unique_ptr<mechanisms::MechanismWindow> MechanismFixture::OpenNew(const mechanisms::MechanismWindowSpec *kind)
 {
     Flags().NewMechanism = true;
     static const mechanisms::MechanismWindowSpec testKind = TestMechanism::Kind();
-    return std::make_unique<MechanismWindow>(kind ? *kind : testKind);
+    return std::make_unique<mechanisms::MechanismWindow>(kind ? *kind : testKind);
 }
 
-std::unique_ptr<MechanismWindow> MechanismFixture::OpenSaved(std::int32_t mechId,
-                                                             const mechanisms::MechanismWindowSpec *kind)
+std::unique_ptr<mechanisms::MechanismWindow> MechanismFixture::OpenSaved(std::int32_t mechId,
+                                                                         const mechanisms::MechanismWindowSpec *kind)
 {
     Flags().NewMechanism = false;
     Current().CurrentMechID = mechId;
     MechanismRow(mechId);
     static const mechanisms::MechanismWindowSpec testKind = TestMechanism::Kind();
-    return std::make_unique<MechanismWindow>(kind ? *kind : testKind);
+    return std::make_unique<mechanisms::MechanismWindow>(kind ? *kind : testKind);
 }
 
 std::int32_t MechanismFixture::AddMechanismRow(const QVariantMap &values)
@@ -69,13 +69,14 @@ QVariantMap MechanismFixture::RowValues(dao::Recordset &row)
     return values;
 }
 
-void MechanismFixture::SaveNew(MechanismWindow &window, const QString &name)
+void MechanismFixture::SaveNew(mechanisms::MechanismWindow &window, const QString &name)
 {
     dialogs.QueueInput(name);
     window.cmdSave_Click();
 }
 
-QLineEdit *MechanismFixture::PartBox(MechanismWindow &window, const char *member, const char *box, int index)
+QLineEdit *MechanismFixture::PartBox(mechanisms::MechanismWindow &window, const char *member, const char *box,
+                                     int index)
 {
     QWidget *part = window.PartWindow(QLatin1String(member));
     EXPECT_NE(part, nullptr) << member;
@@ -83,12 +84,12 @@ QLineEdit *MechanismFixture::PartBox(MechanismWindow &window, const char *member
         binding::FindControl(part, QLatin1String(box), index >= 0 ? QString::number(index) : QString()));
 }
 
-PictureButton *MechanismFixture::PartButton(MechanismWindow &window, const char *name)
+mechanisms::PictureButton *MechanismFixture::PartButton(mechanisms::MechanismWindow &window, const char *name)
 {
-    return window.findChild<PictureButton *>(QLatin1String(name));
+    return window.findChild<mechanisms::PictureButton *>(QLatin1String(name));
 }
 
-QString MechanismFixture::ButtonState(MechanismWindow &window, const char *name)
+QString MechanismFixture::ButtonState(mechanisms::MechanismWindow &window, const char *name)
 {
     return tags::TagValue(PartButton(window, name), QStringLiteral("State"));
 }

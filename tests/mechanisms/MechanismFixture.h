@@ -12,7 +12,9 @@
 #include <vector>
 
 class QLineEdit;
+namespace mechanisms {
 class PictureButton;
+}
 
 class MechanismFixture : public PartsFixture {
 protected:
@@ -20,10 +22,10 @@ protected:
     ~MechanismFixture() override;
 
     // The window of the test kind (or `kind`) for a new mechanism.
-    std::unique_ptr<MechanismWindow> OpenNew(const mechanisms::MechanismWindowSpec *kind = nullptr);
+    std::unique_ptr<mechanisms::MechanismWindow> OpenNew(const mechanisms::MechanismWindowSpec *kind = nullptr);
     // The window for a stored mechanism, as the main window opens it.
-    std::unique_ptr<MechanismWindow> OpenSaved(std::int32_t mechId,
-                                               const mechanisms::MechanismWindowSpec *kind = nullptr);
+    std::unique_ptr<mechanisms::MechanismWindow> OpenSaved(std::int32_t mechId,
+                                                           const mechanisms::MechanismWindowSpec *kind = nullptr);
 
     // A stored mechanism row of the test kind.
     std::int32_t AddMechanismRow(const QVariantMap &values);
@@ -34,16 +36,16 @@ protected:
     static QVariantMap RowValues(dao::Recordset &row);
 
     // Saving through the Save button: queues the name boxes a new mechanism asks.
-    void SaveNew(MechanismWindow &window, const QString &name = QStringLiteral("Axis 1"));
+    void SaveNew(mechanisms::MechanismWindow &window, const QString &name = QStringLiteral("Axis 1"));
 
-    static QLineEdit *PartBox(MechanismWindow &window, const char *member, const char *box, int index = -1);
-    static PictureButton *PartButton(MechanismWindow &window, const char *name);
+    static QLineEdit *PartBox(mechanisms::MechanismWindow &window, const char *member, const char *box, int index = -1);
+    static mechanisms::PictureButton *PartButton(mechanisms::MechanismWindow &window, const char *name);
     // The state a part button shows (its tag).
-    static QString ButtonState(MechanismWindow &window, const char *name);
+    static QString ButtonState(mechanisms::MechanismWindow &window, const char *name);
     // Leaving a value box for the next control.
     static void Leave(QLineEdit *box);
 
     ui::TestDialogs dialogs;
-    std::vector<errors::ReportedError> reports;
+    std::vector<error_dialog::ReportedError> reports;
     std::int32_t projectId = 0;
 };

@@ -26,9 +26,9 @@ namespace {
 
 class CoreRollWindowTest : public PartsFixture {
 protected:
-    std::unique_ptr<frmCoreRoll> Editor(const char *type)
+    std::unique_ptr<mechanisms::frmCoreRoll> Editor(const char *type)
     {
-        auto editor = std::make_unique<frmCoreRoll>();
+        auto editor = std::make_unique<mechanisms::frmCoreRoll>();
         editor->setFrmMainForm(&owner);
         editor->setCylinderType(QLatin1String(type));
         return editor;
@@ -296,7 +296,7 @@ TEST_F(CoreRollWindowTest, CouplingsReportNoStateAndTheirNextIsModal)
 
 namespace {
 // Stands in for the density list: writes a chosen density and unit into the caller's controls.
-class DensityListDouble : public QDialog, public DensityPickList {
+class DensityListDouble : public QDialog, public mechanisms::DensityPickList {
 public:
     DensityListDouble() { setObjectName(QStringLiteral("frmDensities")); }
     void setCtlInput(QLineEdit *box) override { input = box; }

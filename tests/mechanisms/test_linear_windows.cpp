@@ -32,19 +32,20 @@ protected:
     }
 
     // Opens the kind's window by its registered name, as the main window does.
-    std::unique_ptr<MechanismWindow> Create(const char *name)
+    std::unique_ptr<mechanisms::MechanismWindow> Create(const char *name)
     {
-        auto *window = qobject_cast<MechanismWindow *>(ui::Windows().Create(QLatin1String(name)));
+        auto *window = qobject_cast<mechanisms::MechanismWindow *>(ui::Windows().Create(QLatin1String(name)));
         EXPECT_NE(window, nullptr) << name;
-        return std::unique_ptr<MechanismWindow>(window);
+        return std::unique_ptr<mechanisms::MechanismWindow>(window);
     }
-    static void Type(MechanismWindow &window, const char *member, const char *box, int index, const char *text)
+    static void Type(mechanisms::MechanismWindow &window, const char *member, const char *box, int index,
+                     const char *text)
     {
         QLineEdit *field = PartBox(window, member, box, index);
         ASSERT_NE(field, nullptr) << member << " " << box;
         field->setText(QLatin1String(text));
     }
-    static void ExitPart(MechanismWindow &window, const char *member)
+    static void ExitPart(mechanisms::MechanismWindow &window, const char *member)
     {
         window.PartWindow(QLatin1String(member))->findChild<QPushButton *>(QStringLiteral("cmdExit"))->click();
     }
@@ -79,7 +80,7 @@ TEST_F(LinearWindowTest, ALeadScrewIsEnteredSavedAndComputed)
         EXPECT_EQ(Label(outputs, QStringLiteral("lblMechanismName")), "Z axis");
         EXPECT_EQ(Label(outputs, QStringLiteral("lblProjectName")), "Packaging line");
     });
-    window->findChild<PictureButton *>(QStringLiteral("cmdResults"))->click();
+    window->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdResults"))->click();
 
     // The outputs show the stored figures: torques to 4 significant digits, speeds to 3.
     dao::Recordset &stored = MechanismRow(Current().CurrentMechID);
@@ -104,7 +105,7 @@ TEST_F(LinearWindowTest, ASaveWhoseResultsCannotBeCalculatedSaysTheInputsAreSave
     Type(*window, "frmLeadScrewSlide", "txtValue", 3, "500.0");
     settings::SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), QStringLiteral("zz"));
     dialogs.QueueInput(QStringLiteral("Z axis"));
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     window->cmdSave_Click();
 
     ASSERT_EQ(reports.size(), 1u);

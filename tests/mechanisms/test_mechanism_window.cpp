@@ -21,14 +21,14 @@ namespace {
 
 class MechanismWindowTest : public MechanismFixture {
 protected:
-    static QPushButton *Button(MechanismWindow &window, const char *name)
+    static QPushButton *Button(mechanisms::MechanismWindow &window, const char *name)
     {
         return window.findChild<QPushButton *>(QLatin1String(name));
     }
     static bool Shown(QWidget *control) { return !control->isHidden(); }
 
     // Types a lead into the screw window and leaves it with Exit, so that the screw is valid.
-    void ScrewValid(MechanismWindow &window, const char *lead = "5.0")
+    void ScrewValid(mechanisms::MechanismWindow &window, const char *lead = "5.0")
     {
         PartBox(window, "frmLeadScrewScrew", "txtValue", 2)->setText(QLatin1String(lead));
         QMetaObject::invokeMethod(window.PartWindow(QStringLiteral("frmLeadScrewScrew")), [&window] {
@@ -50,7 +50,7 @@ TEST_F(MechanismWindowTest, ANewMechanismOpensWithDefaultsAndNoSelectedSystem)
     EXPECT_FALSE(window->ReducersPresent());
     EXPECT_EQ(Button(*window, "cmdAddReducers")->text(), "Add Reducers");
     EXPECT_FALSE(Shown(PartButton(*window, "cmdReducersCouplings")));
-    EXPECT_FALSE(Shown(window->findChild<PictureButton *>(QStringLiteral("cmdSelectedDetails"))));
+    EXPECT_FALSE(Shown(window->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdSelectedDetails"))));
     for (const char *state : {"ForcesState", "ScrewState", "CouplingState", "ReducersState"})
         EXPECT_EQ(window->State(QLatin1String(state)), "Default") << state;
     EXPECT_EQ(PartBox(*window, "frmLeadScrewForces", "txtValue", 0)->text(), "0.0");
@@ -58,12 +58,12 @@ TEST_F(MechanismWindowTest, ANewMechanismOpensWithDefaultsAndNoSelectedSystem)
     EXPECT_EQ(PartBox(*window, "frmReducer1", "txtsngGr1")->text(), "1.0");
     EXPECT_FALSE(Flags().DataChanged);
     // The editors are named after their members and know their kinds; the rings are set.
-    auto *coupling = dynamic_cast<CoreRollForm *>(window->PartWindow(QStringLiteral("frmLoadCoupling")));
+    auto *coupling = dynamic_cast<mechanisms::CoreRollForm *>(window->PartWindow(QStringLiteral("frmLoadCoupling")));
     ASSERT_NE(coupling, nullptr);
     EXPECT_EQ(coupling->CylinderType(), "Load Coupling");
     EXPECT_EQ(coupling->frmMainForm(), window.get());
     EXPECT_EQ(coupling->frmNextForm(), window->PartWindow(QStringLiteral("frmLeadScrewForces")));
-    auto *reducer1 = dynamic_cast<ReducerForm *>(window->PartWindow(QStringLiteral("frmReducer1")));
+    auto *reducer1 = dynamic_cast<mechanisms::ReducerForm *>(window->PartWindow(QStringLiteral("frmReducer1")));
     EXPECT_EQ(reducer1->frmNextForm(), window->PartWindow(QStringLiteral("frmCoupling2")));
 }
 
@@ -133,13 +133,14 @@ TEST_F(MechanismWindowTest, AFirstSaveAsksTheNameAndStoresTheRowsStatesAndIds)
     EXPECT_EQ(row.Get("strReducersState").toString(), "D");
     // Every part editor wrote its row, and the mechanism keeps the row ids.
     for (const char *member : {"frmLoadCoupling", "frmCoupling1", "frmCoupling2"}) {
-        auto *editor = dynamic_cast<CoreRollForm *>(window->PartWindow(QLatin1String(member)));
+        auto *editor = dynamic_cast<mechanisms::CoreRollForm *>(window->PartWindow(QLatin1String(member)));
         EXPECT_NE(editor->CylinderID(), -1) << member;
     }
-    EXPECT_EQ(row.Get("LoadCouplingID").toInt(),
-              dynamic_cast<CoreRollForm *>(window->PartWindow(QStringLiteral("frmLoadCoupling")))->CylinderID());
+    EXPECT_EQ(
+        row.Get("LoadCouplingID").toInt(),
+        dynamic_cast<mechanisms::CoreRollForm *>(window->PartWindow(QStringLiteral("frmLoadCoupling")))->CylinderID());
     EXPECT_EQ(row.Get("Reducer1ID").toInt(),
-              dynamic_cast<ReducerForm *>(window->PartWindow(QStringLiteral("frmReducer1")))->ReducerID());
+              dynamic_cast<mechanisms::ReducerForm *>(window->PartWindow(QStringLiteral("frmReducer1")))->ReducerID());
     EXPECT_FALSE(dao::IsNull(row.Get("Coupling1ID")));
     EXPECT_FALSE(dao::IsNull(row.Get("Reducer2ID")));
     // All parts allow the calculation: the load model ran (100 N x 0.01 m/rev / 2 pi).
@@ -235,7 +236,7 @@ TEST_F(MechanismWindowTest, AnInvalidPartSavesTheDataButStopsTheCalculationAndTh
     auto window = OpenNew();
     dialogs.QueueInput(QStringLiteral("Axis"));
     dialogs.QueueAnswer(ui::Answer::OK);
-    window->findChild<PictureButton *>(QStringLiteral("cmdResults"))->click();
+    window->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdResults"))->click();
     EXPECT_EQ(dialogs.Shown().back().text, "Data has been saved, but results won't be calculated.");
     EXPECT_EQ(dialogs.Shown().back().title, "Invalid data");
     EXPECT_EQ(resultsOpened, 0);
@@ -253,7 +254,7 @@ TEST_F(MechanismWindowTest, AnInvalidPartSavesTheDataButStopsTheCalculationAndTh
     EXPECT_TRUE(Flags().OperationCancelled);
     window->SetState(QStringLiteral("ForcesState"), QStringLiteral("Valid"));
     dialogs.QueueModal(QString());
-    window->findChild<PictureButton *>(QStringLiteral("cmdResults"))->click();
+    window->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdResults"))->click();
     EXPECT_EQ(resultsOpened, 1);
     EXPECT_TRUE(MechanismRow(Current().CurrentMechID).Get("logResultsCalculated").toBool());
 }
@@ -359,7 +360,7 @@ TEST_F(MechanismWindowTest, TheDetailsButtonShowsOnlyForAStoredSelection)
     } cases[] = {{QVariant(), false}, {-1, false}, {0, true}, {57, true}};
     for (const Case &c : cases) {
         auto window = OpenSaved(AddMechanismRow({{"SelectedSystem", c.selected}}));
-        EXPECT_EQ(Shown(window->findChild<PictureButton *>(QStringLiteral("cmdSelectedDetails"))), c.shown)
+        EXPECT_EQ(Shown(window->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdSelectedDetails"))), c.shown)
             << c.selected.toString().toStdString();
     }
 }
@@ -421,7 +422,7 @@ TEST_F(MechanismWindowTest, ExitOfANewMechanismSavesOnYes)
 }
 
 // A part window whose save fails, as a database error would.
-class FailingPart : public QDialog, public PartForm {
+class FailingPart : public QDialog, public mechanisms::PartForm {
 public:
     using QDialog::QDialog;
     void FormShow() override {}
@@ -441,7 +442,7 @@ TEST_F(MechanismWindowTest, AFailingSaveIsReportedAndLeavesNothingWritten)
     auto window = OpenNew(&kind);
     window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Valid"));
     dialogs.QueueInput(QStringLiteral("Axis"));
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     window->cmdSave_Click();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "cmdSave_Click in frmTestMechanism");
@@ -452,7 +453,9 @@ TEST_F(MechanismWindowTest, AFailingSaveIsReportedAndLeavesNothingWritten)
     EXPECT_EQ(Databases().tblCylinders->RecordCount(), 0) << "the part rows went with the mechanism row";
     EXPECT_EQ(Databases().tblReducer1->RecordCount(), 0);
     EXPECT_EQ(Databases().tblLeadScrews->EditMode(), dao::EditMode::None);
-    EXPECT_EQ(dynamic_cast<CoreRollForm *>(window->PartWindow(QStringLiteral("frmLoadCoupling")))->CylinderID(), -1);
+    EXPECT_EQ(
+        dynamic_cast<mechanisms::CoreRollForm *>(window->PartWindow(QStringLiteral("frmLoadCoupling")))->CylinderID(),
+        -1);
 }
 
 TEST_F(MechanismWindowTest, AMechanismWithoutItsRowSaysSo)
@@ -460,7 +463,7 @@ TEST_F(MechanismWindowTest, AMechanismWithoutItsRowSaysSo)
     Flags().NewMechanism = false;
     Current().CurrentMechID = 4711;
     dialogs.QueueAnswer(ui::Answer::OK);
-    auto window = std::make_unique<MechanismWindow>(TestMechanism::Kind());
+    auto window = std::make_unique<mechanisms::MechanismWindow>(TestMechanism::Kind());
     ASSERT_FALSE(dialogs.Shown().empty());
     EXPECT_EQ(dialogs.Shown().front().text, "That mechanism is not in the database!");
     EXPECT_EQ(dialogs.Shown().front().title, "Error");
@@ -478,7 +481,7 @@ TEST_F(MechanismWindowTest, SelectedSystemDetailsOpenEvenWhenTheResultsAreNotCal
     dialogs.QueueAnswer(ui::Answer::OK); // "Data has been saved, but results won't be calculated."
     dialogs.QueueModal(QStringLiteral("frmSearchDetails"),
                        [&](QWidget *shown) { shownFor = shown->property("SelectedSystem").toString(); });
-    window->findChild<PictureButton *>(QStringLiteral("cmdSelectedDetails"))->click();
+    window->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdSelectedDetails"))->click();
     EXPECT_TRUE(Flags().OperationCancelled);
     EXPECT_EQ(shownFor, "12");
 }
@@ -499,7 +502,7 @@ TEST_F(MechanismWindowTest, ACalculationThatFailsIsReportedAndLeavesTheResultsNo
                                              {"sngTqT", 2.5},
                                              {"logResultsCalculated", true}}));
     PartBox(*window, "frmLeadScrewForces", "txtValue", 0)->setText(QStringLiteral("10.0"));
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     window->cmdSave_Click();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "cmdSave_Click in frmTestMechanism");

@@ -47,11 +47,11 @@ protected:
         RegisterMotorMechanismWindows();
     }
 
-    std::unique_ptr<MechanismWindow> Create(const char *name)
+    std::unique_ptr<mechanisms::MechanismWindow> Create(const char *name)
     {
-        auto *window = qobject_cast<MechanismWindow *>(ui::Windows().Create(QLatin1String(name)));
+        auto *window = qobject_cast<mechanisms::MechanismWindow *>(ui::Windows().Create(QLatin1String(name)));
         EXPECT_NE(window, nullptr) << name;
-        return std::unique_ptr<MechanismWindow>(window);
+        return std::unique_ptr<mechanisms::MechanismWindow>(window);
     }
 };
 
@@ -117,7 +117,7 @@ TEST_F(MotorWindowTest, ResultsShowTheInputSummaryWhichLeadsToTheSlidePage)
         EXPECT_TRUE(summary->findChild<QPushButton *>(QStringLiteral("cmdReducers"))->isHidden());
         summary->findChild<QPushButton *>(QStringLiteral("cmdSlide"))->click();
     });
-    window->findChild<PictureButton *>(QStringLiteral("cmdResults"))->click();
+    window->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdResults"))->click();
     EXPECT_TRUE(window->PartWindow(QStringLiteral("frmLinearSlide"))->isVisible());
 }
 
@@ -196,7 +196,7 @@ TEST_F(MotorWindowTest, AnElectricCylinderNeedsAStrokeAndAProfileBeforeItsSearch
 {
     Flags().NewMechanism = true;
     auto window = Create("frmActuator");
-    EXPECT_EQ(window->findChild<PictureButton *>(QStringLiteral("cmdResults")), nullptr) << "no Results";
+    EXPECT_EQ(window->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdResults")), nullptr) << "no Results";
     QLabel *note =
         window->PartWindow(QStringLiteral("frmLeadScrewPart"))->findChild<QLabel *>(QStringLiteral("lblActuatorNote"));
     ASSERT_NE(note, nullptr);
@@ -221,7 +221,7 @@ TEST_F(MotorWindowTest, AnElectricCylinderNeedsAStrokeAndAProfileBeforeItsSearch
     EXPECT_EQ(window->State(QStringLiteral("ForcesState")), "Invalid");
     dialogs.QueueInput(QStringLiteral("Press"));
     dialogs.QueueAnswer(ui::Answer::OK);
-    window->findChild<PictureButton *>(QStringLiteral("cmdSearch"))->click();
+    window->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdSearch"))->click();
     EXPECT_EQ(dialogs.Shown().back().text, "Data has been saved, but results won't be calculated.");
     {
         dao::Recordset &row = MechanismRow(Current().CurrentMechID);
@@ -237,7 +237,7 @@ TEST_F(MotorWindowTest, AnElectricCylinderNeedsAStrokeAndAProfileBeforeItsSearch
     EXPECT_EQ(window->State(QStringLiteral("ForcesState")), "Valid");
     dialogs.QueueAnswer(ui::Answer::OK);
     dialogs.QueueAnswer(ui::Answer::OK); // the profile editor is not registered in this test program
-    window->findChild<PictureButton *>(QStringLiteral("cmdSearch"))->click();
+    window->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdSearch"))->click();
     EXPECT_TRUE(dialogs.Shown().back().text.contains(QStringLiteral("frmTriangleProfile")))
         << dialogs.Shown().back().text.toStdString();
     bool asked = false;
@@ -263,7 +263,7 @@ TEST_F(MotorWindowTest, SelectedSystemDetailsOpenTheKindsOwnDetailsWindow)
         Current().CurrentMechID = mechId;
         MechanismRow(mechId);
         auto opened = Create(window);
-        auto *button = opened->findChild<PictureButton *>(QStringLiteral("cmdSelectedDetails"));
+        auto *button = opened->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdSelectedDetails"));
         ASSERT_FALSE(button->isHidden()) << window;
         dialogs.QueueAnswer(ui::Answer::OK); // the details windows are not registered in this test program
         button->click();
@@ -288,7 +288,7 @@ TEST_F(MotorWindowTest, SizeSystemStaysOnTheMechanismWhenTheSizingSetUpGivesUp)
             sizing = new FakeSizingWindow(ready, parent);
             return sizing;
         });
-        window->findChild<PictureButton *>(QStringLiteral("cmdSearch"))->click();
+        window->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdSearch"))->click();
         ASSERT_FALSE(sizing.isNull()) << ready;
         EXPECT_EQ(sizing->setups, 1);
         EXPECT_EQ(sizing->property("LinearMode").toBool(), true);

@@ -27,20 +27,20 @@ protected:
         RegisterShaftMechanismWindows();
     }
 
-    std::unique_ptr<MechanismWindow> Create()
+    std::unique_ptr<mechanisms::MechanismWindow> Create()
     {
-        auto *window = qobject_cast<MechanismWindow *>(ui::Windows().Create(QStringLiteral("frmNipRolls")));
+        auto *window = qobject_cast<mechanisms::MechanismWindow *>(ui::Windows().Create(QStringLiteral("frmNipRolls")));
         EXPECT_NE(window, nullptr);
-        return std::unique_ptr<MechanismWindow>(window);
+        return std::unique_ptr<mechanisms::MechanismWindow>(window);
     }
-    std::unique_ptr<MechanismWindow> CreateSaved(std::int32_t mechId)
+    std::unique_ptr<mechanisms::MechanismWindow> CreateSaved(std::int32_t mechId)
     {
         Flags().NewMechanism = false;
         Current().CurrentMechID = mechId;
         MechanismRow(mechId);
         return Create();
     }
-    static QPushButton *PartWindowButton(MechanismWindow &window, const char *member, const char *button)
+    static QPushButton *PartWindowButton(mechanisms::MechanismWindow &window, const char *member, const char *button)
     {
         return window.PartWindow(QLatin1String(member))->findChild<QPushButton *>(QLatin1String(button));
     }

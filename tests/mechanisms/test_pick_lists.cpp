@@ -108,7 +108,7 @@ TEST_F(PickListTest, EntriesFollowTheTableOrderTheUnitAndTheLanguage)
 
 TEST_F(PickListTest, DensityListStartsInTheCallersUnitAndWritesTheShownChoice)
 {
-    frmDensities list;
+    mechanisms::frmDensities list;
     list.setCtlInput(callerBox);
     list.setCtlUnits(callerUnits);
     dialogs.QueueModal(QStringLiteral("frmDensities"), [](QWidget *w) {
@@ -132,7 +132,7 @@ TEST_F(PickListTest, DensityListStartsInTheCallersUnitAndWritesTheShownChoice)
 
 TEST_F(PickListTest, DensityCancelLeavesTheCallerUnchanged)
 {
-    frmDensities list;
+    mechanisms::frmDensities list;
     list.setCtlInput(callerBox);
     list.setCtlUnits(callerUnits);
     dialogs.QueueModal(QStringLiteral("frmDensities"), [](QWidget *w) {
@@ -147,7 +147,7 @@ TEST_F(PickListTest, DensityCancelLeavesTheCallerUnchanged)
 TEST_F(PickListTest, FrictionListWritesTheCoefficientAndClosesWhenItLosesTheActivation)
 {
     Flags().LanguageOffset = 20000;
-    frmFrictions chosen;
+    mechanisms::frmFrictions chosen;
     chosen.setCtlInput(callerBox);
     dialogs.QueueModal(QStringLiteral("frmFrictions"), [](QWidget *w) {
         auto *lst = w->findChild<QListWidget *>(QStringLiteral("lstFrictions"));
@@ -159,7 +159,7 @@ TEST_F(PickListTest, FrictionListWritesTheCoefficientAndClosesWhenItLosesTheActi
     EXPECT_EQ(callerBox->text(), "0.005");
 
     callerBox->setText(QStringLiteral("0.3"));
-    frmFrictions left;
+    mechanisms::frmFrictions left;
     left.setCtlInput(callerBox);
     left.show();
     left.findChild<QListWidget *>(QStringLiteral("lstFrictions"))->setCurrentRow(0);

@@ -160,8 +160,8 @@ TEST_F(RecalculationTest, AFailureIsReportedOnceAndARefusalIsOnlyTold)
     const std::int32_t unknownUnit = Mechanism(
         "Rotary", {{"sngFt", 5.0}, {"strFtUnits", UnitCode("furlong")}, {"logResultsCalculated", false}});
     const QVariantMap before = Row(unknownUnit);
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(mechanisms::MechanismRecalculate(unknownUnit, texts::ShowNotice));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "MechanismRecalculate");

@@ -23,9 +23,9 @@ namespace {
 
 class ReducerWindowTest : public PartsFixture {
 protected:
-    std::unique_ptr<frmReducer> Editor(const char *type = "Reducer 1")
+    std::unique_ptr<mechanisms::frmReducer> Editor(const char *type = "Reducer 1")
     {
-        auto editor = std::make_unique<frmReducer>();
+        auto editor = std::make_unique<mechanisms::frmReducer>();
         editor->setFrmMainForm(&owner);
         editor->setReducerType(QLatin1String(type));
         return editor;

@@ -31,30 +31,31 @@ protected:
         RegisterShaftMechanismWindows();
     }
 
-    std::unique_ptr<MechanismWindow> Create(const char *name)
+    std::unique_ptr<mechanisms::MechanismWindow> Create(const char *name)
     {
-        auto *window = qobject_cast<MechanismWindow *>(ui::Windows().Create(QLatin1String(name)));
+        auto *window = qobject_cast<mechanisms::MechanismWindow *>(ui::Windows().Create(QLatin1String(name)));
         EXPECT_NE(window, nullptr) << name;
-        return std::unique_ptr<MechanismWindow>(window);
+        return std::unique_ptr<mechanisms::MechanismWindow>(window);
     }
-    std::unique_ptr<MechanismWindow> CreateSaved(const char *name, std::int32_t mechId)
+    std::unique_ptr<mechanisms::MechanismWindow> CreateSaved(const char *name, std::int32_t mechId)
     {
         Flags().NewMechanism = false;
         Current().CurrentMechID = mechId;
         MechanismRow(mechId);
         return Create(name);
     }
-    static void Type(MechanismWindow &window, const char *member, const char *box, int index, const char *text)
+    static void Type(mechanisms::MechanismWindow &window, const char *member, const char *box, int index,
+                     const char *text)
     {
         QLineEdit *field = PartBox(window, member, box, index);
         ASSERT_NE(field, nullptr) << member << " " << box;
         field->setText(QLatin1String(text));
     }
-    static QPushButton *PartWindowButton(MechanismWindow &window, const char *member, const char *button)
+    static QPushButton *PartWindowButton(mechanisms::MechanismWindow &window, const char *member, const char *button)
     {
         return window.PartWindow(QLatin1String(member))->findChild<QPushButton *>(QLatin1String(button));
     }
-    static void Units(MechanismWindow &window, const char *member, const char *list, const char *unit)
+    static void Units(mechanisms::MechanismWindow &window, const char *member, const char *list, const char *unit)
     {
         auto *units = window.PartWindow(QLatin1String(member))->findChild<QComboBox *>(QLatin1String(list));
         ASSERT_NE(units, nullptr) << list;
@@ -165,7 +166,7 @@ TEST_F(ShaftWindowTest, TheRotarySummaryShowsItsGroupsAndLeadsBackToThePartWindo
         projectId, QStringLiteral("Dial"), QStringLiteral("Rotary"),
         {{"LoadCouplingID", coupling}, {"intDriveRollCount", 4}, {"sngFadd", 25.0}, {"strFaddUnits", UnitCode("N")}});
     auto window = CreateSaved("frmRotary", mechId);
-    auto *disc = dynamic_cast<CoreRollForm *>(window->PartWindow(QStringLiteral("frmDiscTable")));
+    auto *disc = dynamic_cast<mechanisms::CoreRollForm *>(window->PartWindow(QStringLiteral("frmDiscTable")));
     ASSERT_NE(disc, nullptr);
     EXPECT_EQ(disc->CylinderID(), -1) << "no disc row: the disc editor starts at its defaults";
 
@@ -226,7 +227,7 @@ TEST_F(ShaftWindowTest, DirectEntryStoresTheTypedLoadAndAlwaysComputes)
         EXPECT_TRUE(values[0].startsWith(QStringLiteral("10"))) << values[0].toStdString();
         EXPECT_TRUE(values[1].startsWith(QStringLiteral("25"))) << values[1].toStdString();
     });
-    window->findChild<PictureButton *>(QStringLiteral("cmdResults"))->click();
+    window->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdResults"))->click();
 }
 
 // The inertia box shows six decimals, but what is stored is the number typed: 0.0000474, never 0.000047.
@@ -266,7 +267,8 @@ TEST_F(ShaftWindowTest, DirectEntryMarksTheReducersChooserAndAUnitPickAsChanges)
     auto window = CreateSaved("frmDirectDataEntry", mechId);
     EXPECT_FALSE(Flags().DataChanged);
     window->PartButtonClick(QStringLiteral("cmdReducers"));
-    auto *chooser = qobject_cast<frmLeadScrewReducers *>(window->PartWindow(QStringLiteral("frmLeadScrewReducers")));
+    auto *chooser = qobject_cast<mechanisms::frmLeadScrewReducers *>(
+        window->PartWindow(QStringLiteral("frmLeadScrewReducers")));
     ASSERT_NE(chooser, nullptr);
     chooser->cmdExit_Click();
     EXPECT_EQ(window->State(QStringLiteral("ReducersState")), "Valid");

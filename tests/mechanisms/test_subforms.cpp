@@ -36,13 +36,13 @@ protected:
         RegisterSubForms();
     }
 
-    std::unique_ptr<SimplePartWindow> Open(const char *name)
+    std::unique_ptr<mechanisms::SimplePartWindow> Open(const char *name)
     {
-        auto *window = dynamic_cast<SimplePartWindow *>(ui::Windows().Create(QLatin1String(name)));
+        auto *window = dynamic_cast<mechanisms::SimplePartWindow *>(ui::Windows().Create(QLatin1String(name)));
         EXPECT_NE(window, nullptr) << name;
         window->setFrmMainForm(&owner);
         window->show();
-        return std::unique_ptr<SimplePartWindow>(window);
+        return std::unique_ptr<mechanisms::SimplePartWindow>(window);
     }
 
     static void Leave(QLineEdit *box)
@@ -260,7 +260,7 @@ TEST_F(SubFormTest, SubFormsWriteAndReadTheMechanismRow)
 
 TEST_F(SubFormTest, TheChooserOpensTheOwnersEditorsModal)
 {
-    auto *chooser = new frmLeadScrewReducers(&owner);
+    auto *chooser = new mechanisms::frmLeadScrewReducers(&owner);
     chooser->setFrmMainForm(&owner);
     for (const char *member : {"frmCoupling1", "frmReducer1", "frmCoupling2", "frmReducer2"}) {
         auto *editor = new QDialog(&owner);

@@ -54,9 +54,9 @@ protected:
                           {QStringLiteral("DisplayOrder"), order}});
     }
 
-    std::unique_ptr<frmPowerSupplySize> Open(QObject *caller = nullptr)
+    std::unique_ptr<power::frmPowerSupplySize> Open(QObject *caller = nullptr)
     {
-        auto window = std::make_unique<frmPowerSupplySize>();
+        auto window = std::make_unique<power::frmPowerSupplySize>();
         window->setProperty("strProjectName", QStringLiteral("Project"));
         window->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(caller));
         window->show();
@@ -450,9 +450,9 @@ TEST_F(PowerWindow, AFailedPrintLeavesTheEarlierDocumentAsItWas)
     };
 
     writeEarlier();
-    std::vector<errors::ReportedError> reported;
+    std::vector<error_dialog::ReportedError> reported;
     setupPrints();
-    errors::ExpectErrorReport(dialogs_, reported);
+    error_dialog::ExpectErrorReport(dialogs_, reported);
     {
         pdf::ScopedWriterFactory fullDisk([] { return std::make_shared<reporttest::FullDiskAtEndWriter>(); });
         window->cmdPrint_Click();
@@ -572,7 +572,7 @@ protected:
         Choose(*window_, "optBusPowerBy(3)");
     }
 
-    static QStringList Entries(const frmEditPercents &dialog)
+    static QStringList Entries(const power::frmEditPercents &dialog)
     {
         QStringList texts;
         auto *list = dialog.findChild<QListWidget *>(QStringLiteral("lstMechanisms"));
@@ -581,24 +581,24 @@ protected:
         return texts;
     }
 
-    static void ChooseEntry(frmEditPercents &dialog, int row)
+    static void ChooseEntry(power::frmEditPercents &dialog, int row)
     {
         dialog.findChild<QListWidget *>(QStringLiteral("lstMechanisms"))->item(row)->setSelected(true);
     }
 
     std::vector<std::int32_t> ids_;
-    std::unique_ptr<frmPowerSupplySize> window_;
+    std::unique_ptr<power::frmPowerSupplySize> window_;
 };
 
 TEST_F(PercentDialog, ListsTheSelectedAxesInListOrder)
 {
     SelectRows(*window_, {1, 2});
-    frmEditPercents dialog(*window_);
+    power::frmEditPercents dialog(*window_);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Edit percent rated power"));
     EXPECT_EQ(Entries(dialog), QStringList({QStringLiteral("B\t100.0"), QStringLiteral("C\t100.0")}));
 
     SelectRows(*window_, {});
-    frmEditPercents empty(*window_);
+    power::frmEditPercents empty(*window_);
     EXPECT_TRUE(Entries(empty).isEmpty());
 }
 
@@ -610,7 +610,7 @@ TEST_F(PercentDialog, LeavingThePercentBoxStoresTheValue)
         float stored;
     };
     for (const Case &c : {Case{"45.678", 0.457f}, Case{"", 0.0f}, Case{"-20", -0.2f}, Case{"150", 1.5f}}) {
-        frmEditPercents dialog(*window_);
+        power::frmEditPercents dialog(*window_);
         ChooseEntry(dialog, 0);
         auto *box = dialog.findChild<QLineEdit *>(QStringLiteral("txtMechPercent"));
         EXPECT_EQ(box->text(), QStringLiteral("100.0"));
@@ -635,7 +635,7 @@ TEST_F(PercentDialog, LeavingThePercentBoxStoresTheValue)
 TEST_F(PercentDialog, NothingIsStoredWithoutAChosenMechanism)
 {
     SelectRows(*window_, {0});
-    frmEditPercents dialog(*window_);
+    power::frmEditPercents dialog(*window_);
     auto *box = dialog.findChild<QLineEdit *>(QStringLiteral("txtMechPercent"));
     LeaveBox(box, QString());
     EXPECT_FLOAT_EQ(Stored(ids_[0], "sngPercentPower").toFloat(), 1.0f);

@@ -72,8 +72,8 @@ TEST_F(DutyCycleTest, AFailedSaveIsReportedAndKeepsTheChanges)
     DutyForm("50", "fast");
     editor->profileChanged = true;
     ui::TestDialogs dialogs;
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(editor->ProfileSave());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, QStringLiteral("DutyCycleSave"));

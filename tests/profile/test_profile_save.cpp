@@ -241,8 +241,8 @@ TEST_F(ProfileSaveTest, AFailedSaveLeavesTheStoredProfileAsItWas)
 
     // The row is written, then a point cannot be: everything of this save is rolled back.
     ui::TestDialogs dialogs;
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     TriangleForm("", "50", "1", "", false);
     engineering::ProfilePoints bad;
     auto point = std::make_shared<engineering::ProfilePoint>();
@@ -276,8 +276,8 @@ TEST_F(ProfileSaveTest, ASaveWhoseCommitFailedIsNotInTheFileAndTheNextOneIs)
         SCOPED_TRACE(c.what);
         {
             ui::TestDialogs dialogs;
-            std::vector<errors::ReportedError> reports;
-            errors::ExpectErrorReport(dialogs, reports);
+            std::vector<error_dialog::ReportedError> reports;
+            error_dialog::ExpectErrorReport(dialogs, reports);
             (faults.*c.arm)(ProgramFolderPath() + QStringLiteral("mech.mdb"));
             TriangleForm("", "50", "1", "", false);
             EXPECT_FALSE(editor->ProfileSave());
@@ -324,8 +324,8 @@ TEST_F(ProfileSaveTest, ProfilePlotByCountOfStoredPoints)
 
     addPoints(99);
     ui::TestDialogs dialogs;
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(editor->ProfilePlot());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, QStringLiteral("ProfilePlot"));

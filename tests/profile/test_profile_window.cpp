@@ -175,9 +175,9 @@ TEST_F(ProfileWindowTest, OnlyTheMoveTimeIsNeverNegative)
     for (const char *name : {"txtTmTri", "txtNmLTri", "txtDispLTri", "txtAlTri", "txtTDwell"}) {
         SCOPED_TRACE(name);
         QLineEdit *box = Control<QLineEdit>(name);
-        KeyFilterKind kind{};
+        keyfilters::KeyFilterKind kind{};
         ASSERT_TRUE(HasKeyFilter(box, &kind));
-        EXPECT_EQ(kind == KeyFilterKind::PositiveNumber, QByteArray(name) == "txtTmTri");
+        EXPECT_EQ(kind == keyfilters::KeyFilterKind::PositiveNumber, QByteArray(name) == "txtTmTri");
     }
 }
 

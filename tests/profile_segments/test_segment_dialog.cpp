@@ -312,9 +312,9 @@ TEST_F(SegmentDialogTest, StoredUnitMissingFromItsListIsReportedAndTheLaterSetti
                           QStringLiteral("parsec"));
     settings::SaveSetting(QStringLiteral("TriangleSegment"), QStringLiteral("TimeUnits"), QStringLiteral("min"));
     UseMechanism("Leadscrew");
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports); // the Load's own reading
-    errors::ExpectErrorReport(dialogs, reports); // the caller's
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports); // the Load's own reading
+    error_dialog::ExpectErrorReport(dialogs, reports); // the caller's
     auto window = Open(0);
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[1].proc, "SettingsLoad");

@@ -45,7 +45,7 @@ protected:
     fixtures::ProgramFolder folder{{.demoCatalog = true}};
     ui::TestDialogs dialogs;
     desktop::ScopedOpenRecorder opened;
-    std::vector<errors::ReportedError> errors;
+    std::vector<error_dialog::ReportedError> errors;
     std::int32_t projectId = 0;
     std::int32_t mechId = 0;
 };

@@ -386,7 +386,7 @@ TEST_F(CurvePictures, AFailedSaveReachesTheSheetWhichReportsItAndPutsEverythingB
     dao::Recordset &systems = *Databases().tblSystems;
     systems.SetIndex(QStringLiteral("Primary"));
     systems.Seek(QStringLiteral("="), {301});
-    errors::ExpectErrorReport(dialogs, errors);
+    error_dialog::ExpectErrorReport(dialogs, errors);
     SectionLog document;
     EXPECT_FALSE(reports::SelectedServoSystemDataPrint(windows, document));
     ASSERT_EQ(errors.size(), 1u);

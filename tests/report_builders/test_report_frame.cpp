@@ -125,7 +125,7 @@ TEST_F(ReportFrame, AFullDiskLeavesTheEarlierDocumentAsItWas)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write(earlier);
     }
-    errors::ExpectErrorReport(dialogs, errors);
+    error_dialog::ExpectErrorReport(dialogs, errors);
     {
         ASSERT_TRUE(
             reports::OutputFileRelease(windows, QStringLiteral("MechResults.PDF"), QStringLiteral("MechResults.PDF")));

@@ -128,13 +128,13 @@ TEST_F(ReportDocuments, AReportOnAFullDiskIsOneMessageThatNamesTheFile)
     // Room for no new file at all; room for the database's small writes but not for a picture.
     for (const rlim_t room : {rlim_t(2048), rlim_t(64 * 1024)}) {
         SCOPED_TRACE(room);
-        std::vector<errors::ReportedError> reported;
+        std::vector<error_dialog::ReportedError> reported;
         {
             fixtures::DiskLimit full(room);
             dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
                 setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
             });
-            errors::ExpectErrorReport(dialogs, reported);
+            error_dialog::ExpectErrorReport(dialogs, reported);
             reports::MechanismReportsPrint(nullptr, {});
         }
         ASSERT_EQ(reported.size(), 1u);
@@ -313,8 +313,8 @@ TEST_F(ReportDocuments, CatalogDocumentsOfThreeKinds)
 TEST_F(ReportDocuments, ASheetThatFailsIsReportedUnderItsName)
 {
     ui::ScopedWindowFactory noDriveWindow(QStringLiteral("frmAmpSpecs"), [](QWidget *) { return nullptr; });
-    std::vector<errors::ReportedError> reported;
-    errors::ExpectErrorReport(dialogs, reported);
+    std::vector<error_dialog::ReportedError> reported;
+    error_dialog::ExpectErrorReport(dialogs, reported);
     delete ui::OpenWindow(QStringLiteral("AmpSpecsPrint"), nullptr);
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0].proc, "AmpSpecsPrint");

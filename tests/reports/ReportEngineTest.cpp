@@ -322,9 +322,9 @@ TEST_F(ReportEngineTest, TemplateFailuresStopTheRun)
 
 TEST_F(ReportEngineTest, ReportWithoutDocumentIsReported)
 {
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs_, reports);
-    errors::ExpectErrorReport(dialogs_, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs_, reports);
+    error_dialog::ExpectErrorReport(dialogs_, reports);
     auto report = NewReport(kMargins + QStringList{"[~Page Header]", "Text=x", "Line=0", "EndText"} + kFooter);
     report->setCurrentPDF(nullptr);
     EXPECT_EQ(report->ReportPrint(), -1);

@@ -65,10 +65,10 @@ protected:
 
     QStringList PageFilesOnDisk() const { return QDir(folder_.Path()).entryList({"pv*.tmp"}, QDir::Files); }
 
-    std::shared_ptr<Report> NewReport(const QStringList &details)
+    std::shared_ptr<reports::Report> NewReport(const QStringList &details)
     {
         WriteTemplate(kMechanisms + details + kFooter);
-        auto report = Report::Create();
+        auto report = reports::Report::Create();
         report->setReportFile("test.rpt");
         return report;
     }
@@ -139,7 +139,7 @@ TEST_F(ReportPreviewTest, TextsAlignOnTheDrawableAreaAndKeepTheFontBefore)
                   TextItem("Text=right", {"Y=2", "X=5", "Alignment=Right"}) +
                   TextItem("Text=low", {"Y=20", "FontSize=10"}) +
                   QStringList{"ProfileTorqueValue=", "Y=3", "EndText", "end"} + kFooter);
-    auto report = Report::Create();
+    auto report = reports::Report::Create();
     report->setReportFile("test.rpt");
     report->setOutputDevice(1);
     ASSERT_EQ(report->ReportPrint(), 0);
@@ -160,7 +160,7 @@ TEST_F(ReportPreviewTest, GraphicLinesTakeTheirSlotAndUnreadablePicturesArePasse
                   QStringList{"Graphic Line=", "Line=1", "Length=2", "EndGraphic", "Image=missing.bmp", "Line=0",
                               "EndImage", "Image=pic.bmp", "X=0.5", "Line=1", "EndImage"} +
                   TextItem("Text=after", {"Line=2"}) + QStringList{"end"} + kFooter);
-    auto report = Report::Create();
+    auto report = reports::Report::Create();
     report->setReportFile("test.rpt");
     report->setOutputDevice(1);
     ASSERT_EQ(report->ReportPrint(), 0);
@@ -179,7 +179,7 @@ TEST_F(ReportPreviewTest, PreviewRunSavesPagePicturesAndShowsPageOne)
     auto report = NewReport(TextItem("Field=MechName", {"Line=1", "FontSize=10", "FontName=Arial"}) +
                             QStringList{"end"});
     ASSERT_EQ(report->ReportPrint(), 0);
-    frmReportPreview *preview = report->PreviewWindow();
+    reports::frmReportPreview *preview = report->PreviewWindow();
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->isVisible());
     EXPECT_GE(preview->PageCount(), 2);
@@ -198,7 +198,7 @@ TEST_F(ReportPreviewTest, PreviewRunSavesPagePicturesAndShowsPageOne)
         preview->cmdNextPage_Click();
     EXPECT_EQ(preview->CurrentPage(), preview->PageCount());
 
-    std::weak_ptr<Report> alive = report;
+    std::weak_ptr<reports::Report> alive = report;
     report.reset(); // the open window keeps the report
     ASSERT_FALSE(alive.expired());
     preview->findChild<QPushButton *>("cmdExit")->click();
@@ -211,7 +211,7 @@ TEST_F(ReportPreviewTest, ArrowKeysScrollWithinTheirRange)
     fixtures::AddMechanism(projectId_, "Only");
     auto report = NewReport(TextItem("Field=MechName", {"Line=1"}) + QStringList{"end"});
     ASSERT_EQ(report->ReportPrint(), 0);
-    frmReportPreview *preview = report->PreviewWindow();
+    reports::frmReportPreview *preview = report->PreviewWindow();
     ASSERT_NE(preview, nullptr);
     EXPECT_FALSE(preview->findChild<QPushButton *>("cmdNextPage")->isVisibleTo(preview)); // one page
     auto *vertical = preview->findChild<QScrollBar *>("vscrlPreview");
@@ -233,7 +233,7 @@ TEST_F(ReportPreviewTest, PrinterToolPrintsTheSameReportAndClosesThePreview)
     fixtures::AddMechanism(projectId_, "Only");
     auto report = NewReport(TextItem("Field=MechName", {"Line=1"}) + QStringList{"end"});
     ASSERT_EQ(report->ReportPrint(), 0);
-    frmReportPreview *preview = report->PreviewWindow();
+    reports::frmReportPreview *preview = report->PreviewWindow();
     ASSERT_NE(preview, nullptr);
     preview->picPrinterTool_Click();
     EXPECT_EQ(printed_.ended, 1);
@@ -247,7 +247,7 @@ TEST_F(ReportPreviewTest, MinimumLineHeightStartsEverySlot)
     WriteTemplate(QStringList{"[~Margins]", "MinLineHeight=0.3", "[~Page Header]"} +
                   TextItem("Text=a", {"Line=0", "FontSize=10"}) + TextItem("Text=b", {"Line=2", "FontSize=10"}) +
                   kFooter);
-    auto report = Report::Create();
+    auto report = reports::Report::Create();
     report->setReportFile("test.rpt");
     report->setOutputDevice(1);
     ASSERT_EQ(report->ReportPrint(), 0);
@@ -260,7 +260,7 @@ TEST_F(ReportPreviewTest, MinimumLineHeightStartsEverySlot)
 TEST_F(ReportPreviewTest, FailuresStopTheRunWithoutShowingAnything)
 {
     WriteTemplate({"[~Page Header]", "Text=x", "Line=0", "EndText"});
-    auto report = Report::Create();
+    auto report = reports::Report::Create();
     report->setReportFile("test.rpt");
     dialogs_.QueueAnswer(ui::Answer::OK);
     EXPECT_EQ(report->ReportPrint(), -1); // no margins: the template is named as damaged

@@ -105,8 +105,8 @@ TEST_F(ReportRecordsTest, DetailsPrintOncePerSelectedRecordInOrder)
 TEST_F(ReportRecordsTest, CriteriaCannotChangeTheDatabase)
 {
     fixtures::AddMechanism(projectId_, "Kept");
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs_, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs_, reports);
     auto report = NewReport(TextItem("Field=MechName", {"Line=1"}));
     report->setRecordSelectionCriteria("1=1; DELETE FROM LeadScrews");
     EXPECT_EQ(report->ReportPrint(), -1);
@@ -278,8 +278,8 @@ TEST(ReportDocuments, DocumentThatCannotBeWrittenIsAFaultOneWithoutAViewerIsNot)
     ui::TestDialogs dialogs;
     desktop::ScopedOpenRecorder opened;
     opened.SetResult(false);
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     PDFReport report;
     report.setOutputFilename("Missing.pdf");
     EXPECT_FALSE(report.PDFInitialize(folder.File("no such folder/Missing.pdf")));

@@ -64,7 +64,7 @@ TEST_F(ReportSetupTest, LoadsDefaultsAndTheProjectsPreparedFor)
     QFile leftover(folder_.File("pv1245.tmp"));
     ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
     leftover.close();
-    frmReportSetup dialog;
+    reports::frmReportSetup dialog;
     ASSERT_TRUE(dialog.Loaded());
     EXPECT_EQ(dialog.windowTitle(), "Report setup");
     EXPECT_EQ(Text(&dialog, "txtPreparedByName"), "Grace");
@@ -77,9 +77,9 @@ TEST_F(ReportSetupTest, LoadsDefaultsAndTheProjectsPreparedFor)
     EXPECT_TRUE(ReportSetup().PreviewOnly());
     EXPECT_FALSE(ReportSetup().PrinterSelectVisible());
     for (const char *box : {"txtPreparedByName", "txtPreparedForPhone"}) {
-        KeyFilterKind kind{};
+        keyfilters::KeyFilterKind kind{};
         ASSERT_TRUE(HasKeyFilter(dialog.findChild<QLineEdit *>(box), &kind)) << box;
-        EXPECT_EQ(kind, KeyFilterKind::Quote);
+        EXPECT_EQ(kind, keyfilters::KeyFilterKind::Quote);
     }
     EXPECT_EQ(dialog.findChild<QLineEdit *>("txtPreparedByName")->maxLength(), 30);
     EXPECT_EQ(dialog.findChild<QLineEdit *>("txtPreparedForName")->maxLength(), 40);
@@ -96,7 +96,7 @@ TEST_F(ReportSetupTest, EveryCaptionReadsInTheUsersLanguage)
         {20000, "Berichtseinstellungen", "'Erstellt von' als Vorgabe speichern", "Drucken", "Abbrechen"}};
     for (const Case &c : cases) {
         Flags().LanguageOffset = c.offset;
-        frmReportSetup dialog;
+        reports::frmReportSetup dialog;
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(dialog.findChild<QCheckBox *>("chkPreparedByDefault")->text(), QString::fromUtf8(c.saveDefault));
         EXPECT_EQ(dialog.findChild<QPushButton *>("cmdPrint")->text(), QString::fromUtf8(c.print));
@@ -123,7 +123,7 @@ TEST_F(ReportSetupTest, OnlyThePreviewsOwnPagePicturesAreDeleted)
     for (const auto &f : files)
         touch(folder_.File(f.name));
     {
-        frmReportSetup dialog;
+        reports::frmReportSetup dialog;
     }
     for (const auto &f : files)
         EXPECT_EQ(QFile::exists(folder_.File(f.name)), !f.deleted) << f.name;
@@ -136,7 +136,7 @@ TEST_F(ReportSetupTest, OnlyThePreviewsOwnPagePicturesAreDeleted)
     Program().AppFolder.clear();
     QDir::setCurrent(current.path());
     {
-        frmReportSetup dialog;
+        reports::frmReportSetup dialog;
     }
     QDir::setCurrent(previousCurrent);
     Program().AppFolder = previousFolder;
@@ -147,7 +147,7 @@ TEST_F(ReportSetupTest, PrintKeepsTheTextsAndStoresPreparedForWithTheProject)
 {
     settings::SaveSetting("User Info", "Name", "Grace");
     ReportSetup().CancelFlag = true;
-    frmReportSetup dialog;
+    reports::frmReportSetup dialog;
     Type(&dialog, "txtPreparedByName", "Linus");
     Type(&dialog, "txtPreparedByAddress", "Main St 1");
     Type(&dialog, "txtPreparedForCompany", "Acme");
@@ -179,7 +179,7 @@ TEST_F(ReportSetupTest, PreparedForGoesToTheReportsProjectOnly)
     };
     Databases().tblProjects->Seek("=", {other});
     {
-        frmReportSetup dialog;
+        reports::frmReportSetup dialog;
         EXPECT_EQ(Text(&dialog, "txtPreparedForName"), "Ada");
         Type(&dialog, "txtPreparedForCompany", "Acme");
         dialog.cmdPrint_Click();
@@ -193,7 +193,7 @@ TEST_F(ReportSetupTest, PreparedForGoesToTheReportsProjectOnly)
     for (const std::int32_t project : {deleted, 0}) {
         Current().CurrentProjectID = project;
         ReportSetup().CancelFlag = true;
-        frmReportSetup dialog;
+        reports::frmReportSetup dialog;
         ASSERT_TRUE(dialog.Loaded());
         EXPECT_EQ(Text(&dialog, "txtPreparedForName"), "");
         Type(&dialog, "txtPreparedForCompany", "Lost");
@@ -208,7 +208,7 @@ TEST_F(ReportSetupTest, PreparedForGoesToTheReportsProjectOnly)
 TEST_F(ReportSetupTest, TickedDefaultSavesAllFivePreparedByKeys)
 {
     settings::SaveSetting("User Info", "Phone", "123");
-    frmReportSetup dialog;
+    reports::frmReportSetup dialog;
     Type(&dialog, "txtPreparedByName", "Linus");
     Type(&dialog, "txtPreparedByPhone", "");
     dialog.findChild<QCheckBox *>("chkPreparedByDefault")->setChecked(true);
@@ -223,7 +223,7 @@ TEST_F(ReportSetupTest, CancelAndEscapeLeaveEverythingAsItWas)
     ReportSetup().PreparedByName = "Before";
     for (bool escape : {false, true}) {
         ReportSetup().CancelFlag = false;
-        frmReportSetup dialog;
+        reports::frmReportSetup dialog;
         Type(&dialog, "txtPreparedForCompany", "Changed");
         if (escape)
             dialog.reject();
@@ -271,9 +271,9 @@ TEST_F(ReportSetupTest, SearchCriteriaComeFromTheSelectedSystem)
         const std::int32_t mech = fixtures::AddMechanism(projectId_, "M", "Leadscrew", c.fields);
         Databases().tblLeadScrews->Seek("=", {mech});
         ReportSetup().GearmotorActive = !c.gearmotor;
-        std::vector<errors::ReportedError> reports;
+        std::vector<error_dialog::ReportedError> reports;
         if (!c.ok)
-            errors::ExpectErrorReport(dialogs_, reports);
+            error_dialog::ExpectErrorReport(dialogs_, reports);
         EXPECT_EQ(reports::SearchCriteriaRetrieve(), c.ok) << c.fields.value("SelectedSystem").toInt();
         if (c.ok)
             EXPECT_EQ(ReportSetup().GearmotorActive, c.gearmotor) << c.fields.value("SelectedSystem").toInt();

@@ -60,7 +60,7 @@ FirstStart::FirstStart()
     }
     StartupSettingsApply();
     RegisterProgramWindows();
-    main_ = std::make_unique<frmProjectWindow>();
+    main_ = std::make_unique<shell::frmProjectWindow>();
     main_->show();
 }
 
@@ -93,7 +93,7 @@ void FirstStart::NewProject(const QString &name)
     item->trigger();
 }
 
-MechanismWindow *FirstStart::NewMechanism(const char *windowName)
+mechanisms::MechanismWindow *FirstStart::NewMechanism(const char *windowName)
 {
     for (const shell::MechanismCommand &kind : MechanismKinds()) {
         if (kind.windowName == QLatin1String(windowName)) {
@@ -101,13 +101,13 @@ MechanismWindow *FirstStart::NewMechanism(const char *windowName)
             break;
         }
     }
-    auto *window = Shown<MechanismWindow>();
+    auto *window = Shown<mechanisms::MechanismWindow>();
     EXPECT_NE(window, nullptr) << windowName;
     EXPECT_FALSE(Main().isVisible()) << "the mechanism window shows instead of the main window";
     return window;
 }
 
-QWidget *FirstStart::PartOpen(MechanismWindow &window, const char *button, const char *member)
+QWidget *FirstStart::PartOpen(mechanisms::MechanismWindow &window, const char *button, const char *member)
 {
     window.PartButtonClick(QLatin1String(button));
     QWidget *part = window.PartWindow(QLatin1String(member));

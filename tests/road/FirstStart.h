@@ -15,8 +15,12 @@
 
 #include <memory>
 
+namespace shell {
 class frmProjectWindow;
+}
+namespace mechanisms {
 class MechanismWindow;
+}
 class frmSearchResults;
 
 namespace settings {
@@ -44,15 +48,15 @@ protected:
     FirstStart();
     ~FirstStart() override;
 
-    frmProjectWindow &Main() { return *main_; }
+    shell::frmProjectWindow &Main() { return *main_; }
     QString ProgramFile(const QString &name) const;
 
     // Main window: a new project by the Project menu, then a new mechanism of the kind by its window name.
     void NewProject(const QString &name);
-    MechanismWindow *NewMechanism(const char *windowName);
+    mechanisms::MechanismWindow *NewMechanism(const char *windowName);
 
     // A part window of the mechanism opened by its button, typed into and left with Exit.
-    QWidget *PartOpen(MechanismWindow &window, const char *button, const char *member);
+    QWidget *PartOpen(mechanisms::MechanismWindow &window, const char *button, const char *member);
     // Text typed into a box, which is then left for the next control (its leave rule runs).
     static void Type(QWidget &window, const char *box, int index, const QString &text);
     static void Type(QWidget &window, const char *box, const QString &text) { Type(window, box, -1, text); }
@@ -84,7 +88,7 @@ private:
     QTemporaryDir settingsStore_;
     QString previousFolder_;
     std::unique_ptr<settings::ScopedSettingsFolder> settings_;
-    std::unique_ptr<frmProjectWindow> main_;
+    std::unique_ptr<shell::frmProjectWindow> main_;
 };
 
 } // namespace road

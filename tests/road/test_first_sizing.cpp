@@ -76,8 +76,8 @@ protected:
     static double Field(const char *name) { return MechanismRow().Get(QLatin1String(name)).toDouble(); }
 
     // The 1/3 trapezoid over `distanceMm` in `moveTime` s with a dwell, plotted, then Exit back to the mechanism.
-    void ThirdTrapezoid(MechanismWindow &mechanism, const char *distanceMm, const char *moveTime, const char *dwell,
-                        const char *picture = nullptr)
+    void ThirdTrapezoid(mechanisms::MechanismWindow &mechanism, const char *distanceMm, const char *moveTime,
+                        const char *dwell, const char *picture = nullptr)
     {
         Click(mechanism, "cmdduviriprofile");
         auto *profile = Shown<frmTriangleProfile>();
@@ -100,7 +100,7 @@ protected:
     }
 
     // The sizing window from the mechanism's tool bar, searched with its defaults: the results window.
-    frmSearchResults *SizeSystem(MechanismWindow &mechanism, const char *picture = nullptr)
+    frmSearchResults *SizeSystem(mechanisms::MechanismWindow &mechanism, const char *picture = nullptr)
     {
         Click(mechanism, "cmdSearch");
         auto *search = Shown<frmSearch>();
@@ -118,8 +118,8 @@ protected:
 
     // A gearbox as reducer 1: reducers added, then its editor from the reducers window (modal in the lead screw
     // window, beside the others).
-    void GearboxAdd(MechanismWindow &mechanism, const char *ratio, const char *efficiency, const char *inertia,
-                    const char *picture = nullptr)
+    void GearboxAdd(mechanisms::MechanismWindow &mechanism, const char *ratio, const char *efficiency,
+                    const char *inertia, const char *picture = nullptr)
     {
         Click(mechanism, "cmdAddReducers");
         EXPECT_TRUE(mechanism.ReducersPresent());
@@ -146,7 +146,7 @@ protected:
     }
 
     // The first save of a new mechanism, under its name: stored and computed.
-    void SaveAs(MechanismWindow &mechanism, const QString &name)
+    void SaveAs(mechanisms::MechanismWindow &mechanism, const QString &name)
     {
         dialogs.QueueInput(name);
         Click(mechanism, "cmdSave");
@@ -157,7 +157,7 @@ protected:
     // The best system chosen in the list and saved with the mechanism; its name.
     QString ChooseBest(frmSearchResults &results)
     {
-        auto *list = Control<ColorListView>(results, "lvResults");
+        auto *list = Control<lists::ColorListView>(results, "lvResults");
         QTreeWidgetItem *best = BestRow(*list);
         EXPECT_NE(best, nullptr) << "no system passes every check";
         if (!best)
@@ -191,7 +191,7 @@ protected:
     }
 
     // The first row in the colour of a system that passes every check.
-    static QTreeWidgetItem *BestRow(ColorListView &list)
+    static QTreeWidgetItem *BestRow(lists::ColorListView &list)
     {
         const QColor pass = lists::ColorFromCode(search::BandColor(search::ResultClass::Pass));
         for (int i = 0; i < list.topLevelItemCount(); ++i)
@@ -209,7 +209,7 @@ TEST_F(FirstSizing, LeadScrewFromAFreshStartToThePrintedReports)
     ASSERT_NE(Current().CurrentProjectID, 0);
     Picture(&Main(), "01-project");
 
-    MechanismWindow *mechanism = NewMechanism("frmLeadScrewMain");
+    mechanisms::MechanismWindow *mechanism = NewMechanism("frmLeadScrewMain");
     ASSERT_NE(mechanism, nullptr);
 
     QWidget *screw = PartOpen(*mechanism, "cmdScrew", "frmLeadScrewScrew");
@@ -262,7 +262,7 @@ TEST_F(FirstSizing, LeadScrewFromAFreshStartToThePrintedReports)
 
     frmSearchResults *results = SizeSystem(*mechanism, "10-size-system");
     ASSERT_NE(results, nullptr);
-    ASSERT_GT(Control<ColorListView>(*results, "lvResults")->topLevelItemCount(), 0);
+    ASSERT_GT(Control<lists::ColorListView>(*results, "lvResults")->topLevelItemCount(), 0);
 
     // The best system: the list runs from the smallest continuous-torque margin up, so the first row that passes
     // every check is the smallest system that does the job.
@@ -277,7 +277,7 @@ TEST_F(FirstSizing, LeadScrewFromAFreshStartToThePrintedReports)
     const double t1 = 0.275147 + alpha * jm, t2 = 2.73821e-3, t3 = -0.237861 - alpha * jm;
     const double rms = std::sqrt((t1 * t1 + t2 * t2 + t3 * t3) * 0.2 / 1.0);
     const double inertiaRatio = 1.62639e-4 / jm;
-    ExpectByHand(Number(Control<ColorListView>(*results, "lvResults")->currentItem()->text(5)), inertiaRatio,
+    ExpectByHand(Number(Control<lists::ColorListView>(*results, "lvResults")->currentItem()->text(5)), inertiaRatio,
                  "inertia ratio in the list");
 
     dialogs.QueueModal(QStringLiteral("frmSearchDetails"), [&](QWidget *details) {
@@ -319,7 +319,7 @@ TEST_F(FirstSizing, LeadScrewFromAFreshStartToThePrintedReports)
 TEST_F(FirstSizing, RackAndPinionAxis)
 {
     NewProject(QStringLiteral("Gantry"));
-    MechanismWindow *mechanism = NewMechanism("frmRackAndPinion");
+    mechanisms::MechanismWindow *mechanism = NewMechanism("frmRackAndPinion");
     ASSERT_NE(mechanism, nullptr);
 
     QWidget *slide = PartOpen(*mechanism, "cmdSlide", "frmSlideRack");
@@ -358,7 +358,7 @@ TEST_F(FirstSizing, RackAndPinionAxis)
 TEST_F(FirstSizing, ConveyorAxis)
 {
     NewProject(QStringLiteral("Case packer"));
-    MechanismWindow *mechanism = NewMechanism("frmConveyor");
+    mechanisms::MechanismWindow *mechanism = NewMechanism("frmConveyor");
     ASSERT_NE(mechanism, nullptr);
 
     QWidget *part = PartOpen(*mechanism, "cmdPart", "frmPartConveyor");

@@ -384,7 +384,7 @@ protected:
         return shown;
     }
 
-    MechanismWindow *Open(const shell::MechanismCommand &kind, std::int32_t mechId)
+    mechanisms::MechanismWindow *Open(const shell::MechanismCommand &kind, std::int32_t mechId)
     {
         if (mechId < 0) {
             ClickIn(Main(), kind.buttonName.toLatin1().constData());
@@ -392,7 +392,7 @@ protected:
             Main().TreeSelect(projectId_, mechId);
             Do([this] { Main().MechanismOpen(); });
         }
-        auto *window = Shown<MechanismWindow>();
+        auto *window = Shown<mechanisms::MechanismWindow>();
         EXPECT_NE(window, nullptr) << kind.windowName.toStdString();
         if (window)
             EXPECT_FALSE(Main().isVisible()) << kind.windowName.toStdString();
@@ -400,7 +400,7 @@ protected:
     }
 
     // Every part window by its button, left with its Exit.
-    void Parts(MechanismWindow &mechanism, bool typeInputs)
+    void Parts(mechanisms::MechanismWindow &mechanism, bool typeInputs)
     {
         for (const mechanisms::PartButtonSpec &spec : mechanism.Kind().buttons) {
             if (spec.partWindow == mechanism.Kind().pageMember)
@@ -433,7 +433,7 @@ protected:
         }
     }
 
-    void Profile(QPointer<MechanismWindow> mechanism, bool closeBox)
+    void Profile(QPointer<mechanisms::MechanismWindow> mechanism, bool closeBox)
     {
         ClickIn(*mechanism, "cmdduviriprofile");
         QPointer<frmTriangleProfile> profile = Shown<frmTriangleProfile>();
@@ -463,7 +463,7 @@ protected:
         EXPECT_TRUE(mechanism->isVisible()) << "the mechanism window comes back after the profile";
     }
 
-    void Size(QPointer<MechanismWindow> mechanism, bool closeBox)
+    void Size(QPointer<mechanisms::MechanismWindow> mechanism, bool closeBox)
     {
         ClickIn(*mechanism, "cmdSearch");
         QPointer<QWidget> search = ShownWindow("frmSearch");
@@ -594,7 +594,7 @@ protected:
     std::int32_t Round(const shell::MechanismCommand &kind, std::int32_t mechId, bool closeBox, bool full)
     {
         const bool saved = mechId >= 0;
-        QPointer<MechanismWindow> mechanism = Open(kind, mechId);
+        QPointer<mechanisms::MechanismWindow> mechanism = Open(kind, mechId);
         if (!mechanism)
             return mechId;
         if (full)
@@ -682,7 +682,7 @@ TEST_F(WindowLife, ASecondStartBringsAVisibleWindowToTheFront)
     Do([this] { Main().findChild<QAction *>(QStringLiteral("mnuNewProject"))->trigger(); });
 
     // A mechanism window in place of the main window: it comes to the front, the main window stays hidden.
-    QPointer<MechanismWindow> mechanism = Open(MechanismKinds().front(), -1);
+    QPointer<mechanisms::MechanismWindow> mechanism = Open(MechanismKinds().front(), -1);
     ASSERT_TRUE(mechanism);
     Activate(&Main()); // nothing: the main window is hidden
     bool front = false;
@@ -719,7 +719,7 @@ TEST_F(WindowLife, TheAboutWindowIsOneCentredFocusedWindowThatEscapeCloses)
             Do([this, language] { Main().SetLanguage(language); });
             Activate(&Main());
             Do([this] { Main().findChild<QAction *>(QStringLiteral("mnuHelpAbout"))->trigger(); }, 60);
-            QPointer<frmAbout> about = Main().findChild<frmAbout *>();
+            QPointer<shell::frmAbout> about = Main().findChild<shell::frmAbout *>();
             ASSERT_TRUE(about && about->isVisible());
             if (scrolling)
                 Do([about] { about->HoldElapsed(); }, 60);
@@ -747,7 +747,7 @@ TEST_F(WindowLife, TheProfileChartFollowsTheWindow)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under xvfb-run on the xcb platform";
     Do([this] { Main().findChild<QAction *>(QStringLiteral("mnuNewProject"))->trigger(); });
-    QPointer<MechanismWindow> mechanism = Open(MechanismKinds().front(), -1);
+    QPointer<mechanisms::MechanismWindow> mechanism = Open(MechanismKinds().front(), -1);
     ASSERT_TRUE(mechanism);
     Parts(*mechanism, true);
     ClickIn(*mechanism, "cmdSave");

@@ -240,8 +240,8 @@ TEST_F(StepRows, MaxSpeedAvailableKeepsThePlaceAndReportsAMissingCurve)
     EXPECT_EQ(curves.Index(), QStringLiteral("PointID"));
     EXPECT_EQ(curves.Bookmark(), before);
 
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs_, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs_, reports);
     EXPECT_EQ(search::StepMaxSpeedAvailable(77), -1.0f);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, QStringLiteral("StepMaxSpeedAvailable"));

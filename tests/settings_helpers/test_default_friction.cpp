@@ -77,8 +77,8 @@ TEST_F(DefaultFriction, NumberTooLargeIsReportedAndTheValueKept)
     QLocale::setDefault(QLocale(QLocale::English));
     settings::SaveSetting("Defaults", "DefaultMu", "1e50");
     Program().DefaultFriction = 0.2;
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
 
     EXPECT_FALSE(files::DefaultFrictionGet());
 

@@ -54,7 +54,7 @@ TEST(AboutPictureScroll, OffsetAdvancesAndWrapsAtThePictureEnd)
 
 class HelpMenu : public ::testing::Test {
 protected:
-    static void Trigger(frmProjectWindow &w, const char *action)
+    static void Trigger(shell::frmProjectWindow &w, const char *action)
     {
         QAction *a = w.findChild<QAction *>(QString::fromLatin1(action));
         ASSERT_NE(a, nullptr) << action;
@@ -69,10 +69,10 @@ protected:
 
 TEST_F(HelpMenu, AboutIsOneWindowThatHoldsTheOpeningScreenThenScrollsThePicture)
 {
-    frmProjectWindow window;
+    shell::frmProjectWindow window;
     window.show();
     Trigger(window, "mnuHelpAbout");
-    frmAbout *about = window.findChild<frmAbout *>();
+    shell::frmAbout *about = window.findChild<shell::frmAbout *>();
     ASSERT_NE(about, nullptr);
     ASSERT_TRUE(about->isVisible());
     EXPECT_TRUE(about->isWindow());
@@ -86,11 +86,11 @@ TEST_F(HelpMenu, AboutIsOneWindowThatHoldsTheOpeningScreenThenScrollsThePicture)
     EXPECT_EQ(hold->interval(), 3000);
 
     Trigger(window, "mnuHelpAbout"); // asked again: the same window comes to the front
-    EXPECT_EQ(window.findChildren<frmAbout *>().size(), 1);
+    EXPECT_EQ(window.findChildren<shell::frmAbout *>().size(), 1);
 
     const QSize size = about->size();
     about->HoldElapsed();
-    frmAboutPicture *picture = about->Picture();
+    shell::frmAboutPicture *picture = about->Picture();
     ASSERT_TRUE(picture->isVisible());
     EXPECT_FALSE(about->OpeningScreen()->isVisible());
     EXPECT_EQ(about->size(), size) << "the picture takes the opening screen's place";
@@ -100,7 +100,7 @@ TEST_F(HelpMenu, AboutIsOneWindowThatHoldsTheOpeningScreenThenScrollsThePicture)
     EXPECT_EQ(scroll->interval(), 25);
     picture->ScrollTick();
     picture->ScrollTick();
-    EXPECT_EQ(picture->Offset(), 2 * frmAboutPicture::ScrollStep);
+    EXPECT_EQ(picture->Offset(), 2 * shell::frmAboutPicture::ScrollStep);
     // No other window of the program came with it.
     int shown = 0;
     for (QWidget *top : QApplication::topLevelWidgets())
@@ -109,7 +109,7 @@ TEST_F(HelpMenu, AboutIsOneWindowThatHoldsTheOpeningScreenThenScrollsThePicture)
 
     about->close();
     DeleteLaterRun();
-    EXPECT_EQ(window.findChild<frmAbout *>(), nullptr);
+    EXPECT_EQ(window.findChild<shell::frmAbout *>(), nullptr);
 }
 
 TEST_F(HelpMenu, TheAboutWindowSpeaksTheProgramsLanguageAndFollowsASwitch)
@@ -121,7 +121,7 @@ TEST_F(HelpMenu, TheAboutWindowSpeaksTheProgramsLanguageAndFollowsASwitch)
         {0, "About Quarveltonix", "Click to close.", "&Close"},
         {2, "Über Quarveltonix", "Zum Schließen klicken.", "&Schließen"},
     };
-    const auto expect = [](frmAbout &about, const auto &c) {
+    const auto expect = [](shell::frmAbout &about, const auto &c) {
         EXPECT_EQ(about.windowTitle(), QString::fromUtf8(c.title));
         const auto *status = about.OpeningScreen()->findChild<QLabel *>(QStringLiteral("lblStatus"));
         ASSERT_NE(status, nullptr);
@@ -129,10 +129,10 @@ TEST_F(HelpMenu, TheAboutWindowSpeaksTheProgramsLanguageAndFollowsASwitch)
         EXPECT_EQ(about.findChild<QPushButton *>(QStringLiteral("cmdClose"))->text(), QString::fromUtf8(c.close));
     };
     for (const auto &c : cases) {
-        frmProjectWindow window;
+        shell::frmProjectWindow window;
         window.SetLanguage(c.language);
         Trigger(window, "mnuHelpAbout");
-        frmAbout *about = window.findChild<frmAbout *>();
+        shell::frmAbout *about = window.findChild<shell::frmAbout *>();
         ASSERT_NE(about, nullptr);
         expect(*about, c);
         window.SetLanguage(2 - c.language); // switched while the window is open
@@ -148,10 +148,10 @@ TEST_F(HelpMenu, TheAboutWindowClosesByItsButtonEscapeOrAClick)
 {
     const struct {
         const char *how;
-        std::function<void(frmAbout &)> close;
+        std::function<void(shell::frmAbout &)> close;
     } ways[] = {
         {"Close button",
-         [](frmAbout &about) {
+         [](shell::frmAbout &about) {
              auto *button = about.findChild<QPushButton *>(QStringLiteral("cmdClose"));
              ASSERT_NE(button, nullptr);
              EXPECT_TRUE(button->isVisible());
@@ -159,12 +159,12 @@ TEST_F(HelpMenu, TheAboutWindowClosesByItsButtonEscapeOrAClick)
              button->click();
          }},
         {"Escape",
-         [](frmAbout &about) {
+         [](shell::frmAbout &about) {
              QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
              QCoreApplication::sendEvent(about.focusWidget() ? about.focusWidget() : &about, &escape);
          }},
         {"a click on the face",
-         [](frmAbout &about) {
+         [](shell::frmAbout &about) {
              QWidget *face = about.Picture()->isVisible()
                                  ? static_cast<QWidget *>(about.Picture())
                                  : about.OpeningScreen()->findChild<QLabel *>(QStringLiteral("lblTitle"));
@@ -177,9 +177,9 @@ TEST_F(HelpMenu, TheAboutWindowClosesByItsButtonEscapeOrAClick)
     for (const auto &way : ways) {
         for (const bool scrolling : {false, true}) {
             SCOPED_TRACE(std::string(way.how) + (scrolling ? ", scrolling" : ", holding"));
-            frmProjectWindow window;
+            shell::frmProjectWindow window;
             Trigger(window, "mnuHelpAbout");
-            QPointer<frmAbout> about = window.findChild<frmAbout *>();
+            QPointer<shell::frmAbout> about = window.findChild<shell::frmAbout *>();
             ASSERT_TRUE(about);
             if (scrolling)
                 about->HoldElapsed();
@@ -188,7 +188,7 @@ TEST_F(HelpMenu, TheAboutWindowClosesByItsButtonEscapeOrAClick)
             DeleteLaterRun();
             EXPECT_TRUE(about.isNull());
             Trigger(window, "mnuHelpAbout"); // a new About after the last one ended
-            EXPECT_NE(window.findChild<frmAbout *>(), nullptr);
+            EXPECT_NE(window.findChild<shell::frmAbout *>(), nullptr);
         }
     }
 }
@@ -210,7 +210,7 @@ TEST_F(HelpMenu, WebPageOpensOnlyAConfiguredHttpAddress)
         {"example.com", true, nullptr, "only http and https"},
         {"https://example.com", false, "https://example.com", "No web browser could open"},
     };
-    frmProjectWindow window;
+    shell::frmProjectWindow window;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.setting ? c.setting : "(none)");
         settings::DeleteSetting("Settings", "WebPage");

@@ -119,8 +119,8 @@ TEST_F(DatabasesStartup, AKeyColumnTheCheckCannotAddIsOneMessage)
     const auto back = qScopeGuard([&] { database::Steps().DatabaseStructureCheck = previous; });
 
     ui::TestDialogs dialogs;
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(ProgramDatabasesOpen(texts::ShowNotice));
     EXPECT_FALSE(Databases().IsOpen());
     EXPECT_EQ(dialogs.Shown().size(), 1u);

@@ -71,7 +71,7 @@ TEST_F(MessageLanguages, EachMessageComesOutInTheLanguageTheProgramShows)
         {"lock hours old", [] { return files::LockAgeText(5 * 60 * 60); }, QStringLiteral("5 hours ago"),
          QStringLiteral("vor 5 Stunden")},
         {"program's take-over question, old lock",
-         [] { return TakeOverQuestionText(Holder(QStringLiteral("pc7"), 2 * kDay)); },
+         [] { return shell::TakeOverQuestionText(Holder(QStringLiteral("pc7"), 2 * kDay)); },
          QStringLiteral("Quarveltonix may be running on another computer, which this computer cannot check: the "
                         "lock file '/p/quarveltonix.lock', made by the computer 'pc7' 2 days ago. The lock is more "
                         "than a day old, so it was most likely left behind.\n\n"),

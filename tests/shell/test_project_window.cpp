@@ -47,19 +47,19 @@ protected:
     void SetUp() override { ResetAppState(); }
     void TearDown() override { ResetAppState(); }
 
-    static void Trigger(frmProjectWindow &w, const char *action)
+    static void Trigger(shell::frmProjectWindow &w, const char *action)
     {
         QAction *a = w.findChild<QAction *>(QString::fromLatin1(action));
         ASSERT_NE(a, nullptr) << action;
         a->trigger();
     }
-    static void Click(frmProjectWindow &w, const char *button)
+    static void Click(shell::frmProjectWindow &w, const char *button)
     {
         QPushButton *b = w.findChild<QPushButton *>(QString::fromLatin1(button));
         ASSERT_NE(b, nullptr) << button;
         b->click();
     }
-    static QStringList TreeTexts(frmProjectWindow &w)
+    static QStringList TreeTexts(shell::frmProjectWindow &w)
     {
         QStringList texts;
         auto *tree = w.findChild<QTreeWidget *>("tvProjects");
@@ -92,7 +92,7 @@ TEST_F(ProjectWindow, ExitAndClosingAskFirstAndStayOnNo)
     };
     for (const auto &c : cases) {
         ui::TestDialogs dialogs;
-        frmProjectWindow window;
+        shell::frmProjectWindow window;
         window.show();
         Flags().LanguageOffset = c.language;
         dialogs.QueueAnswer(c.answer);
@@ -115,7 +115,7 @@ TEST_F(ProjectWindow, NewUsersRoadFromNewProjectToImportBack)
     QTemporaryDir files;
     const QString exported = files.filePath("line4.txt");
     ui::TestDialogs dialogs;
-    frmProjectWindow window;
+    shell::frmProjectWindow window;
 
     dialogs.QueueInput("Line 4");
     Trigger(window, "mnuNewProject");
@@ -190,7 +190,7 @@ TEST_F(ProjectWindow, NamesLongerThanFortyAreCutAfterSayingSo)
 {
     fixtures::ProgramFolder folder;
     ui::TestDialogs dialogs;
-    frmProjectWindow window;
+    shell::frmProjectWindow window;
     dialogs.QueueInput(QString(45, u'n'));
     dialogs.QueueAnswer(ui::Answer::OK);
     Trigger(window, "mnuNewProject");
@@ -215,7 +215,7 @@ TEST_F(ProjectWindow, TreeItemsShareOneIconOfEachKind)
         fixtures::AddMechanism(id, QStringLiteral("X axis"));
         fixtures::AddMechanism(id, QStringLiteral("Y axis"));
     }
-    frmProjectWindow window;
+    shell::frmProjectWindow window;
     window.ProjectTreeFill();
     auto *tree = window.findChild<QTreeWidget *>("tvProjects");
     ASSERT_EQ(tree->topLevelItemCount(), 2);
@@ -238,7 +238,7 @@ TEST_F(ProjectWindow, MechanismCommandsCheckTheRowBeforeOpeningAWindow)
     const std::int32_t project = fixtures::AddProject("P");
     const std::int32_t screw = fixtures::AddMechanism(project, "Screw", "Leadscrew", {{"logResultsCalculated", false}});
     const std::int32_t gone = fixtures::AddMechanism(project, "Gone", "Leadscrew");
-    frmProjectWindow window;
+    shell::frmProjectWindow window;
     window.show();
 
     // With only the project chosen, the commands on a mechanism say what to choose instead of doing nothing.
@@ -291,7 +291,7 @@ TEST_F(ProjectWindow, MechanismCommandsCheckTheRowBeforeOpeningAWindow)
 TEST_F(ProjectWindow, BrowseCatalogBringsAnOpenBrowserBack)
 {
     fixtures::ProgramFolder folder;
-    frmProjectWindow window;
+    shell::frmProjectWindow window;
     window.show();
     // The browser is one of a kind: opening it again gives the one that is open.
     QPointer<QWidget> browser;
@@ -319,7 +319,7 @@ TEST_F(ProjectWindow, LanguageTooltipsAndHelp)
     const QString previous = Program().AppFolder;
     Program().AppFolder = programFolder.path() + '/';
     {
-        frmProjectWindow window;
+        shell::frmProjectWindow window;
         QAction *tooltips = window.findChild<QAction *>("mnuHelpTooltips");
         EXPECT_TRUE(tooltips->isChecked());
 
@@ -397,7 +397,7 @@ TEST_F(ProjectWindow, PowerSupplySizingHidesTheMainWindowUntilItCloses)
     fixtures::AddProject("Line C");
     QWidget *opened = nullptr;
     ui::ScopedWindowFactory fake("frmPowerSupplySize", [&](QWidget *) { return opened = new QWidget; });
-    frmProjectWindow window;
+    shell::frmProjectWindow window;
     window.show();
     window.TreeSelect(project);
     Trigger(window, "mnuPowerSupply");
@@ -420,7 +420,7 @@ TEST_F(ProjectWindow, ReportsWithNoMechanismChosenSaysSoAndPrintsNothing)
     const std::int32_t infeed = fixtures::AddMechanism(packaging, "Infeed axis", "Leadscrew");
     const std::int32_t empty = fixtures::AddProject("Line C");
     ui::TestDialogs dialogs; // a report would ask for its set-up first
-    frmProjectWindow window;
+    shell::frmProjectWindow window;
     window.show();
     window.TreeSelect(packaging, infeed);
     window.TreeSelect(empty);
@@ -440,7 +440,7 @@ TEST_F(ProjectWindow, DeletesLeaveNoRowsAndNewOnesGetNewIds)
     const std::int32_t last = FullMechanismAdd(project, "Outfeed axis", 2);
     const QVariantMap rowOf[] = {RowOf("LeadScrews", "MechID", mech), RowOf("LeadScrews", "MechID", last)};
     ui::TestDialogs dialogs;
-    frmProjectWindow window;
+    shell::frmProjectWindow window;
     window.ProjectTreeFill();
 
     window.TreeSelect(project, last);
@@ -474,14 +474,14 @@ TEST_F(ProjectWindow, ExchangeFilesGetTheirExtensionAndImportsAreToldApart)
     // The settings file is a folder: every write of the store fails.
     ASSERT_TRUE(QDir().mkpath(settings::StoreFile()));
     ui::TestDialogs dialogs;
-    std::vector<errors::ReportedError> reports;
-    frmProjectWindow window;
+    std::vector<error_dialog::ReportedError> reports;
+    shell::frmProjectWindow window;
     window.ProjectTreeFill();
 
     window.TreeSelect(project);
     dialogs.QueueSaveFile(files.filePath("packaging"));
     dialogs.QueueAnswer(ui::Answer::OK);
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     Trigger(window, "mnuFileExport");
     EXPECT_TRUE(QFileInfo::exists(files.filePath("packaging.txt")));
     EXPECT_FALSE(QFileInfo::exists(files.filePath("packaging")));
@@ -517,7 +517,7 @@ TEST_F(ProjectWindow, ExchangeFilesGetTheirExtensionAndImportsAreToldApart)
 
     dialogs.QueueOpenFile(files.filePath("packaging.txt"));
     dialogs.QueueAnswer(ui::Answer::OK);
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     Trigger(window, "mnuFileImport");
     EXPECT_EQ(TreeTexts(window),
               QStringList({"Packaging line", "  Infeed axis", "Copy of Packaging line", "  Infeed axis"}));
@@ -530,7 +530,7 @@ TEST_F(ProjectWindow, ExchangeFilesGetTheirExtensionAndImportsAreToldApart)
 // Alt and a letter reach one item of a menu, in every language, and every item has one.
 TEST_F(ProjectWindow, MenusGiveEveryItemAnAltLetterOfItsOwn)
 {
-    frmProjectWindow window;
+    shell::frmProjectWindow window;
     for (const int language : {0, 2, 0}) {
         window.SetLanguage(language);
         std::vector<std::pair<QString, QList<QAction *>>> menus{
@@ -569,7 +569,7 @@ TEST_F(ProjectWindow, BadImportFileSaysSoAndChangesNothing)
     bad.close();
 
     ui::TestDialogs dialogs;
-    frmProjectWindow window;
+    shell::frmProjectWindow window;
     dialogs.QueueOpenFile(bad.fileName());
     dialogs.QueueAnswer(ui::Answer::OK);
     Trigger(window, "mnuFileImport");

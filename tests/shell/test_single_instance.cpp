@@ -17,27 +17,27 @@
 TEST(SingleInstance, SecondCopyInTheSameFolderSeesTheFirst)
 {
     QTemporaryDir folder;
-    auto first = std::make_unique<SingleInstance>(folder.path());
+    auto first = std::make_unique<shell::SingleInstance>(folder.path());
     EXPECT_FALSE(first->AnotherCopyRuns());
-    SingleInstance second(folder.path());
+    shell::SingleInstance second(folder.path());
     EXPECT_TRUE(second.AnotherCopyRuns());
 
     QTemporaryDir otherFolder;
-    EXPECT_FALSE(SingleInstance(otherFolder.path()).AnotherCopyRuns());
+    EXPECT_FALSE(shell::SingleInstance(otherFolder.path()).AnotherCopyRuns());
 
     first.reset();
-    EXPECT_FALSE(SingleInstance(folder.path()).AnotherCopyRuns());
+    EXPECT_FALSE(shell::SingleInstance(folder.path()).AnotherCopyRuns());
 }
 
 TEST(SingleInstance, LockLeftByACrashedCopyIsTakenOver)
 {
     QTemporaryDir folder;
-    QFile lock(QDir(folder.path()).filePath(SingleInstance::LockFileName()));
+    QFile lock(QDir(folder.path()).filePath(shell::SingleInstance::LockFileName()));
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
     // A process number no running process has (above the kernel's limit).
     lock.write("99999999\nquarveltonix\n" + QSysInfo::machineHostName().toLocal8Bit() + "\n");
     lock.close();
-    EXPECT_FALSE(SingleInstance(folder.path()).AnotherCopyRuns());
+    EXPECT_FALSE(shell::SingleInstance(folder.path()).AnotherCopyRuns());
 }
 
 // A later copy asks the running one to come to the front and hears whether the window system let it; with
@@ -45,8 +45,8 @@ TEST(SingleInstance, LockLeftByACrashedCopyIsTakenOver)
 TEST(SingleInstance, LaterCopyAsksTheRunningOneToComeToTheFront)
 {
     QTemporaryDir folder;
-    SingleInstance first(folder.path());
-    SingleInstance second(folder.path());
+    shell::SingleInstance first(folder.path());
+    shell::SingleInstance second(folder.path());
     ASSERT_TRUE(second.AnotherCopyRuns());
     EXPECT_FALSE(second.AskRunningCopyToFront(300));
 
@@ -71,7 +71,7 @@ namespace {
 // A lock file as a copy on `machine` writes it, `ageSeconds` old.
 void WriteLock(const QString &folder, const QByteArray &machine, qint64 ageSeconds)
 {
-    QFile lock(QDir(folder).filePath(SingleInstance::LockFileName()));
+    QFile lock(QDir(folder).filePath(shell::SingleInstance::LockFileName()));
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
     lock.write("4242\nquarveltonix\n" + machine + "\n");
     ASSERT_TRUE(lock.flush());
@@ -97,7 +97,7 @@ TEST(SingleInstance, ALockFromAnotherComputerIsTakenOverWhenTheUserAgrees)
         SCOPED_TRACE(c.ageText);
         QTemporaryDir folder;
         WriteLock(folder.path(), "drafting-pc-7", c.age);
-        SingleInstance instance(folder.path());
+        shell::SingleInstance instance(folder.path());
         ASSERT_TRUE(instance.AnotherCopyRuns());
         EXPECT_EQ(instance.Holder().machine, QStringLiteral("drafting-pc-7"));
 
@@ -107,13 +107,13 @@ TEST(SingleInstance, ALockFromAnotherComputerIsTakenOverWhenTheUserAgrees)
         ASSERT_EQ(dialogs.Shown().size(), 1u);
         const QString question = dialogs.Shown()[0].text;
         for (const QString &named :
-             {QDir::toNativeSeparators(QDir(folder.path()).filePath(SingleInstance::LockFileName())),
+             {QDir::toNativeSeparators(QDir(folder.path()).filePath(shell::SingleInstance::LockFileName())),
               QStringLiteral("'drafting-pc-7'"), QString::fromLatin1(c.ageText)})
             EXPECT_TRUE(question.contains(named)) << question.toStdString();
         EXPECT_EQ(question.contains(QStringLiteral("more than a day old")), c.oldNoted) << question.toStdString();
 
         EXPECT_EQ(instance.AnotherCopyRuns(), c.answer != ui::Answer::Yes);
-        QFile lock(QDir(folder.path()).filePath(SingleInstance::LockFileName()));
+        QFile lock(QDir(folder.path()).filePath(shell::SingleInstance::LockFileName()));
         ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
         const QByteArray content = lock.readAll();
         EXPECT_EQ(content.contains("drafting-pc-7"), c.answer != ui::Answer::Yes) << content.toStdString();
@@ -125,14 +125,14 @@ TEST(SingleInstance, ALockFromAnotherComputerIsTakenOverWhenTheUserAgrees)
 TEST(SingleInstance, ARunningCopyOfThisMachineIsNeverTakenOver)
 {
     QTemporaryDir folder;
-    SingleInstance first(folder.path());
-    SingleInstance second(folder.path());
+    shell::SingleInstance first(folder.path());
+    shell::SingleInstance second(folder.path());
     ASSERT_TRUE(second.AnotherCopyRuns());
     ui::TestDialogs dialogs; // no answer queued: no question may come
     EXPECT_FALSE(second.TakeOverAfterQuestion());
     EXPECT_TRUE(second.AnotherCopyRuns());
     EXPECT_TRUE(second.AlreadyRunningText().contains(
-        QDir::toNativeSeparators(QDir(folder.path()).filePath(SingleInstance::LockFileName()))))
+        QDir::toNativeSeparators(QDir(folder.path()).filePath(shell::SingleInstance::LockFileName()))))
         << second.AlreadyRunningText().toStdString();
 }
 
@@ -141,12 +141,12 @@ TEST(SingleInstance, ARunningCopyOfThisMachineIsNeverTakenOver)
 TEST(SingleInstance, ALockOfACloneOfThisMachineIsOfferedForTakeOver)
 {
     QTemporaryDir folder;
-    QFile lock(QDir(folder.path()).filePath(SingleInstance::LockFileName()));
+    QFile lock(QDir(folder.path()).filePath(shell::SingleInstance::LockFileName()));
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
     lock.write("99999999\nquarveltonix\n" + QSysInfo::machineHostName().toLocal8Bit() +
                "\n0123456789abcdef0123456789abcdef\n00000000-0000-0000-0000-000000000000\n");
     lock.close();
-    SingleInstance instance(folder.path());
+    shell::SingleInstance instance(folder.path());
     ASSERT_TRUE(instance.AnotherCopyRuns());
     ui::TestDialogs dialogs;
     dialogs.QueueAnswer(ui::Answer::Yes);

@@ -47,7 +47,7 @@ TEST_F(StartupSettings, FirstStartSavesMetricUnitsMarginsAndTheMarker)
 {
     StartupSettingsApply();
 
-    for (const QString &type : frmSetDefaultUnits::UnitTypes()) {
+    for (const QString &type : shell::frmSetDefaultUnits::UnitTypes()) {
         const QString code = Saved(Units440, type);
         EXPECT_EQ(code.size(), 10) << type.toStdString();
         EXPECT_FALSE(code.trimmed().isEmpty()) << type.toStdString();
@@ -88,7 +88,7 @@ TEST_F(StartupSettings, LaterStartsKeepTheUsersChoicesAndMendOldMassUnit)
 TEST_F(StartupSettings, WindowButtonsSelectSetsAndCancelWritesNothing)
 {
     StartupSettingsApply();
-    frmSetDefaultUnits window;
+    shell::frmSetDefaultUnits window;
     window.Load();
     auto *torque = window.findChild<QComboBox *>("cmbUnits0");
     ASSERT_NE(torque, nullptr);
@@ -134,15 +134,15 @@ TEST_F(StartupSettings, ADamagedFileIsToldOnceAndTheNextStartIsNormal)
 TEST_F(StartupSettings, AKillDuringTheDefaultUnitsSaveLeavesOneUnitSystem)
 {
     StartupSettingsApply();
-    frmSetDefaultUnits metric;
+    shell::frmSetDefaultUnits metric;
     metric.Load();
     metric.cmdMetric_Click();
-    frmSetDefaultUnits english;
+    shell::frmSetDefaultUnits english;
     english.Load();
     english.cmdEnglish_Click();
     const auto savedUnits = [] {
         QStringList all;
-        for (const QString &type : frmSetDefaultUnits::UnitTypes())
+        for (const QString &type : shell::frmSetDefaultUnits::UnitTypes())
             all << Saved(Units440, type);
         return all;
     };

@@ -45,10 +45,10 @@ W *ShownResults()
 
 // Clicks the header of the results list's column with the key, as the user does; false without that column
 // in view.
-inline bool ClickColumn(ColorListView *list, const QString &key)
+inline bool ClickColumn(lists::ColorListView *list, const QString &key)
 {
     for (int c = 0; c < list->columnCount(); ++c)
-        if (list->headerItem()->data(c, ColorListView::KeyRole).toString() == key)
+        if (list->headerItem()->data(c, lists::ColorListView::KeyRole).toString() == key)
             return fixtures::ClickHeader(list, c);
     return false;
 }

@@ -70,7 +70,7 @@ void SelectAll(QListWidget *list)
 
 std::int32_t RowSystem(const QTreeWidgetItem *row)
 {
-    return search::SystemIdOfKey(row->data(0, ColorListView::KeyRole).toString());
+    return search::SystemIdOfKey(row->data(0, lists::ColorListView::KeyRole).toString());
 }
 
 // The message boxes shown so far (modal windows aside), for a readable failure.
@@ -184,7 +184,7 @@ protected:
     // every requirement and "No" for one that fails one (a linear system failing a filter only aside).
     void MarksAgreeWithTheList(QWidget &results, const std::vector<reports::DrawnBox> &boxes)
     {
-        auto *list = Control<ColorListView>(results, "lvResults");
+        auto *list = Control<lists::ColorListView>(results, "lvResults");
         // The summary lists the systems the window lists, no others.
         QStringList listed, summarized;
         for (int i = 0; i < list->topLevelItemCount(); ++i)
@@ -238,7 +238,7 @@ protected:
         auto *showAll = Control<QCheckBox>(*results, "chkShowAll");
         if (!showAll->isChecked())
             showAll->click();
-        auto *list = Control<ColorListView>(*results, "lvResults");
+        auto *list = Control<lists::ColorListView>(*results, "lvResults");
         const int listed = list->topLevelItemCount();
         ASSERT_GT(listed, 1);
         const std::int32_t damaged = RowSystem(list->topLevelItem(0));
@@ -266,7 +266,7 @@ protected:
     }
 
     // A click on a row of the list, as the user makes it.
-    static void ClickRow(ColorListView *list, int row)
+    static void ClickRow(lists::ColorListView *list, int row)
     {
         list->setCurrentItem(list->topLevelItem(row));
         emit list->itemClicked(list->topLevelItem(row), 0);
@@ -285,7 +285,7 @@ TEST_F(KindSearch, GearmotorSearchListsAndStoresTheGearmotorCriteria)
     ASSERT_NE(results, nullptr);
     EXPECT_FALSE(window_.isVisible());
     EXPECT_TRUE(results->logComplexSearch());
-    auto *list = Control<ColorListView>(*results, "lvResults");
+    auto *list = Control<lists::ColorListView>(*results, "lvResults");
     ASSERT_GT(list->topLevelItemCount(), 0);
     const std::int32_t first = RowSystem(list->topLevelItem(0));
     EXPECT_TRUE(list->selectedItems().isEmpty()) << "nothing stored, nothing chosen for the user";
@@ -343,7 +343,7 @@ TEST_F(KindSearch, GearmotorSummaryShowsARatioNotComputedAsADash)
     auto *showAll = Control<QCheckBox>(*results, "chkShowAll");
     if (!showAll->isChecked())
         showAll->click();
-    auto *list = Control<ColorListView>(*results, "lvResults");
+    auto *list = Control<lists::ColorListView>(*results, "lvResults");
     ASSERT_GT(list->topLevelItemCount(), 0);
     const std::int32_t damaged = RowSystem(list->topLevelItem(0));
     Databases().dbSystems->Execute(QStringLiteral("UPDATE Systems SET sngRatioTp = NULL WHERE SystemID = ?"),
@@ -379,7 +379,7 @@ TEST_F(KindSearch, StepSearchStoresAStepSelectionBesideTheFormerServoValues)
     SearchFromTheWindow(search::Step, "lstSteppers");
     auto *results = ShownResults<frmStepSearchResults>();
     ASSERT_NE(results, nullptr);
-    auto *list = Control<ColorListView>(*results, "lvResults");
+    auto *list = Control<lists::ColorListView>(*results, "lvResults");
     ASSERT_GT(list->topLevelItemCount(), 0);
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem *row = list->topLevelItem(i);
@@ -451,7 +451,7 @@ TEST_F(KindSearch, LinearSearchSortsOnTheHiddenKeysAndStoresTheSelection)
     SearchFromTheWindow(0, "lstLinear", true);
     auto *results = ShownResults<frmLinearSearchResults>();
     ASSERT_NE(results, nullptr);
-    auto *list = Control<ColorListView>(*results, "lvResults");
+    auto *list = Control<lists::ColorListView>(*results, "lvResults");
     ASSERT_GT(list->topLevelItemCount(), 1);
     EXPECT_EQ(results->SortColumn(), 7);
     EXPECT_EQ(results->SortOrder(), Qt::AscendingOrder);
@@ -535,7 +535,7 @@ TEST_F(KindSearch, LinearListShowsEverySystemWhenNonePasses)
     SearchFromTheWindow(0, "lstLinear", true);
     auto *results = ShownResults<frmLinearSearchResults>();
     ASSERT_NE(results, nullptr);
-    auto *list = Control<ColorListView>(*results, "lvResults");
+    auto *list = Control<lists::ColorListView>(*results, "lvResults");
     auto *showAll = Control<QCheckBox>(*results, "chkShowAll");
     EXPECT_TRUE(results->ShowAllRecords());
     EXPECT_TRUE(showAll->isChecked());
@@ -603,7 +603,7 @@ TEST_F(ActuatorSearch, SearchFromTheWindowListsTheCylindersAndStoresTheActuatorC
     ASSERT_NE(results, nullptr);
     EXPECT_FALSE(sizing_.isVisible());
     EXPECT_EQ(Control<QLabel>(*results, "lblWithProfile")->text(), QStringLiteral("With Duviri Profile"));
-    auto *list = Control<ColorListView>(*results, "lvResults");
+    auto *list = Control<lists::ColorListView>(*results, "lvResults");
     ASSERT_GT(list->topLevelItemCount(), 0);
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         EXPECT_NE(
@@ -715,7 +715,7 @@ TEST_F(ActuatorSearch, AProfileWithoutTimeAsksNoDutyAndReportsNothing)
     sizing_.cmdSearch_Click();
     auto *results = ShownResults<frmActuatorSearchResults>();
     ASSERT_NE(results, nullptr);
-    EXPECT_GT(Control<ColorListView>(*results, "lvResults")->topLevelItemCount(), 0);
+    EXPECT_GT(Control<lists::ColorListView>(*results, "lvResults")->topLevelItemCount(), 0);
     EXPECT_TRUE(dialogs.Shown().empty());
     EXPECT_EQ(search::RequiredDuty(), 0.0f);
     EXPECT_EQ(search::ActuatorDutyOf().duty, QStringLiteral("0 %"));
@@ -888,8 +888,8 @@ TEST_F(KindDetails, StepSystemWithoutCurveIsToldOnceAndShowsNoSpeeds)
     const std::int32_t system = FirstSystem("StepSystems", 1);
     ASSERT_GE(system, 0);
     Catalog(QStringLiteral("UPDATE StepCurves SET SystemID = -1 WHERE SystemID = ?"), {system});
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     auto details = Open("frmStepSearchDetails", system);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, QStringLiteral("StepMaxSpeedAvailable"));

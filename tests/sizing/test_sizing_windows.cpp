@@ -323,8 +323,8 @@ TEST_F(SizingWindow, ExitSavesTheFamilyAndReturnsToTheOpener)
 TEST_F(SizingWindow, AnEmptyTypeTableIsReportedOnce)
 {
     Catalog().Execute(QStringLiteral("DELETE FROM SystemTypes"));
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     auto window = Open();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, QStringLiteral("SystemTypesFill in frmSearch"));
@@ -413,7 +413,7 @@ protected:
 
     static void ClickRow(frmSearchResults &results, int row)
     {
-        auto *list = Control<ColorListView>(results, "lvResults");
+        auto *list = Control<lists::ColorListView>(results, "lvResults");
         list->setCurrentItem(list->topLevelItem(row));
         emit list->itemClicked(list->topLevelItem(row), 0);
     }
@@ -421,7 +421,7 @@ protected:
     static QStringList SelectedRows(frmSearchResults &results)
     {
         QStringList rows;
-        for (const QTreeWidgetItem *item : Control<ColorListView>(results, "lvResults")->selectedItems())
+        for (const QTreeWidgetItem *item : Control<lists::ColorListView>(results, "lvResults")->selectedItems())
             rows << item->text(0);
         return rows;
     }
@@ -451,7 +451,7 @@ TEST_F(SizingSearch, TheResultsOpenOnTheStoredSystemAndChooseNoneForTheUser)
         auto window = Open();
         frmSearchResults *results = SearchBothTypes(*window);
         ASSERT_NE(results, nullptr);
-        ASSERT_EQ(Control<ColorListView>(*results, "lvResults")->topLevelItemCount(), 2);
+        ASSERT_EQ(Control<lists::ColorListView>(*results, "lvResults")->topLevelItemCount(), 2);
         EXPECT_EQ(SelectedRows(*results), c.selected);
         for (const char *button : kRowButtons)
             EXPECT_EQ(Control<QPushButton>(*results, button)->isEnabled(), !c.selected.isEmpty()) << button;
@@ -642,7 +642,7 @@ TEST_F(SizingSearch, SearchListsSelectsAndDetails)
     frmSearchResults *results = ResultsWindow();
     ASSERT_NE(results, nullptr);
     EXPECT_FALSE(window->isVisible());
-    auto *list = Control<ColorListView>(*results, "lvResults");
+    auto *list = Control<lists::ColorListView>(*results, "lvResults");
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("System 1"));
     EXPECT_EQ(Control<QLabel>(*results, "lblWithProfile")->text(), QStringLiteral("With Duviri Profile"));
@@ -686,10 +686,10 @@ TEST_F(SizingSearch, ACriteriaSaveThatFailsIsReportedAndWarnedAbout)
 
     // The mechanism is deleted behind the window's back: neither write can be made, both are reported.
     Projects().Execute(QStringLiteral("DELETE FROM LeadScrews WHERE MechID = ?"), {Current().CurrentMechID});
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     dialogs.QueueAnswer(ui::Answer::OK);
-    errors::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     ClickRow(*results, 0);
     Control<QPushButton>(*results, "cmdSaveSelection")->click();
     ASSERT_EQ(reports.size(), 2u);
@@ -847,7 +847,7 @@ TEST_F(SizingSearch, TheSelectionOutlivesTheProgramAndItsDetailsMatchTheList)
     frmSearchResults *results = ResultsWindow();
     ASSERT_NE(results, nullptr);
     const QStringList listed = [&] {
-        QTreeWidgetItem *row = Control<ColorListView>(*results, "lvResults")->topLevelItem(0);
+        QTreeWidgetItem *row = Control<lists::ColorListView>(*results, "lvResults")->topLevelItem(0);
         return QStringList{row->text(1), row->text(2), row->text(3), row->text(4)};
     }();
     ClickRow(*results, 0);
@@ -919,7 +919,7 @@ TEST_F(DemoLeadScrew, SearchFromTheWindowListsThePassingSystemsWithTheirMargins)
         if (auto *r = qobject_cast<frmSearchResults *>(w); r && r->isVisible())
             results = r;
     ASSERT_NE(results, nullptr);
-    auto *list = Control<ColorListView>(*results, "lvResults");
+    auto *list = Control<lists::ColorListView>(*results, "lvResults");
     ASSERT_GT(list->topLevelItemCount(), 0);
     EXPECT_FALSE(Control<QCheckBox>(*results, "chkShowAll")->isChecked());
 
@@ -929,7 +929,7 @@ TEST_F(DemoLeadScrew, SearchFromTheWindowListsThePassingSystemsWithTheirMargins)
     int green = 0;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem *row = list->topLevelItem(i);
-        const std::int32_t id = search::SystemIdOfKey(row->data(0, ColorListView::KeyRole).toString());
+        const std::int32_t id = search::SystemIdOfKey(row->data(0, lists::ColorListView::KeyRole).toString());
         systems.Seek(QStringLiteral("="), {id});
         ASSERT_FALSE(systems.NoMatch());
         const auto yes = [&](const char *c) { return dao::ToBool(dao::ValueOr(systems.Get(QLatin1String(c)), false)); };
@@ -953,8 +953,9 @@ TEST_F(DemoLeadScrew, SearchFromTheWindowListsThePassingSystemsWithTheirMargins)
     const auto listedInOrderOf = [&](const char *column) {
         std::vector<QVariant> values;
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            systems.Seek(QStringLiteral("="),
-                         {search::SystemIdOfKey(list->topLevelItem(i)->data(0, ColorListView::KeyRole).toString())});
+            systems.Seek(
+                QStringLiteral("="),
+                {search::SystemIdOfKey(list->topLevelItem(i)->data(0, lists::ColorListView::KeyRole).toString())});
             values.push_back(systems.Get(QLatin1String(column)));
         }
         return std::is_sorted(values.begin(), values.end(), [](const QVariant &a, const QVariant &b) {

@@ -17,7 +17,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // As in the program: the window layer shows what the code below it tells the user.
     ui::InstallQtDialogs();
-    errors::InstallErrorDialog();
+    error_dialog::InstallErrorDialog();
     InstallTextMessageBox();
     windows::WindowPlacementInstall();
     ::testing::InitGoogleTest(&argc, argv);

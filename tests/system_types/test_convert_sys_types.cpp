@@ -49,7 +49,7 @@ TEST_F(ConvertTest, SetsTheIdentifiersAndListsTheUnmatchedNames)
     QStringList listed;
     printing::PrinterSink printer;
     dialogs.QueueModal("frmSystemTypesNotUpdated", [&](QWidget *window) {
-        listed = static_cast<frmSystemTypesNotUpdated *>(window)->Names();
+        listed = static_cast<system_types::frmSystemTypesNotUpdated *>(window)->Names();
         window->findChild<QPushButton *>("cmdPrint")->click();
         window->findChild<QPushButton *>("cmdSystemTypeNotUpdated")->click();
     });
@@ -70,8 +70,9 @@ TEST_F(ConvertTest, EveryNameMatchedShowsAnEmptyList)
     AddSystem(100, "Servo");
     QStringList listed{"not read"};
     dialogs.QueueModal("frmSystemTypesNotUpdated", [&](QWidget *window) {
-        listed = static_cast<frmSystemTypesNotUpdated *>(window)->Names();
-        EXPECT_EQ(static_cast<frmSystemTypesNotUpdated *>(window)->PrintText(), "System Types not Updated: \r\n");
+        listed = static_cast<system_types::frmSystemTypesNotUpdated *>(window)->Names();
+        EXPECT_EQ(static_cast<system_types::frmSystemTypesNotUpdated *>(window)->PrintText(),
+                  "System Types not Updated: \r\n");
     });
     EXPECT_TRUE(system_types::ConvertSysTypeToLongInt());
     EXPECT_TRUE(listed.isEmpty());
@@ -106,8 +107,8 @@ TEST_F(ConvertTest, ATypeWithoutANameStopsTheRunWithTheErrorDialogAndChangesNoSy
     AddType(3, "Linear");
     AddSystem(100, "Servo");
     AddSystem(101, "Linear");
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
 
     EXPECT_FALSE(system_types::ConvertSysTypeToLongInt());
     ASSERT_EQ(reports.size(), 1u);

@@ -39,7 +39,7 @@ protected:
                               {"logLegacy", id == 2}});
         }
     }
-    void Open() { window = std::make_unique<frmutil>(); }
+    void Open() { window = std::make_unique<system_types::frmutil>(); }
     void Click(const char *button) { window->findChild<QPushButton *>(button)->click(); }
     QLineEdit *Box(const char *name) { return window->findChild<QLineEdit *>(name); }
     QCheckBox *Check(const char *name) { return window->findChild<QCheckBox *>(name); }
@@ -61,7 +61,7 @@ protected:
 
     fixtures::ProgramFolder folder;
     ui::TestDialogs dialogs;
-    std::unique_ptr<frmutil> window;
+    std::unique_ptr<system_types::frmutil> window;
 };
 
 TEST_F(MaintenanceTest, InsertMovesTheTextsDownAndLeavesFlagsAndOrdersWithTheirRows)
@@ -91,8 +91,8 @@ TEST_F(MaintenanceTest, InsertReadsEmptyTextsAsEmptyAndRollsBackWhenARowCannotBe
     const QStringList before = Rows();
     Databases().dbSystems->Execute(
         "CREATE TRIGGER refuse BEFORE INSERT ON SystemTypes BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     Click("cmdInsert");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "InsertSystem in frmutil");

@@ -141,9 +141,9 @@ TEST(StringFileFormat, ReadsBackWhatItWritesAndRejectsMalformedLines)
 const QSet<QString> &SameInGerman()
 {
     static const QSet<QString> words = {
-        "Motor", "Motor:",   "Servo", "Linear", "Status", "Start", "Stop", "Details", "OK",         "System", "Info",
-        "Test",  "Material", "Plot",  "Filter", "Hz",     "kN",    "mm",   "m",       "min",        "kg-m²",  "°C",
-        "µ",     "N/W^0.5",  "X",     "J",      "p",      "mnu",   "Mnu",  "sub",     "UnitsPopup",
+        "Motor", "Motor:", "Name:",    "Servo", "Linear", "Status", "Start", "Stop", "Details", "OK",         "System",
+        "Info",  "Test",   "Material", "Plot",  "Filter", "Hz",     "kN",    "mm",   "m",       "min",        "kg-m²",
+        "°C",    "µ",      "N/W^0.5",  "X",     "J",      "p",      "mnu",   "Mnu",  "sub",     "UnitsPopup",
     };
     return words;
 }

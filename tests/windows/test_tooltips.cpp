@@ -47,9 +47,12 @@ protected:
         timer->setObjectName(QStringLiteral("tmrToolTips"));
         timer->setInterval(500);
     }
-    void TearDown() override { frmHelp::Instance().hide(); }
+    void TearDown() override { windows::frmHelp::Instance().hide(); }
 
-    QString Tip() const { return frmHelp::Instance().isVisible() ? frmHelp::Instance().Label1()->text() : QString(); }
+    QString Tip() const
+    {
+        return windows::frmHelp::Instance().isVisible() ? windows::frmHelp::Instance().Label1()->text() : QString();
+    }
 
     QWidget window;
     QPushButton *button, *plain;
@@ -62,7 +65,7 @@ TEST_F(ToolTipsTest, TheTipShowsOnceWhenThePointerEntersAControl)
     windows::ToolTipStep(&window, button);
     EXPECT_EQ(Tip(), "Size system");
     EXPECT_EQ(timer->interval(), 5);
-    frmHelp::Instance().Label1()->setText(QStringLiteral("moved within"));
+    windows::frmHelp::Instance().Label1()->setText(QStringLiteral("moved within"));
     windows::ToolTipStep(&window, button);
     EXPECT_EQ(Tip(), "moved within") << "the same control: nothing changes";
 

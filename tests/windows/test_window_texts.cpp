@@ -241,23 +241,23 @@ const std::map<QString, std::function<QWidget *()>> &DirectWindows()
          [] {
              // The main window starts in English, as every run does; the language menu then switches it.
              const int language = Flags().LanguageOffset / 10000;
-             auto *window = new frmProjectWindow;
+             auto *window = new shell::frmProjectWindow;
              window->SetLanguage(language);
              return window;
          }},
-        {QStringLiteral("frmUserInfo"), [] { return new frmUserInfo; }},
-        {QStringLiteral("frmProjectNotes"), [] { return new frmProjectNotes(Current().CurrentProjectID); }},
-        {QStringLiteral("frmErrorHandler"), [] { return new frmErrorHandler; }},
-        {QStringLiteral("frmPleaseWait"), [] { return new frmPleaseWait; }},
-        {QStringLiteral("frmOpeningScreen"), [] { return new frmOpeningScreen; }},
-        {QStringLiteral("frmSystemTypesNotUpdated"), [] { return new frmSystemTypesNotUpdated; }},
+        {QStringLiteral("frmUserInfo"), [] { return new shell::frmUserInfo; }},
+        {QStringLiteral("frmProjectNotes"), [] { return new shell::frmProjectNotes(Current().CurrentProjectID); }},
+        {QStringLiteral("frmErrorHandler"), [] { return new error_dialog::frmErrorHandler; }},
+        {QStringLiteral("frmPleaseWait"), [] { return new windows::frmPleaseWait; }},
+        {QStringLiteral("frmOpeningScreen"), [] { return new shell::frmOpeningScreen; }},
+        {QStringLiteral("frmSystemTypesNotUpdated"), [] { return new system_types::frmSystemTypesNotUpdated; }},
         {QStringLiteral("frmEditPercents"),
          [] {
              // The percent dialog reads its rows from an open power supply window, which owns it here.
-             auto *owner = new frmPowerSupplySize;
+             auto *owner = new power::frmPowerSupplySize;
              owner->setProperty("strProjectName", QStringLiteral("Packaging line"));
              owner->show();
-             return new frmEditPercents(*owner, owner);
+             return new power::frmEditPercents(*owner, owner);
          }},
     };
     return windows;
@@ -443,13 +443,13 @@ INSTANTIATE_TEST_SUITE_P(Windows, Placement,
 // window manager it is the active window.
 TEST(AboutWindow, IsCentredOverTheMainWindowAndEscapeClosesIt)
 {
-    frmProjectWindow main;
+    shell::frmProjectWindow main;
     for (const int language : {0, 2}) {
         main.SetLanguage(language);
         main.show();
         SettleOnScreen(&main);
         main.findChild<QAction *>(QStringLiteral("mnuHelpAbout"))->trigger();
-        QPointer<frmAbout> about = main.findChild<frmAbout *>();
+        QPointer<shell::frmAbout> about = main.findChild<shell::frmAbout *>();
         ASSERT_TRUE(about);
         SettleOnScreen(about.data());
         ExpectCentredOver(*about, KnownFrame(main));
@@ -529,7 +529,7 @@ protected:
         main_.SetLanguage(0);
         Flags().LanguageOffset = 0;
     }
-    frmProjectWindow main_; // whose Options > Language switches every window
+    shell::frmProjectWindow main_; // whose Options > Language switches every window
 };
 
 // The windows a user can have open, or hidden but alive, while the main window's language menu is at hand.

@@ -178,7 +178,7 @@ void ShowUnit(QComboBox *list, const QString &units)
 
 void WatchNumberBox(QLineEdit *box, bool positiveOnly)
 {
-    InstallKeyFilter(box, positiveOnly ? KeyFilterKind::PositiveNumber : KeyFilterKind::Number);
+    InstallKeyFilter(box, positiveOnly ? keyfilters::KeyFilterKind::PositiveNumber : keyfilters::KeyFilterKind::Number);
     box->installEventFilter(new NumberBoxWatcher(box));
 }
 

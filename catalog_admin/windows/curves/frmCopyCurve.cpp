@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace catalog_admin {
+
 using namespace curve_windows;
 
 frmCopyCurve::frmCopyCurve(QWidget *parent) : QDialog(parent)
@@ -72,3 +74,5 @@ void frmCopyCurve::CopyClick()
         accept();
     });
 }
+
+} // namespace catalog_admin

@@ -9,6 +9,8 @@
 class QListWidget;
 class QPushButton;
 
+namespace catalog_admin {
+
 class frmCopyCurve : public QDialog {
     Q_OBJECT
     Q_PROPERTY(int CurrentDrive READ CurrentDrive WRITE setCurrentDrive)
@@ -34,3 +36,5 @@ private:
     QPushButton *cmdCopy_ = nullptr;
     QPushButton *cmdCancel_ = nullptr;
 };
+
+} // namespace catalog_admin

@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace catalog_admin {
+
 using namespace curve_windows;
 
 frmEditSpeedTorquePoint::frmEditSpeedTorquePoint(QWidget *parent)
@@ -114,3 +116,5 @@ void frmEditSpeedTorquePoint::reject()
     closing_ = true;
     QDialog::reject();
 }
+
+} // namespace catalog_admin

@@ -8,9 +8,10 @@
 #include <QDialog>
 
 class QSpacerItem;
-
 class QLineEdit;
 class QPushButton;
+
+namespace catalog_admin {
 
 class frmEditSpeedTorquePoint : public QDialog {
     Q_OBJECT
@@ -39,3 +40,5 @@ private:
     QSpacerItem *titleRoom_ = nullptr; // the window's fixed width holds its title whole
     bool closing_ = false;
 };
+
+} // namespace catalog_admin

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace catalog_admin {
+
 using namespace curve_windows;
 using catalog_admin::Curve;
 
@@ -155,3 +157,5 @@ void frmSpeedForceEntry::Graph()
     SendSets(std::move(sets));
     ClearResults();
 }
+
+} // namespace catalog_admin

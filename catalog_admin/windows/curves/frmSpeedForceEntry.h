@@ -9,6 +9,8 @@ namespace curve_windows {
 class PointList;
 }
 
+namespace catalog_admin {
+
 class frmSpeedForceEntry : public curve_windows::CurveEntryWindow {
     Q_OBJECT
     Q_PROPERTY(bool CustomMode READ CustomMode WRITE setCustomMode)
@@ -31,3 +33,5 @@ private:
     curve_windows::PointList *peak_ = nullptr;
     curve_windows::PointList *continuous_ = nullptr;
 };
+
+} // namespace catalog_admin

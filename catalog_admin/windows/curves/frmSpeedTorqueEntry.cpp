@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace catalog_admin {
+
 using namespace curve_windows;
 using catalog_admin::Curve;
 
@@ -412,3 +414,5 @@ void frmSpeedTorqueEntry::CopyClick()
         Graph();
     });
 }
+
+} // namespace catalog_admin

@@ -11,10 +11,11 @@
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
-
 namespace curve_windows {
 class PointList;
 }
+
+namespace catalog_admin {
 
 class frmSpeedTorqueEntry : public curve_windows::CurveEntryWindow {
     Q_OBJECT
@@ -66,3 +67,5 @@ private:
     std::vector<QWidget *> altTempControls_;
     std::vector<QWidget *> computeControls_;
 };
+
+} // namespace catalog_admin

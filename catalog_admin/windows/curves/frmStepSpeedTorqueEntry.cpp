@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace catalog_admin {
+
 using namespace curve_windows;
 using catalog_admin::Curve;
 
@@ -139,3 +141,5 @@ void frmStepSpeedTorqueEntry::Graph()
     SendSets(std::move(sets));
     ClearResults();
 }
+
+} // namespace catalog_admin

@@ -8,6 +8,8 @@ namespace curve_windows {
 class PointList;
 }
 
+namespace catalog_admin {
+
 class frmStepSpeedTorqueEntry : public curve_windows::CurveEntryWindow {
     Q_OBJECT
 public:
@@ -23,3 +25,5 @@ protected:
 private:
     curve_windows::PointList *list_ = nullptr;
 };
+
+} // namespace catalog_admin

@@ -36,6 +36,8 @@
 
 #include <map>
 
+namespace catalog_admin {
+
 namespace {
 
 QString Text(std::int32_t number) { return texts::LoadLanguageString(number); }
@@ -56,11 +58,11 @@ SpecProtocol::SpecProtocol(QWidget *window, Member member, QLineEdit *nameBox, b
       dataChanged_(dataChanged)
 {
     window->setProperty("qvCatalogRecord", true); // its number boxes hold catalog ratings (NumberBoxes)
-    unitMenu_ = new UnitMenu(window);
+    unitMenu_ = new binding::UnitMenu(window);
     SetTag(unitMenu_->SetAsDefaultItem(), QStringLiteral("RC=3036;"));
-    connect(unitMenu_, &UnitMenu::conversionClicked, this,
+    connect(unitMenu_, &binding::UnitMenu::conversionClicked, this,
             [this](int, const QString &caption) { UnitPicked(caption); });
-    connect(unitMenu_, &UnitMenu::setAsDefaultClicked, this, [this] { SetAsDefaultPicked(); });
+    connect(unitMenu_, &binding::UnitMenu::setAsDefaultClicked, this, [this] { SetAsDefaultPicked(); });
     if (nameBox_)
         WatchBox(nameBox_, MarksChange | Focus);
 }
@@ -102,7 +104,7 @@ void SpecProtocol::WatchBox(QWidget *box, unsigned handlers)
     connect(box, &QObject::destroyed, this, [box] { Handlers().erase(box); });
     box->installEventFilter(this);
     if (handlers & NumberFilter)
-        InstallKeyFilter(box, KeyFilterKind::Number);
+        InstallKeyFilter(box, keyfilters::KeyFilterKind::Number);
     if (handlers & MarksChange) {
         auto mark = [this] {
             if (!quiet_)
@@ -430,3 +432,5 @@ void SpecProtocol::SetAsDefaultPicked()
             afterShow();
     });
 }
+
+} // namespace catalog_admin

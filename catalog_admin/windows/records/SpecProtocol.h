@@ -23,10 +23,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
-class UnitMenu;
 namespace dao {
 class Recordset;
 }
+
+namespace binding {
+class UnitMenu;
+}
+
+namespace catalog_admin {
 
 class SpecProtocol : public QObject {
     Q_OBJECT
@@ -122,7 +127,7 @@ private:
     bool &adding_;
     bool &dataChanged_;
     QPushButton *exit_ = nullptr;
-    UnitMenu *unitMenu_ = nullptr;
+    binding::UnitMenu *unitMenu_ = nullptr;
     QLabel *activeUnitsLabel_ = nullptr;
     bool loading_ = false;
     bool quiet_ = false;
@@ -134,3 +139,5 @@ private:
         bool changedBefore = false;
     } entered_;
 };
+
+} // namespace catalog_admin

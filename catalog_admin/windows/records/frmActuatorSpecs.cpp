@@ -33,6 +33,8 @@
 
 #include <memory>
 
+namespace catalog_admin {
+
 using Variant = frmActuatorSpecs::Variant;
 
 namespace {
@@ -467,3 +469,5 @@ void frmActuatorSpecs::DimensionsClick()
     errors::Guard(QStringLiteral("cmdDimensions_Click in ") + objectName(),
                   [&] { catalog_admin::ShowModalByName(QString::fromLatin1(MemberOf(variant_).dimensions)); });
 }
+
+} // namespace catalog_admin

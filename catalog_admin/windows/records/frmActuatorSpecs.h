@@ -14,10 +14,13 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class SpecProtocol;
 namespace record_controls {
 struct CommandRow;
 }
+
+namespace catalog_admin {
+
+class SpecProtocol;
 
 class frmActuatorSpecs : public QDialog {
     Q_OBJECT
@@ -55,3 +58,5 @@ private:
     QLabel *lblMotorMount_ = nullptr;
     QLabel *lblAddFlag_ = nullptr;
 };
+
+} // namespace catalog_admin

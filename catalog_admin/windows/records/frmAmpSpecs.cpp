@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace catalog_admin {
+
 using record_controls::Row;
 
 namespace {
@@ -429,3 +431,5 @@ void frmAmpSpecs::Load()
         protocol_->LoadEnd();
     });
 }
+
+} // namespace catalog_admin

@@ -10,10 +10,13 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class SpecProtocol;
 namespace record_controls {
 struct CommandRow;
 }
+
+namespace catalog_admin {
+
+class SpecProtocol;
 
 class frmAmpSpecs : public QDialog {
     Q_OBJECT
@@ -59,3 +62,5 @@ private:
     QLabel *lblInstructions_ = nullptr;
     record_controls::CommandRow *commands_ = nullptr;
 };
+
+} // namespace catalog_admin

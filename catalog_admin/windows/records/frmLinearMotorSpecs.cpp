@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace catalog_admin {
+
 using record_controls::Row;
 
 namespace {
@@ -426,3 +428,5 @@ void frmLinearMotorSpecs::DimensionsClick()
         position.Restore();
     });
 }
+
+} // namespace catalog_admin

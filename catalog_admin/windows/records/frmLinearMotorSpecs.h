@@ -12,13 +12,16 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class SpecProtocol;
 namespace dao {
 class Recordset;
 }
 namespace record_controls {
 struct CommandRow;
 }
+
+namespace catalog_admin {
+
+class SpecProtocol;
 
 class frmLinearMotorSpecs : public QDialog {
     Q_OBJECT
@@ -52,3 +55,5 @@ private:
     QLabel *lblRatedAmbientTempUnits_ = nullptr;
     QLabel *lblTempRiseUnits_ = nullptr;
 };
+
+} // namespace catalog_admin

@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace catalog_admin {
+
 using catalog_admin::FrameFamily;
 
 namespace {
@@ -495,3 +497,5 @@ void frmMotorDimensions::BaseBoxLeft(int row)
             MotorWeightCalc();
     });
 }
+
+} // namespace catalog_admin

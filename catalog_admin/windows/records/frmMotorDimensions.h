@@ -19,6 +19,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace catalog_admin {
+
 class SpecProtocol;
 
 class frmMotorDimensions : public QDialog {
@@ -86,3 +89,5 @@ private:
     QLabel *lblBaseShaftDia_ = nullptr, *lblSinEncBoreAdder_ = nullptr;
     QLabel *lblMWeight_ = nullptr, *lblBrakeWtAdd_ = nullptr;
 };
+
+} // namespace catalog_admin

@@ -37,6 +37,8 @@
 
 #include <memory>
 
+namespace catalog_admin {
+
 using catalog_admin::FeedbackDevice;
 using record_controls::Row;
 
@@ -867,3 +869,5 @@ void frmMotorSpecs::DimensionsClick()
                                        true);
     });
 }
+
+} // namespace catalog_admin

@@ -14,10 +14,13 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class SpecProtocol;
 namespace record_controls {
 struct CommandRow;
 }
+
+namespace catalog_admin {
+
+class SpecProtocol;
 
 class frmMotorSpecs : public QDialog {
     Q_OBJECT
@@ -127,3 +130,5 @@ private:
     QLabel *inertiaCaption_ = nullptr; // Label1(18)
     QLabel *weightCaption_ = nullptr;  // Label1(34)
 };
+
+} // namespace catalog_admin

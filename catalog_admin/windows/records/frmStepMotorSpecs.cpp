@@ -25,6 +25,8 @@
 
 #include <memory>
 
+namespace catalog_admin {
+
 using record_controls::Row;
 
 namespace {
@@ -226,3 +228,5 @@ void frmStepMotorSpecs::DimensionsClick()
     errors::Guard(QStringLiteral("cmdDimensions_Click in frmStepMotorSpecs"),
                   [&] { catalog_admin::ShowModalByName(QStringLiteral("frmStepMotorDimensions"), {}, true); });
 }
+
+} // namespace catalog_admin

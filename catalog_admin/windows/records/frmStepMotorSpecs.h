@@ -4,10 +4,13 @@
 #include <QDialog>
 
 class QPlainTextEdit;
-class SpecProtocol;
 namespace record_controls {
 struct CommandRow;
 }
+
+namespace catalog_admin {
+
+class SpecProtocol;
 
 class frmStepMotorSpecs : public QDialog {
     Q_OBJECT
@@ -23,3 +26,5 @@ private:
     SpecProtocol *protocol_ = nullptr;
     record_controls::CommandRow *commands_ = nullptr;
 };
+
+} // namespace catalog_admin

@@ -36,6 +36,8 @@
 
 #include <memory>
 
+namespace catalog_admin {
+
 using catalog_admin::CatalogEdit;
 
 namespace {
@@ -144,7 +146,7 @@ void frmDefineSystem::BuildControls()
         auto figure = [this](const char *name) {
             auto *box = windows::NamedControl<QLineEdit>(this, QString::fromLatin1(name),
                                                          {.tag = QStringLiteral("Default=0.0;")});
-            InstallKeyFilter(box, KeyFilterKind::Number);
+            InstallKeyFilter(box, keyfilters::KeyFilterKind::Number);
             box->installEventFilter(this);
             return box;
         };
@@ -550,3 +552,5 @@ void frmDefineSystem::cmdNTCurve_Click()
         }
     });
 }
+
+} // namespace catalog_admin

@@ -23,9 +23,10 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
 namespace catalog_admin {
+
 struct DefinitionEntry;
-}
 
 class frmDefineSystem : public QDialog {
     Q_OBJECT
@@ -110,3 +111,5 @@ private:
     QPushButton *cmdSave_ = nullptr;
     QPushButton *cmdCancel_ = nullptr;
 };
+
+} // namespace catalog_admin

@@ -51,6 +51,8 @@
 
 #include <memory>
 
+namespace catalog_admin {
+
 using catalog_admin::CatalogEdit;
 
 namespace {
@@ -959,7 +961,7 @@ void frmSystemList::SystemSelected()
 void frmSystemList::MotorSpecsClick()
 {
     Handle("cmdMotorSpecs_Click", [&] {
-        frmHelp::Instance().hide();
+        windows::frmHelp::Instance().hide();
         if (HasSelection()) {
             catalog_lookups::MotorShow(ShowingSteppers());
         } else if (CustomMode()) {
@@ -972,7 +974,7 @@ void frmSystemList::MotorSpecsClick()
 void frmSystemList::AmpSpecsClick()
 {
     Handle("cmdAmpSpecs_Click", [&] {
-        frmHelp::Instance().hide();
+        windows::frmHelp::Instance().hide();
         if (HasSelection()) {
             catalog_lookups::AmpShow(ShowingSteppers());
         } else if (CustomMode()) {
@@ -1026,7 +1028,7 @@ void frmSystemList::CurveWindowShow(const QString &name, bool withCustomMode, bo
 void frmSystemList::CurveClick()
 {
     Handle("cmdNTCurve_Click", [&] {
-        frmHelp::Instance().hide();
+        windows::frmHelp::Instance().hide();
         if (!HasSelection())
             return;
         const QString curve = tags::TagValue(cmdNTCurve_, QStringLiteral("CurveType"));
@@ -1172,3 +1174,5 @@ void frmSystemList::ExitClick()
     close();
     SetCustomMode(false);
 }
+
+} // namespace catalog_admin

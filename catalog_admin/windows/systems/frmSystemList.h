@@ -27,6 +27,8 @@ namespace dao {
 class Recordset;
 }
 
+namespace catalog_admin {
+
 class frmSystemList : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool IncludeQTV READ IncludeQTV WRITE SetIncludeQTV)
@@ -171,3 +173,5 @@ private:
     bool pictureButtonPressed_ = false;
     bool descriptionWithPicture_ = false;
 };
+
+} // namespace catalog_admin

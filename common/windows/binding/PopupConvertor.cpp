@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+namespace binding {
+
 UnitsPopupMenu::UnitsPopupMenu(QWidget *window) : QMenu(window)
 {
     setObjectName(QStringLiteral("mnuUnitsPopup"));
@@ -27,7 +29,6 @@ UnitsPopupMenu::UnitsPopupMenu(QWidget *window) : QMenu(window)
     });
 }
 
-namespace binding {
 namespace {
 
 QWidget *UnitsControlOf(QWidget *field)
@@ -111,5 +112,6 @@ void UnitsPopupPick(QWidget *field, const QString &caption)
 }
 
 void InstallUnitsPopup(QWidget *field) { field->installEventFilter(new PopupOnRelease(field)); }
+
 
 } // namespace binding

@@ -12,9 +12,11 @@
 #include <QMenu>
 
 class QAction;
+
+
 namespace binding {
 class MenuItemArray;
-}
+
 
 // The menu pair "mnuUnitsPopup" / "mnuUnitsPopupSub" of a window. A picked entry goes to
 // binding::UnitsPopupPick for the field the menu was shown for.
@@ -32,7 +34,6 @@ private:
     QWidget *field_ = nullptr;
 };
 
-namespace binding {
 
 // Shows the convertor for a field on the release of a mouse button: only the left button with
 // Shift alone counts. Nothing is shown when the field names no units control of its window, the
@@ -46,5 +47,6 @@ void UnitsPopupPick(QWidget *field, const QString &caption);
 
 // Calls UnitsPopupShow on every mouse-button release over the field.
 void InstallUnitsPopup(QWidget *field);
+
 
 } // namespace binding

@@ -4,6 +4,8 @@
 
 #include <QAction>
 
+namespace binding {
+
 UnitMenu::UnitMenu(QWidget *window, const QString &defaultCaption) : QMenu(window)
 {
     setObjectName(QStringLiteral("mnuConvert"));
@@ -14,3 +16,5 @@ UnitMenu::UnitMenu(QWidget *window, const QString &defaultCaption) : QMenu(windo
     connect(conversions_, &binding::MenuItemArray::clicked, this, &UnitMenu::conversionClicked);
     connect(setAsDefault_, &QAction::triggered, this, &UnitMenu::setAsDefaultClicked);
 }
+
+} // namespace binding

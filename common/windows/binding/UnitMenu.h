@@ -12,9 +12,10 @@
 
 class QAction;
 
+
 namespace binding {
 class MenuItemArray;
-}
+
 
 class UnitMenu : public QMenu {
     Q_OBJECT
@@ -34,3 +35,5 @@ private:
     binding::MenuItemArray *conversions_;
     QAction *setAsDefault_;
 };
+
+} // namespace binding

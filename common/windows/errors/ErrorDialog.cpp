@@ -5,7 +5,7 @@
 #include "platform/ui/Dialogs.h"
 #include "common/windows/errors/frmErrorHandler.h"
 
-namespace errors {
+namespace error_dialog {
 
 namespace {
 
@@ -22,7 +22,7 @@ void ShowErrorDialog(std::int32_t errNumber, const QString &errDesc, const QStri
 
     frmErrorHandler dialog;
     dialog.SetApplicationName(settings::ApplicationTitle());
-    dialog.SetApplicationVersion(VersionText());
+    dialog.SetApplicationVersion(errors::VersionText());
     dialog.SetProc(proc);
     dialog.SetErrNumber(QString::number(errNumber));
     dialog.SetErrDesc(errDesc);
@@ -36,6 +36,6 @@ void ShowErrorDialog(std::int32_t errNumber, const QString &errDesc, const QStri
 
 } // namespace
 
-void InstallErrorDialog() { SetErrorPresenter(ShowErrorDialog); }
+void InstallErrorDialog() { errors::SetErrorPresenter(ShowErrorDialog); }
 
-} // namespace errors
+} // namespace error_dialog

@@ -1,6 +1,6 @@
 #pragma once
 // The error dialog as the program's error presenter.
-namespace errors {
+namespace error_dialog {
 
 // Makes frmErrorHandler the presenter of ErrorReport: each error opens the dialog modal and returns
 // when it has closed. While the dialog is already open (a failure inside the dialog itself), that open
@@ -8,4 +8,4 @@ namespace errors {
 // main call it once.
 void InstallErrorDialog();
 
-} // namespace errors
+} // namespace error_dialog

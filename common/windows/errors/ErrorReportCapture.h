@@ -3,8 +3,8 @@
 // what it showed.
 //
 //     ui::TestDialogs dialogs;
-//     std::vector<errors::ReportedError> reports;
-//     errors::ExpectErrorReport(dialogs, reports);
+//     std::vector<error_dialog::ReportedError> reports;
+//     error_dialog::ExpectErrorReport(dialogs, reports);
 //     ... code under test ...
 //     ASSERT_EQ(reports.size(), 1u);
 //     EXPECT_EQ(reports[0].proc, "NextIDValue");
@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace errors {
+namespace error_dialog {
 
 struct ReportedError {
     std::int32_t number = 0;
@@ -37,4 +37,4 @@ inline void ExpectErrorReport(ui::ScriptedDialogs &dialogs, std::vector<Reported
     });
 }
 
-} // namespace errors
+} // namespace error_dialog

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+namespace error_dialog {
+
 namespace {
 
 QPushButton *PictureButton(QWidget *parent, const char *name, const QString &text, QStyle::StandardPixmap icon,
@@ -254,3 +256,5 @@ void frmErrorHandler::cmdStop_Click()
         ui::Answer::Yes)
         win::EndProgramNow(0);
 }
+
+} // namespace error_dialog

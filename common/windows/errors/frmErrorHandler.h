@@ -12,10 +12,11 @@ class QPushButton;
 namespace printing {
 class TextPrinter;
 }
-
 namespace errors {
 struct BugReport;
 }
+
+namespace error_dialog {
 
 class frmErrorHandler : public QDialog {
     Q_OBJECT
@@ -76,3 +77,5 @@ private:
     QPlainTextEdit *txtUserComments_;
     QLineEdit *txtReportedBy_;
 };
+
+} // namespace error_dialog

@@ -39,7 +39,6 @@ QList<std::int16_t> TabStopsOf(const QString &tabs)
     return stops;
 }
 
-} // namespace exlist
 
 namespace {
 
@@ -292,3 +291,5 @@ void ExListBox::Clear()
     itemSymbols_ = {0};
     itemData_ = {0};
 }
+
+} // namespace exlist

@@ -42,7 +42,6 @@ QList<TextPiece> RowPieces(const QString &text, const QList<std::int16_t> &tabSt
 // The stops of a tab text ("5;10;"): each number ended by ";"; text after the last ";" is ignored.
 QList<std::int16_t> TabStopsOf(const QString &tabs);
 
-} // namespace exlist
 
 class ExListBox {
 public:
@@ -116,3 +115,5 @@ private:
     QList<std::int16_t> tabStops_;
     QImage buffer_;
 };
+
+} // namespace exlist

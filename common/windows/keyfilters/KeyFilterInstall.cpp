@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+namespace keyfilters {
+
 namespace {
 
 constexpr std::int16_t CopyCode = 3;
@@ -32,19 +34,20 @@ const QWidget *TypingTarget(const QWidget *box) { return TypingTarget(const_cast
 
 std::int16_t CodeOf(QChar c) { return static_cast<std::int16_t>(std::min<int>(c.unicode(), 0x7FFF)); }
 
-std::int16_t Apply(KeyFilterKind kind, std::int16_t keyAscii)
+std::int16_t Apply(keyfilters::KeyFilterKind kind, std::int16_t keyAscii)
 {
-    return kind == KeyFilterKind::Quote ? keyfilters::QuoteKeyFilter(keyAscii) : keyfilters::KeyFilterNumber(keyAscii);
+    return kind == keyfilters::KeyFilterKind::Quote ? keyfilters::QuoteKeyFilter(keyAscii)
+                                                    : keyfilters::KeyFilterNumber(keyAscii);
 }
 
 class KeyFilter : public QObject {
 public:
-    KeyFilter(QWidget *field, KeyFilterKind kind) : QObject(field), field_(field), kind_(kind)
+    KeyFilter(QWidget *field, keyfilters::KeyFilterKind kind) : QObject(field), field_(field), kind_(kind)
     {
         setObjectName(QStringLiteral("KeyFilter"));
     }
 
-    KeyFilterKind Kind() const { return kind_; }
+    keyfilters::KeyFilterKind Kind() const { return kind_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -67,7 +70,7 @@ private:
     {
         if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab || event.matches(QKeySequence::SelectAll))
             return false; // moving the focus and selecting everything type nothing
-        const std::int16_t code = KeyAsciiOf(event);
+        const std::int16_t code = keyfilters::KeyAsciiOf(event);
         if (code == 0)
             return false;
         if (Apply(kind_, code) == 0)
@@ -109,7 +112,7 @@ private:
     }
 
     QWidget *field_;
-    KeyFilterKind kind_;
+    keyfilters::KeyFilterKind kind_;
 };
 
 KeyFilter *FilterOf(const QWidget *field)
@@ -119,7 +122,7 @@ KeyFilter *FilterOf(const QWidget *field)
 
 } // namespace
 
-void InstallKeyFilter(QWidget *box, KeyFilterKind kind)
+void InstallKeyFilter(QWidget *box, keyfilters::KeyFilterKind kind)
 {
     QWidget *field = TypingTarget(box);
     if (!field)
@@ -131,7 +134,7 @@ void InstallKeyFilter(QWidget *box, KeyFilterKind kind)
     field->installEventFilter(new KeyFilter(field, kind));
 }
 
-bool HasKeyFilter(const QWidget *box, KeyFilterKind *kind)
+bool HasKeyFilter(const QWidget *box, keyfilters::KeyFilterKind *kind)
 {
     const KeyFilter *filter = FilterOf(TypingTarget(box));
     if (filter && kind)
@@ -163,9 +166,9 @@ std::int16_t KeyAsciiOf(const QKeyEvent &event)
     return CodeOf(text.at(0));
 }
 
-std::int16_t KeyFilterApply(KeyFilterKind kind, std::int16_t keyAscii) { return Apply(kind, keyAscii); }
+std::int16_t KeyFilterApply(keyfilters::KeyFilterKind kind, std::int16_t keyAscii) { return Apply(kind, keyAscii); }
 
-bool PasteAccepted(KeyFilterKind kind, const QString &text)
+bool PasteAccepted(keyfilters::KeyFilterKind kind, const QString &text)
 {
     for (const QChar c : text) {
         if (Apply(kind, CodeOf(c)) == 0)
@@ -173,3 +176,5 @@ bool PasteAccepted(KeyFilterKind kind, const QString &text)
     }
     return true;
 }
+
+} // namespace keyfilters

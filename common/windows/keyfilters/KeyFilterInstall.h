@@ -13,6 +13,8 @@ class QKeyEvent;
 class QString;
 class QWidget;
 
+namespace keyfilters {
+
 // The number kinds type through the same filter (keyfilters::KeyFilterNumber); the kind tells the box's
 // guard (NumberBoxes.h) what the box may hold when its names say nothing more.
 enum class KeyFilterKind {
@@ -40,3 +42,5 @@ std::int16_t KeyFilterApply(KeyFilterKind kind, std::int16_t keyAscii);
 
 // Whether pasting the text gets through the filter, character by character, as if typed.
 bool PasteAccepted(KeyFilterKind kind, const QString &text);
+
+} // namespace keyfilters

@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QPainter>
 
+namespace lists {
+
 ColorListView::ColorListView(QWidget *parent) : QTreeWidget(parent)
 {
     setRootIsDecorated(false);
@@ -100,3 +102,5 @@ void ColorListView::drawRow(QPainter *painter, const QStyleOptionViewItem &optio
     shaded.palette.setColor(QPalette::HighlightedText, palette().color(QPalette::Text));
     QTreeWidget::drawRow(painter, shaded, index);
 }
+
+} // namespace lists

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QTreeWidget>
 
+namespace lists {
+
 class ColorListView : public QTreeWidget {
     Q_OBJECT
 public:
@@ -46,3 +48,5 @@ private:
     QHash<QString, QTreeWidgetItem *> itemOfKey_;
     QHash<const QTreeWidgetItem *, QString> keyOfItem_;
 };
+
+} // namespace lists

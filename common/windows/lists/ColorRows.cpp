@@ -8,6 +8,7 @@
 #include "common/windows/tags/TagValue.h"
 
 namespace lists {
+
 namespace {
 
 constexpr std::int32_t ErrKeyNotUnique = 35602;
@@ -109,5 +110,6 @@ bool ListViewPaintPicture(ColorListView *list)
         list->SetBandsShown(true);
     });
 }
+
 
 } // namespace lists

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace lists {
+
 class ColorListView;
 
 struct ListViewRow {
@@ -26,7 +28,6 @@ struct ListViewCell {
     bool Bold = false;
 };
 
-namespace lists {
 
 // Adds a row (its cells from the second column on, each aligned as its column header) and remembers its
 // band colour; the bands are hidden until ListViewPaintPicture. A sorting list is sorted again afterwards;
@@ -38,5 +39,6 @@ bool ListViewColorRowAdd(ColorListView *list, const ListViewRow &row, const QLis
 // Shows the bands, one per row in the colour each row remembers. Call again after a re-sort if you
 // like; the bands follow the rows anyway. Reports a failure under "ListViewPaintPicture".
 bool ListViewPaintPicture(ColorListView *list);
+
 
 } // namespace lists

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace windows {
+
 namespace {
 constexpr int TextSearching = 2523;
 constexpr int TextPleaseWait = 2524;
@@ -77,3 +79,5 @@ void frmPleaseWait::SetProgress(double percent)
 }
 
 void frmPleaseWait::Unload() { hide(); }
+
+} // namespace windows

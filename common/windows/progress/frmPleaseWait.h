@@ -17,6 +17,8 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
+namespace windows {
+
 class frmPleaseWait : public QWidget {
     Q_OBJECT
 public:
@@ -45,3 +47,5 @@ private:
     QLabel *Label1_;
     QPushButton *cmdCancel_;
 };
+
+} // namespace windows

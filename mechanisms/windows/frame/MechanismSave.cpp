@@ -35,6 +35,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace mechanisms {
+
 using texts::LoadLanguageString;
 
 namespace {
@@ -468,3 +470,5 @@ bool MechanismWindow::ExitConfirmed()
     Flags().NewMechanism = false;
     return true;
 }
+
+} // namespace mechanisms

@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace mechanisms {
+
 namespace {
 
 constexpr int kHeaderPicture = 184;
@@ -231,7 +233,7 @@ void MechanismWindow::Load()
             PictureShow();
             const int count = static_cast<int>(kind_.partWindows.size());
             for (int j = 0; j < count; ++j) {
-                frmPleaseWait::Instance().SetProgress((j + 1) * 100.0 / count);
+                windows::frmPleaseWait::Instance().SetProgress((j + 1) * 100.0 / count);
                 loading = kind_.partWindows[j].member;
                 PartWindowLoad(kind_.partWindows[j]);
             }
@@ -480,3 +482,5 @@ void MechanismWindow::PartButtonClick(const QString &button)
         return;
     }
 }
+
+} // namespace mechanisms

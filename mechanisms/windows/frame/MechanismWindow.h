@@ -17,11 +17,14 @@
 #include <map>
 #include <vector>
 
-class PartForm;
-class PictureButton;
 class QLabel;
 class QPushButton;
 class QTimer;
+
+namespace mechanisms {
+
+class PartForm;
+class PictureButton;
 
 class MechanismWindow : public QWidget {
     Q_OBJECT
@@ -130,3 +133,5 @@ private:
     std::vector<PictureButton *> toolBar_;
     QTimer *tmrToolTips_ = nullptr;
 };
+
+} // namespace mechanisms

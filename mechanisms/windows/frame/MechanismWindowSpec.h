@@ -14,7 +14,10 @@
 #include <utility>
 #include <vector>
 
+
+namespace mechanisms {
 class MechanismWindow;
+}
 namespace mechanisms::results {
 class Writer;
 }

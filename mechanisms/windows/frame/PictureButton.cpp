@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace mechanisms {
+
 namespace {
 constexpr int kPressedPartPicture = 233;
 }
@@ -97,3 +99,5 @@ void PictureButton::keyPressEvent(QKeyEvent *event)
     }
     QAbstractButton::keyPressEvent(event);
 }
+
+} // namespace mechanisms

@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 
+namespace mechanisms {
+
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 
@@ -46,3 +48,5 @@ private:
     bool mouseDown_ = false;
     bool takesEnter_ = false;
 };
+
+} // namespace mechanisms

@@ -5,6 +5,7 @@
 
 void RegisterMechanismWindow(const mechanisms::MechanismWindowSpec &kind)
 {
-    ui::Windows().Register(kind.windowName,
-                           [kind](QWidget *parent) -> QWidget * { return new MechanismWindow(kind, parent); });
+    ui::Windows().Register(kind.windowName, [kind](QWidget *parent) -> QWidget * {
+        return new mechanisms::MechanismWindow(kind, parent);
+    });
 }

@@ -62,9 +62,6 @@ const MechanismWindowSpec &ActuatorKind()
     return kind;
 }
 
-} // namespace mechanisms
-
-namespace mechanisms {
 
 namespace {
 
@@ -120,7 +117,7 @@ QWidget *NewActuatorForcesWindow(QWidget *parent)
          mechanisms::ValueTag("sngFt", "0.0", QStringLiteral("cmbThrustForceUnits")),
          {QStringLiteral("cmbThrustForceUnits"), -1, QStringLiteral("Force"), QStringLiteral("strFtUnits")},
          0,
-         KeyFilterKind::Number,
+         keyfilters::KeyFilterKind::Number,
          Rule::DefaultUnlessNumber});
     window->AddNote(QStringLiteral("lblForceNote1"), 2817);
     window->AddNote(QStringLiteral("lblForceNote2"), 2818);
@@ -135,7 +132,7 @@ QWidget *NewActuatorForcesWindow(QWidget *parent)
                       QStringLiteral("Field=sngEdg;Default=0.0;Format=0.0;"),
                       {},
                       2824,
-                      KeyFilterKind::Number,
+                      keyfilters::KeyFilterKind::Number,
                       Rule::DefaultUnlessNumber});
     window->AddValue({QStringLiteral("txtValue"),
                       3,
@@ -144,7 +141,7 @@ QWidget *NewActuatorForcesWindow(QWidget *parent)
                       {QStringLiteral("cmbOtherForceUnits"), 2, QStringLiteral("Linear Displacement"),
                        QStringLiteral("strStrokeUnits")},
                       0,
-                      KeyFilterKind::Number,
+                      keyfilters::KeyFilterKind::Number,
                       Rule::DefaultUnlessNumber});
     window->Finish(1098, 1097);
     window->Box(QStringLiteral("cmbCof"))->setText(QStringLiteral("0.0000"));
@@ -169,5 +166,6 @@ QWidget *NewActuatorOptionsWindow(QWidget *parent)
     window->Finish(1098, 1097);
     return window;
 }
+
 
 } // namespace mechanisms

@@ -71,9 +71,6 @@ const MechanismWindowSpec &LinearKind()
     return kind;
 }
 
-} // namespace mechanisms
-
-namespace mechanisms {
 
 namespace {
 
@@ -156,7 +153,7 @@ QWidget *NewLinearSlideWindow(QWidget *parent)
                                          QStringLiteral("Field=intCoilsCount;Default=1;"),
                                          {},
                                          0,
-                                         KeyFilterKind::Integer,
+                                         keyfilters::KeyFilterKind::Integer,
                                          Rule::None});
     keyfilters::SetQuantity(coils, format::reading::Quantity::Positive); // at least one motor: 0 is refused, not made 1
     mechanisms::ElevationRowAdd(window, 1748, 1749);
@@ -166,7 +163,7 @@ QWidget *NewLinearSlideWindow(QWidget *parent)
                       QStringLiteral("Field=sngPcb;Default=0.0;"),
                       {},
                       1745,
-                      KeyFilterKind::Decimal,
+                      keyfilters::KeyFilterKind::Decimal,
                       Rule::Counterbalance});
     CounterweightAdd(window);
     mechanisms::AddFrictionRow(window, 1744, 1738, QStringLiteral("#####0.0#####"));
@@ -193,5 +190,6 @@ QWidget *NewLinearSummary(QWidget *parent)
     });
     return summary;
 }
+
 
 } // namespace mechanisms

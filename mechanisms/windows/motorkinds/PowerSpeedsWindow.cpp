@@ -97,7 +97,7 @@ QWidget *NewPowerSpeedsWindow(QWidget *parent)
                       QStringLiteral("Field=sngNRange;Default=0.0;Format=0.0;"),
                       {},
                       0,
-                      KeyFilterKind::Number,
+                      keyfilters::KeyFilterKind::Number,
                       Rule::DefaultUnlessNumber});
     QCheckBox *range = Mark(window, "chkSpeedRange", 2008, "logSpeedRange");
     window->AddValue(PowerRow(6, 2012, "sngPAtNMax", "Power", "strPAtNMaxUnits"));
@@ -143,5 +143,6 @@ QWidget *NewPowerSpeedsWindow(QWidget *parent)
     }
     return window;
 }
+
 
 } // namespace mechanisms

@@ -22,6 +22,8 @@
 
 #include <algorithm>
 
+namespace mechanisms {
+
 PartEditorWindow::PartEditorWindow(const char *name, MissingRow missingRow, QWidget *parent)
     : QDialog(parent), missingRow_(missingRow)
 {
@@ -85,7 +87,7 @@ void PartEditorWindow::CommandButtonsBuild(int nextRc, int exitRc)
     cmdExit_ = mechanisms::NewButton(this, QStringLiteral("cmdExit"), exitRc);
     connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     connect(cmdNext_, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
-    new UnitsPopupMenu(this);
+    new binding::UnitsPopupMenu(this);
     tmrToolTips_ = windows::ToolTipTimerCreate(this);
 }
 
@@ -134,3 +136,5 @@ bool PartEditorWindow::event(QEvent *event)
     }
     return QDialog::event(event);
 }
+
+} // namespace mechanisms

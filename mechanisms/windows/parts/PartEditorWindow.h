@@ -20,9 +20,13 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 struct SharedDatabases;
+
 namespace dao {
 class Recordset;
 }
+
+namespace mechanisms {
+
 
 class PartEditorWindow : public QDialog, public virtual PartForm {
     Q_OBJECT
@@ -92,3 +96,5 @@ private:
     QSet<QLineEdit *> valueBoxes_;
     QTimer *tmrToolTips_ = nullptr;
 };
+
+} // namespace mechanisms

@@ -21,6 +21,8 @@
 
 class QWidget;
 
+namespace mechanisms {
+
 class PartForm {
 public:
     virtual ~PartForm() = default;
@@ -62,3 +64,5 @@ public:
     virtual QString ReducerType() const = 0;
     virtual void setReducerType(const QString &type) = 0;
 };
+
+} // namespace mechanisms

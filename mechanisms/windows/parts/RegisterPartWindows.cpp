@@ -7,7 +7,7 @@
 void RegisterPartWindows()
 {
     ui::Windows().Register(QStringLiteral("frmCoreRoll"),
-                           [](QWidget *parent) -> QWidget * { return new frmCoreRoll(parent); });
+                           [](QWidget *parent) -> QWidget * { return new mechanisms::frmCoreRoll(parent); });
     ui::Windows().Register(QStringLiteral("frmReducer"),
-                           [](QWidget *parent) -> QWidget * { return new frmReducer(parent); });
+                           [](QWidget *parent) -> QWidget * { return new mechanisms::frmReducer(parent); });
 }

@@ -34,6 +34,8 @@
 
 #include <algorithm>
 
+namespace mechanisms {
+
 using mechanisms::NewButton;
 using mechanisms::NewLabel;
 using mechanisms::NewUnitList;
@@ -60,31 +62,31 @@ struct RowDesign {
     const char *unitField;
     const char *pick; // the "p" button
     int pickRc;
-    KeyFilterKind keys;
+    keyfilters::KeyFilterKind keys;
     bool popup; // the unit pop-up on Shift + left release
 };
 
 const RowDesign kRowDesigns[] = {
     {"lblTqFrict", 1762, "txtTqFrict", "Field=sngTqFrict;Default=0.0;Format=0.0#####;UnitsControl=cmbTqFrictUnits;",
-     "cmbTqFrictUnits", "Torque", "strTqFrictUnits", nullptr, 0, KeyFilterKind::Number, true},
+     "cmbTqFrictUnits", "Torque", "strTqFrictUnits", nullptr, 0, keyfilters::KeyFilterKind::Number, true},
     {"lblJ", 1770, "txtJ", "Field=sngJ;Default=0.0;Digits=4;Format=0.0#####;UnitsControl=cmbJUnits;", "cmbJUnits",
-     "Inertia", "strJUnits", nullptr, 0, KeyFilterKind::Number, true},
+     "Inertia", "strJUnits", nullptr, 0, keyfilters::KeyFilterKind::Number, true},
     {"lblW", 1771, "txtW", "Field=sngW;Default=0.0;Format=0.0#####;UnitsControl=cmbWUnits;", "cmbWUnits", "Mass",
-     "strWUnits", nullptr, 0, KeyFilterKind::Number, true},
+     "strWUnits", nullptr, 0, keyfilters::KeyFilterKind::Number, true},
     {"lblP", 1769, "cmbP", "Field=sngP;Default=0.0;Format=0.0####;", "cmbPUnits", "Density", "strPUnits", "cmdPDensity",
-     1753, KeyFilterKind::Number, false},
+     1753, keyfilters::KeyFilterKind::Number, false},
     {"lblID", 1766, "txtID", "Field=sngID;Default=0.0;Format=0.0#####;UnitsControl=cmbIDUnits;", "cmbIDUnits",
-     "Linear Displacement", "strIDUnits", nullptr, 0, KeyFilterKind::Number, true},
+     "Linear Displacement", "strIDUnits", nullptr, 0, keyfilters::KeyFilterKind::Number, true},
     {"lblOD", 1767, "txtOD", "Field=sngOD;Default=0.0;Format=0.0#####;UnitsControl=cmbODUnits;", "cmbODUnits",
-     "Linear Displacement", "strODUnits", nullptr, 0, KeyFilterKind::Number, true},
+     "Linear Displacement", "strODUnits", nullptr, 0, keyfilters::KeyFilterKind::Number, true},
     {"lblL", 1768, "txtL", "Field=sngL;Default=0.0;Format=0.0#####;UnitsControl=cmbLUnits;", "cmbLUnits",
-     "Linear Displacement", "strLUnits", nullptr, 0, KeyFilterKind::Number, true},
+     "Linear Displacement", "strLUnits", nullptr, 0, keyfilters::KeyFilterKind::Number, true},
     {"lblPCore", 1763, "cmbPCore", "Field=sngPCore;Default=0.0;Format=0.0####;", "cmbPCoreUnits", "Density",
-     "strPCoreUnits", "cmdPCoreDensity", 1752, KeyFilterKind::Number, false},
+     "strPCoreUnits", "cmdPCoreDensity", 1752, keyfilters::KeyFilterKind::Number, false},
     {"lblIDCore", 1764, "txtIDCore", "Field=sngIDCore;Default=0.0;Format=0.0#####;UnitsControl=cmbIDCoreUnits;",
-     "cmbIDCoreUnits", "Linear Displacement", "strIDCoreUnits", nullptr, 0, KeyFilterKind::Number, true},
+     "cmbIDCoreUnits", "Linear Displacement", "strIDCoreUnits", nullptr, 0, keyfilters::KeyFilterKind::Number, true},
     {"lblEff", 1761, "txtEff", "Field=sngEff;Default=90;", nullptr, nullptr, nullptr, nullptr, 0,
-     KeyFilterKind::Integer, false},
+     keyfilters::KeyFilterKind::Integer, false},
 };
 
 void ShowControl(QWidget *control, bool visible)
@@ -115,7 +117,7 @@ void frmCoreRoll::BuildControls()
     }
     lblCount_ = NewLabel(this, QStringLiteral("lblCount"), 1765);
     txtCount_ = NewValueBox(this, QStringLiteral("txtCount"), QStringLiteral("Field=intCount;Default=1;"));
-    InstallKeyFilter(txtCount_, KeyFilterKind::Integer);
+    InstallKeyFilter(txtCount_, keyfilters::KeyFilterKind::Integer);
 
     picCouplingDiagram_ = windows::NamedControl<QLabel>(this, QStringLiteral("picCouplingDiagram"));
     picCouplingDiagram_->hide();
@@ -457,3 +459,5 @@ void frmCoreRoll::showEvent(QShowEvent *event)
     TitleRefresh();
     PartEditorWindow::showEvent(event);
 }
+
+} // namespace mechanisms

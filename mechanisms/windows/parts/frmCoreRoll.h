@@ -14,9 +14,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+
 namespace mechanisms {
 struct PartKind;
-}
+
 
 class frmCoreRoll : public PartEditorWindow, public CoreRollForm {
     Q_OBJECT
@@ -103,3 +104,5 @@ private:
     QLabel *lblJView_ = nullptr;
     QLabel *lblJViewUnits_ = nullptr;
 };
+
+} // namespace mechanisms

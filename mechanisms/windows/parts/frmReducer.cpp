@@ -36,6 +36,8 @@
 
 #include <algorithm>
 
+namespace mechanisms {
+
 using mechanisms::NewButton;
 using mechanisms::NewLabel;
 using mechanisms::NewUnitList;
@@ -129,7 +131,8 @@ void frmReducer::BuildControls()
     for (QLineEdit *box : findChildren<QLineEdit *>()) {
         if (!box->property(kLeaveRule).isValid())
             continue;
-        InstallKeyFilter(box, box == txtEffGr1_ ? KeyFilterKind::Decimal : KeyFilterKind::Number);
+        InstallKeyFilter(box,
+                         box == txtEffGr1_ ? keyfilters::KeyFilterKind::Decimal : keyfilters::KeyFilterKind::Number);
         if (!tags::TagValue(box, QStringLiteral("UnitsControl")).isEmpty())
             binding::InstallUnitsPopup(box);
     }
@@ -496,3 +499,5 @@ void frmReducer::Activated()
         optReducer1Input_[1]->setFocus();
     Flags().DataChanged = changed;
 }
+
+} // namespace mechanisms

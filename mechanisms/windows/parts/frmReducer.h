@@ -15,9 +15,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+
 namespace mechanisms {
 struct ReducerType;
-}
+
 
 class frmReducer : public PartEditorWindow, public ReducerForm {
     Q_OBJECT
@@ -100,3 +101,5 @@ private:
     QLabel *label4_ = nullptr;
     std::vector<RowPlace> rowPlaces_;
 };
+
+} // namespace mechanisms

@@ -1,4 +1,10 @@
 #pragma once
+
+class QComboBox;
+class QLineEdit;
+
+namespace mechanisms {
+
 // What a caller asks of the pick lists "frmDensities" and "frmFrictions", which it creates through the
 // window registry:
 //
@@ -8,8 +14,6 @@
 //     densities->setCtlUnits(cmbPUnits);   // the unit list: the starting unit, and the chosen one
 //     ui::ShowModal(list);                 // fills itself when shown; Select writes, Cancel does not
 //     delete list;
-class QComboBox;
-class QLineEdit;
 
 class DensityPickList {
 public:
@@ -23,3 +27,5 @@ public:
     virtual ~FrictionPickList() = default;
     virtual void setCtlInput(QLineEdit *box) = 0;
 };
+
+} // namespace mechanisms

@@ -7,7 +7,7 @@
 void RegisterPickListWindows()
 {
     ui::Windows().Register(QStringLiteral("frmDensities"),
-                           [](QWidget *parent) -> QWidget * { return new frmDensities(parent); });
+                           [](QWidget *parent) -> QWidget * { return new mechanisms::frmDensities(parent); });
     ui::Windows().Register(QStringLiteral("frmFrictions"),
-                           [](QWidget *parent) -> QWidget * { return new frmFrictions(parent); });
+                           [](QWidget *parent) -> QWidget * { return new mechanisms::frmFrictions(parent); });
 }

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+namespace mechanisms {
+
 frmDensities::frmDensities(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmDensities"));
@@ -97,3 +99,5 @@ void frmDensities::cmdSelect_Click()
     setDensity(static_cast<float>(*density));
     accept();
 }
+
+} // namespace mechanisms

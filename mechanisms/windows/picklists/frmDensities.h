@@ -13,9 +13,12 @@
 
 class QComboBox;
 class QListWidget;
+
 namespace dao {
 class Recordset;
 }
+
+namespace mechanisms {
 
 class frmDensities : public QDialog, public DensityPickList {
     Q_OBJECT
@@ -51,3 +54,5 @@ private:
     QComboBox *cmbPUnits_ = nullptr;
     QListWidget *lstDensities_ = nullptr;
 };
+
+} // namespace mechanisms

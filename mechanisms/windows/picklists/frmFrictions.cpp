@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+namespace mechanisms {
+
 frmFrictions::frmFrictions(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmFrictions"));
@@ -82,3 +84,5 @@ bool frmFrictions::event(QEvent *event)
         reject();
     return QDialog::event(event);
 }
+
+} // namespace mechanisms

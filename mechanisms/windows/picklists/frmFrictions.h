@@ -12,9 +12,12 @@
 #include <memory>
 
 class QListWidget;
+
 namespace dao {
 class Recordset;
 }
+
+namespace mechanisms {
 
 class frmFrictions : public QDialog, public FrictionPickList {
     Q_OBJECT
@@ -46,3 +49,5 @@ private:
     std::unique_ptr<dao::Recordset> frictions_;
     QListWidget *lstFrictions_ = nullptr;
 };
+
+} // namespace mechanisms

@@ -58,9 +58,6 @@ const MechanismWindowSpec &DirectEntryKind()
     return kind;
 }
 
-} // namespace mechanisms
-
-namespace mechanisms {
 
 namespace {
 
@@ -107,7 +104,7 @@ SimplePartWindow::ValueRow InputRow(int index, int labelRc, const char *field, c
             mechanisms::ValueTag(field, format, QLatin1String(units)),
             {QLatin1String(units), -1, QLatin1String(unitType), QLatin1String(unitField)},
             0,
-            KeyFilterKind::Number,
+            keyfilters::KeyFilterKind::Number,
             SimplePartWindow::LeaveRule::DefaultUnlessNumber};
 }
 
@@ -132,5 +129,6 @@ QWidget *NewDirectEntryInputs(QWidget *parent)
         page->findChild<QPushButton *>(QLatin1String(button))->hide();
     return page;
 }
+
 
 } // namespace mechanisms

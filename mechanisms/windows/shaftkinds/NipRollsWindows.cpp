@@ -32,7 +32,7 @@ SimplePartWindow::ValueRow WebRow(int index, int labelRc, const char *field, con
             mechanisms::ValueTag(field, mechanisms::LongFormat, kWebUnits, index),
             {kWebUnits, index, QLatin1String(unitType), QLatin1String(unitField)},
             0,
-            KeyFilterKind::Number,
+            keyfilters::KeyFilterKind::Number,
             Rule::DefaultUnlessNumber};
 }
 
@@ -130,5 +130,6 @@ const mechanisms::SummaryDesign &NipRollsSummary()
     static const mechanisms::SummaryDesign design = NipRollsSummaryMake();
     return design;
 }
+
 
 } // namespace mechanisms

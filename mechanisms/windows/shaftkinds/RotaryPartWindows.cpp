@@ -53,7 +53,7 @@ SimplePartWindow::ValueRow RadiusRow(int index, int labelRc, const char *field, 
             mechanisms::ValueTag(field, mechanisms::LongFormat, QLatin1String(units)),
             {QLatin1String(units), -1, QStringLiteral("Linear Displacement"), QLatin1String(unitField)},
             0,
-            KeyFilterKind::Number,
+            keyfilters::KeyFilterKind::Number,
             Rule::Format};
 }
 
@@ -67,7 +67,7 @@ SimplePartWindow::ValueRow ForcesRow(int index, int labelRc, const char *field, 
             mechanisms::ValueTag(field, "0.0", QLatin1String(units), unitsIndex),
             {QLatin1String(units), unitsIndex, QLatin1String(unitType), QLatin1String(unitField)},
             0,
-            KeyFilterKind::Number,
+            keyfilters::KeyFilterKind::Number,
             Rule::DefaultUnlessNumber};
 }
 
@@ -85,7 +85,7 @@ QWidget *NewRotaryPartsWindow(QWidget *parent)
                       QStringLiteral("Field=intDriveRollCount;Default=1;"),
                       {},
                       0,
-                      KeyFilterKind::Integer,
+                      keyfilters::KeyFilterKind::Integer,
                       Rule::None});
     window->Finish(1740, 1741);
     return window;
@@ -110,5 +110,6 @@ QWidget *NewForcesSpeedsWindow(QWidget *parent)
     window->setFocusBox(window->Box(QStringLiteral("txtValue"), 0));
     return window;
 }
+
 
 } // namespace mechanisms

@@ -45,7 +45,7 @@ void AddFrictionRow(SimplePartWindow *window, int labelRc, int pickRc, const QSt
                       QStringLiteral("Field=sngCof;Format=%1;").arg(format),
                       {},
                       0,
-                      KeyFilterKind::Number,
+                      keyfilters::KeyFilterKind::Number,
                       SimplePartWindow::LeaveRule::None});
     auto *buttons = new QWidget;
     auto *row = new QHBoxLayout(buttons);
@@ -83,5 +83,6 @@ void FrictionDefaultShow(SimplePartWindow *window)
     box->setText(
         format::Picture(static_cast<float>(Program().DefaultFriction), tags::TagValue(box, QStringLiteral("Format"))));
 }
+
 
 } // namespace mechanisms

@@ -2,7 +2,9 @@
 // The friction coefficient of the slide windows: its value box with the button that opens the friction
 // list ("µ") and the button that makes the typed coefficient the default of new mechanisms.
 class QString;
+namespace mechanisms {
 class SimplePartWindow;
+}
 
 namespace mechanisms {
 

@@ -38,7 +38,7 @@ QWidget *NewScrewWindow(QWidget *parent)
                           ValueTag(r.field, LongFormat, QLatin1String(r.units)),
                           {QLatin1String(r.units), -1, QLatin1String(r.unitType), QLatin1String(r.unitField)},
                           0,
-                          KeyFilterKind::Number,
+                          keyfilters::KeyFilterKind::Number,
                           Rule::DefaultUnlessNumber});
     }
     window->AddValue({QStringLiteral("txtEffs"),
@@ -47,7 +47,7 @@ QWidget *NewScrewWindow(QWidget *parent)
                       QStringLiteral("Field=sngEffs;Default=90.0;Format=%1;").arg(QLatin1String(LongFormat)),
                       {},
                       1133,
-                      KeyFilterKind::Decimal,
+                      keyfilters::KeyFilterKind::Decimal,
                       Rule::ScrewEfficiency});
     window->Finish(1132, 1131);
     window->setFocusBox(window->Box(QStringLiteral("txtValue"), 0));
@@ -70,7 +70,7 @@ QWidget *NewSlideWindow(QWidget *parent)
                       QStringLiteral("Field=sngPcb;Default=0.0;"),
                       {},
                       2197,
-                      KeyFilterKind::Decimal,
+                      keyfilters::KeyFilterKind::Decimal,
                       Rule::Counterbalance});
     window->AddValue(ArrayValue(1, 2199, "sngFgib", LongFormat, "Force", "strFgibUnits"));
     window->AddValue(ArrayValue(2, 2196, "sngNft", LongFormat, "Linear Speed", "strNftUnits"));
@@ -94,7 +94,7 @@ QWidget *NewPartWindow(QWidget *parent)
                       ValueTag("sngWp", LongFormat, units),
                       {units, -1, QStringLiteral("Mass"), QStringLiteral("strWpUnits")},
                       0,
-                      KeyFilterKind::Number,
+                      keyfilters::KeyFilterKind::Number,
                       Rule::NumberRequired});
     // Shown only by the electric cylinder's window; the same text in every language.
     window->AddNote(QStringLiteral("lblActuatorNote"), 0, QStringLiteral("Note: not used with defined % duty"))->hide();
@@ -121,7 +121,7 @@ QWidget *NewForcesWindow(QWidget *parent)
                           ValueTag(r.field, "0.0", QLatin1String(r.units)),
                           {QLatin1String(r.units), -1, QStringLiteral("Force"), QLatin1String(r.unitField)},
                           0,
-                          KeyFilterKind::Number,
+                          keyfilters::KeyFilterKind::Number,
                           Rule::DefaultUnlessNumber});
         window->AddNote(QStringLiteral("lblNote%1").arg(index++), r.noteRc);
     }
@@ -137,5 +137,6 @@ void ElevationNoteAdd(SimplePartWindow *window)
         QStringLiteral("lblElevationNote"), 0,
         QStringLiteral("* When defining duviri for an elevated mechanism, positive duviri is against gravity."));
 }
+
 
 } // namespace mechanisms

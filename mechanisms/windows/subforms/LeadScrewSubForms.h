@@ -6,7 +6,9 @@
 //   frmLeadScrewPart   "Part information": the part or tooling weight (PartState)
 //   frmLeadScrewForces "Forces": thrust force and continuous force (ForcesState)
 class QWidget;
+namespace mechanisms {
 class SimplePartWindow;
+}
 
 namespace mechanisms {
 

@@ -54,7 +54,7 @@ QWidget *NewSlideRackWindow(QWidget *parent)
                       QStringLiteral("Field=sngPcb;Default=0.0;"),
                       {},
                       1122,
-                      KeyFilterKind::Decimal,
+                      keyfilters::KeyFilterKind::Decimal,
                       Rule::Counterbalance});
     window->AddValue(ArrayValue(1, 1124, "sngFgib", LongFormat, "Force", "strFgibUnits"));
     window->AddValue(ArrayValue(2, 1121, "sngNft", LongFormat, "Linear Speed", "strNftUnits"));
@@ -80,7 +80,7 @@ QWidget *NewPartConveyorWindow(QWidget *parent)
                       QStringLiteral("Field=sngEffs;Default=90.0;Format=##0.0;"),
                       {},
                       1660,
-                      KeyFilterKind::Decimal,
+                      keyfilters::KeyFilterKind::Decimal,
                       Rule::DefaultUnlessNumber});
     ElevationRowAdd(window, 1667, 1668);
     window->AddValue(ArrayValue(2, 1665, "sngNft", LongFormat, "Linear Speed", "strNftUnits"));
@@ -91,5 +91,6 @@ QWidget *NewPartConveyorWindow(QWidget *parent)
     window->setFocusBox(window->Box(QStringLiteral("txtValue"), 1));
     return window;
 }
+
 
 } // namespace mechanisms

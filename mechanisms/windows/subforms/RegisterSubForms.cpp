@@ -15,5 +15,5 @@ void RegisterSubForms()
     windows.Register(QStringLiteral("frmSlideRack"), &mechanisms::NewSlideRackWindow);
     windows.Register(QStringLiteral("frmPartConveyor"), &mechanisms::NewPartConveyorWindow);
     windows.Register(QStringLiteral("frmLeadScrewReducers"),
-                     [](QWidget *parent) -> QWidget * { return new frmLeadScrewReducers(parent); });
+                     [](QWidget *parent) -> QWidget * { return new mechanisms::frmLeadScrewReducers(parent); });
 }

@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace mechanisms {
+
 namespace {
 
 // The columns of a row: label, value box, unit list or suffix, what stands beside them.
@@ -39,7 +41,7 @@ QLabel *Caption(QWidget *parent, const QString &name, int rc)
     return windows::NamedControl<QLabel>(parent, name, {.tag = rc ? windows::RcTag(rc) : QString()});
 }
 
-QString Default(QLineEdit *box) { return tags::TagValue(box, QStringLiteral("Default")); }
+QString DefaultTagOf(QLineEdit *box) { return tags::TagValue(box, QStringLiteral("Default")); }
 
 } // namespace
 
@@ -53,7 +55,7 @@ SimplePartWindow::SimplePartWindow(const QString &name, int captionRc, const QSt
     grid_ = new QGridLayout;
     grid_->setColumnStretch(BesideColumn, 1);
     outer->addLayout(grid_);
-    new UnitsPopupMenu(this);
+    new binding::UnitsPopupMenu(this);
 }
 
 SimplePartWindow::~SimplePartWindow() = default;
@@ -184,25 +186,25 @@ void SimplePartWindow::BoxLeft(QLineEdit *box)
         return;
     case LeaveRule::DefaultUnlessNumber:
         if (!number)
-            box->setText(Default(box));
+            box->setText(DefaultTagOf(box));
         break;
     case LeaveRule::NumberRequired:
         if (!number) {
             InvalidMessage(2597);
             FocusBack(box);
-            box->setText(Default(box));
+            box->setText(DefaultTagOf(box));
         }
         break;
     case LeaveRule::Counterbalance:
         if (!number) {
-            box->setText(Default(box));
+            box->setText(DefaultTagOf(box));
         } else if (mechanisms::CounterbalanceRefused(box->text())) {
             InvalidMessage(2600);
             FocusBack(box);
         }
         break;
     case LeaveRule::ScrewEfficiency: {
-        const mechanisms::Leave leave = mechanisms::ScrewEfficiency(box->text(), Default(box));
+        const mechanisms::Leave leave = mechanisms::ScrewEfficiency(box->text(), DefaultTagOf(box));
         box->setText(leave.text);
         if (leave.refused) {
             if (!efficiencyWarned_)
@@ -249,7 +251,7 @@ bool SimplePartWindow::event(QEvent *event)
         for (const auto &[box, rule] : rules_) {
             if (rule != LeaveRule::ScrewEfficiency)
                 continue;
-            const mechanisms::Leave leave = mechanisms::ScrewEfficiency(box->text(), Default(box));
+            const mechanisms::Leave leave = mechanisms::ScrewEfficiency(box->text(), DefaultTagOf(box));
             box->setText(leave.text);
             efficiencyWarned_ = leave.refused;
             if (leave.refused) {
@@ -263,3 +265,5 @@ bool SimplePartWindow::event(QEvent *event)
     }
     return QDialog::event(event);
 }
+
+} // namespace mechanisms

@@ -25,6 +25,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace mechanisms {
+
 class SimplePartWindow : public QDialog, public PartForm {
     Q_OBJECT
 
@@ -53,7 +55,7 @@ public:
         QString tag;      // "Field=...;Default=...;Format=...;UnitsControl=...;"
         UnitList units;   // no name: the box has no unit list
         int suffixRc = 0; // a caption after the box ("%"), when it has no unit list
-        KeyFilterKind keys = KeyFilterKind::Number;
+        keyfilters::KeyFilterKind keys = keyfilters::KeyFilterKind::Number;
         LeaveRule leave = LeaveRule::Format;
     };
 
@@ -116,3 +118,5 @@ private:
     std::function<QString()> exitState_;
     QLineEdit *focusBox_ = nullptr;
 };
+
+} // namespace mechanisms

@@ -23,7 +23,7 @@ SimplePartWindow::ValueRow ArrayValue(int index, int labelRc, const char *field,
             ValueTag(field, format, units, index),
             {units, index, QLatin1String(unitType), QLatin1String(unitField)},
             0,
-            KeyFilterKind::Number,
+            keyfilters::KeyFilterKind::Number,
             SimplePartWindow::LeaveRule::Format};
 }
 
@@ -35,9 +35,10 @@ void ElevationRowAdd(SimplePartWindow *window, int labelRc, int suffixRc)
                       QStringLiteral("Field=sngEdg;Default=0.0;"),
                       {},
                       suffixRc,
-                      KeyFilterKind::Number,
+                      keyfilters::KeyFilterKind::Number,
                       SimplePartWindow::LeaveRule::NumberRequired});
     window->AddBeside(new QLabel(QStringLiteral("*")));
 }
+
 
 } // namespace mechanisms

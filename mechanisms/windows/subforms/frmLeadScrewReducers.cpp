@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace mechanisms {
+
 namespace {
 
 // The parts on the picture, left to right: button, its caption's number, the label's index, the
@@ -106,3 +108,5 @@ void frmLeadScrewReducers::cmdExit_Click()
 }
 
 void frmLeadScrewReducers::reject() { cmdExit_Click(); }
+
+} // namespace mechanisms

@@ -10,6 +10,8 @@
 
 class QLabel;
 
+namespace mechanisms {
+
 class frmLeadScrewReducers : public QDialog, public PartForm {
     Q_OBJECT
 
@@ -41,3 +43,5 @@ private:
     QPointer<QWidget> nextForm_;
     QLabel *image1_ = nullptr;
 };
+
+} // namespace mechanisms

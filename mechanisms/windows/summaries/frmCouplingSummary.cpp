@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace mechanisms {
+
 namespace {
 
 using U = mechanisms::Units;
@@ -137,3 +139,5 @@ void frmCouplingSummary::Load()
         windows::FormCenter(this);
     });
 }
+
+} // namespace mechanisms

@@ -3,6 +3,8 @@
 // current mechanism side by side, read-only. A part without a row leaves its column empty.
 #include <QDialog>
 
+namespace mechanisms {
+
 class frmCouplingSummary : public QDialog {
     Q_OBJECT
 
@@ -13,3 +15,5 @@ public:
 private:
     void Load();
 };
+
+} // namespace mechanisms

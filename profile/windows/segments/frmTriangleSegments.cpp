@@ -166,7 +166,8 @@ void frmTriangleSegments::BuildControls()
         grid->addWidget(head, i + 1, 0);
         grid->addWidget(values_[i], i + 1, 1);
         grid->addWidget(units_[i], i + 1, 2);
-        InstallKeyFilter(values_[i], d.minusAccepted ? KeyFilterKind::Number : KeyFilterKind::PositiveNumber);
+        InstallKeyFilter(values_[i], d.minusAccepted ? keyfilters::KeyFilterKind::Number
+                                                     : keyfilters::KeyFilterKind::PositiveNumber);
     }
     root->addLayout(grid);
 
@@ -217,7 +218,7 @@ void frmTriangleSegments::ConnectEvents()
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { reject(); });
     // toggled, not clicked: a mark changed from code runs the rule as a user's click does.
     connect(marks_[BlockRow::Speed], &QCheckBox::toggled, this, [this](bool on) { MaximumSpeedClicked(on); });
-    new UnitsPopupMenu(this);
+    new binding::UnitsPopupMenu(this);
     for (QLineEdit *box : values_) {
         box->installEventFilter(this);
         binding::InstallUnitsPopup(box);

@@ -6,6 +6,7 @@
 #include "reports/windows/preview/frmReportPreview.h"
 
 namespace reports {
+
 namespace {
 
 class DeviceDocument final : public ReportDocument {
@@ -40,5 +41,6 @@ void DeviceDocumentsInstall()
         return std::make_unique<DeviceDocument>(device);
     });
 }
+
 
 } // namespace reports

@@ -75,13 +75,13 @@ private:
 
 curves::CurveFrame &FrameOf(QWidget *window)
 {
-    if (auto *w = qobject_cast<frmLargeNTCurve *>(window))
+    if (auto *w = qobject_cast<curves::frmLargeNTCurve *>(window))
         return w->Frame();
-    if (auto *w = qobject_cast<frmStepLargeNTCurve *>(window))
+    if (auto *w = qobject_cast<curves::frmStepLargeNTCurve *>(window))
         return w->Frame();
-    if (auto *w = qobject_cast<frmLargeNFCurve *>(window))
+    if (auto *w = qobject_cast<curves::frmLargeNFCurve *>(window))
         return w->Frame();
-    if (auto *w = qobject_cast<frmLargeActuatorNFCurve *>(window))
+    if (auto *w = qobject_cast<curves::frmLargeActuatorNFCurve *>(window))
         return w->Frame();
     throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("%1 is no curve window.").arg(window->objectName()));
 }
@@ -97,7 +97,7 @@ public:
     void Draw(float deratingNm) override
     {
         QWidget *window = hold_.Window();
-        if (auto *actuator = qobject_cast<frmLargeActuatorNFCurve *>(window)) {
+        if (auto *actuator = qobject_cast<curves::frmLargeActuatorNFCurve *>(window)) {
             actuator->CurvesGenerate(); // each reports its own failure
             actuator->PlotCurves();
             return;

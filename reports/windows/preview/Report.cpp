@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+namespace reports {
+
 namespace {
 
 // Line slots are as high as this text in the current font.
@@ -217,3 +219,5 @@ QString Report::PreviewFileName()
     runPageFiles_ << name;
     return reports::ProgramFilePath(name);
 }
+
+} // namespace reports

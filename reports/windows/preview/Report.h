@@ -21,10 +21,13 @@
 #include <cstdint>
 #include <memory>
 
-class frmReportPreview;
 namespace printing {
 class PageSurface;
 }
+
+namespace reports {
+
+class frmReportPreview;
 
 class Report : public reports::ReportConfiguration, public std::enable_shared_from_this<Report> {
 public:
@@ -76,3 +79,5 @@ private:
     std::int16_t pageNumber_ = 1;
     QStringList runPageFiles_;
 };
+
+} // namespace reports

@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+namespace reports {
+
 namespace {
 
 // The printer tool's picture: a small printer, drawn rather than shipped.
@@ -266,3 +268,5 @@ void frmReportPreview::closeEvent(QCloseEvent *event)
     std::shared_ptr<Report> released = std::move(shownReport_);
     released.reset();
 }
+
+} // namespace reports

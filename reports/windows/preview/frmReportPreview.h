@@ -14,6 +14,9 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 class QToolButton;
+
+namespace reports {
+
 class Report;
 
 class frmReportPreview : public QWidget {
@@ -75,3 +78,5 @@ private:
     QLabel *lblPageCount_ = nullptr;
     QPushButton *cmdExit_ = nullptr;
 };
+
+} // namespace reports

@@ -29,6 +29,8 @@
 
 #include <memory>
 
+namespace reports {
+
 namespace {
 
 const QString kUserInfo = QStringLiteral("User Info");
@@ -121,7 +123,7 @@ QLineEdit *frmReportSetup::AddTextBox(const QString &name, int maxLength, const 
         this, name, {.tag = field.isEmpty() ? QString() : QStringLiteral("Field=%1;").arg(field)});
     box->setMaxLength(maxLength);
     box->setMinimumWidth(200);
-    InstallKeyFilter(box, KeyFilterKind::Quote);
+    InstallKeyFilter(box, keyfilters::KeyFilterKind::Quote);
     box->installEventFilter(this);
     return box;
 }
@@ -195,3 +197,5 @@ void frmReportSetup::reject()
     reports::ReportSetup().CancelFlag = true;
     QDialog::reject();
 }
+
+} // namespace reports

@@ -10,6 +10,8 @@
 class QCheckBox;
 class QLineEdit;
 
+namespace reports {
+
 class frmReportSetup : public QDialog {
     Q_OBJECT
 public:
@@ -33,3 +35,5 @@ private:
     bool loaded_ = false;
     std::int32_t projectId_ = 0;
 };
+
+} // namespace reports

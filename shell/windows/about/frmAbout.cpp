@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace shell {
+
 namespace {
 
 constexpr int TitleText = 1036;
@@ -102,3 +104,5 @@ void frmAbout::changeEvent(QEvent *event)
         TextsLoad();
     QDialog::changeEvent(event);
 }
+
+} // namespace shell

@@ -6,11 +6,14 @@
 
 #include <QDialog>
 
-class frmOpeningScreen;
 class QLabel;
 class QPushButton;
 class QStackedLayout;
 class QTimer;
+
+namespace shell {
+
+class frmOpeningScreen;
 
 // How long the opening screen's face holds, and the picture's scrolling tick; tests pass short ones.
 struct AboutIntervals {
@@ -47,3 +50,5 @@ private:
     QPushButton *cmdClose_;
     QTimer *tmrHold_;
 };
+
+} // namespace shell

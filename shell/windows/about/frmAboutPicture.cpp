@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTimer>
 
+namespace shell {
+
 namespace {
 
 // The program's name, version and purpose, drawn once; taller than the window so it scrolls.
@@ -87,3 +89,5 @@ void frmAboutPicture::hideEvent(QHideEvent *event)
     tmrScroll_->stop();
     QWidget::hideEvent(event);
 }
+
+} // namespace shell

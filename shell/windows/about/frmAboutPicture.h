@@ -7,6 +7,8 @@
 
 class QTimer;
 
+namespace shell {
+
 class frmAboutPicture : public QWidget {
     Q_OBJECT
 public:
@@ -35,3 +37,5 @@ private:
     QTimer *tmrScroll_;
     long long ticks_ = 0;
 };
+
+} // namespace shell

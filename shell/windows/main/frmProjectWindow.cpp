@@ -42,6 +42,8 @@
 #include <array>
 #include <functional>
 
+namespace shell {
+
 namespace {
 
 // Tree items keep what they stand for: the project id, and the mechanism id or -1.
@@ -431,7 +433,7 @@ void frmProjectWindow::HelpTooltipsToggle()
         tmrToolTips_->start();
     } else {
         tmrToolTips_->stop();
-        frmHelp::Instance().hide();
+        windows::frmHelp::Instance().hide();
     }
 }
 
@@ -474,7 +476,7 @@ bool frmProjectWindow::ConfirmExit()
     if (ui::MsgBox(ExitQuestion(), ui::Buttons::YesNo, ExitTitle(), ui::Icon::Question) != ui::Answer::Yes)
         return false;
     tmrToolTips_->stop();
-    frmHelp::Instance().hide();
+    windows::frmHelp::Instance().hide();
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window != this && window->isVisible())
             window->close();
@@ -493,3 +495,5 @@ void frmProjectWindow::closeEvent(QCloseEvent *event)
     else
         event->ignore();
 }
+
+} // namespace shell

@@ -23,6 +23,8 @@ class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace shell {
+
 class frmProjectWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -105,3 +107,5 @@ private:
     std::int32_t currentMechanism_ = -1;
     bool filling_ = false;
 };
+
+} // namespace shell

@@ -29,6 +29,8 @@
 #include <memory>
 #include <optional>
 
+namespace shell {
+
 using texts::LoadLanguageString;
 using shell::NameAsk;
 using shell::NameKind;
@@ -60,13 +62,13 @@ public:
         if (!show)
             return;
         hourglass_.emplace();
-        frmPleaseWait::Instance().Load();
-        frmPleaseWait::Instance().ShowModeless();
+        windows::frmPleaseWait::Instance().Load();
+        windows::frmPleaseWait::Instance().ShowModeless();
     }
     ~LoadingWait()
     {
         if (hourglass_)
-            frmPleaseWait::Instance().Unload();
+            windows::frmPleaseWait::Instance().Unload();
     }
 
 private:
@@ -365,3 +367,5 @@ void frmProjectWindow::ClearRegistry()
     for (const char *section : {"Default Units 440", "Search Criteria", "Config", "User Info"})
         settings::DeleteSetting(QString::fromLatin1(section));
 }
+
+} // namespace shell

@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace shell {
+
 namespace {
 
 const QString Filter = QStringLiteral("Project exchange files (*.txt)");
@@ -106,3 +108,5 @@ void frmProjectWindow::ImportProjects()
     ui::MsgBox(summary.Text(), ui::Buttons::OK, QStringLiteral("Import"), ui::Icon::Information);
     LastFileRemember(path);
 }
+
+} // namespace shell

@@ -5,6 +5,8 @@
 #include "shell/main/HiddenPasswords.h"
 #include "shell/windows/main/frmProjectWindow.h"
 
+namespace shell {
+
 void frmProjectWindow::WebUpdate()
 {
     const QString title = QStringLiteral("Quarveltonix update");
@@ -37,3 +39,5 @@ void frmProjectWindow::PasswordAsk()
     if (!answer.isEmpty())
         shell::FlagsFromAnswer(answer);
 }
+
+} // namespace shell

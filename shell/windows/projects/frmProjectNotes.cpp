@@ -1,6 +1,7 @@
 #include "shell/windows/projects/frmProjectNotes.h"
 
 #include "platform/dao/Value.h"
+#include "common/texts/mdlInternational.h"
 #include "common/windows/NamedControl.h"
 #include "shell/projects/ProjectStore.h"
 #include "shell/windows/projects/OkCancelButtons.h"
@@ -12,10 +13,12 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+namespace shell {
+
 frmProjectNotes::frmProjectNotes(std::int32_t projectId, QWidget *parent) : QDialog(parent), projectId_(projectId)
 {
     setObjectName(QStringLiteral("frmProjectNotes"));
-    setWindowTitle(QStringLiteral("Project notes - ") + shell::ProjectName(projectId));
+    setWindowTitle(texts::LoadLanguageString(3573).arg(shell::ProjectName(projectId)));
     txtNotes_ = windows::NamedControl<QPlainTextEdit>(this, QStringLiteral("txtNotes"));
     txtNotes_->setPlainText(shell::ProjectNotes(projectId));
     txtNotes_->setTabChangesFocus(true);
@@ -28,7 +31,7 @@ frmProjectNotes::frmProjectNotes(std::int32_t projectId, QWidget *parent) : QDia
             txtNotes_->setPlainText(text);
             txtNotes_->moveCursor(QTextCursor::End);
         }
-        count->setText(QStringLiteral("%1 of %2 characters").arg(text.size()).arg(shell::NotesLength));
+        count->setText(texts::LoadLanguageString(3571).arg(text.size()).arg(shell::NotesLength));
     };
     connect(txtNotes_, &QPlainTextEdit::textChanged, this, limit);
     limit();
@@ -47,3 +50,5 @@ void frmProjectNotes::cmdOK_Click()
     shell::ProjectNotesSave(projectId_, txtNotes_->toPlainText());
     accept();
 }
+
+} // namespace shell

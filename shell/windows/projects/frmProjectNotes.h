@@ -6,6 +6,8 @@
 
 class QPlainTextEdit;
 
+namespace shell {
+
 class frmProjectNotes : public QDialog {
     Q_OBJECT
 public:
@@ -17,3 +19,5 @@ private:
     std::int32_t projectId_;
     QPlainTextEdit *txtNotes_;
 };
+
+} // namespace shell

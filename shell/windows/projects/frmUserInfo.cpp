@@ -1,6 +1,7 @@
 #include "shell/windows/projects/frmUserInfo.h"
 
 #include "platform/settings/Settings.h"
+#include "common/texts/mdlInternational.h"
 #include "common/windows/NamedControl.h"
 #include "shell/windows/projects/OkCancelButtons.h"
 
@@ -8,6 +9,8 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+namespace shell {
 
 namespace {
 const QString Section = QStringLiteral("User Info");
@@ -19,16 +22,22 @@ QStringList frmUserInfo::Keys()
             QStringLiteral("Phone")};
 }
 
+namespace {
+// The caption of each key of Keys(), in the same order.
+constexpr int KeyCaptions[] = {3566, 3567, 3568, 3569, 3570};
+} // namespace
+
 frmUserInfo::frmUserInfo(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmUserInfo"));
-    setWindowTitle(QStringLiteral("User information"));
+    setWindowTitle(texts::LoadLanguageString(3565));
     auto *form = new QFormLayout;
-    for (const QString &key : Keys()) {
-        auto *box = windows::NamedControl<QLineEdit>(this, QStringLiteral("txt") + key,
-                                                     {.text = settings::GetSetting(Section, key)});
+    const QStringList keys = Keys();
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        auto *box = windows::NamedControl<QLineEdit>(this, QStringLiteral("txt") + keys[i],
+                                                     {.text = settings::GetSetting(Section, keys[i])});
         box->setMaxLength(40);
-        form->addRow(key + QLatin1Char(':'), box);
+        form->addRow(texts::LoadLanguageString(KeyCaptions[i]), box);
     }
     QDialogButtonBox *buttons = OkCancelButtons(this, [this] { cmdOK_Click(); });
     auto *layout = new QVBoxLayout(this);
@@ -42,3 +51,5 @@ void frmUserInfo::cmdOK_Click()
         settings::SaveSetting(Section, key, findChild<QLineEdit *>(QStringLiteral("txt") + key)->text());
     accept();
 }
+
+} // namespace shell

@@ -3,6 +3,8 @@
 // "Company", "Address", "City" and "Phone". OK writes all five, Cancel nothing.
 #include <QDialog>
 
+namespace shell {
+
 class frmUserInfo : public QDialog {
     Q_OBJECT
 public:
@@ -11,3 +13,5 @@ public:
     static QStringList Keys(); // "Name", "Company", "Address", "City", "Phone"
     void cmdOK_Click();
 };
+
+} // namespace shell

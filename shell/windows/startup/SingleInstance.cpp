@@ -12,6 +12,8 @@
 #include <QLockFile>
 #include <QThread>
 
+namespace shell {
+
 namespace {
 
 const QByteArray kRequest = QByteArrayLiteral("front\n");
@@ -115,3 +117,5 @@ bool SingleInstance::AskRunningCopyToFront(int timeoutMs) const
     }
     return socket.readLine() == kInFront;
 }
+
+} // namespace shell

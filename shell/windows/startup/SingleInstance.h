@@ -16,6 +16,8 @@
 class QLocalServer;
 class QLockFile;
 
+namespace shell {
+
 class SingleInstance {
 public:
     explicit SingleInstance(const QString &programFolder);
@@ -57,3 +59,5 @@ private:
 // The question of TakeOverAfterQuestion, in the program's language. At start the program shows English
 // (the language is chosen later, in the main window), so at start it comes in English.
 QString TakeOverQuestionText(const files::LockHolder &holder);
+
+} // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/windows/startup/frmOpeningScreen.h"
 
 #include "foundation/state/AppState.h"
+#include "common/texts/mdlInternational.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/units/DisplayProbes.h"
 
@@ -8,6 +9,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace shell {
 
 frmOpeningScreen::frmOpeningScreen(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
@@ -23,7 +26,7 @@ frmOpeningScreen::frmOpeningScreen(QWidget *parent, Qt::WindowFlags flags) : QWi
         this, QStringLiteral("lblVersion"), {.text = QStringLiteral("Version ") + QApplication::applicationVersion()});
     version->setAlignment(Qt::AlignCenter);
     auto *status = windows::NamedControl<QLabel>(this, QStringLiteral("lblStatus"),
-                                                 {.text = QStringLiteral("Opening the databases...")});
+                                                 {.text = texts::LoadLanguageString(3572)});
     status->setAlignment(Qt::AlignCenter);
 
     lblSuperTest_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblSuperTest"));
@@ -55,3 +58,5 @@ void frmOpeningScreen::DisplayProbesRun()
     flags.MuAvailable = units::MuAvailable(lblSuperTest_);
     flags.DegreesAvailable = units::DegreesAvailable(lblSuperTest_);
 }
+
+} // namespace shell

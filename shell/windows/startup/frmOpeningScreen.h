@@ -7,6 +7,8 @@
 class QComboBox;
 class QLabel;
 
+namespace shell {
+
 class frmOpeningScreen : public QWidget {
     Q_OBJECT
 public:
@@ -22,3 +24,5 @@ private:
     QLabel *lblSuperTest_;
     QComboBox *cmbSuperTest_;
 };
+
+} // namespace shell

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace shell {
+
 namespace {
 
 QPushButton *Button(QWidget *owner, const char *name, const QString &caption)
@@ -128,3 +130,5 @@ void frmSetDefaultUnits::cmdSave_Click()
 }
 
 void frmSetDefaultUnits::cmdCancel_Click() { reject(); }
+
+} // namespace shell

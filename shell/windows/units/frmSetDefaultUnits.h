@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QStringList>
 
+namespace shell {
+
 class frmSetDefaultUnits : public QDialog {
     Q_OBJECT
 public:
@@ -24,3 +26,5 @@ public slots:
     void cmdSave_Click();
     void cmdCancel_Click();
 };
+
+} // namespace shell

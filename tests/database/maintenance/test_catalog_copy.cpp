@@ -203,8 +203,8 @@ TEST_F(CatalogCopy, SourceFieldTheTargetLacksIsReportedAndItsRowLeftUnsaved)
     source->Execute("ALTER TABLE Amps ADD COLUMN  strLegacyCode TEXT(10)");
     source->Execute("UPDATE Amps SET strLegacyCode = 'X'");
     AddSourceSystem(504);
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     dialogs.QueueAnswer(ui::Answer::OK);
 
     EXPECT_FALSE(Copy(504));

@@ -273,10 +273,10 @@ TEST_F(CatalogReplacement, FailureAtAnyFileStepLeavesTheCatalogInPlace)
         Prepare();
         maintenancetest::FailingFileSteps failing(failAt);
         ui::TestDialogs boxes;
-        std::vector<errors::ReportedError> reports;
+        std::vector<error_dialog::ReportedError> reports;
         const bool tolerated = steps[failAt - 1].startsWith("Remove"); // a leftover that was not there
         if (!tolerated)
-            errors::ExpectErrorReport(boxes, reports);
+            error_dialog::ExpectErrorReport(boxes, reports);
 
         bool done = false;
         {
@@ -319,8 +319,8 @@ TEST_F(CatalogReplacement, ABackupTheDiskCannotTakeIsReportedAndLeavesNoHalfFile
         earlier.write("an earlier backup");
     }
     const QByteArray earlierBackup = Bytes(OldSystems());
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     {
         database::ScopedFileSteps scoped(fullDisk);
         EXPECT_FALSE(database::DatabaseUpgradeCheck(texts::ShowNotice));

@@ -144,13 +144,13 @@ TEST_F(Compaction, FailureAtAnyFileStepLeavesBothDatabasesInPlaceAndOpen)
         const QStringList projects = Content(File("mech.mdb"));
         const bool tolerated = steps[failAt - 1].startsWith("Remove");
         ui::TestDialogs boxes;
-        std::vector<errors::ReportedError> reports;
+        std::vector<error_dialog::ReportedError> reports;
         if (failAt > firstProjectStep || tolerated)
             boxes.QueueAnswer(ui::Answer::OK); // the catalog was compacted
         if (tolerated)
             boxes.QueueAnswer(ui::Answer::OK);
         else
-            errors::ExpectErrorReport(boxes, reports);
+            error_dialog::ExpectErrorReport(boxes, reports);
 
         maintenancetest::FailingFileSteps failing(failAt);
         {

@@ -93,8 +93,8 @@ TEST_F(Repair, DamagedCatalogIsReportedAndLeftExactlyAsItIs)
         file.write(damaged);
         file.close();
         ui::TestDialogs boxes;
-        std::vector<errors::ReportedError> reports;
-        errors::ExpectErrorReport(boxes, reports);
+        std::vector<error_dialog::ReportedError> reports;
+        error_dialog::ExpectErrorReport(boxes, reports);
 
         EXPECT_FALSE(database::CatalogRepair(texts::ShowNotice));
 
@@ -121,11 +121,11 @@ TEST_F(Repair, FailureAtAnyFileStepLeavesTheCatalogAsItWas)
         Prepare();
         const bool tolerated = steps[failAt - 1].startsWith("Remove");
         ui::TestDialogs boxes;
-        std::vector<errors::ReportedError> reports;
+        std::vector<error_dialog::ReportedError> reports;
         if (tolerated)
             boxes.QueueAnswer(ui::Answer::OK);
         else
-            errors::ExpectErrorReport(boxes, reports);
+            error_dialog::ExpectErrorReport(boxes, reports);
         maintenancetest::FailingFileSteps failing(failAt);
         bool repaired = false;
         {
@@ -153,8 +153,8 @@ public:
 TEST_F(Repair, ACopyThatLacksRowsNeverReplacesTheCatalog)
 {
     RowLosingCompact losing;
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     {
         database::ScopedFileSteps scoped(losing);
         EXPECT_FALSE(database::CatalogRepair(texts::ShowNotice));
@@ -196,10 +196,10 @@ TEST_F(Repair, CommandLineWordsDoTheirWorkAndLeaveTheDatabasesClosed)
         Prepare();
         c.arrange(folder->Path());
         ui::TestDialogs boxes;
-        std::vector<errors::ReportedError> reports;
+        std::vector<error_dialog::ReportedError> reports;
         for (const QString &title : c.titles) {
             if (title == "frmErrorHandler")
-                errors::ExpectErrorReport(boxes, reports);
+                error_dialog::ExpectErrorReport(boxes, reports);
             else
                 boxes.QueueAnswer(ui::Answer::OK);
         }
@@ -213,7 +213,7 @@ TEST_F(Repair, CommandLineWordsDoTheirWorkAndLeaveTheDatabasesClosed)
             titles << (box.kind == ui::BoxKind::Modal ? box.text : box.title);
         EXPECT_EQ(titles, c.titles);
         EXPECT_FALSE(Databases().IsOpen());
-        for (const errors::ReportedError &report : reports) {
+        for (const error_dialog::ReportedError &report : reports) {
             EXPECT_EQ(report.number, 3024) << "the missing file is reported with its number";
             EXPECT_TRUE(report.description.contains("mech.mdb")) << report.description.toStdString();
         }

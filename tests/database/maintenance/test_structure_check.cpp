@@ -330,8 +330,8 @@ TEST_F(StructureCheck, AFileWithoutTheCoreTablesIsReportedAndNotWritten)
         const QByteArray catalogBefore = maintenancetest::Bytes(Systems());
         const QByteArray projectsBefore = maintenancetest::Bytes(Mech());
         ui::TestDialogs boxes;
-        std::vector<errors::ReportedError> reports;
-        errors::ExpectErrorReport(boxes, reports);
+        std::vector<error_dialog::ReportedError> reports;
+        error_dialog::ExpectErrorReport(boxes, reports);
 
         EXPECT_FALSE(database::DatabaseStructureCheck());
 
@@ -402,8 +402,8 @@ TEST_F(StructureCheck, CatalogHeldByAnotherHandleIsReportedAndLeftAlone)
     Install(&catalog, nullptr);
     const QStringList before = Content(Systems());
     auto other = dao::Database::Open(Systems());
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
 
     EXPECT_FALSE(database::DatabaseStructureCheck());
 
@@ -503,8 +503,8 @@ TEST_F(StructureCheck, AColumnOfTheProgramsSchemaThatAFileLacksIsAddedOrNamed)
         db->Execute("ALTER TABLE Motors DROP COLUMN lngMotorID");
     }
     const QByteArray withoutKey = maintenancetest::Bytes(Systems());
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(database::DatabaseStructureCheck());
     ASSERT_EQ(reports.size(), 1u);
     for (const QString &named :
@@ -519,8 +519,8 @@ TEST_F(StructureCheck, AMissingSchemaScriptSaysTheProgramFolderIsIncomplete)
 {
     QTemporaryDir emptyData;
     const fixtures::ScopedDataFolder noScripts(emptyData.path());
-    std::vector<errors::ReportedError> reports;
-    errors::ExpectErrorReport(dialogs, reports);
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_FALSE(database::DatabaseStructureCheck());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].description.contains("program folder is incomplete"))
