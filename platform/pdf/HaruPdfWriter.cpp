@@ -171,9 +171,14 @@ void HaruPdfWriter::SetFont(const QString &name, double sizePoints, int styleFla
     if (!(sizePoints > 0))
         throw AppError(ErrorNumbers::InvalidProcedureCall, QStringLiteral("Invalid font size %1").arg(sizePoints),
                        QStringLiteral("SetFont"));
-    HPDF_Font font = HPDF_GetFont(Doc(doc_), BaseFontName(name, styleFlags), kEncoding);
-    ThrowOnError("SetFont");
-    font_ = font;
+    // A report sets the font of every text it draws, mostly the one it had.
+    if (!font_ || name != fontName_ || styleFlags != fontStyle_) {
+        HPDF_Font font = HPDF_GetFont(Doc(doc_), BaseFontName(name, styleFlags), kEncoding);
+        ThrowOnError("SetFont");
+        font_ = font;
+        fontName_ = name;
+        fontStyle_ = styleFlags;
+    }
     fontSize_ = sizePoints;
 }
 
@@ -204,7 +209,10 @@ void HaruPdfWriter::DrawText(double x, double y, const QString &text)
     const double baseline = y + box.top / 1000.0 * fontSize_ / scale_;
     const QByteArray bytes = WinAnsiBytes(text);
     HPDF_Page_BeginText(page);
-    HPDF_Page_SetFontAndSize(page, Font(font_), static_cast<HPDF_REAL>(fontSize_));
+    // The page keeps its font across texts: it is set again only when another one is asked for.
+    const auto size = static_cast<HPDF_REAL>(fontSize_);
+    if (HPDF_Page_GetCurrentFont(page) != Font(font_) || HPDF_Page_GetCurrentFontSize(page) != size)
+        HPDF_Page_SetFontAndSize(page, Font(font_), size);
     HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(PageX(x)), static_cast<HPDF_REAL>(PageY(baseline)),
                       bytes.constData());
     HPDF_Page_EndText(page);
