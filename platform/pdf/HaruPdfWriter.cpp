@@ -9,6 +9,8 @@
 
 #include <hpdf.h>
 
+#include <cstring>
+
 namespace pdf {
 namespace {
 
@@ -236,6 +238,35 @@ void HaruPdfWriter::DrawLineTo(double x, double y)
     penY_ = y;
 }
 
+namespace {
+
+// The picture's pixels as rows of red, green and blue bytes without padding. A bitmap read from a file is
+// mostly 32-bit RGB: its bytes are taken straight, not through a converted copy of the whole picture.
+QByteArray PackedRgb(const QImage &picture)
+{
+    const QImage rgb = picture.format() == QImage::Format_RGB32 ? picture
+                                                                : picture.convertToFormat(QImage::Format_RGB888);
+    const qsizetype width = rgb.width();
+    QByteArray pixels(width * 3 * rgb.height(), Qt::Uninitialized);
+    char *out = pixels.data();
+    for (int row = 0; row < rgb.height(); ++row) {
+        if (rgb.format() == QImage::Format_RGB888) {
+            std::memcpy(out, rgb.constScanLine(row), static_cast<size_t>(width) * 3);
+            out += width * 3;
+            continue;
+        }
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(row));
+        for (qsizetype x = 0; x < width; ++x) {
+            *out++ = static_cast<char>(qRed(line[x]));
+            *out++ = static_cast<char>(qGreen(line[x]));
+            *out++ = static_cast<char>(qBlue(line[x]));
+        }
+    }
+    return pixels;
+}
+
+} // namespace
+
 void HaruPdfWriter::DrawImage(const QString &file, double x, double y, double width, double height)
 {
     HPDF_Page page = Page(OpenPage("DrawImage"));
@@ -243,15 +274,10 @@ void HaruPdfWriter::DrawImage(const QString &file, double x, double y, double wi
     if (picture.isNull())
         throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("The picture %1 could not be read.").arg(file),
                        QStringLiteral("DrawImage"));
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-    QByteArray pixels;
-    const qsizetype rowBytes = static_cast<qsizetype>(rgb.width()) * 3;
-    pixels.reserve(rowBytes * rgb.height());
-    for (int row = 0; row < rgb.height(); ++row)
-        pixels.append(reinterpret_cast<const char *>(rgb.constScanLine(row)), rowBytes);
+    const QByteArray pixels = PackedRgb(picture);
     HPDF_Image image = HPDF_LoadRawImageFromMem(Doc(doc_), reinterpret_cast<const HPDF_BYTE *>(pixels.constData()),
-                                                static_cast<HPDF_UINT>(rgb.width()),
-                                                static_cast<HPDF_UINT>(rgb.height()), HPDF_CS_DEVICE_RGB, 8);
+                                                static_cast<HPDF_UINT>(picture.width()),
+                                                static_cast<HPDF_UINT>(picture.height()), HPDF_CS_DEVICE_RGB, 8);
     ThrowOnError("DrawImage");
     HPDF_Page_DrawImage(page, image, static_cast<HPDF_REAL>(PageX(x)), static_cast<HPDF_REAL>(PageY(y + height)),
                         static_cast<HPDF_REAL>(width * scale_), static_cast<HPDF_REAL>(height * scale_));
