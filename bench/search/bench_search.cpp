@@ -360,8 +360,14 @@ bool PrintSearchSummary()
     for (int i = 0; i < formulas.size(); ++i)
         report.setFormulas(i, formulas.at(i));
     report.setOutputFilename(QStringLiteral("SearchResults.pdf"));
-    return report.PDFInitialize(Program().AppFolder + report.OutputFilename()) && report.ReportPrint() == 0 &&
-           report.PDFClose();
+    const bool printed = report.PDFInitialize(Program().AppFolder + report.OutputFilename()) &&
+                         report.ReportPrint() == 0 && report.PDFClose();
+    const QString copy = qEnvironmentVariable("QV_BENCH_PDF_COPY"); // to compare what two builds print
+    if (printed && !copy.isEmpty()) {
+        QFile::remove(copy);
+        QFile::copy(Program().AppFolder + report.OutputFilename(), copy);
+    }
+    return printed;
 }
 
 void BM_SearchThenSummary(benchmark::State &state)

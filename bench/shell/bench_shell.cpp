@@ -5,8 +5,8 @@
 //
 // BM_CatalogSpecSheet: "Print System Specs" of the catalog browser for a servo system of the synthetic
 // catalog (motor, drive and curve sheets in one document), the catalog as a later start finds it. The first
-// sheet of the process is printed before the timed ones and its time shown apart (first_ms), with the growth
-// of the process's peak memory it caused (first_peak_mib).
+// sheet of the process is printed before the timed ones and its time shown apart (first_ms, its CPU time
+// first_cpu_ms), with the growth of the process's peak memory it caused (first_peak_mib).
 //
 // BM_FirstCurveWindow: the speed-torque curve window of a servo system as the servo results window opens it
 // ("Curve" with the system's row selected, the required points drawn), the first curve window of the
@@ -48,6 +48,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <memory>
@@ -68,6 +69,13 @@ double PeakMemoryMib()
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+// The CPU time the process has used so far, in ms.
+double ProcessCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 constexpr int kProfilePoints = 21;
 
@@ -155,9 +163,16 @@ void BM_CatalogSpecSheet(benchmark::State &state)
         const double peakBefore = PeakMemoryMib();
         QElapsedTimer first;
         first.start();
+        const double cpuBefore = ProcessCpuMs();
         reports::ProgramReportWindows windows(nullptr);
         reports::PrintFullSpecs(windows, false);
         state.counters["first_ms"] = static_cast<double>(first.elapsed());
+        state.counters["first_cpu_ms"] = ProcessCpuMs() - cpuBefore;
+        const QString copy = qEnvironmentVariable("QV_BENCH_PDF_COPY"); // to compare what two builds print
+        if (!copy.isEmpty()) {
+            QFile::remove(copy);
+            QFile::copy(folder.File(reports::CatalogDocumentName), copy);
+        }
         state.counters["first_peak_mib"] = PeakMemoryMib() - peakBefore;
     }
     for (auto _ : state) {

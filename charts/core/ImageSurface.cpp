@@ -43,14 +43,25 @@ QImage &MeasuringDevice()
 
 } // namespace
 
-ImageSurface::ImageSurface(QSize size) : image_(BlankImage(size)) {}
+ImageSurface::ImageSurface(QSize size) : size_(size.expandedTo(QSize(0, 0))) {}
+
+QImage &ImageSurface::Made() const
+{
+    if (image_.isNull())
+        image_ = BlankImage(size_);
+    return image_;
+}
 
 void ImageSurface::Resize(QSize size)
 {
-    if (size == image_.size())
+    size = size.expandedTo(QSize(0, 0));
+    if (size == size_)
         return;
+    size_ = size;
+    if (image_.isNull())
+        return; // nothing drawn yet: the buffer is made at the new size when it is used
     QImage resized = BlankImage(size);
-    if (!image_.isNull() && !resized.isNull()) {
+    if (!resized.isNull()) {
         QPainter painter(&resized);
         painter.drawImage(0, 0, image_);
     }
@@ -65,7 +76,7 @@ void ImageSurface::SaveBitmap(const QString &path) const
     if (!file.absoluteDir().exists())
         Raise(ErrorNumber::PathNotFound);
     QImageWriter writer(path, "BMP");
-    if (!writer.write(image_))
+    if (!writer.write(Made()))
         Raise(ErrorNumber::FileAccess,
               ErrorText(ErrorNumber::FileAccess) + QStringLiteral(": ") + writer.errorString());
 }
@@ -82,7 +93,7 @@ double ImageSurface::TextHeight(const FontSpec &font, const QString &)
 
 void ImageSurface::Line(QPointF from, QPointF to, const QColor &color, int width)
 {
-    if (image_.isNull())
+    if (Made().isNull())
         return;
     QPainter painter(&image_);
     QPen pen(color);
@@ -95,7 +106,7 @@ void ImageSurface::Line(QPointF from, QPointF to, const QColor &color, int width
 
 void ImageSurface::Box(QPointF a, QPointF b, const QColor &outline, const std::optional<QColor> &fill)
 {
-    if (image_.isNull())
+    if (Made().isNull())
         return;
     QPainter painter(&image_);
     const QRectF rect = QRectF(a, b).normalized();
@@ -108,7 +119,7 @@ void ImageSurface::Box(QPointF a, QPointF b, const QColor &outline, const std::o
 
 void ImageSurface::Text(QPointF topLeft, const QString &text, const FontSpec &font, const QColor &color)
 {
-    if (image_.isNull() || text.isEmpty())
+    if (text.isEmpty() || Made().isNull())
         return;
     QPainter painter(&image_);
     const QFont qfont = FontOf(font);
@@ -117,6 +128,6 @@ void ImageSurface::Text(QPointF topLeft, const QString &text, const FontSpec &fo
     painter.drawText(QPointF(topLeft.x(), topLeft.y() + QFontMetricsF(qfont, &MeasuringDevice()).ascent()), text);
 }
 
-void ImageSurface::Clear() { image_.fill(Qt::white); }
+void ImageSurface::Clear() { Made().fill(Qt::white); }
 
 } // namespace charts

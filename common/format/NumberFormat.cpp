@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace format {
 namespace {
@@ -118,14 +119,24 @@ QString PictureOf(const DecimalDigits &value, const QString &picture)
 
 QChar DecimalSeparator()
 {
+    // Formatting the sample costs more than most figures it is asked for (a report asks for every figure it
+    // prints), so the answer is kept for the default locale it was worked out for.
+    thread_local std::optional<QLocale> measuredFor;
+    thread_local QChar separator;
     const QLocale locale;
+    if (measuredFor && *measuredFor == locale)
+        return separator;
     const QString sample = locale.toString(3.3);
-    if (sample.contains(u'.'))
-        return u'.';
-    if (sample.contains(u','))
-        return u',';
-    const QString point = locale.decimalPoint();
-    return point.isEmpty() ? QChar(u'.') : point.at(0);
+    if (sample.contains(u'.')) {
+        separator = u'.';
+    } else if (sample.contains(u',')) {
+        separator = u',';
+    } else {
+        const QString point = locale.decimalPoint();
+        separator = point.isEmpty() ? QChar(u'.') : point.at(0);
+    }
+    measuredFor = locale;
+    return separator;
 }
 
 QString Picture(double value, const QString &picture)

@@ -11,6 +11,9 @@ bool SpeedOnXSetting()
 
 void SaveSpeedOnXSetting(bool speedOnX)
 {
+    // Every curve window writes it as it goes, most of them (those a report draws in) unchanged.
+    if (SpeedOnXSetting() == speedOnX)
+        return;
     settings::SaveSetting(QStringLiteral("Settings"), QStringLiteral("FlipAxes"),
                           speedOnX ? QStringLiteral("True") : QStringLiteral("False"));
 }

@@ -4,7 +4,7 @@
 namespace curves {
 
 bool SpeedOnXSetting();
-// Writes "True" or "False"; raises AppError 75 when the store cannot be written.
+// Writes "True" or "False" (nothing when the stored value reads the same); raises AppError 75 when the store cannot be written.
 void SaveSpeedOnXSetting(bool speedOnX);
 
 } // namespace curves

@@ -9,6 +9,8 @@
 
 #include <hpdf.h>
 
+#include <cstring>
+
 namespace pdf {
 namespace {
 
@@ -171,9 +173,14 @@ void HaruPdfWriter::SetFont(const QString &name, double sizePoints, int styleFla
     if (!(sizePoints > 0))
         throw AppError(ErrorNumbers::InvalidProcedureCall, QStringLiteral("Invalid font size %1").arg(sizePoints),
                        QStringLiteral("SetFont"));
-    HPDF_Font font = HPDF_GetFont(Doc(doc_), BaseFontName(name, styleFlags), kEncoding);
-    ThrowOnError("SetFont");
-    font_ = font;
+    // A report sets the font of every text it draws, mostly the one it had.
+    if (!font_ || name != fontName_ || styleFlags != fontStyle_) {
+        HPDF_Font font = HPDF_GetFont(Doc(doc_), BaseFontName(name, styleFlags), kEncoding);
+        ThrowOnError("SetFont");
+        font_ = font;
+        fontName_ = name;
+        fontStyle_ = styleFlags;
+    }
     fontSize_ = sizePoints;
 }
 
@@ -204,7 +211,10 @@ void HaruPdfWriter::DrawText(double x, double y, const QString &text)
     const double baseline = y + box.top / 1000.0 * fontSize_ / scale_;
     const QByteArray bytes = WinAnsiBytes(text);
     HPDF_Page_BeginText(page);
-    HPDF_Page_SetFontAndSize(page, Font(font_), static_cast<HPDF_REAL>(fontSize_));
+    // The page keeps its font across texts: it is set again only when another one is asked for.
+    const auto size = static_cast<HPDF_REAL>(fontSize_);
+    if (HPDF_Page_GetCurrentFont(page) != Font(font_) || HPDF_Page_GetCurrentFontSize(page) != size)
+        HPDF_Page_SetFontAndSize(page, Font(font_), size);
     HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(PageX(x)), static_cast<HPDF_REAL>(PageY(baseline)),
                       bytes.constData());
     HPDF_Page_EndText(page);
@@ -228,6 +238,35 @@ void HaruPdfWriter::DrawLineTo(double x, double y)
     penY_ = y;
 }
 
+namespace {
+
+// The picture's pixels as rows of red, green and blue bytes without padding. A bitmap read from a file is
+// mostly 32-bit RGB: its bytes are taken straight, not through a converted copy of the whole picture.
+QByteArray PackedRgb(const QImage &picture)
+{
+    const QImage rgb = picture.format() == QImage::Format_RGB32 ? picture
+                                                                : picture.convertToFormat(QImage::Format_RGB888);
+    const qsizetype width = rgb.width();
+    QByteArray pixels(width * 3 * rgb.height(), Qt::Uninitialized);
+    char *out = pixels.data();
+    for (int row = 0; row < rgb.height(); ++row) {
+        if (rgb.format() == QImage::Format_RGB888) {
+            std::memcpy(out, rgb.constScanLine(row), static_cast<size_t>(width) * 3);
+            out += width * 3;
+            continue;
+        }
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(row));
+        for (qsizetype x = 0; x < width; ++x) {
+            *out++ = static_cast<char>(qRed(line[x]));
+            *out++ = static_cast<char>(qGreen(line[x]));
+            *out++ = static_cast<char>(qBlue(line[x]));
+        }
+    }
+    return pixels;
+}
+
+} // namespace
+
 void HaruPdfWriter::DrawImage(const QString &file, double x, double y, double width, double height)
 {
     HPDF_Page page = Page(OpenPage("DrawImage"));
@@ -235,15 +274,10 @@ void HaruPdfWriter::DrawImage(const QString &file, double x, double y, double wi
     if (picture.isNull())
         throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("The picture %1 could not be read.").arg(file),
                        QStringLiteral("DrawImage"));
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-    QByteArray pixels;
-    const qsizetype rowBytes = static_cast<qsizetype>(rgb.width()) * 3;
-    pixels.reserve(rowBytes * rgb.height());
-    for (int row = 0; row < rgb.height(); ++row)
-        pixels.append(reinterpret_cast<const char *>(rgb.constScanLine(row)), rowBytes);
+    const QByteArray pixels = PackedRgb(picture);
     HPDF_Image image = HPDF_LoadRawImageFromMem(Doc(doc_), reinterpret_cast<const HPDF_BYTE *>(pixels.constData()),
-                                                static_cast<HPDF_UINT>(rgb.width()),
-                                                static_cast<HPDF_UINT>(rgb.height()), HPDF_CS_DEVICE_RGB, 8);
+                                                static_cast<HPDF_UINT>(picture.width()),
+                                                static_cast<HPDF_UINT>(picture.height()), HPDF_CS_DEVICE_RGB, 8);
     ThrowOnError("DrawImage");
     HPDF_Page_DrawImage(page, image, static_cast<HPDF_REAL>(PageX(x)), static_cast<HPDF_REAL>(PageY(y + height)),
                         static_cast<HPDF_REAL>(width * scale_), static_cast<HPDF_REAL>(height * scale_));

@@ -48,6 +48,8 @@ private:
     void *doc_ = nullptr;  // HPDF_Doc
     void *page_ = nullptr; // HPDF_Page, while a page is open
     void *font_ = nullptr; // HPDF_Font
+    QString fontName_;     // the name and style flags font_ was set for
+    int fontStyle_ = 0;
     double fontSize_ = 0;
     double scale_ = 1.0; // points per unit
     double pageWidthPt_ = 612;

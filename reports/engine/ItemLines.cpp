@@ -1,6 +1,5 @@
 #include "reports/engine/ItemLines.h"
 
-#include "foundation/errors/AppError.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
 #include "common/texts/mdlInternational.h"
@@ -43,14 +42,81 @@ bool EndsItem(const QString &line, QLatin1String marker)
 void ReadTextAttributes(const QStringList &lines, qsizetype index, const StyleSheet &styles, std::int16_t &lineSlot,
                         const std::function<dao::Value(const QString &)> &field, TextItem &item)
 {
-    for (qsizetype j = index + 1;; ++j) {
-        const QString &line = LineAt(lines, j);
-        if (EndsItem(line, QLatin1String("EndText")))
-            return;
-        const KeyValue kv = SplitKeyValue(line);
-        const QString &key = kv.Key;
-        if (key == QLatin1String("Style")) {
-            if (const StyleRecord *style = styles.Find(kv.Value)) {
+    TextAttributes(lines, index).Apply(styles, lineSlot, field, item);
+}
+
+TextAttributes::TextAttributes(const QStringList &lines, qsizetype index)
+{
+    try {
+        for (qsizetype j = index + 1;; ++j) {
+            const QString &line = LineAt(lines, j);
+            if (EndsItem(line, QLatin1String("EndText")))
+                return;
+            const KeyValue kv = SplitKeyValue(line);
+            const QString &key = kv.Key;
+            Attribute a;
+            a.key = Key::Style;
+            a.text = kv.Value;
+            auto whole = [&a](const QString &text) {
+                try {
+                    a.whole = WholeNumber(text);
+                } catch (const AppError &e) {
+                    a.fault = e;
+                }
+            };
+            if (key == QLatin1String("Style")) {
+                a.key = Key::Style;
+            } else if (key == QLatin1String("FontName")) {
+                a.key = Key::FontName;
+            } else if (key == QLatin1String("FontSize")) {
+                a.key = Key::FontSize;
+                whole(kv.Value);
+            } else if (key == QLatin1String("FontBold")) {
+                a.key = Key::FontBold;
+                a.flag = kv.Value == QLatin1String("True");
+            } else if (key == QLatin1String("X")) {
+                a.key = Key::X;
+                a.number = LeadingDecimal(kv.Value);
+            } else if (key == QLatin1String("Y")) {
+                a.key = Key::Y;
+                a.number = LeadingDecimal(kv.Value);
+            } else if (key == QLatin1String("Line")) {
+                a.key = Key::Line;
+                const qsizetype plus = kv.Value.indexOf(QLatin1Char('+'));
+                a.flag = plus >= 0;
+                whole(a.flag ? kv.Value.mid(plus + 1) : kv.Value);
+            } else if (key == QLatin1String("Alignment")) {
+                a.key = Key::Alignment;
+            } else if (key == QLatin1String("Format")) {
+                a.key = Key::Format;
+            } else if (key == QLatin1String("Digits")) {
+                a.key = Key::Digits;
+                whole(kv.Value);
+            } else if (key == QLatin1String("Width")) {
+                a.key = Key::Width;
+                a.number = LeadingDecimal(kv.Value);
+            } else if (key == QLatin1String("Condition")) {
+                a.key = Key::Condition;
+                a.condition = ParseCondition(kv.Value);
+            } else {
+                continue; // an attribute text items do not have
+            }
+            attributes_.push_back(std::move(a));
+        }
+    } catch (const AppError &e) {
+        end_ = e;
+    }
+}
+
+void TextAttributes::Apply(const StyleSheet &styles, std::int16_t &lineSlot,
+                           const std::function<dao::Value(const QString &)> &field, TextItem &item) const
+{
+    for (const Attribute &a : attributes_) {
+        if (a.fault)
+            throw *a.fault;
+        switch (a.key) {
+        case Key::Style:
+            if (const StyleRecord *style = styles.Find(a.text)) {
                 item.FontName = style->FontName;
                 item.Alignment = style->Alignment;
                 item.FontSize = style->FontSize;
@@ -59,57 +125,55 @@ void ReadTextAttributes(const QStringList &lines, qsizetype index, const StyleSh
                 item.X = style->X;
                 item.Bold = style->FontBold;
             }
-        } else if (key == QLatin1String("FontName")) {
-            item.FontName = kv.Value;
-        } else if (key == QLatin1String("FontSize")) {
-            item.FontSize = WholeNumber(kv.Value);
-        } else if (key == QLatin1String("FontBold")) {
-            item.Bold = kv.Value == QLatin1String("True");
-        } else if (key == QLatin1String("X")) {
-            item.X = LeadingDecimal(kv.Value);
-        } else if (key == QLatin1String("Y")) {
+            break;
+        case Key::FontName: item.FontName = a.text; break;
+        case Key::FontSize: item.FontSize = a.whole; break;
+        case Key::FontBold: item.Bold = a.flag; break;
+        case Key::X: item.X = a.number; break;
+        case Key::Y:
             item.PlacedByY = true;
-            item.Y = LeadingDecimal(kv.Value);
-        } else if (key == QLatin1String("Line")) {
+            item.Y = a.number;
+            break;
+        case Key::Line:
             item.Y = 0;
-            const qsizetype plus = kv.Value.indexOf(QLatin1Char('+'));
-            if (plus >= 0) {
-                const int advanced = lineSlot + WholeNumber(kv.Value.mid(plus + 1));
+            if (a.flag) {
+                const int advanced = lineSlot + a.whole;
                 if (item.Print) {
                     if (advanced < -32768 || advanced > 32767)
                         throw AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow"));
                     lineSlot = static_cast<std::int16_t>(advanced);
                 }
             } else {
-                lineSlot = WholeNumber(kv.Value);
+                lineSlot = a.whole;
             }
-        } else if (key == QLatin1String("Alignment")) {
-            item.Alignment = kv.Value;
-        } else if (key == QLatin1String("Format")) {
-            item.Format = kv.Value;
-        } else if (key == QLatin1String("Digits")) {
-            item.Digits = WholeNumber(kv.Value);
-        } else if (key == QLatin1String("Width")) {
-            item.Width = LeadingDecimal(kv.Value);
-        } else if (key == QLatin1String("Condition")) {
-            item.Print = ApplyCondition(ParseCondition(kv.Value), item.Print, field);
+            break;
+        case Key::Alignment: item.Alignment = a.text; break;
+        case Key::Format: item.Format = a.text; break;
+        case Key::Digits: item.Digits = a.whole; break;
+        case Key::Width: item.Width = a.number; break;
+        case Key::Condition: item.Print = ApplyCondition(a.condition, item.Print, field); break;
         }
     }
+    if (end_)
+        throw *end_;
 }
 
 QString FormatItemText(const QString &text, const TextItem &item)
 {
+    double number = 0;
+    const bool reads = (item.Digits != 0 || !item.Format.isEmpty()) && ReadsAsNumber(text, &number);
+    return FormatItemText(text, item, reads ? std::optional<double>(number) : std::nullopt);
+}
+
+QString FormatItemText(const QString &text, const TextItem &item, std::optional<double> number)
+{
     if (item.Digits != 0) {
-        double number = 0;
-        if (!text.trimmed().isEmpty() && !ReadsAsNumber(text, &number))
+        if (!text.trimmed().isEmpty() && !number)
             throw AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
-        return format::SigDigsFormat(static_cast<float>(number), item.Digits);
+        return format::SigDigsFormat(static_cast<float>(number.value_or(0.0)), item.Digits);
     }
-    if (!item.Format.isEmpty()) {
-        double number = 0;
-        if (ReadsAsNumber(text, &number))
-            return format::Picture(number, item.Format);
-    }
+    if (!item.Format.isEmpty() && number)
+        return format::Picture(*number, item.Format);
     return text;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The line rules of a section's items: an item line "Type=value // comment", its attribute lines
 // up to its end marker, and the attributes of a text item.
+#include "foundation/errors/AppError.h"
 #include "platform/dao/Value.h"
+#include "reports/engine/RecordCondition.h"
 #include "reports/engine/StyleSheet.h"
 
 #include <QLatin1String>
@@ -10,6 +12,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace reports {
 
@@ -48,9 +52,36 @@ struct TextItem {
 void ReadTextAttributes(const QStringList &lines, qsizetype index, const StyleSheet &styles, std::int16_t &lineSlot,
                         const std::function<dao::Value(const QString &)> &field, TextItem &item);
 
+// The attribute lines of one text item split and their numbers read once, applied as ReadTextAttributes
+// applies them: a details item is laid out again for every record. A fault of a line is raised when the
+// lines are applied, after the lines before it took effect, as ReadTextAttributes raises it.
+class TextAttributes {
+public:
+    TextAttributes(const QStringList &lines, qsizetype index);
+    void Apply(const StyleSheet &styles, std::int16_t &lineSlot,
+               const std::function<dao::Value(const QString &)> &field, TextItem &item) const;
+
+private:
+    enum class Key { Style, FontName, FontSize, FontBold, X, Y, Line, Alignment, Format, Digits, Width, Condition };
+    struct Attribute {
+        Key key;
+        QString text;           // a style's name, font name, alignment or format
+        double number = 0;      // X, Y, Width
+        std::int16_t whole = 0; // FontSize, Digits, a line slot or its advance
+        bool flag = false;      // FontBold; "Line=+n" an advance
+        RecordCondition condition;
+        std::optional<AppError> fault; // a whole number that is not one
+    };
+    std::vector<Attribute> attributes_;
+    std::optional<AppError> end_; // a line without "=", or the section's end before "EndText"
+};
+
 // The text as the item prints it: to `Digits` significant digits (13 for a text that is no number;
 // an empty text counts as 0), else by the `Format` picture when it reads as a number.
 QString FormatItemText(const QString &text, const TextItem &item);
+// The same with the text already read: `number` holds its number when it reads as one (read only when the
+// item has `Digits` or a `Format`).
+QString FormatItemText(const QString &text, const TextItem &item, std::optional<double> number);
 
 // A literal text item's value: a number stands for that text of the string table.
 QString LiteralText(const QString &value);

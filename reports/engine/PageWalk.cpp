@@ -94,7 +94,9 @@ int PageWalk::ItemsPrint(const QStringList &lines)
     try {
         // The last stored line never starts an item.
         for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-            SplitItemLine(lines.at(i), &type, &value);
+            const ItemLine &line = SplitLine(lines, i);
+            type = line.type;
+            value = line.value;
             if (ResolveAndPrint(pass, type, value, i) < 0)
                 return -1;
         }
@@ -102,6 +104,27 @@ int PageWalk::ItemsPrint(const QStringList &lines)
         ShowReportError(2615, value, e);
     }
     return 0;
+}
+
+PageWalk::ItemLine &PageWalk::SplitLine(const QStringList &lines, qsizetype index)
+{
+    const QString &line = lines.at(index);
+    auto found = itemLines_.find(&line);
+    if (found == itemLines_.end()) {
+        ItemLine split;
+        SplitItemLine(line, &split.type, &split.value);
+        found = itemLines_.emplace(&line, std::move(split)).first;
+    }
+    return found->second;
+}
+
+const TextAttributes &PageWalk::Attributes(const QStringList &lines, qsizetype index)
+{
+    const QString *line = &lines.at(index);
+    auto found = attributes_.find(line);
+    if (found == attributes_.end())
+        found = attributes_.emplace(line, TextAttributes(lines, index)).first;
+    return found->second;
 }
 
 int PageWalk::ResolveAndPrint(Pass &pass, const QString &type, QString &value, qsizetype index)
@@ -118,7 +141,10 @@ int PageWalk::ResolveAndPrint(Pass &pass, const QString &type, QString &value, q
     } else if (type == QLatin1String("ReportStyle")) {
         def_.Styles.Add(ReadInlineStyle(lines, index));
     } else if (type == QLatin1String("Text")) {
-        value = LiteralText(value);
+        ItemLine &line = SplitLine(lines, index);
+        if (!line.literal)
+            line.literal = LiteralText(value);
+        value = *line.literal;
         return TextPrint(value, lines, index);
     } else if (type == QLatin1String("Special")) {
         value = SpecialText(record, value);
@@ -161,13 +187,13 @@ void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype ind
 {
     TextItem item = surface_.TextDefaults();
     const RecordAccess record(def_.Records.get());
-    ReadTextAttributes(
-        lines, index, def_.Styles, lineSlot_, [&record](const QString &name) { return record.Field(name); }, item);
-    const QString value = text;
-    text = FormatItemText(text, item);
-    surface_.SelectFont(item);
+    Attributes(lines, index)
+        .Apply(
+            def_.Styles, lineSlot_, [&record](const QString &name) { return record.Field(name); }, item);
     double number = 0;
-    const bool figure = (item.Digits != 0 || !item.Format.isEmpty()) && ReadsAsNumber(value, &number);
+    const bool figure = (item.Digits != 0 || !item.Format.isEmpty()) && ReadsAsNumber(text, &number);
+    text = FormatItemText(text, item, figure ? std::optional<double>(number) : std::nullopt);
+    surface_.SelectFont(item);
     if (item.Width > 0)
         text = figure ? FittedFigure(text, number, item.Width) : FittedText(text, item.Width);
 
@@ -273,15 +299,14 @@ bool PageWalk::SectionRunsOver(const TextItem &heading, const QStringList &lines
     const std::int16_t headingSlot = lineSlot_;
     std::int16_t slot = lineSlot_;
     std::int16_t lastSlot = lineSlot_;
-    QString type, value;
     for (qsizetype i = index + 1; i + 1 < lines.size(); ++i) {
-        SplitItemLine(lines.at(i), &type, &value);
+        const QString &type = SplitLine(lines, i).type;
         if (type != QLatin1String("Text") && type != QLatin1String("Field") && type != QLatin1String("Variable") &&
             type != QLatin1String("Equation") && type != QLatin1String("Special"))
             continue;
         TextItem row = surface_.TextDefaults();
         try {
-            ReadTextAttributes(lines, i, def_.Styles, slot, field, row);
+            Attributes(lines, i).Apply(def_.Styles, slot, field, row);
         } catch (const AppError &) {
             break; // a faulty item is reported when it is printed
         }

@@ -14,6 +14,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <unordered_map>
 
 class AppError;
 
@@ -40,6 +42,16 @@ public:
 
 private:
     struct Pass;
+    struct ItemLine {
+        QString type;
+        QString value;
+        std::optional<QString> literal; // a text item's text, once looked up
+    };
+
+    // An item line split, and a text item's attributes read, at their first use in the walk; the sections'
+    // lines stay as they are while it runs, so a line is known by its address.
+    ItemLine &SplitLine(const QStringList &lines, qsizetype index);
+    const TextAttributes &Attributes(const QStringList &lines, qsizetype index);
 
     bool PageHeaderPrint();
     bool DetailsPrint();
@@ -67,6 +79,8 @@ private:
     std::int16_t lineSlot_ = -1;
     bool printingHeaderOrFooter_ = false;
     DrawnBox::Section section_ = DrawnBox::Section::PageHeader;
+    std::unordered_map<const QString *, ItemLine> itemLines_;
+    std::unordered_map<const QString *, TextAttributes> attributes_;
 };
 
 } // namespace reports
