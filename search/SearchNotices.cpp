@@ -1,15 +1,13 @@
 #include "search/SearchNotices.h"
 
 #include "platform/ui/Dialogs.h"
-#include "common/texts/mdlInternational.h"
 
 namespace search {
 
-void ShowNoticeFromBelowWindows(const std::optional<Notice> &notice)
+void ShowNoticeFromBelowWindows(const std::optional<texts::Notice> &notice)
 {
     if (notice)
-        ui::MsgBox(texts::LoadLanguageString(notice->text) + notice->subject, ui::Buttons::OK,
-                   texts::LoadLanguageString(notice->title));
+        ui::MsgBox(notice->text, ui::Buttons::OK, notice->title, notice->icon);
 }
 
 } // namespace search

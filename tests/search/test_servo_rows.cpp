@@ -95,7 +95,7 @@ TEST_F(ServoRows, MissingMotorOrDriveLeavesTheRowAlone)
         EXPECT_TRUE(SystemValue(id, "logMarratSvTp").toBool()) << id;
     }
     // Without the profile, a missing motor is handed back for the caller's window to tell the user.
-    const std::optional<search::Notice> notice = search::ServoSimpleCalculate(SystemRow(3)).notice;
+    const std::optional<texts::Notice> notice = search::ServoSimpleCalculate(SystemRow(3)).notice;
     EXPECT_TRUE(dialogs_.Shown().empty());
     ASSERT_TRUE(notice);
     dialogs_.QueueAnswer(ui::Answer::OK);
@@ -441,7 +441,7 @@ TEST_F(ServoRows, ARecalculationThatFailsPartWayStoresNeitherFiguresNorTorques)
 
 TEST_F(ServoRows, RecalculationOfAnUnknownSystemChangesNothing)
 {
-    const std::optional<search::Notice> notice = search::ServoSystemProfileRecalculate(42);
+    const std::optional<texts::Notice> notice = search::ServoSystemProfileRecalculate(42);
     EXPECT_TRUE(dialogs_.Shown().empty());
     dialogs_.QueueAnswer(ui::Answer::OK);
     search::ShowNoticeFromBelowWindows(notice);

@@ -584,7 +584,7 @@ TEST_F(ActuatorRows, MissingCylinderIsToldAndTheRowKept)
 {
     fixtures::AddSystem(2, QStringLiteral("Cylinder 2"), 1,
                         {{QStringLiteral("MotorID"), 1}, {QStringLiteral("lngActuatorID"), 777}});
-    const std::optional<search::Notice> notice = search::ActuatorSearchCalculate(false, SystemRow(2)).notice;
+    const std::optional<texts::Notice> notice = search::ActuatorSearchCalculate(false, SystemRow(2)).notice;
     EXPECT_TRUE(dialogs_.Shown().empty());
     dialogs_.QueueAnswer(ui::Answer::OK);
     search::ShowNoticeFromBelowWindows(notice);
