@@ -1,7 +1,7 @@
 #pragma once
 // What the search engine has to tell the user, as texts::Notice handed back to the window that shows it
-// (texts::ShowNotice). The engine decides what happened; a window opens the message box
-// (ShowNoticeFromBelowWindows below is the one stopgap for callers without one).
+// (texts::ShowNotice) or to the texts::Tell its caller gave. The engine decides what happened; only a window
+// opens the message box.
 #include "common/texts/Notice.h"
 
 #include <QString>
@@ -36,10 +36,5 @@ inline void AddNotice(std::vector<texts::Notice> &notices, const std::optional<t
     if (notice)
         notices.push_back(*notice);
 }
-
-// For the callers below the windows that cannot hand a notice up to their window yet (the report builders,
-// the power supply's refresh of saved systems, the profile's recalculation of the selected system): the
-// notice shown at once, as texts::ShowNotice shows it. Nothing when empty.
-void ShowNoticeFromBelowWindows(const std::optional<texts::Notice> &notice);
 
 } // namespace search

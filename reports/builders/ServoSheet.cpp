@@ -102,18 +102,21 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
             std::unique_ptr<dao::Recordset> system = SystemRowOpen(systemId, false);
             if (!system->Eof()) {
                 if (!usesProfile)
-                    search::ShowNoticeFromBelowWindows(search::ServoSimpleCalculate(*system, brake, feedback).notice);
-                else if (gearmotor)
-                    search::GearmotorComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
+                    if (const std::optional<texts::Notice> notice =
+                            search::ServoSimpleCalculate(*system, brake, feedback).notice)
+                        windows.Tell(*notice);
+                    else if (gearmotor)
+                        search::GearmotorComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
+                                                          setup.ShaftSealFilterActive, feedback);
+                    else
+                        search::ServoComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
                                                       setup.ShaftSealFilterActive, feedback);
-                else
-                    search::ServoComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
-                                                  setup.ShaftSealFilterActive, feedback);
             }
         }
         if (usesProfile)
-            search::ShowNoticeFromBelowWindows(search::ServoSystemProfileRecalculate(
-                systemId, setup.ShaftSealFilterActive, setup.BrakeFilterActive, setup.ResolverActive));
+            if (const std::optional<texts::Notice> notice = search::ServoSystemProfileRecalculate(
+                    systemId, setup.ShaftSealFilterActive, setup.BrakeFilterActive, setup.ResolverActive))
+                windows.Tell(*notice);
 
         if (!SystemSeek(systemId, false))
             throw AppError(ErrorNumbers::InternalError,

@@ -1,6 +1,7 @@
 // Re-solving a stored profile after its mechanism changed (ProfileUpdate): for each profile type and
 // mechanism kind, the stored row, points and re-evaluations it leaves.
 #include "foundation/state/AppState.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "profile/ProfileUpdate.h"
 #include "ProfileEngineFixture.h"
@@ -268,7 +269,7 @@ TEST_F(ProfileUpdateTest, StoredProfileIsSolvedAgainByItsTypeAndKind)
     for (const UpdateCase &c : Cases()) {
         SCOPED_TRACE(c.name);
         Prepare(c);
-        EXPECT_TRUE(profile::ProfileUpdate());
+        EXPECT_TRUE(profile::ProfileUpdate(texts::ShowNotice));
         EXPECT_FALSE(Flags().NewProfile);
         EXPECT_EQ(Outcome().toStdString(), c.outcome);
     }
@@ -277,7 +278,7 @@ TEST_F(ProfileUpdateTest, StoredProfileIsSolvedAgainByItsTypeAndKind)
 TEST_F(ProfileUpdateTest, MakesNoWindow)
 {
     Prepare(Cases().front());
-    EXPECT_TRUE(profile::ProfileUpdate());
+    EXPECT_TRUE(profile::ProfileUpdate(texts::ShowNotice));
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()); // no profile window, nor any other
     EXPECT_EQ(recalculator.calls, (QStringList{QStringLiteral("Servo 12"), QStringLiteral("Servo 12")}));
 }

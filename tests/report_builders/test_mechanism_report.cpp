@@ -232,7 +232,8 @@ protected:
         MechanismCurrent();
         EXPECT_TRUE(catalog_lookups::ProfileExists(mechId));
         reports::ReportSection section;
-        EXPECT_TRUE(reports::DuviriProfileReportBuild(section));
+        FakeReportWindows windows;
+        EXPECT_TRUE(reports::DuviriProfileReportBuild(windows, section));
         return section;
     }
     // The sentinel a recalculation of the selected system would overwrite.
