@@ -10,6 +10,7 @@
 #include <QApplication>
 
 #include <functional>
+#include <vector>
 
 using profile::ProfileEditor;
 using profile::ProfileForm;
@@ -273,6 +274,16 @@ TEST_F(ProfileUpdateTest, StoredProfileIsSolvedAgainByItsTypeAndKind)
         EXPECT_FALSE(Flags().NewProfile);
         EXPECT_EQ(Outcome().toStdString(), c.outcome);
     }
+}
+
+TEST_F(ProfileUpdateTest, WhatTheReevaluationFindsGoesToTheCallersTell)
+{
+    Prepare(Cases().front());
+    recalculator.notice = texts::TableNotice(2602, 2566);
+    std::vector<texts::Notice> told;
+    EXPECT_TRUE(profile::ProfileUpdate([&](const texts::Notice &notice) { told.push_back(notice); }));
+    EXPECT_EQ(told, std::vector<texts::Notice>(recalculator.calls.size(), *recalculator.notice));
+    EXPECT_FALSE(told.empty());
 }
 
 TEST_F(ProfileUpdateTest, MakesNoWindow)
