@@ -101,16 +101,17 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
         {
             std::unique_ptr<dao::Recordset> system = SystemRowOpen(systemId, false);
             if (!system->Eof()) {
-                if (!usesProfile)
+                if (!usesProfile) {
                     if (const std::optional<texts::Notice> notice =
                             search::ServoSimpleCalculate(*system, brake, feedback).notice)
                         windows.Tell(*notice);
-                    else if (gearmotor)
-                        search::GearmotorComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
-                                                          setup.ShaftSealFilterActive, feedback);
-                    else
-                        search::ServoComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
+                } else if (gearmotor) {
+                    search::GearmotorComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
                                                       setup.ShaftSealFilterActive, feedback);
+                } else {
+                    search::ServoComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
+                                                  setup.ShaftSealFilterActive, feedback);
+                }
             }
         }
         if (usesProfile)

@@ -269,6 +269,17 @@ TEST_F(ProfileReport, AProfileRecalculatesTheSelectedSystem)
     EXPECT_EQ(Current().CurrentSystemID, kServoSystem);
 }
 
+TEST_F(ProfileReport, TheServoSheetOfAProfileSelectionEvaluatesTheSystemAgain)
+{
+    MechanismSet({{"SelectedSystem", kServoSystem}, {"logSelectionUsesProfile", true}});
+    MechanismCurrent();
+    SentinelSet();
+    FakeReportWindows windows;
+    SectionLog document;
+    EXPECT_TRUE(reports::SelectedServoSystemDataPrint(windows, document));
+    EXPECT_NE(Sentinel(), 777.0f);
+}
+
 TEST_F(ProfileReport, CaptionsByKindAndNoCalculationWithoutASelection)
 {
     struct Case {
