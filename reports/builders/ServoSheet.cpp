@@ -114,10 +114,11 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
                 }
             }
         }
-        if (usesProfile)
+        if (usesProfile) {
             if (const std::optional<texts::Notice> notice = search::ServoSystemProfileRecalculate(
                     systemId, setup.ShaftSealFilterActive, setup.BrakeFilterActive, setup.ResolverActive))
                 windows.Tell(*notice);
+        }
 
         if (!SystemSeek(systemId, false))
             throw AppError(ErrorNumbers::InternalError,

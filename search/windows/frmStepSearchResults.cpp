@@ -86,9 +86,10 @@ void frmStepSearchResults::cmdSaveSelection_Click()
                         [this] { return SearchCriteriaSave(); }))
         return;
     // The profile points take the torques of the chosen system, as a servo or gearmotor selection gives them.
-    if (logComplexSearch())
+    if (logComplexSearch()) {
         if (const std::optional<texts::Notice> notice = search::StepSystemProfileRecalculate(StoredSelection()))
             texts::ShowNotice(*notice);
+    }
     HeaderFill();
 }
 
