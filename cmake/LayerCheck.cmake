@@ -37,9 +37,6 @@ if(NOT DEFINED QV_ENGINE_MESSAGE_BOXES_ALLOWED)
   set(QV_ENGINE_MESSAGE_BOXES_ALLOWED
     # The settings store is read before any window exists; its message follows the program's language.
     platform/settings/Settings.cpp
-    # The one stopgap for search notices met by callers below the windows (report builders, the power
-    # supply's refresh, the profile's recalculation) until they hand the notice up.
-    search/SearchNotices.cpp
     # Told in the middle of the PDF engine's template reading and page walk, whose callers are windows
     # and report builders alike: the notice would have to pass through every step of the engine.
     reports/engine/RecordSource.cpp reports/engine/ReportDefinition.cpp

@@ -46,13 +46,13 @@ PulleyInertiaBy InertiaByOf(const QString &by)
     return PulleyInertiaBy::Unrecognised;
 }
 
-ReducerTell &Teller()
+texts::Tell &Teller()
 {
-    static ReducerTell teller;
+    static texts::Tell teller;
     return teller;
 }
 
-void Tell(const ReducerNotice &notice)
+void Tell(const texts::Notice &notice)
 {
     if (Teller())
         Teller()(notice);
@@ -73,7 +73,8 @@ float RatioOfRow(dao::Recordset *row)
     }
     const ReducerRatioResult result = ReducerRatio(stage);
     if (result.inputPulleyWasZero)
-        Tell(kZeroInputPulley);
+        // "Input pulley diameter is 0.  A default gear ratio of 1.0 will be used for reducer." / "Invalid data"
+        Tell(texts::TableNotice(2648, 2579));
     return result.ratio;
 }
 
@@ -95,7 +96,7 @@ float MotorSpeedFrom(const char *valueField, const char *unitField)
 
 } // namespace
 
-ReducerTell SetReducerTell(ReducerTell tell)
+texts::Tell SetReducerTell(texts::Tell tell)
 {
     std::swap(Teller(), tell);
     return tell;

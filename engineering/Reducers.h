@@ -2,6 +2,8 @@
 // Reducer stages of the drive train: ratio, efficiency and inertia seen at the stage's input.
 // These functions take the stage with every quantity already converted (mm, kg/m^3, kg-m^2, N);
 // the functions that read the reducer rows convert and classify the stored texts first.
+#include "common/texts/Notice.h"
+
 #include <QString>
 
 #include <functional>
@@ -65,26 +67,14 @@ float MotorSpeed(float loadSpeedRpm, float ratio1, float ratio2);
 
 // --- On the current mechanism row (tblLeadScrews) and its reducer rows --------------------------------
 // The ratio and efficiency functions seek tblReducer1 / tblReducer2 to the mechanism's row and leave them
-// there. No reducer (Null id, or no such row): ratio 1.0 and efficiency 1.0. A zero input pulley tells
-// kZeroInputPulley on every call and gives 1.0. Errors (a Null where a value is needed, an unknown unit
-// code, an unrecognised kind, a gearbox or output pulley of 0) raise.
+// there. No reducer (Null id, or no such row): ratio 1.0 and efficiency 1.0. A zero input pulley tells its
+// notice (text 2648 under 2579) on every call and gives 1.0. Errors (a Null where a value is needed, an
+// unknown unit code, an unrecognised kind, a gearbox or output pulley of 0) raise.
 
-// What reading a reducer row has to tell the user: the numbers of the language texts of the message and
-// its title. The engine decides what happened; the window layer shows it.
-struct ReducerNotice {
-    int text = 0;
-    int title = 0;
-    friend bool operator==(const ReducerNotice &, const ReducerNotice &) = default;
-};
-
-// "Input pulley diameter is 0.  A default gear ratio of 1.0 will be used for reducer." / "Invalid data"
-inline constexpr ReducerNotice kZeroInputPulley{2648, 2579};
-
-// Who is told, at the moment a ratio is read, what the read has to tell: a ratio is read deep inside
-// calculations that go on afterwards, so the notice cannot wait to be handed back. The window layer installs
-// the message box at start; without a teller nothing is told. Returns the teller it replaces.
-using ReducerTell = std::function<void(const ReducerNotice &)>;
-ReducerTell SetReducerTell(ReducerTell tell);
+// Who is told, at the moment a ratio is read, what the read has to tell (a texts::Notice): a ratio is read
+// deep inside calculations that go on afterwards, so the notice cannot wait to be handed back. The window
+// layer installs texts::ShowNotice at start; without a teller nothing is told. Returns the teller it replaces.
+texts::Tell SetReducerTell(texts::Tell tell);
 
 float eqnReducer1Ratio();
 float eqnReducer2Ratio();

@@ -6,6 +6,8 @@
 // A pass works on the shared recordsets: it writes each computed axis's figures into its LeadScrews row
 // (sngJoulesMaxSys, sngTimeDecel, sngWattsRegenMaxSys, sngPercentPower) and leaves tblLeadScrews on the index
 // and row it found; tblProfiles, tblSystems, tblAmps and tblMotors stay on the last mechanism tested.
+#include "common/texts/Notice.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -60,8 +62,9 @@ Pass PowerSupplyRecalculate(const Choices &choices, const std::vector<bool> &rem
 
 // Evaluates the saved servo and linear selections of the project again through the search engine, and
 // clears a selection whose system has left the catalog, all axes in one transaction per database. Errors
-// raise to the caller and leave every axis as it was.
-void SavedSystemsRefresh(std::int32_t projectId);
+// raise to the caller and leave every axis as it was. What an evaluation has to tell (a system or motor
+// missing) goes to `tell` at once.
+void SavedSystemsRefresh(std::int32_t projectId, const texts::Tell &tell);
 
 // The drive family (its position in `families`, the codes in the order offered) the window opens on: the
 // family of the current mechanism's saved system, else the first family that lists a mechanism of the project;

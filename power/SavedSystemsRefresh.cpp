@@ -12,7 +12,7 @@ namespace power {
 
 namespace {
 
-void RefreshSelection(dao::Recordset &mech, dao::Database &catalog)
+void RefreshSelection(dao::Recordset &mech, dao::Database &catalog, const texts::Tell &tell)
 {
     const std::int32_t systemId = dao::ToLong(mech.Get(QStringLiteral("SelectedSystem")));
     auto system = catalog.OpenRecordset(QStringLiteral("SELECT * FROM Systems WHERE SystemID = ?"),
@@ -28,20 +28,23 @@ void RefreshSelection(dao::Recordset &mech, dao::Database &catalog)
     if (IsSpindleMechType(mechType) || IsActuatorMechType(mechType))
         return;
     if (IsLinearMechType(mechType)) {
-        search::ShowNoticeFromBelowWindows(search::LinearSystemProfileRecalculate(systemId, true));
+        if (const std::optional<texts::Notice> notice = search::LinearSystemProfileRecalculate(systemId, true))
+            tell(*notice);
         return;
     }
     if (FlagOrNo(mech, "logSelectionUsesProfile")) {
         search::ServoComplexCalculate(*system);
-        search::ShowNoticeFromBelowWindows(search::ServoSystemProfileRecalculate(systemId));
+        if (const std::optional<texts::Notice> notice = search::ServoSystemProfileRecalculate(systemId))
+            tell(*notice);
     } else {
-        search::ShowNoticeFromBelowWindows(search::ServoSimpleCalculate(*system).notice);
+        if (const std::optional<texts::Notice> notice = search::ServoSimpleCalculate(*system).notice)
+            tell(*notice);
     }
 }
 
 } // namespace
 
-void SavedSystemsRefresh(std::int32_t projectId)
+void SavedSystemsRefresh(std::int32_t projectId, const texts::Tell &tell)
 {
     if (!Databases().dbSystems || !Databases().dbMech)
         throw AppError(91, QStringLiteral("Object variable or With block variable not set"));
@@ -53,7 +56,7 @@ void SavedSystemsRefresh(std::int32_t projectId)
     ForEachProjectMechanism(projectId, [&](dao::Recordset &mech) {
         if (dao::IsNull(mech.Get(QStringLiteral("SelectedSystem"))) || FlagOrNo(mech, "SavedSystemIsStepper"))
             return;
-        RefreshSelection(mech, catalog);
+        RefreshSelection(mech, catalog, tell);
     });
     systems.Commit();
     mechanisms.Commit();

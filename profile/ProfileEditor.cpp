@@ -95,8 +95,10 @@ bool ProfileEditor::ProfileSave(bool skipSegmentSave)
 void ProfileEditor::SelectedSystemReevaluate()
 {
     dao::Recordset &mechanism = Mechanism();
-    ReevaluateSelectedSystem(MechType(mechanism), mechanism.Get(QStringLiteral("SelectedSystem")),
-                             Flag(mechanism, "SavedSystemIsStepper"));
+    const std::optional<texts::Notice> notice = ReevaluateSelectedSystem(
+        MechType(mechanism), mechanism.Get(QStringLiteral("SelectedSystem")), Flag(mechanism, "SavedSystemIsStepper"));
+    if (notice && tell)
+        tell(*notice);
 }
 
 bool ProfileEditor::DutyCycleSave()

@@ -4,6 +4,7 @@
 // profile. The window copies its controls into `form` before an operation and shows `form` afterwards.
 //
 // All of it works on the current mechanism: Current().CurrentMechID and the current row of tblLeadScrews.
+#include "common/texts/Notice.h"
 #include "engineering/ProfilePoints.h"
 #include "profile/ProfileForm.h"
 #include "profile/ProfileMechanism.h"
@@ -66,6 +67,9 @@ public:
     // The question before a stored profile is deleted, which the window side installs; true to delete.
     // Without it nothing is deleted.
     std::function<bool()> confirmDelete;
+    // Told what the selected system's evaluation after a save has to tell; the window side installs it.
+    // Without it nothing is told.
+    texts::Tell tell;
 
     // --- The custom profile's segment list (ProfileEditorSegments.cpp) ---
     // Points holds the profile's points as last read by ProfilePlot and edited by the operations below.

@@ -117,7 +117,7 @@ void StoredProfileLoad(ProfileEditor &editor)
 
 } // namespace
 
-bool ProfileUpdate()
+bool ProfileUpdate(const texts::Tell &tell)
 {
     try {
         if (!SeekProfile(Current().CurrentMechID)) {
@@ -126,6 +126,7 @@ bool ProfileUpdate()
         }
         Flags().NewProfile = false;
         ProfileEditor editor; // no window and no chart
+        editor.tell = tell;
         StoredProfileLoad(editor);
         SaveShown(editor);
         return true;

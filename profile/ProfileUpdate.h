@@ -1,4 +1,5 @@
 #pragma once
+#include "common/texts/Notice.h"
 
 namespace profile {
 
@@ -7,8 +8,8 @@ namespace profile {
 
 // Without a stored profile only NewProfile is set. With one, the profile is solved and stored again
 // against the changed mechanism, with the figures the profile window gives when it loads the profile
-// and saves it once more, and the selected system is evaluated again; no window is made.
-// Errors are reported under "ProfileUpdate" and give false.
-bool ProfileUpdate();
+// and saves it once more, and the selected system is evaluated again (what that has to tell goes to
+// `tell`); no window is made. Errors are reported under "ProfileUpdate" and give false.
+bool ProfileUpdate(const texts::Tell &tell);
 
 } // namespace profile

@@ -9,17 +9,17 @@ namespace {
 class SearchEngine final : public SystemRecalculator {
 public:
     // Shaft seal, brake and resolver are left out: none of them counts.
-    void ServoSystemProfileRecalculate(std::int32_t id) override
+    std::optional<texts::Notice> ServoSystemProfileRecalculate(std::int32_t id) override
     {
-        search::ShowNoticeFromBelowWindows(search::ServoSystemProfileRecalculate(id));
+        return search::ServoSystemProfileRecalculate(id);
     }
-    void StepSystemProfileRecalculate(std::int32_t id) override
+    std::optional<texts::Notice> StepSystemProfileRecalculate(std::int32_t id) override
     {
-        search::ShowNoticeFromBelowWindows(search::StepSystemProfileRecalculate(id));
+        return search::StepSystemProfileRecalculate(id);
     }
-    void LinearSystemProfileRecalculate(std::int32_t id) override
+    std::optional<texts::Notice> LinearSystemProfileRecalculate(std::int32_t id) override
     {
-        search::ShowNoticeFromBelowWindows(search::LinearSystemProfileRecalculate(id));
+        return search::LinearSystemProfileRecalculate(id);
     }
 };
 

@@ -25,18 +25,18 @@ ScopedRecalculator::ScopedRecalculator(SystemRecalculator &recalculator) : previ
 
 ScopedRecalculator::~ScopedRecalculator() { Installed() = previous_; }
 
-void ReevaluateSelectedSystem(const QString &mechType, const dao::Value &selectedSystem, bool savedSystemIsStepper)
+std::optional<texts::Notice> ReevaluateSelectedSystem(const QString &mechType, const dao::Value &selectedSystem,
+                                                      bool savedSystemIsStepper)
 {
     if (dao::IsNull(selectedSystem))
-        return;
+        return std::nullopt;
     const std::int32_t id = dao::ToLong(selectedSystem);
     SystemRecalculator &recalculator = CurrentRecalculator();
     if (IsLinearKind(mechType))
-        recalculator.LinearSystemProfileRecalculate(id);
-    else if (savedSystemIsStepper)
-        recalculator.StepSystemProfileRecalculate(id);
-    else
-        recalculator.ServoSystemProfileRecalculate(id);
+        return recalculator.LinearSystemProfileRecalculate(id);
+    if (savedSystemIsStepper)
+        return recalculator.StepSystemProfileRecalculate(id);
+    return recalculator.ServoSystemProfileRecalculate(id);
 }
 
 } // namespace profile

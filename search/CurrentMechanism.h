@@ -4,7 +4,7 @@
 namespace search {
 
 // Positions the shared tblLeadScrews on the current mechanism (index "Primary"); false when no row has it,
-// which the caller tells with kMechanismMissing (SearchNotices.h).
+// which the caller tells with MechanismMissing() (SearchNotices.h).
 bool SeekCurrentMechanism();
 
 } // namespace search

@@ -19,25 +19,25 @@ using namespace engineering::row_values;
 
 // Seeks the system; when it is not there, "This system is gone from database." with its identifier, titled
 // "Error".
-std::optional<Notice> SeekSystem(dao::Recordset &systems, std::int32_t systemId)
+std::optional<texts::Notice> SeekSystem(dao::Recordset &systems, std::int32_t systemId)
 {
     systems.SetIndex(QStringLiteral("Primary"));
     systems.Seek(QStringLiteral("="), {systemId});
     if (!systems.NoMatch())
         return std::nullopt;
-    return Notice{2602, 2566, QStringLiteral("-") + QString::number(systemId)};
+    return NoticeAbout(2602, 2566, QStringLiteral("-") + QString::number(systemId));
 }
 
 // Seeks the system's motor; when it is not there, "Error - motor not found for " and the system's name, titled
 // "Database error".
-std::optional<Notice> SeekMotor(dao::Recordset &motors, dao::Recordset &system)
+std::optional<texts::Notice> SeekMotor(dao::Recordset &motors, dao::Recordset &system)
 {
     const dao::Value id = system.Get(QStringLiteral("MotorID"));
     motors.SetIndex(QStringLiteral("MotorID"));
     motors.Seek(QStringLiteral("="), {dao::IsNull(id) ? -1 : dao::ToLong(id)});
     if (!motors.NoMatch())
         return std::nullopt;
-    return Notice{2645, 2593, Text(system, "SystemName", QString())};
+    return NoticeAbout(2645, 2593, Text(system, "SystemName", QString()));
 }
 
 // Every point takes the torque of the segment that ends at it (the first point 0), in the user's default
@@ -75,14 +75,15 @@ void WriteMechanismRegeneration(const RegenerationFigures &g)
 
 } // namespace
 
-std::optional<Notice> ServoSystemProfileRecalculate(std::int32_t systemId, bool shaftSeal, bool brake, bool resolver)
+std::optional<texts::Notice> ServoSystemProfileRecalculate(std::int32_t systemId, bool shaftSeal, bool brake,
+                                                           bool resolver)
 {
     SharedDatabases &d = Databases();
     dao::Recordset &system = Shared(d.tblSystems);
-    if (std::optional<Notice> gone = SeekSystem(system, systemId))
+    if (std::optional<texts::Notice> gone = SeekSystem(system, systemId))
         return gone;
     dao::Recordset &motor = Shared(d.tblMotors);
-    if (std::optional<Notice> gone = SeekMotor(motor, system))
+    if (std::optional<texts::Notice> gone = SeekMotor(motor, system))
         return gone;
     ui::BusyPointer hourglass;
     MechanismInputs mechanism = ReadMechanism(MechanismParts::Profile);
@@ -100,14 +101,14 @@ std::optional<Notice> ServoSystemProfileRecalculate(std::int32_t systemId, bool 
     return std::nullopt;
 }
 
-std::optional<Notice> StepSystemProfileRecalculate(std::int32_t systemId)
+std::optional<texts::Notice> StepSystemProfileRecalculate(std::int32_t systemId)
 {
     SharedDatabases &d = Databases();
     dao::Recordset &system = Shared(d.tblStepSystems);
-    if (std::optional<Notice> gone = SeekSystem(system, systemId))
+    if (std::optional<texts::Notice> gone = SeekSystem(system, systemId))
         return gone;
     dao::Recordset &motor = Shared(d.tblStepMotors);
-    if (std::optional<Notice> gone = SeekMotor(motor, system))
+    if (std::optional<texts::Notice> gone = SeekMotor(motor, system))
         return gone;
     ui::BusyPointer hourglass;
     MechanismInputs mechanism = ReadMechanism(MechanismParts::Profile);
@@ -118,10 +119,10 @@ std::optional<Notice> StepSystemProfileRecalculate(std::int32_t systemId)
     return std::nullopt;
 }
 
-std::optional<Notice> LinearSystemProfileRecalculate(std::int32_t systemId, bool withMode)
+std::optional<texts::Notice> LinearSystemProfileRecalculate(std::int32_t systemId, bool withMode)
 {
     dao::Recordset &system = Shared(Databases().tblSystems);
-    if (std::optional<Notice> gone = SeekSystem(system, systemId))
+    if (std::optional<texts::Notice> gone = SeekSystem(system, systemId))
         return gone;
     ui::BusyPointer hourglass;
     SystemCalculator calculator(MechanismParts::Profile, CalcSetting::SingleRow);

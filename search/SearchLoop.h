@@ -38,7 +38,7 @@ struct SearchRunReport {
     int notEvaluated = 0; // rows marked as failing without results of their own
     bool cancelled = false;
     std::vector<RowReport> problems;
-    std::optional<Notice> notice; // the run did not start: what the window tells the user
+    std::optional<texts::Notice> notice; // the run did not start: what the window tells the user
 };
 
 // The reason of a problem in words, for the results windows.

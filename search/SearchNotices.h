@@ -1,7 +1,9 @@
 #pragma once
-// What the engine has to tell the user, handed back to the window that shows it: the numbers of the language
-// texts of a message and its title, and the name the message is about. The engine decides what happened; a
-// window opens the message box (ShowNoticeFromBelowWindows below is the one stopgap for callers without one).
+// What the search engine has to tell the user, as texts::Notice handed back to the window that shows it
+// (texts::ShowNotice) or to the texts::Tell its caller gave. The engine decides what happened; only a window
+// opens the message box.
+#include "common/texts/Notice.h"
+
 #include <QString>
 
 #include <optional>
@@ -9,33 +11,30 @@
 
 namespace search {
 
-struct Notice {
-    int text = 0;
-    int title = 0;
-    QString subject; // shown right after the text: a system's name, or "-" and its identifier
-    friend bool operator==(const Notice &, const Notice &) = default;
-};
+// String-table message `text` followed by the name it is about (a system's name, or "-" and its identifier),
+// under the title of string-table number `title`; the notice keeps the message's number.
+inline texts::Notice NoticeAbout(int text, int title, const QString &subject)
+{
+    texts::Notice notice = texts::TableNotice(text, title);
+    notice.text += subject;
+    return notice;
+}
 
 // "The mechanism selected was not found in the database." / "Database error"
-inline const Notice kMechanismMissing{2622, 2593};
+inline texts::Notice MechanismMissing() { return texts::TableNotice(2622, 2593); }
 // "No systems in catalog from selection - search cancelled." / "No data"
-inline const Notice kNoSystemsSelected{2591, 2592};
+inline texts::Notice NoSystemsSelected() { return texts::TableNotice(2591, 2592); }
 
 // "Error - motor not found for " and the system's name / "Database error"
-inline Notice MotorNotFound(const QString &systemName) { return {2587, 2593, systemName}; }
+inline texts::Notice MotorNotFound(const QString &systemName) { return NoticeAbout(2587, 2593, systemName); }
 // "Actuator not found for: " and the system's name / "Data Error"
-inline Notice ActuatorNotFound(const QString &systemName) { return {3560, 3561, systemName}; }
+inline texts::Notice ActuatorNotFound(const QString &systemName) { return NoticeAbout(3560, 3561, systemName); }
 
 // A calculation's notice, when it has one, kept after those met before it.
-inline void AddNotice(std::vector<Notice> &notices, const std::optional<Notice> &notice)
+inline void AddNotice(std::vector<texts::Notice> &notices, const std::optional<texts::Notice> &notice)
 {
     if (notice)
         notices.push_back(*notice);
 }
-
-// For the callers below the windows that cannot hand a notice up to their window yet (the report builders,
-// the power supply's refresh of saved systems, the profile's recalculation of the selected system): the
-// notice shown at once, as ShowNotice (search/windows/RunNotices.h) shows it. Nothing when empty.
-void ShowNoticeFromBelowWindows(const std::optional<Notice> &notice);
 
 } // namespace search

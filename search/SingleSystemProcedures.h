@@ -72,10 +72,10 @@ float DeratingCalculate(std::int32_t systemId, bool brake, bool feedbackFilterAc
 // at every profile point is stored in the points, which are saved, and the mechanism row takes the
 // regeneration figures of this calculation. An unknown system ("This system is gone from database." and its
 // identifier) or motor changes nothing and hands back its notice. No trap of their own.
-std::optional<Notice> ServoSystemProfileRecalculate(std::int32_t systemId, bool shaftSeal = false, bool brake = false,
-                                                    bool resolver = false);
-std::optional<Notice> StepSystemProfileRecalculate(std::int32_t systemId);
+std::optional<texts::Notice> ServoSystemProfileRecalculate(std::int32_t systemId, bool shaftSeal = false,
+                                                           bool brake = false, bool resolver = false);
+std::optional<texts::Notice> StepSystemProfileRecalculate(std::int32_t systemId);
 // withMode: the callers' optional argument ("Update" or True) was given.
-std::optional<Notice> LinearSystemProfileRecalculate(std::int32_t systemId, bool withMode = false);
+std::optional<texts::Notice> LinearSystemProfileRecalculate(std::int32_t systemId, bool withMode = false);
 
 } // namespace search

@@ -75,7 +75,7 @@ void ReportNoStepCurve()
     errors::ErrorReport(3021, QStringLiteral("No current record"), QStringLiteral("StepMaxSpeedAvailable"));
 }
 
-CalcOutcome Missing(RowProblem problem, const QString &systemName, std::optional<Notice> notice = std::nullopt)
+CalcOutcome Missing(RowProblem problem, const QString &systemName, std::optional<texts::Notice> notice = std::nullopt)
 {
     CalcOutcome outcome;
     outcome.problem = problem;

@@ -40,7 +40,7 @@ struct CalcOutcome {
     QString detail;                                  // the system's name, or the missing curve's table
     QString error;                                   // CalculationFailed: the error's description
     std::optional<RegenerationFigures> regeneration; // linear kinds: what the mechanism row takes
-    std::optional<Notice> notice; // a single-row calculation: what its caller's window tells the user
+    std::optional<texts::Notice> notice; // a single-row calculation: what its caller's window tells the user
 };
 
 // The options of the servo and gearmotor calculations; an omitted flag is no, an omitted feedback code
@@ -83,9 +83,9 @@ public:
 private:
     bool ShowsMessages() const { return ReportsMissingRowsByMessage(setting_ == CalcSetting::SearchRun); }
     // The notice when this calculation's caller tells the user (a single row), else none.
-    std::optional<Notice> Told(Notice notice) const
+    std::optional<texts::Notice> Told(texts::Notice notice) const
     {
-        return ShowsMessages() ? std::optional<Notice>(std::move(notice)) : std::nullopt;
+        return ShowsMessages() ? std::optional<texts::Notice>(std::move(notice)) : std::nullopt;
     }
     CalcOutcome RotaryProfile(dao::Recordset &row, const ServoOptions &options, ServoColumns columns);
     void StoreSegmentLoads(const std::vector<float> &loads, const QString &unit);

@@ -360,7 +360,7 @@ void frmPowerSupplySize::Load()
             binding::RecordToForm(*project, this);
         projectLoaded_ = true;
         figuresRefreshed_ = errors::Guard(QStringLiteral("SavedSystemsRefresh"),
-                                          [&] { power::SavedSystemsRefresh(projectId_); });
+                                          [&] { power::SavedSystemsRefresh(projectId_, texts::ShowNotice); });
         PowerSupplyRecalculate();
         loading_ = false;
     });
@@ -621,7 +621,7 @@ void frmPowerSupplySize::cmdPrint_Click()
     // failure has been told; one more attempt, and no document while it fails.
     if (!figuresRefreshed_)
         figuresRefreshed_ = errors::Guard(QStringLiteral("SavedSystemsRefresh"),
-                                          [&] { power::SavedSystemsRefresh(projectId_); });
+                                          [&] { power::SavedSystemsRefresh(projectId_, texts::ShowNotice); });
     if (figuresRefreshed_ && !recalculated_)
         PowerSupplyRecalculate();
     if (!figuresRefreshed_ || !recalculated_)

@@ -3,6 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "profile/ProfileEditor.h"
 #include "profile/SolveOutcome.h"
 #include "profile/windows/segments/SegmentDialog.h"
@@ -48,6 +49,7 @@ void InstallEditorDialogs(ProfileEditor &editor, QWidget *parent)
         return BlockFromDialog(target, blockType, parent);
     };
     editor.confirmDelete = DeleteConfirmed;
+    editor.tell = texts::ShowNotice;
 }
 
 } // namespace profile

@@ -95,7 +95,8 @@ bool SelectedActuatorSystemDataPrint(ReportWindows &windows, ReportDocument &doc
         const std::int32_t systemId = dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem")));
         // The recalculations move the system recordset: it is given back from here.
         SystemScope selection(systemId, false);
-        search::ShowNoticeFromBelowWindows(search::LinearSystemProfileRecalculate(systemId, true));
+        if (const std::optional<texts::Notice> notice = search::LinearSystemProfileRecalculate(systemId, true))
+            windows.Tell(*notice);
 
         ActuatorSheetValues v;
         v.brakeDuringDwell = row::Flag(mechanism, QStringLiteral("logBrakeDuringDwell"));

@@ -57,7 +57,8 @@ bool SelectedLinearSystemDataPrint(ReportWindows &windows, ReportDocument &docum
         const std::int32_t systemId = dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem")));
         // The recalculations move the system recordset: it is given back from here.
         SystemScope selection(systemId, false);
-        search::ShowNoticeFromBelowWindows(search::LinearSystemProfileRecalculate(systemId, true));
+        if (const std::optional<texts::Notice> notice = search::LinearSystemProfileRecalculate(systemId, true))
+            windows.Tell(*notice);
 
         if (!SystemSeek(systemId, false))
             throw AppError(ErrorNumbers::InternalError,

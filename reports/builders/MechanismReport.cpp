@@ -162,7 +162,7 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
         const bool ignoreProfile = row::Flag(mechanism, QStringLiteral("logIgnoreDuviriProfile"));
         if (!parts.noProfile && profileExists && !ignoreProfile) {
             ReportSection profile;
-            if (reports::DuviriProfileReportBuild(profile))
+            if (reports::DuviriProfileReportBuild(windows, profile))
                 document->Print(profile);
         }
         if (!dao::IsNull(mechanism.Get(QStringLiteral("SelectedSystem"))) && !parts.noSystemData)

@@ -17,13 +17,14 @@ namespace {
 using namespace reports;
 
 // The selected system evaluated again: against the profile when it was selected so, else from the
-// mechanism's entered loads.
-void SelectedSystemRefresh(std::int32_t systemId, bool stepper, const QString &mechType)
+// mechanism's entered loads. What the recalculation has to tell goes to the windows.
+void SelectedSystemRefresh(ReportWindows &windows, std::int32_t systemId, bool stepper, const QString &mechType)
 {
     const dao::Recordset &mechanism = *Databases().tblLeadScrews;
     const bool usesProfile = row::Flag(mechanism, QStringLiteral("logSelectionUsesProfile"));
     if (usesProfile && IsForceMechanism(mechType)) {
-        search::ShowNoticeFromBelowWindows(search::LinearSystemProfileRecalculate(systemId, true));
+        if (const std::optional<texts::Notice> notice = search::LinearSystemProfileRecalculate(systemId, true))
+            windows.Tell(*notice);
         return;
     }
     // A linear motor or cylinder sized without its profile has no servo calculation to refresh it: its own
@@ -36,16 +37,20 @@ void SelectedSystemRefresh(std::int32_t systemId, bool stepper, const QString &m
     const ReportSetupState &setup = ReportSetup();
     if (stepper && usesProfile) {
         search::StepComplexCalculate(*system);
-        search::ShowNoticeFromBelowWindows(search::StepSystemProfileRecalculate(systemId));
+        if (const std::optional<texts::Notice> notice = search::StepSystemProfileRecalculate(systemId))
+            windows.Tell(*notice);
     } else if (stepper) {
-        search::ShowNoticeFromBelowWindows(search::StepSimpleCalculate(*system).notice);
+        if (const std::optional<texts::Notice> notice = search::StepSimpleCalculate(*system).notice)
+            windows.Tell(*notice);
     } else if (usesProfile) {
         search::ServoComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
                                       setup.ShaftSealFilterActive);
-        search::ShowNoticeFromBelowWindows(search::ServoSystemProfileRecalculate(
-            systemId, setup.ShaftSealFilterActive, setup.BrakeFilterActive, setup.ResolverActive));
+        if (const std::optional<texts::Notice> notice = search::ServoSystemProfileRecalculate(
+                systemId, setup.ShaftSealFilterActive, setup.BrakeFilterActive, setup.ResolverActive))
+            windows.Tell(*notice);
     } else {
-        search::ShowNoticeFromBelowWindows(search::ServoSimpleCalculate(*system).notice);
+        if (const std::optional<texts::Notice> notice = search::ServoSimpleCalculate(*system).notice)
+            windows.Tell(*notice);
     }
 }
 
@@ -53,7 +58,7 @@ void SelectedSystemRefresh(std::int32_t systemId, bool stepper, const QString &m
 
 namespace reports {
 
-bool DuviriProfileReportBuild(ReportSection &section)
+bool DuviriProfileReportBuild(ReportWindows &windows, ReportSection &section)
 {
     return errors::Guard(QStringLiteral("DuviriProfileReportBuild"), [&] {
         const dao::Recordset &mechanism = *Databases().tblLeadScrews;
@@ -69,7 +74,7 @@ bool DuviriProfileReportBuild(ReportSection &section)
             section.criteria = QStringLiteral("Profiles.MechID =") + QString::number(mechId);
         } else {
             if (systemId != -1 && !IsSpindleMechanism(mechType))
-                SelectedSystemRefresh(systemId, stepper, mechType);
+                SelectedSystemRefresh(windows, systemId, stepper, mechType);
             section.criteria = QStringLiteral("ProfileID=") + QString::number(mechId);
         }
 

@@ -7,13 +7,14 @@
 // Expects tblLeadScrews on the mechanism and tblProfiles on its Profiles row, and the report setup's
 // values of this run. Leaves Current().CurrentSystemID on the selected system.
 namespace reports {
+class ReportWindows;
 struct ReportSection;
-}
+} // namespace reports
 
 namespace reports {
 
-// Fills the section; false after a failure reported under "DuviriProfileReportBuild" (what was set before
-// stays).
-bool DuviriProfileReportBuild(reports::ReportSection &section);
+// Fills the section, telling `windows` what refreshing the selected system found; false after a failure
+// reported under "DuviriProfileReportBuild" (what was set before stays).
+bool DuviriProfileReportBuild(reports::ReportWindows &windows, reports::ReportSection &section);
 
 } // namespace reports

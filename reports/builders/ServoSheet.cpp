@@ -101,19 +101,24 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
         {
             std::unique_ptr<dao::Recordset> system = SystemRowOpen(systemId, false);
             if (!system->Eof()) {
-                if (!usesProfile)
-                    search::ShowNoticeFromBelowWindows(search::ServoSimpleCalculate(*system, brake, feedback).notice);
-                else if (gearmotor)
+                if (!usesProfile) {
+                    if (const std::optional<texts::Notice> notice =
+                            search::ServoSimpleCalculate(*system, brake, feedback).notice)
+                        windows.Tell(*notice);
+                } else if (gearmotor) {
                     search::GearmotorComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
                                                       setup.ShaftSealFilterActive, feedback);
-                else
+                } else {
                     search::ServoComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
                                                   setup.ShaftSealFilterActive, feedback);
+                }
             }
         }
-        if (usesProfile)
-            search::ShowNoticeFromBelowWindows(search::ServoSystemProfileRecalculate(
-                systemId, setup.ShaftSealFilterActive, setup.BrakeFilterActive, setup.ResolverActive));
+        if (usesProfile) {
+            if (const std::optional<texts::Notice> notice = search::ServoSystemProfileRecalculate(
+                    systemId, setup.ShaftSealFilterActive, setup.BrakeFilterActive, setup.ResolverActive))
+                windows.Tell(*notice);
+        }
 
         if (!SystemSeek(systemId, false))
             throw AppError(ErrorNumbers::InternalError,

@@ -52,7 +52,8 @@ bool SelectedStepperSystemDataPrint(ReportWindows &windows, ReportDocument &docu
         const std::int32_t systemId = dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem")));
         // The recalculations move the system recordset: it is given back from here.
         SystemScope selection(systemId, true);
-        search::ShowNoticeFromBelowWindows(search::StepSystemProfileRecalculate(systemId));
+        if (const std::optional<texts::Notice> notice = search::StepSystemProfileRecalculate(systemId))
+            windows.Tell(*notice);
 
         if (!SystemSeek(systemId, true))
             throw AppError(ErrorNumbers::InternalError,
@@ -83,8 +84,8 @@ bool SelectedStepperSystemDataPrint(ReportWindows &windows, ReportDocument &docu
             if (!systemRow->Eof()) {
                 if (row::Flag(mechanism, QStringLiteral("logSelectionUsesProfile")))
                     search::StepComplexCalculate(*systemRow);
-                else
-                    search::ShowNoticeFromBelowWindows(search::StepSimpleCalculate(*systemRow).notice);
+                else if (const std::optional<texts::Notice> notice = search::StepSimpleCalculate(*systemRow).notice)
+                    windows.Tell(*notice);
             }
         }
         reports::StepperSystemNTCurve(windows);

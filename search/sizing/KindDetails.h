@@ -16,11 +16,11 @@
 namespace search {
 
 struct KindDetails {
-    bool filled = false;              // false: nothing to show (the message tells why)
-    std::vector<Notice> notices;      // what the calculations had to tell, shown first
-    QString message, title;           // shown when not empty
-    std::map<QString, QString> texts; // label name -> text
-    bool profileShown = true;         // the profile table's headings and units show, and its list is filled
+    bool filled = false;                // false: nothing to show (the message tells why)
+    std::vector<texts::Notice> notices; // what the calculations had to tell, shown first
+    QString message, title;             // shown when not empty
+    std::map<QString, QString> texts;   // label name -> text
+    bool profileShown = true;           // the profile table's headings and units show, and its list is filled
     // Gearmotor: the motor has an acceleration-torque limit (its row shows).
     bool accelTorque = false;
     // Linear motor, actuator: the motor is a custom one ("Custom" in its name, letter case counting).

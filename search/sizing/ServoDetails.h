@@ -26,9 +26,9 @@ AltTempCurve AltTempCheck(std::int32_t systemId);
 bool RotaryMechanism(const QVariant &mechType);
 
 struct DetailFigures {
-    bool filled = false;         // false: the system or its motor is missing; nothing to show
-    int message = 0;             // 2586 when the motor is missing, 2602 when the system is
-    std::vector<Notice> notices; // what the calculations had to tell, shown before the message
+    bool filled = false;                // false: the system or its motor is missing; nothing to show
+    int message = 0;                    // 2586 when the motor is missing, 2602 when the system is
+    std::vector<texts::Notice> notices; // what the calculations had to tell, shown before the message
     QString systemName;
     QString torqueUnits, powerUnits, speedUnits; // display forms
     QString tcAvail, tcRequired, ratioTc;

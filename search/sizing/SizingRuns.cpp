@@ -137,7 +137,7 @@ SearchRunReport RunSizingSearch(const SizingRunRequest &request, MechanismInputs
     if (d.rsSearchResults->RecordCount() == 0) {
         d.rsSearchResults.reset();
         SearchRunReport report;
-        report.notice = kNoSystemsSelected;
+        report.notice = NoSystemsSelected();
         return report;
     }
     SystemCalculator calculator(std::move(mechanism), CalcSetting::SearchRun);

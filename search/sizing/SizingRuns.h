@@ -58,7 +58,7 @@ MechanismParts MechanismPartsOf(SizingRun run);
 // evaluates every row against the
 // mechanism the window read (ReadMechanism with MechanismPartsOf), all results in one transaction, with the
 // progress shown. A statement that selects nothing releases rsSearchResults and gives a report with total 0
-// and the notice kNoSystemsSelected, the progress never shown. Errors reach the caller, with the run's
+// and the notice NoSystemsSelected(), the progress never shown. Errors reach the caller, with the run's
 // writes rolled back.
 SearchRunReport RunSizingSearch(const SizingRunRequest &request, MechanismInputs mechanism, SearchProgress &progress);
 

@@ -11,12 +11,12 @@
 #include "common/windows/binding/UnitsOnFields.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "catalog_lookups/windows/ProjectHeader.h"
 #include "catalog_lookups/windows/ProjectHeaderStrip.h"
-#include "search/windows/RunNotices.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -267,7 +267,8 @@ void DetailsWindow::SearchAgain()
 {
     errors::Guard(errors::ProcIn(QStringLiteral("SearchAgain"), this), [this] {
         const search::KindDetails details = Compute();
-        search::ShowNotices(details.notices);
+        for (const texts::Notice &notice : details.notices)
+            texts::ShowNotice(notice);
         if (!details.message.isEmpty())
             ui::MsgBox(details.message, ui::Buttons::OK, details.title);
         if (!details.filled)

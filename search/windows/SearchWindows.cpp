@@ -6,6 +6,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/MechanismProject.h"
 #include "engineering/RowValues.h"
@@ -55,7 +56,7 @@ void RunSearch(SizingRunRequest request, QWidget *callingWindow)
             report = RunSizingSearch(request, std::move(*mechanism), *progress);
         }
         if (report.notice) {
-            ShowNotice(*report.notice);
+            texts::ShowNotice(*report.notice);
             return;
         }
         if (!report.cancelled && (caller || !callingWindow))

@@ -9,7 +9,7 @@
 #include "common/windows/binding/Controls.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"
-#include "search/windows/RunNotices.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "search/windows/SizingControls.h"
 
 #include <QCheckBox>
@@ -137,7 +137,7 @@ void SizingSearchWindow::SetupFailed()
 
 void SizingSearchWindow::MechanismMissing()
 {
-    search::ShowNotice(search::kMechanismMissing);
+    texts::ShowNotice(search::MechanismMissing());
     SetupFailed();
 }
 

@@ -2,9 +2,9 @@
 
 #include "foundation/errors/ErrorReport.h"
 #include "common/texts/mdlInternational.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/sizing/SizingSession.h"
-#include "search/windows/RunNotices.h"
 
 #include <QLabel>
 
@@ -46,8 +46,10 @@ void frmActuatorSearchDetails::setSelectedSystem(int systemId)
     // The mechanism's regeneration figures follow the system shown; a system not in the catalog has been
     // reported already and is not calculated on.
     if (systemFound_)
-        errors::Guard(errors::ProcIn(QStringLiteral("SelectedSystem"), this),
-                      [systemId] { search::ShowNotice(search::LinearSystemProfileRecalculate(systemId)); });
+        errors::Guard(errors::ProcIn(QStringLiteral("SelectedSystem"), this), [systemId] {
+            if (const std::optional<texts::Notice> notice = search::LinearSystemProfileRecalculate(systemId))
+                texts::ShowNotice(*notice);
+        });
 }
 
 search::KindDetails frmActuatorSearchDetails::Compute()

@@ -9,6 +9,7 @@
 #include "common/texts/mdlInternational.h"
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/lists/ListHelpers.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "search/SingleSystemProcedures.h"
@@ -16,7 +17,6 @@
 #include "search/sizing/ResultRows.h"
 #include "search/sizing/SizingSession.h"
 #include "catalog_lookups/windows/RecordWindows.h"
-#include "search/windows/RunNotices.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -116,7 +116,8 @@ void frmActuatorSearchResults::cmdSaveSelection_Click()
                         {-1, search::RotarySelectionColumns(), logComplexSearch(), std::nullopt, false},
                         [this] { return SearchCriteriaSave(); }))
         return;
-    search::ShowNotice(search::LinearSystemProfileRecalculate(StoredSelection(), true));
+    if (const std::optional<texts::Notice> notice = search::LinearSystemProfileRecalculate(StoredSelection(), true))
+        texts::ShowNotice(*notice);
     HeaderFill();
 }
 

@@ -2,8 +2,8 @@
 
 #include "foundation/errors/ErrorReport.h"
 #include "common/texts/mdlInternational.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "search/SingleSystemProcedures.h"
-#include "search/windows/RunNotices.h"
 
 using texts::LoadLanguageString;
 
@@ -38,8 +38,10 @@ void frmLinearSearchDetails::setCustomMode(bool custom)
 void frmLinearSearchDetails::setSelectedSystem(int systemId)
 {
     DetailsWindow::setSelectedSystem(systemId);
-    errors::Guard(errors::ProcIn(QStringLiteral("SelectedSystem"), this),
-                  [systemId] { search::ShowNotice(search::LinearSystemProfileRecalculate(systemId)); });
+    errors::Guard(errors::ProcIn(QStringLiteral("SelectedSystem"), this), [systemId] {
+        if (const std::optional<texts::Notice> notice = search::LinearSystemProfileRecalculate(systemId))
+            texts::ShowNotice(*notice);
+    });
 }
 
 search::KindDetails frmLinearSearchDetails::Compute() { return search::LinearDetails(SelectedSystem()); }

@@ -7,12 +7,12 @@
 #include "common/texts/mdlInternational.h"
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/lists/ColorRows.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/sizing/LinearResults.h"
 #include "search/sizing/SizingSession.h"
 #include "reports/windows/builders/MechanismReportsPrint.h"
-#include "search/windows/RunNotices.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -152,7 +152,8 @@ void frmLinearSearchResults::cmdSaveSelection_Click()
     // A linear motor is never a step system: the flag a former step selection left is cleared.
     if (!StoreSelection(Databases().tblSystems, {-1, search::RotarySelectionColumns(), true, std::nullopt, false}, {}))
         return;
-    search::ShowNotice(search::LinearSystemProfileRecalculate(StoredSelection()));
+    if (const std::optional<texts::Notice> notice = search::LinearSystemProfileRecalculate(StoredSelection()))
+        texts::ShowNotice(*notice);
     HeaderFill();
     SetButtonUsable(QStringLiteral("cmdSizePS"), true);
 }

@@ -10,6 +10,7 @@
 #include "common/windows/binding/Controls.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/tags/Tag.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "search/CurrentMechanism.h"
@@ -844,7 +845,7 @@ void frmSearch::SearchRun()
         if (!self)
             return;
         if (report.notice) {
-            search::ShowNotice(*report.notice);
+            texts::ShowNotice(*report.notice);
             return;
         }
         if (report.cancelled)

@@ -6,13 +6,13 @@
 #include "platform/ui/Dialogs.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/lists/ColorListView.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/SizingSession.h"
-#include "search/windows/RunNotices.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -97,7 +97,8 @@ void frmSearchResults::cmdSaveSelection_Click()
             [this] { return SearchCriteriaSave(); }))
         return;
     SetButtonUsable(QStringLiteral("cmdSizePS"), true);
-    search::ShowNotice(search::ServoSystemProfileRecalculate(StoredSelection()));
+    if (const std::optional<texts::Notice> notice = search::ServoSystemProfileRecalculate(StoredSelection()))
+        texts::ShowNotice(*notice);
     HeaderFill();
 }
 

@@ -5,13 +5,13 @@
 #include "platform/ui/Dialogs.h"
 #include "common/texts/mdlInternational.h"
 #include "common/windows/lists/ColorListView.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/SizingSession.h"
 #include "search/sizing/StepResults.h"
-#include "search/windows/RunNotices.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -86,8 +86,10 @@ void frmStepSearchResults::cmdSaveSelection_Click()
                         [this] { return SearchCriteriaSave(); }))
         return;
     // The profile points take the torques of the chosen system, as a servo or gearmotor selection gives them.
-    if (logComplexSearch())
-        search::ShowNotice(search::StepSystemProfileRecalculate(StoredSelection()));
+    if (logComplexSearch()) {
+        if (const std::optional<texts::Notice> notice = search::StepSystemProfileRecalculate(StoredSelection()))
+            texts::ShowNotice(*notice);
+    }
     HeaderFill();
 }
 

@@ -51,9 +51,7 @@ int RunProgram(int &argc, char **argv)
     windows::WindowPlacementInstall();
 
     texts::MessageTextsInstall(); // before the first message of the layers below the string table
-    engineering::SetReducerTell([](const engineering::ReducerNotice &notice) {
-        ui::MsgBox(texts::LoadLanguageString(notice.text), ui::Buttons::OK, texts::LoadLanguageString(notice.title));
-    });
+    engineering::SetReducerTell(texts::ShowNotice);
 
     // A second copy brings the running one to the front, or, when the window system does not let it, says
     // that the program is already running.

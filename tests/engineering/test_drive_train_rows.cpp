@@ -4,6 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/texts/mdlInternational.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "engineering/PartInertia.h"
 #include "engineering/Reducers.h"
@@ -22,13 +23,7 @@ const QString kZeroPulleyText = QStringLiteral(
 class DriveTrainRows : public ::testing::Test {
 protected:
     // The window layer's part: the reducer rows' notices in a message box.
-    void SetUp() override
-    {
-        previousTell = SetReducerTell([](const ReducerNotice &notice) {
-            ui::MsgBox(texts::LoadLanguageString(notice.text), ui::Buttons::OK,
-                       texts::LoadLanguageString(notice.title));
-        });
-    }
+    void SetUp() override { previousTell = SetReducerTell(texts::ShowNotice); }
     void TearDown() override
     {
         SetReducerTell(previousTell);
@@ -48,7 +43,7 @@ protected:
     void AddMechanism(Columns columns) { AddRowAndStand(Mechanism(), columns); }
 
     fixtures::ProgramFolder folder{fixtures::FolderOptions{.units = true}};
-    ReducerTell previousTell;
+    texts::Tell previousTell;
 };
 
 TEST_F(DriveTrainRows, GearboxesAndPulleysInEitherLanguage)

@@ -1,4 +1,5 @@
 // Power supply sizing over a project's axes, on real rows.
+#include "common/windows/texts/ShowNotice.h"
 #include "power/PowerSupplyCalculation.h"
 #include "PowerFixture.h"
 
@@ -308,7 +309,7 @@ TEST_F(PowerProject, RefreshClearsAVanishedSelectionAndReevaluatesTheOthers)
                                        {{QStringLiteral("SelectedSystem"), QVariant()}});
     MakeCurrent(start);
 
-    power::SavedSystemsRefresh(projectId_);
+    power::SavedSystemsRefresh(projectId_, texts::ShowNotice);
 
     EXPECT_TRUE(Stored(gone, "SelectedSystem").isNull());
     EXPECT_NEAR(Stored(rotary, "sngWattsProfile").toFloat(), 45.0f, 1e-2f);

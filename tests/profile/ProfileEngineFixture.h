@@ -14,10 +14,23 @@
 
 class RecordingRecalculator : public profile::SystemRecalculator {
 public:
-    void ServoSystemProfileRecalculate(std::int32_t id) override { calls << QStringLiteral("Servo %1").arg(id); }
-    void StepSystemProfileRecalculate(std::int32_t id) override { calls << QStringLiteral("Step %1").arg(id); }
-    void LinearSystemProfileRecalculate(std::int32_t id) override { calls << QStringLiteral("Linear %1").arg(id); }
+    std::optional<texts::Notice> ServoSystemProfileRecalculate(std::int32_t id) override
+    {
+        calls << QStringLiteral("Servo %1").arg(id);
+        return notice;
+    }
+    std::optional<texts::Notice> StepSystemProfileRecalculate(std::int32_t id) override
+    {
+        calls << QStringLiteral("Step %1").arg(id);
+        return notice;
+    }
+    std::optional<texts::Notice> LinearSystemProfileRecalculate(std::int32_t id) override
+    {
+        calls << QStringLiteral("Linear %1").arg(id);
+        return notice;
+    }
     QStringList calls;
+    std::optional<texts::Notice> notice; // what each evaluation gives back
 };
 
 class ProfileEngineFixture : public ProfileUnitsFixture {

@@ -1,6 +1,7 @@
 // Re-solving a stored profile after its mechanism changed (ProfileUpdate): for each profile type and
 // mechanism kind, the stored row, points and re-evaluations it leaves.
 #include "foundation/state/AppState.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "profile/ProfileUpdate.h"
 #include "ProfileEngineFixture.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 
 #include <functional>
+#include <vector>
 
 using profile::ProfileEditor;
 using profile::ProfileForm;
@@ -268,16 +270,26 @@ TEST_F(ProfileUpdateTest, StoredProfileIsSolvedAgainByItsTypeAndKind)
     for (const UpdateCase &c : Cases()) {
         SCOPED_TRACE(c.name);
         Prepare(c);
-        EXPECT_TRUE(profile::ProfileUpdate());
+        EXPECT_TRUE(profile::ProfileUpdate(texts::ShowNotice));
         EXPECT_FALSE(Flags().NewProfile);
         EXPECT_EQ(Outcome().toStdString(), c.outcome);
     }
 }
 
+TEST_F(ProfileUpdateTest, WhatTheReevaluationFindsGoesToTheCallersTell)
+{
+    Prepare(Cases().front());
+    recalculator.notice = texts::TableNotice(2602, 2566);
+    std::vector<texts::Notice> told;
+    EXPECT_TRUE(profile::ProfileUpdate([&](const texts::Notice &notice) { told.push_back(notice); }));
+    EXPECT_EQ(told, std::vector<texts::Notice>(recalculator.calls.size(), *recalculator.notice));
+    EXPECT_FALSE(told.empty());
+}
+
 TEST_F(ProfileUpdateTest, MakesNoWindow)
 {
     Prepare(Cases().front());
-    EXPECT_TRUE(profile::ProfileUpdate());
+    EXPECT_TRUE(profile::ProfileUpdate(texts::ShowNotice));
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()); // no profile window, nor any other
     EXPECT_EQ(recalculator.calls, (QStringList{QStringLiteral("Servo 12"), QStringLiteral("Servo 12")}));
 }

@@ -7,6 +7,7 @@
 #include "common/units/UnitCodes.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "profile/ProfileUpdate.h"
 #include "profile/windows/RegisterProfileWindows.h"
@@ -293,7 +294,7 @@ TEST_F(ProfileWindowTest, ProfileUpdateResavesAStoredProfileOnly)
 {
     UseMechanism(QStringLiteral("Leadscrew"), Limit());
     Flags().NewProfile = false;
-    EXPECT_TRUE(profile::ProfileUpdate());
+    EXPECT_TRUE(profile::ProfileUpdate(texts::ShowNotice));
     EXPECT_TRUE(Flags().NewProfile);
     EXPECT_EQ(ProfileRows(), 0);
 
@@ -301,7 +302,7 @@ TEST_F(ProfileWindowTest, ProfileUpdateResavesAStoredProfileOnly)
     TriangleForm("", "100", "1", "", false);
     ASSERT_TRUE(editor->ProfileSave());
     recalculator.calls.clear();
-    EXPECT_TRUE(profile::ProfileUpdate());
+    EXPECT_TRUE(profile::ProfileUpdate(texts::ShowNotice));
     EXPECT_FALSE(Flags().NewProfile);
     EXPECT_EQ(recalculator.calls, (QStringList{QStringLiteral("Servo 12"), QStringLiteral("Servo 12")}));
     EXPECT_EQ(StoredPoints().Count(), 3);

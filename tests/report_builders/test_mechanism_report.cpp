@@ -232,7 +232,8 @@ protected:
         MechanismCurrent();
         EXPECT_TRUE(catalog_lookups::ProfileExists(mechId));
         reports::ReportSection section;
-        EXPECT_TRUE(reports::DuviriProfileReportBuild(section));
+        FakeReportWindows windows;
+        EXPECT_TRUE(reports::DuviriProfileReportBuild(windows, section));
         return section;
     }
     // The sentinel a recalculation of the selected system would overwrite.
@@ -266,6 +267,17 @@ TEST_F(ProfileReport, AProfileRecalculatesTheSelectedSystem)
     EXPECT_NE(Sentinel(), 777.0f);
     EXPECT_EQ(section.Value("SystemName="), "VX-08-1-H / VD-G2 230 V");
     EXPECT_EQ(Current().CurrentSystemID, kServoSystem);
+}
+
+TEST_F(ProfileReport, TheServoSheetOfAProfileSelectionEvaluatesTheSystemAgain)
+{
+    MechanismSet({{"SelectedSystem", kServoSystem}, {"logSelectionUsesProfile", true}});
+    MechanismCurrent();
+    SentinelSet();
+    FakeReportWindows windows;
+    SectionLog document;
+    EXPECT_TRUE(reports::SelectedServoSystemDataPrint(windows, document));
+    EXPECT_NE(Sentinel(), 777.0f);
 }
 
 TEST_F(ProfileReport, CaptionsByKindAndNoCalculationWithoutASelection)

@@ -235,7 +235,7 @@ TEST_F(DemoSearch, EveryRunOverAnEmptySelectionHandsBackItsNoticeAndWritesNothin
         const search::SearchRunReport report = search::RunSizingSearch(
             request, search::ReadMechanism(search::MechanismPartsOf(run)), progress);
         ASSERT_TRUE(report.notice.has_value());
-        EXPECT_EQ(*report.notice, search::kNoSystemsSelected);
+        EXPECT_EQ(*report.notice, search::NoSystemsSelected());
         EXPECT_EQ(report.total, 0);
         EXPECT_FALSE(Databases().rsSearchResults);
     }

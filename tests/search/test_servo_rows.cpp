@@ -2,6 +2,7 @@
 #include "foundation/errors/AppError.h"
 #include "platform/dao/DaoError.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "search/SearchLoop.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/sizing/ServoResults.h"
@@ -95,11 +96,11 @@ TEST_F(ServoRows, MissingMotorOrDriveLeavesTheRowAlone)
         EXPECT_TRUE(SystemValue(id, "logMarratSvTp").toBool()) << id;
     }
     // Without the profile, a missing motor is handed back for the caller's window to tell the user.
-    const std::optional<search::Notice> notice = search::ServoSimpleCalculate(SystemRow(3)).notice;
+    const std::optional<texts::Notice> notice = search::ServoSimpleCalculate(SystemRow(3)).notice;
     EXPECT_TRUE(dialogs_.Shown().empty());
     ASSERT_TRUE(notice);
     dialogs_.QueueAnswer(ui::Answer::OK);
-    search::ShowNoticeFromBelowWindows(notice);
+    texts::ShowNotice(*notice);
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
     EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("Error - motor not found for System 3"));
     EXPECT_EQ(dialogs_.Shown()[0].title, QStringLiteral("Database error"));
@@ -441,10 +442,11 @@ TEST_F(ServoRows, ARecalculationThatFailsPartWayStoresNeitherFiguresNorTorques)
 
 TEST_F(ServoRows, RecalculationOfAnUnknownSystemChangesNothing)
 {
-    const std::optional<search::Notice> notice = search::ServoSystemProfileRecalculate(42);
+    const std::optional<texts::Notice> notice = search::ServoSystemProfileRecalculate(42);
     EXPECT_TRUE(dialogs_.Shown().empty());
+    ASSERT_TRUE(notice);
     dialogs_.QueueAnswer(ui::Answer::OK);
-    search::ShowNoticeFromBelowWindows(notice);
+    texts::ShowNotice(*notice);
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
     EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("This system is gone from database.-42"));
     EXPECT_EQ(dialogs_.Shown()[0].title, QStringLiteral("Error"));

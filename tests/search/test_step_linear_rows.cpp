@@ -2,6 +2,7 @@
 // on real rows.
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "search/SearchLoop.h"
 #include "search/SearchProgress.h"
 #include "search/SingleSystemProcedures.h"
@@ -152,7 +153,8 @@ TEST_F(StepRows, MissingRows)
     EXPECT_FALSE(simple.written);
     EXPECT_TRUE(dialogs_.Shown().empty());
     dialogs_.QueueAnswer(ui::Answer::OK);
-    search::ShowNoticeFromBelowWindows(simple.notice);
+    ASSERT_TRUE(simple.notice);
+    texts::ShowNotice(*simple.notice);
     EXPECT_EQ(dialogs_.ShownTexts(), QStringList{QStringLiteral("Error - motor not found for Step 2")});
     EXPECT_TRUE(StepValue(2, "sngRatioTc").isNull());
 }
@@ -584,10 +586,11 @@ TEST_F(ActuatorRows, MissingCylinderIsToldAndTheRowKept)
 {
     fixtures::AddSystem(2, QStringLiteral("Cylinder 2"), 1,
                         {{QStringLiteral("MotorID"), 1}, {QStringLiteral("lngActuatorID"), 777}});
-    const std::optional<search::Notice> notice = search::ActuatorSearchCalculate(false, SystemRow(2)).notice;
+    const std::optional<texts::Notice> notice = search::ActuatorSearchCalculate(false, SystemRow(2)).notice;
     EXPECT_TRUE(dialogs_.Shown().empty());
+    ASSERT_TRUE(notice);
     dialogs_.QueueAnswer(ui::Answer::OK);
-    search::ShowNoticeFromBelowWindows(notice);
+    texts::ShowNotice(*notice);
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
     EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("Actuator not found for: Cylinder 2"));
     EXPECT_EQ(dialogs_.Shown()[0].title, QStringLiteral("Data Error"));

@@ -457,7 +457,7 @@ TEST_F(Details, MissingRowsAndZeroes)
     EXPECT_EQ(missing.message, 2586);
     // The calculation's own "motor not found" comes back for the window, which shows it before the message.
     EXPECT_TRUE(dialogs.Shown().empty());
-    EXPECT_EQ(missing.notices, std::vector<Notice>{MotorNotFound(QStringLiteral("no motor"))});
+    EXPECT_EQ(missing.notices, std::vector<texts::Notice>{MotorNotFound(QStringLiteral("no motor"))});
 
     AddServoMotor(4, {{QStringLiteral("sngKt"), 0.0}});
     AddServoSystem(4, 4, 1);

@@ -236,7 +236,7 @@ bool MechanismWindow::MechanismSave()
         throw;
     }
 
-    profile::ProfileUpdate();
+    profile::ProfileUpdate(texts::ShowNotice);
     Flags().DataChanged = false;
     Flags().NewMechanism = false;
     if (!AllPartsValid()) {
