@@ -331,7 +331,7 @@ Pass PowerSupplyRecalculate(const Choices &choices, const std::vector<bool> &rem
     Pass pass;
     Sums sums;
     if (!Databases().dbMech)
-        throw AppError(91, QStringLiteral("Object variable or With block variable not set"));
+        throw errors::AppError(91, QStringLiteral("Object variable or With block variable not set"));
     dao::Transaction transaction(*Databases().dbMech);
     ForEachProjectMechanism(choices.projectId, [&](dao::Recordset &mech) {
         if (!Eligible(mech, choices.ampType))

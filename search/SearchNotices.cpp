@@ -1,7 +1,7 @@
 #include "search/SearchNotices.h"
 
 #include "platform/ui/Dialogs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 
 namespace search {
 

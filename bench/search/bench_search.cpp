@@ -331,7 +331,7 @@ void BM_ResultsListFill(benchmark::State &state)
     session.family.TypeToDisplay = -1; // no family list: the condition below stands
     session.family.IncludeObsolete = true;
     session.keptCondition = ServoFamiliesWhere();
-    frmSearchResults window;
+    search::frmSearchResults window;
     window.show();
     QApplication::processEvents();
     auto *showAll = window.findChild<QCheckBox *>(QStringLiteral("chkShowAll"));

@@ -35,7 +35,8 @@ void SeekEdited(dao::Recordset &systems, std::int32_t systemId)
     systems.SetIndex(QStringLiteral("Primary"));
     systems.Seek(QStringLiteral("="), {systemId});
     if (systems.NoMatch())
-        throw AppError(3021, QStringLiteral("No current record (system %1 is no longer in the catalog)").arg(systemId));
+        throw errors::AppError(
+            3021, QStringLiteral("No current record (system %1 is no longer in the catalog)").arg(systemId));
 }
 
 } // namespace

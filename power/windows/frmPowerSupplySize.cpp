@@ -8,7 +8,7 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/LanguageFollow.h"

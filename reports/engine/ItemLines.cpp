@@ -3,7 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "reports/engine/RecordCondition.h"
 #include "reports/engine/TemplateText.h"
 
@@ -14,7 +14,7 @@ namespace reports {
 const QString &LineAt(const QStringList &lines, qsizetype index)
 {
     if (index < 0 || index >= lines.size())
-        throw AppError(9, QStringLiteral("Subscript out of range"));
+        throw errors::AppError(9, QStringLiteral("Subscript out of range"));
     return lines.at(index);
 }
 
@@ -77,7 +77,7 @@ void ReadTextAttributes(const QStringList &lines, qsizetype index, const StyleSh
                 const int advanced = lineSlot + WholeNumber(kv.Value.mid(plus + 1));
                 if (item.Print) {
                     if (advanced < -32768 || advanced > 32767)
-                        throw AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow"));
+                        throw errors::AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow"));
                     lineSlot = static_cast<std::int16_t>(advanced);
                 }
             } else {
@@ -102,7 +102,7 @@ QString FormatItemText(const QString &text, const TextItem &item)
     if (item.Digits != 0) {
         double number = 0;
         if (!text.trimmed().isEmpty() && !ReadsAsNumber(text, &number))
-            throw AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
+            throw errors::AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
         return format::SigDigsFormat(static_cast<float>(number), item.Digits);
     }
     if (!item.Format.isEmpty()) {

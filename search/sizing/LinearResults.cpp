@@ -38,7 +38,7 @@ std::optional<float> LinearBusVoltageOf(dao::Recordset &systemRow)
 {
     try {
         return engineering::eqnLinearBusVoltageReqd(systemRow);
-    } catch (const AppError &) {
+    } catch (const errors::AppError &) {
         return std::nullopt;
     }
 }

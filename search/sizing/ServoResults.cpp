@@ -7,7 +7,7 @@
 #include "platform/dao/Value.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "search/sizing/ResultRows.h"
@@ -71,7 +71,7 @@ std::optional<float> MarginOf(float ratio)
 {
     try {
         return format::MarginPercent(ratio);
-    } catch (const AppError &) {
+    } catch (const errors::AppError &) {
         return std::nullopt;
     }
 }

@@ -7,7 +7,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/Twips.h"
@@ -38,6 +38,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace search {
 
 using texts::LoadLanguageString;
 
@@ -594,3 +596,5 @@ void ResultsWindow::reject()
 {
     RunGuarded("cmdExit_Click", [this] { cmdExit_Click(); });
 }
+
+} // namespace search

@@ -1,7 +1,7 @@
 #include "search/windows/RunNotices.h"
 
 #include "platform/ui/Dialogs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "search/CurrentMechanism.h"
 
 namespace search {

@@ -6,7 +6,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/win/WinServices.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/lists/ListHelpers.h"
 #include "database/Databases.h"
@@ -21,6 +21,8 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QPushButton>
+
+namespace search {
 
 using texts::LoadLanguageString;
 using search::Session;
@@ -166,3 +168,5 @@ void frmActuatorSearchResults::cmdExit_Click()
 {
     Leave(frmCallingForm() ? frmCallingForm() : ui::OpenWindow(QStringLiteral("frmActuatorSearch")));
 }
+
+} // namespace search

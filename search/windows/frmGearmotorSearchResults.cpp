@@ -3,7 +3,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/lists/ColorListView.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
@@ -15,6 +15,8 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+
+namespace search {
 
 using texts::LoadLanguageString;
 using search::Session;
@@ -110,3 +112,5 @@ void frmGearmotorSearchResults::cmdNTCurve_Click()
 }
 
 void frmGearmotorSearchResults::cmdPrintSearchResults_Click() { PrintSummary(QStringLiteral("SRCHSMRY.RPT")); }
+
+} // namespace search

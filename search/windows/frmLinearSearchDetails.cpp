@@ -1,9 +1,11 @@
 #include "search/windows/frmLinearSearchDetails.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/windows/RunNotices.h"
+
+namespace search {
 
 using texts::LoadLanguageString;
 
@@ -45,3 +47,5 @@ void frmLinearSearchDetails::setSelectedSystem(int systemId)
 search::KindDetails frmLinearSearchDetails::Compute() { return search::LinearDetails(SelectedSystem()); }
 
 void frmLinearSearchDetails::Shown(const search::KindDetails &details) { setCustomMode(details.customMode); }
+
+} // namespace search

@@ -6,7 +6,7 @@
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/tags/Tag.h"
@@ -36,6 +36,8 @@
 #include <optional>
 #include <tuple>
 #include <utility>
+
+namespace search {
 
 using texts::LoadLanguageString;
 using search::Session;
@@ -862,3 +864,5 @@ void frmSearch::SearchRun()
         results->show();
     });
 }
+
+} // namespace search

@@ -5,8 +5,8 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "common/files/DefaultFriction.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/texts/MessageTexts.h"
-#include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/texts/ShowNotice.h"
@@ -86,7 +86,7 @@ int RunProgram(int &argc, char **argv)
     if (options.Compact || options.Repair)
         return database::RunCommandLineMaintenance(options.Compact, options.Repair, texts::ShowNotice);
 
-    files::DefaultFrictionGet();
+    common_files::DefaultFrictionGet();
 
     shell::frmOpeningScreen splash;
     splash.ShowAndPaint();

@@ -90,7 +90,7 @@ TEST_F(ReportEngineTest, NewReportHasItsDefaults)
     EXPECT_EQ(report.LineSlot(), -1);
     report.setFormulas(100, "A=1");
     EXPECT_EQ(report.Formulas(100), "A=1");
-    EXPECT_THROW(report.setFormulas(101, "B=2"), AppError);
+    EXPECT_THROW(report.setFormulas(101, "B=2"), errors::AppError);
 }
 
 TEST_F(ReportEngineTest, WalksHeaderAndFooterOnOnePageWithoutRecordSource)
