@@ -17,9 +17,9 @@
 
 #include <cstdlib>
 
-SharedDatabases &Databases()
+database::SharedDatabases &Databases()
 {
-    static SharedDatabases shared;
+    static database::SharedDatabases shared;
     return shared;
 }
 

@@ -169,7 +169,7 @@ std::unique_ptr<catalog::PerformanceCurve> LinearCurveCalculate(float speedStep,
 bool LinearSystemCurvesSave(std::int32_t systemId, const QString &procedure)
 {
     try {
-        SharedDatabases &shared = Databases();
+        database::SharedDatabases &shared = Databases();
         if (!shared.tblSystems || !shared.tblPeakCurves || !shared.tblContinuousCurves)
             throw errors::AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("The catalog is not open."));
         catalog::DriveSystem system;

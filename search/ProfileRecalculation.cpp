@@ -77,7 +77,7 @@ void WriteMechanismRegeneration(const RegenerationFigures &g)
 
 std::optional<Notice> ServoSystemProfileRecalculate(std::int32_t systemId, bool shaftSeal, bool brake, bool resolver)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     dao::Recordset &system = Shared(d.tblSystems);
     if (std::optional<Notice> gone = SeekSystem(system, systemId))
         return gone;
@@ -102,7 +102,7 @@ std::optional<Notice> ServoSystemProfileRecalculate(std::int32_t systemId, bool 
 
 std::optional<Notice> StepSystemProfileRecalculate(std::int32_t systemId)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     dao::Recordset &system = Shared(d.tblStepSystems);
     if (std::optional<Notice> gone = SeekSystem(system, systemId))
         return gone;

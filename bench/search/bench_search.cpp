@@ -349,7 +349,7 @@ BENCHMARK(BM_ResultsListFill)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The servo results window's PrintSummary without the setup dialog and the viewer.
 bool PrintSearchSummary()
 {
-    PDFReport report;
+    reports::PDFReport report;
     report.setStyleFile(QStringLiteral("pdfstyles.rpt"));
     report.setReportFile(QStringLiteral("SRCHSMRY.RPT"));
     report.setOutputDevice(0);

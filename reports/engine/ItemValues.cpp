@@ -25,17 +25,17 @@ namespace {
 struct PartTable {
     const char *prefix;
     const char *linkField;
-    std::unique_ptr<dao::Recordset> SharedDatabases::*recordset;
+    std::unique_ptr<dao::Recordset> database::SharedDatabases::*recordset;
 };
 const PartTable kPartTables[] = {
-    {"Reducer1", "Reducer1ID", &SharedDatabases::tblReducer1},
-    {"Reducer2", "Reducer2ID", &SharedDatabases::tblReducer2},
-    {"Coupling1", "Coupling1ID", &SharedDatabases::tblCoupling1},
-    {"Coupling2", "Coupling2ID", &SharedDatabases::tblCoupling2},
-    {"DrivenRolls", "DrivenRollsID", &SharedDatabases::tblDrivenRolls},
-    {"DriveRolls", "DriveRollsID", &SharedDatabases::tblDriveRolls},
-    {"Type1Rolls", "Type1RollsID", &SharedDatabases::tblType1Rolls},
-    {"Type2Rolls", "Type2RollsID", &SharedDatabases::tblType2Rolls},
+    {"Reducer1", "Reducer1ID", &database::SharedDatabases::tblReducer1},
+    {"Reducer2", "Reducer2ID", &database::SharedDatabases::tblReducer2},
+    {"Coupling1", "Coupling1ID", &database::SharedDatabases::tblCoupling1},
+    {"Coupling2", "Coupling2ID", &database::SharedDatabases::tblCoupling2},
+    {"DrivenRolls", "DrivenRollsID", &database::SharedDatabases::tblDrivenRolls},
+    {"DriveRolls", "DriveRollsID", &database::SharedDatabases::tblDriveRolls},
+    {"Type1Rolls", "Type1RollsID", &database::SharedDatabases::tblType1Rolls},
+    {"Type2Rolls", "Type2RollsID", &database::SharedDatabases::tblType2Rolls},
 };
 
 const PartTable *PartTableOf(const QString &prefix)

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace reports {
+
 // The document's page: positions are inches on the whole Letter page. A drawn text leaves the position
 // on its own line; the details move one text height down after each record, and the footer starts half
 // an inch above the paper's bottom edge.
@@ -211,3 +213,5 @@ bool PDFReport::ReportFileClose()
         return false;
     }
 }
+
+} // namespace reports

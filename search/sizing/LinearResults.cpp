@@ -47,7 +47,7 @@ int LinearSortColumn(int visibleColumn) { return visibleColumn == 0 ? 0 : visibl
 
 std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearResultOptions &o)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     d.rsSearchResults.reset();
     d.rsSearchResults =
         engineering::row_values::Shared(d.dbSystems).OpenRecordset(searchSql, dao::RecordsetType::Dynaset);

@@ -105,7 +105,7 @@ QString ServoResultsQuery(const QString &searchSql, int sortChoice)
 
 std::vector<ResultRow> ReadServoResults(const QString &searchSql, int sortChoice, const ResultOptions &o)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     d.rsSearchResults.reset();
     // Only the columns the list shows and judges by: a whole row is 62 columns.
     d.rsSearchResults =
@@ -160,7 +160,7 @@ std::int32_t SystemIdOfKey(const QString &key)
 
 RowSelection SelectResultRow(std::int32_t systemId, const QString &rowText, const RowRules &rules)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     RowSelection s;
     Current().CurrentSystemName = rowText.left(22).trimmed();
     Current().CurrentSystemID = systemId;

@@ -269,7 +269,7 @@ QString ResultsWindow::ProfileCaption() const { return LoadLanguageString(comple
 
 void ResultsWindow::Load()
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     engineering::row_values::Shared(d.tblMotors).SetIndex(QStringLiteral("MotorID"));
     engineering::row_values::Shared(d.tblAmps).SetIndex(QStringLiteral("AmpID"));
     engineering::row_values::Shared(d.tblSystems).SetIndex(QStringLiteral("Primary"));
@@ -520,7 +520,7 @@ void ResultsWindow::PrintSummary(const QString &reportTemplate)
 {
     if (!reports::ReportSetupConfirm(this))
         return;
-    PDFReport report;
+    reports::PDFReport report;
     report.setStyleFile(QStringLiteral("pdfstyles.rpt"));
     report.setReportFile(reportTemplate);
     report.setOutputDevice(0);

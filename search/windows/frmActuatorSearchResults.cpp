@@ -134,7 +134,7 @@ void frmActuatorSearchResults::cmdNTCurve_Click()
     const std::int32_t systemId = SelectedSystemId();
     if (systemId < 0)
         return;
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     dao::Recordset &systems = engineering::row_values::Shared(d.tblSystems);
     if (!search::row_read::SeekId(systems, systemId)) {
         ui::MsgBox(LoadLanguageString(2602) + QStringLiteral("-") + Current().CurrentSystemName, ui::Buttons::OK,

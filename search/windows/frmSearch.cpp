@@ -744,7 +744,7 @@ bool frmSearch::SetupFromMechanism()
 {
     bool ready = false;
     errors::Guard(errors::ProcIn(QStringLiteral("SearchSetup"), this), [&] {
-        SharedDatabases &d = Databases();
+        database::SharedDatabases &d = Databases();
         dao::Recordset &mechanisms = engineering::row_values::Shared(d.tblLeadScrews);
         const QString mechType = mechanisms.Get(QStringLiteral("MechType")).toString();
 

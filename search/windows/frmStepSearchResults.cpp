@@ -46,7 +46,7 @@ frmStepSearchResults::frmStepSearchResults(QWidget *parent)
 
 void frmStepSearchResults::Load()
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     engineering::row_values::Shared(d.tblStepMotors).SetIndex(QStringLiteral("MotorID"));
     engineering::row_values::Shared(d.tblStepAmps).SetIndex(QStringLiteral("AmpID"));
     engineering::row_values::Shared(d.tblStepSystems).SetIndex(QStringLiteral("Primary"));

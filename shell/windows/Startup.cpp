@@ -78,8 +78,8 @@ int RunProgram(int &argc, char **argv)
     Program().AppFolder = folder;
     QDir::setCurrent(folder);
 
-    const QString commandLine = CommandLineString(QCoreApplication::arguments());
-    const CommandLineOptions options = ParseCommandLine(commandLine);
+    const QString commandLine = shell::CommandLineString(QCoreApplication::arguments());
+    const shell::CommandLineOptions options = shell::ParseCommandLine(commandLine);
     ApplyCommandLine(commandLine, options);
     RegisterShellWindows();
     database::MaintenanceStepsInstall(texts::ShowNotice);

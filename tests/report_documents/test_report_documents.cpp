@@ -240,7 +240,7 @@ TEST_F(ReportDocuments, CatalogSheetsInEnglishAndGerman)
         {"ntspecs-cylinder", "NTSpecsPrint", "tblSystems", "Primary", 1003, 1003},
         {"stepntspecs", "StepNTSpecsPrint", "tblStepSystems", "Primary", 2001, 2001},
     };
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     const std::map<QString, dao::Recordset *> tables{
         {"tblAmps", d.tblAmps.get()},           {"tblStepAmps", d.tblStepAmps.get()},
         {"tblMotors", d.tblMotors.get()},       {"tblStepMotors", d.tblStepMotors.get()},

@@ -386,7 +386,7 @@ void frmCoreRoll::cmdJLcView_Click()
     });
 }
 
-std::unique_ptr<dao::Recordset> SharedDatabases::*frmCoreRoll::TableMember() const
+std::unique_ptr<dao::Recordset> database::SharedDatabases::*frmCoreRoll::TableMember() const
 {
     return kind_ ? kind_->table : nullptr;
 }

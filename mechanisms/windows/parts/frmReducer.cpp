@@ -390,7 +390,7 @@ void frmReducer::cmdCalcInertiaOutput_Click()
     errors::Guard(errors::ProcIn(QStringLiteral("cmdCalcInertiaOutput_Click"), this), [&] { InertiaShow(Output); });
 }
 
-std::unique_ptr<dao::Recordset> SharedDatabases::*frmReducer::TableMember() const
+std::unique_ptr<dao::Recordset> database::SharedDatabases::*frmReducer::TableMember() const
 {
     return type_ ? type_->table : nullptr;
 }

@@ -245,7 +245,7 @@ void OutputsWindow::Load()
 {
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         texts::FormCaptionsLoad(this);
-        SharedDatabases &d = Databases();
+        database::SharedDatabases &d = Databases();
         binding::RecordToForm(*d.tblLeadScrews, this);
         ProjectNameShow(this);
         if (design_.rackTravels) {

@@ -395,7 +395,7 @@ void frmProjectWindow::TreeSelectionChanged()
     }
     current.CurrentProjectID = item->data(0, ProjectRole).toInt();
     currentMechanism_ = item->data(0, MechanismRole).toInt();
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     if (!d.IsOpen())
         return;
     if (current.CurrentProjectID != 0)
