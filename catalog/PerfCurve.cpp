@@ -161,7 +161,7 @@ bool PerfCurve::GraphCurve(const QString &speedUnits, const QString &tqFUnits, b
     try {
         const std::int16_t count = CheckedMath::RoundToInteger(Count());
         if (count == 0)
-            throw AppError(9, QStringLiteral("Subscript out of range"));
+            throw errors::AppError(9, QStringLiteral("Subscript out of range"));
         std::vector<float> x;
         std::vector<float> y;
         x.reserve(count);

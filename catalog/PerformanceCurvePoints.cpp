@@ -91,7 +91,8 @@ dao::Recordset &PerformanceCurvePoints::Bound() const
     else if (binding_ == Binding::Peak)
         rs = Databases().tblPeakCurves.get();
     if (!rs)
-        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+        throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                               QStringLiteral("Object variable or With block variable not set"));
     return *rs;
 }
 

@@ -4,12 +4,12 @@ namespace catalog {
 
 void RaiseNoSuchItem()
 {
-    throw AppError(ErrorNumbers::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+    throw errors::AppError(ErrorNumbers::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
 }
 
 void RaiseDuplicateKey()
 {
-    throw AppError(457, QStringLiteral("This key is already associated with an element of this collection"));
+    throw errors::AppError(457, QStringLiteral("This key is already associated with an element of this collection"));
 }
 
 } // namespace catalog

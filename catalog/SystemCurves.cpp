@@ -12,7 +12,8 @@ namespace {
 dao::Recordset &Required(dao::Recordset *table)
 {
     if (!table)
-        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+        throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                               QStringLiteral("Object variable or With block variable not set"));
     return *table;
 }
 

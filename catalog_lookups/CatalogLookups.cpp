@@ -4,7 +4,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Value.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "database/RecordHelpers.h"
 #include "catalog/SavedPosition.h"
@@ -18,7 +18,7 @@ bool SystemKind(const char *flag, const char *procedure)
     try {
         if (!catalog_lookups::Exists())
             return false;
-        SharedDatabases &d = Databases();
+        database::SharedDatabases &d = Databases();
         d.tblSystems->Seek(QStringLiteral("="), {Current().CurrentSystemID});
         if (d.tblSystems->NoMatch())
             return false;
@@ -88,7 +88,7 @@ bool IsActuatorSystem() { return SystemKind("logActuatorSystem", "IsActuatorSyst
 
 bool SlideFind(const texts::Tell &tell)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     return Find({*d.tblSystems, *d.tblSlides, false, false, "lngSlideID", true,
                  QStringLiteral("Slide record for selected system is missing."), false, "SlideFind"},
                 tell);
@@ -96,7 +96,7 @@ bool SlideFind(const texts::Tell &tell)
 
 bool ActuatorFind(const texts::Tell &tell)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     return Find({*d.tblSystems, *d.tblActuators, false, false, "lngActuatorID", true,
                  QStringLiteral("Actuator record for selected system is missing."), false, "ActuatorFind"},
                 tell);
@@ -104,7 +104,7 @@ bool ActuatorFind(const texts::Tell &tell)
 
 bool AmpFind(bool stepper, const texts::Tell &tell)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     return Find({stepper ? *d.tblStepSystems : *d.tblSystems, stepper ? *d.tblStepAmps : *d.tblAmps, true, true,
                  "AmpID", false, texts::LoadLanguageString(kAmpNotFound), true, "AmpFind"},
                 tell);
@@ -112,7 +112,7 @@ bool AmpFind(bool stepper, const texts::Tell &tell)
 
 bool MotorFind(bool stepper, const texts::Tell &tell)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     return Find({stepper ? *d.tblStepSystems : *d.tblSystems, stepper ? *d.tblStepMotors : *d.tblMotors, true, false,
                  "MotorID", false, texts::LoadLanguageString(kMotorNotFound), true, "MotorFind in mdlCode"},
                 tell);

@@ -3,7 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 
 namespace catalog_lookups {
 
@@ -17,9 +17,9 @@ dao::Value StoredIdentifier(dao::Recordset &systems, const char *field)
 {
     const dao::Value id = systems.Get(QString::fromLatin1(field));
     if (dao::IsNull(id))
-        throw AppError(94, QStringLiteral("Invalid use of Null (%1 of system %2)")
-                               .arg(QString::fromLatin1(field))
-                               .arg(Current().CurrentSystemID));
+        throw errors::AppError(94, QStringLiteral("Invalid use of Null (%1 of system %2)")
+                                       .arg(QString::fromLatin1(field))
+                                       .arg(Current().CurrentSystemID));
     return id;
 }
 

@@ -24,7 +24,7 @@ QString HeaderMechanismName() { return dao::ToText(Databases().tblLeadScrews->Ge
 
 QString HeaderSavedSystemName()
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     const dao::Value systemId = d.tblLeadScrews->Get(QStringLiteral("SelectedSystem"));
     if (dao::IsNull(systemId))
         return QString();

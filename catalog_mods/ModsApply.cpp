@@ -85,7 +85,7 @@ bool ModsTool::ModsApplyDatabasePrep()
         if (rsTransformed && rsTransformed->IsOpen())
             rsTransformed->Close();
         if (!QFile::exists(originalDatabaseFilename_))
-            throw AppError(53, QStringLiteral("File not found: %1").arg(originalDatabaseFilename_));
+            throw errors::AppError(53, QStringLiteral("File not found: %1").arg(originalDatabaseFilename_));
         // Made beside its final name: an earlier transformed file stays until the new one is complete.
         transformedBuilding_ = BuildingClaim(transformedDatabaseFilename_);
         // Through the engine: another program may be writing the original, and only what it has
@@ -153,7 +153,7 @@ bool ModsTool::TableModsApply(dao::Recordset &tblMods, dao::Recordset &tblDest, 
                               QStringLiteral("FieldName = ") + fieldName;
         try {
             throw;
-        } catch (const AppError &e) {
+        } catch (const errors::AppError &e) {
             errors::ErrorReport(e.Number(), e.Description() + where, QStringLiteral("TableModsApply"));
         } catch (const std::exception &e) {
             errors::ErrorReport(ErrorNumbers::InternalError, QString::fromLocal8Bit(e.what()) + where,

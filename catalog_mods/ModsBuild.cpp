@@ -117,7 +117,7 @@ bool ModsTool::ModsDatabasePrep()
             rsMods->Close();
         const QString source = TemplateFilename();
         if (!QFile::exists(source))
-            throw AppError(53, QStringLiteral("File not found: %1").arg(source));
+            throw errors::AppError(53, QStringLiteral("File not found: %1").arg(source));
         // Built beside its final name: an earlier mods file stays until the new one is complete.
         modsBuilding_ = BuildingClaim(modsDatabaseFilename_);
         database::Files().Copy(source, modsBuilding_);
@@ -171,8 +171,8 @@ bool ModsTool::ModsClear()
                                 &tblFrictionsMods, &tblMotorsMods, &tblSystemsMods, &tblSystemTypesMods,
                                 &tblUnitTypesMods, &tblPeakCurveMods, &tblContCurveMods, &tblSystemMods}) {
             if (!*table)
-                throw AppError(ErrorNumbers::ObjectNotSet,
-                               QStringLiteral("Object variable or With block variable not set"));
+                throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                                       QStringLiteral("Object variable or With block variable not set"));
             if (!TableClear(**table))
                 return false;
         }
@@ -283,8 +283,8 @@ std::int32_t ModsTool::DeletionsCount(const QString &tableName)
 {
     try {
         if (!tblDeletionMods)
-            throw AppError(ErrorNumbers::ObjectNotSet,
-                           QStringLiteral("Object variable or With block variable not set"));
+            throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                                   QStringLiteral("Object variable or With block variable not set"));
         dao::Recordset &deletions = *tblDeletionMods;
         deletions.Seek(QStringLiteral("="), {tableName});
         std::int32_t count = 0;

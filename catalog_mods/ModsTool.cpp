@@ -7,7 +7,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/maintenance/FileSteps.h"
 #include "catalog_mods/ModsFileNames.h"
 #include "catalog_mods/ModsSteps.h"
@@ -74,17 +74,19 @@ QString ModsTool::BuildingClaim(const QString &finalName)
     lock->setStaleLockTime(0); // a long run is not taken for an abandoned one; a run that died is
     if (!lock->tryLock(0)) {
         if (lock->error() != QLockFile::LockFailedError)
-            throw AppError(ErrorNumbers::PathFileAccess,
-                           QStringLiteral("'%1' cannot be made: no file can be written beside it (the disk is full or "
-                                          "the folder cannot be written).")
-                               .arg(QDir::toNativeSeparators(finalName)));
+            throw errors::AppError(
+                ErrorNumbers::PathFileAccess,
+                QStringLiteral("'%1' cannot be made: no file can be written beside it (the disk is full or "
+                               "the folder cannot be written).")
+                    .arg(QDir::toNativeSeparators(finalName)));
         const files::LockHolder holder = files::LockHolderOf(*lock, lockFile);
         if (!files::HolderUncheckable(holder) || !(takeOverAnswer_ && takeOverAnswer_({finalName, holder})) ||
             !files::LockTakeOver(*lock))
-            throw AppError(ErrorNumbers::PathFileAccess,
-                           QStringLiteral("'%1' is being made by another run of the catalog modification tool (%2). "
-                                          "Try again when that run has finished.")
-                               .arg(QDir::toNativeSeparators(finalName), files::LockHolderText(holder)));
+            throw errors::AppError(
+                ErrorNumbers::PathFileAccess,
+                QStringLiteral("'%1' is being made by another run of the catalog modification tool (%2). "
+                               "Try again when that run has finished.")
+                    .arg(QDir::toNativeSeparators(finalName), files::LockHolderText(holder)));
     }
     // What a run that was stopped half way left behind: no other run is making the file now.
     database::RemoveQuietly(building);
@@ -146,8 +148,8 @@ QString ModsTool::ModsSummary()
                     continue;
                 const TablePtr &mods = this->*entry.mods;
                 if (!mods)
-                    throw AppError(ErrorNumbers::ObjectNotSet,
-                                   QStringLiteral("Object variable or With block variable not set"));
+                    throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                                           QStringLiteral("Object variable or With block variable not set"));
                 modsSummary_ += QStringLiteral("Added/Edited %1 records to %2.").arg(mods->RecordCount()).arg(table) +
                                 kCrLf;
                 modsSummary_ += QStringLiteral("Deleted %1 records from %2.").arg(DeletionsCount(table)).arg(table) +

@@ -17,9 +17,9 @@
 
 #include <cstdlib>
 
-SharedDatabases &Databases()
+database::SharedDatabases &Databases()
 {
-    static SharedDatabases shared;
+    static database::SharedDatabases shared;
     return shared;
 }
 
@@ -176,10 +176,10 @@ void DatabasesOpen()
     const bool structureChecked = !Steps().DatabaseStructureCheck || Steps().DatabaseStructureCheck();
     try {
         SharedDatabasesOpen();
-    } catch (const AppError &error) {
+    } catch (const errors::AppError &error) {
         if (structureChecked)
             throw;
-        throw ToldError(error);
+        throw errors::ToldError(error);
     }
 }
 
@@ -227,10 +227,11 @@ void EmptyFileSetAside(const QString &path)
     const QString aside = files::SetAsideName(path, QStringLiteral("empty"));
     QFile file(path);
     if (!file.rename(aside))
-        throw AppError(ErrorNumbers::PathFileAccess,
-                       QStringLiteral("The database file '%1' is empty and could not be set aside as '%2': %3")
-                           .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside), file.errorString()),
-                       QStringLiteral("DatabasesCreateMissing"));
+        throw errors::AppError(
+            ErrorNumbers::PathFileAccess,
+            QStringLiteral("The database file '%1' is empty and could not be set aside as '%2': %3")
+                .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside), file.errorString()),
+            QStringLiteral("DatabasesCreateMissing"));
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+namespace database {
+
 struct SharedDatabases {
     std::unique_ptr<dao::Database> dbSystems; // "systems.mdb", the catalog
     std::unique_ptr<dao::Database> dbMech;    // "mech.mdb", the projects
@@ -61,8 +63,10 @@ struct SharedDatabases {
     bool IsOpen() const { return dbSystems && dbSystems->IsOpen() && dbMech && dbMech->IsOpen(); }
 };
 
+} // namespace database
+
 // The one accessor of the shared databases and recordsets.
-SharedDatabases &Databases();
+database::SharedDatabases &Databases();
 
 namespace database {
 

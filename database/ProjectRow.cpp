@@ -10,7 +10,7 @@ namespace database {
 std::unique_ptr<dao::Recordset> ProjectRow(std::int32_t projectId)
 {
     if (!Databases().dbMech)
-        throw AppError(91, QStringLiteral("Object variable or With block variable not set"));
+        throw errors::AppError(91, QStringLiteral("Object variable or With block variable not set"));
     auto row = Databases().dbMech->OpenRecordset(QStringLiteral("Projects"));
     row->SetIndex(QStringLiteral("Primary"));
     row->Seek(QStringLiteral("="), {projectId});

@@ -15,7 +15,7 @@ T Trapped(const QString &proc, T onError, F &&body)
 {
     try {
         return body();
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         errors::ErrorReport(e.Number(), e.Description(), proc);
     } catch (const std::exception &e) {
         errors::ErrorReport(dao::Err::EngineError, QString::fromLocal8Bit(e.what()), proc);
@@ -104,7 +104,7 @@ std::int32_t NextIDValue(dao::Database &db, const QString &table, const QString 
             return -1;
         const std::int32_t largest = dao::ToLong(NullCheck(rs->Fields(QStringLiteral("NewID")), 0));
         if (largest == std::numeric_limits<std::int32_t>::max())
-            throw AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow"));
+            throw errors::AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow"));
         return largest + 1;
     });
 }

@@ -114,7 +114,7 @@ std::optional<float> LinearCurrentGivenMotor(float speed, const catalog::iLinear
         const float current = ToSingle(
             CheckedMath::Div(2.0 * std::sqrt(double(discriminant)) - sngA, std::pow(3.0, 0.5) * sngC));
         return current < 0.0f ? 0.0f : current;
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         const QString lineBreak = QStringLiteral("\n");
         errors::ErrorReport(e.Number(),
                             e.Description() + lineBreak + QStringLiteral("sngA = ") + SingleText(sngA) + lineBreak +
@@ -169,16 +169,16 @@ std::unique_ptr<catalog::PerformanceCurve> LinearCurveCalculate(float speedStep,
 bool LinearSystemCurvesSave(std::int32_t systemId, const QString &procedure)
 {
     try {
-        SharedDatabases &shared = Databases();
+        database::SharedDatabases &shared = Databases();
         if (!shared.tblSystems || !shared.tblPeakCurves || !shared.tblContinuousCurves)
-            throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("The catalog is not open."));
+            throw errors::AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("The catalog is not open."));
         catalog::DriveSystem system;
         system.setSystemID(systemId);
         if (!system.DataGet(*shared.tblSystems) || !system.DriveMotor() || !system.DriveAmp())
-            throw AppError(dao::Err::NoCurrentRecord,
-                           QStringLiteral("The curves of system %1 were not computed: the system could not be "
-                                          "loaded with its motor and drive.")
-                               .arg(systemId));
+            throw errors::AppError(dao::Err::NoCurrentRecord,
+                                   QStringLiteral("The curves of system %1 were not computed: the system could not be "
+                                                  "loaded with its motor and drive.")
+                                       .arg(systemId));
         const catalog::iLinearMotor &motor = *system.DriveMotor();
         const catalog::Amp &drive = *system.DriveAmp();
         const float peakCurrent = std::min(drive.Ip(), motor.Ip());

@@ -30,7 +30,7 @@ T TrappedValue(const char *procedure, T onError, Body body)
 
 [[noreturn]] void RaiseNoSuchItem()
 {
-    throw AppError(ErrorNumbers::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+    throw errors::AppError(ErrorNumbers::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
 }
 
 constexpr std::int32_t kKeyAlreadyUsed = 457;
@@ -250,8 +250,8 @@ bool ProfilePoints::Clear()
 ProfilePoints::PointPtr ProfilePoints::Add(PointPtr point, const QString &key)
 {
     if (!key.isEmpty() && IndexOf(key) != points_.size())
-        throw AppError(kKeyAlreadyUsed,
-                       QStringLiteral("This key is already associated with an element of this collection"));
+        throw errors::AppError(kKeyAlreadyUsed,
+                               QStringLiteral("This key is already associated with an element of this collection"));
     points_.push_back({point, key});
     return point;
 }

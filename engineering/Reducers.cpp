@@ -10,7 +10,7 @@ namespace engineering {
 namespace {
 [[noreturn]] void RaiseUnrecognisedKind(const ReducerStage &stage)
 {
-    throw AppError(
+    throw errors::AppError(
         ErrorNumbers::InvalidProcedureCall,
         QStringLiteral("The reducer kind \"%1\" is neither a gearbox nor pulleys and belt.").arg(stage.kindText));
 }
@@ -21,8 +21,8 @@ std::optional<float> PulleyRatio(float outputDiameterMm, float inputDiameterMm)
     if (inputDiameterMm == 0.0f)
         return std::nullopt;
     if (outputDiameterMm == 0.0f)
-        throw AppError(ErrorNumbers::InvalidProcedureCall,
-                       QStringLiteral("Output pulley diameter is 0: the reducer has no ratio."));
+        throw errors::AppError(ErrorNumbers::InvalidProcedureCall,
+                               QStringLiteral("Output pulley diameter is 0: the reducer has no ratio."));
     return CheckedMath::ToSingle(CheckedMath::Div(outputDiameterMm, inputDiameterMm));
 }
 
@@ -31,8 +31,8 @@ ReducerRatioResult ReducerRatio(const ReducerStage &stage)
     switch (stage.kind) {
     case ReducerKind::Gearbox:
         if (stage.gearRatio == 0.0f)
-            throw AppError(ErrorNumbers::InvalidProcedureCall,
-                           QStringLiteral("Gear ratio is 0: the reducer has no ratio."));
+            throw errors::AppError(ErrorNumbers::InvalidProcedureCall,
+                                   QStringLiteral("Gear ratio is 0: the reducer has no ratio."));
         return {stage.gearRatio, false};
     case ReducerKind::PulleysAndBelt: {
         const std::optional<float> ratio = PulleyRatio(stage.output.diameterMm, stage.input.diameterMm);

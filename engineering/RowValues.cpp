@@ -11,7 +11,8 @@ namespace engineering::row_values {
 namespace {
 [[noreturn]] void RaiseNotOpen()
 {
-    throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+    throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                           QStringLiteral("Object variable or With block variable not set"));
 }
 } // namespace
 

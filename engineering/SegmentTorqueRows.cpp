@@ -1,6 +1,6 @@
 // The segment torque functions on the shared mechanism and motor recordsets.
 #include "platform/dao/Recordset.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "engineering/Reducers.h"
 #include "engineering/RowValues.h"

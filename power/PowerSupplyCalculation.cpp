@@ -43,7 +43,7 @@ struct Axis {
 
 bool Eligible(dao::Recordset &mech, const QString &ampType)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     const dao::Value selected = mech.Get(QStringLiteral("SelectedSystem"));
     if (dao::IsNull(selected) || FlagOrNo(mech, "SavedSystemIsStepper"))
         return false;
@@ -66,7 +66,7 @@ bool Eligible(dao::Recordset &mech, const QString &ampType)
 
 Axis CurrentAxis(dao::Recordset &mech)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     Axis axis{mech, *d.tblSystems, *d.tblAmps, *d.tblMotors};
     axis.systemId = dao::ToLong(mech.Get(QStringLiteral("SelectedSystem")));
     axis.linear = IsLinearMechType(TextOrEmpty(mech, "MechType"));
@@ -331,7 +331,7 @@ Pass PowerSupplyRecalculate(const Choices &choices, const std::vector<bool> &rem
     Pass pass;
     Sums sums;
     if (!Databases().dbMech)
-        throw AppError(91, QStringLiteral("Object variable or With block variable not set"));
+        throw errors::AppError(91, QStringLiteral("Object variable or With block variable not set"));
     dao::Transaction transaction(*Databases().dbMech);
     ForEachProjectMechanism(choices.projectId, [&](dao::Recordset &mech) {
         if (!Eligible(mech, choices.ampType))

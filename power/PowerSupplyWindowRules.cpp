@@ -1,7 +1,7 @@
 #include "power/PowerSupplyWindowRules.h"
 
 #include "common/format/NumberFormat.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 
 namespace power {
 

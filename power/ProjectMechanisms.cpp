@@ -3,7 +3,7 @@
 #include "foundation/errors/BestEffort.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 

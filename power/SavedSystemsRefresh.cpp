@@ -47,7 +47,7 @@ void RefreshSelection(dao::Recordset &mech, dao::Database &catalog, const texts:
 void SavedSystemsRefresh(std::int32_t projectId, const texts::Tell &tell)
 {
     if (!Databases().dbSystems || !Databases().dbMech)
-        throw AppError(91, QStringLiteral("Object variable or With block variable not set"));
+        throw errors::AppError(91, QStringLiteral("Object variable or With block variable not set"));
     dao::Database &catalog = *Databases().dbSystems;
     // Every axis in one transaction per file: one write to disk for the whole project instead of one per
     // axis, and a failure leaves no axis half refreshed.

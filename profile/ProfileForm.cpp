@@ -1,8 +1,8 @@
 #include "profile/ProfileForm.h"
 
 #include "common/format/NumberFormat.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/texts/ResStringMatches.h"
-#include "common/texts/mdlInternational.h"
 
 namespace profile {
 

@@ -2,7 +2,7 @@
 
 #include "foundation/errors/CheckedMath.h"
 #include "platform/dao/Recordset.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "engineering/MotorSpeed.h"

@@ -61,9 +61,10 @@ ProfilePlotResult ProfilePlotFill(ProfileChartView *chart, engineering::ProfileP
     if (!points.Populate(stored, load.value, load.units) || points.Count() == 0)
         return {};
     if (points.Count() > kChartPointCapacity) {
-        throw AppError(9, QStringLiteral("Subscript out of range: the chart holds %1 points, the profile has %2.")
-                              .arg(kChartPointCapacity)
-                              .arg(points.Count()));
+        throw errors::AppError(9,
+                               QStringLiteral("Subscript out of range: the chart holds %1 points, the profile has %2.")
+                                   .arg(kChartPointCapacity)
+                                   .arg(points.Count()));
     }
 
     const ProfilePlotData data = PlotDataOf(points, load.units);

@@ -94,7 +94,8 @@ template <typename T>
 T &SharedOpen(const std::unique_ptr<T> &object)
 {
     if (!object || !object->IsOpen())
-        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+        throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                               QStringLiteral("Object variable or With block variable not set"));
     return *object;
 }
 

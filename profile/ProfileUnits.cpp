@@ -49,7 +49,7 @@ float StrictBoxNumber(const ValueBox &box)
     bool ok = false;
     const double value = format::LocaleNumber(box.text, &ok);
     if (!ok)
-        throw AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
+        throw errors::AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
     return CheckedMath::ToSingle(value);
 }
 

@@ -1,6 +1,6 @@
 #include "profile/SolveOutcome.h"
 
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 
 namespace profile {
 

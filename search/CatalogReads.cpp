@@ -67,7 +67,7 @@ std::optional<std::int32_t> WholeNumberKey(const dao::PreparedStatement &row, in
     std::optional<double> id;
     try {
         id = row.Number(column);
-    } catch (const AppError &) {
+    } catch (const errors::AppError &) {
         return std::nullopt;
     }
     if (!id || *id != std::floor(*id) || *id < std::numeric_limits<std::int32_t>::min() ||
@@ -138,7 +138,7 @@ private:
             try {
                 if (rows_.try_emplace(*key, figuresAt_(all, 1)).second)
                     continue;
-            } catch (const AppError &) {
+            } catch (const errors::AppError &) {
             }
             rows_.erase(*key);
             readAlone_.insert(*key);
@@ -395,7 +395,7 @@ void CatalogReads::ReadWholeTable(CurveTable table, const QString &speedUnits, c
         try {
             const float s = speed.Read(rows);
             kept.points.push_back({s, value.Read(rows)});
-        } catch (const AppError &) {
+        } catch (const errors::AppError &) {
             kept.points.resize(begin);
             kept.curves.erase(*key);
             kept.readAlone.insert(*key);

@@ -96,7 +96,7 @@ std::optional<std::int64_t> Stamp(dao::Database &catalog)
             return std::nullopt;
         InstallStamp(catalog);
         return SoundStamp(catalog);
-    } catch (const AppError &) {
+    } catch (const errors::AppError &) {
         return std::nullopt;
     }
 }
@@ -263,7 +263,7 @@ void SaveCachedCurves(dao::Database &catalog, const QString &speedUnits, const Q
     try {
         if (SoundStamp(catalog) != stamp)
             return;
-    } catch (const AppError &) {
+    } catch (const errors::AppError &) {
         return;
     }
     WriteFile(CacheFileName(catalog), *stamp, UnitBytes(speedUnits, valueUnits), content);

@@ -2,7 +2,7 @@
 
 #include "foundation/errors/CheckedMath.h"
 #include "platform/dao/Recordset.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "engineering/MotorSpeed.h"
 #include "engineering/Reducers.h"
@@ -140,8 +140,8 @@ MechanismInputs ReadMechanism(MechanismParts parts)
         in.points->setGr2(ratio2);
         if (!in.points->Populate(Shared(Databases().tblProfilePoints), Single(m, "sngFt", 0.0f),
                                  Text(m, "strFtUnits", rotaryDefault ? QStringLiteral("N-m") : QStringLiteral("N"))))
-            throw AppError(ErrorNumbers::InvalidProcedureCall,
-                           QStringLiteral("The profile of the mechanism could not be read."));
+            throw errors::AppError(ErrorNumbers::InvalidProcedureCall,
+                                   QStringLiteral("The profile of the mechanism could not be read."));
         in.profile = SegmentsAtMotor(*in.points, in.kind, ratio1, ratio2, lead);
         in.profile.meanSpeedOverProfile = in.points->MeanSpeed();
     }

@@ -78,7 +78,7 @@ void WriteMechanismRegeneration(const RegenerationFigures &g)
 std::optional<texts::Notice> ServoSystemProfileRecalculate(std::int32_t systemId, bool shaftSeal, bool brake,
                                                            bool resolver)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     dao::Recordset &system = Shared(d.tblSystems);
     if (std::optional<texts::Notice> gone = SeekSystem(system, systemId))
         return gone;
@@ -103,7 +103,7 @@ std::optional<texts::Notice> ServoSystemProfileRecalculate(std::int32_t systemId
 
 std::optional<texts::Notice> StepSystemProfileRecalculate(std::int32_t systemId)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     dao::Recordset &system = Shared(d.tblStepSystems);
     if (std::optional<texts::Notice> gone = SeekSystem(system, systemId))
         return gone;

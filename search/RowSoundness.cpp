@@ -1,7 +1,7 @@
 #include "search/RowSoundness.h"
 
 #include "foundation/errors/AppError.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -12,7 +12,7 @@ namespace {
 
 [[noreturn]] void Unsound(std::int32_t reason)
 {
-    throw AppError(ErrorNumbers::InvalidProcedureCall, texts::LoadLanguageString(reason));
+    throw errors::AppError(ErrorNumbers::InvalidProcedureCall, texts::LoadLanguageString(reason));
 }
 
 bool ShownAsMargin(float ratio)

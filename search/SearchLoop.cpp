@@ -41,7 +41,7 @@ RowReport ReportOf(dao::Recordset &row, const CalcOutcome &outcome)
 
 // An error of the row's own figures, as opposed to the database failing: the program's arithmetic and unit
 // errors, and the value conversions of a field (a number too large, text where a number belongs, a Null).
-bool IsRowFailure(const AppError &error)
+bool IsRowFailure(const errors::AppError &error)
 {
     if (!dynamic_cast<const dao::DaoError *>(&error))
         return true;
@@ -54,7 +54,7 @@ CalcOutcome CalculateRow(dao::Recordset &row, const RowCalculation &calculate)
 {
     try {
         return calculate(row);
-    } catch (const AppError &error) {
+    } catch (const errors::AppError &error) {
         if (!IsRowFailure(error))
             throw;
         if (row.EditMode() != dao::EditMode::None)

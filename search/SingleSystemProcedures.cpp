@@ -116,7 +116,7 @@ float StepMaxSpeedAvailable(std::int32_t systemId)
     errors::Guard(QStringLiteral("StepMaxSpeedAvailable"), [&] {
         const std::optional<float> highest = HighestStepSpeed(systemId);
         if (!highest)
-            throw AppError(3021, QStringLiteral("No current record"));
+            throw errors::AppError(3021, QStringLiteral("No current record"));
         speed = *highest;
     });
     return speed;

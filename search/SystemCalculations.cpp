@@ -129,7 +129,7 @@ struct CylinderRow {
 
 CylinderRow ReadCylinder(dao::Recordset &systemRow)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     const std::optional<float> volts = IsNull(systemRow, "SysVoltage")
                                            ? std::nullopt
                                            : std::optional<float>(Single(systemRow, "SysVoltage", 0.0f));
@@ -238,7 +238,7 @@ ActuatorMargins ReadActuatorMargins()
 
 float SystemMotorDerating(std::int32_t systemId, bool brake, std::optional<int> feedbackCode)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     dao::Recordset &systems = Shared(d.tblSystems);
     PlaceKept keepSystems(systems);
     if (!SeekRow(systems, QStringLiteral("Primary"), systemId))
@@ -424,7 +424,7 @@ CalcOutcome SystemCalculator::Actuator(dao::Recordset &row, bool brakeDuringDwel
 
 CalcOutcome SystemCalculator::StepComplex(dao::Recordset &row)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     const std::int32_t systemId = IdField(row, "SystemID");
     const QString name = Text(row, "SystemName", QString());
     dao::Recordset &motor = Shared(d.tblStepMotors);
@@ -445,7 +445,7 @@ CalcOutcome SystemCalculator::StepComplex(dao::Recordset &row)
 
 CalcOutcome SystemCalculator::StepSimple(dao::Recordset &row)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     const std::int32_t systemId = IdField(row, "SystemID");
     const QString name = Text(row, "SystemName", QString());
     dao::Recordset &motor = Shared(d.tblStepMotors);

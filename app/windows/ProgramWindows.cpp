@@ -1,7 +1,7 @@
 #include "app/windows/ProgramWindows.h"
 
 #include "platform/windows/ui/WindowRegistry.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "system_types/windows/frmutil.h"
 #include "devtools/windows/frmUnitsTest.h"
 #include "curves/windows/CurveWindows.h"
@@ -91,8 +91,8 @@ void RegisterProgramWindows()
 {
     ui::SetNotAvailableText(WindowNotAvailableText);
     RegisterShellWindows();
-    RegisterProfileWindows();
-    RegisterSegmentDialog();
+    profile::RegisterProfileWindows();
+    profile::RegisterSegmentDialog();
     devtools::RegisterUnitsTestWindows();
     system_types::RegisterSystemTypeWindows();
     reports::RegisterReportWindows();
@@ -105,7 +105,7 @@ void RegisterProgramWindows()
     RegisterShaftMechanismWindows();
     RegisterMotorMechanismWindows();
     power::RegisterPowerWindows();
-    RegisterSizingWindows();
+    search::RegisterSizingWindows();
     catalog_admin::RegisterSystemWindows();
     RegisterCurveWindows();
     catalog_admin::RegisterRecordWindows();

@@ -276,7 +276,7 @@ FloorReport Run(sqlite3 *db, const std::string &where)
             CheckServoResults(results);
             Write(update, db, results, c.rowid);
             ++report.done;
-        } catch (const AppError &) {
+        } catch (const errors::AppError &) {
             ++report.notEvaluated;
         }
     }

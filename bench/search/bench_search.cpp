@@ -331,7 +331,7 @@ void BM_ResultsListFill(benchmark::State &state)
     session.family.TypeToDisplay = -1; // no family list: the condition below stands
     session.family.IncludeObsolete = true;
     session.keptCondition = ServoFamiliesWhere();
-    frmSearchResults window;
+    search::frmSearchResults window;
     window.show();
     QApplication::processEvents();
     auto *showAll = window.findChild<QCheckBox *>(QStringLiteral("chkShowAll"));
@@ -349,7 +349,7 @@ BENCHMARK(BM_ResultsListFill)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The servo results window's PrintSummary without the setup dialog and the viewer.
 bool PrintSearchSummary()
 {
-    PDFReport report;
+    reports::PDFReport report;
     report.setStyleFile(QStringLiteral("pdfstyles.rpt"));
     report.setReportFile(QStringLiteral("SRCHSMRY.RPT"));
     report.setOutputDevice(0);

@@ -103,7 +103,8 @@ dao::Recordset &SharedTable(Curve curve)
     case Curve::Peak: break;
     }
     if (!*table)
-        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+        throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                               QStringLiteral("Object variable or With block variable not set"));
     return **table;
 }
 
@@ -229,7 +230,8 @@ PointInsertion::~PointInsertion()
 void PointInsertion::Complete()
 {
     if (!found_ || !transaction_)
-        throw AppError(ErrorNumbers::InvalidProcedureCall, QStringLiteral("There is no point to insert in front of."));
+        throw errors::AppError(ErrorNumbers::InvalidProcedureCall,
+                               QStringLiteral("There is no point to insert in front of."));
     // The rows of the curve after the edited one, in curve order.
     table_.SetIndex(kSystemIndex);
     table_.Seek(QStringLiteral("="), {systemId_});

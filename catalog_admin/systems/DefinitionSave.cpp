@@ -23,7 +23,7 @@ struct FamilyTables {
 
 FamilyTables TablesOf(Family family)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     if (family == Family::Step)
         return {*d.tblStepSystems, QStringLiteral("StepSystems")};
     return {*d.tblSystems, QStringLiteral("Systems")};
@@ -35,7 +35,8 @@ void SeekEdited(dao::Recordset &systems, std::int32_t systemId)
     systems.SetIndex(QStringLiteral("Primary"));
     systems.Seek(QStringLiteral("="), {systemId});
     if (systems.NoMatch())
-        throw AppError(3021, QStringLiteral("No current record (system %1 is no longer in the catalog)").arg(systemId));
+        throw errors::AppError(
+            3021, QStringLiteral("No current record (system %1 is no longer in the catalog)").arg(systemId));
 }
 
 } // namespace
@@ -131,7 +132,7 @@ SaveResult SaveSystem(Family family, const DefinitionEntry &entry, bool adding, 
 SaveResult SaveCustomSystem(const DefinitionEntry &entry, const CustomFigures &figures, bool adding,
                             std::int32_t systemId, std::int32_t *savedId)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     dao::Recordset &systems = *d.tblSystems;
     dao::Recordset &motors = *d.tblMotors;
     dao::Recordset &amps = *d.tblAmps;

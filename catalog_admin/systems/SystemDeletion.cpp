@@ -22,7 +22,7 @@ QStringList CurveTables(bool steppers)
 
 dao::Recordset &SystemsTable(bool steppers)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     return steppers ? *d.tblStepSystems : *d.tblSystems;
 }
 

@@ -14,7 +14,7 @@ namespace {
 float At(const std::vector<float> &values, int index)
 {
     if (index < 1 || index > static_cast<int>(values.size()))
-        throw AppError(9, QStringLiteral("Subscript out of range"));
+        throw errors::AppError(9, QStringLiteral("Subscript out of range"));
     return values[static_cast<std::size_t>(index - 1)];
 }
 

@@ -2,7 +2,7 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/texts/FormCaptions.h"
 #include "catalog_lookups/ProjectHeaderTexts.h"
 
@@ -20,8 +20,8 @@ T *Control(QWidget *window, const char *name)
 {
     T *control = window->findChild<T *>(QString::fromLatin1(name));
     if (!control)
-        throw AppError(438, QStringLiteral("Object doesn't support this property or method (%1 of %2)")
-                                .arg(QString::fromLatin1(name), window->objectName()));
+        throw errors::AppError(438, QStringLiteral("Object doesn't support this property or method (%1 of %2)")
+                                        .arg(QString::fromLatin1(name), window->objectName()));
     return control;
 }
 
@@ -30,7 +30,8 @@ T *Control(QWidget *window, const char *name)
 void ProjectHeaderFill(QWidget *window)
 {
     if (!window)
-        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+        throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                               QStringLiteral("Object variable or With block variable not set"));
     auto *picture = Control<QWidget>(window, "imgProjectHeader");
     auto *project = Control<QLabel>(window, "lblProjectName");
     auto *mechanism = Control<QLabel>(window, "lblMechName");

@@ -5,7 +5,7 @@
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/RecordHelpers.h"
@@ -109,7 +109,7 @@ bool ShowProductWindow(const ProductWindow &w)
 bool AmpShow(bool stepper)
 {
     try {
-        SharedDatabases &d = Databases();
+        database::SharedDatabases &d = Databases();
         dao::Recordset &systems = stepper ? *d.tblStepSystems : *d.tblSystems;
         dao::Recordset &amps = stepper ? *d.tblStepAmps : *d.tblAmps;
         if (catalog_lookups::Exists()) {
@@ -130,7 +130,7 @@ bool AmpShow(bool stepper)
 bool MotorShow(bool stepper)
 {
     try {
-        SharedDatabases &d = Databases();
+        database::SharedDatabases &d = Databases();
         dao::Recordset &systems = stepper ? *d.tblStepSystems : *d.tblSystems;
         dao::Recordset &motors = stepper ? *d.tblStepMotors : *d.tblMotors;
         if (catalog_lookups::Exists()) {

@@ -28,8 +28,8 @@ QString LibraryOf(const QString &className)
 
 [[noreturn]] void CannotCreate(const QString &className, const QString &why)
 {
-    throw AppError(kCannotCreateObject, QStringLiteral("Can't create object %1: %2").arg(className, why),
-                   QStringLiteral("CreateChartObject"));
+    throw errors::AppError(kCannotCreateObject, QStringLiteral("Can't create object %1: %2").arg(className, why),
+                           QStringLiteral("CreateChartObject"));
 }
 
 // Loaded libraries by path; never unloaded, since controls made by them may still be alive.

@@ -23,7 +23,7 @@ public:
             return;
         try {
             handler(button, shift, x, y);
-        } catch (const AppError &e) {
+        } catch (const errors::AppError &e) {
             qWarning("MouseUp handler of a chart failed: %d %s", e.Number(), qPrintable(e.Description()));
         } catch (const std::exception &e) {
             qWarning("MouseUp handler of a chart failed: %s", e.what());
@@ -74,7 +74,8 @@ QWidget *ChartObject::Widget() const { return IsValid() ? widget_.data() : nullp
 IChartDispatch &ChartObject::Control() const
 {
     if (!IsValid())
-        throw AppError(kObjectNotSet, QStringLiteral("Object variable or With block variable not set"), className_);
+        throw errors::AppError(kObjectNotSet, QStringLiteral("Object variable or With block variable not set"),
+                               className_);
     return *control_;
 }
 
@@ -83,7 +84,7 @@ AutoValue ChartObject::Invoke(std::int32_t dispid, InvokeKind kind, const AutoVa
     AutoValue result;
     ErrorInfo error;
     if (!Control().invoke(dispid, kind, args, count, &result, &error))
-        throw AppError(error.number, error.description, error.source.isEmpty() ? className_ : error.source);
+        throw errors::AppError(error.number, error.description, error.source.isEmpty() ? className_ : error.source);
     return result;
 }
 
@@ -91,8 +92,8 @@ std::int32_t ChartObject::IdOf(const QString &name)
 {
     const std::int32_t id = Control().idOfName(name);
     if (id == 0)
-        throw AppError(kNoSuchMember, QStringLiteral("Object doesn't support this property or method: %1").arg(name),
-                       className_);
+        throw errors::AppError(
+            kNoSuchMember, QStringLiteral("Object doesn't support this property or method: %1").arg(name), className_);
     return id;
 }
 

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <limits>
 
-namespace files {
+namespace common_files {
 namespace {
 
 const QString kDefaultsSection = QStringLiteral("Defaults");
@@ -53,9 +53,9 @@ bool DefaultFrictionGet()
         if (text.isEmpty() || !numeric)
             value = kFallback.toDouble();
         if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
-            throw AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow"));
+            throw errors::AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow"));
         Program().DefaultFriction = static_cast<float>(value);
     });
 }
 
-} // namespace files
+} // namespace common_files

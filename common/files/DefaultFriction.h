@@ -2,7 +2,7 @@
 // The default coefficient of friction that new mechanism parts start from, kept in the settings
 // store as "Defaults" / "DefaultMu" (text in the user's number format) and held at run time in
 // Program().DefaultFriction.
-namespace files {
+namespace common_files {
 
 // Saves Program().DefaultFriction. No after a reported failure of the store.
 bool DefaultFrictionSet();
@@ -11,4 +11,4 @@ bool DefaultFrictionSet();
 // A number too large for a single-precision value is reported and the value in use is kept (no).
 bool DefaultFrictionGet();
 
-} // namespace files
+} // namespace common_files

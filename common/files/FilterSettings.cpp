@@ -3,7 +3,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "platform/settings/Settings.h"
 
-namespace files {
+namespace common_files {
 namespace {
 
 const QString kFiltersSection = QStringLiteral("Filters");
@@ -33,4 +33,4 @@ QString SystemTypeSearchFilterGet()
     return choice;
 }
 
-} // namespace files
+} // namespace common_files

@@ -3,7 +3,7 @@
 // "Filters". Each reports a failure of the store under its own name.
 #include <QString>
 
-namespace files {
+namespace common_files {
 
 // Saves "Filters" / "ShowingSteppers" as "Yes" or "No".
 bool ShowingSteppersCatalogFilterSave(bool showingSteppers);
@@ -15,4 +15,4 @@ bool SystemTypeSearchFilterSave(const QString &choice);
 // reported failure.
 QString SystemTypeSearchFilterGet();
 
-} // namespace files
+} // namespace common_files

@@ -1,6 +1,6 @@
 #include "common/files/SafeFileName.h"
 
-namespace files {
+namespace common_files {
 namespace {
 
 bool IsPlainLetterOrDigit(QChar c)
@@ -27,4 +27,4 @@ QString SafeFileName(const QString &text, int maxLength)
     return stem;
 }
 
-} // namespace files
+} // namespace common_files

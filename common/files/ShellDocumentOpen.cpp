@@ -1,12 +1,12 @@
 #include "common/files/ShellDocumentOpen.h"
 
 #include "platform/shell/Desktop.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace files {
+namespace common_files {
 namespace {
 
 bool Refused(std::int32_t text, const texts::Tell &tell)
@@ -35,4 +35,4 @@ bool ShellDocumentOpen(const QString &fileName, const QString &folder, const tex
     return false;
 }
 
-} // namespace files
+} // namespace common_files

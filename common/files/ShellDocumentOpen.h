@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace files {
+namespace common_files {
 
 // Opens `fileName` of `folder` through the desktop services (never a command line). Yes when it was
 // opened. Otherwise one notice told through `tell` says why, and the answer is no: "File not found" or
@@ -12,4 +12,4 @@ namespace files {
 // reader is needed with the document's full path, as information (title "Acrobat reader not installed").
 bool ShellDocumentOpen(const QString &fileName, const QString &folder, const texts::Tell &tell);
 
-} // namespace files
+} // namespace common_files

@@ -2,7 +2,7 @@
 
 #include "platform/dao/Value.h"
 #include "common/format/NumberFormat.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 
 #include <QRegularExpression>
 

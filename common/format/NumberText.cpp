@@ -40,7 +40,7 @@ float SingleFromText(const QString &text)
         return 0.0f;
     try {
         return CheckedMath::ToSingle(value);
-    } catch (const AppError &error) {
+    } catch (const errors::AppError &error) {
         // A number beyond single precision ("1e39"): the user hears of it, the caller reads 0.
         errors::ErrorReport(error.Number(), error.Description(), QStringLiteral("SingleFromTextbox"));
         return 0.0f;

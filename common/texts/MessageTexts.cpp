@@ -1,7 +1,7 @@
 #include "common/texts/MessageTexts.h"
 
 #include "foundation/state/MessageTexts.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 
 namespace texts {
 

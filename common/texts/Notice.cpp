@@ -1,6 +1,6 @@
 #include "common/texts/Notice.h"
 
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 
 namespace texts {
 

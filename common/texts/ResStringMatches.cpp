@@ -16,7 +16,7 @@ bool ResStringMatches(const QString &text, std::int32_t englishNumber)
 {
     const std::int64_t german = std::int64_t(englishNumber) + GermanOffset;
     if (englishNumber < -32768 || german > 32767)
-        throw AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow"), QStringLiteral("ResStringMatches"));
+        throw errors::AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow"), QStringLiteral("ResStringMatches"));
     const QString englishText = texts::Find(englishNumber).value_or(QString());
     const QString germanText = texts::Find(int(german)).value_or(QString());
     return IsLeadingPartOf(text, englishText) || IsLeadingPartOf(text, germanText);

@@ -1,5 +1,7 @@
 #include "common/texts/StringFile.h"
 
+namespace texts {
+
 namespace {
 
 bool UnescapeQuoted(QStringView quoted, QString &text)
@@ -67,3 +69,5 @@ QString FormatStringFileLine(int number, const QString &text)
         .replace(u'\n', QStringLiteral("\\n"));
     return QString::number(number) + u'\t' + u'"' + escaped + u'"';
 }
+
+} // namespace texts

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace texts {
+
 struct StringFileContents {
     QHash<int, QString> texts;
     QStringList problems; // one line per malformed or repeated entry, with its line number
@@ -21,3 +23,5 @@ StringFileContents ParseStringFile(const QString &contents);
 
 // One entry line in the same format; ParseStringFile reads back exactly what this writes.
 QString FormatStringFileLine(int number, const QString &text);
+
+} // namespace texts

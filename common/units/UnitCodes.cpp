@@ -93,7 +93,7 @@ QString UnitsShown(const QString &text, bool superscripts, bool mu, bool degrees
 
 QString DisplayUnits(const QString &text)
 {
-    const ModeFlags &flags = Flags();
+    const state::ModeFlags &flags = Flags();
     return UnitsShown(text, flags.SuperscriptsAvailable, flags.MuAvailable, flags.DegreesAvailable);
 }
 

@@ -16,7 +16,8 @@ dao::Recordset &OnIndex(const std::function<dao::Recordset *()> &get, const QStr
 {
     dao::Recordset *rs = get ? get() : nullptr;
     if (!rs || !rs->IsOpen())
-        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+        throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                               QStringLiteral("Object variable or With block variable not set"));
     if (rs->Index().compare(index, Qt::CaseInsensitive) != 0)
         rs->SetIndex(index);
     return *rs;

@@ -37,9 +37,9 @@ float ValueConvert(const dao::Value &value, const dao::Value &fromUnits, const d
     dao::Recordset &rs = ConversionsTable();
     rs.Seek(QStringLiteral("="), {from});
     if (rs.NoMatch()) {
-        throw AppError(ErrFromUnitNotFound,
-                       QStringLiteral("Unit to convert from: ") + from + QStringLiteral(" was not found."),
-                       QStringLiteral("Unit conversion"));
+        throw errors::AppError(ErrFromUnitNotFound,
+                               QStringLiteral("Unit to convert from: ") + from + QStringLiteral(" was not found."),
+                               QStringLiteral("Unit conversion"));
     }
     // The seek ignores case; the rows of the code itself are compared exactly.
     for (; !rs.Eof() && rs.Get(QStringLiteral("UnitsFrom")).toString() == from; rs.MoveNext()) {
@@ -50,8 +50,9 @@ float ValueConvert(const dao::Value &value, const dao::Value &fromUnits, const d
         const double postAdd = Factor(rs, "PostAdd", 0.0);
         return CheckedMath::ToSingle((v + priorAdd) * xfactor + postAdd);
     }
-    throw AppError(ErrToUnitNotFound, QStringLiteral("Unit to convert to: ") + to + QStringLiteral(" was never found."),
-                   QStringLiteral("Unit Conversion"));
+    throw errors::AppError(ErrToUnitNotFound,
+                           QStringLiteral("Unit to convert to: ") + to + QStringLiteral(" was never found."),
+                           QStringLiteral("Unit Conversion"));
 }
 
 } // namespace units

@@ -1,7 +1,7 @@
 #include "common/windows/ExitButton.h"
 
 #include "foundation/errors/AppError.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/Twips.h"
 #include "common/windows/texts/FormCaptions.h"
 
@@ -15,7 +15,7 @@ QWidget *Required(QWidget *window, const QString &name)
 {
     QWidget *control = window ? window->findChild<QWidget *>(name) : nullptr;
     if (!control)
-        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("The window has no control %1.").arg(name));
+        throw errors::AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("The window has no control %1.").arg(name));
     return control;
 }
 

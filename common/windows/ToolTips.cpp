@@ -1,7 +1,7 @@
 #include "common/windows/ToolTips.h"
 
 #include "platform/dao/Value.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/FormCaptions.h"

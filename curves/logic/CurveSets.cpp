@@ -24,7 +24,7 @@ void PadCurve(catalog::PerfCurve &curve, int count)
     if (curve.Count() >= count)
         return;
     if (curve.Count() == 0)
-        throw AppError(9, QStringLiteral("Subscript out of range: the curve has no point to repeat"));
+        throw errors::AppError(9, QStringLiteral("Subscript out of range: the curve has no point to repeat"));
     const auto last = curve.Item(curve.Count());
     while (curve.Count() < count)
         AddPoint(curve, last->sngSpeed(), last->sngSpeedUnits(), last->sngTorque(), last->sngTorqueUnits());

@@ -106,7 +106,8 @@ int RowCount(float nMax, float speedStep)
 std::vector<Point> Compute(const Constants &c, float busVoltage, float speedStep)
 {
     if (!(speedStep > 0.0f))
-        throw AppError(ErrorNumbers::InvalidProcedureCall, QStringLiteral("The speed step must be greater than 0."));
+        throw errors::AppError(ErrorNumbers::InvalidProcedureCall,
+                               QStringLiteral("The speed step must be greater than 0."));
     std::vector<Point> points;
     float n = 0.0f;
     for (;;) {
@@ -121,16 +122,16 @@ std::vector<Point> Compute(const Constants &c, float busVoltage, float speedStep
             formula = QStringLiteral("TqHotMotor");
             const float th = HotTorque(c.kt, ih, c.ktFactor, c.tf, c.damping, c.turnsPerCoil, n, c.ampTurnsLimit);
             points.push_back({tc <= th ? tc : th, n});
-        } catch (const AppError &e) {
-            throw AppError(e.Number(),
-                           errors::WithStage(e.Description(), QStringLiteral("%1 at speed %2").arg(formula).arg(n)));
+        } catch (const errors::AppError &e) {
+            throw errors::AppError(
+                e.Number(), errors::WithStage(e.Description(), QStringLiteral("%1 at speed %2").arg(formula).arg(n)));
         }
         if (n == c.nMax)
             break;
         const float next = n + speedStep;
         if (next == n)
-            throw AppError(ErrorNumbers::InvalidProcedureCall,
-                           QStringLiteral("The speed step is too small to reach the maximum speed."));
+            throw errors::AppError(ErrorNumbers::InvalidProcedureCall,
+                                   QStringLiteral("The speed step is too small to reach the maximum speed."));
         n = next > c.nMax ? c.nMax : next;
     }
     points.push_back({0.0f, c.nMax});

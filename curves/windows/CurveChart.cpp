@@ -61,20 +61,22 @@ QString ChartPictureSave(charts::ChartObject &chart, const QString &path)
 {
     QTemporaryDir scratch(QDir(QDir::tempPath()).filePath(kChartScratchPrefix + QStringLiteral("XXXXXX")));
     if (!scratch.isValid())
-        throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error: no temporary folder"));
+        throw errors::AppError(ErrorNumbers::PathFileAccess,
+                               QStringLiteral("Path/File access error: no temporary folder"));
     const QString drawn = scratch.filePath(QStringLiteral("chart.bmp"));
     try {
         chart.Let(QStringLiteral("ImageFile"), drawn);
         chart.Call(QStringLiteral("GraphSave"));
-    } catch (const AppError &error) {
+    } catch (const errors::AppError &error) {
         // The chart's own text names no file.
-        throw AppError(error.Number(),
-                       QStringLiteral("The picture '%1' could not be made (%2). Make room on the disk, then try again.")
-                           .arg(QDir::toNativeSeparators(path), error.Description()));
+        throw errors::AppError(
+            error.Number(),
+            QStringLiteral("The picture '%1' could not be made (%2). Make room on the disk, then try again.")
+                .arg(QDir::toNativeSeparators(path), error.Description()));
     }
     QFile file(drawn);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(drawn));
+        throw errors::AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(drawn));
     QByteArray content = file.readAll();
     QString target = path;
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
@@ -84,9 +86,9 @@ QString ChartPictureSave(charts::ChartObject &chart, const QString &path)
             QBuffer converted;
             converted.open(QIODevice::WriteOnly);
             if (!picture.loadFromData(content, "BMP") || !picture.save(&converted, format.constData()))
-                throw AppError(ErrorNumbers::PathFileAccess,
-                               QStringLiteral("The picture could not be converted to %1 for the file '%2'.")
-                                   .arg(QString::fromLatin1(format).toUpper(), QDir::toNativeSeparators(path)));
+                throw errors::AppError(ErrorNumbers::PathFileAccess,
+                                       QStringLiteral("The picture could not be converted to %1 for the file '%2'.")
+                                           .arg(QString::fromLatin1(format).toUpper(), QDir::toNativeSeparators(path)));
             content = converted.data();
         } else {
             target += QStringLiteral(".bmp");

@@ -8,7 +8,7 @@
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/TextSelect.h"

@@ -1,7 +1,7 @@
 #include "curves/windows/CurvePlot.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/ValueConvert.h"
 #include "catalog/PerfCurve.h"
 #include "charts/windows/ChartObject.h"

@@ -70,14 +70,14 @@ bool frmGraphDatasetSettings::SettingsDisplay()
 {
     return errors::Guard(QStringLiteral("SettingsDisplay"), [this] {
         if (!grfCurrentChart)
-            throw AppError(ErrorNumbers::ObjectNotSet,
-                           QStringLiteral("Object variable or With block variable not set"));
+            throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                                   QStringLiteral("Object variable or With block variable not set"));
         for (int i = 0; i < 6; ++i) {
             grfCurrentChart->Let(QStringLiteral("ThisSet"), std::int16_t(i + 1));
             txtLegendText_[i]->setText(grfCurrentChart->Get(QStringLiteral("LegendText")).s);
             const int symbol = grfCurrentChart->Get(QStringLiteral("SymbolData")).i;
             if (symbol < -1 || symbol >= kSymbols.size())
-                throw AppError(
+                throw errors::AppError(
                     380, QStringLiteral("Invalid property value: symbol %1 of data set %2").arg(symbol).arg(i + 1));
             cmbSymbolType_[i]->setCurrentIndex(symbol);
             cmbColor_[i]->setCurrentIndex(cmbColor_[i]->findData(grfCurrentChart->Get(QStringLiteral("ColorData")).i));
@@ -90,8 +90,8 @@ bool frmGraphDatasetSettings::SettingsSave()
     bool saved = false;
     errors::Guard(QStringLiteral("SettingsSave"), [&] {
         if (!grfCurrentChart)
-            throw AppError(ErrorNumbers::ObjectNotSet,
-                           QStringLiteral("Object variable or With block variable not set"));
+            throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                                   QStringLiteral("Object variable or With block variable not set"));
         for (int i = 0; i < 6; ++i) {
             grfCurrentChart->Let(QStringLiteral("ThisSet"), std::int16_t(i + 1));
             grfCurrentChart->Let(QStringLiteral("LegendText"), txtLegendText_[i]->text());

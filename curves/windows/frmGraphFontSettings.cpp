@@ -138,14 +138,15 @@ bool frmGraphFontSettings::SettingsDisplay()
     suppressSamples_ = true;
     const bool shown = errors::Guard(QStringLiteral("SettingsDisplay"), [this] {
         if (!grfCurrentChart)
-            throw AppError(ErrorNumbers::ObjectNotSet,
-                           QStringLiteral("Object variable or With block variable not set"));
+            throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                                   QStringLiteral("Object variable or With block variable not set"));
         for (Row &row : rows_) {
             const QString property = QString::fromLatin1(row.property);
             const QString name = grfCurrentChart->Get(property + QStringLiteral("Font")).s;
             const int entry = FontEntry(row.font, name);
             if (entry < 0)
-                throw AppError(380, QStringLiteral("Invalid property value: the font %1 is not installed").arg(name));
+                throw errors::AppError(
+                    380, QStringLiteral("Invalid property value: the font %1 is not installed").arg(name));
             row.font->setCurrentIndex(entry);
             row.size->setText(
                 format::Picture(grfCurrentChart->Get(property + QStringLiteral("FontSize")).r, QStringLiteral("#0")));
@@ -168,7 +169,7 @@ bool frmGraphFontSettings::SamplesUpdate()
             bool number = false;
             const double size = format::LocaleNumber(row.size->text(), &number);
             if (!number || size <= 0)
-                throw AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
+                throw errors::AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
             QFont font(row.font->currentText());
             font.setPointSizeF(size);
             font.setBold(row.bold->isChecked());
@@ -182,8 +183,8 @@ bool frmGraphFontSettings::SettingsSave()
     bool saved = false;
     errors::Guard(QStringLiteral("SettingsSave"), [&] {
         if (!grfCurrentChart)
-            throw AppError(ErrorNumbers::ObjectNotSet,
-                           QStringLiteral("Object variable or With block variable not set"));
+            throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                                   QStringLiteral("Object variable or With block variable not set"));
         std::array<float, 4> sizes{};
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             bool number = false;

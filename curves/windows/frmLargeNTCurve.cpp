@@ -5,7 +5,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/tags/Tag.h"
@@ -140,7 +140,7 @@ void frmLargeNTCurve::setCurrentDeratingChosen(int index)
         }
         stage = QStringLiteral("Preparing to graph.");
         frame_->Replot();
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         errors::ErrorReport(
             e.Number(), e.Description() + QStringLiteral("\r\nintCurrentDeratingChosen = %1\r\n").arg(index) + stage,
             QStringLiteral("CurrentDeratingChosen Let in ") + kWindow);

@@ -7,7 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/win/WinServices.h"
 #include "common/format/NumberFormat.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/tags/Tag.h"

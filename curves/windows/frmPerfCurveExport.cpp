@@ -9,7 +9,7 @@
 #include "platform/win/WinServices.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/TextSelect.h"
@@ -769,9 +769,9 @@ bool frmPerfCurveExport::CurveExport()
         QWidget *widget = chart.Widget();
         const QSize onScreen = widget->size();
         if (exportWidth_ <= 0 || exportHeight_ <= 0 || exportWidth_ > kMaxExportSide || exportHeight_ > kMaxExportSide)
-            throw AppError(380,
-                           QStringLiteral("Invalid property value: the export size must be from 1 to %1 pixels a side")
-                               .arg(kMaxExportSide));
+            throw errors::AppError(
+                380, QStringLiteral("Invalid property value: the export size must be from 1 to %1 pixels a side")
+                         .arg(kMaxExportSide));
         // The program's own folder for curves is made on the first export into it.
         const QString path = txtExportFilename_->text();
         const QString curvesFolder = QDir(Program().AppFolder).filePath(QStringLiteral("Curves"));

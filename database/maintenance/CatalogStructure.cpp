@@ -181,7 +181,7 @@ bool DatabaseStructureCheck()
     bool complete = false;
     try {
         complete = RunStages(catalog, mech);
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         errors::ErrorReport(e.Number(), e.Description(), QStringLiteral("DatabaseStructureCheck"));
     } catch (const std::exception &e) {
         errors::ErrorReport(ErrorNumbers::InternalError, QString::fromLocal8Bit(e.what()),

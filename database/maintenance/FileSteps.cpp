@@ -28,7 +28,7 @@ FileSteps *&Installed()
 
 QString Native(const QString &path) { return QDir::toNativeSeparators(path); }
 
-[[noreturn]] void Fail(const QString &what) { throw AppError(ErrorNumbers::PathFileAccess, what); }
+[[noreturn]] void Fail(const QString &what) { throw errors::AppError(ErrorNumbers::PathFileAccess, what); }
 
 } // namespace
 

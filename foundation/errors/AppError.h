@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+namespace errors {
+
 class AppError : public std::runtime_error {
 public:
     AppError(std::int32_t number, const QString &description, const QString &source = QString())
@@ -22,6 +24,8 @@ private:
     QString description_;
     QString source_;
 };
+
+} // namespace errors
 
 // Error numbers of the program's own failures.
 namespace ErrorNumbers {

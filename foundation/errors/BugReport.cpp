@@ -44,19 +44,19 @@ void AppendToBugLog(const QString &folder, const QString &record)
     const QString path = QDir(folder).filePath(BugLogFileName());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw AppError(
+        throw errors::AppError(
             ErrorNumbers::PathFileAccess,
             QStringLiteral("Path/File access error: %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString()),
             QStringLiteral("BugLog"));
     const QByteArray bytes = record.toUtf8();
     if (file.write(bytes) != bytes.size() || !file.flush())
-        throw AppError(
+        throw errors::AppError(
             ErrorNumbers::DeviceIO,
             QStringLiteral("Device I/O error: %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString()),
             QStringLiteral("BugLog"));
     file.close();
     if (file.error() != QFileDevice::NoError)
-        throw AppError(
+        throw errors::AppError(
             ErrorNumbers::DeviceIO,
             QStringLiteral("Device I/O error: %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString()),
             QStringLiteral("BugLog"));

@@ -11,7 +11,7 @@
 
 namespace CheckedMath {
 
-[[noreturn]] inline void RaiseOverflow() { throw AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow")); }
+[[noreturn]] inline void RaiseOverflow() { throw errors::AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow")); }
 
 // x itself when finite; otherwise "Overflow" (6).
 inline double Finite(double x)
@@ -27,7 +27,7 @@ inline double Div(double a, double b)
     if (b == 0.0) {
         if (a == 0.0 || std::isnan(a))
             RaiseOverflow();
-        throw AppError(ErrorNumbers::DivisionByZero, QStringLiteral("Division by zero"));
+        throw errors::AppError(ErrorNumbers::DivisionByZero, QStringLiteral("Division by zero"));
     }
     return Finite(a / b);
 }
@@ -36,7 +36,8 @@ inline double Div(double a, double b)
 inline double Sqrt(double x)
 {
     if (x < 0.0 || std::isnan(x))
-        throw AppError(ErrorNumbers::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+        throw errors::AppError(ErrorNumbers::InvalidProcedureCall,
+                               QStringLiteral("Invalid procedure call or argument"));
     return Finite(std::sqrt(x));
 }
 

@@ -56,9 +56,9 @@ void ReportCurrentException(const QString &proc)
 {
     try {
         throw;
-    } catch (const ToldError &) {
+    } catch (const errors::ToldError &) {
         // The user has seen its message already.
-    } catch (const AppError &error) {
+    } catch (const errors::AppError &error) {
         ErrorReport(error.Number(), error.Description(), proc.isEmpty() ? error.Source() : proc);
     } catch (const std::bad_alloc &) {
         ErrorReport(ErrorNumbers::OutOfMemory, QStringLiteral("Out of memory"), proc);
@@ -86,8 +86,8 @@ bool RunStaged(const QString &proc, const std::function<void(QString &stage)> &b
     try {
         body(stage);
         return true;
-    } catch (const ToldError &) {
-    } catch (const AppError &e) {
+    } catch (const errors::ToldError &) {
+    } catch (const errors::AppError &e) {
         ErrorReport(e.Number(), WithStage(e.Description(), stage), proc);
     } catch (const std::exception &e) {
         ErrorReport(ErrorNumbers::InternalError, WithStage(QString::fromLocal8Bit(e.what()), stage), proc);

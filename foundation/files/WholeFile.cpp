@@ -22,11 +22,12 @@ namespace {
     const QString kept = existed ? QStringLiteral(" The earlier file is unchanged.") : QString();
     const QStorageInfo disk(QFileInfo(path).absolutePath());
     if (disk.isValid() && disk.bytesAvailable() < size)
-        throw AppError(ErrorNumbers::DiskFull,
-                       QStringLiteral("The disk is full: the file '%1' could not be written.%2").arg(name, kept),
-                       procedure);
-    throw AppError(ErrorNumbers::PathFileAccess,
-                   QStringLiteral("The file '%1' could not be written: %2.%3").arg(name, reason, kept), procedure);
+        throw errors::AppError(
+            ErrorNumbers::DiskFull,
+            QStringLiteral("The disk is full: the file '%1' could not be written.%2").arg(name, kept), procedure);
+    throw errors::AppError(ErrorNumbers::PathFileAccess,
+                           QStringLiteral("The file '%1' could not be written: %2.%3").arg(name, reason, kept),
+                           procedure);
 }
 
 } // namespace

@@ -1,18 +1,18 @@
 #include "foundation/state/AppState.h"
 
 namespace {
-ModeFlags g_flags;
-CurrentIds g_current;
-ProgramInfo g_program;
+state::ModeFlags g_flags;
+state::CurrentIds g_current;
+state::ProgramInfo g_program;
 } // namespace
 
-ModeFlags &Flags() { return g_flags; }
-CurrentIds &Current() { return g_current; }
-ProgramInfo &Program() { return g_program; }
+state::ModeFlags &Flags() { return g_flags; }
+state::CurrentIds &Current() { return g_current; }
+state::ProgramInfo &Program() { return g_program; }
 
 void ResetAppState()
 {
-    g_flags = ModeFlags();
-    g_current = CurrentIds();
-    g_program = ProgramInfo();
+    g_flags = state::ModeFlags();
+    g_current = state::CurrentIds();
+    g_program = state::ProgramInfo();
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace state {
+
 struct ModeFlags {
     bool DeveloperMode = false;
     bool ShowADProducts = false;
@@ -38,9 +40,12 @@ struct ProgramInfo {
     double DefaultFriction = 0.005;
 };
 
-ModeFlags &Flags();
-CurrentIds &Current();
-ProgramInfo &Program();
+} // namespace state
+
+// The accessors are global: every layer reaches the shared state through them.
+state::ModeFlags &Flags();
+state::CurrentIds &Current();
+state::ProgramInfo &Program();
 
 // Puts every shared value back to its start-up state.
 void ResetAppState();

@@ -26,7 +26,7 @@ float PartInertia(dao::Recordset &mechanism, const char *idField, const std::uni
 
 DriveTrain DriveTrainRead(dao::Recordset &mechanism)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     DriveTrain train;
     // Each ratio is read once, so that a zero input pulley is reported once per calculation.
     train.gr1 = engineering::eqnReducer1Ratio();

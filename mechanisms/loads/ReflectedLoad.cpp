@@ -1,6 +1,6 @@
 #include "mechanisms/loads/ReflectedLoad.h"
 
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "mechanisms/model/MechanismResults.h"
 
 namespace mechanisms {

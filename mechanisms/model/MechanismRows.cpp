@@ -2,7 +2,7 @@
 
 #include "foundation/errors/AppError.h"
 #include "platform/dao/Recordset.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 
 namespace mechanisms {
@@ -12,8 +12,8 @@ namespace {
 dao::Recordset &Shared(const std::unique_ptr<dao::Recordset> &recordset, const char *name)
 {
     if (!recordset)
-        throw AppError(ErrorNumbers::ObjectNotSet,
-                       QStringLiteral("The recordset %1 is not open.").arg(QLatin1String(name)));
+        throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                               QStringLiteral("The recordset %1 is not open.").arg(QLatin1String(name)));
     return *recordset;
 }
 

@@ -6,7 +6,7 @@ namespace mechanisms {
 
 namespace {
 
-using D = SharedDatabases;
+using D = database::SharedDatabases;
 
 const std::array<PartKind, 10> kKinds{{
     {"Load Coupling",

@@ -7,7 +7,9 @@
 #include <array>
 #include <memory>
 
+namespace database {
 struct SharedDatabases;
+}
 namespace dao {
 class Recordset;
 }
@@ -29,9 +31,9 @@ struct LabelCaption {
 };
 
 struct PartKind {
-    const char *name;                                        // the CylinderType text
-    std::unique_ptr<dao::Recordset> SharedDatabases::*table; // its shared recordset
-    const char *mechanismField;                              // LeadScrews field holding the row id
+    const char *name;                                                  // the CylinderType text
+    std::unique_ptr<dao::Recordset> database::SharedDatabases::*table; // its shared recordset
+    const char *mechanismField;                                        // LeadScrews field holding the row id
     int titleTextId;
     bool isCoreRoll;
     bool isConveyorRoll;

@@ -10,7 +10,7 @@ double ShownNumber(const QString &text)
 {
     double number = 0.0;
     if (!dao::ParseNumber(text.trimmed(), &number))
-        throw AppError(ErrorNumbers::TypeMismatch, QStringLiteral("\"%1\" is not a number.").arg(text));
+        throw errors::AppError(ErrorNumbers::TypeMismatch, QStringLiteral("\"%1\" is not a number.").arg(text));
     return number;
 }
 

@@ -13,7 +13,7 @@ namespace mechanisms {
 
 namespace {
 
-using D = SharedDatabases;
+using D = database::SharedDatabases;
 
 const std::array<ReducerType, 2> kTypes{{
     {"Reducer 1", &D::tblReducer1, "Reducer1ID", 3027, true},

@@ -6,7 +6,9 @@
 #include <memory>
 #include <optional>
 
+namespace database {
 struct SharedDatabases;
+}
 namespace dao {
 class Recordset;
 }
@@ -14,9 +16,9 @@ class Recordset;
 namespace mechanisms {
 
 struct ReducerType {
-    const char *name;                                        // "Reducer 1", "Reducer 2"
-    std::unique_ptr<dao::Recordset> SharedDatabases::*table; // tblReducer1, tblReducer2
-    const char *mechanismField;                              // Reducer1ID, Reducer2ID
+    const char *name;                                                  // "Reducer 1", "Reducer 2"
+    std::unique_ptr<dao::Recordset> database::SharedDatabases::*table; // tblReducer1, tblReducer2
+    const char *mechanismField;                                        // Reducer1ID, Reducer2ID
     int titleTextId;
     bool nextVisible;
 };

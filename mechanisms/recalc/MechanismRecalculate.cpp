@@ -4,7 +4,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/RecordHelpers.h"
 #include "mechanisms/loads/ConveyorLoad.h"
 #include "mechanisms/loads/LeadScrewLoad.h"
@@ -51,7 +51,7 @@ QString CurrentExceptionText()
 {
     try {
         throw;
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         return e.Description();
     } catch (const std::exception &e) {
         return QString::fromLocal8Bit(e.what());

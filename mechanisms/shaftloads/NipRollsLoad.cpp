@@ -2,7 +2,7 @@
 
 #include "foundation/errors/CheckedMath.h"
 #include "platform/dao/Recordset.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "engineering/PartInertia.h"
@@ -23,14 +23,14 @@ using engineering::row_values::Quantity;
 
 struct GroupTable {
     const char *idField;
-    std::unique_ptr<dao::Recordset> SharedDatabases::*table;
+    std::unique_ptr<dao::Recordset> database::SharedDatabases::*table;
 };
 
 constexpr GroupTable kGroups[] = {
-    {"DriveRollsID", &SharedDatabases::tblDriveRolls},
-    {"DrivenRollsID", &SharedDatabases::tblDrivenRolls},
-    {"Type1RollsID", &SharedDatabases::tblType1Rolls},
-    {"Type2RollsID", &SharedDatabases::tblType2Rolls},
+    {"DriveRollsID", &database::SharedDatabases::tblDriveRolls},
+    {"DrivenRollsID", &database::SharedDatabases::tblDrivenRolls},
+    {"Type1RollsID", &database::SharedDatabases::tblType1Rolls},
+    {"Type2RollsID", &database::SharedDatabases::tblType2Rolls},
 };
 
 float Single(double value) { return CheckedMath::ToSingle(value); }
@@ -64,7 +64,7 @@ Inputs Read(dao::Recordset &m)
                                              QStringLiteral("m"));
     in.webWeightN = Quantity(m, "sngWWeb", "strWWebUnits", "N(m)");
     in.webSpeedMmPerS = Quantity(m, "sngNMaxL", "strNMaxLUnits", "mm/s");
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     for (std::size_t g = 0; g < in.rolls.size(); ++g) {
         dao::Recordset *row = mechanisms::PartRow(m, kGroups[g].idField, d.*(kGroups[g].table));
         if (!row)

@@ -2,7 +2,7 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/CheckedMath.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "mechanisms/model/MechanismResults.h"
 
 namespace mechanisms {
@@ -24,7 +24,7 @@ mechanisms::DriveTrain DriveTrainOrRefuse(dao::Recordset &mechanism)
     mechanisms::DriveTrain train;
     try {
         train = mechanisms::DriveTrainRead(mechanism);
-    } catch (const AppError &error) {
+    } catch (const errors::AppError &error) {
         // The reducer equations raise "invalid procedure call" exactly for a reducer that has no ratio;
         // a unit without conversion or a database failure passes on as the error it is.
         if (error.Number() != ErrorNumbers::InvalidProcedureCall)

@@ -39,9 +39,9 @@ constexpr std::int32_t CharactersAfterEnd = 3142;    // more than one statement 
 constexpr std::int32_t CannotExecuteSelect = 3065;   // Execute of a SELECT
 } // namespace Err
 
-class DaoError : public AppError {
+class DaoError : public errors::AppError {
 public:
-    DaoError(std::int32_t number, const QString &description) : AppError(number, description) {}
+    DaoError(std::int32_t number, const QString &description) : errors::AppError(number, description) {}
 };
 
 // Throws DaoError(number, description).

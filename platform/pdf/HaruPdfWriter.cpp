@@ -25,9 +25,9 @@ HPDF_Doc Doc(void *p) { return static_cast<HPDF_Doc>(p); }
 HPDF_Page Page(void *p) { return static_cast<HPDF_Page>(p); }
 HPDF_Font Font(void *p) { return static_cast<HPDF_Font>(p); }
 
-AppError WriterError(const QString &what)
+errors::AppError WriterError(const QString &what)
 {
-    return AppError(ErrorNumbers::PrinterError, what, QStringLiteral("PDF writer"));
+    return errors::AppError(ErrorNumbers::PrinterError, what, QStringLiteral("PDF writer"));
 }
 
 } // namespace
@@ -87,8 +87,8 @@ double HaruPdfWriter::PageY(double y) const { return pageHeightPt_ - (marginTop_
 void HaruPdfWriter::SetScale(double pointsPerUnit)
 {
     if (!(pointsPerUnit > 0))
-        throw AppError(ErrorNumbers::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"),
-                       QStringLiteral("SetScale"));
+        throw errors::AppError(ErrorNumbers::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"),
+                               QStringLiteral("SetScale"));
     scale_ = pointsPerUnit;
 }
 
@@ -122,9 +122,9 @@ void HaruPdfWriter::BeginDoc(const QString &path)
     QFile file(path);
     const bool existed = file.exists();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw AppError(ErrorNumbers::PathFileAccess,
-                       QStringLiteral("Path/File access error: %1 (%2)").arg(path, file.errorString()),
-                       QStringLiteral("BeginDoc"));
+        throw errors::AppError(ErrorNumbers::PathFileAccess,
+                               QStringLiteral("Path/File access error: %1 (%2)").arg(path, file.errorString()),
+                               QStringLiteral("BeginDoc"));
     file.close();
     if (!existed)
         file.remove();
@@ -171,8 +171,8 @@ void HaruPdfWriter::EndPage() { page_ = nullptr; }
 void HaruPdfWriter::SetFont(const QString &name, double sizePoints, int styleFlags)
 {
     if (!(sizePoints > 0))
-        throw AppError(ErrorNumbers::InvalidProcedureCall, QStringLiteral("Invalid font size %1").arg(sizePoints),
-                       QStringLiteral("SetFont"));
+        throw errors::AppError(ErrorNumbers::InvalidProcedureCall,
+                               QStringLiteral("Invalid font size %1").arg(sizePoints), QStringLiteral("SetFont"));
     // A report sets the font of every text it draws, mostly the one it had.
     if (!font_ || name != fontName_ || styleFlags != fontStyle_) {
         HPDF_Font font = HPDF_GetFont(Doc(doc_), BaseFontName(name, styleFlags), kEncoding);
@@ -272,8 +272,9 @@ void HaruPdfWriter::DrawImage(const QString &file, double x, double y, double wi
     HPDF_Page page = Page(OpenPage("DrawImage"));
     const QImage picture(file);
     if (picture.isNull())
-        throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("The picture %1 could not be read.").arg(file),
-                       QStringLiteral("DrawImage"));
+        throw errors::AppError(ErrorNumbers::PathFileAccess,
+                               QStringLiteral("The picture %1 could not be read.").arg(file),
+                               QStringLiteral("DrawImage"));
     const QByteArray pixels = PackedRgb(picture);
     HPDF_Image image = HPDF_LoadRawImageFromMem(Doc(doc_), reinterpret_cast<const HPDF_BYTE *>(pixels.constData()),
                                                 static_cast<HPDF_UINT>(picture.width()),

@@ -74,10 +74,11 @@ QMap<QString, QVariant> Entries(const QSettings &store)
 
 [[noreturn]] void Fail(const QString &path, const QString &reason, const QString &procedure)
 {
-    throw AppError(ErrorNumbers::PathFileAccess,
-                   QStringLiteral("The settings file '%1' could not be saved: %2. The earlier settings are kept.")
-                       .arg(QDir::toNativeSeparators(path), reason),
-                   procedure);
+    throw errors::AppError(
+        ErrorNumbers::PathFileAccess,
+        QStringLiteral("The settings file '%1' could not be saved: %2. The earlier settings are kept.")
+            .arg(QDir::toNativeSeparators(path), reason),
+        procedure);
 }
 
 const QString kDiskFull = QStringLiteral("the disk is full or the folder cannot be written");
@@ -161,7 +162,7 @@ void Change(const std::vector<Step> &steps, const QString &procedure)
             aside = files::SetAsideName(path, QStringLiteral("damaged"));
             try {
                 files::WriteWholeFile(aside, earlier, procedure);
-            } catch (const AppError &) {
+            } catch (const errors::AppError &) {
                 Fail(path,
                      QStringLiteral("it is damaged, and no copy of it could be set aside as '%1' (%2)")
                          .arg(QDir::toNativeSeparators(aside), kDiskFull),

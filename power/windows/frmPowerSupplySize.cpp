@@ -8,7 +8,7 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/LanguageFollow.h"
@@ -332,7 +332,7 @@ void frmPowerSupplySize::Load()
         projectId_ = Current().CurrentProjectID;
         loading_ = true;
         ui::BusyPointer hourglass;
-        SharedDatabases &d = Databases();
+        database::SharedDatabases &d = Databases();
         power::SharedTable(d.tblContinuousCurves).SetIndex(QStringLiteral("SystemID"));
         power::SharedTable(d.tblPeakCurves).SetIndex(QStringLiteral("SystemID"));
         power::SharedTable(d.tblSystemTypes).SetIndex(QStringLiteral("SystemTypeID"));
@@ -630,7 +630,7 @@ void frmPowerSupplySize::cmdPrint_Click()
         return;
 
     errors::Guard(errors::ProcIn(QStringLiteral("cmdPrint_Click"), this), [&] {
-        PDFReport report;
+        reports::PDFReport report;
         report.setStyleFile(QStringLiteral("pdfstyles.rpt"));
         report.setDatabaseFileName(QStringLiteral("mech.mdb"));
         report.setReportFile(QStringLiteral("powersz.rpt"));

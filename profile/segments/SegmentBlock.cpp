@@ -130,7 +130,8 @@ SolveOutcome PlotBlock(int profileType, Block &inputs, engineering::ProfilePoint
 {
     points = engineering::ProfilePoints();
     if (!IsBlockType(profileType))
-        throw AppError(ErrorNumbers::InvalidProcedureCall, QStringLiteral("Unknown block type %1.").arg(profileType));
+        throw errors::AppError(ErrorNumbers::InvalidProcedureCall,
+                               QStringLiteral("Unknown block type %1.").arg(profileType));
     return BlockPointsBuild(static_cast<BlockKind>(profileType), inputs, points);
 }
 

@@ -23,7 +23,7 @@ bool BlockFromDialog(ProfileEditor &editor, int blockType, QWidget *parent)
     std::unique_ptr<QWidget> window(ui::Windows().Create(kBlockDialog, parent));
     SegmentDialog *dialog = SegmentDialog::Of(window.get());
     if (!dialog)
-        throw AppError(ErrorNumbers::ObjectNotSet, ui::NotAvailableText(kBlockDialog));
+        throw errors::AppError(ErrorNumbers::ObjectNotSet, ui::NotAvailableText(kBlockDialog));
     dialog->setCancelFlag(true);
     dialog->setProfileType(blockType);
     dialog->setStartingTime(editor.CurrentSegmentEndTime());

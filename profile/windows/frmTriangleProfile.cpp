@@ -7,7 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/format/NumberFormat.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/Twips.h"
@@ -46,6 +46,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace profile {
 
 namespace {
 
@@ -777,12 +779,12 @@ bool frmTriangleProfile::ChartPictureSave(const QString &path)
         try {
             mgProfile_.Let(QStringLiteral("ImageFile"), path);
             mgProfile_.Call(QStringLiteral("GraphSave"));
-        } catch (const AppError &error) {
+        } catch (const errors::AppError &error) {
             // The chart's own text names no file.
-            throw AppError(error.Number(),
-                           QStringLiteral("The picture '%1' could not be written (%2). Make room on the disk, or "
-                                          "check that its folder can be written, then try again.")
-                               .arg(QDir::toNativeSeparators(path), error.Description()));
+            throw errors::AppError(
+                error.Number(), QStringLiteral("The picture '%1' could not be written (%2). Make room on the disk, or "
+                                               "check that its folder can be written, then try again.")
+                                    .arg(QDir::toNativeSeparators(path), error.Description()));
         }
     });
 }
@@ -874,3 +876,5 @@ void frmTriangleProfile::GraphMenu()
     });
     menu.exec(QCursor::pos());
 }
+
+} // namespace profile

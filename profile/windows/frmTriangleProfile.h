@@ -28,6 +28,8 @@ class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
 
+namespace profile {
+
 class frmTriangleProfile : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool logHideSegment READ logHideSegment WRITE setLogHideSegment)
@@ -159,3 +161,5 @@ private:
     QPushButton *cmdSave_ = nullptr, *cmdPrint_ = nullptr, *cmdDeleteProfile_ = nullptr, *cmdExit_ = nullptr,
                 *picSaveGraph_ = nullptr;
 };
+
+} // namespace profile

@@ -3,7 +3,7 @@
 #include "foundation/state/AppState.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
 #include "common/windows/texts/FormCaptions.h"
 #include "database/Databases.h"
@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+namespace profile {
 
 int frmTriangleProfile::ChosenType() const
 {
@@ -211,3 +213,5 @@ void frmTriangleProfile::SegmentLoadRow(bool marked)
             cmbThrustLoadUnits_->setCurrentIndex(index);
     }
 }
+
+} // namespace profile

@@ -7,7 +7,7 @@
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
@@ -101,8 +101,8 @@ bool SelectedActuatorSystemDataPrint(ReportWindows &windows, ReportDocument &doc
         ActuatorSheetValues v;
         v.brakeDuringDwell = row::Flag(mechanism, QStringLiteral("logBrakeDuringDwell"));
         if (!SystemSeek(systemId, false))
-            throw AppError(ErrorNumbers::InternalError,
-                           texts::LoadLanguageString(2602) + QStringLiteral(" - ") + QString::number(systemId));
+            throw errors::AppError(ErrorNumbers::InternalError,
+                                   texts::LoadLanguageString(2602) + QStringLiteral(" - ") + QString::number(systemId));
         dao::Recordset &system = *Databases().tblSystems;
         Current().CurrentSystemName = row::Text(system, QStringLiteral("SystemName"));
         v.systemName = Current().CurrentSystemName;

@@ -22,7 +22,7 @@ bool SystemsProduct(const dao::Recordset &system, const char *systemField, const
 
 bool CatalogDocumentPrint(ReportWindows &windows, bool stepSystem, ReportDocument &document)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     const dao::Recordset &systems = stepSystem ? *d.tblStepSystems : *d.tblSystems;
     const texts::Tell tell = [&windows](const texts::Notice &notice) { windows.Tell(notice); };
     if (!catalog_lookups::MotorFind(stepSystem, tell))

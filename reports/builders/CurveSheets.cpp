@@ -65,7 +65,7 @@ std::optional<CurveKind> WindowOf(CurveSheetKind kind)
 } // namespace
 void NTSpecsPrint(ReportWindows &windows, ReportDocument *document)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     const QString systemType = row::Text(*d.tblSystems, QStringLiteral("SystemType"));
     const std::int32_t typeId = row::Long(*d.tblSystems, QStringLiteral("SystemTypeID"), -1);
     d.tblSystemTypes->SetIndex(QStringLiteral("SystemTypeID"));

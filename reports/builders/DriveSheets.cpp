@@ -1,6 +1,6 @@
 // The drive specification sheets ("ampspecs.rpt", "stepampspecs.rpt"): the values as the drive window
 // shows them, its outline as "amp.bmp".
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/ReportPictures.h"

@@ -4,7 +4,7 @@
 #include "foundation/state/AppState.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "engineering/DriveRequirements.h"
@@ -61,8 +61,8 @@ bool SelectedLinearSystemDataPrint(ReportWindows &windows, ReportDocument &docum
             windows.Tell(*notice);
 
         if (!SystemSeek(systemId, false))
-            throw AppError(ErrorNumbers::InternalError,
-                           texts::LoadLanguageString(2602) + QStringLiteral(" - ") + QString::number(systemId));
+            throw errors::AppError(ErrorNumbers::InternalError,
+                                   texts::LoadLanguageString(2602) + QStringLiteral(" - ") + QString::number(systemId));
         dao::Recordset &system = *Databases().tblSystems;
         Current().CurrentSystemName = row::Text(system, QStringLiteral("SystemName"));
 

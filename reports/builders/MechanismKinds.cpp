@@ -1,6 +1,6 @@
 #include "reports/builders/MechanismKinds.h"
 
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 
 namespace reports {
 

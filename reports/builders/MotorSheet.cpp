@@ -2,7 +2,7 @@
 // values as the motor's specification window and its dimension window show them, the outline as
 // "motor.bmp". Every name of a layout is set on every sheet, so a template always finds each of its names.
 #include "foundation/errors/BestEffort.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "catalog_lookups/CatalogLookups.h"
 #include "reports/builders/CatalogSheets.h"

@@ -3,7 +3,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "search/SingleSystemProcedures.h"
 #include "reports/builders/MechanismKinds.h"

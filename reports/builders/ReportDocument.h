@@ -16,7 +16,9 @@
 #include <functional>
 #include <memory>
 
+namespace reports {
 class PDFReport;
+}
 
 namespace reports {
 

@@ -38,9 +38,9 @@ void PictureWrite(const QImage &image, const QString &path)
         path,
         [&](QIODevice &device) {
             if (!picture.save(&device, "BMP"))
-                throw AppError(ErrorNumbers::PathFileAccess,
-                               QStringLiteral("The picture %1 could not be encoded.").arg(path),
-                               QStringLiteral("PictureWrite"));
+                throw errors::AppError(ErrorNumbers::PathFileAccess,
+                                       QStringLiteral("The picture %1 could not be encoded.").arg(path),
+                                       QStringLiteral("PictureWrite"));
         },
         QStringLiteral("PictureWrite"));
 }

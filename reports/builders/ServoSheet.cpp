@@ -5,7 +5,7 @@
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "engineering/DriveRequirements.h"
@@ -121,8 +121,8 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
         }
 
         if (!SystemSeek(systemId, false))
-            throw AppError(ErrorNumbers::InternalError,
-                           texts::LoadLanguageString(2602) + QStringLiteral(" - ") + QString::number(systemId));
+            throw errors::AppError(ErrorNumbers::InternalError,
+                                   texts::LoadLanguageString(2602) + QStringLiteral(" - ") + QString::number(systemId));
         dao::Recordset &system = *Databases().tblSystems;
         Current().CurrentSystemName = row::Text(system, QStringLiteral("SystemName"));
 
@@ -163,7 +163,7 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
         v.ignoreProfile = row::Flag(mechanism, QStringLiteral("logIgnoreDuviriProfile"));
         v.systemName = Current().CurrentSystemName;
         if (!motorFound)
-            throw AppError(3021, QStringLiteral("No current record."));
+            throw errors::AppError(3021, QStringLiteral("No current record."));
         const dao::Value type = motors.Get(QStringLiteral("strMType"));
         if (!dao::IsNull(type))
             v.motorType = dao::ToText(type);

@@ -4,7 +4,7 @@
 #include "foundation/state/AppState.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "search/SingleSystemProcedures.h"
@@ -56,8 +56,8 @@ bool SelectedStepperSystemDataPrint(ReportWindows &windows, ReportDocument &docu
             windows.Tell(*notice);
 
         if (!SystemSeek(systemId, true))
-            throw AppError(ErrorNumbers::InternalError,
-                           texts::LoadLanguageString(2602) + QStringLiteral(" - ") + QString::number(systemId));
+            throw errors::AppError(ErrorNumbers::InternalError,
+                                   texts::LoadLanguageString(2602) + QStringLiteral(" - ") + QString::number(systemId));
         dao::Recordset &system = *Databases().tblStepSystems;
         Current().CurrentSystemName = row::Text(system, QStringLiteral("SystemName"));
 
@@ -99,7 +99,7 @@ bool SelectedStepperSystemDataPrint(ReportWindows &windows, ReportDocument &docu
         if (!dao::IsNull(system.Get(QStringLiteral("sngRatioJ"))))
             v.ratioJ = dao::ToSingle(system.Get(QStringLiteral("sngRatioJ")));
         if (!motorFound)
-            throw AppError(3021, QStringLiteral("No current record."));
+            throw errors::AppError(3021, QStringLiteral("No current record."));
         const dao::Value type = motors.Get(QStringLiteral("strMType"));
         if (!dao::IsNull(type))
             v.motorType = dao::ToText(type);

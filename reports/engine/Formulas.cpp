@@ -8,7 +8,7 @@ namespace {
 void CheckIndex(int index)
 {
     if (index < 0 || index >= Formulas::Count)
-        throw AppError(9, QStringLiteral("Subscript out of range"), QStringLiteral("Formulas"));
+        throw errors::AppError(9, QStringLiteral("Subscript out of range"), QStringLiteral("Formulas"));
 }
 
 } // namespace

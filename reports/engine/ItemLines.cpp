@@ -2,7 +2,7 @@
 
 #include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "reports/engine/RecordCondition.h"
 #include "reports/engine/TemplateText.h"
 
@@ -13,7 +13,7 @@ namespace reports {
 const QString &LineAt(const QStringList &lines, qsizetype index)
 {
     if (index < 0 || index >= lines.size())
-        throw AppError(9, QStringLiteral("Subscript out of range"));
+        throw errors::AppError(9, QStringLiteral("Subscript out of range"));
     return lines.at(index);
 }
 
@@ -60,7 +60,7 @@ TextAttributes::TextAttributes(const QStringList &lines, qsizetype index)
             auto whole = [&a](const QString &text) {
                 try {
                     a.whole = WholeNumber(text);
-                } catch (const AppError &e) {
+                } catch (const errors::AppError &e) {
                     a.fault = e;
                 }
             };
@@ -103,7 +103,7 @@ TextAttributes::TextAttributes(const QStringList &lines, qsizetype index)
             }
             attributes_.push_back(std::move(a));
         }
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         end_ = e;
     }
 }
@@ -140,7 +140,7 @@ void TextAttributes::Apply(const StyleSheet &styles, std::int16_t &lineSlot,
                 const int advanced = lineSlot + a.whole;
                 if (item.Print) {
                     if (advanced < -32768 || advanced > 32767)
-                        throw AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow"));
+                        throw errors::AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow"));
                     lineSlot = static_cast<std::int16_t>(advanced);
                 }
             } else {
@@ -169,7 +169,7 @@ QString FormatItemText(const QString &text, const TextItem &item, std::optional<
 {
     if (item.Digits != 0) {
         if (!text.trimmed().isEmpty() && !number)
-            throw AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
+            throw errors::AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
         return format::SigDigsFormat(static_cast<float>(number.value_or(0.0)), item.Digits);
     }
     if (!item.Format.isEmpty() && number)

@@ -70,10 +70,10 @@ private:
         std::int16_t whole = 0; // FontSize, Digits, a line slot or its advance
         bool flag = false;      // FontBold; "Line=+n" an advance
         RecordCondition condition;
-        std::optional<AppError> fault; // a whole number that is not one
+        std::optional<errors::AppError> fault; // a whole number that is not one
     };
     std::vector<Attribute> attributes_;
-    std::optional<AppError> end_; // a line without "=", or the section's end before "EndText"
+    std::optional<errors::AppError> end_; // a line without "=", or the section's end before "EndText"
 };
 
 // The text as the item prints it: to `Digits` significant digits (13 for a text that is no number;

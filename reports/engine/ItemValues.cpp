@@ -6,7 +6,7 @@
 #include "platform/settings/Settings.h"
 #include "common/binding/FieldText.h"
 #include "common/format/NumberFormat.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
@@ -25,17 +25,17 @@ namespace {
 struct PartTable {
     const char *prefix;
     const char *linkField;
-    std::unique_ptr<dao::Recordset> SharedDatabases::*recordset;
+    std::unique_ptr<dao::Recordset> database::SharedDatabases::*recordset;
 };
 const PartTable kPartTables[] = {
-    {"Reducer1", "Reducer1ID", &SharedDatabases::tblReducer1},
-    {"Reducer2", "Reducer2ID", &SharedDatabases::tblReducer2},
-    {"Coupling1", "Coupling1ID", &SharedDatabases::tblCoupling1},
-    {"Coupling2", "Coupling2ID", &SharedDatabases::tblCoupling2},
-    {"DrivenRolls", "DrivenRollsID", &SharedDatabases::tblDrivenRolls},
-    {"DriveRolls", "DriveRollsID", &SharedDatabases::tblDriveRolls},
-    {"Type1Rolls", "Type1RollsID", &SharedDatabases::tblType1Rolls},
-    {"Type2Rolls", "Type2RollsID", &SharedDatabases::tblType2Rolls},
+    {"Reducer1", "Reducer1ID", &database::SharedDatabases::tblReducer1},
+    {"Reducer2", "Reducer2ID", &database::SharedDatabases::tblReducer2},
+    {"Coupling1", "Coupling1ID", &database::SharedDatabases::tblCoupling1},
+    {"Coupling2", "Coupling2ID", &database::SharedDatabases::tblCoupling2},
+    {"DrivenRolls", "DrivenRollsID", &database::SharedDatabases::tblDrivenRolls},
+    {"DriveRolls", "DriveRollsID", &database::SharedDatabases::tblDriveRolls},
+    {"Type1Rolls", "Type1RollsID", &database::SharedDatabases::tblType1Rolls},
+    {"Type2Rolls", "Type2RollsID", &database::SharedDatabases::tblType2Rolls},
 };
 
 const PartTable *PartTableOf(const QString &prefix)
@@ -47,10 +47,10 @@ const PartTable *PartTableOf(const QString &prefix)
     return nullptr;
 }
 
-AppError NotSet(const QString &what)
+errors::AppError NotSet(const QString &what)
 {
-    return AppError(ErrorNumbers::ObjectNotSet,
-                    QStringLiteral("Object variable or With block variable not set (%1)").arg(what));
+    return errors::AppError(ErrorNumbers::ObjectNotSet,
+                            QStringLiteral("Object variable or With block variable not set (%1)").arg(what));
 }
 
 dao::Recordset &Shared(std::unique_ptr<dao::Recordset> &recordset, const QString &name)
@@ -110,7 +110,7 @@ QString EquationText(const Formulas &formulas, const RecordAccess &record, const
 {
     const qsizetype star = value.indexOf(QLatin1Char('*'));
     if (star < 0)
-        throw AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
+        throw errors::AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
     return format::General(FormulaOrField(formulas, record, value.left(star)) *
                            FormulaOrField(formulas, record, value.mid(star + 1)));
 }

@@ -1,6 +1,6 @@
 #include "reports/engine/OutputFile.h"
 
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 
 #include <QDir>
 #include <QFileInfo>

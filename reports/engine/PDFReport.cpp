@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace reports {
+
 // The document's page: positions are inches on the whole Letter page. A drawn text leaves the position
 // on its own line; the details move one text height down after each record, and the footer starts half
 // an inch above the paper's bottom edge.
@@ -80,7 +82,7 @@ public:
         QImageReader reader(file);
         pictureSize_ = reader.size();
         if (!reader.canRead() || !pictureSize_.isValid())
-            throw AppError(53, QStringLiteral("File not found: %1").arg(file));
+            throw errors::AppError(53, QStringLiteral("File not found: %1").arg(file));
         return true;
     }
     void DrawPicture(const reports::PictureItem &picture) override
@@ -96,7 +98,7 @@ public:
             Document().DrawImage(picture.File, report_.x_, report_.y_, height * aspect, height);
             if (reports::DrawnBoxesCollected())
                 Drawn(reports::DrawnBox::Kind::Picture, picture.File, report_.x_, report_.y_, height * aspect, height);
-        } catch (const AppError &) {
+        } catch (const errors::AppError &) {
             // A picture that cannot be drawn leaves its place empty; the report goes on.
         }
     }
@@ -137,7 +139,8 @@ PDFReport::~PDFReport() = default;
 pdf::PdfWriter &PDFReport::Document() const
 {
     if (!pdf_)
-        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+        throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                               QStringLiteral("Object variable or With block variable not set"));
     return *pdf_;
 }
 
@@ -163,7 +166,7 @@ bool PDFReport::PDFDisplay(const texts::Tell &tell)
     // A machine without a PDF viewer is no program fault: the user is told where the document is.
     bool opened = false;
     errors::Guard(QStringLiteral("PDFDisplay"),
-                  [&] { opened = files::ShellDocumentOpen(outputFilename_, Program().AppFolder, tell); });
+                  [&] { opened = common_files::ShellDocumentOpen(outputFilename_, Program().AppFolder, tell); });
     return opened;
 }
 
@@ -205,8 +208,10 @@ bool PDFReport::ReportFileClose()
     try {
         Document().EndPage();
         return true;
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         reports::ShowReportError(2613, QString(), e);
         return false;
     }
 }
+
+} // namespace reports

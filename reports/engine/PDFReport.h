@@ -34,6 +34,8 @@ namespace pdf {
 class PdfWriter;
 }
 
+namespace reports {
+
 class PDFReport : public reports::ReportConfiguration {
 public:
     static constexpr int LineSlotCount = reports::PageWalk::LineSlotCount;
@@ -98,3 +100,5 @@ private:
     reports::PageWalk walk_;
     bool printed_ = false;
 };
+
+} // namespace reports

@@ -16,7 +16,7 @@
 namespace reports {
 namespace {
 
-AppError PageWalkSubscriptError() { return AppError(9, QStringLiteral("Subscript out of range")); }
+errors::AppError PageWalkSubscriptError() { return errors::AppError(9, QStringLiteral("Subscript out of range")); }
 
 } // namespace
 
@@ -39,7 +39,7 @@ bool PageWalk::PageHeaderPrint()
         ItemsPrint(def_.Sections.PageHeader);
         printingHeaderOrFooter_ = false;
         return true;
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         printingHeaderOrFooter_ = false;
         ShowReportError(2612, QString(), e);
         return false;
@@ -60,7 +60,7 @@ bool PageWalk::DetailsPrint()
             sectionOffset_ = surface_.CurrentY() - def_.Margins.Top;
         }
         return true;
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         ShowReportError(2608, QString(), e);
         return false;
     }
@@ -76,7 +76,7 @@ bool PageWalk::PageFooterPrint()
         ItemsPrint(def_.Sections.PageFooter);
         printingHeaderOrFooter_ = false;
         return true;
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         printingHeaderOrFooter_ = false;
         ShowReportError(2609, QString(), e);
         return false;
@@ -100,7 +100,7 @@ int PageWalk::ItemsPrint(const QStringList &lines)
             if (ResolveAndPrint(pass, type, value, i) < 0)
                 return -1;
         }
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         ShowReportError(2615, value, e);
     }
     return 0;
@@ -177,7 +177,7 @@ int PageWalk::TextPrint(QString &text, const QStringList &lines, qsizetype index
     try {
         TextLayout(text, lines, index);
         return 0;
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         ShowReportError(2616, QStringLiteral("\r\nstrText = ") + text, e);
         return -1;
     }
@@ -307,7 +307,7 @@ bool PageWalk::SectionRunsOver(const TextItem &heading, const QStringList &lines
         TextItem row = surface_.TextDefaults();
         try {
             Attributes(lines, i).Apply(def_.Styles, slot, field, row);
-        } catch (const AppError &) {
+        } catch (const errors::AppError &) {
             break; // a faulty item is reported when it is printed
         }
         if (row.PlacedByY || !row.Print)
@@ -419,7 +419,7 @@ int PageWalk::ImagePrint(const QStringList &lines, qsizetype index)
             lineHeights_[static_cast<size_t>(slot)] = surface_.SlotHeight();
             picture.Y = SlotsAbove(slot);
         }
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         ShowReportError(2610, QString(), e);
         return -1;
     }

@@ -2,7 +2,7 @@
 
 #include "foundation/errors/AppError.h"
 #include "common/binding/FieldText.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 
 namespace reports {
 namespace {
@@ -15,7 +15,7 @@ QString ComparisonValue(const QString &value)
     bool ok = false;
     const int number = value.mid(9).trimmed().toInt(&ok);
     if (!ok)
-        throw AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
+        throw errors::AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
     return texts::LoadLanguageString(number);
 }
 

@@ -4,7 +4,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "reports/engine/TemplateReader.h"
 #include "reports/engine/TemplateText.h"
 
@@ -14,9 +14,9 @@ std::unique_ptr<TemplateReader> OpenTemplate(const QString &reportFile)
 {
     QStringList lines;
     if (!ReadTextLines(ProgramFilePath(reportFile), &lines))
-        throw AppError(53, QStringLiteral("File not found: %1").arg(reportFile));
+        throw errors::AppError(53, QStringLiteral("File not found: %1").arg(reportFile));
     if (lines.isEmpty())
-        throw AppError(62, QStringLiteral("Input past end of file: %1 is empty").arg(reportFile));
+        throw errors::AppError(62, QStringLiteral("Input past end of file: %1 is empty").arg(reportFile));
     auto reader = std::make_unique<TemplateReader>(std::move(lines), [](const QString &name, QStringList *inserted) {
         return ReadTextLines(ProgramFilePath(name), inserted);
     });
@@ -47,7 +47,7 @@ void OpenRecordSource(const QString &databaseFileName, const QString &query, con
     recordset = database->OpenRecordset(query, dao::RecordsetType::Snapshot, parameters);
 }
 
-void ShowReportError(int textNumber, const QString &extra, const AppError &error)
+void ShowReportError(int textNumber, const QString &extra, const errors::AppError &error)
 {
     ui::MsgBox(texts::LoadLanguageString(textNumber) + extra + QStringLiteral("\r\n") +
                    QString::number(error.Number()) + QLatin1Char(' ') + error.Description(),

@@ -32,6 +32,6 @@ void OpenRecordSource(const QString &databaseFileName, const QString &query, con
 
 // The message of a failed report step: the step's text by number, `extra`, a line break, the error
 // number, a blank and the description, titled "Error".
-void ShowReportError(int textNumber, const QString &extra, const AppError &error);
+void ShowReportError(int textNumber, const QString &extra, const errors::AppError &error);
 
 } // namespace reports

@@ -4,7 +4,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "reports/engine/RecordSource.h"
 #include "reports/engine/TemplateText.h"
 
@@ -34,7 +34,7 @@ void ReportDefinition::ReadStyleFile(const QString &name)
             Styles.ReadFile(lines);
             if (Styles.Count() == before)
                 problem = LoadLanguageString(kStyleFileWithoutStyles);
-        } catch (const AppError &e) {
+        } catch (const errors::AppError &e) {
             problem = QStringLiteral("%1 %2").arg(e.Number()).arg(e.Description());
         }
         StyleFileFailed = !problem.isEmpty();
@@ -52,7 +52,7 @@ bool ReportDefinition::ReadTemplate(bool keepClauses)
     std::unique_ptr<TemplateReader> reader;
     try {
         reader = OpenTemplate(ReportFile);
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         ShowReportError(2614, QString(), e);
         return false;
     }
@@ -65,7 +65,7 @@ bool ReportDefinition::ReadTemplate(bool keepClauses)
                        ui::Buttons::OK, LoadLanguageString(2566));
             return false;
         }
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         ShowReportError(2611, QString(), e);
         return false;
     }
@@ -83,7 +83,7 @@ bool ReportDefinition::ReadDatabaseSection(TemplateReader &reader, bool keepClau
     std::optional<DatabaseKeys> keys;
     try {
         keys = reader.ReadDatabaseSection();
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         ShowReportError(2687, QString(), e);
         return false;
     }

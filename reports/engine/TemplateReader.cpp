@@ -31,8 +31,8 @@ std::optional<DatabaseKeys> TemplateReader::ReadDatabaseSection()
         else if (key == QLatin1String("LINKTABLE"))
             linkTableSeen = true;
         else if ((key == QLatin1String("LINKFROM") || key == QLatin1String("LINKTO")) && !linkTableSeen)
-            throw AppError(ErrorNumbers::InvalidProcedureCall,
-                           QStringLiteral("%1 comes before any LINKTABLE line.").arg(kv.Key));
+            throw errors::AppError(ErrorNumbers::InvalidProcedureCall,
+                                   QStringLiteral("%1 comes before any LINKTABLE line.").arg(kv.Key));
     }
     return keys;
 }
@@ -73,7 +73,7 @@ void TemplateReader::ReadSection(QStringList &target)
     target.clear();
     try {
         ReadSectionLines(target);
-    } catch (const AppError &) {
+    } catch (const errors::AppError &) {
         // The template ended inside a continued line: the section keeps what it stored.
     }
 }

@@ -16,7 +16,7 @@ KeyValue SplitKeyValue(const QString &line)
 {
     const qsizetype at = line.indexOf(QLatin1Char('='));
     if (at < 0)
-        throw AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
+        throw errors::AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
     return {line.left(at), line.mid(at + 1)};
 }
 
@@ -75,10 +75,10 @@ std::int16_t WholeNumber(const QString &text)
 {
     double number = 0;
     if (!ReadsAsNumber(text, &number))
-        throw AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
+        throw errors::AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
     const double rounded = std::nearbyint(number); // the default rounding mode: half to even
     if (rounded < -32768.0 || rounded > 32767.0)
-        throw AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow"));
+        throw errors::AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow"));
     return static_cast<std::int16_t>(rounded);
 }
 
@@ -113,7 +113,7 @@ QString ProgramFilePath(const QString &name)
 QString LineReader::Next()
 {
     if (AtEnd())
-        throw AppError(62, QStringLiteral("Input past end of file"));
+        throw errors::AppError(62, QStringLiteral("Input past end of file"));
     return lines_.at(next_++);
 }
 

@@ -31,7 +31,7 @@ QString ActuatorResultsQuery(const QString &searchSql, int sortKey)
 
 float RequiredDuty()
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     dao::Recordset &profiles = engineering::row_values::Shared(d.tblProfiles);
     if (row_read::SeekId(profiles, Current().CurrentMechID) && row_read::Flag(profiles, "logDefinedByDutyCycle"))
         return row_read::Number(profiles, "sngDutyCycle", 50.0f);
@@ -104,7 +104,7 @@ ActuatorFigures JudgeActuatorRow(const dao::Recordset &row, const dao::Recordset
 
 std::vector<ResultRow> ReadActuatorResults(const QString &searchSql, int sortKey, const ActuatorResultOptions &o)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     const float requiredDuty = RequiredDuty();
     d.rsSearchResults.reset();
     d.rsSearchResults = engineering::row_values::Shared(d.dbSystems)

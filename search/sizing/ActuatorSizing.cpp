@@ -97,7 +97,7 @@ bool StoredFlag(const dao::Recordset &row, const char *column) { return row_read
 
 ActuatorSetup ActuatorSearchSetup(ActuatorSearchState &s)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     engineering::row_values::Shared(d.tblProjects).Seek(QStringLiteral("="), {Current().CurrentProjectID});
     dao::Recordset &mechanisms = engineering::row_values::Shared(d.tblLeadScrews);
     row_read::PositionKept kept(mechanisms);

@@ -97,7 +97,7 @@ bool GearmotorKept(dao::Recordset &motors, const dao::Recordset &system, const G
 
 std::vector<ResultRow> ReadGearmotorResults(const QString &whereClause, int sortChoice, const GearmotorResultOptions &o)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     d.rsSearchResults.reset();
     d.rsSearchResults = engineering::row_values::Shared(d.dbSystems)
                             .OpenRecordset(GearmotorResultsQuery(whereClause, sortChoice), dao::RecordsetType::Dynaset);

@@ -6,7 +6,7 @@
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
@@ -91,7 +91,7 @@ bool SelectionUsesProfile()
 
 KindDetails GearmotorDetails(std::int32_t systemId, bool usesProfile, const SearchFilters &f)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     KindDetails out;
     auto row = OneSystemRow("Systems", systemId, out, texts::LoadLanguageString(2602));
     if (!row)
@@ -186,7 +186,7 @@ KindDetails GearmotorDetails(std::int32_t systemId, bool usesProfile, const Sear
 
 KindDetails StepDetails(std::int32_t systemId, bool usesProfile)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     KindDetails out;
     const float nMax = search::StepMaxSpeedAvailable(systemId); // reports a system without curve rows
     auto row = OneSystemRow("StepSystems", systemId, out, texts::LoadLanguageString(2602));
@@ -244,7 +244,7 @@ KindDetails StepDetails(std::int32_t systemId, bool usesProfile)
 
 KindDetails LinearDetails(std::int32_t systemId)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     KindDetails out;
     auto row = OneSystemRow("Systems", systemId, out, texts::LoadLanguageString(2602));
     if (!row)
@@ -307,7 +307,7 @@ KindDetails LinearDetails(std::int32_t systemId)
 
 KindDetails ActuatorDetails(std::int32_t systemId, bool brakeDuringDwell)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     KindDetails out;
     auto row = OneSystemRow("Systems", systemId, out, QStringLiteral("Selected system not found."));
     if (!row)
@@ -398,7 +398,7 @@ KindDetails ActuatorDetails(std::int32_t systemId, bool brakeDuringDwell)
 
 ActuatorDuty ActuatorDutyOf()
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     ActuatorDuty duty;
     dao::Recordset &profiles = Shared(d.tblProfiles);
     const auto percent = [](float value) {

@@ -38,7 +38,7 @@ std::optional<float> LinearBusVoltageOf(dao::Recordset &systemRow)
 {
     try {
         return engineering::eqnLinearBusVoltageReqd(systemRow);
-    } catch (const AppError &) {
+    } catch (const errors::AppError &) {
         return std::nullopt;
     }
 }
@@ -47,7 +47,7 @@ int LinearSortColumn(int visibleColumn) { return visibleColumn == 0 ? 0 : visibl
 
 std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearResultOptions &o)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     d.rsSearchResults.reset();
     d.rsSearchResults =
         engineering::row_values::Shared(d.dbSystems).OpenRecordset(searchSql, dao::RecordsetType::Dynaset);

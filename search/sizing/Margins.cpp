@@ -3,7 +3,7 @@
 #include "platform/settings/Settings.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberReading.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 
 #include <QLocale>
 

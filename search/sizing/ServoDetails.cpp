@@ -8,7 +8,7 @@
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
@@ -72,7 +72,7 @@ bool RotaryMechanism(const QVariant &mechType)
 
 DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchFilters &f, const AltTempCurve &altTemp)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     DetailFigures out;
     auto row = Shared(d.dbSystems)
                    .OpenRecordset(QStringLiteral("SELECT * FROM Systems WHERE SystemID = ?"),
@@ -180,7 +180,7 @@ DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchF
 
 engineering::ProfilePoints MechanismProfilePoints(LoadUnitRule rule)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     dao::Recordset &mechanism = Shared(d.tblLeadScrews);
     const bool rotary = rule == LoadUnitRule::ByMechanismKind &&
                         RotaryMechanism(mechanism.Get(QStringLiteral("MechType")));

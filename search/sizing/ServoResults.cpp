@@ -7,7 +7,7 @@
 #include "platform/dao/Value.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "search/sizing/ResultRows.h"
@@ -71,7 +71,7 @@ std::optional<float> MarginOf(float ratio)
 {
     try {
         return format::MarginPercent(ratio);
-    } catch (const AppError &) {
+    } catch (const errors::AppError &) {
         return std::nullopt;
     }
 }
@@ -105,7 +105,7 @@ QString ServoResultsQuery(const QString &searchSql, int sortChoice)
 
 std::vector<ResultRow> ReadServoResults(const QString &searchSql, int sortChoice, const ResultOptions &o)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     d.rsSearchResults.reset();
     // Only the columns the list shows and judges by: a whole row is 62 columns.
     d.rsSearchResults =
@@ -160,7 +160,7 @@ std::int32_t SystemIdOfKey(const QString &key)
 
 RowSelection SelectResultRow(std::int32_t systemId, const QString &rowText, const RowRules &rules)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     RowSelection s;
     Current().CurrentSystemName = rowText.left(22).trimmed();
     Current().CurrentSystemID = systemId;

@@ -130,7 +130,7 @@ MechanismParts MechanismPartsOf(SizingRun run)
 
 SearchRunReport RunSizingSearch(const SizingRunRequest &request, MechanismInputs mechanism, SearchProgress &progress)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     dao::Database &catalog = engineering::row_values::Shared(d.dbSystems);
     d.rsSearchResults.reset();
     d.rsSearchResults = catalog.OpenRecordset(CandidateStatement(request), dao::RecordsetType::Dynaset);

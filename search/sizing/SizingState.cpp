@@ -1,7 +1,7 @@
 #include "search/sizing/SizingState.h"
 
 #include "common/format/NumberReading.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 
 #include <cmath>
 #include <limits>

@@ -48,7 +48,7 @@ bool StatusListed(bool obsolete, bool legacy, bool includeObsolete, bool preferr
 
 std::vector<ResultRow> ReadStepResults(const QString &searchSql, int sortChoice, const StepResultOptions &o)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     d.rsSearchResults.reset();
     d.rsSearchResults = engineering::row_values::Shared(d.dbSystems)
                             .OpenRecordset(StepResultsQuery(searchSql, sortChoice), dao::RecordsetType::Dynaset);

@@ -123,7 +123,7 @@ std::vector<TypeRow> ReadInDisplayOrder(const std::unique_ptr<dao::Recordset> &s
     table.SetIndex(QStringLiteral("DisplayOrder"));
     try {
         if (table.RecordCount() == 0)
-            throw AppError(3021, QStringLiteral("No current record."));
+            throw errors::AppError(3021, QStringLiteral("No current record."));
         table.MoveFirst();
         for (; !table.Eof(); table.MoveNext())
             rows.push_back(read(table));

@@ -3,7 +3,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/binding/Controls.h"
@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+namespace search {
 
 using texts::LoadLanguageString;
 
@@ -330,3 +332,5 @@ void DetailsWindow::showEvent(QShowEvent *event)
         Activated();
     });
 }
+
+} // namespace search

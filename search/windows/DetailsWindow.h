@@ -21,6 +21,8 @@ namespace binding {
 class UnitMenu;
 }
 
+namespace search {
+
 class DetailsWindow : public QDialog {
     Q_OBJECT
     Q_PROPERTY(bool UsesProfile READ UsesProfile WRITE setUsesProfile)
@@ -106,3 +108,5 @@ private:
     std::array<QLabel *, 5> lblDisplayUnits_{};
     QTreeWidget *lvDuviriDetails_ = nullptr;
 };
+
+} // namespace search

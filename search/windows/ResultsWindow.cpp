@@ -7,7 +7,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/Twips.h"
@@ -38,6 +38,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace search {
 
 using texts::LoadLanguageString;
 
@@ -267,7 +269,7 @@ QString ResultsWindow::ProfileCaption() const { return LoadLanguageString(comple
 
 void ResultsWindow::Load()
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     engineering::row_values::Shared(d.tblMotors).SetIndex(QStringLiteral("MotorID"));
     engineering::row_values::Shared(d.tblAmps).SetIndex(QStringLiteral("AmpID"));
     engineering::row_values::Shared(d.tblSystems).SetIndex(QStringLiteral("Primary"));
@@ -518,7 +520,7 @@ void ResultsWindow::PrintSummary(const QString &reportTemplate)
 {
     if (!reports::ReportSetupConfirm(this))
         return;
-    PDFReport report;
+    reports::PDFReport report;
     report.setStyleFile(QStringLiteral("pdfstyles.rpt"));
     report.setReportFile(reportTemplate);
     report.setOutputDevice(0);
@@ -594,3 +596,5 @@ void ResultsWindow::reject()
 {
     RunGuarded("cmdExit_Click", [this] { cmdExit_Click(); });
 }
+
+} // namespace search

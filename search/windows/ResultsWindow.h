@@ -24,6 +24,8 @@ class QLabel;
 class QPushButton;
 class QTreeWidgetItem;
 
+namespace search {
+
 class ResultsWindow : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QObject *frmCallingForm READ frmCallingForm WRITE setFrmCallingForm)
@@ -158,3 +160,5 @@ private:
     bool leaving_ = false;
     std::vector<Column> columns_;
 };
+
+} // namespace search

@@ -87,7 +87,7 @@ void SearchDetailsShow(std::int32_t systemId, bool usesProfile, bool stepper)
                                               : QStringLiteral("frmSearchDetails"));
     if (!details)
         return;
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     details->setProperty("UsesProfile", usesProfile);
     details->setProperty("SelectedSystem", systemId);
     // The mechanism's own project: tblProjects stays where the tree left it for a mechanism without one.

@@ -1,7 +1,7 @@
 #pragma once
 // Small builders the sizing windows share: a named control, a type list, a list entry chosen by its text,
 // and a type list shown in its widget and read back from it.
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/tags/Tag.h"
 #include "search/sizing/TypeLists.h"

@@ -4,7 +4,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/LanguageFollow.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/tags/Tag.h"
@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 
 #include <memory>
+
+namespace search {
 
 using texts::LoadLanguageString;
 using search::Named;
@@ -223,3 +225,5 @@ void SizingSearchWindow::cmdSearch_Click()
     running_ = false;
     cmdSearch_->setEnabled(true);
 }
+
+} // namespace search

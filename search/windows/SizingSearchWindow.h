@@ -20,6 +20,8 @@ class QListWidget;
 class QPushButton;
 class QVBoxLayout;
 
+namespace search {
+
 class SizingSearchWindow : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QObject *frmCallingForm READ frmCallingForm WRITE setFrmCallingForm)
@@ -118,3 +120,5 @@ private:
     bool running_ = false;
     bool setupFailed_ = false;
 };
+
+} // namespace search

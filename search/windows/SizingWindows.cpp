@@ -14,6 +14,8 @@
 #include "search/windows/frmStepSearchDetails.h"
 #include "search/windows/frmStepSearchResults.h"
 
+namespace search {
+
 void RegisterSizingWindows()
 {
     ui::WindowRegistry &windows = ui::Windows();
@@ -43,3 +45,5 @@ void RegisterSizingWindows()
     windows.Register(QStringLiteral("frmSearchDetails"),
                      [](QWidget *parent) -> QWidget * { return new frmSearchDetails(parent); });
 }
+
+} // namespace search

@@ -4,7 +4,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/sizing/ActuatorSizing.h"
 #include "search/sizing/SizingSession.h"
@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
+
+namespace search {
 
 using search::Named;
 
@@ -340,3 +342,5 @@ void frmActuatorSearch::SearchRun()
     ui::BusyPointer hourglass;
     search::ActuatorSearchRun(State().BrakeDuringDwell, this);
 }
+
+} // namespace search

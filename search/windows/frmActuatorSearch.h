@@ -14,6 +14,8 @@ class QLabel;
 class QListWidget;
 class QRadioButton;
 
+namespace search {
+
 class frmActuatorSearch : public SizingSearchWindow {
     Q_OBJECT
     Q_PROPERTY(bool IncludeObsolete READ IncludeObsolete WRITE setIncludeObsolete)
@@ -83,3 +85,5 @@ private:
     QLabel *lblWithDutyCycle_ = nullptr, *lblWithDuviriProfile_ = nullptr;
     QListWidget *lstSystems_ = nullptr;
 };
+
+} // namespace search

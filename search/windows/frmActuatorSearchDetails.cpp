@@ -1,12 +1,14 @@
 #include "search/windows/frmActuatorSearchDetails.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/sizing/SizingSession.h"
 
 #include <QLabel>
+
+namespace search {
 
 using texts::LoadLanguageString;
 
@@ -77,3 +79,5 @@ void frmActuatorSearchDetails::Activated()
 {
     SetText("lblBrakeAppliedMessage", search::BrakeAppliedMessage(search::Session().actuator.BrakeDuringDwell));
 }
+
+} // namespace search

@@ -6,6 +6,8 @@
 // and fills the window.
 #include "search/windows/DetailsWindow.h"
 
+namespace search {
+
 class frmActuatorSearchDetails : public DetailsWindow {
     Q_OBJECT
     Q_PROPERTY(bool CustomMode READ CustomMode WRITE setCustomMode)
@@ -26,3 +28,5 @@ private:
     bool customMode_ = false;
     bool systemFound_ = false;
 };
+
+} // namespace search

@@ -6,7 +6,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/win/WinServices.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/lists/ListHelpers.h"
 #include "common/windows/texts/ShowNotice.h"
@@ -21,6 +21,8 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QPushButton>
+
+namespace search {
 
 using texts::LoadLanguageString;
 using search::Session;
@@ -133,7 +135,7 @@ void frmActuatorSearchResults::cmdNTCurve_Click()
     const std::int32_t systemId = SelectedSystemId();
     if (systemId < 0)
         return;
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     dao::Recordset &systems = engineering::row_values::Shared(d.tblSystems);
     if (!search::row_read::SeekId(systems, systemId)) {
         ui::MsgBox(LoadLanguageString(2602) + QStringLiteral("-") + Current().CurrentSystemName, ui::Buttons::OK,
@@ -167,3 +169,5 @@ void frmActuatorSearchResults::cmdExit_Click()
 {
     Leave(frmCallingForm() ? frmCallingForm() : ui::OpenWindow(QStringLiteral("frmActuatorSearch")));
 }
+
+} // namespace search

@@ -5,6 +5,8 @@
 // frmCallingForm (the actuator sizing window) and shows it.
 #include "search/windows/ResultsWindow.h"
 
+namespace search {
+
 class frmActuatorSearchResults : public ResultsWindow {
     Q_OBJECT
 
@@ -28,3 +30,5 @@ protected:
     int SortChoiceOf(const QString &columnKey) const override;
     QString ProfileCaption() const override;
 };
+
+} // namespace search

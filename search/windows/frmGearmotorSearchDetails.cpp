@@ -1,9 +1,11 @@
 #include "search/windows/frmGearmotorSearchDetails.h"
 
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "search/sizing/SizingSession.h"
 
 #include <QLabel>
+
+namespace search {
 
 using texts::LoadLanguageString;
 
@@ -44,3 +46,5 @@ void frmGearmotorSearchDetails::Shown(const search::KindDetails &details)
         Label(name)->setVisible(details.accelTorque);
     Label("lblRatioTa")->setVisible(true);
 }
+
+} // namespace search

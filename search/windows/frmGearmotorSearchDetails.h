@@ -4,6 +4,8 @@
 // last search, and the torque required at every profile point.
 #include "search/windows/DetailsWindow.h"
 
+namespace search {
+
 class frmGearmotorSearchDetails : public DetailsWindow {
     Q_OBJECT
 
@@ -14,3 +16,5 @@ protected:
     search::KindDetails Compute() override;
     void Shown(const search::KindDetails &details) override;
 };
+
+} // namespace search

@@ -3,7 +3,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
@@ -15,6 +15,8 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+
+namespace search {
 
 using texts::LoadLanguageString;
 using search::Session;
@@ -111,3 +113,5 @@ void frmGearmotorSearchResults::cmdNTCurve_Click()
 }
 
 void frmGearmotorSearchResults::cmdPrintSearchResults_Click() { PrintSummary(QStringLiteral("SRCHSMRY.RPT")); }
+
+} // namespace search

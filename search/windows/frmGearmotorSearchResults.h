@@ -4,6 +4,8 @@
 // and voltage filters; the selection stores the gearmotor criteria with the mechanism.
 #include "search/windows/ResultsWindow.h"
 
+namespace search {
+
 class frmGearmotorSearchResults : public ResultsWindow {
     Q_OBJECT
 
@@ -23,3 +25,5 @@ protected:
     void RowClick(bool refresh) override;
     int SortChoiceOf(const QString &columnKey) const override;
 };
+
+} // namespace search

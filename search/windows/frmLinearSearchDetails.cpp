@@ -1,9 +1,11 @@
 #include "search/windows/frmLinearSearchDetails.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "search/SingleSystemProcedures.h"
+
+namespace search {
 
 using texts::LoadLanguageString;
 
@@ -47,3 +49,5 @@ void frmLinearSearchDetails::setSelectedSystem(int systemId)
 search::KindDetails frmLinearSearchDetails::Compute() { return search::LinearDetails(SelectedSystem()); }
 
 void frmLinearSearchDetails::Shown(const search::KindDetails &details) { setCustomMode(details.customMode); }
+
+} // namespace search

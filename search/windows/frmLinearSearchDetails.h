@@ -5,6 +5,8 @@
 // (storing the point forces and the mechanism's regeneration figures) and fills the window.
 #include "search/windows/DetailsWindow.h"
 
+namespace search {
+
 class frmLinearSearchDetails : public DetailsWindow {
     Q_OBJECT
     Q_PROPERTY(bool CustomMode READ CustomMode WRITE setCustomMode)
@@ -24,3 +26,5 @@ protected:
 private:
     bool customMode_ = false;
 };
+
+} // namespace search

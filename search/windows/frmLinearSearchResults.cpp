@@ -4,7 +4,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/lists/ColorRows.h"
 #include "common/windows/texts/ShowNotice.h"
@@ -16,6 +16,8 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+
+namespace search {
 
 using texts::LoadLanguageString;
 using search::Session;
@@ -184,3 +186,5 @@ void frmLinearSearchResults::cmdExit_Click()
     setFrmCallingForm(nullptr);
     Leave(back);
 }
+
+} // namespace search

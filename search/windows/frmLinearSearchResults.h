@@ -4,6 +4,8 @@
 // linear filter are blue while all rows are shown. The search run sets frmCallingForm and shows it.
 #include "search/windows/ResultsWindow.h"
 
+namespace search {
+
 class frmLinearSearchResults : public ResultsWindow {
     Q_OBJECT
     Q_PROPERTY(bool ShowAllRecords READ ShowAllRecords WRITE setShowAllRecords)
@@ -41,3 +43,5 @@ private:
     int sortColumn_ = 7;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };
+
+} // namespace search

@@ -6,7 +6,7 @@
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/tags/Tag.h"
@@ -37,6 +37,8 @@
 #include <optional>
 #include <tuple>
 #include <utility>
+
+namespace search {
 
 using texts::LoadLanguageString;
 using search::Session;
@@ -743,7 +745,7 @@ bool frmSearch::SetupFromMechanism()
 {
     bool ready = false;
     errors::Guard(errors::ProcIn(QStringLiteral("SearchSetup"), this), [&] {
-        SharedDatabases &d = Databases();
+        database::SharedDatabases &d = Databases();
         dao::Recordset &mechanisms = engineering::row_values::Shared(d.tblLeadScrews);
         const QString mechType = mechanisms.Get(QStringLiteral("MechType")).toString();
 
@@ -863,3 +865,5 @@ void frmSearch::SearchRun()
         results->show();
     });
 }
+
+} // namespace search

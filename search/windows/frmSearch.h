@@ -18,6 +18,8 @@ class QLineEdit;
 class QListWidget;
 class QRadioButton;
 
+namespace search {
+
 class frmSearch : public SizingSearchWindow {
     Q_OBJECT
     Q_PROPERTY(bool LinearMode READ LinearMode WRITE setLinearMode)
@@ -95,3 +97,5 @@ private:
     QListWidget *lstSystems_ = nullptr, *lstDCServo_ = nullptr, *lstSteppers_ = nullptr, *lstGearmotors_ = nullptr,
                 *lstADSystems_ = nullptr, *lstQTW_ = nullptr, *lstLinear_ = nullptr;
 };
+
+} // namespace search

@@ -1,10 +1,12 @@
 #include "search/windows/frmSearchDetails.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "search/sizing/SizingSession.h"
 
 #include <QLabel>
+
+namespace search {
 
 using texts::LoadLanguageString;
 
@@ -134,3 +136,5 @@ void frmSearchDetails::Shown(const search::KindDetails &)
     SetGroupVisible("MotorOnly", motorOnlyMotor_);
     SetGroupVisible("DCServo", dcServoCurrents_);
 }
+
+} // namespace search

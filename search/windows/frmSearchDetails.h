@@ -6,6 +6,8 @@
 // SelectedSystem (which recomputes and fills), then show it.
 #include "search/windows/DetailsWindow.h"
 
+namespace search {
+
 class frmSearchDetails : public DetailsWindow {
     Q_OBJECT
     Q_PROPERTY(int AltTemp READ AltTemp WRITE setAltTemp)
@@ -31,3 +33,5 @@ private:
     bool motorOnlyMotor_ = false;
     bool dcServoCurrents_ = false;
 };
+
+} // namespace search

@@ -4,7 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
@@ -16,6 +16,8 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+
+namespace search {
 
 using texts::LoadLanguageString;
 using search::Session;
@@ -121,3 +123,5 @@ void frmSearchResults::cmdNTCurve_Click()
 }
 
 void frmSearchResults::cmdPrintSearchResults_Click() { PrintSummary(QStringLiteral("SRCHSMRY.RPT")); }
+
+} // namespace search

@@ -5,6 +5,8 @@
 // MotorOnlySearch, then shows it; it fills itself when first shown.
 #include "search/windows/ResultsWindow.h"
 
+namespace search {
+
 class frmSearchResults : public ResultsWindow {
     Q_OBJECT
     Q_PROPERTY(bool MotorOnlySearch READ MotorOnlySearch WRITE setMotorOnlySearch)
@@ -31,3 +33,5 @@ protected:
 private:
     bool motorOnly_ = false;
 };
+
+} // namespace search

@@ -3,7 +3,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace search {
 
 using texts::LoadLanguageString;
 
@@ -169,3 +171,5 @@ void frmSelectionCriteria::cmdSave_Click()
         accept();
     });
 }
+
+} // namespace search

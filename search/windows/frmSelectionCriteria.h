@@ -6,6 +6,8 @@
 
 class QLineEdit;
 
+namespace search {
+
 class frmSelectionCriteria : public QDialog {
     Q_OBJECT
 public:
@@ -20,3 +22,5 @@ private:
     void BuildControls();
     bool MarginLeft(QLineEdit *box); // false when the box's text was refused
 };
+
+} // namespace search

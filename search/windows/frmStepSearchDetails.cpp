@@ -1,6 +1,8 @@
 #include "search/windows/frmStepSearchDetails.h"
 
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
+
+namespace search {
 
 using texts::LoadLanguageString;
 
@@ -21,3 +23,5 @@ frmStepSearchDetails::frmStepSearchDetails(QWidget *parent)
 {}
 
 search::KindDetails frmStepSearchDetails::Compute() { return search::StepDetails(SelectedSystem(), UsesProfile()); }
+
+} // namespace search

@@ -4,6 +4,8 @@
 // with or without the profile first.
 #include "search/windows/DetailsWindow.h"
 
+namespace search {
+
 class frmStepSearchDetails : public DetailsWindow {
     Q_OBJECT
 
@@ -13,3 +15,5 @@ public:
 protected:
     search::KindDetails Compute() override;
 };
+
+} // namespace search

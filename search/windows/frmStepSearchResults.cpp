@@ -3,7 +3,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
@@ -15,6 +15,8 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+
+namespace search {
 
 using texts::LoadLanguageString;
 using search::Session;
@@ -44,7 +46,7 @@ frmStepSearchResults::frmStepSearchResults(QWidget *parent)
 
 void frmStepSearchResults::Load()
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     engineering::row_values::Shared(d.tblStepMotors).SetIndex(QStringLiteral("MotorID"));
     engineering::row_values::Shared(d.tblStepAmps).SetIndex(QStringLiteral("AmpID"));
     engineering::row_values::Shared(d.tblStepSystems).SetIndex(QStringLiteral("Primary"));
@@ -108,3 +110,5 @@ void frmStepSearchResults::cmdNTCurve_Click()
 }
 
 void frmStepSearchResults::cmdPrintSearchResults_Click() { PrintSummary(QStringLiteral("STEPSRCHSMRY.RPT")); }
+
+} // namespace search

@@ -3,6 +3,8 @@
 // inertia ratio; the selection stores the step filters with the mechanism.
 #include "search/windows/ResultsWindow.h"
 
+namespace search {
+
 class frmStepSearchResults : public ResultsWindow {
     Q_OBJECT
 
@@ -23,3 +25,5 @@ protected:
     int SortChoiceOf(const QString &columnKey) const override;
     bool StepSpecs() const override { return true; }
 };
+
+} // namespace search

@@ -3,7 +3,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Types.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "mechanisms/recalc/MechanismRecalculate.h"
 #include "shell/exchange/ExchangeSections.h"
@@ -402,9 +402,9 @@ QString ImportedMechanismName(std::int32_t mechId)
 } // namespace
 
 ExchangeError::ExchangeError(int line, const QString &reason)
-    : AppError(ErrorNumbers::InvalidProcedureCall,
-               line > 0 ? QStringLiteral("Line %1: %2.").arg(line).arg(reason) : reason + QLatin1Char('.'),
-               QStringLiteral("ExchangeImport")),
+    : errors::AppError(ErrorNumbers::InvalidProcedureCall,
+                       line > 0 ? QStringLiteral("Line %1: %2.").arg(line).arg(reason) : reason + QLatin1Char('.'),
+                       QStringLiteral("ExchangeImport")),
       line_(line), reason_(reason)
 {}
 

@@ -21,7 +21,7 @@ namespace shell {
 // Longest line the reader accepts, in bytes.
 inline constexpr qsizetype MaxLineBytes = 64 * 1024;
 
-class ExchangeError : public AppError {
+class ExchangeError : public errors::AppError {
 public:
     ExchangeError(int line, const QString &reason);
     int Line() const { return line_; } // 0: the file as a whole

@@ -23,7 +23,7 @@ bool Matches(const QString &stored, const QString &answer)
 
 int FlagsFromAnswer(const QString &answer)
 {
-    ModeFlags &flags = Flags();
+    state::ModeFlags &flags = Flags();
     const struct {
         const char *key;
         bool &flag;

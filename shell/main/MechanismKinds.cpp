@@ -1,6 +1,6 @@
 #include "shell/main/MechanismKinds.h"
 
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 
 QString shell::MechanismCommand::MechType() const
 {

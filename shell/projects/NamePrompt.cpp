@@ -2,7 +2,7 @@
 
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "shell/projects/ProjectStore.h"
 
 namespace shell {

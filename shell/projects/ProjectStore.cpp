@@ -5,7 +5,7 @@
 #include "platform/dao/Sql.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Value.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "shell/projects/MechanismTables.h"
 #include "shell/projects/RowCopy.h"

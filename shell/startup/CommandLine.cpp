@@ -2,6 +2,8 @@
 
 #include "foundation/state/AppState.h"
 
+namespace shell {
+
 QString CommandLineString(const QStringList &arguments) { return arguments.mid(1).join(QLatin1Char(' ')); }
 
 CommandLineOptions ParseCommandLine(const QString &commandLine)
@@ -25,3 +27,5 @@ void ApplyCommandLine(const QString &commandLine, const CommandLineOptions &opti
     Flags().NoMu = options.NoMu;
     Flags().NoSupers = options.NoSupers;
 }
+
+} // namespace shell

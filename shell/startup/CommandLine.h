@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace shell {
+
 struct CommandLineOptions {
     bool DeveloperMode = false; // "GLAVIRON"
     bool Compact = false;       // "COMPACT": compact both databases and end
@@ -22,3 +24,5 @@ CommandLineOptions ParseCommandLine(const QString &commandLine);
 
 // Sets the shared flags the command line decides and keeps the string in Program().CommandLine.
 void ApplyCommandLine(const QString &commandLine, const CommandLineOptions &options);
+
+} // namespace shell

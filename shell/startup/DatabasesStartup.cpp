@@ -3,7 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/errors/ToldError.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "catalog_mods/ModsTemplate.h"
 #include "shell/projects/ProjectStore.h"
@@ -36,10 +36,10 @@ bool ProgramDatabasesOpen(const texts::Tell &tell)
         // Only the catalog modification tool needs the template: a failure is told, start-up goes on.
         errors::Guard(QStringLiteral("Main"), [] { catalog_mods::TemplateCreateMissing(); });
         return true;
-    } catch (const ToldError &) {
+    } catch (const errors::ToldError &) {
         database::DatabasesClose();
         return false;
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         number = e.Number();
         description = e.Description();
     } catch (const std::exception &e) {

@@ -5,8 +5,8 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "common/files/DefaultFriction.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/texts/MessageTexts.h"
-#include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/texts/ShowNotice.h"
@@ -76,15 +76,15 @@ int RunProgram(int &argc, char **argv)
     Program().AppFolder = folder;
     QDir::setCurrent(folder);
 
-    const QString commandLine = CommandLineString(QCoreApplication::arguments());
-    const CommandLineOptions options = ParseCommandLine(commandLine);
+    const QString commandLine = shell::CommandLineString(QCoreApplication::arguments());
+    const shell::CommandLineOptions options = shell::ParseCommandLine(commandLine);
     ApplyCommandLine(commandLine, options);
     RegisterShellWindows();
     database::MaintenanceStepsInstall(texts::ShowNotice);
     if (options.Compact || options.Repair)
         return database::RunCommandLineMaintenance(options.Compact, options.Repair, texts::ShowNotice);
 
-    files::DefaultFrictionGet();
+    common_files::DefaultFrictionGet();
 
     shell::frmOpeningScreen splash;
     splash.ShowAndPaint();

@@ -4,7 +4,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/printer/TextPrinter.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/FormCenter.h"
 
 #include <QHBoxLayout>
@@ -65,7 +65,7 @@ void frmSystemTypesNotUpdated::cmdPrint_Click()
             printer->SetFont(QString(), 12);
             printer->Print(PrintText());
             printer->EndDoc();
-        } catch (const AppError &error) {
+        } catch (const errors::AppError &error) {
             // A missing or failing printer is the user's to mend, not a fault of the program.
             if (error.Number() != ErrorNumbers::PrinterError)
                 throw;

@@ -127,7 +127,7 @@ TEST_F(UnitsOnFields, FieldUnitsChangeFromTheStoredFieldConvertsNullAsZero)
     binding::FieldUnitsChange(window.lblMass, &window, QStringLiteral("kg"), rs.get());
     EXPECT_EQ(window.txtMass->text(), "2.0");
     window.txtLength->setText(QStringLiteral("abc"));
-    EXPECT_THROW(binding::FieldUnitsChange(window.lblLength, &window, QStringLiteral("in")), AppError);
+    EXPECT_THROW(binding::FieldUnitsChange(window.lblLength, &window, QStringLiteral("in")), errors::AppError);
 }
 
 TEST_F(UnitsOnFields, TheDefaultItemIsCheckedForTheSavedDefault)

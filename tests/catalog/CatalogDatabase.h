@@ -12,7 +12,7 @@
 class CatalogDatabase {
 public:
     dao::Database &Db() { return *Databases().dbSystems; }
-    SharedDatabases &Shared() { return Databases(); }
+    database::SharedDatabases &Shared() { return Databases(); }
     void Execute(const QString &sql, const QVariantList &params = {});
     // A table recordset on table with the index set.
     std::unique_ptr<dao::Recordset> Table(const QString &table, const QString &index);

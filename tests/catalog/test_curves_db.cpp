@@ -351,7 +351,7 @@ TEST_F(CurveTablesTest, LinearPointIsSeenInNewtonsAndMetresPerSecond)
     EXPECT_FLOAT_EQ(linear.F(), 44.482216f);
     EXPECT_EQ(linear.N(), 0.25f);
     point->setSngSpeedUnits(QStringLiteral("RPM       "));
-    EXPECT_THROW((void)linear.N(), AppError);
+    EXPECT_THROW((void)linear.N(), errors::AppError);
 }
 
 } // namespace

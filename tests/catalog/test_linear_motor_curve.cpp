@@ -211,7 +211,7 @@ TEST_F(LinearMotorCurveTest, AMotorWithoutForceConstantFailsThePeakCurveWithAnEr
     linear.setKb(50);
     linear.setInductance(20);
     linear.setInductanceUnits(QStringLiteral("mH"));
-    EXPECT_THROW(engineering::LinearCurveCalculate(0.001f, 240.0f, linear, 20.0f, true), AppError);
+    EXPECT_THROW(engineering::LinearCurveCalculate(0.001f, 240.0f, linear, 20.0f, true), errors::AppError);
 }
 
 } // namespace

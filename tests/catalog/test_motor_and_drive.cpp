@@ -45,11 +45,11 @@ TEST_F(MotorViewTest, ContinuousCurrentWithoutForceConstantRaisesInsteadOfInfini
     try {
         (void)linear.Ic();
         FAIL() << "no error";
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         EXPECT_EQ(e.Number(), ErrorNumbers::DivisionByZero);
     }
     motor.setTc(0);
-    EXPECT_THROW((void)linear.Ic(), AppError);
+    EXPECT_THROW((void)linear.Ic(), errors::AppError);
 }
 
 TEST_F(MotorViewTest, InductanceIsGivenInMillihenries)
@@ -62,7 +62,7 @@ TEST_F(MotorViewTest, InductanceIsGivenInMillihenries)
     motor.setInductanceUnits(QStringLiteral("H         "));
     EXPECT_FLOAT_EQ(linear.L(), 12500.0f);
     motor.setInductanceUnits(QString());
-    EXPECT_THROW((void)linear.L(), AppError);
+    EXPECT_THROW((void)linear.L(), errors::AppError);
 }
 
 TEST(DriveRatings, CurrentRatingsFollowTheStoredCurrents)

@@ -286,10 +286,10 @@ TEST_F(PerfCurveTest, CollectionMembersRaiseForPositionsAndKeysThatDoNotExist)
     catalog::PerfCurve curve;
     curve.Add(MakePoint({0, "mm/s", 10, "N"}), QStringLiteral("start"));
     EXPECT_EQ(curve.Item(QStringLiteral("START")), curve.Item(1));
-    EXPECT_THROW(curve.Add(MakePoint({1, "mm/s", 1, "N"}), QStringLiteral("Start")), AppError);
-    EXPECT_THROW(curve.Item(2), AppError);
-    EXPECT_THROW(curve.Item(0), AppError);
-    EXPECT_THROW(curve.Remove(QStringLiteral("end")), AppError);
+    EXPECT_THROW(curve.Add(MakePoint({1, "mm/s", 1, "N"}), QStringLiteral("Start")), errors::AppError);
+    EXPECT_THROW(curve.Item(2), errors::AppError);
+    EXPECT_THROW(curve.Item(0), errors::AppError);
+    EXPECT_THROW(curve.Remove(QStringLiteral("end")), errors::AppError);
     curve.Remove(QStringLiteral("start"));
     EXPECT_EQ(curve.Count(), 0);
 }

@@ -88,8 +88,8 @@ inline QString At(dao::Recordset &rs, const char *field)
 // stays the fixture's).
 inline void ResetSharedState()
 {
-    Flags() = ModeFlags();
-    Current() = CurrentIds();
+    Flags() = state::ModeFlags();
+    Current() = state::CurrentIds();
     catalog_admin::ResetCatalogEdit();
 }
 

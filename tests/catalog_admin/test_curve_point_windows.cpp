@@ -306,7 +306,7 @@ TEST(SmallChartObject, TakesTheCurvePlottersPointsByName)
     try {
         chart.Let("ThisSet", std::int16_t(0));
         ADD_FAILURE() << "set 0 taken";
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         EXPECT_EQ(e.Number(), 9);
     }
 }

@@ -2,7 +2,7 @@
 // chart, Solve, the custom mode, the large window, the peak computation, the alternate-temperature panel
 // and the curve copy.
 #include "platform/dao/Database.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "database/Databases.h"

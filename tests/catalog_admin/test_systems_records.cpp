@@ -65,10 +65,10 @@ TEST_F(TypeListTest, StepTypesKnowNoKindAndAFailedWalkKeepsWhatItFound)
     EXPECT_THROW(AdmittedTypes(*Databases().tblStepSystemTypes, true, filters, "ALL", 0,
                                [&](const TypeEntry &e) {
                                    if (!entries.empty())
-                                       throw AppError(7, QStringLiteral("Out of memory"));
+                                       throw errors::AppError(7, QStringLiteral("Out of memory"));
                                    entries.push_back(e);
                                }),
-                 AppError);
+                 errors::AppError);
     EXPECT_EQ(Names(entries), (QStringList{"1:SM 24"}));
     EXPECT_EQ(Databases().tblStepSystemTypes->Index(), "SystemTypeID");
 }
@@ -125,7 +125,7 @@ TEST_F(SystemsListTest, ANamelessSystemStopsTheListAfterTheOnesBeforeIt)
     QStringList names;
     EXPECT_THROW(
         ListSystems(*Databases().dbSystems, false, 300, false, true, [&](const SystemEntry &e) { names << e.name; }),
-        AppError);
+        errors::AppError);
     EXPECT_EQ(names, QStringList{"Alpha"});
 }
 

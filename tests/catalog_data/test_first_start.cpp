@@ -41,7 +41,7 @@ protected:
 
 TEST_F(FreshProgramFolder, OpensOnTheDemoCatalogWithEmptyProjects)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     ASSERT_TRUE(d.IsOpen());
     EXPECT_GT(d.tblSystems->RecordCount(), 0);
     EXPECT_GT(d.tblStepSystems->RecordCount(), 0);
@@ -55,7 +55,7 @@ TEST_F(FreshProgramFolder, OpensOnTheDemoCatalogWithEmptyProjects)
 
 TEST_F(FreshProgramFolder, EveryUnitCodeOfTheCatalogConvertsToItsSiUnit)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     const units::ScopedUnitTableSource units(
         {[] { return Databases().tblUnitTypes.get(); }, [] { return Databases().tblConversions.get(); }});
     // code -> the SI unit of its family and how many of those one unit is

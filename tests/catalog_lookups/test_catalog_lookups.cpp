@@ -22,7 +22,7 @@ class LookupsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SharedDatabases &d = Databases();
+        database::SharedDatabases &d = Databases();
         auto add = [&](const char *table, const QVariantMap &values) {
             fixtures::AddRow(*d.dbSystems, QString::fromLatin1(table), values);
         };
@@ -68,7 +68,7 @@ protected:
 
 TEST_F(LookupsTest, WithoutACurrentSystemOnlyTheDriveAndMotorFindersAnswerYesAndNothingMoves)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     d.tblAmps->Seek("=", {4});
     d.tblMotors->Seek("=", {8});
     SetCurrent(101, QString());
@@ -102,7 +102,7 @@ TEST_F(LookupsTest, KindTestsReadTheFlagsOfTheSystemsType)
 
 TEST_F(LookupsTest, FindersPositionTheProductOrTellWhatIsMissing)
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     struct Case {
         const char *name;
         std::int32_t system;

@@ -118,7 +118,7 @@ TEST_F(HeaderTest, AWindowWithoutTheHeaderControlsRaisesToTheCaller)
 {
     ShowMechanism({});
     QWidget bare;
-    EXPECT_THROW(catalog_lookups::ProjectHeaderFill(&bare), AppError);
+    EXPECT_THROW(catalog_lookups::ProjectHeaderFill(&bare), errors::AppError);
 }
 
 // --- chart ---------------------------------------------------------------------------------------

@@ -26,7 +26,7 @@ class RecordWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SharedDatabases &d = Databases();
+        database::SharedDatabases &d = Databases();
         auto add = [&](const char *table, const QVariantMap &values) {
             fixtures::AddRow(*d.dbSystems, QString::fromLatin1(table), values);
         };
@@ -48,7 +48,7 @@ protected:
         fixtures::AddSystem(103, "Linear", 1, {{"MotorID", 9}, {"AmpID", 4}});
         add("StepSystems", {{"SystemID", 100}, {"MotorID", 71}, {"AmpID", 3}});
 
-        SharedDatabases *shared = &d;
+        database::SharedDatabases *shared = &d;
         const std::pair<const char *, std::function<QString()>> windows[] = {
             {"frmAmpSpecs", [shared] { return RowOf(*shared->tblAmps, "lngAmpID"); }},
             {"frmStepAmpSpecs", [shared] { return RowOf(*shared->tblStepAmps, "lngAmpID"); }},

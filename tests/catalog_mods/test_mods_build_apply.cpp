@@ -337,7 +337,7 @@ private:
     {
         steps << QString::fromLatin1(what);
         if (steps.size() == failAt_)
-            throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("refused"));
+            throw errors::AppError(ErrorNumbers::PathFileAccess, QStringLiteral("refused"));
     }
     int failAt_;
 };

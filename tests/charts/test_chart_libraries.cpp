@@ -230,7 +230,8 @@ TEST_F(ChartFixture, ReleasingAMouseButtonRaisesMouseUp)
     EXPECT_EQ(seen.y, 45);
 
     // A handler that fails does not take the control's event handling down with it.
-    curve.OnMouseUp([](std::int16_t &, std::int16_t &, float &, float &) { throw AppError(5, QStringLiteral("bad")); });
+    curve.OnMouseUp(
+        [](std::int16_t &, std::int16_t &, float &, float &) { throw errors::AppError(5, QStringLiteral("bad")); });
     EXPECT_NO_THROW(QApplication::sendEvent(surface, &release));
 }
 

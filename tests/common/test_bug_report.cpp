@@ -75,7 +75,7 @@ TEST(BugLogFile, UnwritableFolderRaisesAnError)
     try {
         AppendToBugLog(QStringLiteral("/nonexistent/folder"), QStringLiteral("x\r\n"));
         FAIL() << "no error raised";
-    } catch (const AppError &error) {
+    } catch (const errors::AppError &error) {
         EXPECT_EQ(error.Number(), ErrorNumbers::PathFileAccess);
         EXPECT_TRUE(error.Description().contains(QStringLiteral("buglog.txt")));
     }

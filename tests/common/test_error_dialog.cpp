@@ -233,8 +233,9 @@ TEST_F(ErrorDialog, GuardReportsWhateverTheBodyThrows)
     for (int i = 0; i < 3; ++i)
         ExpectErrorReport(dialogs, reports);
 
-    EXPECT_FALSE(Guard(QStringLiteral("cmdSave_Click in frmLeadScrewMain"),
-                       [] { throw AppError(3022, QStringLiteral("Duplicate key"), QStringLiteral("Update")); }));
+    EXPECT_FALSE(Guard(QStringLiteral("cmdSave_Click in frmLeadScrewMain"), [] {
+        throw errors::AppError(3022, QStringLiteral("Duplicate key"), QStringLiteral("Update"));
+    }));
     EXPECT_FALSE(Guard(QStringLiteral("Load"), [] { throw std::runtime_error("bad state"); }));
     EXPECT_FALSE(Guard(QStringLiteral("Unload"), [] { throw 42; }));
     bool ran = false;

@@ -145,7 +145,7 @@ TEST_F(CurveBuilder, TheTorqueLimitFollowsTheCoefficientAndExponent)
 
 TEST_F(CurveBuilder, ALeadOfZeroIsRefused)
 {
-    EXPECT_THROW(curves::GenerateBuilderCurves(10, ScrewOf("Actuators", {{"sngLead", 0.0}})), AppError);
+    EXPECT_THROW(curves::GenerateBuilderCurves(10, ScrewOf("Actuators", {{"sngLead", 0.0}})), errors::AppError);
 }
 
 TEST_F(CurveBuilder, SavedRowsReplaceTheSystemsCurvesCleaned)

@@ -121,7 +121,7 @@ TEST_F(CurveDataSetsTest, NullValuesOfTheContinuousCurveHaveDefaults)
 TEST_F(CurveDataSetsTest, AnUnknownUnitStopsTheLoaderAtItsStage)
 {
     AddCurve("PeakCurves", 5, 1, {{"sngSpeedUnits", "furlongs"}});
-    EXPECT_THROW(curves::PeakCurveSet(5, "RPM", "N-m", false, true, stage), AppError);
+    EXPECT_THROW(curves::PeakCurveSet(5, "RPM", "N-m", false, true, stage), errors::AppError);
     EXPECT_EQ(stage, "Converting speed value");
 }
 

@@ -70,9 +70,9 @@ TEST(PeakCurveFormulas, NoRootAboveTheVoltageLimitAndFaultsThatRaise)
     // Far above the speed the bus can reach the quadratic has no root: no current, no error.
     EXPECT_EQ(curves::HotCurrent(320, 60, 50000, 2, 10, 8), 0.0f);
     // No resistance at standstill: A = 0.
-    EXPECT_THROW(curves::ColdCurrent(320, 60, 0, 0, 10, 8), AppError);
+    EXPECT_THROW(curves::ColdCurrent(320, 60, 0, 0, 10, 8), errors::AppError);
     // A limit of 0 with a positive current.
-    EXPECT_THROW(curves::HotTorque(1, 10, 1.2f, 0, 0, 1, 0, 0), AppError);
+    EXPECT_THROW(curves::HotTorque(1, 10, 1.2f, 0, 0, 1, 0, 0), errors::AppError);
 }
 
 TEST(PeakCurveCompute, AgreesWithTheHandCalculationAtThreeSpeeds)

@@ -20,51 +20,51 @@ using testsupport::ErrorOf;
 namespace {
 
 struct Expected {
-    std::unique_ptr<dao::Recordset> SharedDatabases::*member;
+    std::unique_ptr<dao::Recordset> database::SharedDatabases::*member;
     const char *table;
     const char *index;
 };
 
 const Expected kShared[] = {
-    {&SharedDatabases::tblProjects, "Projects", "Primary"},
-    {&SharedDatabases::tblLeadScrews, "LeadScrews", "Primary"},
-    {&SharedDatabases::tblUnitTypes, "UnitTypes", "UnitType"},
-    {&SharedDatabases::tblConversions, "Conversions", "UnitsFrom"},
-    {&SharedDatabases::tblProfiles, "Profiles", "MechID"},
-    {&SharedDatabases::tblProfilePoints, "ProfilePoints", "ProfileID"},
-    {&SharedDatabases::tblMotors, "Motors", "MotorID"},
-    {&SharedDatabases::tblStepMotors, "StepMotors", "MotorID"},
-    {&SharedDatabases::tblAmps, "Amps", "AmpID"},
-    {&SharedDatabases::tblActuators, "Actuators", "lngActuatorID"},
-    {&SharedDatabases::tblSlides, "Slides", "lngSlideID"},
-    {&SharedDatabases::tblStepAmps, "StepAmps", "AmpID"},
-    {&SharedDatabases::tblSystemTypes, "SystemTypes", "SystemTypeID"},
-    {&SharedDatabases::tblStepSystemTypes, "StepSystemTypes", "SystemTypeID"},
-    {&SharedDatabases::tblAmpTypes, "AmpTypes", "AmpType"},
-    {&SharedDatabases::tblSystems, "Systems", "Primary"},
-    {&SharedDatabases::tblStepSystems, "StepSystems", "Primary"},
-    {&SharedDatabases::tblContinuousCurves, "ContinuousCurves", "SystemID"},
-    {&SharedDatabases::tblPeakCurves, "PeakCurves", "SystemID"},
-    {&SharedDatabases::tblStepCurves, "StepCurves", "PointID"},
-    {&SharedDatabases::tblAltTempCurves, "AltTempCurves", "SystemID"},
-    {&SharedDatabases::tblCylinders, "Cylinders", "CylinderID"},
-    {&SharedDatabases::tblCoupling1, "Coupling1", "CylinderID"},
-    {&SharedDatabases::tblCoupling2, "Coupling2", "CylinderID"},
-    {&SharedDatabases::tblDiscs, "Discs", "CylinderID"},
-    {&SharedDatabases::tblConveyorRolls, "ConveyorRolls", "CylinderID"},
-    {&SharedDatabases::tblPinions, "Pinions", "CylinderID"},
-    {&SharedDatabases::tblDriveRolls, "DriveRolls", "CylinderID"},
-    {&SharedDatabases::tblDrivenRolls, "DrivenRolls", "CylinderID"},
-    {&SharedDatabases::tblType1Rolls, "Type1Rolls", "CylinderID"},
-    {&SharedDatabases::tblType2Rolls, "Type2Rolls", "CylinderID"},
-    {&SharedDatabases::tblReducer1, "Reducer1", "ReducerID"},
-    {&SharedDatabases::tblReducer2, "Reducer2", "ReducerID"},
+    {&database::SharedDatabases::tblProjects, "Projects", "Primary"},
+    {&database::SharedDatabases::tblLeadScrews, "LeadScrews", "Primary"},
+    {&database::SharedDatabases::tblUnitTypes, "UnitTypes", "UnitType"},
+    {&database::SharedDatabases::tblConversions, "Conversions", "UnitsFrom"},
+    {&database::SharedDatabases::tblProfiles, "Profiles", "MechID"},
+    {&database::SharedDatabases::tblProfilePoints, "ProfilePoints", "ProfileID"},
+    {&database::SharedDatabases::tblMotors, "Motors", "MotorID"},
+    {&database::SharedDatabases::tblStepMotors, "StepMotors", "MotorID"},
+    {&database::SharedDatabases::tblAmps, "Amps", "AmpID"},
+    {&database::SharedDatabases::tblActuators, "Actuators", "lngActuatorID"},
+    {&database::SharedDatabases::tblSlides, "Slides", "lngSlideID"},
+    {&database::SharedDatabases::tblStepAmps, "StepAmps", "AmpID"},
+    {&database::SharedDatabases::tblSystemTypes, "SystemTypes", "SystemTypeID"},
+    {&database::SharedDatabases::tblStepSystemTypes, "StepSystemTypes", "SystemTypeID"},
+    {&database::SharedDatabases::tblAmpTypes, "AmpTypes", "AmpType"},
+    {&database::SharedDatabases::tblSystems, "Systems", "Primary"},
+    {&database::SharedDatabases::tblStepSystems, "StepSystems", "Primary"},
+    {&database::SharedDatabases::tblContinuousCurves, "ContinuousCurves", "SystemID"},
+    {&database::SharedDatabases::tblPeakCurves, "PeakCurves", "SystemID"},
+    {&database::SharedDatabases::tblStepCurves, "StepCurves", "PointID"},
+    {&database::SharedDatabases::tblAltTempCurves, "AltTempCurves", "SystemID"},
+    {&database::SharedDatabases::tblCylinders, "Cylinders", "CylinderID"},
+    {&database::SharedDatabases::tblCoupling1, "Coupling1", "CylinderID"},
+    {&database::SharedDatabases::tblCoupling2, "Coupling2", "CylinderID"},
+    {&database::SharedDatabases::tblDiscs, "Discs", "CylinderID"},
+    {&database::SharedDatabases::tblConveyorRolls, "ConveyorRolls", "CylinderID"},
+    {&database::SharedDatabases::tblPinions, "Pinions", "CylinderID"},
+    {&database::SharedDatabases::tblDriveRolls, "DriveRolls", "CylinderID"},
+    {&database::SharedDatabases::tblDrivenRolls, "DrivenRolls", "CylinderID"},
+    {&database::SharedDatabases::tblType1Rolls, "Type1Rolls", "CylinderID"},
+    {&database::SharedDatabases::tblType2Rolls, "Type2Rolls", "CylinderID"},
+    {&database::SharedDatabases::tblReducer1, "Reducer1", "ReducerID"},
+    {&database::SharedDatabases::tblReducer2, "Reducer2", "ReducerID"},
 };
 
 TEST(DatabasesOpen, OpensEverySharedRecordsetOnItsIndex)
 {
     fixtures::ProgramFolder folder;
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     ASSERT_TRUE(d.IsOpen());
     EXPECT_EQ(std::size(kShared), 33u);
     for (const Expected &e : kShared) {
@@ -88,7 +88,7 @@ TEST(DatabasesOpen, PutsProjectsMechanismsAndProfilePointsOnTheirFirstRow)
     fixtures::AddRow(*Databases().dbMech, "ProfilePoints", {{"ProfileID", 7}});
     fixtures::AddRow(*Databases().dbMech, "ProfilePoints", {{"ProfileID", 3}});
     database::DatabasesOpen();
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     EXPECT_EQ(d.tblProjects->Get("ProjectID").toInt(), std::min(p1, p2));
     EXPECT_EQ(d.tblLeadScrews->Get("MechName").toString(), "M");
     EXPECT_EQ(d.tblProfilePoints->Get("ProfileID").toInt(), 3);

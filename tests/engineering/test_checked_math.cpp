@@ -11,7 +11,7 @@ std::int32_t ErrorNumberOf(const std::function<void()> &f)
 {
     try {
         f();
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         return e.Number();
     }
     return 0;

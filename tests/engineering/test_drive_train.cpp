@@ -67,19 +67,19 @@ TEST(ReducerRatio, NoStageEverGivesARatioOfZero)
 {
     // A gearbox of ratio 0, an output pulley of 0 and a kind in neither language are refused rather than
     // giving ratio 0, which every reflected inertia and motor speed would later divide by or multiply with.
-    EXPECT_THROW(ReducerRatio(PulleyStage(0.0f, 50.0f)), AppError);
-    EXPECT_THROW(ReducerRatio(Gearbox(0.0f, 95.0f, 0.002f)), AppError);
-    EXPECT_THROW(ReducerRatio(Gearbox(-0.0f, 95.0f, 0.002f)), AppError);
+    EXPECT_THROW(ReducerRatio(PulleyStage(0.0f, 50.0f)), errors::AppError);
+    EXPECT_THROW(ReducerRatio(Gearbox(0.0f, 95.0f, 0.002f)), errors::AppError);
+    EXPECT_THROW(ReducerRatio(Gearbox(-0.0f, 95.0f, 0.002f)), errors::AppError);
     ReducerStage unknown = Gearbox(5.0f, 95.0f, 0.0f);
     unknown.kind = ReducerKind::Unrecognised;
     unknown.kindText = QStringLiteral("Kette");
     try {
         ReducerRatio(unknown);
         FAIL() << "an unrecognised reducer kind gave a ratio";
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         EXPECT_TRUE(e.Description().contains(QStringLiteral("Kette")));
     }
-    EXPECT_THROW(ReducerInertia(unknown, 1.0f), AppError);
+    EXPECT_THROW(ReducerInertia(unknown, 1.0f), errors::AppError);
 }
 
 TEST(ReducerEfficiency, StoredPercentBecomesFraction)
@@ -107,7 +107,7 @@ TEST(ReducerInertia, PulleyStageByDimensionsAndEntered)
 
     stage.output.inertiaBy = PulleyInertiaBy::Unrecognised;
     EXPECT_NEAR(ReducerInertia(stage, 3.0f), 1e-4 + 6.25e-4, 1e-8);
-    EXPECT_THROW(ReducerInertia(PulleyStage(150.0f, 50.0f), 0.0f), AppError);
+    EXPECT_THROW(ReducerInertia(PulleyStage(150.0f, 50.0f), 0.0f), errors::AppError);
 }
 
 // Worked by hand: a steel output pulley of 150 mm x 20 mm is a solid disc of mass

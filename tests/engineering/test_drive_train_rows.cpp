@@ -3,7 +3,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "engineering/PartInertia.h"
@@ -135,8 +135,8 @@ TEST_F(DriveTrainRows, UnusableReducerRaisesInsteadOfRatioZero)
 {
     const dao::Value chain = AddReducer(1, {{"ReducerDefine", QStringLiteral("Kette")}, {"sngGr", 5.0f}});
     AddMechanism({{"Reducer1ID", chain}});
-    EXPECT_THROW(eqnReducer1Ratio(), AppError);
-    EXPECT_THROW(eqnReducer1Inertia(), AppError);
+    EXPECT_THROW(eqnReducer1Ratio(), errors::AppError);
+    EXPECT_THROW(eqnReducer1Inertia(), errors::AppError);
 
     const dao::Value noOutput = AddReducer(1, {{"ReducerDefine", QStringLiteral("Pulleys and belt")},
                                                {"sngDop", 0.0f},
@@ -144,11 +144,11 @@ TEST_F(DriveTrainRows, UnusableReducerRaisesInsteadOfRatioZero)
                                                {"sngDip", 50.0f},
                                                {"strDipUnits", QStringLiteral("mm")}});
     AddMechanism({{"Reducer1ID", noOutput}});
-    EXPECT_THROW(eqnReducer1Ratio(), AppError);
+    EXPECT_THROW(eqnReducer1Ratio(), errors::AppError);
 
     const dao::Value nullRatio = AddReducer(1, {{"ReducerDefine", QStringLiteral("Gearbox")}, {"sngEffGr", 100.0f}});
     AddMechanism({{"Reducer1ID", nullRatio}});
-    EXPECT_THROW(eqnReducer1Ratio(), AppError);
+    EXPECT_THROW(eqnReducer1Ratio(), errors::AppError);
 }
 
 TEST_F(DriveTrainRows, Efficiencies)
@@ -187,7 +187,7 @@ TEST_F(DriveTrainRows, PulleyStageInertiaFromTheRow)
                                          {"strWbUnits", QStringLiteral("kg(m)")}});
     AddMechanism({{"Reducer1ID", id}});
     // "furlong" has no conversion: all seven quantities are converted before the choices are looked at.
-    EXPECT_THROW(eqnReducer1Inertia(), AppError);
+    EXPECT_THROW(eqnReducer1Inertia(), errors::AppError);
     EditRow(*Databases().tblReducer1, {{"sngTop", 20.0f}, {"strTopUnits", QStringLiteral("mm")}});
     EXPECT_NEAR(eqnReducer1Inertia(), 1.5822e-3, 1e-7);
 
@@ -248,7 +248,7 @@ TEST_F(DriveTrainRows, PartInertiaByDefinitionMode)
     }
 
     AddRowAndStand(coupling, {{"strDefinedBy", dao::Null()}});
-    EXPECT_THROW(eqnPartInertia(coupling, false), AppError);
+    EXPECT_THROW(eqnPartInertia(coupling, false), errors::AppError);
 
     // The caption as a German user stored it.
     Flags().LanguageOffset = 20000;

@@ -73,13 +73,13 @@ TEST_F(EquationRows, SegmentTorqueFailuresReachTheCaller)
 {
     // A silent 0 would pass a system the search should fail.
     AddTorqueMechanism({{"sngTqAdd", 1.0f}, {"sngTqAddUnits", QStringLiteral("furlong")}});
-    EXPECT_THROW(eqnSegmentMotorTorque(0, 0.5f, 0.0003f, 0, false, 0.0f, QString()), AppError);
+    EXPECT_THROW(eqnSegmentMotorTorque(0, 0.5f, 0.0003f, 0, false, 0.0f, QString()), errors::AppError);
 
     AddRowAndStand(*Databases().tblReducer1,
                    {{"ReducerDefine", QStringLiteral("Gearbox")}, {"sngGr", 2.0f}, {"sngEffGr", 0.0f}});
     AddTorqueMechanism({{"Reducer1ID", Databases().tblReducer1->Get(QStringLiteral("lngReducerID"))}});
-    EXPECT_THROW(eqnSegmentMotorTorque(0, 0.5f, 0.0003f, 0, false, 0.0f, QString()), AppError);
-    EXPECT_THROW(eqnSegmentMotorTorque(1910, 0.1f, 0.0003f, 1910, false, 0.0f, QString()), AppError);
+    EXPECT_THROW(eqnSegmentMotorTorque(0, 0.5f, 0.0003f, 0, false, 0.0f, QString()), errors::AppError);
+    EXPECT_THROW(eqnSegmentMotorTorque(1910, 0.1f, 0.0003f, 1910, false, 0.0f, QString()), errors::AppError);
     // A speed change in no time is the one stated 0.
     EditRow(*Databases().tblReducer1, {{"sngEffGr", 100.0f}});
     EXPECT_EQ(eqnSegmentMotorTorque(1910, 0.0f, 0.0003f, 1910, false, 0.0f, QString()), 0.0f);
@@ -111,7 +111,7 @@ TEST_F(EquationRows, SegmentEnergyReadsTheWindingOnlyWhereItCounts)
     // A ramp never touches the motor row.
     Databases().tblMotors->Seek(QStringLiteral("="), {-42});
     EXPECT_NEAR(eqnSegmentEnergy(1000, 2, 0.1f, 1000), 10.4712, 1e-3);
-    EXPECT_THROW(eqnSegmentEnergy(0, 1, 1, 0), AppError);
+    EXPECT_THROW(eqnSegmentEnergy(0, 1, 1, 0), errors::AppError);
 }
 
 TEST_F(EquationRows, LinearStageFromTheRows)
@@ -138,7 +138,7 @@ TEST_F(EquationRows, LinearStageFromTheRows)
     EXPECT_NEAR(eqnLinearSegmentForce(0, 0.1f, true, 2.0f, QStringLiteral("bogus"), 0, true), -83.357, 1e-3);
 
     EditRow(Mechanism(), {{"intCoilsCount", 0}});
-    EXPECT_THROW(eqnLinearGravityForce(ReadLinearAxis(), ReadLinearMotorData()), AppError);
+    EXPECT_THROW(eqnLinearGravityForce(ReadLinearAxis(), ReadLinearMotorData()), errors::AppError);
 }
 
 TEST_F(EquationRows, ElectricCylinderFromTheRows)
@@ -249,7 +249,7 @@ TEST_F(EquationRows, DriveCurrentsAndVoltages)
     // The damping currents read the requirements without a default; the WTX figure reports instead.
     EditRow(Motor(), {{"sngKt", 0.5f}});
     EditRow(System(), {{"sngContinuousTorqueRequired", dao::Null()}});
-    EXPECT_THROW(eqnContCurrentWithDamping(), AppError);
+    EXPECT_THROW(eqnContCurrentWithDamping(), errors::AppError);
     ui::TestDialogs dialogs;
     std::vector<error_dialog::ReportedError> reports;
     error_dialog::ExpectErrorReport(dialogs, reports);

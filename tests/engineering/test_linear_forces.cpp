@@ -51,9 +51,9 @@ TEST(LinearForces, ZeroCoilsFailsLoudly)
 {
     Stage s;
     s.axis.coilCount = 0;
-    EXPECT_THROW(eqnLinearGravityForce(s.axis, s.motor), AppError);
-    EXPECT_THROW(eqnLinearMotorAccelForce(1.0f, 0.1f, s.axis, s.motor), AppError);
-    EXPECT_THROW(eqnPerCoil(1.0f, s.axis), AppError);
+    EXPECT_THROW(eqnLinearGravityForce(s.axis, s.motor), errors::AppError);
+    EXPECT_THROW(eqnLinearMotorAccelForce(1.0f, 0.1f, s.axis, s.motor), errors::AppError);
+    EXPECT_THROW(eqnPerCoil(1.0f, s.axis), errors::AppError);
     EXPECT_EQ(eqnLinearMotorAccelForce(1.0f, 0.0f, s.axis, s.motor), 0.0f);
 }
 

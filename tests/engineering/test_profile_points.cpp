@@ -137,10 +137,10 @@ TEST(ProfilePointsCollection, PositionsAndKeys)
     auto c = profile.Add(std::make_shared<engineering::ProfilePoint>(), QStringLiteral("c"));
     EXPECT_EQ(profile.Count(), 3);
     EXPECT_EQ(profile.Item(QStringLiteral("C")), c);
-    EXPECT_THROW(profile.Add(std::make_shared<engineering::ProfilePoint>(), QStringLiteral("A")), AppError);
-    EXPECT_THROW(profile.Item(0), AppError);
-    EXPECT_THROW(profile.Item(4), AppError);
-    EXPECT_THROW(profile.Item(QStringLiteral("b")), AppError);
+    EXPECT_THROW(profile.Add(std::make_shared<engineering::ProfilePoint>(), QStringLiteral("A")), errors::AppError);
+    EXPECT_THROW(profile.Item(0), errors::AppError);
+    EXPECT_THROW(profile.Item(4), errors::AppError);
+    EXPECT_THROW(profile.Item(QStringLiteral("b")), errors::AppError);
     profile.Remove(QStringLiteral("a"));
     EXPECT_EQ(profile.Item(1), b);
     profile.Remove(1);
@@ -151,7 +151,7 @@ TEST(ProfilePointsCollection, PositionsAndKeys)
     EXPECT_EQ(walked, 1);
     EXPECT_TRUE(profile.Clear());
     EXPECT_EQ(profile.Count(), 0);
-    EXPECT_THROW(profile.Remove(1), AppError);
+    EXPECT_THROW(profile.Remove(1), errors::AppError);
 }
 
 } // namespace

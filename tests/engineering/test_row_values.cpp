@@ -50,12 +50,13 @@ TEST_F(RowValuesTest, QuantityWithItsUnit)
         if (c.plain)
             EXPECT_FLOAT_EQ(row_values::Quantity(Mechanism(), "sngLead", "strLeadUnits", "mm/rev"), *c.plain);
         else
-            EXPECT_THROW(row_values::Quantity(Mechanism(), "sngLead", "strLeadUnits", "mm/rev"), AppError);
+            EXPECT_THROW(row_values::Quantity(Mechanism(), "sngLead", "strLeadUnits", "mm/rev"), errors::AppError);
         if (c.blankIsWanted)
             EXPECT_FLOAT_EQ(row_values::QuantityOr(Mechanism(), "sngLead", "strLeadUnits", "mm/rev", "mm/rev"),
                             *c.blankIsWanted);
         else
-            EXPECT_THROW(row_values::QuantityOr(Mechanism(), "sngLead", "strLeadUnits", "mm/rev", "mm/rev"), AppError);
+            EXPECT_THROW(row_values::QuantityOr(Mechanism(), "sngLead", "strLeadUnits", "mm/rev", "mm/rev"),
+                         errors::AppError);
     }
 
     // The error of a bad unit names the stored unit.
@@ -63,7 +64,7 @@ TEST_F(RowValuesTest, QuantityWithItsUnit)
     try {
         row_values::QuantityOr(Mechanism(), "sngLead", "strLeadUnits", "mm/rev", "mm/rev");
         FAIL() << "no error";
-    } catch (const AppError &error) {
+    } catch (const errors::AppError &error) {
         EXPECT_EQ(error.Number(), units::ErrFromUnitNotFound);
     }
 }
@@ -104,7 +105,7 @@ TEST_F(RowValuesTest, LoadSpeedToMotorRpm)
         EXPECT_FLOAT_EQ(LoadSpeedToMotorRpm(c.speed, QLatin1String(c.units), c.rotary, c.ratio1, c.ratio2, c.leadMm),
                         c.expected);
     }
-    EXPECT_THROW(LoadSpeedToMotorRpm(1.0f, QStringLiteral("furlong"), false, 1.0f, 1.0f, 10.0f), AppError);
+    EXPECT_THROW(LoadSpeedToMotorRpm(1.0f, QStringLiteral("furlong"), false, 1.0f, 1.0f, 10.0f), errors::AppError);
 }
 
 } // namespace

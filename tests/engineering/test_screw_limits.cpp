@@ -98,7 +98,7 @@ TEST(ScrewLimits, CriticalSpeedAndColumnLoad)
     EXPECT_NEAR(ScrewColumnLoad(500.0f, screw), 3197.69, 0.01);
 
     screw.threadLengthAddMm = 0.0f;
-    EXPECT_THROW(MotorCriticalSpeed(0.0f, screw), AppError);
+    EXPECT_THROW(MotorCriticalSpeed(0.0f, screw), errors::AppError);
     EXPECT_EQ(ScrewColumnLoad(0.0f, screw), 0.0f);
 }
 

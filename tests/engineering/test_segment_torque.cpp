@@ -96,8 +96,8 @@ TEST(SegmentMotorTorque, ZeroRatioOrEfficiencyFailsEverySegment)
     Fixture zeroEfficiency;
     zeroEfficiency.train.efficiency2 = 0.0f;
     for (const Fixture *f : {&zeroRatio, &zeroEfficiency}) {
-        EXPECT_THROW(SegmentMotorTorque(1910, 0.1f, f->Jm, 1910, false, 0, f->load, f->train), AppError);
-        EXPECT_THROW(SegmentMotorTorque(0, 0.5f, f->Jm, 0, false, 0, f->load, f->train), AppError);
+        EXPECT_THROW(SegmentMotorTorque(1910, 0.1f, f->Jm, 1910, false, 0, f->load, f->train), errors::AppError);
+        EXPECT_THROW(SegmentMotorTorque(0, 0.5f, f->Jm, 0, false, 0, f->load, f->train), errors::AppError);
     }
 }
 

@@ -22,8 +22,8 @@ TEST(SafeFileName, KeepsPlainLettersAndDigitsWithBlanksAsUnderscores)
         {QStringLiteral("12132026"), 8, "12132026"},
         {QStringLiteral("a/b\\c:d"), 8, "abcd"}};
     for (const Case &c : cases)
-        EXPECT_EQ(files::SafeFileName(c.text, c.maxLength).toStdString(), c.expected) << c.text.toStdString();
-    EXPECT_EQ(files::SafeFileName(QStringLiteral("Conveyor Line 1")), "Conveyor");
+        EXPECT_EQ(common_files::SafeFileName(c.text, c.maxLength).toStdString(), c.expected) << c.text.toStdString();
+    EXPECT_EQ(common_files::SafeFileName(QStringLiteral("Conveyor Line 1")), "Conveyor");
 }
 
 } // namespace

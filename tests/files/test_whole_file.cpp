@@ -30,7 +30,7 @@ int ErrorOf(const QString &path, const QByteArray &content)
 {
     try {
         files::WriteWholeFile(path, content, QStringLiteral("Test"));
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         EXPECT_EQ(e.Source(), "Test");
         EXPECT_TRUE(e.Description().contains(QDir::toNativeSeparators(path))) << e.Description().toStdString();
         return e.Number();
@@ -96,10 +96,10 @@ TEST_F(WholeFile, AWriterThatFailsChangesNothing)
                      path,
                      [](QIODevice &out) {
                          out.write("half");
-                         throw AppError(13, QStringLiteral("Type mismatch"));
+                         throw errors::AppError(13, QStringLiteral("Type mismatch"));
                      },
                      QStringLiteral("Test")),
-                 AppError);
+                 errors::AppError);
     EXPECT_EQ(Read(path), earlier);
     EXPECT_EQ(Leftovers(), QStringList{"export.txt"});
 }

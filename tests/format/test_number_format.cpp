@@ -63,7 +63,7 @@ TEST(SigDigsFormat, TooManyDigitsForThirtyTwoBitsIsAnOverflow)
     try {
         format::SigDigsFormat(123.0f, 12);
         FAIL() << "no error raised";
-    } catch (const AppError &error) {
+    } catch (const errors::AppError &error) {
         EXPECT_EQ(error.Number(), ErrorNumbers::Overflow);
     }
 }
@@ -137,7 +137,7 @@ TEST(Picture, ValuesThatAreNotFiniteAreAnOverflow)
         try {
             format::Picture(value, QStringLiteral("0.0"));
             ADD_FAILURE() << "no error for " << value;
-        } catch (const AppError &error) {
+        } catch (const errors::AppError &error) {
             EXPECT_EQ(error.Number(), ErrorNumbers::Overflow);
         }
     }

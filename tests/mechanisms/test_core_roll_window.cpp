@@ -202,7 +202,7 @@ TEST_F(CoreRollWindowTest, ASaveThatFailsPartWayLeavesTheRowAsItWas)
         bool saved = true;
         try {
             editor->FormSave();
-        } catch (const AppError &) {
+        } catch (const errors::AppError &) {
             saved = false;
         }
         faults.Clear();

@@ -363,7 +363,8 @@ TEST_F(LoadModelTest, AReducerWithoutARatioStoresNothing)
                                                         {"sngTqT", 1.5},
                                                         {"logResultsCalculated", false}});
     ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
-    EXPECT_THROW(mechanisms::results::Store(&mechanisms::lead_screw_load::Results, texts::ShowNotice), AppError);
+    EXPECT_THROW(mechanisms::results::Store(&mechanisms::lead_screw_load::Results, texts::ShowNotice),
+                 errors::AppError);
     ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
     dao::Recordset &row = mechanisms::Mechanisms();
     EXPECT_FLOAT_EQ(row.Get("sngTqT").toFloat(), 1.5f);

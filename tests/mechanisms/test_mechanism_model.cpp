@@ -84,7 +84,7 @@ TEST_F(MechanismModelTest, ResultsAreStoredInTheDisplayUnitsOrInSiWithoutOne)
                          out.Plain("sngTqTWO", std::numeric_limits<double>::infinity());
                      },
                      texts::ShowNotice),
-                 AppError);
+                 errors::AppError);
     mechanisms::MechanismSeek(mechId);
     EXPECT_EQ(row.EditMode(), dao::EditMode::None);
     EXPECT_NEAR(row.Get("sngTqT").toDouble(), 8.8507, 1e-3);

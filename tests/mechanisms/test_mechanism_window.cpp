@@ -426,7 +426,7 @@ class FailingPart : public QDialog, public mechanisms::PartForm {
 public:
     using QDialog::QDialog;
     void FormShow() override {}
-    void FormSave() override { throw AppError(3022, QStringLiteral("The changes were not successful.")); }
+    void FormSave() override { throw errors::AppError(3022, QStringLiteral("The changes were not successful.")); }
     QWidget *frmMainForm() const override { return nullptr; }
     void setFrmMainForm(QWidget *) override {}
     QWidget *frmNextForm() const override { return nullptr; }

@@ -183,7 +183,7 @@ TEST(PartInertiaInputs, PartCountIsAWholeNumberAsTypedElseZero)
 
 TEST_F(PartLogicTest, UnitMissingFromTheUnitTableRaises)
 {
-    EXPECT_THROW(PartInertiaCalculate(Weighed(10, "stone", 80, "mm", 20)), AppError);
+    EXPECT_THROW(PartInertiaCalculate(Weighed(10, "stone", 80, "mm", 20)), errors::AppError);
 }
 
 TEST_F(PartLogicTest, InertiaIsShownInTheDefaultUnitOrInKilogramSquareMetres)

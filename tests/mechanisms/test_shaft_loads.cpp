@@ -342,7 +342,7 @@ TEST_F(ShaftLoadTest, AUnitWithoutConversionIsAnErrorNotARefusal)
 {
     const std::int32_t mechId = Mechanism("Rotary", {{"sngFt", 5.0}, {"strFtUnits", UnitCode("furlong")}});
     ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
-    EXPECT_THROW(mechanisms::results::Store(&mechanisms::rotary_load::Results, texts::ShowNotice), AppError);
+    EXPECT_THROW(mechanisms::results::Store(&mechanisms::rotary_load::Results, texts::ShowNotice), errors::AppError);
     ASSERT_TRUE(mechanisms::MechanismSeek(mechId));
     EXPECT_TRUE(mechanisms::Mechanisms().Get("logResultsCalculated").isNull() ||
                 !mechanisms::Mechanisms().Get("logResultsCalculated").toBool());

@@ -34,7 +34,7 @@ TEST(PrinterSink, ChosenStepsFailWithThePrinterError)
     try {
         printer->Print(QStringLiteral("lost"));
         FAIL() << "step 2 did not fail";
-    } catch (const AppError &error) {
+    } catch (const errors::AppError &error) {
         EXPECT_EQ(error.Number(), ErrorNumbers::PrinterError);
     }
     printer->Print(QStringLiteral("kept"));

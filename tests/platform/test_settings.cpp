@@ -87,7 +87,7 @@ TEST(SettingsStoreFailure, UnwritableStoreRaisesAnErrorInsteadOfLosingTheValue)
     try {
         SaveSetting(QStringLiteral("Config"), QStringLiteral("A"), QStringLiteral("1"));
         FAIL() << "no error raised";
-    } catch (const AppError &error) {
+    } catch (const errors::AppError &error) {
         EXPECT_EQ(error.Number(), ErrorNumbers::PathFileAccess);
     }
 }
@@ -129,7 +129,7 @@ TEST_F(SettingsStore, AFailedWriteKeepsTheEarlierFileAndIsReported)
             fixtures::DiskLimit full(c.room);
             c.change();
             ADD_FAILURE() << "no error raised";
-        } catch (const AppError &error) {
+        } catch (const errors::AppError &error) {
             EXPECT_EQ(error.Number(), ErrorNumbers::PathFileAccess);
             EXPECT_TRUE(error.Description().contains(QDir::toNativeSeparators(StoreFile())))
                 << error.Description().toStdString();
@@ -173,7 +173,7 @@ TEST(SettingsOnAFullDisk, TheEarlierFileStaysAndTheFailureIsReported)
         try {
             SaveSetting(QStringLiteral("Config"), QStringLiteral("Margin"), QString(6000, QLatin1Char('9')));
             return "no error raised";
-        } catch (const AppError &error) {
+        } catch (const errors::AppError &error) {
             if (error.Number() != ErrorNumbers::PathFileAccess ||
                 !error.Description().contains(QDir::toNativeSeparators(StoreFile())))
                 return "error " + std::to_string(error.Number()) + ": " + error.Description().toStdString();
@@ -264,7 +264,7 @@ TEST(DamagedSettingsFile, IsNeverReplacedWhenItCannotBeSetAside)
         fixtures::DiskLimit full(200); // room for a fresh file, not for a copy of the damaged one
         SaveSetting(QStringLiteral("Settings"), QStringLiteral("Tooltips"), QStringLiteral("On"));
         ADD_FAILURE() << "no error raised";
-    } catch (const AppError &error) {
+    } catch (const errors::AppError &error) {
         EXPECT_EQ(error.Number(), ErrorNumbers::PathFileAccess);
     }
     QFile file(StoreFile());
@@ -295,7 +295,7 @@ TEST_F(SettingsStore, ABatchIsStoredWholeOrNotAtAll)
         fixtures::DiskLimit full(rlim_t(earlier.size()));
         english.Commit();
         ADD_FAILURE() << "no error raised";
-    } catch (const AppError &error) {
+    } catch (const errors::AppError &error) {
         EXPECT_EQ(error.Number(), ErrorNumbers::PathFileAccess);
     }
     for (const QString &type : types)

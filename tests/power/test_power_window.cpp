@@ -3,7 +3,7 @@
 #include "platform/pdf/PdfWriter.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/TestDialogs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "reports/FullDiskAtEndWriter.h"
 #include "reports/LayoutCheck.h"

@@ -264,7 +264,7 @@ TEST_F(BlockSolvingTest, BadInputIsRefusedNeverANumber)
     try {
         BlockPointsBuild(BlockKind::Triangle, b, points);
         FAIL() << "no error";
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         EXPECT_EQ(e.Number(), ErrorNumbers::TypeMismatch);
     }
 

@@ -160,7 +160,7 @@ TEST_F(MoveSolverTest, ATypeProfileGoesOnWithItsQuantitiesAsShown)
     try {
         shown.Of(K::AccelTime);
         FAIL() << "no error";
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         EXPECT_EQ(e.Number(), ErrorNumbers::TypeMismatch);
     }
 }

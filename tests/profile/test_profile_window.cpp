@@ -32,9 +32,9 @@ class ProfileWindowTest : public ProfileEditorFixture {
 protected:
     ~ProfileWindowTest() override { delete profile.data(); }
 
-    frmTriangleProfile *Open()
+    profile::frmTriangleProfile *Open()
     {
-        profile = new frmTriangleProfile();
+        profile = new profile::frmTriangleProfile();
         return profile;
     }
     template <typename T>
@@ -68,7 +68,7 @@ protected:
         return profile->ProfileSave();
     }
 
-    QPointer<frmTriangleProfile> profile;
+    QPointer<profile::frmTriangleProfile> profile;
 };
 
 } // namespace
@@ -310,9 +310,9 @@ TEST_F(ProfileWindowTest, ProfileUpdateResavesAStoredProfileOnly)
 
 TEST_F(ProfileWindowTest, RegisteredByName)
 {
-    RegisterProfileWindows();
+    profile::RegisterProfileWindows();
     UseMechanism(QStringLiteral("Leadscrew"));
-    profile = qobject_cast<frmTriangleProfile *>(ui::Windows().Create(QStringLiteral("frmTriangleProfile")));
+    profile = qobject_cast<profile::frmTriangleProfile *>(ui::Windows().Create(QStringLiteral("frmTriangleProfile")));
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->objectName(), QStringLiteral("frmTriangleProfile"));
     ui::Windows().Unregister(QStringLiteral("frmTriangleProfile"));

@@ -409,8 +409,8 @@ protected:
         EXPECT_NE(control, nullptr) << name;
         return control;
     }
-    void Open() { profile = new frmTriangleProfile(); }
-    QPointer<frmTriangleProfile> profile;
+    void Open() { profile = new profile::frmTriangleProfile(); }
+    QPointer<profile::frmTriangleProfile> profile;
 };
 
 } // namespace

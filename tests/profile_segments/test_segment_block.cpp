@@ -142,7 +142,7 @@ TEST_F(SegmentBlockTest, RefusedOrUnknownBlockLeavesNoPointsAndTheInputsAsTyped)
     EXPECT_EQ(refused.displacement.text, "0.0");
 
     ASSERT_FALSE(PlotBlock(0, good, points).rejected);
-    EXPECT_THROW(PlotBlock(5, good, points), AppError);
+    EXPECT_THROW(PlotBlock(5, good, points), errors::AppError);
     EXPECT_EQ(points.Count(), 0);
 }
 
@@ -155,7 +155,7 @@ TEST_F(SegmentBlockTest, TimeShiftWithAUnitThatDoesNotConvertChangesNoPoint)
     b.dwell = Box("1", "sec");
     ASSERT_FALSE(PlotBlock(0, b, points).rejected);
     points.Item(3)->setTimeUnits(QStringLiteral("furlong"));
-    EXPECT_THROW(TimeShift(points, 5.0f), AppError);
+    EXPECT_THROW(TimeShift(points, 5.0f), errors::AppError);
     EXPECT_FLOAT_EQ(points.Item(1)->Time(), 0.5f);
     EXPECT_EQ(units::StandardizedUnits(points.Item(1)->TimeUnits()).trimmed(), "sec");
 }

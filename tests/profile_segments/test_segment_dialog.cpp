@@ -33,7 +33,7 @@ namespace {
 
 class SegmentDialogTest : public SegmentFixture {
 protected:
-    SegmentDialogTest() { RegisterSegmentDialog(); }
+    SegmentDialogTest() { profile::RegisterSegmentDialog(); }
 
     void UseMechanism(const char *mechType)
     {

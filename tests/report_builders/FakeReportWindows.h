@@ -150,7 +150,7 @@ inline void FakeCurveWindow::Draw(float deratingNm)
 inline void FakeCurveWindow::PictureSave(const QString &path)
 {
     if (owner_.failPictureSave)
-        throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error"));
+        throw errors::AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error"));
     owner_.log << QStringLiteral("Save ") + reports::CurveWindowName(kind_);
     reports::PictureWrite(QImage(), path);
 }
@@ -178,7 +178,7 @@ inline QString FakeRecordWindow::Text(const QString &control) const
     if (r.echo && !r.texts.contains(control))
         return control;
     if (!r.texts.contains(control))
-        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("no control %1").arg(control));
+        throw errors::AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("no control %1").arg(control));
     return r.texts.value(control);
 }
 

@@ -1,7 +1,7 @@
 // The catalog specification sheets with stand-in windows over the demo catalog.
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/ReportDocument.h"

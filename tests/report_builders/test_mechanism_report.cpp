@@ -3,7 +3,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "catalog_lookups/CatalogLookups.h"
 #include "reports/builders/CurvePictures.h"
@@ -391,7 +391,7 @@ TEST_F(CurvePictures, TheStepWindowStaysLoadedWhenItWasLoaded)
 TEST_F(CurvePictures, AFailedSaveReachesTheSheetWhichReportsItAndPutsEverythingBack)
 {
     windows.failPictureSave = true;
-    EXPECT_THROW(reports::ServoSystemNTCurve(windows), AppError);
+    EXPECT_THROW(reports::ServoSystemNTCurve(windows), errors::AppError);
     EXPECT_FALSE(windows.ReportMode(CurveKind::Servo));
 
     Current().CurrentSystemID = 42;

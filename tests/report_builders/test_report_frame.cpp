@@ -35,7 +35,7 @@ TEST(ReportSection, NamedValuesAreFoundByExactNameInIndexOrder)
     try {
         section.Set(101, QStringLiteral("Beyond="), QStringLiteral("x"));
         ADD_FAILURE() << "index 101 was taken";
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         EXPECT_EQ(e.Number(), 9);
     }
 }

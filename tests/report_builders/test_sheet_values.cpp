@@ -1,6 +1,6 @@
 // What the mechanism report and the data sheets hand their templates, computed from given figures.
 #include "foundation/state/AppState.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "reports/builders/DataSheets.h"
 #include "reports/builders/MechanismReport.h"
 #include "reports/builders/ReportSection.h"

@@ -2,7 +2,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "reports/LayoutCheck.h"
 #include "reports/builders/CatalogSheets.h"
@@ -240,7 +240,7 @@ TEST_F(ReportDocuments, CatalogSheetsInEnglishAndGerman)
         {"ntspecs-cylinder", "NTSpecsPrint", "tblSystems", "Primary", 1003, 1003},
         {"stepntspecs", "StepNTSpecsPrint", "tblStepSystems", "Primary", 2001, 2001},
     };
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     const std::map<QString, dao::Recordset *> tables{
         {"tblAmps", d.tblAmps.get()},           {"tblStepAmps", d.tblStepAmps.get()},
         {"tblMotors", d.tblMotors.get()},       {"tblStepMotors", d.tblStepMotors.get()},

@@ -91,7 +91,7 @@ TEST_F(PdfWriterTest, FileThatCannotBeCreatedFailsAtBeginDoc)
     try {
         writer->BeginDoc(PathOf("no such folder/out.pdf"));
         FAIL() << "BeginDoc must fail";
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         EXPECT_EQ(e.Number(), ErrorNumbers::PathFileAccess);
     }
     EXPECT_FALSE(writer->IsBegun());
@@ -116,7 +116,7 @@ TEST_F(PdfWriterTest, AReportThatCannotBeWrittenLeavesTheEarlierDocument)
     writer->DrawText(1.0, 1.0, "A report longer than the room left on the disk");
     {
         fixtures::DiskLimit full(200);
-        EXPECT_THROW(writer->EndDoc(), AppError);
+        EXPECT_THROW(writer->EndDoc(), errors::AppError);
     }
     EXPECT_EQ(Read(path), earlier);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"report.pdf"});
@@ -127,12 +127,12 @@ TEST_F(PdfWriterTest, DrawingWithoutOpenPageOrMissingPictureFails)
     auto writer = NewInchWriter();
     writer->BeginDoc(PathOf("x.pdf"));
     writer->SetFont("Arial", 11, 0);
-    EXPECT_THROW(writer->DrawText(1, 1, "x"), AppError);
+    EXPECT_THROW(writer->DrawText(1, 1, "x"), errors::AppError);
     writer->BeginPage();
     writer->EndPage();
-    EXPECT_THROW(writer->DrawLineTo(1, 1), AppError);
+    EXPECT_THROW(writer->DrawLineTo(1, 1), errors::AppError);
     writer->BeginPage();
-    EXPECT_THROW(writer->DrawImage(PathOf("missing.bmp"), 0, 0, 1, 1), AppError);
+    EXPECT_THROW(writer->DrawImage(PathOf("missing.bmp"), 0, 0, 1, 1), errors::AppError);
     writer->EndDoc(); // the failures leave the document usable
     EXPECT_EQ(writer->PageCount(), 2);
 }

@@ -34,10 +34,10 @@ protected:
     }
 
     // A report on template `lines` drawing into the recording document.
-    std::unique_ptr<PDFReport> NewReport(const QStringList &lines)
+    std::unique_ptr<reports::PDFReport> NewReport(const QStringList &lines)
     {
         WriteFile("test.rpt", lines);
-        auto report = std::make_unique<PDFReport>();
+        auto report = std::make_unique<reports::PDFReport>();
         report->setReportFile("test.rpt");
         report->setCurrentPDF(writer_);
         return report;
@@ -75,7 +75,7 @@ const QStringList kFooter{"[~Page Footer]", "Text=Foot", "Y=10.5", "FontSize=10"
 
 TEST_F(ReportEngineTest, NewReportHasItsDefaults)
 {
-    PDFReport report;
+    reports::PDFReport report;
     EXPECT_FLOAT_EQ(report.LeftMargin(), 1.0f);
     EXPECT_FLOAT_EQ(report.RightMargin(), 1.0f);
     EXPECT_FLOAT_EQ(report.TopMargin(), 1.0f);
@@ -90,7 +90,7 @@ TEST_F(ReportEngineTest, NewReportHasItsDefaults)
     EXPECT_EQ(report.LineSlot(), -1);
     report.setFormulas(100, "A=1");
     EXPECT_EQ(report.Formulas(100), "A=1");
-    EXPECT_THROW(report.setFormulas(101, "B=2"), AppError);
+    EXPECT_THROW(report.setFormulas(101, "B=2"), errors::AppError);
 }
 
 TEST_F(ReportEngineTest, WalksHeaderAndFooterOnOnePageWithoutRecordSource)
@@ -227,7 +227,7 @@ TEST_F(ReportEngineTest, StylesFromTheStyleFileAndInlineBlocks)
 TEST_F(ReportEngineTest, MissingStyleFileIsReported)
 {
     dialogs_.QueueAnswer(ui::Answer::OK);
-    PDFReport report;
+    reports::PDFReport report;
     report.setStyleFile("missing.rpt");
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
     EXPECT_EQ(dialogs_.Shown()[0].text, "Failure to open style definition file: missing.rpt");
@@ -288,7 +288,7 @@ TEST_F(ReportEngineTest, LinesAndPictures)
 TEST_F(ReportEngineTest, TemplateFailuresStopTheRun)
 {
     ExpectMessage("An error occurred opening the report definition file.\r\n53 ");
-    PDFReport missing;
+    reports::PDFReport missing;
     missing.setReportFile("missing.rpt");
     missing.setCurrentPDF(writer_);
     EXPECT_EQ(missing.ReportPrint(), -1);

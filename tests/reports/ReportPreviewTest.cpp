@@ -269,7 +269,7 @@ TEST_F(ReportPreviewTest, FailuresStopTheRunWithoutShowingAnything)
     EXPECT_FALSE(report->PreviewWindow() && report->PreviewWindow()->isVisible());
 
     printing::ScopedPrinterSurfaceFactory noPrinter(
-        []() -> std::unique_ptr<printing::PageSurface> { throw AppError(482, "Printer error"); });
+        []() -> std::unique_ptr<printing::PageSurface> { throw errors::AppError(482, "Printer error"); });
     dialogs_.QueueAnswer(ui::Answer::OK);
     report->setOutputDevice(1);
     ASSERT_EQ(dialogs_.Shown().size(), 2u);

@@ -52,10 +52,10 @@ protected:
     }
 
     // A report over the project's mechanisms with these details lines.
-    std::unique_ptr<PDFReport> NewReport(const QStringList &details)
+    std::unique_ptr<reports::PDFReport> NewReport(const QStringList &details)
     {
         WriteFile("test.rpt", kMechanismSource + kHeaderEnd + details + kRecordsFooter);
-        auto report = std::make_unique<PDFReport>();
+        auto report = std::make_unique<reports::PDFReport>();
         report->setReportFile("test.rpt");
         report->setCurrentPDF(writer_);
         return report;
@@ -228,7 +228,7 @@ TEST_F(ReportRecordsTest, ProfileTorqueInTheUsersDisplayUnit)
                                 kHeaderEnd + TextItem("ProfileTorqueUnits=", {"Line=1"}) +
                                 TextItem("ProfileTorqueValue=", {"Line=+1"}) +
                                 TextItem("ProfileTorqueUnits=", {"Line=+1"}) + QStringList{"end"} + kRecordsFooter);
-    PDFReport report;
+    reports::PDFReport report;
     report.setReportFile("torque.rpt");
     report.setCurrentPDF(writer_);
     ASSERT_EQ(report.ReportPrint(), 0);
@@ -250,12 +250,12 @@ TEST(ReportDocuments, TwoTemplatesShareOneDocumentThatOpensInTheViewer)
                        .arg(name)
                        .toUtf8());
     }
-    PDFReport first;
+    reports::PDFReport first;
     first.setReportFile("one.rpt");
     first.setOutputFilename("Shared.pdf");
     ASSERT_TRUE(first.PDFInitialize(folder.File(first.OutputFilename())));
     EXPECT_EQ(first.ReportPrint(), 0);
-    PDFReport second;
+    reports::PDFReport second;
     second.setReportFile("two.rpt");
     second.setCurrentPDF(first.CurrentPDF());
     EXPECT_EQ(second.ReportPrint(), 0);
@@ -280,7 +280,7 @@ TEST(ReportDocuments, DocumentThatCannotBeWrittenIsAFaultOneWithoutAViewerIsNot)
     opened.SetResult(false);
     std::vector<error_dialog::ReportedError> reports;
     error_dialog::ExpectErrorReport(dialogs, reports);
-    PDFReport report;
+    reports::PDFReport report;
     report.setOutputFilename("Missing.pdf");
     EXPECT_FALSE(report.PDFInitialize(folder.File("no such folder/Missing.pdf")));
     ASSERT_EQ(reports.size(), 1u);
@@ -292,7 +292,7 @@ TEST(ReportDocuments, DocumentThatCannotBeWrittenIsAFaultOneWithoutAViewerIsNot)
     ASSERT_TRUE(written.open(QIODevice::WriteOnly));
     written.write("%PDF-1.3\n");
     written.close();
-    PDFReport shown;
+    reports::PDFReport shown;
     shown.setOutputFilename("Written.pdf");
     dialogs.QueueAnswer(ui::Answer::OK);
     EXPECT_FALSE(shown.PDFDisplay(texts::ShowNotice));

@@ -33,11 +33,11 @@ TEST(TemplateText, WholeNumbersRoundHalfToEvenAndStayWithin16Bits)
         try {
             WholeNumber(bad);
             ADD_FAILURE() << bad;
-        } catch (const AppError &e) {
+        } catch (const errors::AppError &e) {
             EXPECT_EQ(e.Number(), ErrorNumbers::TypeMismatch) << bad;
         }
     }
-    EXPECT_THROW(WholeNumber("32768"), AppError);
+    EXPECT_THROW(WholeNumber("32768"), errors::AppError);
 }
 
 TEST(StyleSheetReading, BlocksGiveStylesWithDefaultsAndTheFirstNameWins)
@@ -68,7 +68,7 @@ TEST(StyleSheetReading, BadLinesAndUnendedBlocksFailAfterKeepingEarlierStyles)
           QStringList{"ReportStyle=A", "EndStyle", "ReportStyle=B", "no equals"},
           QStringList{"ReportStyle=A", "EndStyle", "ReportStyle=B", "FontSize=3"}}) {
         StyleSheet styles;
-        EXPECT_THROW(styles.ReadFile(lines), AppError) << lines.join('|').toStdString();
+        EXPECT_THROW(styles.ReadFile(lines), errors::AppError) << lines.join('|').toStdString();
         EXPECT_NE(styles.Find("A"), nullptr);
         EXPECT_EQ(styles.Find("B"), nullptr);
     }
@@ -110,7 +110,7 @@ TEST(TemplateReading, DatabaseSectionErrors)
     };
     for (const QStringList &lines : cases) {
         TemplateReader reader = Reader(lines);
-        EXPECT_THROW(reader.ReadDatabaseSection(), AppError) << lines.join('|').toStdString();
+        EXPECT_THROW(reader.ReadDatabaseSection(), errors::AppError) << lines.join('|').toStdString();
     }
 }
 
@@ -137,7 +137,7 @@ TEST(TemplateReading, MarginKeysAreCaseSensitiveNumbers)
 
     TemplateReader unended = Reader({"[~Margins]", "Left=0.5"});
     Margins partial;
-    EXPECT_THROW(unended.ReadMargins(partial), AppError);
+    EXPECT_THROW(unended.ReadMargins(partial), errors::AppError);
     EXPECT_DOUBLE_EQ(partial.Left, 0.5);
 }
 
@@ -192,8 +192,8 @@ TEST(FormulaTable, FirstEntryOfANameGivesEverythingAfterItsFirstEquals)
     EXPECT_FALSE(formulas.Find("name", &value));
     EXPECT_EQ(formulas.At(100), "Last=z");
     for (int bad : {-1, 101}) {
-        EXPECT_THROW(formulas.Set(bad, "x=y"), AppError);
-        EXPECT_THROW(formulas.At(bad), AppError);
+        EXPECT_THROW(formulas.Set(bad, "x=y"), errors::AppError);
+        EXPECT_THROW(formulas.At(bad), errors::AppError);
     }
 }
 
@@ -229,7 +229,7 @@ TEST(RecordConditions, FlagsFollowTheRecord)
         {"MechType", QString("Leadscrew")}, {"Empty", dao::Null()}, {"Done", true}, {"Count", 0}};
     auto field = [&](const QString &name) -> dao::Value {
         if (!record.contains(name))
-            throw AppError(3265, "Item not found in this collection.");
+            throw errors::AppError(3265, "Item not found in this collection.");
         return record.value(name);
     };
     struct Case {
@@ -256,8 +256,8 @@ TEST(RecordConditions, FlagsFollowTheRecord)
     };
     for (const Case &c : cases)
         EXPECT_EQ(ApplyCondition(ParseCondition(c.condition), c.flagBefore, field), c.flagAfter) << c.condition;
-    EXPECT_THROW(ApplyCondition(ParseCondition("Missing=1"), true, field), AppError);
-    EXPECT_THROW(ApplyCondition(ParseCondition("MechType"), true, field), AppError); // text as yes/no
+    EXPECT_THROW(ApplyCondition(ParseCondition("Missing=1"), true, field), errors::AppError);
+    EXPECT_THROW(ApplyCondition(ParseCondition("MechType"), true, field), errors::AppError); // text as yes/no
 }
 
 } // namespace

@@ -21,7 +21,9 @@ class frmProjectWindow;
 namespace mechanisms {
 class MechanismWindow;
 }
+namespace search {
 class frmSearchResults;
+}
 
 namespace settings {
 class ScopedSettingsFolder;

@@ -80,7 +80,7 @@ protected:
                         const char *dwell, const char *picture = nullptr)
     {
         Click(mechanism, "cmdduviriprofile");
-        auto *profile = Shown<frmTriangleProfile>();
+        auto *profile = Shown<profile::frmTriangleProfile>();
         ASSERT_NE(profile, nullptr);
         EXPECT_FALSE(mechanism.isVisible());
         Click(*profile, "picProfileType(1)");
@@ -95,15 +95,15 @@ protected:
             Picture(profile, picture);
         Click(*profile, "cmdExit");
         QApplication::processEvents();
-        EXPECT_EQ(Shown<frmTriangleProfile>(), nullptr);
+        EXPECT_EQ(Shown<profile::frmTriangleProfile>(), nullptr);
         EXPECT_TRUE(mechanism.isVisible());
     }
 
     // The sizing window from the mechanism's tool bar, searched with its defaults: the results window.
-    frmSearchResults *SizeSystem(mechanisms::MechanismWindow &mechanism, const char *picture = nullptr)
+    search::frmSearchResults *SizeSystem(mechanisms::MechanismWindow &mechanism, const char *picture = nullptr)
     {
         Click(mechanism, "cmdSearch");
-        auto *search = Shown<frmSearch>();
+        auto *search = Shown<search::frmSearch>();
         EXPECT_NE(search, nullptr);
         if (!search)
             return nullptr;
@@ -111,7 +111,7 @@ protected:
         if (picture)
             Picture(search, picture);
         Click(*search, "cmdSearch");
-        auto *results = Shown<frmSearchResults>();
+        auto *results = Shown<search::frmSearchResults>();
         EXPECT_NE(results, nullptr);
         return results;
     }
@@ -155,7 +155,7 @@ protected:
     }
 
     // The best system chosen in the list and saved with the mechanism; its name.
-    QString ChooseBest(frmSearchResults &results)
+    QString ChooseBest(search::frmSearchResults &results)
     {
         auto *list = Control<lists::ColorListView>(results, "lvResults");
         QTreeWidgetItem *best = BestRow(*list);
@@ -185,7 +185,7 @@ protected:
             ReportPicture(path, picture);
         return PdfText(path);
     }
-    QString SearchResultsPrint(frmSearchResults &results, const char *picture = nullptr)
+    QString SearchResultsPrint(search::frmSearchResults &results, const char *picture = nullptr)
     {
         return ReportPrint(results, "cmdPrintSearchResults", QStringLiteral("SearchResults.pdf"), picture);
     }
@@ -260,7 +260,7 @@ TEST_F(FirstSizing, LeadScrewFromAFreshStartToThePrintedReports)
 
     ThirdTrapezoid(*mechanism, "100", "0.6", "0.4", "09-profile");
 
-    frmSearchResults *results = SizeSystem(*mechanism, "10-size-system");
+    search::frmSearchResults *results = SizeSystem(*mechanism, "10-size-system");
     ASSERT_NE(results, nullptr);
     ASSERT_GT(Control<lists::ColorListView>(*results, "lvResults")->topLevelItemCount(), 0);
 
@@ -344,7 +344,7 @@ TEST_F(FirstSizing, RackAndPinionAxis)
     ExpectByHand(Field("sngNmm"), 954.93, "motor speed, RPM");
 
     ThirdTrapezoid(*mechanism, "100", "0.6", "0.4");
-    frmSearchResults *results = SizeSystem(*mechanism);
+    search::frmSearchResults *results = SizeSystem(*mechanism);
     ASSERT_NE(results, nullptr);
     const QString chosen = ChooseBest(*results);
     ASSERT_FALSE(chosen.isEmpty());
@@ -380,7 +380,7 @@ TEST_F(FirstSizing, ConveyorAxis)
     EXPECT_EQ(MechanismRow().Get(QStringLiteral("intConveyorRollCount")).toInt(), 2);
 
     ThirdTrapezoid(*mechanism, "100", "0.6", "0.4");
-    frmSearchResults *results = SizeSystem(*mechanism);
+    search::frmSearchResults *results = SizeSystem(*mechanism);
     ASSERT_NE(results, nullptr);
     const QString chosen = ChooseBest(*results);
     ASSERT_FALSE(chosen.isEmpty());

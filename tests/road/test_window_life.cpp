@@ -13,7 +13,7 @@
 #include "platform/shell/Desktop.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/QtDialogs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "profile/ProfileStorage.h"
 #include "profile/windows/frmTriangleProfile.h"
@@ -436,7 +436,7 @@ protected:
     void Profile(QPointer<mechanisms::MechanismWindow> mechanism, bool closeBox)
     {
         ClickIn(*mechanism, "cmdduviriprofile");
-        QPointer<frmTriangleProfile> profile = Shown<frmTriangleProfile>();
+        QPointer<profile::frmTriangleProfile> profile = Shown<profile::frmTriangleProfile>();
         ASSERT_TRUE(profile);
         EXPECT_TRUE(mechanism && !mechanism->isVisible());
         // A new mechanism gets the first sizing's profile (the linear motor's window opens without asking for
@@ -469,7 +469,7 @@ protected:
         QPointer<QWidget> search = ShownWindow("frmSearch");
         if (!search) {
             // Sizing is not possible for this mechanism yet (its parts); the profile editor may have come instead.
-            if (QPointer<frmTriangleProfile> profile = Shown<frmTriangleProfile>())
+            if (QPointer<profile::frmTriangleProfile> profile = Shown<profile::frmTriangleProfile>())
                 CloseBox(profile);
             return;
         }
@@ -532,7 +532,7 @@ protected:
 
     // The profile window made as large as the screen (as maximized) and back: the chart fills its new place,
     // its drawing reaching the chart's right and bottom edges.
-    static void ChartFollowsTheWindow(frmTriangleProfile &profile)
+    static void ChartFollowsTheWindow(profile::frmTriangleProfile &profile)
     {
         QWidget *chart = profile.findChild<QWidget *>(QStringLiteral("mgProfile"));
         ASSERT_NE(chart, nullptr);
@@ -752,7 +752,7 @@ TEST_F(WindowLife, TheProfileChartFollowsTheWindow)
     Parts(*mechanism, true);
     ClickIn(*mechanism, "cmdSave");
     ClickIn(*mechanism, "cmdduviriprofile");
-    QPointer<frmTriangleProfile> profile = Shown<frmTriangleProfile>();
+    QPointer<profile::frmTriangleProfile> profile = Shown<profile::frmTriangleProfile>();
     ASSERT_TRUE(profile);
     ChartFollowsTheWindow(*profile);
     ClickIn(*profile, "cmdExit");

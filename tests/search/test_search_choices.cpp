@@ -18,7 +18,7 @@ TEST(SearchChoices, RatiosWhenNothingIsRequired)
     EXPECT_FLOAT_EQ(RatioOrFull(3.0, 2.0), 1.5f);
     EXPECT_EQ(PowerRatio(400.0, 0.0), 100.0f); // not 1.0
     EXPECT_FLOAT_EQ(PowerRatio(400.0, 200.0), 2.0f);
-    EXPECT_THROW(RatioOrFull(1e30, 1e-30), AppError); // never an infinite ratio in a column
+    EXPECT_THROW(RatioOrFull(1e30, 1e-30), errors::AppError); // never an infinite ratio in a column
 }
 
 TEST(SearchChoices, InertiaRatioGuards)

@@ -264,7 +264,7 @@ TEST(ServoProfileEvaluation, ATorqueThatCannotBeComputedIsAnErrorNotAZero)
     search::ServoMechanism mechanism = Mechanism();
     mechanism.train.efficiency1 = 0.0f; // a reducer stored with 0 % efficiency
     EXPECT_THROW(search::EvaluateServoProfile(Profile(), mechanism, Motor(), Curves(), search::ServoMargins{}),
-                 AppError);
+                 errors::AppError);
 }
 
 TEST(GearmotorProfileEvaluation, AccelerationAndEquivalentTorque)

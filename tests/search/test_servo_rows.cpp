@@ -202,8 +202,8 @@ TEST_F(ServoRows, ARowWhoseFiguresCannotBeComputedFailsAloneAndTheRunGoesOn)
         Catalog(), *rows, search::ResultKind::Servo, progress, [&](dao::Recordset &row) {
             const search::CalcOutcome outcome = calculator.ServoComplex(row, search::ServoOptions{});
             switch (dao::ToLong(row.Get(QStringLiteral("SystemID")))) {
-            case 2: throw AppError(13, QStringLiteral("No conversion from 'furlong' to 'm'"));     // a unit
-            case 3: dao::Raise(dao::Err::InvalidUseOfNull, QStringLiteral("Invalid use of Null")); // a field
+            case 2: throw errors::AppError(13, QStringLiteral("No conversion from 'furlong' to 'm'")); // a unit
+            case 3: dao::Raise(dao::Err::InvalidUseOfNull, QStringLiteral("Invalid use of Null"));     // a field
             default: return outcome;
             }
         });
@@ -424,7 +424,7 @@ TEST_F(ServoRows, ARecalculationThatFailsPartWayStoresNeitherFiguresNorTorques)
             faults.DiskFullAtWrite(database::MechPath(), writesLeft);
             try {
                 search::ServoSystemProfileRecalculate(1);
-            } catch (const AppError &) {
+            } catch (const errors::AppError &) {
                 failed = true;
             }
             faults.Clear();
@@ -582,7 +582,7 @@ TEST_F(ServoRows, ASegmentTorqueThatCannotBeComputedIsReportedNotPassed)
     Databases().tblLeadScrews->Edit();
     Databases().tblLeadScrews->Set(QStringLiteral("Reducer1ID"), reducer);
     Databases().tblLeadScrews->Update();
-    EXPECT_THROW(search::ServoComplexCalculate(SystemRow(1)), AppError);
+    EXPECT_THROW(search::ServoComplexCalculate(SystemRow(1)), errors::AppError);
     EXPECT_TRUE(SystemValue(1, "logMarratSvTp").isNull());
 }
 

@@ -50,7 +50,7 @@ TEST_F(DefaultFriction, StoredTextThatIsNoNumberGivesTheDefault)
             settings::SaveSetting("Defaults", "DefaultMu", c.stored);
         Program().DefaultFriction = 0.9;
 
-        EXPECT_TRUE(files::DefaultFrictionGet());
+        EXPECT_TRUE(common_files::DefaultFrictionGet());
 
         EXPECT_EQ(Program().DefaultFriction, double(c.expected));
     }
@@ -62,11 +62,11 @@ TEST_F(DefaultFriction, ValueSetSurvivesARestartAsWritten)
     for (QLocale::Language language : {QLocale::English, QLocale::German}) {
         QLocale::setDefault(QLocale(language));
         Program().DefaultFriction = 0.12;
-        ASSERT_TRUE(files::DefaultFrictionSet());
+        ASSERT_TRUE(common_files::DefaultFrictionSet());
         EXPECT_EQ(settings::GetSetting("Defaults", "DefaultMu"), language == QLocale::English ? "0.12" : "0,12");
 
         ResetAppState();
-        ASSERT_TRUE(files::DefaultFrictionGet());
+        ASSERT_TRUE(common_files::DefaultFrictionGet());
         EXPECT_EQ(Program().DefaultFriction, double(0.12f));
     }
 }
@@ -80,7 +80,7 @@ TEST_F(DefaultFriction, NumberTooLargeIsReportedAndTheValueKept)
     std::vector<error_dialog::ReportedError> reports;
     error_dialog::ExpectErrorReport(dialogs, reports);
 
-    EXPECT_FALSE(files::DefaultFrictionGet());
+    EXPECT_FALSE(common_files::DefaultFrictionGet());
 
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "DefaultFrictionGet");

@@ -13,15 +13,15 @@ TEST(FilterSettings, ChoicesAreStoredUnderFilters)
     QTemporaryDir store;
     settings::ScopedSettingsFolder scoped(store.path());
 
-    EXPECT_EQ(files::SystemTypeSearchFilterGet(), "1") << "nothing saved yet";
-    ASSERT_TRUE(files::SystemTypeSearchFilterSave("3"));
+    EXPECT_EQ(common_files::SystemTypeSearchFilterGet(), "1") << "nothing saved yet";
+    ASSERT_TRUE(common_files::SystemTypeSearchFilterSave("3"));
     EXPECT_EQ(settings::GetSetting("Filters", "TypeToDisplay"), "3");
-    ASSERT_TRUE(files::SystemTypeSearchFilterSave("x"));
-    EXPECT_EQ(files::SystemTypeSearchFilterGet(), "x") << "returned as stored, unchecked";
+    ASSERT_TRUE(common_files::SystemTypeSearchFilterSave("x"));
+    EXPECT_EQ(common_files::SystemTypeSearchFilterGet(), "x") << "returned as stored, unchecked";
 
-    ASSERT_TRUE(files::ShowingSteppersCatalogFilterSave(true));
+    ASSERT_TRUE(common_files::ShowingSteppersCatalogFilterSave(true));
     EXPECT_EQ(settings::GetSetting("Filters", "ShowingSteppers"), "Yes");
-    ASSERT_TRUE(files::ShowingSteppersCatalogFilterSave(false));
+    ASSERT_TRUE(common_files::ShowingSteppersCatalogFilterSave(false));
     EXPECT_EQ(settings::GetSetting("Filters", "ShowingSteppers"), "No");
 }
 

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(ShellDocumentOpen, DocumentOfTheFolderIsHandedToTheDesktop)
 {
-    EXPECT_TRUE(files::ShellDocumentOpen("SideLoading.pdf", folder.path(), texts::ShowNotice));
+    EXPECT_TRUE(common_files::ShellDocumentOpen("SideLoading.pdf", folder.path(), texts::ShowNotice));
 
     ASSERT_EQ(opened.Requests().size(), 1);
     EXPECT_EQ(opened.Requests()[0], QUrl::fromLocalFile(folder.filePath("SideLoading.pdf")).toString());
@@ -72,7 +72,7 @@ TEST_F(ShellDocumentOpen, FailureShowsOneMessageSayingWhy)
         boxes.QueueAnswer(ui::Answer::OK);
         Flags().LanguageOffset = c.language;
 
-        EXPECT_FALSE(files::ShellDocumentOpen(c.file, c.folder, texts::ShowNotice));
+        EXPECT_FALSE(common_files::ShellDocumentOpen(c.file, c.folder, texts::ShowNotice));
         Flags().LanguageOffset = 0;
 
         ASSERT_EQ(boxes.Shown().size(), 1u);

@@ -6,11 +6,11 @@
 TEST(CommandLine, WordsAnywhereOrWholeStringAsEachWordRequires)
 {
     auto opts = [](bool dev, bool compact, bool repair, bool noDeg, bool noMu, bool noSup) {
-        return CommandLineOptions{dev, compact, repair, noDeg, noMu, noSup};
+        return shell::CommandLineOptions{dev, compact, repair, noDeg, noMu, noSup};
     };
     const struct {
         const char *line;
-        CommandLineOptions expected;
+        shell::CommandLineOptions expected;
     } cases[] = {
         {"", opts(false, false, false, false, false, false)},
         {"GLAVIRON", opts(true, false, false, false, false, false)},
@@ -25,22 +25,22 @@ TEST(CommandLine, WordsAnywhereOrWholeStringAsEachWordRequires)
         {"NODEGREES NOMU NOSUPERS", opts(false, false, false, true, true, true)},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ParseCommandLine(QString::fromUtf8(c.line)), c.expected) << c.line;
+        EXPECT_EQ(shell::ParseCommandLine(QString::fromUtf8(c.line)), c.expected) << c.line;
 }
 
 TEST(CommandLine, ArgumentsAfterTheProgramNameMakeTheString)
 {
-    EXPECT_EQ(
-        CommandLineString({QStringLiteral("/opt/q/quarveltonix"), QStringLiteral("NOMU"), QStringLiteral("GLAVIRON")}),
-        QStringLiteral("NOMU GLAVIRON"));
-    EXPECT_EQ(CommandLineString({QStringLiteral("quarveltonix")}), QString());
+    EXPECT_EQ(shell::CommandLineString(
+                  {QStringLiteral("/opt/q/quarveltonix"), QStringLiteral("NOMU"), QStringLiteral("GLAVIRON")}),
+              QStringLiteral("NOMU GLAVIRON"));
+    EXPECT_EQ(shell::CommandLineString({QStringLiteral("quarveltonix")}), QString());
 }
 
 TEST(CommandLine, ApplySetsTheSharedFlags)
 {
     ResetAppState();
     const QString line = QStringLiteral("GLAVIRON NOSUPERS");
-    ApplyCommandLine(line, ParseCommandLine(line));
+    ApplyCommandLine(line, shell::ParseCommandLine(line));
     EXPECT_TRUE(Flags().DeveloperMode);
     EXPECT_TRUE(Flags().NoSupers);
     EXPECT_FALSE(Flags().NoMu);

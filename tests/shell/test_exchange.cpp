@@ -318,7 +318,7 @@ TEST_F(Exchange, ExportReplacesTheFileWholeAndReportsAFolderItCannotWrite)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), shell::ExchangeText({project}));
 
-    EXPECT_THROW(shell::ExchangeExport(dir.filePath("no/such/folder/p.txt"), {project}), AppError);
+    EXPECT_THROW(shell::ExchangeExport(dir.filePath("no/such/folder/p.txt"), {project}), errors::AppError);
 }
 
 // The rows that exist in the projects database, per table, in the file as another program would read it.
@@ -498,7 +498,7 @@ TEST_F(Exchange, ExportOnAFullDiskSaysSoAndKeepsTheEarlierFile)
     }
     {
         fixtures::DiskLimit full(2000);
-        EXPECT_THROW(shell::ExchangeExport(path, {project}), AppError);
+        EXPECT_THROW(shell::ExchangeExport(path, {project}), errors::AppError);
     }
     QFile kept(path);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -529,7 +529,7 @@ TEST_F(ExchangeEngineFailures, AFailedImportLeavesTheFileToTheNextOne)
         SCOPED_TRACE(c.what);
         const std::map<QString, int> before = RowsPerTable();
         (faults.*c.arm)(folder.File("mech.mdb"));
-        EXPECT_THROW(shell::ExchangeImport(file, 0, texts::ShowNotice), AppError);
+        EXPECT_THROW(shell::ExchangeImport(file, 0, texts::ShowNotice), errors::AppError);
         EXPECT_GT(faults.Hits(), 0);
         faults.Clear();
         EXPECT_EQ(Databases().dbMech->TransactionLevel(), 0);

@@ -237,7 +237,7 @@ TEST_F(ProjectStoreEngineFailures, AProjectWhoseCommitFailedIsNotThereAndTheNext
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         (faults.*c.arm)(folder.File("mech.mdb"));
-        EXPECT_THROW(shell::ProjectCreate(QStringLiteral("Lost %1").arg(c.what)), AppError);
+        EXPECT_THROW(shell::ProjectCreate(QStringLiteral("Lost %1").arg(c.what)), errors::AppError);
         EXPECT_GT(faults.Hits(), 0);
         faults.Clear();
         const QString kept = QStringLiteral("Kept %1").arg(expected.size() + 1);

@@ -6,7 +6,7 @@
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/QStringPrint.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"

@@ -29,7 +29,7 @@ namespace sizing_fixture {
 inline void CloseResultsWindows()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<ResultsWindow *>(w))
+        if (qobject_cast<search::ResultsWindow *>(w))
             delete w;
 }
 
@@ -63,7 +63,7 @@ protected:
         search::ResetSession();
         Program().AppFolder = folder_.Path();
         search::ForgetPairs();
-        RegisterSizingWindows();
+        search::RegisterSizingWindows();
         projectId_ = fixtures::AddProject(QStringLiteral("Demo"));
         Current().CurrentProjectID = projectId_;
         Databases().tblProjects->Seek(QStringLiteral("="), {projectId_});

@@ -3,7 +3,7 @@
 #include "platform/dao/Database.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/lists/ColorCode.h"
 #include "common/windows/lists/ColorListView.h"
@@ -223,7 +223,8 @@ protected:
 
     // Stores a ratio too large to show as a margin in the first listed system, as a search before such rows
     // were refused left it, and fills the list again: every row stays listed, that one without the margin.
-    void ExpectEveryRowListedBesideAnUnshowableRatio(ResultsWindow *results, const char *table, int marginColumn)
+    void ExpectEveryRowListedBesideAnUnshowableRatio(search::ResultsWindow *results, const char *table,
+                                                     int marginColumn)
     {
         ExpectEveryRowListedBesideAnEmptyCell(
             results, QStringLiteral("UPDATE %1 SET sngRatioTc = 1e38 WHERE SystemID = ?").arg(QLatin1String(table)),
@@ -232,7 +233,7 @@ protected:
 
     // `damage` (an update of the row's system, by its id) leaves the cell in `column` empty in the row of
     // the first listed system only; every row stays listed and nothing is reported.
-    void ExpectEveryRowListedBesideAnEmptyCell(ResultsWindow *results, const QString &damage, int column)
+    void ExpectEveryRowListedBesideAnEmptyCell(search::ResultsWindow *results, const QString &damage, int column)
     {
         ASSERT_NE(results, nullptr);
         auto *showAll = Control<QCheckBox>(*results, "chkShowAll");
@@ -273,7 +274,7 @@ protected:
     }
 
     QWidget caller_;
-    frmSearch window_;
+    search::frmSearch window_;
 };
 
 TEST_F(KindSearch, GearmotorSearchListsAndStoresTheGearmotorCriteria)
@@ -281,7 +282,7 @@ TEST_F(KindSearch, GearmotorSearchListsAndStoresTheGearmotorCriteria)
     AddLeadScrew({{QStringLiteral("SavedSystemIsStepper"), true}, {QStringLiteral("DCServoMode"), true}});
     Session().filters.GearmotorBrakeFilter = false;
     SearchFromTheWindow(search::Gearmotor, "lstGearmotors");
-    auto *results = ShownResults<frmGearmotorSearchResults>();
+    auto *results = ShownResults<search::frmGearmotorSearchResults>();
     ASSERT_NE(results, nullptr);
     EXPECT_FALSE(window_.isVisible());
     EXPECT_TRUE(results->logComplexSearch());
@@ -328,7 +329,7 @@ TEST_F(KindSearch, GearmotorSearchListsAndStoresTheGearmotorCriteria)
 
     Control<QPushButton>(*results, "cmdExit")->click();
     QApplication::processEvents();
-    EXPECT_EQ(ShownResults<frmGearmotorSearchResults>(), nullptr);
+    EXPECT_EQ(ShownResults<search::frmGearmotorSearchResults>(), nullptr);
     EXPECT_TRUE(window_.isVisible());
 }
 
@@ -338,7 +339,7 @@ TEST_F(KindSearch, GearmotorSummaryShowsARatioNotComputedAsADash)
     AddLeadScrew({{QStringLiteral("SavedSystemIsStepper"), true}, {QStringLiteral("DCServoMode"), true}});
     Session().filters.GearmotorBrakeFilter = false;
     SearchFromTheWindow(search::Gearmotor, "lstGearmotors");
-    auto *results = ShownResults<frmGearmotorSearchResults>();
+    auto *results = ShownResults<search::frmGearmotorSearchResults>();
     ASSERT_NE(results, nullptr);
     auto *showAll = Control<QCheckBox>(*results, "chkShowAll");
     if (!showAll->isChecked())
@@ -377,7 +378,7 @@ TEST_F(KindSearch, StepSearchStoresAStepSelectionBesideTheFormerServoValues)
 {
     AddLeadScrew({{QStringLiteral("sngContinuousTorqueRequired"), 7.5}});
     SearchFromTheWindow(search::Step, "lstSteppers");
-    auto *results = ShownResults<frmStepSearchResults>();
+    auto *results = ShownResults<search::frmStepSearchResults>();
     ASSERT_NE(results, nullptr);
     auto *list = Control<lists::ColorListView>(*results, "lvResults");
     ASSERT_GT(list->topLevelItemCount(), 0);
@@ -420,13 +421,13 @@ TEST_F(KindSearch, StepListKeepsEveryRowBesideARatioTooLargeForAMargin)
 {
     AddLeadScrew();
     SearchFromTheWindow(search::Step, "lstSteppers");
-    ExpectEveryRowListedBesideAnUnshowableRatio(ShownResults<frmStepSearchResults>(), "StepSystems", 1);
+    ExpectEveryRowListedBesideAnUnshowableRatio(ShownResults<search::frmStepSearchResults>(), "StepSystems", 1);
 }
 
 TEST_F(KindSearch, LinearListKeepsEveryRowBesideARatioTooLargeForAMargin)
 {
     SearchLinearStage();
-    ExpectEveryRowListedBesideAnUnshowableRatio(ShownResults<frmLinearSearchResults>(), "Systems", 3);
+    ExpectEveryRowListedBesideAnUnshowableRatio(ShownResults<search::frmLinearSearchResults>(), "Systems", 3);
 }
 
 // A bus voltage beyond the single range: the row stays, its voltage cell is empty, as a margin that cannot be
@@ -434,7 +435,7 @@ TEST_F(KindSearch, LinearListKeepsEveryRowBesideARatioTooLargeForAMargin)
 TEST_F(KindSearch, LinearListKeepsEveryRowBesideABusVoltageThatCannotBeComputed)
 {
     SearchLinearStage();
-    ExpectEveryRowListedBesideAnEmptyCell(ShownResults<frmLinearSearchResults>(), kUncomputableBusVoltage, 1);
+    ExpectEveryRowListedBesideAnEmptyCell(ShownResults<search::frmLinearSearchResults>(), kUncomputableBusVoltage, 1);
 }
 
 // A horizontal linear stage: 10 kg payload, 5 kg slide, the trapezoid to 1 m/s.
@@ -449,7 +450,7 @@ TEST_F(KindSearch, LinearSearchSortsOnTheHiddenKeysAndStoresTheSelection)
              {QStringLiteral("logIgnoreDuviriProfile"), true}},
             {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
     SearchFromTheWindow(0, "lstLinear", true);
-    auto *results = ShownResults<frmLinearSearchResults>();
+    auto *results = ShownResults<search::frmLinearSearchResults>();
     ASSERT_NE(results, nullptr);
     auto *list = Control<lists::ColorListView>(*results, "lvResults");
     ASSERT_GT(list->topLevelItemCount(), 1);
@@ -533,7 +534,7 @@ TEST_F(KindSearch, LinearListShowsEverySystemWhenNonePasses)
              {QStringLiteral("intCoilsCount"), 1}},
             {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
     SearchFromTheWindow(0, "lstLinear", true);
-    auto *results = ShownResults<frmLinearSearchResults>();
+    auto *results = ShownResults<search::frmLinearSearchResults>();
     ASSERT_NE(results, nullptr);
     auto *list = Control<lists::ColorListView>(*results, "lvResults");
     auto *showAll = Control<QCheckBox>(*results, "chkShowAll");
@@ -577,7 +578,7 @@ protected:
                        "m/s");
     }
 
-    frmActuatorSearch sizing_;
+    search::frmActuatorSearch sizing_;
 };
 
 TEST_F(ActuatorSearch, SearchFromTheWindowListsTheCylindersAndStoresTheActuatorCriteria)
@@ -599,7 +600,7 @@ TEST_F(ActuatorSearch, SearchFromTheWindowListsTheCylindersAndStoresTheActuatorC
     EXPECT_EQ(sizing_.WhereClause().count(QStringLiteral("SystemTypeID = ")), static_cast<int>(selected.size()));
 
     sizing_.cmdSearch_Click();
-    auto *results = ShownResults<frmActuatorSearchResults>();
+    auto *results = ShownResults<search::frmActuatorSearchResults>();
     ASSERT_NE(results, nullptr);
     EXPECT_FALSE(sizing_.isVisible());
     EXPECT_EQ(Control<QLabel>(*results, "lblWithProfile")->text(), QStringLiteral("With Duviri Profile"));
@@ -667,7 +668,7 @@ TEST_F(ActuatorSearch, WithoutAProfileTheSearchLeadsToTheProfileEditor)
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(Databases().rsSearchResults, nullptr);
-    EXPECT_EQ(ShownResults<frmActuatorSearchResults>(), nullptr);
+    EXPECT_EQ(ShownResults<search::frmActuatorSearchResults>(), nullptr);
     delete editor;
 }
 
@@ -698,7 +699,7 @@ TEST_F(ActuatorSearch, ListKeepsEveryRowBesideARatioTooLargeForAMargin)
     sizing_.show();
     SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
     sizing_.cmdSearch_Click();
-    ExpectEveryRowListedBesideAnUnshowableRatio(ShownResults<frmActuatorSearchResults>(), "Systems", 1);
+    ExpectEveryRowListedBesideAnUnshowableRatio(ShownResults<search::frmActuatorSearchResults>(), "Systems", 1);
 }
 
 // A profile without time (no points, or its last at 0 s) asks no duty of the cylinders, and the results and
@@ -713,7 +714,7 @@ TEST_F(ActuatorSearch, AProfileWithoutTimeAsksNoDutyAndReportsNothing)
     sizing_.show();
     SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
     sizing_.cmdSearch_Click();
-    auto *results = ShownResults<frmActuatorSearchResults>();
+    auto *results = ShownResults<search::frmActuatorSearchResults>();
     ASSERT_NE(results, nullptr);
     EXPECT_GT(Control<lists::ColorListView>(*results, "lvResults")->topLevelItemCount(), 0);
     EXPECT_TRUE(dialogs.Shown().empty());

@@ -218,7 +218,7 @@ TEST_F(SizingRows, TypeTablesAreReadInDisplayOrder)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].id, 2);
     EXPECT_EQ(Databases().tblSystemTypes->Index(), QStringLiteral("SystemTypeID"));
-    EXPECT_THROW(ReadStepSystemTypes(), AppError); // an empty table
+    EXPECT_THROW(ReadStepSystemTypes(), errors::AppError); // an empty table
 }
 
 class ResultsList : public SizingRows {

@@ -66,7 +66,7 @@ QStringList Items(const QListWidget *list)
 void CloseResultsWindows()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<frmSearchResults *>(w))
+        if (qobject_cast<search::frmSearchResults *>(w))
             delete w;
 }
 
@@ -80,7 +80,7 @@ class SizingWindow : public sizing_fixture::SizingCatalog {
 protected:
     SizingWindow()
     {
-        RegisterSizingWindows();
+        search::RegisterSizingWindows();
         AddSystemType(1, QStringLiteral("(0)VX servo(20000)VX Servo"),
                       {{QStringLiteral("Voltage"), QStringLiteral("230 V")}, {QStringLiteral("logBrake"), true}});
         AddSystemType(2, QStringLiteral("BH servo"),
@@ -91,9 +91,9 @@ protected:
         AddStepSystemType(50, QStringLiteral("Step 23"));
     }
 
-    std::unique_ptr<frmSearch> Open(QWidget *caller = nullptr)
+    std::unique_ptr<search::frmSearch> Open(QWidget *caller = nullptr)
     {
-        auto window = std::make_unique<frmSearch>();
+        auto window = std::make_unique<search::frmSearch>();
         window->setFrmCallingForm(caller);
         return window;
     }
@@ -334,7 +334,7 @@ TEST_F(SizingWindow, AnEmptyTypeTableIsReportedOnce)
 TEST_F(SizingWindow, MarginsDialog)
 {
     {
-        frmSelectionCriteria dialog;
+        search::frmSelectionCriteria dialog;
         const char *boxes[] = {"txtMarginSvTc", "txtMarginSvTp", "txtMarginSvN",   "txtMarginSvJ",   "txtMarginStTp",
                                "txtMarginStN",  "txtMarginStJ",  "txtMarginActTc", "txtMarginActTp", "txtMarginActN"};
         const char *shown[] = {"1.0", "1.0", "1.0", "5.0", "2.0", "1.2", "5.0", "1.2", "1.2", "1.2"};
@@ -347,7 +347,7 @@ TEST_F(SizingWindow, MarginsDialog)
     }
     EXPECT_TRUE(
         settings::GetSetting(QStringLiteral("Search Criteria"), QStringLiteral("Servo Cont. Torque Margin")).isEmpty());
-    frmSelectionCriteria dialog;
+    search::frmSelectionCriteria dialog;
     const auto stored = [](const char *key) {
         return settings::GetSetting(QStringLiteral("Search Criteria"), QLatin1String(key));
     };
@@ -391,16 +391,16 @@ protected:
     }
     ~SizingSearch() override { CloseResultsWindows(); }
 
-    frmSearchResults *ResultsWindow()
+    search::frmSearchResults *ResultsWindow()
     {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *results = qobject_cast<frmSearchResults *>(w); results && results->isVisible())
+            if (auto *results = qobject_cast<search::frmSearchResults *>(w); results && results->isVisible())
                 return results;
         return nullptr;
     }
 
     // A search over both servo types, its results window shown.
-    frmSearchResults *SearchBothTypes(frmSearch &window)
+    search::frmSearchResults *SearchBothTypes(search::frmSearch &window)
     {
         EXPECT_TRUE(window.SearchSetup());
         window.show();
@@ -411,14 +411,14 @@ protected:
         return ResultsWindow();
     }
 
-    static void ClickRow(frmSearchResults &results, int row)
+    static void ClickRow(search::frmSearchResults &results, int row)
     {
         auto *list = Control<lists::ColorListView>(results, "lvResults");
         list->setCurrentItem(list->topLevelItem(row));
         emit list->itemClicked(list->topLevelItem(row), 0);
     }
 
-    static QStringList SelectedRows(frmSearchResults &results)
+    static QStringList SelectedRows(search::frmSearchResults &results)
     {
         QStringList rows;
         for (const QTreeWidgetItem *item : Control<lists::ColorListView>(results, "lvResults")->selectedItems())
@@ -449,7 +449,7 @@ TEST_F(SizingSearch, TheResultsOpenOnTheStoredSystemAndChooseNoneForTheUser)
         Projects().Execute(QStringLiteral("UPDATE LeadScrews SET SelectedSystem = ?, SavedSystemIsStepper = ?"),
                            {c.stored, c.storedIsStep});
         auto window = Open();
-        frmSearchResults *results = SearchBothTypes(*window);
+        search::frmSearchResults *results = SearchBothTypes(*window);
         ASSERT_NE(results, nullptr);
         ASSERT_EQ(Control<lists::ColorListView>(*results, "lvResults")->topLevelItemCount(), 2);
         EXPECT_EQ(SelectedRows(*results), c.selected);
@@ -463,7 +463,7 @@ TEST_F(SizingSearch, TheResultsOpenOnTheStoredSystemAndChooseNoneForTheUser)
 TEST_F(SizingSearch, TheResultButtonsKeepTheirPlacesWhenASystemIsSelected)
 {
     auto window = Open();
-    frmSearchResults *results = SearchBothTypes(*window);
+    search::frmSearchResults *results = SearchBothTypes(*window);
     ASSERT_NE(results, nullptr);
     const char *buttons[] = {"cmdReports",       "cmdSizePS",     "cmdPrintSearchResults", "cmdNTCurve", "cmdDetails",
                              "cmdSaveSelection", "cmdMotorSpecs", "cmdAmpSpecs",           "cmdExit"};
@@ -509,7 +509,7 @@ TEST_F(SizingSearch, TheResultButtonsAndTheirInstructionReadInTheUsersLanguage)
     for (const Case &c : cases) {
         Flags().LanguageOffset = c.offset;
         auto window = Open();
-        frmSearchResults *results = SearchBothTypes(*window);
+        search::frmSearchResults *results = SearchBothTypes(*window);
         ASSERT_NE(results, nullptr);
         QStringList captions;
         for (const char *name : {"cmdReports", "cmdSizePS", "cmdPrintSearchResults", "cmdNTCurve", "cmdDetails",
@@ -581,8 +581,9 @@ TEST_F(SizingWindow, BothSizingWindowsShareTheirInstructionsAndTheirWayOut)
         const char *secondLineEnd;
     };
     const Case cases[] = {
-        {"frmSearch", [] { return new frmSearch; }, "click \"System auslegen\" below.  ", "by clicking \"Reserven\"."},
-        {"frmActuatorSearch", [] { return new frmActuatorSearch; }, "then press System auslegen.",
+        {"frmSearch", [] { return new search::frmSearch; }, "click \"System auslegen\" below.  ",
+         "by clicking \"Reserven\"."},
+        {"frmActuatorSearch", [] { return new search::frmActuatorSearch; }, "then press System auslegen.",
          "can be changed with Reserven."},
     };
     for (const Case &c : cases) {
@@ -639,7 +640,7 @@ TEST_F(SizingSearch, SearchListsSelectsAndDetails)
     ASSERT_TRUE(window->SearchSetup());
     window->show();
     window->cmdSearch_Click();
-    frmSearchResults *results = ResultsWindow();
+    search::frmSearchResults *results = ResultsWindow();
     ASSERT_NE(results, nullptr);
     EXPECT_FALSE(window->isVisible());
     auto *list = Control<lists::ColorListView>(*results, "lvResults");
@@ -681,7 +682,7 @@ TEST_F(SizingSearch, ACriteriaSaveThatFailsIsReportedAndWarnedAbout)
     ASSERT_TRUE(window->SearchSetup());
     window->show();
     window->cmdSearch_Click();
-    frmSearchResults *results = ResultsWindow();
+    search::frmSearchResults *results = ResultsWindow();
     ASSERT_NE(results, nullptr);
 
     // The mechanism is deleted behind the window's back: neither write can be made, both are reported.
@@ -724,7 +725,7 @@ TEST_F(SizingSearch, PowerSupplyTakesOverFromTheResults)
     ASSERT_TRUE(window->SearchSetup());
     window->show();
     window->cmdSearch_Click();
-    frmSearchResults *results = ResultsWindow();
+    search::frmSearchResults *results = ResultsWindow();
     ASSERT_NE(results, nullptr);
     QPointer<QWidget> power;
     ui::ScopedWindowFactory factory(QStringLiteral("frmPowerSupplySize"), [&](QWidget *) -> QWidget * {
@@ -746,7 +747,7 @@ TEST_F(SizingSearch, PowerSupplyTakesOverFromTheResults)
 TEST_F(SizingSearch, DetailsWindowShowsTheProfileInTheChosenUnits)
 {
     ASSERT_TRUE(Open()->SearchSetup());
-    frmSearchDetails details;
+    search::frmSearchDetails details;
     details.setProperty("UsesProfile", true);
     details.setProperty("SelectedSystem", 1);
     details.show();
@@ -771,7 +772,7 @@ TEST_F(SizingSearch, DetailsWindowShowsTheProfileInTheChosenUnits)
     EXPECT_EQ(torqueUnit->text(), QStringLiteral("N-cm"));
     EXPECT_EQ(profile->topLevelItem(1)->text(4).toDouble(), peak.toDouble() * 100);
 
-    frmSearchDetails withoutProfile;
+    search::frmSearchDetails withoutProfile;
     withoutProfile.setProperty("UsesProfile", false);
     withoutProfile.setProperty("SelectedSystem", 1);
     withoutProfile.show();
@@ -787,7 +788,7 @@ TEST_F(SizingSearch, DetailsOfASystemWithoutItsMotorTellTheCalculationsNoticeFir
     const std::size_t before = dialogs.Shown().size();
     dialogs.QueueAnswer(ui::Answer::OK);
     dialogs.QueueAnswer(ui::Answer::OK);
-    frmSearchDetails details;
+    search::frmSearchDetails details;
     details.setProperty("UsesProfile", false);
     details.setProperty("SelectedSystem", 3);
     details.show();
@@ -803,7 +804,7 @@ TEST_F(SizingSearch, SearchSummaryReport)
     ASSERT_TRUE(window->SearchSetup());
     window->show();
     window->cmdSearch_Click();
-    frmSearchResults *results = ResultsWindow();
+    search::frmSearchResults *results = ResultsWindow();
     ASSERT_NE(results, nullptr);
     desktop::ScopedOpenRecorder opened;
     const QString pdf = folder_.File(QStringLiteral("SearchResults.pdf"));
@@ -844,7 +845,7 @@ TEST_F(SizingSearch, TheSelectionOutlivesTheProgramAndItsDetailsMatchTheList)
     ASSERT_TRUE(window->SearchSetup());
     window->show();
     window->cmdSearch_Click();
-    frmSearchResults *results = ResultsWindow();
+    search::frmSearchResults *results = ResultsWindow();
     ASSERT_NE(results, nullptr);
     const QStringList listed = [&] {
         QTreeWidgetItem *row = Control<lists::ColorListView>(*results, "lvResults")->topLevelItem(0);
@@ -905,7 +906,7 @@ protected:
 TEST_F(DemoLeadScrew, SearchFromTheWindowListsThePassingSystemsWithTheirMargins)
 {
     QWidget caller;
-    frmSearch window;
+    search::frmSearch window;
     window.setFrmCallingForm(&caller);
     ASSERT_TRUE(window.SearchSetup());
     window.show();
@@ -914,9 +915,9 @@ TEST_F(DemoLeadScrew, SearchFromTheWindowListsThePassingSystemsWithTheirMargins)
         types->item(i)->setSelected(true);
     window.cmdSearch_Click();
 
-    frmSearchResults *results = nullptr;
+    search::frmSearchResults *results = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *r = qobject_cast<frmSearchResults *>(w); r && r->isVisible())
+        if (auto *r = qobject_cast<search::frmSearchResults *>(w); r && r->isVisible())
             results = r;
     ASSERT_NE(results, nullptr);
     auto *list = Control<lists::ColorListView>(*results, "lvResults");

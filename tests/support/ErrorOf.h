@@ -11,7 +11,7 @@ int ErrorOf(Call &&call)
 {
     try {
         std::forward<Call>(call)();
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         return e.Number();
     }
     return 0;

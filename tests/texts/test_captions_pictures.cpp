@@ -1,5 +1,5 @@
 #include "foundation/state/AppState.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"
 #include "common/windows/texts/Pictures.h"

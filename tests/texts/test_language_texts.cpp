@@ -1,7 +1,7 @@
 #include "foundation/state/AppState.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/texts/ResStringMatches.h"
 #include "common/texts/TextMessage.h"
-#include "common/texts/mdlInternational.h"
 
 #include <gtest/gtest.h>
 

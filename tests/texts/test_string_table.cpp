@@ -32,7 +32,7 @@ TEST(StringTableFiles, ParseWithoutProblemsAndHoldNumbersOnlyInTheirLanguage)
         int offset;
     } files[] = {{":/strings/english.txt", 0}, {":/strings/german.txt", GermanOffset}};
     for (const auto &file : files) {
-        const StringFileContents contents = ParseStringFile(ReadFile(QString::fromUtf8(file.resource)));
+        const texts::StringFileContents contents = texts::ParseStringFile(ReadFile(QString::fromUtf8(file.resource)));
         EXPECT_TRUE(contents.problems.isEmpty()) << file.resource << ": " << contents.problems.join("; ").toStdString();
         EXPECT_FALSE(contents.texts.isEmpty()) << file.resource;
         for (auto it = contents.texts.cbegin(); it != contents.texts.cend(); ++it) {
@@ -116,7 +116,8 @@ struct FormatCase {
 TEST(StringFileFormat, ReadsBackWhatItWritesAndRejectsMalformedLines)
 {
     const QString awkward = QStringLiteral("  say \"Plot\"\\then\nnext line  ");
-    const StringFileContents roundTrip = ParseStringFile(FormatStringFileLine(1234, awkward) + u'\n');
+    const texts::StringFileContents roundTrip = texts::ParseStringFile(texts::FormatStringFileLine(1234, awkward) +
+                                                                       u'\n');
     EXPECT_EQ(roundTrip.texts.value(1234), awkward);
     EXPECT_TRUE(roundTrip.problems.isEmpty());
 
@@ -129,10 +130,10 @@ TEST(StringFileFormat, ReadsBackWhatItWritesAndRejectsMalformedLines)
         {"40000\t\"a\"", false},
     };
     for (const FormatCase &c : cases) {
-        const StringFileContents contents = ParseStringFile(QString::fromUtf8(c.line));
+        const texts::StringFileContents contents = texts::ParseStringFile(QString::fromUtf8(c.line));
         EXPECT_EQ(contents.problems.isEmpty(), c.valid) << c.line;
     }
-    EXPECT_EQ(ParseStringFile("1000\t\"a\"\n1000\t\"b\"\n").problems.size(), 1) << "a number given twice";
+    EXPECT_EQ(texts::ParseStringFile("1000\t\"a\"\n1000\t\"b\"\n").problems.size(), 1) << "a number given twice";
 }
 
 // Texts spelt the same in German: units, symbols, names, and the placeholder captions of popup

@@ -102,7 +102,7 @@ TEST(TagHolders, MissingObjectIsTheCallersError)
     try {
         TagValue(static_cast<QObject *>(nullptr), "Field");
         FAIL() << "no error raised";
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         EXPECT_EQ(e.Number(), ErrorNumbers::ObjectNotSet);
     }
 }

@@ -20,7 +20,7 @@ RaisedError ErrorOf(F &&f)
 {
     try {
         f();
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         return {e.Number(), e.Description(), e.Source()};
     }
     return {};

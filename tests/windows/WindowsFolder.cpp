@@ -19,7 +19,7 @@ WindowsFolder::WindowsFolder()
         QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QLatin1String(library), folder_->File(QLatin1String(library)));
     Current().CurrentProjectID = fixtures::AddProject(QStringLiteral("Packaging line"));
     Current().CurrentMechID = fixtures::AddMechanism(Current().CurrentProjectID, QStringLiteral("Infeed axis"));
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     d.tblProjects->SetIndex(QStringLiteral("Primary"));
     d.tblProjects->Seek(QStringLiteral("="), {Current().CurrentProjectID});
     d.tblLeadScrews->SetIndex(QStringLiteral("Primary"));

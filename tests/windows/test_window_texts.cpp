@@ -9,7 +9,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/ScriptedDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/errors/frmErrorHandler.h"
 #include "common/windows/progress/frmPleaseWait.h"
 #include "database/Databases.h"

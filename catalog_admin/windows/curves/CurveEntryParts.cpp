@@ -2,7 +2,7 @@
 
 #include "foundation/errors/ErrorReport.h"
 #include "platform/ui/Dialogs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/NamedControl.h"

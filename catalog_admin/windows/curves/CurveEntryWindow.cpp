@@ -6,7 +6,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/glintplot/GlintplotControl.h"
 #include "common/format/NumberFormat.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/tags/Tag.h"
@@ -219,13 +219,13 @@ void CurveEntryWindow::OpenLargeWindow(const QString &name, const QVariantMap &p
     catalog_admin::PlaceKeeper place(systems);
     systems.SetIndex(QStringLiteral("Primary"));
     systems.Seek(QStringLiteral("="), {systemId_});
-    CurrentIds &current = Current();
+    state::CurrentIds &current = Current();
     const std::int32_t id = current.CurrentSystemID;
     const QString systemName = current.CurrentSystemName;
     current.CurrentSystemID = systemId_;
     current.CurrentSystemName = systemName_;
     struct Restore {
-        CurrentIds &current;
+        state::CurrentIds &current;
         std::int32_t id;
         QString name;
         ~Restore()

@@ -4,7 +4,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "catalog_admin/curves/AltTempCurves.h"
 #include "catalog_admin/windows/curves/CurveEntryParts.h"

@@ -81,7 +81,7 @@ public:
                 break;
             case charts::InvokeKind::Let:
                 if (argCount < 1)
-                    throw AppError(449, QStringLiteral("Argument not optional"));
+                    throw errors::AppError(449, QStringLiteral("Argument not optional"));
                 control_->SetPropertyById(dispid, VariantOf(args[0]));
                 break;
             case charts::InvokeKind::Method:
@@ -91,7 +91,7 @@ public:
                 break;
             }
             return true;
-        } catch (const AppError &e) {
+        } catch (const errors::AppError &e) {
             if (error) {
                 error->number = e.Number();
                 error->description = e.Description();

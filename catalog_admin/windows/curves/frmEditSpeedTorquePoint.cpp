@@ -3,7 +3,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/binding/RecordBinding.h"

@@ -3,7 +3,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/glintplot/GlintplotControl.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "common/windows/units/UnitLists.h"

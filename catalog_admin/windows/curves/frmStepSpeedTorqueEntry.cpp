@@ -2,7 +2,7 @@
 
 #include "platform/dao/Recordset.h"
 #include "platform/windows/glintplot/GlintplotControl.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/units/DefaultUnits.h"

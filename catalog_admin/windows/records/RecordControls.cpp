@@ -4,7 +4,7 @@
 #include "platform/dao/Types.h"
 #include "platform/dao/Value.h"
 #include "common/format/NumberFormat.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/binding/Controls.h"

@@ -5,7 +5,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/binding/Controls.h"

@@ -8,7 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/files/ShellDocumentOpen.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/tags/Tag.h"
@@ -328,7 +328,7 @@ void frmActuatorSpecs::BuildControls()
                            texts::LoadLanguageString(2566), ui::Icon::Exclamation);
                 return;
             }
-            files::ShellDocumentOpen(QStringLiteral("SideLoading.pdf"), Program().AppFolder, texts::ShowNotice);
+            common_files::ShellDocumentOpen(QStringLiteral("SideLoading.pdf"), Program().AppFolder, texts::ShowNotice);
         });
     }
     auto *top = new QHBoxLayout;
@@ -394,7 +394,8 @@ void frmActuatorSpecs::Wire()
         dao::Recordset &rs = protocol_->Recordset();
         rs.Seek(QStringLiteral("="), {shownKey_});
         if (rs.NoMatch())
-            throw AppError(3021, QStringLiteral("No current record (the record shown is no longer in the catalog)"));
+            throw errors::AppError(3021,
+                                   QStringLiteral("No current record (the record shown is no longer in the catalog)"));
     };
     protocol_->writeOwnFields = [this](dao::Recordset &rs) {
         record_controls::ListFieldWrite(rs, cmbScrewType_);

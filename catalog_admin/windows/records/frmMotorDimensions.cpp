@@ -5,7 +5,7 @@
 #include "platform/dao/Recordset.h"
 #include "common/binding/FieldText.h"
 #include "common/format/SigDigs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"

@@ -8,7 +8,7 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/binding/FieldText.h"
 #include "common/format/SigDigs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/binding/Controls.h"

@@ -6,7 +6,7 @@
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/binding/RecordBinding.h"
@@ -306,7 +306,7 @@ void frmDefineSystem::Load()
                                                                        : CatalogEdit().CurrentSystemTypeStored);
         adding_ = CatalogEdit().SystemAdding;
         ShowModeControls();
-        SharedDatabases &d = Databases();
+        database::SharedDatabases &d = Databases();
         dao::Recordset &systems = catalog_admin::SystemsTable(variant_ == Variant::Step);
         if (adding_) {
             binding::FormDefaultsSet(this);
@@ -387,7 +387,7 @@ void frmDefineSystem::MakeReadOnly()
 
 void frmDefineSystem::FillLists()
 {
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     const QString missing = Text(kMissingName);
     using namespace catalog_admin;
     if (variant_ == Variant::Step) {

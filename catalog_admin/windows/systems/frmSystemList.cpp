@@ -8,8 +8,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/files/FilterSettings.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/texts/ResStringMatches.h"
-#include "common/texts/mdlInternational.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/LanguageFollow.h"
 #include "common/windows/NamedControl.h"
@@ -469,7 +469,7 @@ void frmSystemList::Unload()
 {
     Report(QStringLiteral("Form_Unload in frmSystemList"), [&] {
         settings::SaveSetting(kFilters, kKindKey, QString::number(Members().typeToDisplay));
-        files::ShowingSteppersCatalogFilterSave(Members().showingSteppers);
+        common_files::ShowingSteppersCatalogFilterSave(Members().showingSteppers);
     });
 }
 

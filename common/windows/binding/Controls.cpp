@@ -174,8 +174,8 @@ void SetMainText(QWidget *control, const QString &text)
         } else if (entry >= 0) {
             combo->setCurrentIndex(entry);
         } else {
-            throw AppError(ErrNotInList,
-                           QStringLiteral("The list %1 holds no entry \"%2\".").arg(control->objectName(), text));
+            throw errors::AppError(
+                ErrNotInList, QStringLiteral("The list %1 holds no entry \"%2\".").arg(control->objectName(), text));
         }
     } else if (KindOf(control) == ControlKind::CheckBox) {
         bool ok = false;
@@ -191,7 +191,7 @@ void SetMainText(QWidget *control, const QString &text)
         if (text.isEmpty())
             value = QVariant(user.metaType());
         else if (!value.convert(user.metaType()))
-            throw AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
+            throw errors::AppError(ErrorNumbers::TypeMismatch, QStringLiteral("Type mismatch"));
         user.write(control, value);
     }
 }

@@ -3,7 +3,7 @@
 #include "platform/dao/Types.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/binding/RecordBinding.h"
@@ -49,7 +49,7 @@ bool RecordToForm(dao::Recordset &rs, QWidget *window, const QString &bindingKey
             binding::ShowValue(control, value, true);
         }
         return true;
-    } catch (const AppError &error) {
+    } catch (const errors::AppError &error) {
         ui::MsgBox(BindingErrorText(error.Number(), error.Description(), controlName, lastValue), ui::Buttons::OK,
                    settings::ApplicationTitle());
     } catch (const std::exception &error) {

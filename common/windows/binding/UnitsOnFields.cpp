@@ -84,9 +84,9 @@ void FieldUnitsChange(QWidget *unitsControl, QWidget *window, const QString &new
         return;
     QWidget *valueControl = ValueControlOf(unitsControl, window);
     if (!valueControl)
-        throw AppError(ErrorNumbers::ObjectNotSet,
-                       QStringLiteral("The window has no control %1.").arg(Tag(unitsControl, "ValueControl")),
-                       QStringLiteral("FieldUnitsChange"));
+        throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                               QStringLiteral("The window has no control %1.").arg(Tag(unitsControl, "ValueControl")),
+                               QStringLiteral("FieldUnitsChange"));
     dao::Value number;
     QString fromUnit;
     if (rs) {

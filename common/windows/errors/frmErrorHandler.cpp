@@ -184,7 +184,7 @@ bool frmErrorHandler::BugLog()
         const QString record = errors::BugLogRecord(Report(), QDateTime::currentDateTime());
         errors::AppendToBugLog(Program().AppFolder, record);
         return true;
-    } catch (const AppError &error) {
+    } catch (const errors::AppError &error) {
         errors::ErrorReport(error.Number(), error.Description(), errors::ProcIn(QStringLiteral("BugLog"), this));
     }
     return false;
@@ -204,7 +204,7 @@ bool frmErrorHandler::BugPrint()
     auto step = [&](const std::function<void()> &body) {
         try {
             body();
-        } catch (const AppError &error) {
+        } catch (const errors::AppError &error) {
             PrintFailed(error.Number(), error.Description());
         } catch (const std::exception &error) {
             PrintFailed(ErrorNumbers::InternalError, QString::fromLocal8Bit(error.what()));
@@ -230,7 +230,7 @@ bool frmErrorHandler::LongTextPrint(printing::TextPrinter &printer, const QStrin
             const bool wholeRest = !layout.complete && i == layout.pieces.size() - 1;
             printer.Print(wholeRest ? layout.pieces[i] : layout.pieces[i] + QStringLiteral("\r\n"));
         }
-    } catch (const AppError &) {
+    } catch (const errors::AppError &) {
         return false; // the report goes on with its next entry
     }
     return layout.complete;

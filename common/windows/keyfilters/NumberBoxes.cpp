@@ -2,7 +2,7 @@
 
 #include "platform/ui/Dialogs.h"
 #include "common/format/QuantityKinds.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/keyfilters/BoxCaption.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/tags/TagValue.h"

@@ -40,9 +40,9 @@ void CheckItemKey(const ColorListView *list, const QString &key)
         return;
     double number = 0.0;
     if (!PlainlyNoNumber(key) && dao::ParseNumber(key, &number))
-        throw AppError(ErrInvalidKey, QStringLiteral("Invalid key"));
+        throw errors::AppError(ErrInvalidKey, QStringLiteral("Invalid key"));
     if (list->ItemWithKey(key))
-        throw AppError(ErrKeyNotUnique, QStringLiteral("Key is not unique in collection"));
+        throw errors::AppError(ErrKeyNotUnique, QStringLiteral("Key is not unique in collection"));
 }
 
 // Fills the cells of a new row up to the first clashing cell key (which throws); each cell takes the
@@ -54,7 +54,7 @@ void FillCells(QTreeWidgetItem *item, const QTreeWidgetItem *header, const QList
         const ListViewCell &cell = cells.at(i);
         if (!cell.Key.isEmpty()) {
             if (cellKeys.contains(cell.Key))
-                throw AppError(ErrKeyNotUnique, QStringLiteral("Key is not unique in collection"));
+                throw errors::AppError(ErrKeyNotUnique, QStringLiteral("Key is not unique in collection"));
             cellKeys << cell.Key;
             item->setData(i + 1, ColorListView::KeyRole, cell.Key);
         }
@@ -74,7 +74,7 @@ bool ListViewColorRowAdd(ColorListView *list, const ListViewRow &row, const QLis
     list->SetBandsShown(false);
     try {
         CheckItemKey(list, row.Key);
-    } catch (const AppError &) {
+    } catch (const errors::AppError &) {
         return false;
     }
     // The row is made whole before it joins the list, so the list sees one insertion and no cell changes.
@@ -87,7 +87,7 @@ bool ListViewColorRowAdd(ColorListView *list, const ListViewRow &row, const QLis
     try {
         FillCells(item, list->headerItem(), cells);
         ok = list->view() == ColorListView::View::Report;
-    } catch (const AppError &) {
+    } catch (const errors::AppError &) {
         ok = false;
     }
     // Sorting is off while the row joins a sorting list and on again after, which sorts it once. A list that
@@ -105,8 +105,8 @@ bool ListViewPaintPicture(ColorListView *list)
 {
     return errors::Guard(QStringLiteral("ListViewPaintPicture"), [&] {
         if (!list)
-            throw AppError(ErrorNumbers::ObjectNotSet,
-                           QStringLiteral("Object variable or With block variable not set"));
+            throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                                   QStringLiteral("Object variable or With block variable not set"));
         list->SetBandsShown(true);
     });
 }

@@ -18,7 +18,8 @@ namespace {
 void Require(const void *object)
 {
     if (!object)
-        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+        throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                               QStringLiteral("Object variable or With block variable not set"));
 }
 
 bool ColumnShown(const QTreeWidget *list, int column)
@@ -63,7 +64,7 @@ bool ListViewFullWidth(QTreeWidget *list)
         list->setSelectionBehavior(QAbstractItemView::SelectRows);
         list->setAllColumnsShowFocus(true);
         return true;
-    } catch (const AppError &error) {
+    } catch (const errors::AppError &error) {
         ui::MsgBox(QString::number(error.Number()) + QStringLiteral("\r\n") + error.Description() +
                        QStringLiteral("\r\nListViewFullWidth in Standard"),
                    ui::Buttons::OK, settings::ApplicationTitle());

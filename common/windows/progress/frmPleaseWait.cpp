@@ -2,7 +2,7 @@
 
 #include "foundation/state/AppState.h"
 #include "platform/win/WinServices.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"

@@ -38,8 +38,9 @@ template <typename Holder>
 QString TagValueOn(Holder *holder, const QString &keyOrPair)
 {
     if (!holder)
-        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"),
-                       QStringLiteral("TagValue"));
+        throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                               QStringLiteral("Object variable or With block variable not set"),
+                               QStringLiteral("TagValue"));
     QString tag = TagOf(holder);
     const QString before = tag;
     const QString value = TagValueIn(tag, keyOrPair);

@@ -1,7 +1,8 @@
-// The window half of mdlInternational: captions from the controls' tags and numbered pictures.
+// The window half of the language strings (common/texts/LanguageStrings.h): captions from the
+// controls' tags and numbered pictures.
 #include "common/windows/texts/FormCaptions.h"
 
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/Pictures.h"
 

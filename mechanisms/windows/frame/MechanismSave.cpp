@@ -8,7 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/format/NumberReading.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/TagValue.h"
@@ -187,7 +187,7 @@ bool MechanismWindow::MechanismSave()
             row.AddNew();
         } else {
             if (!mechanisms::MechanismSeek(Current().CurrentMechID))
-                throw AppError(3021, LoadLanguageString(2617));
+                throw errors::AppError(3021, LoadLanguageString(2617));
             row.Edit();
         }
         bool named = true;
@@ -247,7 +247,7 @@ bool MechanismWindow::MechanismSave()
     try {
         mechanisms::MechanismSeek(Current().CurrentMechID);
         ResultsCalculate();
-    } catch (const AppError &e) {
+    } catch (const errors::AppError &e) {
         Flags().OperationCancelled = true;
         if (e.Number() == ErrorNumbers::Overflow) {
             // Inputs far out of scale: the user changes them, no internal error report could help.
@@ -255,7 +255,7 @@ bool MechanismWindow::MechanismSave()
             return false;
         }
         // The inputs are in the file by now: the message must not send the user to type them again.
-        throw AppError(e.Number(), LoadLanguageString(3470).arg(e.Description()), e.Source());
+        throw errors::AppError(e.Number(), LoadLanguageString(3470).arg(e.Description()), e.Source());
     } catch (...) {
         Flags().OperationCancelled = true;
         throw;

@@ -6,7 +6,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/StateButtons.h"
 #include "common/windows/ToolTipSwitch.h"
@@ -245,10 +245,10 @@ void MechanismWindow::Load()
             cmdSelectedDetails_->setVisible(saved && mechanisms::HasSelectedSystem(mechanisms::Mechanisms()));
             ToolBarPlace();
             Flags().DataChanged = false;
-        } catch (const AppError &error) {
+        } catch (const errors::AppError &error) {
             if (loading.isEmpty())
                 throw;
-            throw AppError(error.Number(), QStringLiteral("Form: %1\r\n%2").arg(loading, error.Description()));
+            throw errors::AppError(error.Number(), QStringLiteral("Form: %1\r\n%2").arg(loading, error.Description()));
         }
     });
     loaded_ = true;
@@ -258,14 +258,14 @@ void MechanismWindow::PartWindowLoad(const mechanisms::PartWindowSpec &spec)
 {
     QWidget *window = ui::Windows().Create(spec.windowName, this);
     if (!window)
-        throw AppError(ErrorNumbers::ObjectNotSet, ui::NotAvailableText(spec.windowName));
+        throw errors::AppError(ErrorNumbers::ObjectNotSet, ui::NotAvailableText(spec.windowName));
     window->hide();
     window->setObjectName(spec.member);
     auto *form = dynamic_cast<PartForm *>(window);
     if (!form) {
         delete window;
-        throw AppError(ErrorNumbers::ObjectNotSet,
-                       QStringLiteral("The window %1 is no part window.").arg(spec.windowName));
+        throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                               QStringLiteral("The window %1 is no part window.").arg(spec.windowName));
     }
     form->setFrmMainForm(this);
     if (page_ && spec.member == kind_.pageMember) {

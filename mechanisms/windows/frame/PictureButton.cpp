@@ -1,6 +1,6 @@
 #include "mechanisms/windows/frame/PictureButton.h"
 
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/StateButtons.h"
 #include "common/windows/texts/FormCaptions.h"
 

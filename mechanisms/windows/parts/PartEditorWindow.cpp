@@ -5,7 +5,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/ToolTipSwitch.h"
 #include "common/windows/binding/PopupConvertor.h"
@@ -38,12 +38,14 @@ dao::Recordset &PartEditorWindow::Table() const
 {
     const auto member = TableMember();
     if (!member) {
-        throw AppError(ErrorNumbers::ObjectNotSet,
-                       QStringLiteral("The part editor %1 has no part type (\"%2\").").arg(objectName(), TypeName()));
+        throw errors::AppError(
+            ErrorNumbers::ObjectNotSet,
+            QStringLiteral("The part editor %1 has no part type (\"%2\").").arg(objectName(), TypeName()));
     }
     const std::unique_ptr<dao::Recordset> &table = Databases().*member;
     if (!table)
-        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("The table of \"%1\" is not open.").arg(TypeName()));
+        throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                               QStringLiteral("The table of \"%1\" is not open.").arg(TypeName()));
     return *table;
 }
 

@@ -19,7 +19,9 @@
 class QLineEdit;
 class QPushButton;
 class QTimer;
+namespace database {
 struct SharedDatabases;
+}
 
 namespace dao {
 class Recordset;
@@ -57,7 +59,7 @@ protected:
     PartEditorWindow(const char *name, MissingRow missingRow, QWidget *parent);
 
     // The member of the shared databases that holds the table of the editor's type; nullptr while it has none.
-    virtual std::unique_ptr<dao::Recordset> SharedDatabases::*TableMember() const = 0;
+    virtual std::unique_ptr<dao::Recordset> database::SharedDatabases::*TableMember() const = 0;
     // The type's name as the owner set it, for the error texts.
     virtual QString TypeName() const = 0;
     // What leaving a watched value box does (under the error dialog).

@@ -7,7 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/format/NumberText.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/NamedControl.h"
@@ -386,7 +386,7 @@ void frmCoreRoll::cmdJLcView_Click()
     });
 }
 
-std::unique_ptr<dao::Recordset> SharedDatabases::*frmCoreRoll::TableMember() const
+std::unique_ptr<dao::Recordset> database::SharedDatabases::*frmCoreRoll::TableMember() const
 {
     return kind_ ? kind_->table : nullptr;
 }

@@ -43,7 +43,7 @@ public:
     void cmdNext_Click() override;
 
 protected:
-    std::unique_ptr<dao::Recordset> SharedDatabases::*TableMember() const override;
+    std::unique_ptr<dao::Recordset> database::SharedDatabases::*TableMember() const override;
     QString TypeName() const override { return cylinderType_; }
     // The count box is put right; every other box is re-printed by its tag.
     void BoxLeft(QLineEdit *box) override;

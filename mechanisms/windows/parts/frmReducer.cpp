@@ -7,7 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/format/SigDigs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
@@ -390,7 +390,7 @@ void frmReducer::cmdCalcInertiaOutput_Click()
     errors::Guard(errors::ProcIn(QStringLiteral("cmdCalcInertiaOutput_Click"), this), [&] { InertiaShow(Output); });
 }
 
-std::unique_ptr<dao::Recordset> SharedDatabases::*frmReducer::TableMember() const
+std::unique_ptr<dao::Recordset> database::SharedDatabases::*frmReducer::TableMember() const
 {
     return type_ ? type_->table : nullptr;
 }

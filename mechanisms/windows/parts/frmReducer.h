@@ -49,7 +49,7 @@ public slots:
     void reject() override; // Esc and the close box run Exit
 
 protected:
-    std::unique_ptr<dao::Recordset> SharedDatabases::*TableMember() const override;
+    std::unique_ptr<dao::Recordset> database::SharedDatabases::*TableMember() const override;
     QString TypeName() const override { return reducerType_; }
     // Judged by the box's leave rule, while the window is shown.
     void BoxLeft(QLineEdit *box) override;

@@ -101,7 +101,7 @@ mechanisms::SummaryDesign NipRollsSummaryMake()
         RollGroup(1703, "cmdType1Rolls", "Type1Field"),
         RollGroup(1702, "cmdType2Rolls", "Type2Field"),
     };
-    using D = SharedDatabases;
+    using D = database::SharedDatabases;
     design.partRows = {{kLc, "LoadCouplingID", &D::tblCylinders},
                        {"DriveField", "DriveRollsID", &D::tblDriveRolls},
                        {"DrivenField", "DrivenRollsID", &D::tblDrivenRolls},

@@ -82,8 +82,8 @@ mechanisms::SummaryDesign RotarySummaryMake()
           {1173, kF, "sngNft", f, U{"strNftUnits"}},
           {1174, kF, "sngNmaxl", f, U{"strNmaxlUnits"}}}},
     };
-    design.partRows = {{kLc, "LoadCouplingID", &SharedDatabases::tblCylinders},
-                       {kDisc, "DiscID", &SharedDatabases::tblDiscs}};
+    design.partRows = {{kLc, "LoadCouplingID", &database::SharedDatabases::tblCylinders},
+                       {kDisc, "DiscID", &database::SharedDatabases::tblDiscs}};
     return design;
 }
 

@@ -1,7 +1,7 @@
 #include "mechanisms/windows/shaftkinds/ShaftOutputsWindow.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/binding/Controls.h"

@@ -5,7 +5,7 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/files/DefaultFriction.h"
 #include "common/format/NumberFormat.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
@@ -72,7 +72,7 @@ void DefaultFrictionFromBox(SimplePartWindow *window)
         return;
     }
     Program().DefaultFriction = static_cast<float>(*value);
-    files::DefaultFrictionSet();
+    common_files::DefaultFrictionSet();
 }
 
 void FrictionDefaultShow(SimplePartWindow *window)

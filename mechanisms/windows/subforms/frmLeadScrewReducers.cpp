@@ -2,7 +2,7 @@
 
 #include "foundation/errors/ErrorReport.h"
 #include "platform/ui/Dialogs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/binding/Controls.h"

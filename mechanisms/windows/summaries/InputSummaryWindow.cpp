@@ -4,7 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/binding/RecordBinding.h"
@@ -26,7 +26,7 @@ namespace mechanisms {
 
 namespace {
 
-using D = SharedDatabases;
+using D = database::SharedDatabases;
 using U = mechanisms::Units;
 
 constexpr char kF[] = "Field";
@@ -266,7 +266,7 @@ void InputSummaryWindow::Load()
 {
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         texts::FormCaptionsLoad(this);
-        SharedDatabases &d = Databases();
+        database::SharedDatabases &d = Databases();
         binding::RecordToForm(mechanisms::Mechanisms(), this);
         ProjectNameShow(this);
         for (const SummaryPartRow &part : design_.partRows)

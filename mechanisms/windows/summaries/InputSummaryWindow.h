@@ -11,7 +11,9 @@
 #include <memory>
 #include <vector>
 
+namespace database {
 struct SharedDatabases;
+}
 namespace dao {
 class Recordset;
 }
@@ -37,7 +39,7 @@ struct SummaryGroup {
 struct SummaryPartRow {
     const char *key;
     const char *idField;
-    std::unique_ptr<dao::Recordset> SharedDatabases::*table;
+    std::unique_ptr<dao::Recordset> database::SharedDatabases::*table;
 };
 
 struct SummaryDesign {

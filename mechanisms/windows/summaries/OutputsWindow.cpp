@@ -4,8 +4,8 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/texts/ResStringMatches.h"
-#include "common/texts/mdlInternational.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/binding/Controls.h"
@@ -245,7 +245,7 @@ void OutputsWindow::Load()
 {
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         texts::FormCaptionsLoad(this);
-        SharedDatabases &d = Databases();
+        database::SharedDatabases &d = Databases();
         binding::RecordToForm(*d.tblLeadScrews, this);
         ProjectNameShow(this);
         if (design_.rackTravels) {

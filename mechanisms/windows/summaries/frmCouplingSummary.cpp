@@ -2,7 +2,7 @@
 
 #include "foundation/errors/ErrorReport.h"
 #include "platform/dao/Recordset.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/binding/RecordBinding.h"
@@ -129,7 +129,7 @@ void frmCouplingSummary::Load()
 {
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         texts::FormCaptionsLoad(this);
-        SharedDatabases &d = Databases();
+        database::SharedDatabases &d = Databases();
         binding::RecordToForm(mechanisms::Mechanisms(), this);
         mechanisms::ProjectNameShow(this);
         mechanisms::PartRowShow(this, QStringLiteral("C1Field"), "Coupling1ID", d.tblCoupling1.get());

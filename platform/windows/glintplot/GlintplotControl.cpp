@@ -39,7 +39,7 @@ constexpr std::int32_t ColorData = 0x6803000C;
 
 const QString kSource = QStringLiteral("Glintplot");
 
-[[noreturn]] void Raise(std::int32_t number, const QString &text) { throw AppError(number, text, kSource); }
+[[noreturn]] void Raise(std::int32_t number, const QString &text) { throw errors::AppError(number, text, kSource); }
 
 double Number(const QVariant &value)
 {

@@ -25,9 +25,9 @@ PageSurfaceFactory &InstalledFactory()
     return factory;
 }
 
-AppError PrinterError(const QString &what)
+errors::AppError PrinterError(const QString &what)
 {
-    return AppError(ErrorNumbers::PrinterError, QStringLiteral("Printer error: %1").arg(what));
+    return errors::AppError(ErrorNumbers::PrinterError, QStringLiteral("Printer error: %1").arg(what));
 }
 
 // The default printer, drawn on through one painter for the whole document.
@@ -178,14 +178,14 @@ void ImagePageSurface::PaintPicture(const QImage &picture, double x, double y)
 void ImagePageSurface::Save(const QString &file) const
 {
     if (!image_.save(file, "BMP"))
-        throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(file));
+        throw errors::AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(file));
 }
 
 void ImagePageSurface::Load(const QString &file)
 {
     QImage page(file);
     if (page.isNull())
-        throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(file));
+        throw errors::AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(file));
     image_ = page.convertToFormat(QImage::Format_RGB32);
 }
 

@@ -48,7 +48,7 @@ void PrinterSink::Step()
 {
     ++steps_;
     if (failAll_ || failing_.count(steps_))
-        throw AppError(ErrorNumbers::PrinterError, QStringLiteral("Printer error"), QStringLiteral("Printer"));
+        throw errors::AppError(ErrorNumbers::PrinterError, QStringLiteral("Printer error"), QStringLiteral("Printer"));
 }
 
 } // namespace printing

@@ -15,8 +15,8 @@ namespace {
 
 [[noreturn]] void PrinterFailure(const QString &what)
 {
-    throw AppError(ErrorNumbers::PrinterError, QStringLiteral("Printer error: %1").arg(what),
-                   QStringLiteral("Printer"));
+    throw errors::AppError(ErrorNumbers::PrinterError, QStringLiteral("Printer error: %1").arg(what),
+                           QStringLiteral("Printer"));
 }
 
 // Lays lines top to bottom on the default printer's pages.

@@ -7,7 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/format/SigDigs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/NamedControl.h"
@@ -35,6 +35,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+namespace profile {
 
 using profile::BlockRow;
 
@@ -67,7 +69,7 @@ QString MechType()
 {
     auto &table = Databases().tblLeadScrews;
     if (!table)
-        throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("No mechanism is open."));
+        throw errors::AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("No mechanism is open."));
     const dao::Value v = table->Get(QStringLiteral("MechType"));
     return dao::IsNull(v) ? QString() : v.toString();
 }
@@ -79,7 +81,7 @@ int UnitIndex(const QComboBox *list, const QString &units)
     if (index < 0)
         index = list->findText(units::DisplayUnits(units));
     if (index < 0) {
-        throw AppError(
+        throw errors::AppError(
             ErrorNumbers::InvalidProcedureCall,
             QStringLiteral("The unit \"%1\" is not one of the units of %2.").arg(units.trimmed(), list->objectName()));
     }
@@ -466,3 +468,5 @@ void RegisterSegmentDialog()
     ui::Windows().Register(QStringLiteral("frmTriangleSegments"),
                            [](QWidget *parent) -> QWidget * { return new frmTriangleSegments(parent); });
 }
+
+} // namespace profile

@@ -20,6 +20,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace profile {
+
 class frmTriangleSegments : public QDialog, public profile::SegmentDialog {
     Q_OBJECT
 
@@ -91,3 +93,5 @@ private:
     std::array<QCheckBox *, 5> markBoxes_{}; // MarkBoxes: the order in which a refresh re-marks them
     QPushButton *cmdPlot_ = nullptr, *cmdCancel_ = nullptr;
 };
+
+} // namespace profile

@@ -28,10 +28,10 @@
 namespace reports {
 namespace {
 
-AppError MissingControl(const QString &window, const QString &control)
+errors::AppError MissingControl(const QString &window, const QString &control)
 {
-    return AppError(ErrorNumbers::ObjectNotSet,
-                    QStringLiteral("The window %1 has no control %2.").arg(window, control));
+    return errors::AppError(ErrorNumbers::ObjectNotSet,
+                            QStringLiteral("The window %1 has no control %2.").arg(window, control));
 }
 
 // A window of the registry, made hidden; its Load() (when it has one) runs after `beforeLoad` is set.
@@ -39,7 +39,7 @@ QWidget *WindowMake(const QString &windowName, const QVariantMap &beforeLoad)
 {
     QWidget *window = ui::Windows().Create(windowName, nullptr);
     if (!window)
-        throw AppError(ErrorNumbers::ObjectNotSet, ui::NotAvailableText(windowName));
+        throw errors::AppError(ErrorNumbers::ObjectNotSet, ui::NotAvailableText(windowName));
     for (auto it = beforeLoad.cbegin(); it != beforeLoad.cend(); ++it)
         window->setProperty(it.key().toLatin1().constData(), it.value());
     if (window->metaObject()->indexOfMethod("Load()") >= 0)
@@ -62,7 +62,7 @@ public:
     QWidget *Window() const
     {
         if (!window_)
-            throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("The window has been closed."));
+            throw errors::AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("The window has been closed."));
         return window_.data();
     }
 
@@ -83,7 +83,8 @@ curves::CurveFrame &FrameOf(QWidget *window)
         return w->Frame();
     if (auto *w = qobject_cast<curves::frmLargeActuatorNFCurve *>(window))
         return w->Frame();
-    throw AppError(ErrorNumbers::ObjectNotSet, QStringLiteral("%1 is no curve window.").arg(window->objectName()));
+    throw errors::AppError(ErrorNumbers::ObjectNotSet,
+                           QStringLiteral("%1 is no curve window.").arg(window->objectName()));
 }
 
 class ProgramCurveWindow final : public CurveWindow {

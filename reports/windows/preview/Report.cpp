@@ -85,7 +85,7 @@ public:
         page.SetCurrentY(picture.Y + report_.def_.Margins.Top);
         try {
             page.PaintPicture(picture_, picture.X, picture.Y);
-        } catch (const AppError &) {
+        } catch (const errors::AppError &) {
             // A picture that cannot be drawn leaves its place empty.
         }
     }

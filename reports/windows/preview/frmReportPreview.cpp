@@ -1,7 +1,7 @@
 #include "reports/windows/preview/frmReportPreview.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/texts/FormCaptions.h"
 #include "reports/windows/preview/Report.h"

@@ -1,6 +1,6 @@
 #include "shell/windows/about/frmAbout.h"
 
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "shell/windows/startup/frmOpeningScreen.h"
 
 #include <QEvent>

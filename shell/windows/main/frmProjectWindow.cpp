@@ -4,9 +4,9 @@
 #include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/texts/Mnemonics.h"
 #include "common/texts/QtTranslations.h"
-#include "common/texts/mdlInternational.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/ToolTipSwitch.h"
@@ -387,7 +387,7 @@ void frmProjectWindow::TreeSelect(std::int32_t projectId, std::int32_t mechId)
 void frmProjectWindow::TreeSelectionChanged()
 {
     QTreeWidgetItem *item = tvProjects_->currentItem();
-    CurrentIds &current = Current();
+    state::CurrentIds &current = Current();
     if (!item) {
         current.CurrentProjectID = 0;
         currentMechanism_ = -1;
@@ -395,7 +395,7 @@ void frmProjectWindow::TreeSelectionChanged()
     }
     current.CurrentProjectID = item->data(0, ProjectRole).toInt();
     currentMechanism_ = item->data(0, MechanismRole).toInt();
-    SharedDatabases &d = Databases();
+    database::SharedDatabases &d = Databases();
     if (!d.IsOpen())
         return;
     if (current.CurrentProjectID != 0)

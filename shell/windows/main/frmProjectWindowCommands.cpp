@@ -7,7 +7,7 @@
 #include "platform/shell/Desktop.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/progress/frmPleaseWait.h"
 #include "database/Databases.h"
 #include "reports/windows/builders/MechanismReportsPrint.h"

@@ -5,7 +5,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "common/files/SafeFileName.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeWriter.h"
@@ -62,7 +62,7 @@ void frmProjectWindow::ExportProject(bool allProjects)
     QString stem;
     if (allProjects) {
         ids = shell::AllProjectIds();
-        stem = files::SafeFileName(QDate::currentDate().toString(QStringLiteral("MMddyyyy")));
+        stem = common_files::SafeFileName(QDate::currentDate().toString(QStringLiteral("MMddyyyy")));
     } else {
         const std::int32_t project = Current().CurrentProjectID;
         if (project == 0) {
@@ -71,7 +71,7 @@ void frmProjectWindow::ExportProject(bool allProjects)
             return;
         }
         ids = {project};
-        stem = files::SafeFileName(shell::ProjectName(project), 15);
+        stem = common_files::SafeFileName(shell::ProjectName(project), 15);
     }
     if (stem.isEmpty())
         stem = QStringLiteral("projects");

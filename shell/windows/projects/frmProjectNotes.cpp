@@ -1,7 +1,7 @@
 #include "shell/windows/projects/frmProjectNotes.h"
 
 #include "platform/dao/Value.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/NamedControl.h"
 #include "shell/projects/ProjectStore.h"
 #include "shell/windows/projects/OkCancelButtons.h"

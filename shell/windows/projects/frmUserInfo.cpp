@@ -1,7 +1,7 @@
 #include "shell/windows/projects/frmUserInfo.h"
 
 #include "platform/settings/Settings.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/NamedControl.h"
 #include "shell/windows/projects/OkCancelButtons.h"
 

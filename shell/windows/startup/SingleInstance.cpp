@@ -1,7 +1,7 @@
 #include "shell/windows/startup/SingleInstance.h"
 
 #include "platform/ui/Dialogs.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
 #include "shell/windows/startup/frmOpeningScreen.h"
 
 #include "foundation/state/AppState.h"
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/units/DisplayProbes.h"
 
@@ -53,7 +53,7 @@ void frmOpeningScreen::ShowAndPaint()
 
 void frmOpeningScreen::DisplayProbesRun()
 {
-    ModeFlags &flags = Flags();
+    state::ModeFlags &flags = Flags();
     flags.SuperscriptsAvailable = units::SuperscriptsAvailable(lblSuperTest_, cmbSuperTest_);
     flags.MuAvailable = units::MuAvailable(lblSuperTest_);
     flags.DegreesAvailable = units::DegreesAvailable(lblSuperTest_);

@@ -102,7 +102,7 @@ void FailingFileSteps::Step(const QString &what)
 {
     steps_ << what;
     if (++calls_ == failAt_)
-        throw AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Injected failure: ") + what);
+        throw errors::AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Injected failure: ") + what);
 }
 
 static QString Name(const QString &path) { return QFileInfo(path).fileName(); }

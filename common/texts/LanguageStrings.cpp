@@ -1,4 +1,4 @@
-#include "common/texts/mdlInternational.h"
+#include "common/texts/LanguageStrings.h"
 
 #include "foundation/state/AppState.h"
 #include "common/texts/StringTable.h"
