@@ -71,7 +71,7 @@ bool NumberRead(QString text, double &number)
 {
     text = text.trimmed();
     static const QRegularExpression grouped(QStringLiteral("^[+-]?[1-9][0-9]{0,2}(,[0-9]{3})+$"));
-    if (grouped.match(text).hasMatch())
+    if (text.contains(u',') && grouped.match(text).hasMatch())
         return false;
     if (text.contains(u',') && !text.contains(u'.'))
         text.replace(u',', u'.');
@@ -191,7 +191,7 @@ bool TypedFigure(const dao::TableDef &table, const QString &field)
 
 } // namespace
 
-QString RangeRefusal(const dao::TableDef &table, const dao::FieldDef &field, const dao::Value &value)
+std::optional<format::reading::Quantity> JudgedQuantity(const dao::TableDef &table, const dao::FieldDef &field)
 {
     using namespace format::reading;
     switch (field.Type) {
@@ -201,13 +201,21 @@ QString RangeRefusal(const dao::TableDef &table, const dao::FieldDef &field, con
     case dao::FieldType::Byte:
     case dao::FieldType::Integer:
     case dao::FieldType::Long: break;
-    default: return {};
+    default: return std::nullopt;
     }
     Quantity quantity = Quantity::Free;
-    if (dao::IsNull(value) || !TypedFigure(table, field.Name) || !QuantityOf({.field = field.Name}, &quantity))
+    if (!TypedFigure(table, field.Name) || !QuantityOf({.field = field.Name}, &quantity))
+        return std::nullopt;
+    return quantity;
+}
+
+QString RangeRefusal(std::optional<format::reading::Quantity> judged, const dao::Value &value)
+{
+    using namespace format::reading;
+    if (!judged || dao::IsNull(value))
         return {};
     // In English, as every error description.
-    switch (Judged(value.toDouble(), quantity)) {
+    switch (Judged(value.toDouble(), *judged)) {
     case Verdict::Negative: return QStringLiteral("cannot be negative");
     case Verdict::Zero: return QStringLiteral("must be greater than 0");
     case Verdict::TooLarge: return QStringLiteral("is too large a number");
