@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace shell {
 namespace {
@@ -65,11 +66,36 @@ QString ShortestNumber(T value)
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
+// The plain form every file writes ("-12.5", "3e-07"), read without the general reader's detours; empty for
+// any other text, which the general reader then takes.
+std::optional<double> PlainNumber(QStringView text)
+{
+    char buffer[32];
+    if (text.isEmpty() || text.size() > qsizetype(sizeof buffer))
+        return std::nullopt;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'e' || c == u'E'))
+            return std::nullopt;
+        buffer[i] = static_cast<char>(c);
+    }
+    double number = 0;
+    const char *end = buffer + text.size();
+    const auto result = std::from_chars(buffer, end, number);
+    if (result.ec != std::errc() || result.ptr != end)
+        return std::nullopt;
+    return number;
+}
+
 // A "," is read as the decimal separator of a file written under a comma locale, except where it could be a
 // thousands group ("1,000"): such a number is refused rather than read as 1 or 1000.
 bool NumberRead(QString text, double &number)
 {
     text = text.trimmed();
+    if (const std::optional<double> plain = PlainNumber(text)) {
+        number = *plain;
+        return std::isfinite(number);
+    }
     static const QRegularExpression grouped(QStringLiteral("^[+-]?[1-9][0-9]{0,2}(,[0-9]{3})+$"));
     if (text.contains(u',') && grouped.match(text).hasMatch())
         return false;
