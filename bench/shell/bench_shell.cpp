@@ -13,10 +13,12 @@
 // process; the growth of the process's peak memory is shown as peak_mib. Run it alone in a fresh process
 // with --benchmark_filter=FirstCurve.
 //
-// BM_StartupWork: a start of the program on the synthetic catalog (10,000 servo systems), from opening the
-// databases to the project window shown, without the time the splash stays up. The folder was made and
-// started once before by another process (its files are not new), and the start is the first of this
-// process, as every start is: run it alone in a fresh process with --benchmark_filter=Startup.
+// BM_StartupWork/N: a start of the program on the synthetic catalog of N servo systems (10,000, and 40,000 to
+// show that the start does not grow with the catalog), from opening the databases to the project window
+// shown, without the time the splash stays up. The folder was made and started once before by another
+// process (its files are not new, the user's settings are there), and the start is the first of this
+// process, as every start is: run each alone in a fresh process with --benchmark_filter=StartupWork/10000/ (or
+// StartupWork/40000/). whole_file_checks counts the database opens of the start that read their file whole.
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/settings/Settings.h"
@@ -82,11 +84,11 @@ constexpr int kProfilePoints = 21;
 // A program folder of its own: the synthetic catalog and the projects database, made at first use.
 class ProgramFolder {
 public:
-    ProgramFolder() : settings_(dir_.path())
+    explicit ProgramFolder(bench::CatalogSize size = {}) : settings_(dir_.path())
     {
         Program().AppFolder = dir_.path() + QLatin1Char('/');
         QFile::link(QStringLiteral(QV_SOURCE_DATA_DIR), File("data")); // the scripts a program folder carries
-        bench::BuildSyntheticCatalog(QV_SOURCE_DATA_DIR, File("systems.mdb").toStdString());
+        bench::BuildSyntheticCatalog(QV_SOURCE_DATA_DIR, File("systems.mdb").toStdString(), size);
         database::DatabasesCreateMissing(QStringLiteral(QV_SOURCE_DATA_DIR));
     }
 
@@ -213,15 +215,19 @@ BENCHMARK(BM_FirstCurveWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_StartupWork(benchmark::State &state)
 {
-    ProgramFolder folder;
+    const int servoSystems = static_cast<int>(state.range(0));
+    ProgramFolder folder(bench::CatalogSize{servoSystems, servoSystems / 10});
     folder.Age();
     dao::Database::KeepCheckRecordsIn(folder.File("checked-databases")); // as the program keeps them
     database::MaintenanceStepsInstall(texts::ShowNotice); // as the program starts: the upgrade and structure checks
-    // The first start, which completes the folder, in a process of its own: this one knows of it only what
-    // it left in the folder.
+    RegisterShellWindows();
+    // The first start, which completes the folder and the user's settings, in a process of its own: this one
+    // knows of it only what it left in the folder.
     const pid_t firstStart = fork();
     if (firstStart == 0) {
         const bool opened = ProgramDatabasesOpen(texts::ShowNotice);
+        if (opened)
+            StartupSettingsApply();
         database::DatabasesClose();
         _exit(opened ? 0 : 1);
     }
@@ -231,8 +237,8 @@ void BM_StartupWork(benchmark::State &state)
         state.SkipWithError("the databases did not open");
         return;
     }
-    RegisterShellWindows();
     long long systems = 0;
+    const quint64 checksBefore = dao::Database::WholeFileChecks();
     for (auto _ : state) {
         if (!ProgramDatabasesOpen(texts::ShowNotice)) {
             state.SkipWithError("the databases did not open");
@@ -249,7 +255,8 @@ void BM_StartupWork(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["systems"] = static_cast<double>(systems);
+    state.counters["whole_file_checks"] = static_cast<double>(dao::Database::WholeFileChecks() - checksBefore);
 }
-BENCHMARK(BM_StartupWork)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StartupWork)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -10,7 +10,11 @@
 #include "database/maintenance/StructureSteps.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <span>
 
@@ -131,11 +135,13 @@ void CreateWhenMissing(dao::Database &catalog, const dao::TableDef &def)
     ProcessEvents();
 }
 
-bool CatalogStage(dao::Database &catalog)
+// `slidesComplete` tells whether the slides' fields were all added: a failure there is reported, the stage
+// goes on, and the next opening tries again.
+bool CatalogStage(dao::Database &catalog, bool &slidesComplete)
 {
     CreateWhenMissing(catalog, detail::ActuatorsTable());
     CreateWhenMissing(catalog, detail::SlidesTable());
-    SlidesStructureCheck(catalog); // a failure there is reported and the next opening tries again
+    slidesComplete = SlidesStructureCheck(catalog);
     CreateWhenMissing(catalog, detail::AltTempCurvesTable());
     if (!detail::AddFields(catalog, kCatalogFields))
         return false;
@@ -147,19 +153,54 @@ bool CatalogStage(dao::Database &catalog)
            detail::SchemaColumnsAdd(catalog, DataFolder() + QStringLiteral("schema/systems.sql"));
 }
 
+// What a stage brings a file to: this program (its lists of fields and widths) and the schema script it
+// reads. Empty when either cannot be read: the stage then runs.
+QByteArray WantedStructure(const QString &schemaScript)
+{
+    if (!QCoreApplication::instance())
+        return {};
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    QFile script(schemaScript);
+    if (!program.isFile() || !script.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(program.absoluteFilePath().toUtf8());
+    for (const qint64 figure :
+         {program.size(), program.lastModified().toMSecsSinceEpoch(), program.metadataChangeTime().toMSecsSinceEpoch()})
+        hash.addData(QByteArray::number(figure) + ':');
+    hash.addData(script.readAll());
+    return hash.result();
+}
+
+// A file an earlier start brought to the wanted structure, its structure unchanged since, is not gone
+// through again (a file's structure changes only when a program alters it; rows do not count).
+template <class Stage>
+bool StageOnce(dao::Database &db, const QString &schemaScript, std::span<const char *const> coreTables, Stage stage)
+{
+    const QByteArray wanted = WantedStructure(schemaScript);
+    if (db.StructureMarked(wanted))
+        return true;
+    CoreTablesCheck(db, coreTables);
+    bool markable = true;
+    if (!InOneTransaction(db, [&] { return stage(markable); }))
+        return false;
+    if (markable)
+        db.StructureMark(wanted);
+    return true;
+}
+
 // Yes when the catalog stage and the projects stage ran to their end. Engine errors raise.
 bool RunStages(std::unique_ptr<dao::Database> &catalog, std::unique_ptr<dao::Database> &mech)
 {
     catalog = dao::Database::Open(SystemsPath(), dao::OpenMode::Exclusive, false, CatalogConnect());
-    CoreTablesCheck(*catalog, kCatalogTables);
-    if (!InOneTransaction(*catalog, [&] { return CatalogStage(*catalog); }))
+    if (!StageOnce(*catalog, DataFolder() + QStringLiteral("schema/systems.sql"), kCatalogTables,
+                   [&](bool &markable) { return CatalogStage(*catalog, markable); }))
         return false;
 
     mech = dao::Database::Open(MechPath(), dao::OpenMode::Exclusive);
-    CoreTablesCheck(*mech, kProjectsTables);
-    return InOneTransaction(*mech, [&] {
-        return detail::ProjectsStructureCheck(*mech) &&
-               detail::SchemaColumnsAdd(*mech, DataFolder() + QStringLiteral("schema/mech.sql"));
+    const QString mechSchema = DataFolder() + QStringLiteral("schema/mech.sql");
+    return StageOnce(*mech, mechSchema, kProjectsTables, [&](bool &) {
+        return detail::ProjectsStructureCheck(*mech) && detail::SchemaColumnsAdd(*mech, mechSchema);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "platform/dao/detail/FileStamp.h"
 #include "platform/dao/detail/RecordsetImpl.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,6 +40,58 @@ std::unique_ptr<Database> Database::Open(const QString &path, OpenMode mode, boo
 quint64 Database::WholeFileChecks() { return detail::Connection::WholeFileChecks(); }
 void Database::ForgetWholeFileChecks() { detail::Connection::ForgetChecks(); }
 void Database::KeepCheckRecordsIn(const QString &folder) { detail::KeepStampsIn(folder); }
+
+namespace {
+
+// A digest of everything that makes the file's structure: the schema's entries and the field properties.
+QByteArray StructureDigest(detail::Connection &c)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const auto addRow = [&](sqlite3_stmt *row) {
+        for (int i = 0; i < sqlite3_column_count(row); ++i) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(row, i));
+            const int size = sqlite3_column_bytes(row, i);
+            hash.addData(QByteArray::number(sqlite3_column_type(row, i)) + ':' + QByteArray::number(size) + ':');
+            hash.addData(QByteArrayView(text, text ? size : 0));
+        }
+    };
+    bool fieldProps = false;
+    {
+        Statement schema(
+            c.Prepare(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY type, name")));
+        while (c.Step(schema)) {
+            addRow(schema);
+            fieldProps = fieldProps || qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(schema, 1)),
+                                               detail::kFieldPropsTable) == 0;
+        }
+    }
+    if (fieldProps) {
+        Statement props(
+            c.Prepare(QStringLiteral("SELECT tbl, fld, allowzerolength FROM %1 ORDER BY tbl, fld, allowzerolength")
+                          .arg(QLatin1String(detail::kFieldPropsTable))));
+        while (c.Step(props))
+            addRow(props);
+    }
+    return hash.result();
+}
+
+QByteArray Mark(const QByteArray &wanted, const QByteArray &structure) { return wanted + structure; }
+
+} // namespace
+
+void Database::StructureMark(const QByteArray &wanted)
+{
+    if (!wanted.isEmpty())
+        detail::KeepStructureMark(conn_->Path(), Mark(wanted, StructureDigest(*conn_)));
+}
+
+bool Database::StructureMarked(const QByteArray &wanted) const
+{
+    if (wanted.isEmpty())
+        return false;
+    const QByteArray kept = detail::KeptStructureMarkOf(conn_->Path());
+    return !kept.isEmpty() && kept == Mark(wanted, StructureDigest(*conn_));
+}
 
 QString Database::Name() const { return conn_->Path(); }
 bool Database::IsOpen() const { return conn_ && conn_->IsOpen(); }

@@ -62,6 +62,15 @@ public:
     // Forgets which files this process checked, as a new process would start (for the tests).
     static void ForgetWholeFileChecks();
 
+    // A caller that brought the file's structure to what `wanted` names (a digest of the caller's making: its
+    // program and the schema it reads) marks the file so; a later process asks whether the file still has the
+    // structure it was marked with, for the same `wanted`, and then need not go through it again. The
+    // structure is the schema (tables, columns, indexes) and the field properties; rows do not count, so
+    // writing rows keeps a mark. Marks are kept in the folder of records (KeepCheckRecordsIn): without one, or
+    // with an empty `wanted`, nothing is marked.
+    void StructureMark(const QByteArray &wanted);
+    bool StructureMarked(const QByteArray &wanted) const;
+
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;

@@ -13,6 +13,7 @@
 #include "shell/projects/ProjectStore.h"
 
 #include <QFile>
+#include <QHash>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -184,11 +185,41 @@ private:
         bool profileAdded = false;
     };
 
-    const dao::TableDef &Definition(const QString &table)
+    // A column as the file names it, looked up once per table and name: every row of a table names the same.
+    struct Column {
+        const dao::FieldDef *field = nullptr; // null: the table has no such column
+        std::optional<format::reading::Quantity> judged;
+    };
+
+    struct TableColumns {
+        dao::TableDef def;
+        QString counter; // the counter column; empty when the table has none
+        QHash<QString, Column> named;
+
+        const Column &Of(const QString &name)
+        {
+            auto it = named.constFind(name);
+            if (it == named.constEnd()) {
+                Column column;
+                column.field = def.Field(name);
+                if (column.field)
+                    column.judged = JudgedQuantity(def, *column.field);
+                it = named.insert(name, column);
+            }
+            return *it;
+        }
+    };
+
+    TableColumns &Columns(const QString &table)
     {
-        auto it = definitions_.find(table);
-        if (it == definitions_.end())
-            it = definitions_.emplace(table, db_.TableDefinition(table)).first;
+        auto it = columns_.find(table);
+        if (it == columns_.end()) {
+            TableColumns columns{db_.TableDefinition(table), {}, {}};
+            for (const dao::FieldDef &field : columns.def.Fields)
+                if (field.Attributes & dao::FieldAttribute::AutoIncrement)
+                    columns.counter = field.Name;
+            it = columns_.emplace(table, std::move(columns)).first;
+        }
         return it->second;
     }
 
@@ -204,12 +235,14 @@ private:
     // decides), with `cleared` columns left Null.
     Added Add(const Section &section, const QVariantMap &fixed, const QStringList &cleared = {})
     {
-        const dao::TableDef &def = Definition(section.table);
+        TableColumns &columns = Columns(section.table);
+        const dao::TableDef &def = columns.def;
         dao::Recordset &rs = Table(section.table);
         Added added;
         rs.AddNew();
         for (const FieldLine &f : section.fields) {
-            const dao::FieldDef *field = def.Field(f.name);
+            const Column &column = columns.Of(f.name);
+            const dao::FieldDef *field = column.field;
             if (!field) {
                 const QString what = section.table + QLatin1Char('.') + f.name;
                 if (unknownFields_.insert(what).second)
@@ -223,7 +256,7 @@ private:
             if (field->Attributes & dao::FieldAttribute::AutoIncrement)
                 continue; // keys are numbered anew
             // The windows would refuse it: a figure no box takes is no figure to calculate with.
-            if (const QString refusal = RangeRefusal(def, *field, value); !refusal.isEmpty())
+            if (const QString refusal = RangeRefusal(column.judged, value); !refusal.isEmpty())
                 throw ExchangeError(
                     f.line, QStringLiteral("the value \"%1\" of %2 %3").arg(f.value.left(40), field->Name, refusal));
             if (fixed.contains(field->Name) || cleared.contains(field->Name))
@@ -237,19 +270,17 @@ private:
         rs.Update();
         added.bookmark = rs.LastModified();
         rs.SetBookmark(added.bookmark);
-        for (const dao::FieldDef &field : def.Fields) {
-            if (field.Attributes & dao::FieldAttribute::AutoIncrement)
-                added.key = rs.Get(field.Name);
-        }
+        if (!columns.counter.isEmpty())
+            added.key = rs.Get(columns.counter);
         return added;
     }
 
     // The counter value the file gives the section's row; Null when it gives none.
     dao::Value FileKey(const Section &section)
     {
-        const dao::TableDef &def = Definition(section.table);
+        TableColumns &columns = Columns(section.table);
         for (const FieldLine &f : section.fields) {
-            const dao::FieldDef *field = def.Field(f.name);
+            const dao::FieldDef *field = columns.Of(f.name).field;
             if (!field || !(field->Attributes & dao::FieldAttribute::AutoIncrement))
                 continue;
             dao::Value value;
@@ -282,7 +313,7 @@ private:
                 if (f.name.compare(column, Qt::CaseInsensitive) != 0)
                     continue;
                 dao::Value value;
-                if (!ValueRead(*Definition(section.table).Field(column), f.value, value))
+                if (!ValueRead(*Columns(section.table).def.Field(column), f.value, value))
                     throw ExchangeError(
                         f.line,
                         QStringLiteral("the value \"%1\" of %2 is not a whole number").arg(f.value.left(40), column));
@@ -323,7 +354,7 @@ private:
     dao::Database &db_;
     std::int32_t targetProject_;
     ImportSummary &summary_;
-    std::map<QString, dao::TableDef> definitions_;
+    std::map<QString, TableColumns> columns_;
     std::map<QString, std::unique_ptr<dao::Recordset>> tables_;
     std::optional<MechanismAdded> mechanism_;
     std::set<QString> unknownFields_;

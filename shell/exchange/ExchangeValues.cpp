@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace shell {
 namespace {
@@ -65,13 +66,38 @@ QString ShortestNumber(T value)
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
+// The plain form every file writes ("-12.5", "3e-07"), read without the general reader's detours; empty for
+// any other text, which the general reader then takes.
+std::optional<double> PlainNumber(QStringView text)
+{
+    char buffer[32];
+    if (text.isEmpty() || text.size() > qsizetype(sizeof buffer))
+        return std::nullopt;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'e' || c == u'E'))
+            return std::nullopt;
+        buffer[i] = static_cast<char>(c);
+    }
+    double number = 0;
+    const char *end = buffer + text.size();
+    const auto result = std::from_chars(buffer, end, number);
+    if (result.ec != std::errc() || result.ptr != end)
+        return std::nullopt;
+    return number;
+}
+
 // A "," is read as the decimal separator of a file written under a comma locale, except where it could be a
 // thousands group ("1,000"): such a number is refused rather than read as 1 or 1000.
 bool NumberRead(QString text, double &number)
 {
     text = text.trimmed();
+    if (const std::optional<double> plain = PlainNumber(text)) {
+        number = *plain;
+        return std::isfinite(number);
+    }
     static const QRegularExpression grouped(QStringLiteral("^[+-]?[1-9][0-9]{0,2}(,[0-9]{3})+$"));
-    if (grouped.match(text).hasMatch())
+    if (text.contains(u',') && grouped.match(text).hasMatch())
         return false;
     if (text.contains(u',') && !text.contains(u'.'))
         text.replace(u',', u'.');
@@ -191,7 +217,7 @@ bool TypedFigure(const dao::TableDef &table, const QString &field)
 
 } // namespace
 
-QString RangeRefusal(const dao::TableDef &table, const dao::FieldDef &field, const dao::Value &value)
+std::optional<format::reading::Quantity> JudgedQuantity(const dao::TableDef &table, const dao::FieldDef &field)
 {
     using namespace format::reading;
     switch (field.Type) {
@@ -201,13 +227,21 @@ QString RangeRefusal(const dao::TableDef &table, const dao::FieldDef &field, con
     case dao::FieldType::Byte:
     case dao::FieldType::Integer:
     case dao::FieldType::Long: break;
-    default: return {};
+    default: return std::nullopt;
     }
     Quantity quantity = Quantity::Free;
-    if (dao::IsNull(value) || !TypedFigure(table, field.Name) || !QuantityOf({.field = field.Name}, &quantity))
+    if (!TypedFigure(table, field.Name) || !QuantityOf({.field = field.Name}, &quantity))
+        return std::nullopt;
+    return quantity;
+}
+
+QString RangeRefusal(std::optional<format::reading::Quantity> judged, const dao::Value &value)
+{
+    using namespace format::reading;
+    if (!judged || dao::IsNull(value))
         return {};
     // In English, as every error description.
-    switch (Judged(value.toDouble(), quantity)) {
+    switch (Judged(value.toDouble(), *judged)) {
     case Verdict::Negative: return QStringLiteral("cannot be negative");
     case Verdict::Zero: return QStringLiteral("must be greater than 0");
     case Verdict::TooLarge: return QStringLiteral("is too large a number");

@@ -5,8 +5,11 @@
 // as the empty value, except in a text column that allows empty texts ("\N" there), and an empty text in
 // a column that does not as "\e": a round trip keeps Null and the empty text apart.
 #include "platform/dao/Value.h"
+#include "common/format/NumberReading.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace dao {
 struct FieldDef;
@@ -27,7 +30,10 @@ bool ValueRead(const dao::FieldDef &field, const QString &text, dao::Value &valu
 // told from 0 where 0 has no meaning. The range kind of every field is the one the windows' boxes judge by
 // (format::reading::QuantityOf). Only typed figures are judged, the ones stored with their units column;
 // results and the points the profile editor computes (a point's speed is signed) are not. Empty when the
-// value is fine (a Null, a text, a field that holds no typed quantity).
-QString RangeRefusal(const dao::TableDef &table, const dao::FieldDef &field, const dao::Value &value);
+// value is fine (a Null, a text, a field that holds no typed quantity). In two steps, for a reader of many
+// rows: the quantity a column's numbers are judged as (empty for a column whose values are not judged), found
+// once per column, then the refusal of each value.
+std::optional<format::reading::Quantity> JudgedQuantity(const dao::TableDef &table, const dao::FieldDef &field);
+QString RangeRefusal(std::optional<format::reading::Quantity> judged, const dao::Value &value);
 
 } // namespace shell

@@ -394,3 +394,40 @@ TEST_F(Files, RepairOfASoundFileKeepsItsRows)
 }
 
 } // namespace
+
+// A structure mark vouches for the file's structure only: rows written keep it, a column added or a field
+// property changed (by this program or another) loses it, and it is kept only where records are kept.
+TEST_F(Files, AStructureMarkHoldsWhileOnlyRowsChange)
+{
+    const QByteArray wanted = QByteArrayLiteral("program and schema");
+    {
+        auto db = dao::Database::Open(path);
+        db->StructureMark(wanted);
+        EXPECT_FALSE(db->StructureMarked(wanted)) << "no folder of records: nothing is kept";
+    }
+    dao::Database::KeepCheckRecordsIn(dir.filePath("records"));
+    const auto keepNone = qScopeGuard([] { dao::Database::KeepCheckRecordsIn(QString()); });
+    auto db = dao::Database::Open(path);
+    EXPECT_FALSE(db->StructureMarked(wanted));
+    db->StructureMark(wanted);
+    EXPECT_TRUE(db->StructureMarked(wanted));
+    EXPECT_FALSE(db->StructureMarked(QByteArrayLiteral("another program")));
+    EXPECT_FALSE(db->StructureMarked(QByteArray()));
+
+    db->Execute(QStringLiteral("INSERT INTO Projects (ProjectID, PROJECTNAME) VALUES (30, 'x')"));
+    db->Execute(QStringLiteral("DELETE FROM Projects WHERE ProjectID = 1"));
+    EXPECT_TRUE(db->StructureMarked(wanted));
+
+    db->SetAllowZeroLength(QStringLiteral("Projects"), QStringLiteral("PROJECTNAME"), true);
+    EXPECT_FALSE(db->StructureMarked(wanted)) << "a field property changed";
+    db->StructureMark(wanted);
+    EXPECT_TRUE(db->StructureMarked(wanted));
+    db->Close();
+
+    sqlite3 *foreign = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &foreign, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(foreign, "ALTER TABLE Projects ADD COLUMN Extra TEXT", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close_v2(foreign);
+    EXPECT_FALSE(dao::Database::Open(path)->StructureMarked(wanted)) << "another program added a column";
+}

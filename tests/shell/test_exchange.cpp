@@ -10,6 +10,7 @@
 #include "database/Databases.h"
 #include "mechanisms/recalc/MechanismRecalculate.h"
 #include "shell/exchange/ExchangeReader.h"
+#include "shell/exchange/ExchangeValues.h"
 #include "shell/exchange/ExchangeWriter.h"
 #include "shell/projects/MechanismTables.h"
 #include "MechanismRows.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -157,6 +159,27 @@ TEST_F(Exchange, ReaderTakesOtherSpellingsAndSkipsWhatItDoesNotKnow)
     EXPECT_FLOAT_EQ(mech["sngLead"].toFloat(), 2.5f);
     EXPECT_TRUE(mech["logResultsCalculated"].toBool());
     EXPECT_EQ(RowOf("Profiles", "MechID", mech["MechID"])["ValidProfile"].toBool(), false);
+}
+
+// Numbers are read as the general reader of the invariant form reads them, whatever form the file gives:
+// the forms every file writes take a short way, and it must end where the general one does.
+TEST(ExchangeValues, NumbersReadAsTheInvariantFormReadsThem)
+{
+    dao::FieldDef column;
+    column.Name = QStringLiteral("dblValue");
+    column.Type = dao::FieldType::Double;
+    for (const char *text : {"-12.5", "0.1",  ".5",    "5.",    "-.5",   "007",    "-0",
+                             "3e-07", "1E5",  "1e-50", "1e308", "1e309", "1e-400", "123456789012345678901234567890",
+                             " 2.5 ", "+2.5", "2,5",   "1,000", "1.5e",  "e5",     "-",
+                             "--5",   "1-2",  "1.2.3", "inf",   "nan",   "0x10",   "1e+5"}) {
+        bool ok = false;
+        const double expected = QString::fromLatin1(text).trimmed().replace(u',', u'.').toDouble(&ok);
+        const bool readable = ok && std::isfinite(expected) && QLatin1String(text) != QLatin1String("1,000");
+        dao::Value value;
+        ASSERT_EQ(shell::ValueRead(column, QString::fromLatin1(text), value), readable) << text;
+        if (readable)
+            EXPECT_EQ(value.toDouble(), expected) << text;
+    }
 }
 
 TEST_F(Exchange, BadFilesSayWhichLineAndImportNothing)

@@ -13,6 +13,7 @@ namespace dao::detail {
 namespace {
 
 constexpr QByteArrayView kRecordHeader = "quarveltonix whole-file check 1";
+constexpr QByteArrayView kMarkHeader = "quarveltonix structure mark 1";
 constexpr qint64 kMaxRecordSize = 8192;
 
 QString &RecordFolder()
@@ -22,13 +23,32 @@ QString &RecordFolder()
 }
 
 // The record of a file by a digest of its path; empty while no folder is named.
-QString RecordPath(const QString &path)
+QString RecordPath(const QString &path, QLatin1StringView kind = QLatin1StringView(".checked"))
 {
     if (RecordFolder().isEmpty())
         return QString();
     const QByteArray digest = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex().left(24);
-    return RecordFolder() + QLatin1Char('/') + QString::fromLatin1(digest) + QStringLiteral(".checked");
+    return RecordFolder() + QLatin1Char('/') + QString::fromLatin1(digest) + kind;
 }
+
+// Replaces the record whole; a folder that cannot be written keeps nothing.
+void RecordWrite(const QString &recordPath, const QByteArray &text)
+{
+    if (recordPath.isEmpty() || !QDir().mkpath(RecordFolder()))
+        return;
+    QSaveFile record(recordPath);
+    if (!record.open(QIODevice::WriteOnly))
+        return;
+    record.write(text);
+    record.commit();
+}
+
+QByteArray MarkText(const QString &path, const QByteArray &mark)
+{
+    return kMarkHeader.toByteArray() + '\n' + path.toUtf8() + '\n' + mark.toHex() + '\n';
+}
+
+constexpr QLatin1StringView kMarkKind(".structure");
 
 QByteArray RecordText(const QString &path, const FileStamp &s)
 {
@@ -90,16 +110,30 @@ std::optional<FileStamp> KeptStampOf(const QString &path)
     return stamp;
 }
 
-void KeepStamp(const QString &path, const FileStamp &stamp)
+void KeepStamp(const QString &path, const FileStamp &stamp) { RecordWrite(RecordPath(path), RecordText(path, stamp)); }
+
+QByteArray KeptStructureMarkOf(const QString &path)
 {
-    const QString recordPath = RecordPath(path);
-    if (recordPath.isEmpty() || !QDir().mkpath(RecordFolder()))
-        return;
-    QSaveFile record(recordPath);
-    if (!record.open(QIODevice::WriteOnly))
-        return;
-    record.write(RecordText(path, stamp));
-    record.commit();
+    const QString recordPath = RecordPath(path, kMarkKind);
+    if (recordPath.isEmpty())
+        return {};
+    QFile record(recordPath);
+    if (!record.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = record.read(kMaxRecordSize);
+    const QList<QByteArray> lines = text.split('\n');
+    if (lines.size() != 4)
+        return {};
+    const QByteArray mark = QByteArray::fromHex(lines.at(2));
+    // A record of another file, or one that does not read back as written (cut off, edited), is not one.
+    if (mark.isEmpty() || MarkText(path, mark) != text)
+        return {};
+    return mark;
+}
+
+void KeepStructureMark(const QString &path, const QByteArray &mark)
+{
+    RecordWrite(RecordPath(path, kMarkKind), MarkText(path, mark));
 }
 
 } // namespace dao::detail

@@ -9,6 +9,7 @@
 // finds the file checked while it has not changed: the check of the whole file grows with the file, the
 // stamp does not. The kernel sets the change time at every write, and a copy or a replaced file is another
 // inode, so a record never vouches for a file it was not made for.
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -34,5 +35,11 @@ void KeepStampsIn(const QString &folder);
 std::optional<FileStamp> KeptStampOf(const QString &path);
 // Keeps the stamp for the file (its record replaced whole); a folder that cannot be written keeps nothing.
 void KeepStamp(const QString &path, const FileStamp &stamp);
+
+// The structure mark kept for the file in the same folder (Database::StructureMark); empty when there is none
+// or it cannot be read as one.
+QByteArray KeptStructureMarkOf(const QString &path);
+// Keeps the mark for the file (its record replaced whole); a folder that cannot be written keeps nothing.
+void KeepStructureMark(const QString &path, const QByteArray &mark);
 
 } // namespace dao::detail

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -411,6 +412,37 @@ TEST_F(StructureCheck, CatalogHeldByAnotherHandleIsReportedAndLeftAlone)
     EXPECT_EQ(reports[0].proc, "DatabaseStructureCheck");
     other->Close();
     EXPECT_EQ(ContentChanges(before, Content(Systems())), "");
+}
+
+// A later start finds both files marked as brought to the present structure by this program and does not go
+// through them again; a file whose structure changed since (another program removed a column) is gone through
+// and mended, and a file still held by another program is reported as before.
+TEST_F(StructureCheck, AMarkedFileIsGoneThroughAgainOnlyWhenItsStructureChanged)
+{
+    dao::Database::KeepCheckRecordsIn(folder.File("records"));
+    const auto keepNone = qScopeGuard([] { dao::Database::KeepCheckRecordsIn(QString()); });
+    const SchemaScript catalog = OldCatalog();
+    const SchemaScript projects = OldProjects();
+    Install(&catalog, &projects);
+    ASSERT_TRUE(database::DatabaseStructureCheck());
+    EXPECT_EQ(QDir(folder.File("records")).entryList({"*.structure"}, QDir::Files).size(), 2);
+
+    const QByteArray catalogFile = maintenancetest::Bytes(Systems());
+    EXPECT_TRUE(database::DatabaseStructureCheck());
+    EXPECT_TRUE(maintenancetest::Bytes(Systems()) == catalogFile);
+
+    dao::Database::Open(Mech())->Execute(QStringLiteral("ALTER TABLE LeadScrews DROP COLUMN sngStroke"));
+    ASSERT_FALSE(FieldNames(Mech(), "LeadScrews").contains("sngStroke"));
+    EXPECT_TRUE(database::DatabaseStructureCheck());
+    EXPECT_TRUE(FieldNames(Mech(), "LeadScrews").contains("sngStroke"));
+    EXPECT_TRUE(dialogs.Shown().empty());
+
+    auto other = dao::Database::Open(Systems());
+    std::vector<error_dialog::ReportedError> reports;
+    error_dialog::ExpectErrorReport(dialogs, reports);
+    EXPECT_FALSE(database::DatabaseStructureCheck());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, "DatabaseStructureCheck");
 }
 
 // An earlier program could stop a width change half-way; the values then sit in the temporary field.
