@@ -39,19 +39,20 @@ void ResultWriter::Begin(dao::Recordset &row, const char *table)
 void ResultWriter::Set(const char *column, float value)
 {
     columns_.push_back(column);
-    values_.append(QVariant(dao::ToSingle(static_cast<double>(value)))); // an overflow as a single column raises it
+    // an overflow as a single column raises it
+    values_.push_back({Figure::Kind::Single, dao::ToSingle(static_cast<double>(value))});
 }
 
 void ResultWriter::Set(const char *column, bool value)
 {
     columns_.push_back(column);
-    values_.append(QVariant(value));
+    values_.push_back({Figure::Kind::YesNo, 0, value});
 }
 
 void ResultWriter::SetNull(const char *column)
 {
     columns_.push_back(column);
-    values_.append(dao::Null());
+    values_.push_back({Figure::Kind::Null});
 }
 
 void ResultWriter::Write()
@@ -76,9 +77,19 @@ void ResultWriter::Write()
         found = made.get();
         statements_.push_back(std::move(made));
     }
-    values_.append(rowid);
-    found->update->Run(values_);
-    if (found->update->RecordsAffected() == 0)
+    dao::PreparedStatement &update = *found->update;
+    int index = 0;
+    for (const Figure &v : values_) {
+        ++index;
+        switch (v.kind) {
+        case Figure::Kind::Single: update.BindSingle(index, v.number); break;
+        case Figure::Kind::YesNo: update.BindYesNo(index, v.yes); break;
+        case Figure::Kind::Null: update.BindNull(index); break;
+        }
+    }
+    update.BindLong(index + 1, rowid);
+    update.RunBound();
+    if (update.RecordsAffected() == 0)
         dao::Raise(dao::Err::RecordDeleted, QStringLiteral("Record is deleted."));
 }
 

@@ -59,10 +59,16 @@ private:
     void SetForceFigures(const ForceFigures &f);
     void SetLinearRegeneration(const RegenerationFigures &g);
 
+    struct Figure {
+        enum class Kind { Single, YesNo, Null } kind;
+        float number = 0;
+        bool yes = false;
+    };
+
     dao::Recordset *row_ = nullptr;
     const char *table_ = nullptr;
     std::vector<const char *> columns_; // the row's columns, in the order written
-    QVariantList values_;
+    std::vector<Figure> values_;        // their values, bound as they stand
     std::vector<std::unique_ptr<Statement>> statements_;
 };
 

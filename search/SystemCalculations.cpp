@@ -27,10 +27,14 @@ const QString kNm = QStringLiteral("N-m");
 const QString kMps = QStringLiteral("m/s");
 const QString kNewton = QStringLiteral("N");
 
-std::int32_t IdField(dao::Recordset &row, const char *field)
+std::int32_t IdOf(const dao::Value &v) { return dao::IsNull(v) ? -1 : dao::ToLong(v); }
+
+std::int32_t IdField(dao::Recordset &row, const char *field) { return IdOf(row.Get(QLatin1String(field))); }
+
+// The value of the column at `index`, or by name when the recordset has no such column (which raises its error).
+dao::Value ValueAt(const dao::Recordset &row, int index, const char *field)
 {
-    const dao::Value v = row.Get(QLatin1String(field));
-    return dao::IsNull(v) ? -1 : dao::ToLong(v);
+    return index >= 0 ? row.Get(index) : row.Get(QLatin1String(field));
 }
 
 // Keeps a shared recordset's index and current row across a lookup of its own.
@@ -292,14 +296,30 @@ ServoCurves SystemCalculator::ReadServoCurves(std::int32_t systemId)
             reads_->Curve(CurveTable::Continuous, systemId, kRpm, kNm)};
 }
 
+const SystemCalculator::RotaryColumns &SystemCalculator::RotaryColumnsOf(const dao::Recordset &row)
+{
+    if (rotaryColumns_.rows != &row) {
+        rotaryColumns_.rows = &row;
+        rotaryColumns_.systemId = row.FieldIndex(QStringLiteral("SystemID"));
+        rotaryColumns_.systemName = row.FieldIndex(QStringLiteral("SystemName"));
+        rotaryColumns_.motorId = row.FieldIndex(QStringLiteral("MotorID"));
+        rotaryColumns_.ampId = row.FieldIndex(QStringLiteral("AmpID"));
+    }
+    return rotaryColumns_;
+}
+
 CalcOutcome SystemCalculator::RotaryProfile(dao::Recordset &row, const ServoOptions &o, ServoColumns columns)
 {
-    const std::int32_t systemId = IdField(row, "SystemID");
-    const QString name = Text(row, "SystemName", QString());
-    const std::optional<MotorFigures> motor = ReadMotor(IdField(row, "MotorID"));
+    // A search calls this for every candidate of one recordset; a single row may come from any recordset.
+    RotaryColumns byName;
+    const RotaryColumns &at = setting_ == CalcSetting::SearchRun ? RotaryColumnsOf(row) : byName;
+    const std::int32_t systemId = IdOf(ValueAt(row, at.systemId, "SystemID"));
+    const dao::Value nameValue = ValueAt(row, at.systemName, "SystemName");
+    const QString name = dao::IsNull(nameValue) ? QString() : dao::ToText(nameValue);
+    const std::optional<MotorFigures> motor = ReadMotor(IdOf(ValueAt(row, at.motorId, "MotorID")));
     if (!motor)
         return Missing(RowProblem::MotorMissing, name);
-    const std::optional<DriveCurrentLimits> drive = ReadDrive(IdField(row, "AmpID"));
+    const std::optional<DriveCurrentLimits> drive = ReadDrive(IdOf(ValueAt(row, at.ampId, "AmpID")));
     if (!drive)
         return Missing(RowProblem::DriveMissing, name);
 

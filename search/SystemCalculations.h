@@ -93,6 +93,17 @@ private:
     std::optional<DriveCurrentLimits> ReadDrive(std::int32_t ampId);
     ServoCurves ReadServoCurves(std::int32_t systemId);
 
+    // Where a rotary row's keys and name sit in the candidates' recordset, looked up once for the recordset
+    // instead of by name for each of its rows.
+    struct RotaryColumns {
+        const dao::Recordset *rows = nullptr;
+        int systemId = -1;
+        int systemName = -1;
+        int motorId = -1;
+        int ampId = -1;
+    };
+    const RotaryColumns &RotaryColumnsOf(const dao::Recordset &row);
+
     MechanismInputs mechanism_;
     CalcSetting setting_;
     ServoMargins servoMargins_;
@@ -100,6 +111,7 @@ private:
     ActuatorMargins actuatorMargins_;
     std::unique_ptr<CatalogReads> reads_; // the motor, drive and curve rows of the candidates
     ResultWriter writer_;
+    RotaryColumns rotaryColumns_;
 };
 
 // The winding figures of the motor row (sngKt, sngRm, sngHeatF; a Null heat factor is 1.41).

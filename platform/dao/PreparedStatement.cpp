@@ -58,6 +58,31 @@ public:
         Finish();
         sqlite3_clear_bindings(stmt);
         detail::BindAll(stmt, params);
+        Execute(stmt);
+    }
+
+    void RunBound()
+    {
+        sqlite3_stmt *stmt = Handle();
+        try {
+            Execute(stmt);
+        } catch (...) {
+            sqlite3_clear_bindings(stmt);
+            throw;
+        }
+        sqlite3_clear_bindings(stmt);
+    }
+
+    // What a Bind call gave back: a ? the statement does not have raises as a list of the wrong length does.
+    void Bound(int rc, int index) const
+    {
+        if (rc != SQLITE_OK)
+            Raise(Err::InvalidArgument, QStringLiteral("The statement has no parameter %1: %2").arg(index).arg(sql_));
+    }
+
+    // Runs the statement with what is bound: a query stands before its first row, any other runs to its end.
+    void Execute(sqlite3_stmt *stmt)
+    {
         if (readOnly_)
             return;
         detail::Connection &c = *conn_;
@@ -206,6 +231,20 @@ PreparedStatement::PreparedStatement(Database &database, const QString &sql)
 PreparedStatement::~PreparedStatement() = default;
 
 void PreparedStatement::Run(const QVariantList &params) { impl_->Run(params); }
+void PreparedStatement::BindSingle(int index, float value)
+{
+    impl_->Bound(sqlite3_bind_double(impl_->Handle(), index, static_cast<double>(value)), index);
+}
+void PreparedStatement::BindYesNo(int index, bool value)
+{
+    impl_->Bound(sqlite3_bind_int(impl_->Handle(), index, value ? -1 : 0), index);
+}
+void PreparedStatement::BindLong(int index, qint64 value)
+{
+    impl_->Bound(sqlite3_bind_int64(impl_->Handle(), index, value), index);
+}
+void PreparedStatement::BindNull(int index) { impl_->Bound(sqlite3_bind_null(impl_->Handle(), index), index); }
+void PreparedStatement::RunBound() { impl_->RunBound(); }
 bool PreparedStatement::Next() { return impl_->Next(); }
 void PreparedStatement::Finish() { impl_->Finish(); }
 int PreparedStatement::ColumnCount() const { return impl_->ColumnCount(); }

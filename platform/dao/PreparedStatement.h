@@ -41,6 +41,14 @@ public:
     // Binds `params` to the ? in order (3001 when the count differs) and runs the statement: a query stands
     // before its first row; any other statement runs to its end.
     void Run(const QVariantList &params = {});
+    // For a write run for each of many rows, the parameters bound one at a time instead of as a list: bind
+    // each ? (1-based) as Run binds a value of that kind (a yes/no as -1 or 0), then RunBound. A ? left
+    // unbound since the last run is Null. Not while a query's rows are being read.
+    void BindSingle(int index, float value);
+    void BindYesNo(int index, bool value);
+    void BindLong(int index, qint64 value);
+    void BindNull(int index);
+    void RunBound();
     // The next row of a query; false after the last (and for a statement that returns none).
     bool Next();
     // Ends the current run early, releasing the read lock.

@@ -156,6 +156,40 @@ TEST_F(ReadPaths, APreparedStatementRunsAgainWithNewParametersAndSeesEveryChange
     EXPECT_EQ(update.RecordsAffected(), 0);
 }
 
+// Parameters bound one at a time store what the same values given as a list store, and none is left over.
+TEST_F(ReadPaths, AParameterBoundAloneIsStoredAsTheSameValueInAList)
+{
+    dao::PreparedStatement update(*db, QStringLiteral("UPDATE T SET f = ?, b = ?, l = ?, d = ? WHERE id = ?"));
+    update.Run({0.1f, true, dao::Null(), 2.5f, 1});
+    update.BindSingle(1, 0.1f);
+    update.BindYesNo(2, true);
+    update.BindNull(3);
+    update.BindSingle(4, 2.5f);
+    update.BindLong(5, 2);
+    update.RunBound();
+    EXPECT_EQ(update.RecordsAffected(), 1);
+    const auto stored = [&](int id) {
+        dao::PreparedStatement read(
+            *db, QStringLiteral("SELECT quote(f), quote(b), quote(l), quote(d) FROM T WHERE id = ?"));
+        read.Run({id});
+        EXPECT_TRUE(read.Next());
+        QStringList values;
+        for (int column = 0; column < read.ColumnCount(); ++column)
+            values << dao::ToText(read.Get(column));
+        return values;
+    };
+    EXPECT_EQ(stored(2), stored(1));
+    EXPECT_EQ(stored(2).at(1), QStringLiteral("-1"));
+
+    update.BindLong(5, 3); // the rest unbound since the last run: Null
+    update.RunBound();
+    EXPECT_EQ(stored(3), (QStringList{"NULL", "NULL", "NULL", "NULL"}));
+    EXPECT_EQ(ErrorOf([&] { update.BindSingle(6, 1.0f); }), dao::Err::InvalidArgument);
+    db->Close();
+    EXPECT_EQ(ErrorOf([&] { update.BindLong(5, 1); }), dao::Err::ObjectClosed);
+    EXPECT_EQ(ErrorOf([&] { update.RunBound(); }), dao::Err::ObjectClosed);
+}
+
 TEST_F(ReadPaths, APreparedStatementRefusesWhatItCannotDo)
 {
     EXPECT_EQ(ErrorOf([&] { dao::PreparedStatement(*db, QStringLiteral("DROP TABLE T")); }),
