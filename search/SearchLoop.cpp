@@ -7,6 +7,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "search/SearchProgress.h"
+#include "search/VectorState.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -133,6 +134,7 @@ SearchRunReport RunOverRows(dao::Database &database, SearchRows &rows, ResultKin
     progress.Advance(0);
     ResultWriter marks;
     while (!rows.AtEnd()) {
+        ClearUpperVectorState(); // the last row's writes may have left them set (VectorState.h)
         const CalcOutcome outcome = CalculateRow(rows);
         if (!outcome.written) {
             rows.MarkNotEvaluated(marks, kind);
