@@ -9,7 +9,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -25,7 +24,7 @@ public:
                   QStringLiteral("A prepared statement cannot change the schema: %1").arg(sql));
         stmt_ = conn_->PrepareOwned(sql);
         readOnly_ = sqlite3_stmt_readonly(stmt_) != 0;
-        bound_.assign(static_cast<size_t>(sqlite3_bind_parameter_count(stmt_)), false);
+        boundInRun_.assign(static_cast<size_t>(sqlite3_bind_parameter_count(stmt_)), 0);
         ResolveColumnKinds();
         conn_->AddListener(QString(), this); // no table: only ConnectionClosing reaches it
     }
@@ -69,8 +68,8 @@ public:
         sqlite3_stmt *stmt = Handle();
         // A ? not bound since the last run is Null: the values of that run stay bound otherwise (a write run
         // for each of many rows binds every ?, and clearing them all after every run costs more than binding).
-        for (size_t i = 0; boundCount_ < bound_.size() && i < bound_.size(); ++i)
-            if (!bound_[i])
+        for (size_t i = 0; boundCount_ < boundInRun_.size() && i < boundInRun_.size(); ++i)
+            if (boundInRun_[i] != run_)
                 Bound(sqlite3_bind_null(stmt, static_cast<int>(i) + 1), static_cast<int>(i) + 1);
         ForgetBound();
         Execute(stmt);
@@ -81,8 +80,9 @@ public:
     {
         if (rc != SQLITE_OK)
             Raise(Err::InvalidArgument, QStringLiteral("The statement has no parameter %1: %2").arg(index).arg(sql_));
-        if (!bound_[static_cast<size_t>(index) - 1]) {
-            bound_[static_cast<size_t>(index) - 1] = true;
+        quint64 &boundIn = boundInRun_[static_cast<size_t>(index) - 1];
+        if (boundIn != run_) {
+            boundIn = run_;
             ++boundCount_;
         }
     }
@@ -224,15 +224,14 @@ private:
     sqlite3_stmt *stmt_ = nullptr;
     void ForgetBound()
     {
-        if (boundCount_ == 0)
-            return;
-        std::fill(bound_.begin(), bound_.end(), false);
+        ++run_;
         boundCount_ = 0;
     }
 
     std::vector<std::optional<FieldDef>> columns_;
-    std::vector<bool> bound_; // by ? (0-based): bound one at a time since the last run
-    size_t boundCount_ = 0;
+    std::vector<quint64> boundInRun_; // by ? (0-based): the run it was last bound one at a time for
+    quint64 run_ = 1;
+    size_t boundCount_ = 0; // of the ? bound for this run
     bool readOnly_ = true;
     bool onRow_ = false;
 };

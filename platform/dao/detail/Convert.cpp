@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -168,6 +169,12 @@ namespace {
 // a fraction of a column accessor each.
 QString ValueText(sqlite3_value *value)
 {
+    // Text of plain ASCII, as most names and unit codes are, is the same in every encoding: taken as it is
+    // stored, without SQLite's conversion to UTF-16 (a copy it allocates and keeps with the value).
+    const auto *ascii = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    const int length = sqlite3_value_bytes(value);
+    if (ascii && std::all_of(ascii, ascii + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(ascii, length);
     const void *p = sqlite3_value_text16(value);
     const int bytes = sqlite3_value_bytes16(value);
     return QString(reinterpret_cast<const QChar *>(p), bytes / 2);
