@@ -31,6 +31,19 @@ void ResultWriter::Begin(dao::Recordset &row, const char *table)
     if (!row.Updatable())
         row.Edit(); // raises the recordset's own error
     row_ = &row;
+    database_ = nullptr;
+    table_ = table;
+    columns_.clear();
+    values_.clear();
+}
+
+void ResultWriter::Begin(const RowAt &row, const char *table)
+{
+    if (row.database.IsReadOnly()) // as a recordset on it raises
+        dao::Raise(dao::Err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+    row_ = nullptr;
+    database_ = &row.database;
+    rowid_ = row.rowid;
     table_ = table;
     columns_.clear();
     values_.clear();
@@ -57,8 +70,8 @@ void ResultWriter::SetNull(const char *column)
 
 void ResultWriter::Write()
 {
-    dao::Database &database = row_->Database();
-    const qint64 rowid = row_->Bookmark(); // a table or dynaset row's bookmark is its rowid
+    dao::Database &database = row_ ? row_->Database() : *database_;
+    const qint64 rowid = row_ ? row_->Bookmark() : rowid_; // a table or dynaset row's bookmark is its rowid
     Statement *found = nullptr;
     for (const std::unique_ptr<Statement> &s : statements_)
         if (s->database == &database && s->table == table_ && s->columns == columns_)
@@ -104,9 +117,20 @@ void ResultWriter::SetRegeneration(const RegenerationFigures &g)
     Set("sngTotalProfileTime", g.totalProfileTime);
 }
 
-void ResultWriter::Servo(dao::Recordset &row, const ServoResults &r, ServoColumns columns)
+void ResultWriter::Servo(dao::Recordset &row, const ServoResults &results, ServoColumns columns)
 {
     Begin(row, kSystems);
+    SetServo(results, columns);
+}
+
+void ResultWriter::Servo(const RowAt &row, const ServoResults &results, ServoColumns columns)
+{
+    Begin(row, kSystems);
+    SetServo(results, columns);
+}
+
+void ResultWriter::SetServo(const ServoResults &r, ServoColumns columns)
+{
     Set("sngRatioTp", r.ratioTp);
     Set("sngRatioTc", r.ratioTc);
     Set("sngRatioN", r.ratioN);
@@ -215,6 +239,18 @@ void ResultWriter::Actuator(dao::Recordset &row, const ActuatorResults &r)
 
 void ResultWriter::NotEvaluated(dao::Recordset &row, ResultKind kind)
 {
+    Begin(row, kind == ResultKind::Step ? kStepSystems : kSystems);
+    SetNotEvaluated(kind);
+}
+
+void ResultWriter::NotEvaluated(const RowAt &row, ResultKind kind)
+{
+    Begin(row, kind == ResultKind::Step ? kStepSystems : kSystems);
+    SetNotEvaluated(kind);
+}
+
+void ResultWriter::SetNotEvaluated(ResultKind kind)
+{
     // Every figure the kind's writer above stores, so that nothing of an earlier search stays behind.
     static const char *const regeneration[] = {"sngWattsProfile",        "sngWattsRegenProfile", "sngJoulesSegNegSys",
                                                "sngJoulesNegMaxProfile", "sngNMaxAtMaxNegSeg",   "sngTpAtMaxNegSeg",
@@ -233,7 +269,6 @@ void ResultWriter::NotEvaluated(dao::Recordset &row, ResultKind kind)
                                          "sngWattsRegenProfile",
                                          "sngJoulesNegMaxProfile",
                                          "sngPowerRequired"};
-    Begin(row, kind == ResultKind::Step ? kStepSystems : kSystems);
     switch (kind) {
     case ResultKind::Servo:
         for (const char *flag :

@@ -12,8 +12,9 @@
 #include <vector>
 
 namespace dao {
+class Database;
 class Recordset;
-}
+} // namespace dao
 
 namespace search {
 
@@ -30,6 +31,9 @@ enum class ResultKind { Servo, Step, LinearMotor, Actuator };
 // the recordset would store them (a single as a 32-bit float, too large a figure an overflow, yes as -1);
 // the recordset, and every other one on the table, sees the new values as after any other write. The
 // recordset stays on its row. Keep one writer for the rows of a run.
+//
+// A search that read its candidates itself names the row by its rowid instead (RowAt): the values are the
+// same, and a read-only database raises as a recordset on it would.
 class ResultWriter {
 public:
     ResultWriter();
@@ -37,7 +41,14 @@ public:
     ResultWriter(const ResultWriter &) = delete;
     ResultWriter &operator=(const ResultWriter &) = delete;
 
+    // A row of a table of `database`, by its rowid.
+    struct RowAt {
+        dao::Database &database;
+        qint64 rowid;
+    };
+
     void Servo(dao::Recordset &row, const ServoResults &results, ServoColumns columns);
+    void Servo(const RowAt &row, const ServoResults &results, ServoColumns columns);
     void Step(dao::Recordset &row, const StepResults &results);
     void Linear(dao::Recordset &row, const ForceFigures &results);
     void Actuator(dao::Recordset &row, const ActuatorResults &results);
@@ -47,10 +58,14 @@ public:
     // pass flags become no (the foldback flag too) and every figure the kind's writer stores becomes Null,
     // which the lists, details, curves and summaries show as no figure. The other columns are left alone.
     void NotEvaluated(dao::Recordset &row, ResultKind kind);
+    void NotEvaluated(const RowAt &row, ResultKind kind);
 
 private:
     struct Statement;
     void Begin(dao::Recordset &row, const char *table);
+    void Begin(const RowAt &row, const char *table);
+    void SetServo(const ServoResults &results, ServoColumns columns);
+    void SetNotEvaluated(ResultKind kind);
     void Set(const char *column, float value);
     void Set(const char *column, bool value);
     void SetNull(const char *column);
@@ -65,7 +80,9 @@ private:
         bool yes = false;
     };
 
-    dao::Recordset *row_ = nullptr;
+    dao::Recordset *row_ = nullptr;     // the recordset whose current row is written, or
+    dao::Database *database_ = nullptr; // the database and
+    qint64 rowid_ = -1;                 // the rowid of the row written
     const char *table_ = nullptr;
     std::vector<const char *> columns_; // the row's columns, in the order written
     std::vector<Figure> values_;        // their values, bound as they stand

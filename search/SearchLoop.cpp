@@ -7,6 +7,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "search/SearchProgress.h"
+#include "search/VectorState.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -27,10 +28,10 @@ private:
     SearchProgress &progress_;
 };
 
-RowReport ReportOf(dao::Recordset &row, const CalcOutcome &outcome)
+RowReport ReportOf(SearchRows &rows, const CalcOutcome &outcome)
 {
     RowReport report;
-    const dao::Value id = row.Get(QStringLiteral("SystemID"));
+    const dao::Value id = rows.SystemId();
     report.systemId = dao::IsNull(id) ? -1 : dao::ToLong(id);
     report.systemName = outcome.detail;
     report.problem = outcome.problem;
@@ -50,23 +51,45 @@ bool IsRowFailure(const errors::AppError &error)
 }
 
 // The calculation of the current row; an error of the row's own figures becomes a failed row.
-CalcOutcome CalculateRow(dao::Recordset &row, const RowCalculation &calculate)
+CalcOutcome CalculateRow(SearchRows &rows)
 {
     try {
-        return calculate(row);
+        return rows.Calculate();
     } catch (const errors::AppError &error) {
         if (!IsRowFailure(error))
             throw;
-        if (row.EditMode() != dao::EditMode::None)
-            row.CancelUpdate();
+        rows.CalculationFailed();
         CalcOutcome failed;
         failed.problem = RowProblem::CalculationFailed;
-        const dao::Value name = row.Get(QStringLiteral("SystemName"));
+        const dao::Value name = rows.SystemName();
         failed.detail = dao::IsNull(name) ? QString() : name.toString();
         failed.error = error.Description();
         return failed;
     }
 }
+
+// The rows of a recordset, each calculated by a function of the row.
+class RecordsetRows : public SearchRows {
+public:
+    RecordsetRows(dao::Recordset &rows, const RowCalculation &calculate) : rows_(rows), calculate_(calculate) {}
+    int Count() override { return rows_.RecordCount(); }
+    void MoveFirst() override { rows_.MoveFirst(); }
+    bool AtEnd() override { return rows_.Eof(); }
+    void MoveNext() override { rows_.MoveNext(); }
+    CalcOutcome Calculate() override { return calculate_(rows_); }
+    void CalculationFailed() override
+    {
+        if (rows_.EditMode() != dao::EditMode::None)
+            rows_.CancelUpdate();
+    }
+    dao::Value SystemId() override { return rows_.Get(QStringLiteral("SystemID")); }
+    dao::Value SystemName() override { return rows_.Get(QStringLiteral("SystemName")); }
+    void MarkNotEvaluated(ResultWriter &marks, ResultKind kind) override { marks.NotEvaluated(rows_, kind); }
+
+private:
+    dao::Recordset &rows_;
+    const RowCalculation &calculate_;
+};
 
 } // namespace
 
@@ -88,9 +111,15 @@ QString RowProblemText(const RowReport &report)
 SearchRunReport RunOverRows(dao::Database &database, dao::Recordset &rows, ResultKind kind, SearchProgress &progress,
                             const RowCalculation &calculate)
 {
+    RecordsetRows each(rows, calculate);
+    return RunOverRows(database, each, kind, progress);
+}
+
+SearchRunReport RunOverRows(dao::Database &database, SearchRows &rows, ResultKind kind, SearchProgress &progress)
+{
     SearchRunReport report;
     Flags().OperationCancelled = false;
-    report.total = rows.RecordCount();
+    report.total = rows.Count();
     if (report.total == 0)
         return report;
     rows.MoveFirst();
@@ -104,10 +133,11 @@ SearchRunReport RunOverRows(dao::Database &database, dao::Recordset &rows, Resul
     int shownPercent = -1;
     progress.Advance(0);
     ResultWriter marks;
-    while (!rows.Eof()) {
-        const CalcOutcome outcome = CalculateRow(rows, calculate);
+    while (!rows.AtEnd()) {
+        ClearUpperVectorState(); // the last row's writes may have left them set (VectorState.h)
+        const CalcOutcome outcome = CalculateRow(rows);
         if (!outcome.written) {
-            marks.NotEvaluated(rows, kind);
+            rows.MarkNotEvaluated(marks, kind);
             ++report.notEvaluated;
         }
         if (outcome.problem != RowProblem::None)

@@ -46,6 +46,25 @@ QString RowProblemText(const RowReport &report);
 
 using RowCalculation = std::function<CalcOutcome(dao::Recordset &row)>;
 
+// The rows a run goes through, in their order, and the calculation of each: a recordset's rows, or the
+// candidates a rotary search read once (RotaryCandidates.h).
+class SearchRows {
+public:
+    virtual ~SearchRows() = default;
+    virtual int Count() = 0;
+    virtual void MoveFirst() = 0;
+    virtual bool AtEnd() = 0;
+    virtual void MoveNext() = 0;
+    // The calculation of the current row, which writes its results.
+    virtual CalcOutcome Calculate() = 0;
+    // After the calculation raised: an edit it left in progress is cancelled.
+    virtual void CalculationFailed() = 0;
+    virtual dao::Value SystemId() = 0;
+    virtual dao::Value SystemName() = 0;
+    // ResultWriter::NotEvaluated on the current row.
+    virtual void MarkNotEvaluated(ResultWriter &marks, ResultKind kind) = 0;
+};
+
 // Interval at which pending events are processed during a search.
 constexpr int kSearchEventSliceMs = 30;
 // Least interval between two moves of the progress gauge.
@@ -59,5 +78,7 @@ constexpr int kSearchProgressStepMs = 250;
 // back, closes the progress window and reaches the caller.
 SearchRunReport RunOverRows(dao::Database &database, dao::Recordset &rows, ResultKind kind, SearchProgress &progress,
                             const RowCalculation &calculate);
+// The same over any rows of `database`.
+SearchRunReport RunOverRows(dao::Database &database, SearchRows &rows, ResultKind kind, SearchProgress &progress);
 
 } // namespace search

@@ -308,18 +308,41 @@ const SystemCalculator::RotaryColumns &SystemCalculator::RotaryColumnsOf(const d
     return rotaryColumns_;
 }
 
-CalcOutcome SystemCalculator::RotaryProfile(dao::Recordset &row, const ServoOptions &o, ServoColumns columns)
+// A recordset's current row as a rotary calculation reads it: by the places found once for a search's
+// candidates, by name for a single row (which may come from any recordset).
+class SystemCalculator::RecordsetRotaryRow : public RotaryRow {
+public:
+    RecordsetRotaryRow(dao::Recordset &row, const RotaryColumns &columns) : row_(row), columns_(columns) {}
+    RecordsetRotaryRow(const RecordsetRotaryRow &) = default;
+    dao::Value SystemId() override { return ValueAt(row_, columns_.systemId, "SystemID"); }
+    dao::Value SystemName() override { return ValueAt(row_, columns_.systemName, "SystemName"); }
+    dao::Value MotorId() override { return ValueAt(row_, columns_.motorId, "MotorID"); }
+    dao::Value AmpId() override { return ValueAt(row_, columns_.ampId, "AmpID"); }
+    void Write(ResultWriter &writer, const ServoResults &results, ServoColumns columns) override
+    {
+        writer.Servo(row_, results, columns);
+    }
+
+private:
+    dao::Recordset &row_;
+    RotaryColumns columns_;
+};
+
+SystemCalculator::RecordsetRotaryRow SystemCalculator::RotaryRowOf(dao::Recordset &row)
 {
     // A search calls this for every candidate of one recordset; a single row may come from any recordset.
-    RotaryColumns byName;
-    const RotaryColumns &at = setting_ == CalcSetting::SearchRun ? RotaryColumnsOf(row) : byName;
-    const std::int32_t systemId = IdOf(ValueAt(row, at.systemId, "SystemID"));
-    const dao::Value nameValue = ValueAt(row, at.systemName, "SystemName");
+    return RecordsetRotaryRow(row, setting_ == CalcSetting::SearchRun ? RotaryColumnsOf(row) : RotaryColumns{});
+}
+
+CalcOutcome SystemCalculator::RotaryProfile(RotaryRow &row, const ServoOptions &o, ServoColumns columns)
+{
+    const std::int32_t systemId = IdOf(row.SystemId());
+    const dao::Value nameValue = row.SystemName();
     const QString name = dao::IsNull(nameValue) ? QString() : dao::ToText(nameValue);
-    const std::optional<MotorFigures> motor = ReadMotor(IdOf(ValueAt(row, at.motorId, "MotorID")));
+    const std::optional<MotorFigures> motor = ReadMotor(IdOf(row.MotorId()));
     if (!motor)
         return Missing(RowProblem::MotorMissing, name);
-    const std::optional<DriveCurrentLimits> drive = ReadDrive(IdOf(ValueAt(row, at.ampId, "AmpID")));
+    const std::optional<DriveCurrentLimits> drive = ReadDrive(IdOf(row.AmpId()));
     if (!drive)
         return Missing(RowProblem::DriveMissing, name);
 
@@ -331,25 +354,44 @@ CalcOutcome SystemCalculator::RotaryProfile(dao::Recordset &row, const ServoOpti
             ? EvaluateGearmotorProfile(mechanism_.profile, mechanism_.servo, m, curves, servoMargins_)
             : EvaluateServoProfile(mechanism_.profile, mechanism_.servo, m, curves, servoMargins_);
     CheckServoResults(results);
-    writer_.Servo(row, results, columns);
+    row.Write(writer_, results, columns);
     return Written(curves.peak.Empty() || curves.continuous.Empty(), name);
 }
 
 CalcOutcome SystemCalculator::ServoComplex(dao::Recordset &row, const ServoOptions &options)
 {
-    return RotaryProfile(row, options, ServoColumns::Servo);
+    RecordsetRotaryRow at = RotaryRowOf(row);
+    return ServoComplex(at, options);
 }
 
 CalcOutcome SystemCalculator::GearmotorComplex(dao::Recordset &row, const ServoOptions &options)
 {
-    return RotaryProfile(row, options, ServoColumns::Gearmotor);
+    RecordsetRotaryRow at = RotaryRowOf(row);
+    return GearmotorComplex(at, options);
 }
 
 CalcOutcome SystemCalculator::ServoSimple(dao::Recordset &row, bool brake, std::optional<int> feedbackCode)
 {
-    const std::int32_t systemId = IdField(row, "SystemID");
-    const QString name = Text(row, "SystemName", QString());
-    const std::optional<MotorFigures> motor = ReadMotor(IdField(row, "MotorID"));
+    RecordsetRotaryRow at = RotaryRowOf(row);
+    return ServoSimple(at, brake, feedbackCode);
+}
+
+CalcOutcome SystemCalculator::ServoComplex(RotaryRow &row, const ServoOptions &options)
+{
+    return RotaryProfile(row, options, ServoColumns::Servo);
+}
+
+CalcOutcome SystemCalculator::GearmotorComplex(RotaryRow &row, const ServoOptions &options)
+{
+    return RotaryProfile(row, options, ServoColumns::Gearmotor);
+}
+
+CalcOutcome SystemCalculator::ServoSimple(RotaryRow &row, bool brake, std::optional<int> feedbackCode)
+{
+    const std::int32_t systemId = IdOf(row.SystemId());
+    const dao::Value nameValue = row.SystemName();
+    const QString name = dao::IsNull(nameValue) ? QString() : dao::ToText(nameValue);
+    const std::optional<MotorFigures> motor = ReadMotor(IdOf(row.MotorId()));
     if (!motor) {
         return Missing(RowProblem::MotorMissing, name, Told(MotorNotFound(name)));
     }
@@ -360,7 +402,7 @@ CalcOutcome SystemCalculator::ServoSimple(dao::Recordset &row, bool brake, std::
     CheckServoFigures(*motor, std::nullopt, curves);
     const ServoResults results = EvaluateServoSimple(mechanism_.stored, m, curves, servoMargins_);
     CheckServoResults(results);
-    writer_.Servo(row, results, ServoColumns::Servo);
+    row.Write(writer_, results, ServoColumns::Servo);
     return Written(curves.peak.Empty() || curves.continuous.Empty(), name);
 }
 

@@ -52,6 +52,19 @@ struct ServoOptions {
     std::optional<int> feedbackCode;
 };
 
+// What a rotary calculation (servo, gearmotor, their simple forms) reads of its system row, each column when
+// it needs it, and where it writes the results: a recordset's current row (by the columns' names), or a
+// candidate a search read once (RotaryCandidates.h). A column the row does not have raises its error.
+class RotaryRow {
+public:
+    virtual ~RotaryRow() = default;
+    virtual dao::Value SystemId() = 0;
+    virtual dao::Value SystemName() = 0;
+    virtual dao::Value MotorId() = 0;
+    virtual dao::Value AmpId() = 0;
+    virtual void Write(ResultWriter &writer, const ServoResults &results, ServoColumns columns) = 0;
+};
+
 // Where a calculation runs: inside a search run, a missing catalog row is not told to the user for every
 // candidate (no notice); the run's report lists it.
 enum class CalcSetting { SingleRow, SearchRun };
@@ -72,6 +85,9 @@ public:
     CalcOutcome ServoComplex(dao::Recordset &row, const ServoOptions &options);
     CalcOutcome GearmotorComplex(dao::Recordset &row, const ServoOptions &options);
     CalcOutcome ServoSimple(dao::Recordset &row, bool brake, std::optional<int> feedbackCode);
+    CalcOutcome ServoComplex(RotaryRow &row, const ServoOptions &options);
+    CalcOutcome GearmotorComplex(RotaryRow &row, const ServoOptions &options);
+    CalcOutcome ServoSimple(RotaryRow &row, bool brake, std::optional<int> feedbackCode);
     // store: every profile point first takes its required force (N) and the points are saved.
     CalcOutcome LinearComplex(dao::Recordset &row, bool store);
     CalcOutcome Actuator(dao::Recordset &row, bool brakeDuringDwell, bool store);
@@ -87,12 +103,13 @@ private:
     {
         return ShowsMessages() ? std::optional<texts::Notice>(std::move(notice)) : std::nullopt;
     }
-    CalcOutcome RotaryProfile(dao::Recordset &row, const ServoOptions &options, ServoColumns columns);
+    CalcOutcome RotaryProfile(RotaryRow &row, const ServoOptions &options, ServoColumns columns);
     void StoreSegmentLoads(const std::vector<float> &loads, const QString &unit);
     std::optional<MotorFigures> ReadMotor(std::int32_t motorId);
     std::optional<DriveCurrentLimits> ReadDrive(std::int32_t ampId);
     ServoCurves ReadServoCurves(std::int32_t systemId);
 
+    class RecordsetRotaryRow;
     // Where a rotary row's keys and name sit in the candidates' recordset, looked up once for the recordset
     // instead of by name for each of its rows.
     struct RotaryColumns {
@@ -103,6 +120,7 @@ private:
         int ampId = -1;
     };
     const RotaryColumns &RotaryColumnsOf(const dao::Recordset &row);
+    RecordsetRotaryRow RotaryRowOf(dao::Recordset &row);
 
     MechanismInputs mechanism_;
     CalcSetting setting_;

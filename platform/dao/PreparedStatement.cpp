@@ -24,6 +24,7 @@ public:
                   QStringLiteral("A prepared statement cannot change the schema: %1").arg(sql));
         stmt_ = conn_->PrepareOwned(sql);
         readOnly_ = sqlite3_stmt_readonly(stmt_) != 0;
+        boundInRun_.assign(static_cast<size_t>(sqlite3_bind_parameter_count(stmt_)), 0);
         ResolveColumnKinds();
         conn_->AddListener(QString(), this); // no table: only ConnectionClosing reaches it
     }
@@ -56,6 +57,7 @@ public:
     {
         sqlite3_stmt *stmt = Handle();
         Finish();
+        ForgetBound();
         sqlite3_clear_bindings(stmt);
         detail::BindAll(stmt, params);
         Execute(stmt);
@@ -64,20 +66,25 @@ public:
     void RunBound()
     {
         sqlite3_stmt *stmt = Handle();
-        try {
-            Execute(stmt);
-        } catch (...) {
-            sqlite3_clear_bindings(stmt);
-            throw;
-        }
-        sqlite3_clear_bindings(stmt);
+        // A ? not bound since the last run is Null: the values of that run stay bound otherwise (a write run
+        // for each of many rows binds every ?, and clearing them all after every run costs more than binding).
+        for (size_t i = 0; boundCount_ < boundInRun_.size() && i < boundInRun_.size(); ++i)
+            if (boundInRun_[i] != run_)
+                Bound(sqlite3_bind_null(stmt, static_cast<int>(i) + 1), static_cast<int>(i) + 1);
+        ForgetBound();
+        Execute(stmt);
     }
 
     // What a Bind call gave back: a ? the statement does not have raises as a list of the wrong length does.
-    void Bound(int rc, int index) const
+    void Bound(int rc, int index)
     {
         if (rc != SQLITE_OK)
             Raise(Err::InvalidArgument, QStringLiteral("The statement has no parameter %1: %2").arg(index).arg(sql_));
+        quint64 &boundIn = boundInRun_[static_cast<size_t>(index) - 1];
+        if (boundIn != run_) {
+            boundIn = run_;
+            ++boundCount_;
+        }
     }
 
     // Runs the statement with what is bound: a query stands before its first row, any other runs to its end.
@@ -215,7 +222,16 @@ private:
     std::shared_ptr<detail::Connection> conn_;
     QString sql_;
     sqlite3_stmt *stmt_ = nullptr;
+    void ForgetBound()
+    {
+        ++run_;
+        boundCount_ = 0;
+    }
+
     std::vector<std::optional<FieldDef>> columns_;
+    std::vector<quint64> boundInRun_; // by ? (0-based): the run it was last bound one at a time for
+    quint64 run_ = 1;
+    size_t boundCount_ = 0; // of the ? bound for this run
     bool readOnly_ = true;
     bool onRow_ = false;
 };

@@ -5,8 +5,10 @@
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "search/ResultColumns.h"
+#include "search/RotaryCandidates.h"
 #include "search/sizing/SearchSql.h"
 
+#include <optional>
 #include <utility>
 
 namespace search {
@@ -110,15 +112,41 @@ QString RunName(SizingRun run)
 
 namespace {
 
-// A rotary servo run reads only a candidate's keys and name (its results go to the row through the writer's
-// own statement), so it opens just those instead of the whole row: the candidates of a large catalog then take
-// a fraction of the memory, most of which a first search in a process touches for the first time. Any other
-// statement is opened as it stands.
-QString CandidateStatement(const SizingRunRequest &request)
+// A rotary run reads only a candidate's keys and name (its results go to the row by its rowid through the
+// writer's own statement), so it reads just those, once (RotaryCandidates): the candidates of a large catalog
+// then take a fraction of the memory and time of opening whole rows. Empty for a statement other than the
+// search's own over whole Systems rows, which is opened as it stands.
+std::optional<QString> RotaryCandidateStatement(const SizingRunRequest &request)
 {
     if (ResultKindOf(request.run) != ResultKind::Servo)
-        return request.sql;
-    return NarrowedToColumns(request.sql, QStringLiteral("SystemID, SystemName, MotorID, AmpID"));
+        return std::nullopt;
+    const QString narrowed = NarrowedToColumns(request.sql,
+                                               QStringLiteral("rowid, SystemID, SystemName, MotorID, AmpID"));
+    if (narrowed == request.sql)
+        return std::nullopt;
+    return narrowed;
+}
+
+// The calculation of a rotary run's row.
+template <typename Row>
+CalcOutcome CalculateRotary(SystemCalculator &calculator, const SizingRunRequest &request, Row &row)
+{
+    switch (request.run) {
+    case SizingRun::GearmotorComplex: return calculator.GearmotorComplex(row, request.options);
+    case SizingRun::WTXComplex:
+    case SizingRun::ServoComplex: return calculator.ServoComplex(row, request.options);
+    case SizingRun::WTXSimple:
+    case SizingRun::ServoSimple: return calculator.ServoSimple(row, request.brake, request.feedbackCode);
+    default: break;
+    }
+    return CalcOutcome{};
+}
+
+SearchRunReport NoneSelected()
+{
+    SearchRunReport report;
+    report.notice = NoSystemsSelected();
+    return report;
 }
 
 } // namespace
@@ -133,23 +161,30 @@ SearchRunReport RunSizingSearch(const SizingRunRequest &request, MechanismInputs
     database::SharedDatabases &d = Databases();
     dao::Database &catalog = engineering::row_values::Shared(d.dbSystems);
     d.rsSearchResults.reset();
-    d.rsSearchResults = catalog.OpenRecordset(CandidateStatement(request), dao::RecordsetType::Dynaset);
+    if (const std::optional<QString> statement = RotaryCandidateStatement(request)) {
+        std::optional<SystemCalculator> calculator; // made once there are rows
+        RotaryCandidates candidates(catalog, *statement,
+                                    [&](RotaryRow &row) { return CalculateRotary(*calculator, request, row); });
+        if (candidates.Count() == 0)
+            return NoneSelected();
+        calculator.emplace(std::move(mechanism), CalcSetting::SearchRun);
+        return RunOverRows(catalog, candidates, ResultKindOf(request.run), progress);
+    }
+    d.rsSearchResults = catalog.OpenRecordset(request.sql, dao::RecordsetType::Dynaset);
     if (d.rsSearchResults->RecordCount() == 0) {
         d.rsSearchResults.reset();
-        SearchRunReport report;
-        report.notice = NoSystemsSelected();
-        return report;
+        return NoneSelected();
     }
     SystemCalculator calculator(std::move(mechanism), CalcSetting::SearchRun);
     return RunOverRows(catalog, *d.rsSearchResults, ResultKindOf(request.run), progress, [&](dao::Recordset &row) {
         switch (request.run) {
         case SizingRun::StepComplex: return calculator.StepComplex(row);
         case SizingRun::StepSimple: return calculator.StepSimple(row);
-        case SizingRun::GearmotorComplex: return calculator.GearmotorComplex(row, request.options);
+        case SizingRun::GearmotorComplex:
         case SizingRun::WTXComplex:
-        case SizingRun::ServoComplex: return calculator.ServoComplex(row, request.options);
+        case SizingRun::ServoComplex:
         case SizingRun::WTXSimple:
-        case SizingRun::ServoSimple: return calculator.ServoSimple(row, request.brake, request.feedbackCode);
+        case SizingRun::ServoSimple: return CalculateRotary(calculator, request, row);
         case SizingRun::LinearMotor: return calculator.LinearComplex(row, false);
         case SizingRun::Actuator: return calculator.Actuator(row, request.brakeDuringDwell, false);
         }

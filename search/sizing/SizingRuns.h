@@ -54,12 +54,12 @@ QString RunName(SizingRun run);
 // What the run reads of the mechanism: the profile, or the stored load of a run without it.
 MechanismParts MechanismPartsOf(SizingRun run);
 
-// The one run of every search: opens rsSearchResults on the catalog from the request's statement and
-// evaluates every row against the
-// mechanism the window read (ReadMechanism with MechanismPartsOf), all results in one transaction, with the
-// progress shown. A statement that selects nothing releases rsSearchResults and gives a report with total 0
-// and the notice NoSystemsSelected(), the progress never shown. Errors reach the caller, with the run's
-// writes rolled back.
+// The one run of every search: evaluates every row the request's statement selects in the catalog against
+// the mechanism the window read (ReadMechanism with MechanismPartsOf), all results in one transaction, with
+// the progress shown. A rotary run over the search's statement reads its candidates once (RotaryCandidates)
+// and leaves rsSearchResults closed; any other run opens rsSearchResults on the statement and goes through it.
+// A statement that selects nothing releases rsSearchResults and gives a report with total 0 and the notice
+// NoSystemsSelected(), the progress never shown. Errors reach the caller, with the run's writes rolled back.
 SearchRunReport RunSizingSearch(const SizingRunRequest &request, MechanismInputs mechanism, SearchProgress &progress);
 
 } // namespace search

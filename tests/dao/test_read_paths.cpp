@@ -190,6 +190,36 @@ TEST_F(ReadPaths, AParameterBoundAloneIsStoredAsTheSameValueInAList)
     EXPECT_EQ(ErrorOf([&] { update.RunBound(); }), dao::Err::ObjectClosed);
 }
 
+// Many rows written in one transaction, each through the same statement: another connection's commit made
+// before the transaction's first write is seen by the recordsets, every row written is seen as it is written,
+// and a commit of the other connection after the transaction is seen again.
+TEST_F(ReadPaths, ATransactionWritingRowAfterRowSeesWhatOthersCommittedBeforeIt)
+{
+    auto table = db->OpenRecordset(QStringLiteral("T"));
+    table->SetIndex(QStringLiteral("id"));
+    table->Seek(QStringLiteral("="), {1});
+    ASSERT_EQ(table->Get(QStringLiteral("l")), QVariant(70000));
+    auto second = dao::Database::Open(db->Name());
+    dao::PreparedStatement update(*db, QStringLiteral("UPDATE T SET f = ? WHERE id = ?"));
+    {
+        dao::Transaction tx(*db);
+        second->Execute(QStringLiteral("UPDATE T SET l = 33 WHERE id = 1"));
+        for (int id = 1; id <= 3; ++id) {
+            update.BindSingle(1, static_cast<float>(id) / 2);
+            update.BindLong(2, id);
+            update.RunBound();
+            table->Seek(QStringLiteral("="), {id});
+            EXPECT_EQ(table->Get(QStringLiteral("f")), QVariant(static_cast<float>(id) / 2)) << id;
+        }
+        table->Seek(QStringLiteral("="), {1});
+        EXPECT_EQ(table->Get(QStringLiteral("l")), QVariant(33));
+        tx.Commit();
+    }
+    second->Execute(QStringLiteral("UPDATE T SET l = 44 WHERE id = 1"));
+    table->Seek(QStringLiteral("="), {1});
+    EXPECT_EQ(table->Get(QStringLiteral("l")), QVariant(44));
+}
+
 TEST_F(ReadPaths, APreparedStatementRefusesWhatItCannotDo)
 {
     EXPECT_EQ(ErrorOf([&] { dao::PreparedStatement(*db, QStringLiteral("DROP TABLE T")); }),

@@ -1,11 +1,13 @@
 // The servo calculations, the search loop and the servo recalculation on real rows.
 #include "foundation/errors/AppError.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/Database.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "search/SearchLoop.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/sizing/ServoResults.h"
+#include "search/sizing/SizingRuns.h"
 #include "search/windows/SearchWindows.h"
 #include "SearchCatalogFixture.h"
 #include "fixtures/EngineFaults.h"
@@ -15,6 +17,9 @@
 
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -364,6 +369,145 @@ TEST_F(ServoRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithTh
             << search::RowProblemText(problem).toStdString();
     }
     EXPECT_EQ(report.problems[2].error, QStringLiteral("the motor's inertia is 0 or missing"));
+}
+
+// Every value of every Systems row, in SystemID order.
+std::vector<QVariantList> AllSystemRows(dao::Database &catalog)
+{
+    std::vector<QVariantList> rows;
+    auto rs = catalog.OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"),
+                                    dao::RecordsetType::Snapshot);
+    for (; !rs->Eof(); rs->MoveNext()) {
+        QVariantList values;
+        for (int field = 0; field < rs->FieldCount(); ++field)
+            values.push_back(rs->Get(field));
+        rows.push_back(values);
+    }
+    return rows;
+}
+
+search::SearchRunReport SearchRun(const QString &statement, search::SearchProgress &progress)
+{
+    search::SizingRunRequest request;
+    request.run = search::SizingRun::ServoComplex;
+    request.sql = statement;
+    return search::RunSizingSearch(request, search::ReadMechanism(search::MechanismParts::Profile), progress);
+}
+
+const QString kTypeOne = QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = 1");
+
+// The sizing search reads its candidates once and writes each row by its rowid; what it reports and writes
+// is what the loop over a dynaset of the same rows reports and writes, whatever is wrong with a row.
+TEST_F(ServoRows, TheSearchRunReportsAndWritesAsTheLoopOverADynasetOfItsRows)
+{
+    AddServoSystem(2, 99, 1);       // motor missing
+    AddServoSystem(3, 1, 99);       // drive missing
+    AddServoSystem(4, 1, 1, false); // no curves
+    AddServoSystem(5, 1, 1, false); // a peak point in a unit without conversion
+    AddCurve(QStringLiteral("PeakCurves"), 5, {{0.0, 8.0}});
+    AddCurve(QStringLiteral("PeakCurves"), 5, {{3000.0, 6.0}}, QStringLiteral("RPM"), QStringLiteral("furlong"));
+    AddCurve(QStringLiteral("ContinuousCurves"), 5, {{0.0, 2.0}, {3000.0, 1.5}});
+    AddServoMotor(6, {{QStringLiteral("sngJm"), 0.0}}); // a motor without inertia
+    AddServoSystem(6, 6, 1);
+    const QString staleResults = QStringLiteral("UPDATE Systems SET logMarratSvTp = -1, logMarratSvTc = -1, "
+                                                "logValidAmpFoldback = -1, sngRatioTp = 1.39, sngWattsProfile = 99");
+    search::SilentProgress progress;
+
+    Catalog().Execute(staleResults);
+    const search::SearchRunReport run = SearchRun(kTypeOne, progress);
+    const std::vector<QVariantList> written = AllSystemRows(Catalog());
+    EXPECT_FALSE(Databases().rsSearchResults); // no dynaset was opened
+
+    Catalog().Execute(staleResults);
+    auto rows = Catalog().OpenRecordset(kTypeOne);
+    search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
+    const search::SearchRunReport loop = search::RunOverRows(
+        Catalog(), *rows, search::ResultKind::Servo, progress,
+        [&](dao::Recordset &row) { return calculator.ServoComplex(row, search::ServoOptions{}); });
+
+    EXPECT_EQ(AllSystemRows(Catalog()), written);
+    EXPECT_EQ(run.total, 6);
+    EXPECT_EQ(run.done, 6);
+    EXPECT_EQ(run.notEvaluated, 4);
+    EXPECT_FALSE(run.cancelled);
+    EXPECT_EQ(std::make_tuple(run.total, run.done, run.notEvaluated, run.cancelled),
+              std::make_tuple(loop.total, loop.done, loop.notEvaluated, loop.cancelled));
+    ASSERT_EQ(run.problems.size(), 5u);
+    ASSERT_EQ(loop.problems.size(), run.problems.size());
+    for (std::size_t i = 0; i < run.problems.size(); ++i) {
+        const search::RowReport &a = run.problems[i];
+        const search::RowReport &b = loop.problems[i];
+        EXPECT_EQ(a.systemId, static_cast<std::int32_t>(i) + 2);
+        EXPECT_EQ(std::make_tuple(a.systemId, a.systemName, a.problem, a.evaluated, a.error),
+                  std::make_tuple(b.systemId, b.systemName, b.problem, b.evaluated, b.error))
+            << i;
+        EXPECT_EQ(search::RowProblemText(a), search::RowProblemText(b));
+    }
+    EXPECT_EQ(run.problems[3].problem, search::RowProblem::CalculationFailed);
+    EXPECT_TRUE(dao::IsNull(SystemValue(6, "sngRatioTp"))); // marked: nothing of the earlier search stays
+    EXPECT_FALSE(SystemValue(2, "logValidAmpFoldback").toBool());
+}
+
+// The search writes around the recordsets, by rowid: a table recordset and a dynaset opened on Systems before
+// it, each standing on a row it has read, show the new values, and the table's version moves.
+TEST_F(ServoRows, EveryOpenRecordsetOfTheCatalogSeesWhatTheSearchWrote)
+{
+    AddServoSystem(2, 1, 1);
+    dao::Recordset &table = SystemRow(1);
+    ASSERT_TRUE(dao::IsNull(table.Get(QStringLiteral("sngRatioTp"))));
+    auto dynaset = Catalog().OpenRecordset(
+        QStringLiteral("SELECT SystemID, sngRatioTp, logMarratSvTp FROM Systems ORDER BY SystemID DESC"));
+    ASSERT_TRUE(dao::IsNull(dynaset->Get(QStringLiteral("sngRatioTp"))));
+    const quint64 version = Catalog().TableVersion(QStringLiteral("Systems"));
+
+    search::SilentProgress progress;
+    ASSERT_EQ(SearchRun(kTypeOne, progress).done, 2);
+
+    EXPECT_NE(Catalog().TableVersion(QStringLiteral("Systems")), version);
+    EXPECT_EQ(table.Get(QStringLiteral("SystemID")).toInt(), 1);
+    EXPECT_NEAR(table.Get(QStringLiteral("sngRatioTp")).toFloat(), 2.690667f, 1e-4f);
+    EXPECT_TRUE(table.Get(QStringLiteral("logMarratSvTp")).toBool());
+    for (std::int32_t id : {2, 1}) {
+        EXPECT_EQ(dynaset->Get(QStringLiteral("SystemID")).toInt(), id);
+        EXPECT_NEAR(dynaset->Get(QStringLiteral("sngRatioTp")).toFloat(), 2.690667f, 1e-4f) << id;
+        EXPECT_TRUE(dynaset->Get(QStringLiteral("logMarratSvTp")).toBool()) << id;
+        dynaset->MoveNext();
+    }
+}
+
+// Cancel, pressed while the first row is evaluated, ends the search after that row; the rows done keep
+// their results.
+TEST_F(ServoRows, CancelEndsTheSearchRunAfterTheRowItWasPressedOn)
+{
+    class CancelAtOnce : public search::SilentProgress {
+    public:
+        void Advance(int) override { Flags().OperationCancelled = true; }
+    } progress;
+    AddServoSystem(2, 1, 1);
+    AddServoSystem(3, 1, 1);
+
+    const search::SearchRunReport report = SearchRun(kTypeOne, progress);
+
+    EXPECT_TRUE(report.cancelled);
+    EXPECT_EQ(report.total, 3);
+    EXPECT_EQ(report.done, 1);
+    EXPECT_FALSE(Flags().OperationCancelled);
+    EXPECT_TRUE(SystemValue(1, "logMarratSvTp").toBool());
+    EXPECT_TRUE(dao::IsNull(SystemValue(2, "sngRatioTp")));
+}
+
+// A catalog opened read-only takes no results: the writer raises as a recordset on it does.
+TEST_F(ServoRows, AResultWrittenByRowidIntoAReadOnlyCatalogRaisesReadOnly)
+{
+    const std::unique_ptr<dao::Database> readOnly = dao::Database::Open(Catalog().Name(), dao::OpenMode::Shared, true);
+    search::ResultWriter writer;
+    try {
+        writer.Servo({*readOnly, 1}, search::ServoResults{}, search::ServoColumns::Servo);
+        FAIL() << "written";
+    } catch (const dao::DaoError &error) {
+        EXPECT_EQ(error.Number(), dao::Err::ReadOnly);
+    }
+    EXPECT_TRUE(dao::IsNull(SystemValue(1, "sngRatioTp")));
 }
 
 TEST_F(ServoRows, RecalculationStoresPointTorquesAndFreshRegeneration)

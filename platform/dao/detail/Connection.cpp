@@ -605,6 +605,10 @@ void Connection::SyncWithOtherConnections()
 {
     if (!db_)
         return;
+    // While this connection holds a write transaction on the file, no other connection, of this process or
+    // another, can commit to it. (A search asks before every row it writes.)
+    if (sqlite3_txn_state(db_, "main") == SQLITE_TXN_WRITE)
+        return;
     const quint64 generation = FileGenerations().value(path_);
     const bool changedHere = generation != seenGeneration_;
     seenGeneration_ = generation;

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -164,29 +165,37 @@ void BindAll(sqlite3_stmt *stmt, const QVariantList &params)
 
 namespace {
 
-QString ColumnText(sqlite3_stmt *stmt, int col)
+// The column's value is read once (sqlite3_column_value) and then through the value accessors, which cost
+// a fraction of a column accessor each.
+QString ValueText(sqlite3_value *value)
 {
-    const void *p = sqlite3_column_text16(stmt, col);
-    const int bytes = sqlite3_column_bytes16(stmt, col);
+    // Text of plain ASCII, as most names and unit codes are, is the same in every encoding: taken as it is
+    // stored, without SQLite's conversion to UTF-16 (a copy it allocates and keeps with the value).
+    const auto *ascii = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    const int length = sqlite3_value_bytes(value);
+    if (ascii && std::all_of(ascii, ascii + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(ascii, length);
+    const void *p = sqlite3_value_text16(value);
+    const int bytes = sqlite3_value_bytes16(value);
     return QString(reinterpret_cast<const QChar *>(p), bytes / 2);
 }
 
-void ByStorage(sqlite3_stmt *stmt, int col, ColumnSink &to)
+void ByStorage(sqlite3_value *value, int storage, ColumnSink &to)
 {
-    switch (sqlite3_column_type(stmt, col)) {
+    switch (storage) {
     case SQLITE_INTEGER: {
-        const qint64 n = sqlite3_column_int64(stmt, col);
+        const qint64 n = sqlite3_value_int64(value);
         if (n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max())
             return to.Int(static_cast<int>(n));
         return to.LongLong(n);
     }
-    case SQLITE_FLOAT: return to.Double(sqlite3_column_double(stmt, col));
+    case SQLITE_FLOAT: return to.Double(sqlite3_value_double(value));
     case SQLITE_BLOB: {
-        const auto *p = static_cast<const char *>(sqlite3_column_blob(stmt, col));
-        return to.Other(QByteArray(p, sqlite3_column_bytes(stmt, col)));
+        const auto *p = static_cast<const char *>(sqlite3_value_blob(value));
+        return to.Other(QByteArray(p, sqlite3_value_bytes(value)));
     }
     case SQLITE_NULL: return to.Null();
-    default: return to.Other(ColumnText(stmt, col));
+    default: return to.Other(ValueText(value));
     }
 }
 
@@ -208,38 +217,39 @@ public:
 
 void ReadColumn(sqlite3_stmt *stmt, int col, const FieldDef *field, ColumnSink &to)
 {
-    const int storage = sqlite3_column_type(stmt, col);
+    sqlite3_value *value = sqlite3_column_value(stmt, col);
+    const int storage = sqlite3_value_type(value);
     if (storage == SQLITE_NULL)
         return to.Null();
     if (!field)
-        return ByStorage(stmt, col, to);
+        return ByStorage(value, storage, to);
     const bool number = storage == SQLITE_INTEGER || storage == SQLITE_FLOAT;
     switch (field->Type) {
     case FieldType::Boolean:
         if (number)
-            return to.Bool(sqlite3_column_double(stmt, col) != 0.0);
+            return to.Bool(sqlite3_value_double(value) != 0.0);
         break;
     case FieldType::Byte:
     case FieldType::Long: break;
     case FieldType::Integer:
         if (storage == SQLITE_INTEGER) {
-            const qint64 n = sqlite3_column_int64(stmt, col);
+            const qint64 n = sqlite3_value_int64(value);
             if (n >= std::numeric_limits<short>::min() && n <= std::numeric_limits<short>::max())
                 return to.Short(static_cast<short>(n));
         }
         break;
     case FieldType::Single:
         if (number)
-            return to.Float(static_cast<float>(sqlite3_column_double(stmt, col)));
+            return to.Float(static_cast<float>(sqlite3_value_double(value)));
         break;
     case FieldType::Double:
     case FieldType::Currency:
         if (number)
-            return to.Double(sqlite3_column_double(stmt, col));
+            return to.Double(sqlite3_value_double(value));
         break;
     case FieldType::Date:
         if (storage == SQLITE_TEXT) {
-            const QDateTime dt = QDateTime::fromString(ColumnText(stmt, col), Qt::ISODate);
+            const QDateTime dt = QDateTime::fromString(ValueText(value), Qt::ISODate);
             if (dt.isValid())
                 return to.Other(dt);
         }
@@ -247,11 +257,11 @@ void ReadColumn(sqlite3_stmt *stmt, int col, const FieldDef *field, ColumnSink &
     case FieldType::Text:
     case FieldType::Memo:
         if (storage != SQLITE_BLOB)
-            return to.Other(ColumnText(stmt, col));
+            return to.Other(ValueText(value));
         break;
     default: break;
     }
-    ByStorage(stmt, col, to);
+    ByStorage(value, storage, to);
 }
 
 Value ReadColumn(sqlite3_stmt *stmt, int col, const FieldDef *field)
