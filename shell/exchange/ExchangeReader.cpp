@@ -32,9 +32,10 @@ QString SummaryText(std::int32_t number) { return texts::LoadLanguageString(numb
 // "1 project", "2 projects": the text of `one` for 1, of `many` for any other count.
 QString CountedText(int n, std::int32_t one, std::int32_t many) { return SummaryText(n == 1 ? one : many).arg(n); }
 
+// A field line's name and value, pointing into the file's decoded text.
 struct FieldLine {
-    QString name;
-    QString value;
+    QStringView name;
+    QStringView value;
     int line = 0;
 };
 
@@ -89,29 +90,39 @@ void RawLinesCheck(const QByteArray &bytes)
     }
 }
 
+// The sections of the decoded text, their fields pointing into it.
 std::vector<Section> SectionsRead(const QString &text)
 {
     std::vector<Section> sections;
-    const QStringList lines = text.split(u'\n');
-    for (int i = 0; i < lines.size(); ++i) {
-        const int line = i + 1;
-        QString raw = lines[i];
+    QHash<QString, QString> tableOf; // section name -> table: every mechanism repeats the same names
+    const QStringView all(text);
+    int line = 0;
+    for (qsizetype start = 0; start <= all.size();) {
+        qsizetype end = all.indexOf(u'\n', start);
+        if (end < 0)
+            end = all.size();
+        QStringView raw = all.sliced(start, end - start);
+        start = end + 1;
+        ++line;
         if (raw.endsWith(u'\r'))
             raw.chop(1);
-        const QString trimmed = raw.trimmed();
+        const QStringView trimmed = raw.trimmed();
         if (trimmed.isEmpty())
             continue;
-        if (trimmed.startsWith(QLatin1String("[~")) && trimmed.endsWith(u']')) {
-            const QString name = trimmed.mid(2, trimmed.size() - 3).trimmed();
-            sections.push_back({TableOfSection(name), name, line, {}});
+        if (trimmed.startsWith(u"[~") && trimmed.endsWith(u']')) {
+            const QString name = trimmed.sliced(2, trimmed.size() - 3).trimmed().toString();
+            auto table = tableOf.constFind(name);
+            if (table == tableOf.constEnd())
+                table = tableOf.insert(name, TableOfSection(name));
+            sections.push_back({*table, name, line, {}});
             continue;
         }
         const qsizetype equals = raw.indexOf(u'=');
-        if (equals <= 0 || raw.left(equals).trimmed().isEmpty())
+        if (equals <= 0 || raw.first(equals).trimmed().isEmpty())
             throw ExchangeError(line, QStringLiteral("the line is neither a section nor a field"));
         if (sections.empty())
             throw ExchangeError(line, QStringLiteral("a field stands before the first section"));
-        sections.back().fields.push_back({raw.left(equals).trimmed(), raw.mid(equals + 1), line});
+        sections.back().fields.push_back({raw.first(equals).trimmed(), raw.sliced(equals + 1), line});
     }
     return sections;
 }
@@ -195,18 +206,27 @@ private:
         dao::TableDef def;
         QString counter; // the counter column; empty when the table has none
         QHash<QString, Column> named;
+        // The names of the last section's fields in their order, with their columns: the next section of the
+        // table names the same in the same order, found without a lookup.
+        std::vector<std::pair<QString, Column>> inOrder;
 
-        const Column &Of(const QString &name)
+        const Column &Of(QStringView name, std::size_t position)
         {
-            auto it = named.constFind(name);
+            if (position < inOrder.size() && inOrder[position].first == name)
+                return inOrder[position].second;
+            const QString key = name.toString();
+            auto it = named.constFind(key);
             if (it == named.constEnd()) {
                 Column column;
-                column.field = def.Field(name);
+                column.field = def.Field(key);
                 if (column.field)
                     column.judged = JudgedQuantity(def, *column.field);
-                it = named.insert(name, column);
+                it = named.insert(key, column);
             }
-            return *it;
+            if (position >= inOrder.size())
+                inOrder.resize(position + 1);
+            inOrder[position] = {key, *it};
+            return inOrder[position].second;
         }
     };
 
@@ -214,7 +234,7 @@ private:
     {
         auto it = columns_.find(table);
         if (it == columns_.end()) {
-            TableColumns columns{db_.TableDefinition(table), {}, {}};
+            TableColumns columns{db_.TableDefinition(table), {}, {}, {}};
             for (const dao::FieldDef &field : columns.def.Fields)
                 if (field.Attributes & dao::FieldAttribute::AutoIncrement)
                     columns.counter = field.Name;
@@ -240,25 +260,27 @@ private:
         dao::Recordset &rs = Table(section.table);
         Added added;
         rs.AddNew();
-        for (const FieldLine &f : section.fields) {
-            const Column &column = columns.Of(f.name);
+        for (std::size_t i = 0; i < section.fields.size(); ++i) {
+            const FieldLine &f = section.fields[i];
+            const Column &column = columns.Of(f.name, i);
             const dao::FieldDef *field = column.field;
             if (!field) {
-                const QString what = section.table + QLatin1Char('.') + f.name;
+                const QString what = section.table + QLatin1Char('.') + f.name.toString();
                 if (unknownFields_.insert(what).second)
-                    summary_.skipped << SummaryText(3511).arg(f.line).arg(f.name, section.table);
+                    summary_.skipped << SummaryText(3511).arg(f.line).arg(f.name.toString(), section.table);
                 continue;
             }
             dao::Value value;
             if (!ValueRead(*field, f.value, value))
                 throw ExchangeError(f.line, QStringLiteral("the value \"%1\" of %2 does not fit its column (%3)")
-                                                .arg(f.value.left(40), field->Name, field->DeclaredType()));
+                                                .arg(f.value.left(40).toString(), field->Name, field->DeclaredType()));
             if (field->Attributes & dao::FieldAttribute::AutoIncrement)
                 continue; // keys are numbered anew
             // The windows would refuse it: a figure no box takes is no figure to calculate with.
             if (const QString refusal = RangeRefusal(column.judged, value); !refusal.isEmpty())
                 throw ExchangeError(
-                    f.line, QStringLiteral("the value \"%1\" of %2 %3").arg(f.value.left(40), field->Name, refusal));
+                    f.line,
+                    QStringLiteral("the value \"%1\" of %2 %3").arg(f.value.left(40).toString(), field->Name, refusal));
             if (fixed.contains(field->Name) || cleared.contains(field->Name))
                 continue;
             rs.Set(field->Name, value);
@@ -279,15 +301,15 @@ private:
     dao::Value FileKey(const Section &section)
     {
         TableColumns &columns = Columns(section.table);
-        for (const FieldLine &f : section.fields) {
-            const dao::FieldDef *field = columns.Of(f.name).field;
+        for (std::size_t i = 0; i < section.fields.size(); ++i) {
+            const FieldLine &f = section.fields[i];
+            const dao::FieldDef *field = columns.Of(f.name, i).field;
             if (!field || !(field->Attributes & dao::FieldAttribute::AutoIncrement))
                 continue;
             dao::Value value;
             if (!ValueRead(*field, f.value, value))
-                throw ExchangeError(
-                    f.line,
-                    QStringLiteral("the value \"%1\" of %2 is not a whole number").arg(f.value.left(40), field->Name));
+                throw ExchangeError(f.line, QStringLiteral("the value \"%1\" of %2 is not a whole number")
+                                                .arg(f.value.left(40).toString(), field->Name));
             return value;
         }
         return {};
@@ -307,16 +329,16 @@ private:
         for (const FieldLine &f : section.fields) {
             // A mechanism of a kind the program does not know could be neither opened nor sized.
             if (f.name.compare(QLatin1String("MechType"), Qt::CaseInsensitive) == 0 &&
-                MechanismWindowOf(f.value.trimmed()).isEmpty())
-                throw ExchangeError(f.line, QStringLiteral("\"%1\" is not a kind of mechanism").arg(f.value.left(40)));
+                MechanismWindowOf(f.value.trimmed().toString()).isEmpty())
+                throw ExchangeError(
+                    f.line, QStringLiteral("\"%1\" is not a kind of mechanism").arg(f.value.left(40).toString()));
             for (const QString &column : partColumns) {
                 if (f.name.compare(column, Qt::CaseInsensitive) != 0)
                     continue;
                 dao::Value value;
                 if (!ValueRead(*Columns(section.table).def.Field(column), f.value, value))
-                    throw ExchangeError(
-                        f.line,
-                        QStringLiteral("the value \"%1\" of %2 is not a whole number").arg(f.value.left(40), column));
+                    throw ExchangeError(f.line, QStringLiteral("the value \"%1\" of %2 is not a whole number")
+                                                    .arg(f.value.left(40).toString(), column));
                 mechanism.filePartIds[column] = value;
             }
         }
@@ -465,7 +487,8 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
     RawLinesCheck(bytes);
     ImportSummary summary;
     bool windows1252 = false;
-    std::vector<Section> sections = SectionsRead(Decoded(bytes, &windows1252));
+    const QString text = Decoded(bytes, &windows1252);
+    std::vector<Section> sections = SectionsRead(text); // its fields point into `text`
     CompletenessCheck(sections, summary);
     if (windows1252)
         summary.notices << SummaryText(3506);

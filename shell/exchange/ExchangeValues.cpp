@@ -29,8 +29,10 @@ void EscapedAppend(const QString &text, QByteArray &utf8)
     utf8 += plain == 0 ? text.toUtf8() : QStringView(text).sliced(plain).toUtf8();
 }
 
-QString Unescaped(const QString &text)
+QString Unescaped(QStringView text)
 {
+    if (!text.contains(u'\\'))
+        return text.toString();
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -87,13 +89,14 @@ std::optional<double> PlainNumber(QStringView text)
 
 // A "," is read as the decimal separator of a file written under a comma locale, except where it could be a
 // thousands group ("1,000"): such a number is refused rather than read as 1 or 1000.
-bool NumberRead(QString text, double &number)
+bool NumberRead(QStringView written, double &number)
 {
-    text = text.trimmed();
-    if (const std::optional<double> plain = PlainNumber(text)) {
+    written = written.trimmed();
+    if (const std::optional<double> plain = PlainNumber(written)) {
         number = *plain;
         return std::isfinite(number);
     }
+    QString text = written.toString();
     static const QRegularExpression grouped(QStringLiteral("^[+-]?[1-9][0-9]{0,2}(,[0-9]{3})+$"));
     if (text.contains(u',') && grouped.match(text).hasMatch())
         return false;
@@ -104,7 +107,7 @@ bool NumberRead(QString text, double &number)
     return ok && std::isfinite(number);
 }
 
-bool IntegerRead(const QString &text, qint64 low, qint64 high, dao::Value &value)
+bool IntegerRead(QStringView text, qint64 low, qint64 high, dao::Value &value)
 {
     bool ok = false;
     const qint64 n = text.trimmed().toLongLong(&ok);
@@ -151,7 +154,7 @@ void ValueWrite(const dao::FieldDef &field, const dao::Value &value, QByteArray 
     }
 }
 
-bool ValueRead(const dao::FieldDef &field, const QString &text, dao::Value &value)
+bool ValueRead(const dao::FieldDef &field, QStringView text, dao::Value &value)
 {
     const bool isText = IsText(field);
     if (isText && text == NullMark) {
@@ -168,11 +171,10 @@ bool ValueRead(const dao::FieldDef &field, const QString &text, dao::Value &valu
     }
     switch (field.Type) {
     case dao::FieldType::Boolean: {
-        const QString t = text.trimmed();
-        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || t == QLatin1String("-1") ||
-            t == QLatin1String("1"))
+        const QStringView t = text.trimmed();
+        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || t == u"-1" || t == u"1")
             value = true;
-        else if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || t == QLatin1String("0"))
+        else if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || t == u"0")
             value = false;
         else
             return false;
@@ -194,7 +196,7 @@ bool ValueRead(const dao::FieldDef &field, const QString &text, dao::Value &valu
     case dao::FieldType::Long:
         return IntegerRead(text, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), value);
     case dao::FieldType::Date: {
-        const QDateTime date = QDateTime::fromString(text.trimmed(), Qt::ISODate);
+        const QDateTime date = QDateTime::fromString(text.trimmed().toString(), Qt::ISODate);
         if (!date.isValid())
             return false;
         value = date;

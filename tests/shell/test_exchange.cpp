@@ -161,6 +161,37 @@ TEST_F(Exchange, ReaderTakesOtherSpellingsAndSkipsWhatItDoesNotKnow)
     EXPECT_EQ(RowOf("Profiles", "MechID", mech["MechID"])["ValidProfile"].toBool(), false);
 }
 
+// Each row's fields land in their columns whatever order and spelling its section gives them, however the
+// sections of the same table before it named theirs.
+TEST_F(Exchange, EachSectionNamesItsFieldsInItsOwnOrder)
+{
+    const std::int32_t current = fixtures::AddProject("Current");
+    const QByteArray file = "[~Leadscrews]\n"
+                            "MechName=First\n"
+                            "MechType=ACTUATOR\n"
+                            "sngLead=2\n"
+                            "[~Leadscrews]\n"
+                            "sngLead=3\n"
+                            "Colour=red\n"
+                            "MECHNAME=Second\n"
+                            "MechType=ACTUATOR\n"
+                            "[~Leadscrews]\n"
+                            "MechType=ACTUATOR\n"
+                            "MechName=Third\n";
+    const shell::ImportSummary summary = shell::ExchangeImport(file, current, texts::ShowNotice);
+    ASSERT_EQ(summary.mechanismIds.size(), 3u);
+    const QVariantMap first = RowOf("LeadScrews", "MechID", summary.mechanismIds[0]);
+    const QVariantMap second = RowOf("LeadScrews", "MechID", summary.mechanismIds[1]);
+    const QVariantMap third = RowOf("LeadScrews", "MechID", summary.mechanismIds[2]);
+    EXPECT_EQ(first["MechName"].toString(), "First");
+    EXPECT_FLOAT_EQ(first["sngLead"].toFloat(), 2.0f);
+    EXPECT_EQ(second["MechName"].toString(), "Second");
+    EXPECT_FLOAT_EQ(second["sngLead"].toFloat(), 3.0f);
+    EXPECT_EQ(third["MechName"].toString(), "Third");
+    EXPECT_TRUE(dao::IsNull(third["sngLead"]));
+    EXPECT_EQ(summary.skipped.size(), 1) << summary.Text().toStdString();
+}
+
 // Numbers are read as the general reader of the invariant form reads them, whatever form the file gives:
 // the forms every file writes take a short way, and it must end where the general one does.
 TEST(ExchangeValues, NumbersReadAsTheInvariantFormReadsThem)
