@@ -141,6 +141,7 @@ public:
         }
         const QString &table = section.table;
         if (table == QLatin1String("Projects")) {
+            LinksWrite();
             targetProject_ = dao::ToLong(Add(section, {}).key);
             ProjectNameTellApart(targetProject_);
             if (summary_.projects == 0)
@@ -173,6 +174,9 @@ public:
         PartAdd(section, *shell::PartLinkOfTable(table));
     }
 
+    // Writes what waits for the end of its mechanism.
+    void Finish() { LinksWrite(); }
+
 private:
     // A project imported beside one of the same name becomes "Copy of <name>", so the tree tells them apart.
     static void ProjectNameTellApart(std::int32_t projectId)
@@ -191,8 +195,9 @@ private:
     struct MechanismAdded {
         std::int32_t id = 0;
         qint64 bookmark = -1;
-        std::map<QString, dao::Value> filePartIds; // id column -> key in the file
-        std::set<QString> linked;                  // id columns already pointed at an added row
+        std::map<QString, dao::Value> filePartIds;         // id column -> key in the file
+        std::set<QString> linked;                          // id columns already pointed at an added row
+        std::vector<std::pair<QString, dao::Value>> links; // id column -> added row's key, not yet written
         bool profileAdded = false;
     };
 
@@ -291,9 +296,10 @@ private:
         }
         rs.Update();
         added.bookmark = rs.LastModified();
-        rs.SetBookmark(added.bookmark);
-        if (!columns.counter.isEmpty())
+        if (!columns.counter.isEmpty()) {
+            rs.SetBookmark(added.bookmark);
             added.key = rs.Get(columns.counter);
+        }
         return added;
     }
 
@@ -322,6 +328,7 @@ private:
 
     void MechanismAdd(const Section &section)
     {
+        LinksWrite();
         MechanismAdded mechanism;
         QStringList partColumns;
         for (const shell::PartLink &link : shell::PartLinks())
@@ -365,12 +372,22 @@ private:
             return;
         }
         const Added added = Add(section, {{QStringLiteral("lngMechID"), mechanism_->id}});
+        mechanism_->links.emplace_back(link.idColumn, added.key);
+        mechanism_->linked.insert(link.idColumn);
+    }
+
+    // Points the current mechanism at the part rows added for it, in one change of its row.
+    void LinksWrite()
+    {
+        if (!mechanism_ || mechanism_->links.empty())
+            return;
         dao::Recordset &mechanisms = Table(QStringLiteral("LeadScrews"));
         mechanisms.SetBookmark(mechanism_->bookmark);
         mechanisms.Edit();
-        mechanisms.Set(link.idColumn, added.key);
+        for (const auto &[column, key] : mechanism_->links)
+            mechanisms.Set(column, key);
         mechanisms.Update();
-        mechanism_->linked.insert(link.idColumn);
+        mechanism_->links.clear();
     }
 
     dao::Database &db_;
@@ -498,6 +515,7 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
         Importer importer(db, currentProjectId, summary);
         for (const Section &section : sections)
             importer.Apply(section);
+        importer.Finish();
     }
     tx.Commit();
     // The loads computed afresh, in one transaction: one write to disk for all mechanisms, not one each.
