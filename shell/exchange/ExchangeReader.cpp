@@ -39,28 +39,17 @@ struct FieldLine {
     int line = 0;
 };
 
+// A section: its heading, and where its field lines stand in the file's bytes. Its fields are read when it
+// is imported.
 struct Section {
     QString table; // empty: a section we do not know, skipped
     QString name;  // as the file spells it
     int line = 0;
-    std::vector<FieldLine> fields;
+    bool hasFields = false;
+    qsizetype bodyBegin = 0; // the bytes after the heading's line, up to the end of its last field line
+    qsizetype bodyEnd = 0;
+    std::vector<FieldLine> fields; // while the section is imported
 };
-
-QString Decoded(const QByteArray &bytes, bool *windows1252)
-{
-    QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
-        view = view.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(view);
-    if (!utf8.hasError())
-        return text;
-    *windows1252 = true;
-    QStringDecoder windows("Windows-1252");
-    if (windows.isValid())
-        return windows.decode(view);
-    return QString::fromLatin1(view);
-}
 
 // Checks the raw lines: length, characters, a last line cut off.
 void RawLinesCheck(const QByteArray &bytes)
@@ -90,41 +79,130 @@ void RawLinesCheck(const QByteArray &bytes)
     }
 }
 
-// The sections of the decoded text, their fields pointing into it.
-std::vector<Section> SectionsRead(const QString &text)
+// The file's text, decoded a run of whole lines at a time into a buffer used again for the next run: the
+// text of a large file is never held whole. UTF-8, or Windows-1252 when the file is not UTF-8.
+class FileText {
+public:
+    explicit FileText(const QByteArray &bytes) : bytes_(bytes)
+    {
+        if (bytes_.startsWith("\xEF\xBB\xBF"))
+            bytes_ = bytes_.sliced(3);
+        windows1252_ = !IsUtf8(bytes_);
+    }
+
+    QByteArrayView Bytes() const { return bytes_; }
+    bool Windows1252() const { return windows1252_; }
+
+    // The text of the bytes from `begin` to `end`, whole lines; valid until the next call.
+    QStringView Decoded(qsizetype begin, qsizetype end)
+    {
+        const QByteArrayView part = bytes_.sliced(begin, end - begin);
+        if (windows1252_) {
+            QStringDecoder windows("Windows-1252");
+            buffer_ = windows.isValid() ? windows.decode(part) : QString::fromLatin1(part);
+            return buffer_;
+        }
+        // A byte order mark is taken for one only at the start of the text, as a decoder of the whole does.
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            begin == 0 ? QStringConverter::Flag::Default : QStringConverter::Flag::ConvertInitialBom);
+        buffer_.resize(utf8.requiredSpace(part.size()));
+        const QChar *written = utf8.appendToBuffer(buffer_.data(), part);
+        buffer_.truncate(written - buffer_.constData());
+        return buffer_;
+    }
+
+private:
+    // Whether the whole text decodes as UTF-8, decoded a block at a time.
+    static bool IsUtf8(QByteArrayView bytes)
+    {
+        constexpr qsizetype Block = 64 * 1024;
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        QString decoded;
+        for (qsizetype at = 0; at < bytes.size() && !utf8.hasError(); at += Block) {
+            const QByteArrayView part = bytes.sliced(at, std::min(Block, bytes.size() - at));
+            decoded.resize(utf8.requiredSpace(part.size()));
+            utf8.appendToBuffer(decoded.data(), part);
+        }
+        return !utf8.hasError();
+    }
+
+    QByteArrayView bytes_;
+    bool windows1252_ = false;
+    QString buffer_;
+};
+
+// The sections of the file, their fields checked but not kept.
+std::vector<Section> SectionsRead(FileText &text)
 {
+    constexpr qsizetype Block = 64 * 1024; // decoded at a time, ending at a line end
     std::vector<Section> sections;
     QHash<QString, QString> tableOf; // section name -> table: every mechanism repeats the same names
-    const QStringView all(text);
+    const QByteArrayView bytes = text.Bytes();
     int line = 0;
-    for (qsizetype start = 0; start <= all.size();) {
-        qsizetype end = all.indexOf(u'\n', start);
+    for (qsizetype blockBegin = 0; blockBegin < bytes.size();) {
+        const qsizetype cut = blockBegin + Block < bytes.size() ? bytes.indexOf('\n', blockBegin + Block) : -1;
+        const qsizetype blockEnd = cut < 0 ? bytes.size() : cut + 1;
+        const QStringView block = text.Decoded(blockBegin, blockEnd);
+        // Each line end of the text is a line end byte of the file: the two are walked side by side.
+        qsizetype byteAt = blockBegin;
+        for (qsizetype at = 0; at < block.size();) {
+            qsizetype end = block.indexOf(u'\n', at);
+            if (end < 0)
+                end = block.size();
+            qsizetype byteEnd = bytes.indexOf('\n', byteAt);
+            byteEnd = byteEnd < 0 || byteEnd >= blockEnd ? blockEnd : byteEnd + 1;
+            QStringView raw = block.sliced(at, end - at);
+            at = end + 1;
+            byteAt = byteEnd;
+            ++line;
+            if (raw.endsWith(u'\r'))
+                raw.chop(1);
+            const QStringView trimmed = raw.trimmed();
+            if (trimmed.isEmpty())
+                continue;
+            if (trimmed.startsWith(u"[~") && trimmed.endsWith(u']')) {
+                const QString name = trimmed.sliced(2, trimmed.size() - 3).trimmed().toString();
+                auto table = tableOf.constFind(name);
+                if (table == tableOf.constEnd())
+                    table = tableOf.insert(name, TableOfSection(name));
+                sections.push_back({*table, name, line, false, byteEnd, byteEnd, {}});
+                continue;
+            }
+            const qsizetype equals = raw.indexOf(u'=');
+            if (equals <= 0 || raw.first(equals).trimmed().isEmpty())
+                throw ExchangeError(line, QStringLiteral("the line is neither a section nor a field"));
+            if (sections.empty())
+                throw ExchangeError(line, QStringLiteral("a field stands before the first section"));
+            sections.back().hasFields = true;
+            sections.back().bodyEnd = byteEnd;
+        }
+        blockBegin = blockEnd;
+    }
+    return sections;
+}
+
+// The section's field lines, pointing into `text` until its next use. SectionsRead checked them.
+void FieldsRead(FileText &text, const Section &section, std::vector<FieldLine> &fields)
+{
+    fields.clear();
+    if (!section.hasFields)
+        return;
+    const QStringView body = text.Decoded(section.bodyBegin, section.bodyEnd);
+    int line = section.line;
+    for (qsizetype at = 0; at < body.size();) {
+        qsizetype end = body.indexOf(u'\n', at);
         if (end < 0)
-            end = all.size();
-        QStringView raw = all.sliced(start, end - start);
-        start = end + 1;
+            end = body.size();
+        QStringView raw = body.sliced(at, end - at);
+        at = end + 1;
         ++line;
         if (raw.endsWith(u'\r'))
             raw.chop(1);
-        const QStringView trimmed = raw.trimmed();
-        if (trimmed.isEmpty())
+        if (raw.trimmed().isEmpty())
             continue;
-        if (trimmed.startsWith(u"[~") && trimmed.endsWith(u']')) {
-            const QString name = trimmed.sliced(2, trimmed.size() - 3).trimmed().toString();
-            auto table = tableOf.constFind(name);
-            if (table == tableOf.constEnd())
-                table = tableOf.insert(name, TableOfSection(name));
-            sections.push_back({*table, name, line, {}});
-            continue;
-        }
         const qsizetype equals = raw.indexOf(u'=');
-        if (equals <= 0 || raw.first(equals).trimmed().isEmpty())
-            throw ExchangeError(line, QStringLiteral("the line is neither a section nor a field"));
-        if (sections.empty())
-            throw ExchangeError(line, QStringLiteral("a field stands before the first section"));
-        sections.back().fields.push_back({raw.first(equals).trimmed(), raw.sliced(equals + 1), line});
+        fields.push_back({raw.first(equals).trimmed(), raw.sliced(equals + 1), line});
     }
-    return sections;
 }
 
 class Importer {
@@ -429,7 +507,7 @@ FileCounts Held(const std::vector<Section> &sections)
 // cut off at a line end. A file without either line (written before files had them) is read as it is.
 void CompletenessCheck(std::vector<Section> &sections, ImportSummary &summary)
 {
-    const bool opened = !sections.empty() && IsOpening(sections.front().name) && sections.front().fields.empty();
+    const bool opened = !sections.empty() && IsOpening(sections.front().name) && !sections.front().hasFields;
     if (opened)
         sections.erase(sections.begin());
     std::optional<FileCounts> counted;
@@ -440,7 +518,7 @@ void CompletenessCheck(std::vector<Section> &sections, ImportSummary &summary)
             continue;
         if (!readable)
             throw ExchangeError(sections[i].line, QStringLiteral("the closing line cannot be read"));
-        if (i + 1 != sections.size() || !sections[i].fields.empty())
+        if (i + 1 != sections.size() || sections[i].hasFields)
             throw ExchangeError(sections[i].line, QStringLiteral("the file goes on after its closing line"));
         counted = counts;
         sections.pop_back();
@@ -503,18 +581,22 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
         throw ExchangeError(0, QStringLiteral("The file is empty"));
     RawLinesCheck(bytes);
     ImportSummary summary;
-    bool windows1252 = false;
-    const QString text = Decoded(bytes, &windows1252);
-    std::vector<Section> sections = SectionsRead(text); // its fields point into `text`
+    FileText text(bytes);
+    std::vector<Section> sections = SectionsRead(text);
     CompletenessCheck(sections, summary);
-    if (windows1252)
+    if (text.Windows1252())
         summary.notices << SummaryText(3506);
     dao::Database &db = *Databases().dbMech;
     dao::Transaction tx(db);
     {
         Importer importer(db, currentProjectId, summary);
-        for (const Section &section : sections)
+        std::vector<FieldLine> fields; // one section's at a time, the vector used again
+        for (Section &section : sections) {
+            FieldsRead(text, section, fields);
+            section.fields.swap(fields);
             importer.Apply(section);
+            section.fields.swap(fields);
+        }
         importer.Finish();
     }
     tx.Commit();
