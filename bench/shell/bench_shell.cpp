@@ -1,7 +1,11 @@
 // What the user waits for around the project window, on a program folder as a later start finds it.
 //
 // BM_ExchangeRoundTrip: 200 mechanisms with a row in every part table and 21 profile points, exported to an
-// exchange file and imported again (numbered anew, their loads computed afresh).
+// exchange file and imported again (numbered anew, their loads computed afresh); the CPU time of each half
+// is shown as export_cpu_ms and import_cpu_ms. With QV_BENCH_EXCHANGE_COPY set to a folder, a project with a
+// mechanism of each kind is added after the timed rounds, both projects are exported to exchange.txt there
+// and imported, and the projects database is copied there as mech.mdb: what two builds write and read, to
+// compare.
 //
 // BM_CatalogSpecSheet: "Print System Specs" of the catalog browser for a servo system of the synthetic
 // catalog (motor, drive and curve sheets in one document), the catalog as a later start finds it. The first
@@ -21,6 +25,7 @@
 // StartupWork/40000/). whole_file_checks counts the database opens of the start that read their file whole.
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Types.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/WindowRegistry.h"
@@ -32,6 +37,7 @@
 #include "reports/windows/builders/ProgramReportWindows.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeWriter.h"
+#include "shell/main/MechanismKinds.h"
 #include "shell/startup/DatabasesStartup.h"
 #include "shell/windows/Startup.h"
 #include "shell/windows/main/frmProjectWindow.h"
@@ -134,6 +140,36 @@ void ServoSystemChosen(ProgramFolder &folder)
     Current().CurrentSystemName = reports::SystemNameOf(kServoSystem, false);
 }
 
+// A mechanism of each kind, one with its text columns Null and one with them empty, and names with line
+// breaks, backslashes and letters beyond ASCII, in a project of their own; with the benchmark's project
+// exported to `folder`/exchange.txt and imported, the projects database copied to `folder`/mech.mdb.
+void ExchangeCopies(ProgramFolder &programFolder, std::int32_t benchProject, const QString &folder)
+{
+    const std::int32_t kinds = fixtures::AddProject(QStringLiteral("Kinds \\ \u00dcbersicht"));
+    int seed = kMechanisms + 50; // figures of other sizes than the timed mechanisms', within the columns' ranges
+    for (const shell::MechanismCommand &kind : MechanismKinds())
+        shelltest::FullMechanismAdd(kinds, kind.MechType() + QStringLiteral(" \\ \u00e4\r\nline"), ++seed, 3,
+                                    kind.MechType());
+    for (const QVariant &text : {QVariant(), QVariant(QStringLiteral(""))}) {
+        QVariantMap mechanism;
+        for (const dao::FieldDef &field : Databases().dbMech->TableDefinition(QStringLiteral("LeadScrews")).Fields)
+            if (field.Type == dao::FieldType::Text && field.Name != "MechName" && field.Name != "MechType")
+                mechanism.insert(field.Name, text);
+        fixtures::AddMechanism(kinds, text.isNull() ? QStringLiteral("Nulls") : QStringLiteral("Empties"),
+                               QStringLiteral("ACTUATOR"), mechanism);
+    }
+    const QByteArray file = shell::ExchangeText({benchProject, kinds});
+    QDir().mkpath(folder);
+    QFile exported(folder + QStringLiteral("/exchange.txt"));
+    if (exported.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        exported.write(file);
+    shell::ExchangeImport(file, 0, texts::ShowNotice);
+    database::DatabasesClose();
+    QFile::remove(folder + QStringLiteral("/mech.mdb"));
+    QFile::copy(programFolder.File("mech.mdb"), folder + QStringLiteral("/mech.mdb"));
+    database::DatabasesOpen();
+}
+
 void BM_ExchangeRoundTrip(benchmark::State &state)
 {
     ProgramFolder folder;
@@ -143,15 +179,26 @@ void BM_ExchangeRoundTrip(benchmark::State &state)
         shelltest::FullMechanismAdd(project, QStringLiteral("Axis %1").arg(m), m, kProfilePoints,
                                     QStringLiteral("ACTUATOR"));
     int mechanisms = 0;
+    double exportMs = 0;
+    double importMs = 0;
     for (auto _ : state) {
         shell::ExportCount count;
+        const double start = ProcessCpuMs();
         const QByteArray file = shell::ExchangeText({project}, &count);
+        const double exported = ProcessCpuMs();
         const shell::ImportSummary summary = shell::ExchangeImport(file, 0, texts::ShowNotice);
+        exportMs += exported - start;
+        importMs += ProcessCpuMs() - exported;
         mechanisms = summary.mechanisms;
         if (count.mechanisms != kMechanisms || summary.mechanisms != kMechanisms)
             state.SkipWithError("the round trip did not carry every mechanism");
     }
     state.counters["mechanisms"] = mechanisms;
+    state.counters["export_cpu_ms"] = exportMs / static_cast<double>(state.iterations());
+    state.counters["import_cpu_ms"] = importMs / static_cast<double>(state.iterations());
+    const QString copy = qEnvironmentVariable("QV_BENCH_EXCHANGE_COPY"); // to compare what two builds write and read
+    if (!copy.isEmpty())
+        ExchangeCopies(folder, project, copy);
     database::DatabasesClose();
 }
 BENCHMARK(BM_ExchangeRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(3);

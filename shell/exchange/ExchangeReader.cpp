@@ -32,34 +32,24 @@ QString SummaryText(std::int32_t number) { return texts::LoadLanguageString(numb
 // "1 project", "2 projects": the text of `one` for 1, of `many` for any other count.
 QString CountedText(int n, std::int32_t one, std::int32_t many) { return SummaryText(n == 1 ? one : many).arg(n); }
 
+// A field line's name and value, pointing into the file's decoded text.
 struct FieldLine {
-    QString name;
-    QString value;
+    QStringView name;
+    QStringView value;
     int line = 0;
 };
 
+// A section: its heading, and where its field lines stand in the file's bytes. Its fields are read when it
+// is imported.
 struct Section {
     QString table; // empty: a section we do not know, skipped
     QString name;  // as the file spells it
     int line = 0;
-    std::vector<FieldLine> fields;
+    bool hasFields = false;
+    qsizetype bodyBegin = 0; // the bytes after the heading's line, up to the end of its last field line
+    qsizetype bodyEnd = 0;
+    std::vector<FieldLine> fields; // while the section is imported
 };
-
-QString Decoded(const QByteArray &bytes, bool *windows1252)
-{
-    QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
-        view = view.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(view);
-    if (!utf8.hasError())
-        return text;
-    *windows1252 = true;
-    QStringDecoder windows("Windows-1252");
-    if (windows.isValid())
-        return windows.decode(view);
-    return QString::fromLatin1(view);
-}
 
 // Checks the raw lines: length, characters, a last line cut off.
 void RawLinesCheck(const QByteArray &bytes)
@@ -89,31 +79,130 @@ void RawLinesCheck(const QByteArray &bytes)
     }
 }
 
-std::vector<Section> SectionsRead(const QString &text)
-{
-    std::vector<Section> sections;
-    const QStringList lines = text.split(u'\n');
-    for (int i = 0; i < lines.size(); ++i) {
-        const int line = i + 1;
-        QString raw = lines[i];
-        if (raw.endsWith(u'\r'))
-            raw.chop(1);
-        const QString trimmed = raw.trimmed();
-        if (trimmed.isEmpty())
-            continue;
-        if (trimmed.startsWith(QLatin1String("[~")) && trimmed.endsWith(u']')) {
-            const QString name = trimmed.mid(2, trimmed.size() - 3).trimmed();
-            sections.push_back({TableOfSection(name), name, line, {}});
-            continue;
+// The file's text, decoded a run of whole lines at a time into a buffer used again for the next run: the
+// text of a large file is never held whole. UTF-8, or Windows-1252 when the file is not UTF-8.
+class FileText {
+public:
+    explicit FileText(const QByteArray &bytes) : bytes_(bytes)
+    {
+        if (bytes_.startsWith("\xEF\xBB\xBF"))
+            bytes_ = bytes_.sliced(3);
+        windows1252_ = !IsUtf8(bytes_);
+    }
+
+    QByteArrayView Bytes() const { return bytes_; }
+    bool Windows1252() const { return windows1252_; }
+
+    // The text of the bytes from `begin` to `end`, whole lines; valid until the next call.
+    QStringView Decoded(qsizetype begin, qsizetype end)
+    {
+        const QByteArrayView part = bytes_.sliced(begin, end - begin);
+        if (windows1252_) {
+            QStringDecoder windows("Windows-1252");
+            buffer_ = windows.isValid() ? windows.decode(part) : QString::fromLatin1(part);
+            return buffer_;
         }
-        const qsizetype equals = raw.indexOf(u'=');
-        if (equals <= 0 || raw.left(equals).trimmed().isEmpty())
-            throw ExchangeError(line, QStringLiteral("the line is neither a section nor a field"));
-        if (sections.empty())
-            throw ExchangeError(line, QStringLiteral("a field stands before the first section"));
-        sections.back().fields.push_back({raw.left(equals).trimmed(), raw.mid(equals + 1), line});
+        // A byte order mark is taken for one only at the start of the text, as a decoder of the whole does.
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            begin == 0 ? QStringConverter::Flag::Default : QStringConverter::Flag::ConvertInitialBom);
+        buffer_.resize(utf8.requiredSpace(part.size()));
+        const QChar *written = utf8.appendToBuffer(buffer_.data(), part);
+        buffer_.truncate(written - buffer_.constData());
+        return buffer_;
+    }
+
+private:
+    // Whether the whole text decodes as UTF-8, decoded a block at a time.
+    static bool IsUtf8(QByteArrayView bytes)
+    {
+        constexpr qsizetype Block = 64 * 1024;
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        QString decoded;
+        for (qsizetype at = 0; at < bytes.size() && !utf8.hasError(); at += Block) {
+            const QByteArrayView part = bytes.sliced(at, std::min(Block, bytes.size() - at));
+            decoded.resize(utf8.requiredSpace(part.size()));
+            utf8.appendToBuffer(decoded.data(), part);
+        }
+        return !utf8.hasError();
+    }
+
+    QByteArrayView bytes_;
+    bool windows1252_ = false;
+    QString buffer_;
+};
+
+// The sections of the file, their fields checked but not kept.
+std::vector<Section> SectionsRead(FileText &text)
+{
+    constexpr qsizetype Block = 64 * 1024; // decoded at a time, ending at a line end
+    std::vector<Section> sections;
+    QHash<QString, QString> tableOf; // section name -> table: every mechanism repeats the same names
+    const QByteArrayView bytes = text.Bytes();
+    int line = 0;
+    for (qsizetype blockBegin = 0; blockBegin < bytes.size();) {
+        const qsizetype cut = blockBegin + Block < bytes.size() ? bytes.indexOf('\n', blockBegin + Block) : -1;
+        const qsizetype blockEnd = cut < 0 ? bytes.size() : cut + 1;
+        const QStringView block = text.Decoded(blockBegin, blockEnd);
+        // Each line end of the text is a line end byte of the file: the two are walked side by side.
+        qsizetype byteAt = blockBegin;
+        for (qsizetype at = 0; at < block.size();) {
+            qsizetype end = block.indexOf(u'\n', at);
+            if (end < 0)
+                end = block.size();
+            qsizetype byteEnd = bytes.indexOf('\n', byteAt);
+            byteEnd = byteEnd < 0 || byteEnd >= blockEnd ? blockEnd : byteEnd + 1;
+            QStringView raw = block.sliced(at, end - at);
+            at = end + 1;
+            byteAt = byteEnd;
+            ++line;
+            if (raw.endsWith(u'\r'))
+                raw.chop(1);
+            const QStringView trimmed = raw.trimmed();
+            if (trimmed.isEmpty())
+                continue;
+            if (trimmed.startsWith(u"[~") && trimmed.endsWith(u']')) {
+                const QString name = trimmed.sliced(2, trimmed.size() - 3).trimmed().toString();
+                auto table = tableOf.constFind(name);
+                if (table == tableOf.constEnd())
+                    table = tableOf.insert(name, TableOfSection(name));
+                sections.push_back({*table, name, line, false, byteEnd, byteEnd, {}});
+                continue;
+            }
+            const qsizetype equals = raw.indexOf(u'=');
+            if (equals <= 0 || raw.first(equals).trimmed().isEmpty())
+                throw ExchangeError(line, QStringLiteral("the line is neither a section nor a field"));
+            if (sections.empty())
+                throw ExchangeError(line, QStringLiteral("a field stands before the first section"));
+            sections.back().hasFields = true;
+            sections.back().bodyEnd = byteEnd;
+        }
+        blockBegin = blockEnd;
     }
     return sections;
+}
+
+// The section's field lines, pointing into `text` until its next use. SectionsRead checked them.
+void FieldsRead(FileText &text, const Section &section, std::vector<FieldLine> &fields)
+{
+    fields.clear();
+    if (!section.hasFields)
+        return;
+    const QStringView body = text.Decoded(section.bodyBegin, section.bodyEnd);
+    int line = section.line;
+    for (qsizetype at = 0; at < body.size();) {
+        qsizetype end = body.indexOf(u'\n', at);
+        if (end < 0)
+            end = body.size();
+        QStringView raw = body.sliced(at, end - at);
+        at = end + 1;
+        ++line;
+        if (raw.endsWith(u'\r'))
+            raw.chop(1);
+        if (raw.trimmed().isEmpty())
+            continue;
+        const qsizetype equals = raw.indexOf(u'=');
+        fields.push_back({raw.first(equals).trimmed(), raw.sliced(equals + 1), line});
+    }
 }
 
 class Importer {
@@ -130,6 +219,7 @@ public:
         }
         const QString &table = section.table;
         if (table == QLatin1String("Projects")) {
+            LinksWrite();
             targetProject_ = dao::ToLong(Add(section, {}).key);
             ProjectNameTellApart(targetProject_);
             if (summary_.projects == 0)
@@ -162,6 +252,9 @@ public:
         PartAdd(section, *shell::PartLinkOfTable(table));
     }
 
+    // Writes what waits for the end of its mechanism.
+    void Finish() { LinksWrite(); }
+
 private:
     // A project imported beside one of the same name becomes "Copy of <name>", so the tree tells them apart.
     static void ProjectNameTellApart(std::int32_t projectId)
@@ -180,8 +273,9 @@ private:
     struct MechanismAdded {
         std::int32_t id = 0;
         qint64 bookmark = -1;
-        std::map<QString, dao::Value> filePartIds; // id column -> key in the file
-        std::set<QString> linked;                  // id columns already pointed at an added row
+        std::map<QString, dao::Value> filePartIds;         // id column -> key in the file
+        std::set<QString> linked;                          // id columns already pointed at an added row
+        std::vector<std::pair<QString, dao::Value>> links; // id column -> added row's key, not yet written
         bool profileAdded = false;
     };
 
@@ -195,18 +289,27 @@ private:
         dao::TableDef def;
         QString counter; // the counter column; empty when the table has none
         QHash<QString, Column> named;
+        // The names of the last section's fields in their order, with their columns: the next section of the
+        // table names the same in the same order, found without a lookup.
+        std::vector<std::pair<QString, Column>> inOrder;
 
-        const Column &Of(const QString &name)
+        const Column &Of(QStringView name, std::size_t position)
         {
-            auto it = named.constFind(name);
+            if (position < inOrder.size() && inOrder[position].first == name)
+                return inOrder[position].second;
+            const QString key = name.toString();
+            auto it = named.constFind(key);
             if (it == named.constEnd()) {
                 Column column;
-                column.field = def.Field(name);
+                column.field = def.Field(key);
                 if (column.field)
                     column.judged = JudgedQuantity(def, *column.field);
-                it = named.insert(name, column);
+                it = named.insert(key, column);
             }
-            return *it;
+            if (position >= inOrder.size())
+                inOrder.resize(position + 1);
+            inOrder[position] = {key, *it};
+            return inOrder[position].second;
         }
     };
 
@@ -214,7 +317,7 @@ private:
     {
         auto it = columns_.find(table);
         if (it == columns_.end()) {
-            TableColumns columns{db_.TableDefinition(table), {}, {}};
+            TableColumns columns{db_.TableDefinition(table), {}, {}, {}};
             for (const dao::FieldDef &field : columns.def.Fields)
                 if (field.Attributes & dao::FieldAttribute::AutoIncrement)
                     columns.counter = field.Name;
@@ -240,25 +343,27 @@ private:
         dao::Recordset &rs = Table(section.table);
         Added added;
         rs.AddNew();
-        for (const FieldLine &f : section.fields) {
-            const Column &column = columns.Of(f.name);
+        for (std::size_t i = 0; i < section.fields.size(); ++i) {
+            const FieldLine &f = section.fields[i];
+            const Column &column = columns.Of(f.name, i);
             const dao::FieldDef *field = column.field;
             if (!field) {
-                const QString what = section.table + QLatin1Char('.') + f.name;
+                const QString what = section.table + QLatin1Char('.') + f.name.toString();
                 if (unknownFields_.insert(what).second)
-                    summary_.skipped << SummaryText(3511).arg(f.line).arg(f.name, section.table);
+                    summary_.skipped << SummaryText(3511).arg(f.line).arg(f.name.toString(), section.table);
                 continue;
             }
             dao::Value value;
             if (!ValueRead(*field, f.value, value))
                 throw ExchangeError(f.line, QStringLiteral("the value \"%1\" of %2 does not fit its column (%3)")
-                                                .arg(f.value.left(40), field->Name, field->DeclaredType()));
+                                                .arg(f.value.left(40).toString(), field->Name, field->DeclaredType()));
             if (field->Attributes & dao::FieldAttribute::AutoIncrement)
                 continue; // keys are numbered anew
             // The windows would refuse it: a figure no box takes is no figure to calculate with.
             if (const QString refusal = RangeRefusal(column.judged, value); !refusal.isEmpty())
                 throw ExchangeError(
-                    f.line, QStringLiteral("the value \"%1\" of %2 %3").arg(f.value.left(40), field->Name, refusal));
+                    f.line,
+                    QStringLiteral("the value \"%1\" of %2 %3").arg(f.value.left(40).toString(), field->Name, refusal));
             if (fixed.contains(field->Name) || cleared.contains(field->Name))
                 continue;
             rs.Set(field->Name, value);
@@ -269,9 +374,10 @@ private:
         }
         rs.Update();
         added.bookmark = rs.LastModified();
-        rs.SetBookmark(added.bookmark);
-        if (!columns.counter.isEmpty())
+        if (!columns.counter.isEmpty()) {
+            rs.SetBookmark(added.bookmark);
             added.key = rs.Get(columns.counter);
+        }
         return added;
     }
 
@@ -279,15 +385,15 @@ private:
     dao::Value FileKey(const Section &section)
     {
         TableColumns &columns = Columns(section.table);
-        for (const FieldLine &f : section.fields) {
-            const dao::FieldDef *field = columns.Of(f.name).field;
+        for (std::size_t i = 0; i < section.fields.size(); ++i) {
+            const FieldLine &f = section.fields[i];
+            const dao::FieldDef *field = columns.Of(f.name, i).field;
             if (!field || !(field->Attributes & dao::FieldAttribute::AutoIncrement))
                 continue;
             dao::Value value;
             if (!ValueRead(*field, f.value, value))
-                throw ExchangeError(
-                    f.line,
-                    QStringLiteral("the value \"%1\" of %2 is not a whole number").arg(f.value.left(40), field->Name));
+                throw ExchangeError(f.line, QStringLiteral("the value \"%1\" of %2 is not a whole number")
+                                                .arg(f.value.left(40).toString(), field->Name));
             return value;
         }
         return {};
@@ -300,6 +406,7 @@ private:
 
     void MechanismAdd(const Section &section)
     {
+        LinksWrite();
         MechanismAdded mechanism;
         QStringList partColumns;
         for (const shell::PartLink &link : shell::PartLinks())
@@ -307,16 +414,16 @@ private:
         for (const FieldLine &f : section.fields) {
             // A mechanism of a kind the program does not know could be neither opened nor sized.
             if (f.name.compare(QLatin1String("MechType"), Qt::CaseInsensitive) == 0 &&
-                MechanismWindowOf(f.value.trimmed()).isEmpty())
-                throw ExchangeError(f.line, QStringLiteral("\"%1\" is not a kind of mechanism").arg(f.value.left(40)));
+                MechanismWindowOf(f.value.trimmed().toString()).isEmpty())
+                throw ExchangeError(
+                    f.line, QStringLiteral("\"%1\" is not a kind of mechanism").arg(f.value.left(40).toString()));
             for (const QString &column : partColumns) {
                 if (f.name.compare(column, Qt::CaseInsensitive) != 0)
                     continue;
                 dao::Value value;
                 if (!ValueRead(*Columns(section.table).def.Field(column), f.value, value))
-                    throw ExchangeError(
-                        f.line,
-                        QStringLiteral("the value \"%1\" of %2 is not a whole number").arg(f.value.left(40), column));
+                    throw ExchangeError(f.line, QStringLiteral("the value \"%1\" of %2 is not a whole number")
+                                                    .arg(f.value.left(40).toString(), column));
                 mechanism.filePartIds[column] = value;
             }
         }
@@ -343,12 +450,22 @@ private:
             return;
         }
         const Added added = Add(section, {{QStringLiteral("lngMechID"), mechanism_->id}});
+        mechanism_->links.emplace_back(link.idColumn, added.key);
+        mechanism_->linked.insert(link.idColumn);
+    }
+
+    // Points the current mechanism at the part rows added for it, in one change of its row.
+    void LinksWrite()
+    {
+        if (!mechanism_ || mechanism_->links.empty())
+            return;
         dao::Recordset &mechanisms = Table(QStringLiteral("LeadScrews"));
         mechanisms.SetBookmark(mechanism_->bookmark);
         mechanisms.Edit();
-        mechanisms.Set(link.idColumn, added.key);
+        for (const auto &[column, key] : mechanism_->links)
+            mechanisms.Set(column, key);
         mechanisms.Update();
-        mechanism_->linked.insert(link.idColumn);
+        mechanism_->links.clear();
     }
 
     dao::Database &db_;
@@ -390,7 +507,7 @@ FileCounts Held(const std::vector<Section> &sections)
 // cut off at a line end. A file without either line (written before files had them) is read as it is.
 void CompletenessCheck(std::vector<Section> &sections, ImportSummary &summary)
 {
-    const bool opened = !sections.empty() && IsOpening(sections.front().name) && sections.front().fields.empty();
+    const bool opened = !sections.empty() && IsOpening(sections.front().name) && !sections.front().hasFields;
     if (opened)
         sections.erase(sections.begin());
     std::optional<FileCounts> counted;
@@ -401,7 +518,7 @@ void CompletenessCheck(std::vector<Section> &sections, ImportSummary &summary)
             continue;
         if (!readable)
             throw ExchangeError(sections[i].line, QStringLiteral("the closing line cannot be read"));
-        if (i + 1 != sections.size() || !sections[i].fields.empty())
+        if (i + 1 != sections.size() || sections[i].hasFields)
             throw ExchangeError(sections[i].line, QStringLiteral("the file goes on after its closing line"));
         counted = counts;
         sections.pop_back();
@@ -464,17 +581,23 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
         throw ExchangeError(0, QStringLiteral("The file is empty"));
     RawLinesCheck(bytes);
     ImportSummary summary;
-    bool windows1252 = false;
-    std::vector<Section> sections = SectionsRead(Decoded(bytes, &windows1252));
+    FileText text(bytes);
+    std::vector<Section> sections = SectionsRead(text);
     CompletenessCheck(sections, summary);
-    if (windows1252)
+    if (text.Windows1252())
         summary.notices << SummaryText(3506);
     dao::Database &db = *Databases().dbMech;
     dao::Transaction tx(db);
     {
         Importer importer(db, currentProjectId, summary);
-        for (const Section &section : sections)
+        std::vector<FieldLine> fields; // one section's at a time, the vector used again
+        for (Section &section : sections) {
+            FieldsRead(text, section, fields);
+            section.fields.swap(fields);
             importer.Apply(section);
+            section.fields.swap(fields);
+        }
+        importer.Finish();
     }
     tx.Commit();
     // The loads computed afresh, in one transaction: one write to disk for all mechanisms, not one each.

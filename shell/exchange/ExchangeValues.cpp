@@ -14,25 +14,25 @@
 namespace shell {
 namespace {
 
-QString Escaped(const QString &text)
+// The text with each "\" doubled and line breaks as "\r" / "\n", appended in UTF-8.
+void EscapedAppend(const QString &text, QByteArray &utf8)
 {
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        if (c == u'\\')
-            out += QStringLiteral("\\\\");
-        else if (c == u'\r')
-            out += QStringLiteral("\\r");
-        else if (c == u'\n')
-            out += QStringLiteral("\\n");
-        else
-            out += c;
+    qsizetype plain = 0; // the characters before `i` not yet appended
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c != u'\\' && c != u'\r' && c != u'\n')
+            continue;
+        utf8 += QStringView(text).sliced(plain, i - plain).toUtf8();
+        utf8 += c == u'\\' ? "\\\\" : c == u'\r' ? "\\r" : "\\n";
+        plain = i + 1;
     }
-    return out;
+    utf8 += plain == 0 ? text.toUtf8() : QStringView(text).sliced(plain).toUtf8();
 }
 
-QString Unescaped(const QString &text)
+QString Unescaped(QStringView text)
 {
+    if (!text.contains(u'\\'))
+        return text.toString();
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -59,11 +59,11 @@ QString Unescaped(const QString &text)
 
 // The shortest text that reads back as the same number of the column's precision.
 template <typename T>
-QString ShortestNumber(T value)
+void ShortestNumberAppend(T value, QByteArray &utf8)
 {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
+    utf8.append(buffer, result.ptr - buffer);
 }
 
 // The plain form every file writes ("-12.5", "3e-07"), read without the general reader's detours; empty for
@@ -89,13 +89,14 @@ std::optional<double> PlainNumber(QStringView text)
 
 // A "," is read as the decimal separator of a file written under a comma locale, except where it could be a
 // thousands group ("1,000"): such a number is refused rather than read as 1 or 1000.
-bool NumberRead(QString text, double &number)
+bool NumberRead(QStringView written, double &number)
 {
-    text = text.trimmed();
-    if (const std::optional<double> plain = PlainNumber(text)) {
+    written = written.trimmed();
+    if (const std::optional<double> plain = PlainNumber(written)) {
         number = *plain;
         return std::isfinite(number);
     }
+    QString text = written.toString();
     static const QRegularExpression grouped(QStringLiteral("^[+-]?[1-9][0-9]{0,2}(,[0-9]{3})+$"));
     if (text.contains(u',') && grouped.match(text).hasMatch())
         return false;
@@ -106,7 +107,7 @@ bool NumberRead(QString text, double &number)
     return ok && std::isfinite(number);
 }
 
-bool IntegerRead(const QString &text, qint64 low, qint64 high, dao::Value &value)
+bool IntegerRead(QStringView text, qint64 low, qint64 high, dao::Value &value)
 {
     bool ok = false;
     const qint64 n = text.trimmed().toLongLong(&ok);
@@ -129,26 +130,31 @@ const QString EmptyTextMark = QStringLiteral("\\e");
 
 } // namespace
 
-QString ValueWrite(const dao::FieldDef &field, const dao::Value &value)
+void ValueWrite(const dao::FieldDef &field, const dao::Value &value, QByteArray &utf8)
 {
-    if (dao::IsNull(value))
-        return IsText(field) && field.AllowZeroLength ? NullMark : QString();
-    if (IsText(field) && value.toString().isEmpty() && !field.AllowZeroLength)
-        return EmptyTextMark;
+    if (dao::IsNull(value)) {
+        if (IsText(field) && field.AllowZeroLength)
+            utf8 += NullMark.toUtf8();
+        return;
+    }
+    if (IsText(field) && value.toString().isEmpty() && !field.AllowZeroLength) {
+        utf8 += EmptyTextMark.toUtf8();
+        return;
+    }
     switch (field.Type) {
-    case dao::FieldType::Boolean: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case dao::FieldType::Single: return ShortestNumber(value.toFloat());
+    case dao::FieldType::Boolean: utf8 += value.toBool() ? "True" : "False"; return;
+    case dao::FieldType::Single: return ShortestNumberAppend(value.toFloat(), utf8);
     case dao::FieldType::Double:
-    case dao::FieldType::Currency: return ShortestNumber(value.toDouble());
+    case dao::FieldType::Currency: return ShortestNumberAppend(value.toDouble(), utf8);
     case dao::FieldType::Byte:
     case dao::FieldType::Integer:
-    case dao::FieldType::Long: return QString::number(value.toLongLong());
-    case dao::FieldType::Date: return value.toDateTime().toString(Qt::ISODate);
-    default: return Escaped(value.toString());
+    case dao::FieldType::Long: return ShortestNumberAppend(value.toLongLong(), utf8);
+    case dao::FieldType::Date: utf8 += value.toDateTime().toString(Qt::ISODate).toUtf8(); return;
+    default: EscapedAppend(value.toString(), utf8); return;
     }
 }
 
-bool ValueRead(const dao::FieldDef &field, const QString &text, dao::Value &value)
+bool ValueRead(const dao::FieldDef &field, QStringView text, dao::Value &value)
 {
     const bool isText = IsText(field);
     if (isText && text == NullMark) {
@@ -165,11 +171,10 @@ bool ValueRead(const dao::FieldDef &field, const QString &text, dao::Value &valu
     }
     switch (field.Type) {
     case dao::FieldType::Boolean: {
-        const QString t = text.trimmed();
-        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || t == QLatin1String("-1") ||
-            t == QLatin1String("1"))
+        const QStringView t = text.trimmed();
+        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || t == u"-1" || t == u"1")
             value = true;
-        else if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || t == QLatin1String("0"))
+        else if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || t == u"0")
             value = false;
         else
             return false;
@@ -191,7 +196,7 @@ bool ValueRead(const dao::FieldDef &field, const QString &text, dao::Value &valu
     case dao::FieldType::Long:
         return IntegerRead(text, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), value);
     case dao::FieldType::Date: {
-        const QDateTime date = QDateTime::fromString(text.trimmed(), Qt::ISODate);
+        const QDateTime date = QDateTime::fromString(text.trimmed().toString(), Qt::ISODate);
         if (!date.isValid())
             return false;
         value = date;

@@ -7,6 +7,7 @@
 #include "platform/dao/Value.h"
 #include "common/format/NumberReading.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -18,12 +19,13 @@ struct TableDef;
 
 namespace shell {
 
-QString ValueWrite(const dao::FieldDef &field, const dao::Value &value);
+// Appends the value as its field line writes it, in UTF-8.
+void ValueWrite(const dao::FieldDef &field, const dao::Value &value, QByteArray &utf8);
 
 // The value of a field line for the column; false when the text does not fit the column's kind
 // (the value is then left unchanged). An empty text is Null, except in a text column that allows
 // zero-length texts.
-bool ValueRead(const dao::FieldDef &field, const QString &text, dao::Value &value);
+bool ValueRead(const dao::FieldDef &field, QStringView text, dao::Value &value);
 
 // Why a number read for the column would be refused by the box the user types it into, in English
 // ("cannot be negative", "must be greater than 0"): a negative mass, a lead of 0, a number too small to be

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace shell {
 namespace {
@@ -26,15 +27,17 @@ public:
     // Writes one section per row of `table` where `column` = `value`; the number of rows.
     int Rows(const QString &table, const QString &column, const dao::Value &value, const QString &order = QString())
     {
-        const dao::TableDef &def = Definition(table);
+        const TableLines &lines = Lines(table);
+        const dao::TableDef &def = lines.def;
         dao::PreparedStatement &select = Select(def, column, order);
         select.Run({value});
         int rows = 0;
         for (; select.Next(); ++rows) {
-            Line(SectionLine(table));
+            text_ += lines.section;
             for (int i = 0; i < static_cast<int>(def.Fields.size()); ++i) {
-                const dao::FieldDef &field = def.Fields.at(i);
-                Line(field.Name + QLatin1Char('=') + ValueWrite(field, select.Get(i)));
+                text_ += lines.fieldStarts[i];
+                ValueWrite(def.Fields[i], select.Get(i), text_);
+                text_ += LineEnd;
             }
         }
         counts_.rows += rows;
@@ -51,14 +54,25 @@ public:
     }
 
 private:
+    // A table's definition with the text of its section line and of each field line's start ("Name="), made
+    // once per export.
+    struct TableLines {
+        dao::TableDef def;
+        QByteArray section;
+        std::vector<QByteArray> fieldStarts;
+    };
+
     void Line(const QString &line) { text_ += line.toUtf8() + LineEnd; }
 
-    const dao::TableDef &Definition(const QString &table)
+    const TableLines &Lines(const QString &table)
     {
-        auto it = definitions_.find(table);
-        if (it == definitions_.end())
-            it = definitions_.emplace(table, db_.TableDefinition(table)).first;
-        return it->second;
+        auto it = tables_.find(table);
+        if (it != tables_.end())
+            return it->second;
+        TableLines lines{db_.TableDefinition(table), SectionLine(table).toUtf8() + LineEnd, {}};
+        for (const dao::FieldDef &field : lines.def.Fields)
+            lines.fieldStarts.push_back(field.Name.toUtf8() + '=');
+        return tables_.emplace(table, std::move(lines)).first->second;
     }
 
     // The rows of a table by one column, every field in the definition's order: prepared once per export
@@ -81,7 +95,7 @@ private:
     dao::Database &db_;
     QByteArray text_;
     FileCounts counts_;
-    std::map<QString, dao::TableDef> definitions_;
+    std::map<QString, TableLines> tables_;
     std::map<QString, std::unique_ptr<dao::PreparedStatement>> selects_;
 };
 

@@ -161,6 +161,68 @@ TEST_F(Exchange, ReaderTakesOtherSpellingsAndSkipsWhatItDoesNotKnow)
     EXPECT_EQ(RowOf("Profiles", "MechID", mech["MechID"])["ValidProfile"].toBool(), false);
 }
 
+// Each row's fields land in their columns whatever order and spelling its section gives them, however the
+// sections of the same table before it named theirs.
+TEST_F(Exchange, EachSectionNamesItsFieldsInItsOwnOrder)
+{
+    const std::int32_t current = fixtures::AddProject("Current");
+    const QByteArray file = "[~Leadscrews]\n"
+                            "MechName=First\n"
+                            "MechType=ACTUATOR\n"
+                            "sngLead=2\n"
+                            "[~Leadscrews]\n"
+                            "sngLead=3\n"
+                            "Colour=red\n"
+                            "MECHNAME=Second\n"
+                            "MechType=ACTUATOR\n"
+                            "[~Leadscrews]\n"
+                            "MechType=ACTUATOR\n"
+                            "MechName=Third\n";
+    const shell::ImportSummary summary = shell::ExchangeImport(file, current, texts::ShowNotice);
+    ASSERT_EQ(summary.mechanismIds.size(), 3u);
+    const QVariantMap first = RowOf("LeadScrews", "MechID", summary.mechanismIds[0]);
+    const QVariantMap second = RowOf("LeadScrews", "MechID", summary.mechanismIds[1]);
+    const QVariantMap third = RowOf("LeadScrews", "MechID", summary.mechanismIds[2]);
+    EXPECT_EQ(first["MechName"].toString(), "First");
+    EXPECT_FLOAT_EQ(first["sngLead"].toFloat(), 2.0f);
+    EXPECT_EQ(second["MechName"].toString(), "Second");
+    EXPECT_FLOAT_EQ(second["sngLead"].toFloat(), 3.0f);
+    EXPECT_EQ(third["MechName"].toString(), "Third");
+    EXPECT_TRUE(dao::IsNull(third["sngLead"]));
+    EXPECT_EQ(summary.skipped.size(), 1) << summary.Text().toStdString();
+}
+
+// A file many times longer than the runs of lines the reader decodes at a time, its letters beyond ASCII in
+// UTF-8 or in Windows-1252: every mechanism keeps its name, and a bad value at the end is told by its line.
+TEST_F(Exchange, ALongFileIsReadAcrossItsWholeLength)
+{
+    const std::int32_t current = fixtures::AddProject("Current");
+    constexpr int Mechanisms = 10;
+    QString text;
+    for (int m = 0; m < Mechanisms; ++m) {
+        text += QStringLiteral("[~Leadscrews]\r\nMechType=ACTUATOR\r\n");
+        for (int i = 0; i < 100; ++i) // 200 letters of two bytes in UTF-8, a field the reader skips
+            text += QStringLiteral("Padding=%1\r\n").arg(QString(200, QChar(0xe4)));
+        text += QStringLiteral("MechName=M\u00fcller %1\r\n").arg(m);
+    }
+    const int lastLine = int(text.count(u'\n'));
+    for (const bool utf8 : {true, false}) {
+        SCOPED_TRACE(utf8 ? "UTF-8" : "Windows-1252");
+        const QByteArray file = utf8 ? text.toUtf8() : text.toLatin1();
+        const shell::ImportSummary summary = shell::ExchangeImport(file, current, texts::ShowNotice);
+        ASSERT_EQ(summary.mechanismIds.size(), std::size_t(Mechanisms));
+        for (int m = 0; m < Mechanisms; ++m)
+            EXPECT_EQ(RowOf("LeadScrews", "MechID", summary.mechanismIds[m])["MechName"].toString(),
+                      QStringLiteral("M\u00fcller %1").arg(m));
+        try {
+            shell::ExchangeImport(file + "sngLead=abc\r\n", current, texts::ShowNotice);
+            ADD_FAILURE() << "a bad value was imported";
+        } catch (const shell::ExchangeError &e) {
+            EXPECT_EQ(e.Line(), lastLine + 1);
+        }
+    }
+}
+
 // Numbers are read as the general reader of the invariant form reads them, whatever form the file gives:
 // the forms every file writes take a short way, and it must end where the general one does.
 TEST(ExchangeValues, NumbersReadAsTheInvariantFormReadsThem)
