@@ -6,6 +6,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
+#include "common/texts/LanguageStrings.h"
 #include "search/SearchProgress.h"
 #include "search/VectorState.h"
 
@@ -97,13 +98,11 @@ QString RowProblemText(const RowReport &report)
 {
     switch (report.problem) {
     case RowProblem::None: return QString();
-    case RowProblem::MotorMissing: return QStringLiteral("Motor not found for ") + report.systemName;
-    case RowProblem::DriveMissing: return QStringLiteral("Drive not found for ") + report.systemName;
-    case RowProblem::CylinderMissing: return QStringLiteral("Actuator not found for: ") + report.systemName;
-    case RowProblem::CurveMissing: return QStringLiteral("Performance curve missing for ") + report.systemName;
-    case RowProblem::CalculationFailed:
-        return QStringLiteral("Could not be evaluated: ") + report.systemName + QStringLiteral(" (") + report.error +
-               QLatin1Char(')');
+    case RowProblem::MotorMissing: return texts::LoadLanguageString(3562) + report.systemName;
+    case RowProblem::DriveMissing: return texts::LoadLanguageString(3563) + report.systemName;
+    case RowProblem::CylinderMissing: return texts::LoadLanguageString(3560) + report.systemName;
+    case RowProblem::CurveMissing: return texts::LoadLanguageString(3564) + report.systemName;
+    case RowProblem::CalculationFailed: return texts::LoadLanguageString(3574).arg(report.systemName, report.error);
     }
     return QString();
 }

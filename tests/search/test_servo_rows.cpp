@@ -1,5 +1,6 @@
 // The servo calculations, the search loop and the servo recalculation on real rows.
 #include "foundation/errors/AppError.h"
+#include "foundation/state/AppState.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/windows/ui/WindowRegistry.h"
@@ -761,3 +762,35 @@ TEST_F(ServoRows, DetailsWindowGetsTheSystemAndTheNamesBeforeItShows)
 }
 
 } // namespace
+
+TEST(RowProblems, EachIsNamedInTheLanguageTheProgramShows)
+{
+    struct Case {
+        search::RowProblem problem;
+        QString english;
+        QString german;
+    };
+    const Case cases[] = {
+        {search::RowProblem::MotorMissing, QStringLiteral("Motor not found for S1"),
+         QStringLiteral("Motor nicht gefunden für S1")},
+        {search::RowProblem::DriveMissing, QStringLiteral("Drive not found for S1"),
+         QStringLiteral("Antrieb nicht gefunden für S1")},
+        {search::RowProblem::CylinderMissing, QStringLiteral("Actuator not found for: S1"),
+         QStringLiteral("Aktuator nicht gefunden für: S1")},
+        {search::RowProblem::CurveMissing, QStringLiteral("Performance curve missing for S1"),
+         QStringLiteral("Kennlinie fehlt für S1")},
+        {search::RowProblem::CalculationFailed, QStringLiteral("Could not be evaluated: S1 (Overflow)"),
+         QStringLiteral("Nicht bewertbar: S1 (Overflow)")},
+    };
+    for (const Case &c : cases) {
+        search::RowReport report;
+        report.systemName = QStringLiteral("S1");
+        report.problem = c.problem;
+        report.error = QStringLiteral("Overflow");
+        Flags().LanguageOffset = 20000;
+        const QString german = search::RowProblemText(report);
+        Flags().LanguageOffset = 0;
+        EXPECT_EQ(german, c.german);
+        EXPECT_EQ(search::RowProblemText(report), c.english);
+    }
+}
