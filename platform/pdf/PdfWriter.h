@@ -10,6 +10,8 @@
 // std::shared_ptr. Every failure throws AppError (75 for files, 482 for the writer itself).
 #include <QString>
 
+class QImage;
+
 #include <functional>
 #include <memory>
 
@@ -62,6 +64,9 @@ public:
     virtual void DrawLineTo(double x, double y) = 0;
     // A bitmap file (BMP, PNG, JPEG) with its top-left corner at (x, y), stretched to the size given.
     virtual void DrawImage(const QString &file, double x, double y, double width, double height) = 0;
+    // A picture in memory, placed as DrawImage places a file; `name` names it in a failure.
+    virtual void DrawPicture(const QImage &picture, const QString &name, double x, double y, double width,
+                             double height) = 0;
 };
 
 // A new, empty document (the libharu writer, or what a test installed).

@@ -1,6 +1,7 @@
 // The motor specification sheet ("mtrspecs.rpt", "gearmotr.rpt", "spnspecs.rpt", "linspecs.rpt"): the
 // values as the motor's specification window and its dimension window show them, the outline as
-// "motor.bmp". Every name of a layout is set on every sheet, so a template always finds each of its names.
+// "motor.bmp" (held for the PDF engine without a file). Every name of a layout is set on every sheet, so a
+// template always finds each of its names.
 #include "foundation/errors/BestEffort.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
@@ -247,8 +248,7 @@ void MotorSpecsPrint(ReportWindows &windows, const MotorSheetOptions &options, R
         const auto dimensions = windows.RecordWindowUse(QStringLiteral("frmMotorDimensions"), selections);
         PictureDelete(MotorPicture);
         // The sheet goes on without a fresh picture.
-        errors::BestEffort(
-            [&] { PictureWrite(dimensions->Picture(QStringLiteral("imgMotorType")), PicturePath(MotorPicture)); });
+        errors::BestEffort([&] { PictureHold(dimensions->Picture(QStringLiteral("imgMotorType")), MotorPicture); });
         const auto specs = windows.RecordWindowUse(specsName);
         SheetValues out(section);
         if (linear)
@@ -269,8 +269,7 @@ void StepMotorSpecsPrint(ReportWindows &windows, ReportDocument *document)
         const auto dimensions = windows.RecordWindowUse(QStringLiteral("frmStepMotorDimensions"));
         PictureDelete(MotorPicture);
         // The sheet goes on without a fresh picture.
-        errors::BestEffort(
-            [&] { PictureWrite(dimensions->Picture(QStringLiteral("imgMotorType")), PicturePath(MotorPicture)); });
+        errors::BestEffort([&] { PictureHold(dimensions->Picture(QStringLiteral("imgMotorType")), MotorPicture); });
         const auto specs = windows.RecordWindowUse(QStringLiteral("frmStepMotorSpecs"));
         SheetValues out(section);
         const auto shown = [&](const RecordWindow &window, const char *name, const char *control) {

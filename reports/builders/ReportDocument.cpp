@@ -4,8 +4,11 @@
 #include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportSection.h"
 #include "reports/builders/ReportWindows.h"
+#include "reports/engine/HeldPictures.h"
 #include "reports/engine/OutputFile.h"
 #include "reports/engine/PDFReport.h"
+
+#include <QScopeGuard>
 
 namespace reports {
 namespace {
@@ -49,6 +52,8 @@ bool PdfDocument::Begin()
 
 void PdfDocument::Print(const ReportSection &section)
 {
+    // A picture held for the section is in the document once the section is printed.
+    const auto release = qScopeGuard([] { HeldPicturesRelease(); });
     if (failed_)
         return;
     PDFReport report;

@@ -46,6 +46,8 @@ public:
     virtual void Draw(float deratingNm = 0) = 0;
     // The chart as it stands, written as a Windows bitmap.
     virtual void PictureSave(const QString &path) = 0;
+    // The chart as it stands, as the bitmap PictureSave writes reads back; `shownPath` names it in a failure.
+    virtual QImage Picture(const QString &shownPath) = 0;
 };
 
 // A record window in use (specification and dimension windows), read by control names: a control array

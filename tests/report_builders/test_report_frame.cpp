@@ -5,6 +5,7 @@
 #include "reports/builders/ReportDocument.h"
 #include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportSection.h"
+#include "reports/engine/HeldPictures.h"
 #include "reports/engine/OutputFile.h"
 #include "BuilderFixture.h"
 #include "FakeReportWindows.h"
@@ -188,6 +189,33 @@ TEST_F(ReportFrame, AFinishedDocumentIsWrittenAndOpened)
     EXPECT_TRUE(written.read(5) == "%PDF-");
     ASSERT_EQ(opened.Requests().size(), 1);
     EXPECT_TRUE(opened.Requests()[0].endsWith(QStringLiteral("MechResults.PDF")));
+}
+
+TEST_F(ReportFrame, AHeldPictureIsPlacedAsItsWrittenBitmapWouldBe)
+{
+    QImage translucent(5, 3, QImage::Format_ARGB32);
+    translucent.fill(qRgba(200, 100, 50, 128));
+    QImage premultiplied = translucent.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage rgb(7, 2, QImage::Format_RGB32);
+    rgb.fill(qRgb(1, 2, 3));
+    rgb.setPixel(6, 1, qRgb(250, 128, 7));
+    QImage indexed(4, 4, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgba(10, 20, 30, 255), qRgba(90, 80, 70, 100)});
+    indexed.fill(1);
+    const QImage images[] = {QImage(),      rgb,     translucent,
+                             premultiplied, indexed, rgb.convertToFormat(QImage::Format_RGB888)};
+    for (const QImage &image : images) {
+        reports::PictureWrite(image, reports::PicturePath(reports::AmpPicture));
+        const QImage written(folder.File(reports::AmpPicture), "BMP");
+        reports::PictureHold(image, reports::AmpPicture);
+        const QImage *held = reports::HeldPicture(reports::PicturePath(reports::AmpPicture));
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(held->convertToFormat(QImage::Format_RGB888), written.convertToFormat(QImage::Format_RGB888))
+            << image.format();
+    }
+    reports::PictureDelete(reports::AmpPicture);
+    EXPECT_EQ(reports::HeldPicture(reports::PicturePath(reports::AmpPicture)), nullptr);
+    EXPECT_FALSE(PictureExists(reports::AmpPicture));
 }
 
 TEST_F(ReportFrame, APictureThatShowsNothingIsWrittenAsASmallBlankBitmap)

@@ -112,6 +112,10 @@ public:
     }
 
     void PictureSave(const QString &path) override { curves::ChartPictureSave(FrameOf(hold_.Window()).Chart(), path); }
+    QImage Picture(const QString &shownPath) override
+    {
+        return curves::ChartPicture(FrameOf(hold_.Window()).Chart(), shownPath);
+    }
 
 private:
     CurveKind kind_;
