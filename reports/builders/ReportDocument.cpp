@@ -7,6 +7,7 @@
 #include "reports/engine/HeldPictures.h"
 #include "reports/engine/OutputFile.h"
 #include "reports/engine/PDFReport.h"
+#include "reports/engine/RecordSource.h"
 
 #include <QScopeGuard>
 
@@ -34,7 +35,7 @@ void Configure(PDFReport &report, const ReportSection &section)
 } // namespace
 
 PdfDocument::PdfDocument(ReportWindows &windows, const QString &fileName)
-    : windows_(windows), owner_(std::make_unique<PDFReport>())
+    : windows_(windows), sources_(std::make_unique<SharedRecordSources>()), owner_(std::make_unique<PDFReport>())
 {
     owner_->setOutputFilename(fileName);
 }
