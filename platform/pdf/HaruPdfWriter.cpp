@@ -269,7 +269,7 @@ QByteArray PackedRgb(const QImage &picture)
 
 void HaruPdfWriter::DrawImage(const QString &file, double x, double y, double width, double height)
 {
-    Page(OpenPage("DrawImage"));
+    Page(OpenPage("DrawImage")); // 482 without an open page, before the file is read
     const QImage picture(file);
     if (picture.isNull())
         throw errors::AppError(ErrorNumbers::PathFileAccess,

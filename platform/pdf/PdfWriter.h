@@ -10,10 +10,10 @@
 // std::shared_ptr. Every failure throws AppError (75 for files, 482 for the writer itself).
 #include <QString>
 
-class QImage;
-
 #include <functional>
 #include <memory>
+
+class QImage;
 
 namespace pdf {
 
