@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -63,6 +64,13 @@ public:
     // The picture a picture control shows; a null image when it shows none.
     virtual QImage Picture(const QString &control) const = 0;
 };
+
+// A record window's figures computed without the window, for a builder that asks for the window while it
+// is not open; empty when they cannot stand for the window as it would load now (it then loads hidden).
+using RecordFigures = std::function<std::unique_ptr<RecordWindow>(const QVariantMap &beforeLoad)>;
+void RecordFiguresRegister(const QString &windowName, RecordFigures figures);
+// The figures of the window as it would load now, or none.
+std::unique_ptr<RecordWindow> RecordFiguresOf(const QString &windowName, const QVariantMap &beforeLoad);
 
 class ReportWindows {
 public:

@@ -6,6 +6,7 @@
 #include "common/windows/binding/PopupMenu.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/texts/Pictures.h"
+#include "catalog_admin/records/MotorDimensionFigures.h"
 #include "catalog_admin/windows/records/frmLinearMotorSpecs.h"
 #include "catalog_admin/windows/records/frmMotorDimensions.h"
 #include "catalog_admin/windows/records/frmMotorSpecs.h"
@@ -395,6 +396,38 @@ TEST_F(DimensionTest, FrameCodesSetDrawingCaptionsRowsAndTitle)
     EXPECT_EQ(Frames()->currentIndex(), -1);
     EXPECT_TRUE(Element<QLabel>(window.get(), "imgMotorType")->pixmap().isNull());
     EXPECT_EQ(window->windowTitle(), "Motor dimensions");
+}
+
+// The motor sheet reads the dimensions without the window: the same texts, rows and drawing as the window
+// loaded for the same motor and options, with and without a default unit.
+TEST_F(DimensionTest, TheFiguresWithoutTheWindowAreTheWindows)
+{
+    const struct {
+        int motor;
+        bool brake, sine;
+        const char *lengthUnit; // empty: no default unit saved
+    } cases[] = {{1, false, false, "mm"}, {1, true, true, "in"}, {1, true, false, ""}, {2, false, true, "mm"}};
+    for (const auto &c : cases) {
+        settings::SaveSetting("Default Units 440", "Linear Displacement",
+                              *c.lengthUnit ? fixtures::UnitCode(c.lengthUnit) : QString());
+        Databases().tblMotors->Seek("=", {c.motor});
+        OpenDimensions(c.brake, c.sine);
+        const catalog_admin::MotorDimensionFigures figures({c.brake, c.sine, false});
+        for (int row = 0; row < catalog_admin::DimensionRows; ++row) {
+            const QString caption = row == 1 ? QStringLiteral("Label1(1)")
+                                             : QString::fromLatin1(catalog_admin::MotorDimensionCaptionNames[row]);
+            QLabel *shown = row == 1 ? Element<QLabel>(window.get(), "Label1", 1)
+                                     : Element<QLabel>(window.get(), catalog_admin::MotorDimensionCaptionNames[row]);
+            const QString at = QStringLiteral("motor %1 row %2 unit %3").arg(c.motor).arg(row).arg(c.lengthUnit);
+            EXPECT_EQ(figures.Text(caption), shown->text()) << qPrintable(at);
+            EXPECT_EQ(figures.Shown(caption), !shown->isHidden()) << qPrintable(at);
+            EXPECT_EQ(figures.Text(QStringLiteral("txtMotorSizes(%1)").arg(row)), Size(row)->text()) << qPrintable(at);
+            EXPECT_EQ(figures.Text(QStringLiteral("cmbUnits(%1)").arg(row)),
+                      Element<QLabel>(window.get(), "cmbUnits", row)->text())
+                << qPrintable(at);
+        }
+        EXPECT_EQ(figures.Picture("imgMotorType"), Element<QLabel>(window.get(), "imgMotorType")->pixmap().toImage());
+    }
 }
 
 TEST_F(DimensionTest, ATypedBaseIsSavedAndPassingThroughChangesNothing)

@@ -1,6 +1,8 @@
 #include "catalog_admin/windows/records/RegisterRecordWindows.h"
 
+#include "foundation/state/AppState.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "catalog_admin/records/MotorDimensionFigures.h"
 #include "catalog_admin/windows/records/frmActuatorSpecs.h"
 #include "catalog_admin/windows/records/frmAmpSpecs.h"
 #include "catalog_admin/windows/records/frmLinearMotorSpecs.h"
@@ -28,6 +30,16 @@ void RegisterRecordWindows()
         ui::Windows().Register(frmMotorDimensions::WindowName(family), [family](QWidget *parent) -> QWidget * {
             return new frmMotorDimensions(family, parent);
         });
+    // A motor sheet reads the motor dimensions without the window; developer mode shows stored units.
+    reports::RecordFiguresRegister(frmMotorDimensions::WindowName(Family::Motor),
+                                   [](const QVariantMap &options) -> std::unique_ptr<reports::RecordWindow> {
+                                       if (Flags().DeveloperMode)
+                                           return nullptr;
+                                       return std::make_unique<MotorDimensionFigures>(MotorDimensionChoices{
+                                           options.value(QStringLiteral("BrakeSelected")).toBool(),
+                                           options.value(QStringLiteral("SinEncSelected")).toBool(),
+                                           options.value(QStringLiteral("ShaftSealSelected")).toBool()});
+                                   });
     ui::Windows().Register(QStringLiteral("frmLinearMotorSpecs"),
                            [](QWidget *parent) -> QWidget * { return new frmLinearMotorSpecs(parent); });
     ui::Windows().Register(QStringLiteral("frmStepMotorSpecs"),

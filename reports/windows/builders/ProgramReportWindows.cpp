@@ -273,6 +273,8 @@ std::unique_ptr<RecordWindow> ProgramReportWindows::RecordWindowUse(const QStrin
 {
     if (QWidget *open = LoadedWindow(windowName))
         return std::make_unique<ProgramRecordWindow>(open, false);
+    if (auto figures = RecordFiguresOf(windowName, beforeLoad))
+        return figures;
     return std::make_unique<ProgramRecordWindow>(WindowMake(windowName, beforeLoad), true);
 }
 
