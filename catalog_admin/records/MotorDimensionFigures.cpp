@@ -1,14 +1,9 @@
 #include "catalog_admin/records/MotorDimensionFigures.h"
 
-#include "foundation/errors/AppError.h"
-#include "platform/dao/Recordset.h"
-#include "platform/settings/Settings.h"
 #include "common/binding/FieldText.h"
-#include "common/format/SigDigs.h"
 #include "common/texts/LanguageStrings.h"
-#include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
-#include "database/Databases.h"
+#include "catalog_lookups/MotorRow.h"
 #include "catalog_admin/records/FrameOutlines.h"
 
 #include <QPixmap>
@@ -16,33 +11,7 @@
 namespace catalog_admin {
 namespace {
 
-constexpr int kDigits = 4;
-
-QString Element(const char *name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
-}
-
-// A row's caption control: "Label1" is an element of a control array.
-QString CaptionName(int row)
-{
-    return row == 1 ? Element(MotorDimensionCaptionNames[row], 1)
-                    : QString::fromLatin1(MotorDimensionCaptionNames[row]);
-}
-
-// The user's default unit of the type, else the stored unit in its display form.
-QString ShownUnits(const QString &unitType, const QString &stored)
-{
-    const QString chosen = units::DisplayUnits(units::StandardizedUnits(units::UnitCodePad(
-                                                   settings::GetSetting(units::DefaultUnitsSection(), unitType))))
-                               .trimmed();
-    return chosen.isEmpty() ? units::DisplayUnits(units::StandardizedUnits(stored)) : chosen;
-}
-
-QString CaptionOf(const Caption &caption)
-{
-    return caption.text ? texts::LoadLanguageString(caption.text) : caption.fixed;
-}
+QString DimensionCaption(int row) { return ControlName(MotorDimensionCaptionNames[row], row == 1 ? 1 : -1); }
 
 // The frame list's entry for the stored code (the list matches it without regard to case), if any.
 const FrameOutline *OutlineOf(const dao::Value &code)
@@ -58,79 +27,55 @@ const FrameOutline *OutlineOf(const dao::Value &code)
 
 } // namespace
 
-MotorDimensionFigures::MotorDimensionFigures(const MotorDimensionChoices &choices) : choices_(choices)
+MotorDimensionFigures::MotorDimensionFigures(const catalog_lookups::MotorRow &motor,
+                                             const MotorDimensionChoices &choices)
+    : WindowFigures(QStringLiteral("frmMotorDimensions"))
 {
-    const dao::Recordset &motor = *Databases().tblMotors;
+    SetProperty("BrakeSelected", choices.brake);
+    SetProperty("SinEncSelected", choices.sineEncoder);
+    SetProperty("ShaftSealSelected", choices.shaftSeal);
     const auto part = [&](const char *field) {
         return binding::ValueText(motor.Get(QString::fromLatin1(field)), QString(), QString());
     };
     const MotorDimensionParts parts{part("sngLem"),       part("sngBrakeLenAdd"),   part("sngSinEncLenAdd"),
                                     part("sngDis"),       part("sngSinEncBoreAdd"), part("sngMWeight"),
                                     part("sngBrakeWtAdd")};
-    const dao::Value stored[DimensionRows] = {motor.Get(QStringLiteral("sngDIm")), MotorLength(parts, choices),
-                                              ShaftDiameter(parts, choices), motor.Get(QStringLiteral("sngLes")),
-                                              MotorWeight(parts, choices)};
+    const std::optional<float> totals[DimensionRows] = {std::nullopt, MotorLength(parts, choices),
+                                                        ShaftDiameter(parts, choices), std::nullopt,
+                                                        MotorWeight(parts, choices)};
+    const char *fields[DimensionRows] = {"sngDIm", nullptr, nullptr, "sngLes", nullptr};
+    const QString digits = QString::number(MotorDimensionDigits);
     for (int row = 0; row < DimensionRows; ++row) {
         const bool mass = row == 4;
         const QString storedUnits = mass ? QStringLiteral("kg(m)") : QStringLiteral("mm");
-        const QString units = ShownUnits(mass ? QStringLiteral("Mass") : QStringLiteral("Linear Displacement"),
-                                         storedUnits);
-        texts_.insert(CaptionName(row), texts::LoadLanguageString(MotorDimensionCaptionTexts[row]));
-        texts_.insert(Element("txtMotorSizes", row),
-                      format::SigDigsFormat(units::ValueConvert(stored[row], storedUnits, units), kDigits));
-        texts_.insert(Element("cmbUnits", row), units);
+        const QString units = LoadedUnits(mass ? QStringLiteral("Mass") : QStringLiteral("Linear Displacement"),
+                                          storedUnits);
+        SetText(DimensionCaption(row), texts::LoadLanguageString(MotorDimensionCaptionTexts[row]));
+        SetText(ControlName("txtMotorSizes", row),
+                totals[row] ? TotalText(*totals[row], storedUnits, units, digits)
+                            : binding::ValueText(
+                                  units::ValueConvert(motor.Get(QString::fromLatin1(fields[row])), storedUnits, units),
+                                  digits, QString()));
+        SetText(ControlName("cmbUnits", row), units);
     }
     const FrameOutline *outline = OutlineOf(motor.Get(QStringLiteral("strMFrameType")));
-    if (!outline)
+    if (!outline) {
+        SetPicture(QStringLiteral("imgMotorType"), QImage());
         return;
+    }
     const Drawing &drawing = outline->drawing;
-    outline_ = QPixmap(drawing.number ? QStringLiteral(":/pictures/%1.png").arg(drawing.number)
-                                      : QStringLiteral(":/pictures/%1.png").arg(drawing.name))
-                   .toImage();
+    const QString picture = drawing.number ? QString::number(drawing.number) : drawing.name;
+    SetPicture(QStringLiteral("imgMotorType"), QPixmap(QStringLiteral(":/pictures/%1.png").arg(picture)).toImage());
     for (int row = 0; row < DimensionRows; ++row) {
         const auto at = static_cast<std::size_t>(row);
-        if (outline->captions[at])
-            texts_.insert(CaptionName(row), CaptionOf(*outline->captions[at]));
+        if (const auto &caption = outline->captions[at])
+            SetText(DimensionCaption(row), CaptionText(*caption));
         if (outline->shown[at] && !*outline->shown[at]) {
-            for (const QString &name : {CaptionName(row), Element("txtMotorSizes", row), Element("cmbUnits", row)})
-                hidden_.insert(name);
+            for (const QString &name :
+                 {DimensionCaption(row), ControlName("txtMotorSizes", row), ControlName("cmbUnits", row)})
+                Hide(name);
         }
     }
-}
-
-QVariant MotorDimensionFigures::Property(const char *name) const
-{
-    const QByteArray property(name);
-    if (property == "BrakeSelected")
-        return choices_.brake;
-    if (property == "SinEncSelected")
-        return choices_.sineEncoder;
-    if (property == "ShaftSealSelected")
-        return choices_.shaftSeal;
-    return QVariant();
-}
-
-QString MotorDimensionFigures::Text(const QString &control) const
-{
-    const auto found = texts_.constFind(control);
-    if (found == texts_.constEnd())
-        throw errors::AppError(ErrorNumbers::ObjectNotSet,
-                               QStringLiteral("The motor dimensions have no figure %1.").arg(control));
-    return *found;
-}
-
-bool MotorDimensionFigures::Shown(const QString &control) const
-{
-    Text(control);
-    return !hidden_.contains(control);
-}
-
-QImage MotorDimensionFigures::Picture(const QString &control) const
-{
-    if (control != QLatin1String("imgMotorType"))
-        throw errors::AppError(ErrorNumbers::ObjectNotSet,
-                               QStringLiteral("The motor dimensions have no picture %1.").arg(control));
-    return outline_;
 }
 
 } // namespace catalog_admin

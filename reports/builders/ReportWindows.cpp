@@ -30,10 +30,17 @@ void RecordFiguresRegister(const QString &windowName, RecordFigures figures)
     Figures().insert(windowName, std::move(figures));
 }
 
-std::unique_ptr<RecordWindow> RecordFiguresOf(const QString &windowName, const QVariantMap &beforeLoad)
+bool RecordFiguresStand(const QString &windowName)
 {
     const auto found = Figures().constFind(windowName);
-    return found == Figures().constEnd() ? nullptr : (*found)(beforeLoad);
+    return found != Figures().constEnd() && found->standForWindow();
+}
+
+std::unique_ptr<RecordWindow> RecordFiguresOf(const QString &windowName, const QVariantMap &beforeLoad)
+{
+    if (!RecordFiguresStand(windowName))
+        return nullptr;
+    return Figures().value(windowName).make(beforeLoad);
 }
 
 } // namespace reports

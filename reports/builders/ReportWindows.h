@@ -66,11 +66,19 @@ public:
 };
 
 // A record window's figures computed without the window, for a builder that asks for the window while it
-// is not open; empty when they cannot stand for the window as it would load now (it then loads hidden).
-using RecordFigures = std::function<std::unique_ptr<RecordWindow>(const QVariantMap &beforeLoad)>;
+// is not open: whether they stand for the window as it would load now (else it loads hidden), and the
+// figures, made from the properties the window would be given before its load. Figures of a catalog
+// record are of the current row of its recordset, or of the row FiguresMotorId names.
+struct RecordFigures {
+    std::function<bool()> standForWindow;
+    std::function<std::unique_ptr<RecordWindow>(const QVariantMap &beforeLoad)> make;
+};
 void RecordFiguresRegister(const QString &windowName, RecordFigures figures);
-// The figures of the window as it would load now, or none.
+// The figures registered for the window when they stand for it now, else none.
 std::unique_ptr<RecordWindow> RecordFiguresOf(const QString &windowName, const QVariantMap &beforeLoad);
+bool RecordFiguresStand(const QString &windowName);
+// The motor a motor window's figures are of, by its lngMotorID, in place of the current row of tblMotors.
+inline const QString FiguresMotorId = QStringLiteral("FiguresMotorId");
 
 class ReportWindows {
 public:
@@ -93,10 +101,13 @@ public:
     virtual void CurveFlagsSet(CurveKind kind, const CurveFlags &flags) = 0;
     // The curve window: the open one, or one loaded hidden now (its load draws once).
     virtual std::unique_ptr<CurveWindow> CurveWindowUse(CurveKind kind) = 0;
-    // A record window: the open one as it stands, or one loaded hidden now from the current row of its
-    // recordset, with these properties set before its load.
+    // A record window: the open one as it stands, or its figures without the window where they stand for
+    // it, or one loaded hidden now from the current row of its recordset, with these properties set before
+    // its load.
     virtual std::unique_ptr<RecordWindow> RecordWindowUse(const QString &windowName,
                                                           const QVariantMap &beforeLoad = {}) = 0;
+    // RecordWindowUse gives the window's figures without the window (it is not open and they stand for it).
+    virtual bool FiguresWithoutWindow(const QString &windowName) { return false; }
 };
 
 } // namespace reports

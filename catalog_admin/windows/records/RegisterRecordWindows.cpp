@@ -1,8 +1,12 @@
 #include "catalog_admin/windows/records/RegisterRecordWindows.h"
 
 #include "foundation/state/AppState.h"
+#include "platform/dao/DaoError.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "database/Databases.h"
+#include "catalog_lookups/MotorRow.h"
 #include "catalog_admin/records/MotorDimensionFigures.h"
+#include "catalog_admin/records/MotorSpecFigures.h"
 #include "catalog_admin/windows/records/frmActuatorSpecs.h"
 #include "catalog_admin/windows/records/frmAmpSpecs.h"
 #include "catalog_admin/windows/records/frmLinearMotorSpecs.h"
@@ -11,6 +15,22 @@
 #include "catalog_admin/windows/records/frmStepMotorSpecs.h"
 
 namespace catalog_admin {
+namespace {
+
+// The motor a motor window's figures are of: the one named by reports::FiguresMotorId when given (3021, no
+// current record, when the table has no such motor), else the current row of tblMotors.
+catalog_lookups::MotorRow FiguresMotor(const QVariantMap &load)
+{
+    dao::Recordset &motors = *Databases().tblMotors;
+    const QVariant id = load.value(reports::FiguresMotorId);
+    if (!id.isValid())
+        return catalog_lookups::MotorRow::Current(motors);
+    if (auto motor = catalog_lookups::MotorRow::Read(motors, id.toInt()))
+        return *motor;
+    dao::Raise(dao::Err::NoCurrentRecord, QStringLiteral("No current record."));
+}
+
+} // namespace
 
 void RegisterRecordWindows()
 {
@@ -30,16 +50,21 @@ void RegisterRecordWindows()
         ui::Windows().Register(frmMotorDimensions::WindowName(family), [family](QWidget *parent) -> QWidget * {
             return new frmMotorDimensions(family, parent);
         });
-    // A motor sheet reads the motor dimensions without the window; developer mode shows stored units.
-    reports::RecordFiguresRegister(frmMotorDimensions::WindowName(Family::Motor),
-                                   [](const QVariantMap &options) -> std::unique_ptr<reports::RecordWindow> {
-                                       if (Flags().DeveloperMode)
-                                           return nullptr;
-                                       return std::make_unique<MotorDimensionFigures>(MotorDimensionChoices{
-                                           options.value(QStringLiteral("BrakeSelected")).toBool(),
-                                           options.value(QStringLiteral("SinEncSelected")).toBool(),
-                                           options.value(QStringLiteral("ShaftSealSelected")).toBool()});
-                                   });
+    // A motor sheet reads the motor windows' figures without the windows (not in developer mode, where
+    // they show the stored units).
+    reports::RecordFiguresRegister(
+        frmMotorDimensions::WindowName(Family::Motor),
+        {[] { return !Flags().DeveloperMode; },
+         [](const QVariantMap &load) {
+             return std::make_unique<MotorDimensionFigures>(
+                 FiguresMotor(load), MotorDimensionChoices{load.value(QStringLiteral("BrakeSelected")).toBool(),
+                                                           load.value(QStringLiteral("SinEncSelected")).toBool(),
+                                                           load.value(QStringLiteral("ShaftSealSelected")).toBool()});
+         }});
+    reports::RecordFiguresRegister(
+        QStringLiteral("frmMotorSpecs"),
+        {[] { return !Flags().DeveloperMode; },
+         [](const QVariantMap &load) { return std::make_unique<MotorSpecFigures>(FiguresMotor(load)); }});
     ui::Windows().Register(QStringLiteral("frmLinearMotorSpecs"),
                            [](QWidget *parent) -> QWidget * { return new frmLinearMotorSpecs(parent); });
     ui::Windows().Register(QStringLiteral("frmStepMotorSpecs"),

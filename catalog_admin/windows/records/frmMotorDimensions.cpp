@@ -95,7 +95,7 @@ VariantSpec SpecOf(FrameFamily family)
                 1394,
                 {},
                 QStringLiteral("strMFrameType"),
-                4,
+                MotorDimensionDigits,
                 {},
                 {QStringLiteral("sngDIm"), {}, {}, QStringLiteral("sngLes"), {}},
                 {},
@@ -178,11 +178,6 @@ bool IsMotorFamily(FrameFamily f) { return f == FrameFamily::Motor || f == Frame
 QPixmap DrawingOf(const catalog_admin::Drawing &drawing)
 {
     return drawing.number ? NumberedPicture(drawing.number) : NamedPicture(drawing.name);
-}
-
-QString CaptionText(const catalog_admin::Caption &caption)
-{
-    return caption.text ? texts::LoadLanguageString(caption.text) : caption.fixed;
 }
 
 
@@ -440,9 +435,8 @@ catalog_admin::MotorDimensionParts Parts(QLabel *const labels[7])
 void frmMotorDimensions::ShowTotal(int row, float total)
 {
     QLineEdit *box = boxes_[row];
-    const float shown = units::ValueConvert(total, tags::TagValue(box, QStringLiteral("StoredUnits")),
-                                            units_[row]->text());
-    box->setText(format::SigDigsFormat(shown, binding::DigitCount(tags::TagValue(box, QStringLiteral("Digits")))));
+    box->setText(catalog_admin::TotalText(total, tags::TagValue(box, QStringLiteral("StoredUnits")),
+                                          units_[row]->text(), tags::TagValue(box, QStringLiteral("Digits"))));
 }
 
 bool frmMotorDimensions::MotorLengthCalc()

@@ -245,6 +245,11 @@ void ProgramReportWindows::ProfilePictureSave(bool dutyCycle, const QString &pat
 
 bool ProgramReportWindows::IsLoaded(const QString &windowName) { return LoadedWindow(windowName) != nullptr; }
 
+bool ProgramReportWindows::FiguresWithoutWindow(const QString &windowName)
+{
+    return !LoadedWindow(windowName) && RecordFiguresStand(windowName);
+}
+
 void ProgramReportWindows::CurveFlagsSet(CurveKind kind, const CurveFlags &flags)
 {
     curves::CurveWindowObject &object = curves::WindowObject(CurveWindowName(kind));
