@@ -3,6 +3,7 @@
 // answer them (reports::RecordWindow): the texts of its captions, boxes and units labels, which controls
 // it hides, its pictures and properties. A window's figures fill them as the window fills its controls when
 // it loads outside developer mode.
+#include "platform/dao/Value.h"
 #include "reports/builders/ReportWindows.h"
 #include "catalog_admin/records/RecordRow.h"
 

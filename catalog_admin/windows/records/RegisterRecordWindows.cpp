@@ -5,6 +5,7 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "database/Databases.h"
 #include "catalog_lookups/MotorRow.h"
+#include "catalog_admin/records/DriveFigures.h"
 #include "catalog_admin/records/MotorDimensionFigures.h"
 #include "catalog_admin/records/MotorSpecFigures.h"
 #include "catalog_admin/windows/records/frmActuatorSpecs.h"
@@ -50,8 +51,8 @@ void RegisterRecordWindows()
         ui::Windows().Register(frmMotorDimensions::WindowName(family), [family](QWidget *parent) -> QWidget * {
             return new frmMotorDimensions(family, parent);
         });
-    // A motor sheet reads the motor windows' figures without the windows (not in developer mode, where
-    // they show the stored units).
+    // The motor and drive sheets read these windows' figures without the windows (not in developer mode,
+    // where they show the stored units).
     reports::RecordFiguresRegister(
         frmMotorDimensions::WindowName(Family::Motor),
         {[] { return !Flags().DeveloperMode; },
