@@ -66,9 +66,6 @@ QString ListEntry(const QStringList &list, const dao::Value &stored)
 } // namespace
 
 const std::span<const RecordRow> DriveSizeRows(DriveSizeRowsTable);
-const RecordRow DriveI30MinRow = {"lblI30Min", -1, 1332, {}, "txtI30Min", -1, "Field=sngI30Min;Format=0.0;",
-                                  "Label2",    34, 1334};
-const RecordRow DriveDcRow = {"lblDC", -1, 1333, {}, "txtDc", -1, "Field=sngDc;Format=#0.0##;"};
 
 QStringList DriveTypes() { return {QStringLiteral("Servo"), QStringLiteral("Stepper"), QStringLiteral("DUNMORIVAL")}; }
 
@@ -90,6 +87,7 @@ DriveFigures::DriveFigures(bool step)
             binding::ValueText(drive.Get(QStringLiteral("strAmpName")), QString(), QString()));
     for (const RecordRow &row : DriveSizeRows)
         ShowRow(row, field);
+    ShowRow(DriveWeightRow, field);
     if (!step) {
         ShowRow(DriveI30MinRow, field);
         ShowRow(DriveDcRow, field);

@@ -13,11 +13,26 @@
 
 namespace catalog_admin {
 
-// The size rows (height, width, depth; bound and listed in that order).
+// The size rows (height, width, depth; bound and listed in that order) and the weight row.
 extern const std::span<const RecordRow> DriveSizeRows;
+// The weight row, among the values of either drive window.
+inline constexpr RecordRow DriveWeightRow = {
+    "Label1",
+    33,
+    1433,
+    {},
+    "txtAmpSize",
+    3,
+    "Field=sngWAm;Digits=3;StoredUnits=kg(m);UnitsControl=cmbUnits;UnitsControlIndex=3;",
+    "cmbUnits",
+    3,
+    0,
+    {},
+    "UnitType=Mass;ValueControl=txtAmpSize;ValueControlIndex=3;"};
 // The 30-minute and the continuous current of a servo drive, which share one place.
-extern const RecordRow DriveI30MinRow;
-extern const RecordRow DriveDcRow;
+inline constexpr RecordRow DriveI30MinRow = {"lblI30Min", -1, 1332, {}, "txtI30Min", -1, "Field=sngI30Min;Format=0.0;",
+                                             "Label2",    34, 1334};
+inline constexpr RecordRow DriveDcRow = {"lblDC", -1, 1333, {}, "txtDc", -1, "Field=sngDc;Format=#0.0##;"};
 
 // The servo drive window's list of drive types.
 QStringList DriveTypes();

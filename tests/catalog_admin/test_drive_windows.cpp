@@ -141,6 +141,7 @@ TEST_F(DriveTest, TheFiguresWithoutTheWindowAreTheWindows)
             };
             std::vector<catalog_admin::RecordRow> rows(catalog_admin::DriveSizeRows.begin(),
                                                        catalog_admin::DriveSizeRows.end());
+            rows.push_back(catalog_admin::DriveWeightRow);
             if (variant == AmpVariant::Servo)
                 rows.insert(rows.end(), {catalog_admin::DriveI30MinRow, catalog_admin::DriveDcRow});
             for (const auto &row : rows) {

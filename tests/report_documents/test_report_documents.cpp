@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <map>
 #include <tuple>
@@ -310,7 +311,7 @@ TEST_F(ReportDocuments, CatalogDocumentsOfThreeKinds)
 
 // The catalog document reads a servo system's motor by its identifier: the motor sheet is the system's
 // motor's, and the shared Motors recordset stays on the row it stood on (its first seek would build the key
-// list of every motor).
+// list of every motor). No motor or drive window is loaded for it.
 TEST_F(ReportDocuments, TheCatalogDocumentLeavesTheMotorsWhereTheyStand)
 {
     database::SharedDatabases &d = Databases();
@@ -326,6 +327,11 @@ TEST_F(ReportDocuments, TheCatalogDocumentLeavesTheMotorsWhereTheyStand)
     d.tblMotors->Seek(QStringLiteral("="), {otherMotor});
     ASSERT_FALSE(d.tblMotors->NoMatch());
 
+    // Nor are the motor and drive windows loaded: their figures are read without them.
+    std::vector<std::unique_ptr<ui::ScopedWindowFactory>> noWindows;
+    for (const char *window : {"frmMotorSpecs", "frmMotorDimensions", "frmAmpSpecs"})
+        noWindows.push_back(
+            std::make_unique<ui::ScopedWindowFactory>(QString::fromLatin1(window), [](QWidget *) { return nullptr; }));
     Current().CurrentSystemID = kServoSystem;
     Current().CurrentSystemName = reports::SystemNameOf(kServoSystem, false);
     writer.reset();
@@ -343,6 +349,9 @@ TEST_F(ReportDocuments, TheCatalogDocumentLeavesTheMotorsWhereTheyStand)
 // the command is missing, and no document is left behind.
 TEST_F(ReportDocuments, ASheetThatFailsIsReportedUnderItsName)
 {
+    // In developer mode the sheet reads the drive window itself, which cannot be made here.
+    Flags().DeveloperMode = true;
+    const auto userMode = qScopeGuard([] { Flags().DeveloperMode = false; });
     ui::ScopedWindowFactory noDriveWindow(QStringLiteral("frmAmpSpecs"), [](QWidget *) { return nullptr; });
     std::vector<error_dialog::ReportedError> reported;
     error_dialog::ExpectErrorReport(dialogs, reported);

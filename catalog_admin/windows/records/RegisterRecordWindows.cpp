@@ -62,6 +62,11 @@ void RegisterRecordWindows()
                                                            load.value(QStringLiteral("SinEncSelected")).toBool(),
                                                            load.value(QStringLiteral("ShaftSealSelected")).toBool()});
          }});
+    for (const bool step : {false, true})
+        reports::RecordFiguresRegister(
+            frmAmpSpecs::WindowName(step ? frmAmpSpecs::Variant::Step : frmAmpSpecs::Variant::Servo),
+            {[] { return !Flags().DeveloperMode; },
+             [step](const QVariantMap &) { return std::make_unique<DriveFigures>(step); }});
     reports::RecordFiguresRegister(
         QStringLiteral("frmMotorSpecs"),
         {[] { return !Flags().DeveloperMode; },
