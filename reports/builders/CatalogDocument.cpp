@@ -31,7 +31,7 @@ bool SystemMotorSheetPrint(ReportWindows &windows, bool stepSystem, const texts:
         if (!catalog_lookups::MotorRead(tell, &motor))
             return false;
         if (!motor)
-            return true; // told; the document goes on without it
+            return true; // no system, or its motor missing (told): the document goes on without the sheet
         if (MotorSpecsWithoutWindows(windows, *motor)) {
             reports::MotorSpecsPrint(windows, *motor, &document);
             return true;
