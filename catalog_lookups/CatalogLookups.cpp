@@ -9,6 +9,9 @@
 #include "database/RecordHelpers.h"
 #include "catalog/SavedPosition.h"
 #include "catalog_lookups/CurrentSystem.h"
+#include "catalog_lookups/MotorRow.h"
+
+#include <functional>
 
 namespace catalog_lookups {
 namespace {
@@ -47,7 +50,8 @@ struct Finder {
     const char *procedure;
 };
 
-bool Find(const Finder &f, const texts::Tell &tell)
+// The system's product: sought on the product recordset, or handed by its identifier to `product`.
+bool Find(const Finder &f, const texts::Tell &tell, const std::function<bool(const dao::Value &id)> &product = {})
 {
     try {
         if (!catalog_lookups::Exists())
@@ -67,6 +71,8 @@ bool Find(const Finder &f, const texts::Tell &tell)
         } else {
             id = catalog_lookups::StoredIdentifier(f.systems, f.identifierField);
         }
+        if (product)
+            return product(id);
         f.products.Seek(QStringLiteral("="), {id});
         if (f.products.NoMatch()) {
             tell(DatabaseNotice(f.productMissingText));
@@ -118,6 +124,20 @@ bool MotorFind(bool stepper, const texts::Tell &tell)
                 tell);
 }
 
+bool MotorRead(const texts::Tell &tell, std::optional<MotorRow> *motor)
+{
+    database::SharedDatabases &d = Databases();
+    motor->reset();
+    const QString missing = texts::LoadLanguageString(kMotorNotFound);
+    return Find({*d.tblSystems, *d.tblMotors, true, false, "MotorID", false, missing, true, "MotorFind in mdlCode"},
+                tell, [&](const dao::Value &id) {
+                    *motor = MotorRow::Read(*d.tblMotors, id);
+                    if (!*motor)
+                        tell(DatabaseNotice(missing));
+                    return true;
+                });
+}
+
 QString SystemNameFromID(std::int32_t systemId)
 {
     try {
@@ -148,13 +168,7 @@ bool ProfileExists(std::int32_t mechId)
     }
 }
 
-bool SixStepDataExists()
-{
-    bool given = false;
-    for (const char *field : {"sngKb6Step", "sngKt6Step", "sngIp6Step", "sngIc6Step", "sngTp6Step", "sngTc6Step"})
-        given = MotorFieldNonZero(QString::fromLatin1(field)) || given;
-    return given;
-}
+bool SixStepDataExists() { return SixStepDataExists(MotorRow::Current(*Databases().tblMotors)); }
 
 bool MotorFieldNonZero(const QString &fieldName)
 {

@@ -6,10 +6,12 @@
 // Each procedure but SixStepDataExists and MotorFieldNonZero reports its own errors under its name and
 // answers no (SystemNameFromID: the empty text).
 #include "common/texts/Notice.h"
+#include "catalog_lookups/MotorRow.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace catalog_lookups {
 
@@ -28,6 +30,9 @@ bool SlideFind(const texts::Tell &tell);
 bool ActuatorFind(const texts::Tell &tell);
 bool AmpFind(bool stepper, const texts::Tell &tell);
 bool MotorFind(bool stepper, const texts::Tell &tell);
+// As MotorFind for a servo system, without using or moving tblMotors: the motor is read by its identifier
+// into `motor` (left empty when the system has none, after the message of a missing motor).
+bool MotorRead(const texts::Tell &tell, std::optional<MotorRow> *motor);
 
 // The name of a system of Systems; the empty text when there is none. tblSystems keeps its index and,
 // when it stood on one, its row.

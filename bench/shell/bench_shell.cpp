@@ -7,10 +7,12 @@
 // and imported, and the projects database is copied there as mech.mdb: what two builds write and read, to
 // compare.
 //
-// BM_CatalogSpecSheet: "Print System Specs" of the catalog browser for a servo system of the synthetic
-// catalog (motor, drive and curve sheets in one document), the catalog as a later start finds it. The first
-// sheet of the process is printed before the timed ones and its time shown apart (first_ms, its CPU time
-// first_cpu_ms), with the growth of the process's peak memory it caused (first_peak_mib).
+// BM_CatalogSpecSheet/N: "Print System Specs" of the catalog browser for a servo system of the synthetic
+// catalog of N servo systems (motor, drive and curve sheets in one document), the catalog as a later start
+// finds it. The first sheet of the process is printed before the timed ones and its time shown apart
+// (first_ms, its CPU time first_cpu_ms), with the growth of the process's peak memory it caused
+// (first_peak_mib). Run each size alone in a fresh process (--benchmark_filter=CatalogSpecSheet/10000/);
+// 40,000 shows whether the first sheet grows with the catalog.
 //
 // BM_FirstCurveWindow: the speed-torque curve window of a servo system as the servo results window opens it
 // ("Curve" with the system's row selected, the required points drawn), the first curve window of the
@@ -205,7 +207,8 @@ BENCHMARK(BM_ExchangeRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CatalogSpecSheet(benchmark::State &state)
 {
-    ProgramFolder folder;
+    const int servoSystems = static_cast<int>(state.range(0));
+    ProgramFolder folder(bench::CatalogSize{servoSystems, servoSystems / 10});
     desktop::ScopedOpenRecorder opened; // no viewer
     ServoSystemChosen(folder);
     {
@@ -232,7 +235,7 @@ void BM_CatalogSpecSheet(benchmark::State &state)
     state.counters["systems"] = static_cast<double>(Databases().tblSystems->RecordCount());
     database::DatabasesClose();
 }
-BENCHMARK(BM_CatalogSpecSheet)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CatalogSpecSheet)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_FirstCurveWindow(benchmark::State &state)
 {

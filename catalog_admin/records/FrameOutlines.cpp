@@ -2,6 +2,7 @@
 
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
+#include "common/texts/LanguageStrings.h"
 
 #include <map>
 
@@ -143,6 +144,11 @@ std::vector<FrameOutline> StepMotorOutlines()
 }
 
 } // namespace
+
+QString CaptionText(const Caption &caption)
+{
+    return caption.text ? texts::LoadLanguageString(caption.text) : caption.fixed;
+}
 
 const std::vector<FrameOutline> &FrameOutlines(FrameFamily family)
 {

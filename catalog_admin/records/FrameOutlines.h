@@ -21,6 +21,7 @@ struct Caption {
     std::int32_t text = 0;
     QString fixed;
 };
+QString CaptionText(const Caption &caption);
 
 // The drawing of a frame: picture `number`, or the picture called `name` when the number is 0.
 struct Drawing {

@@ -58,6 +58,16 @@ QString ValueText(const dao::Value &value, const QString &digits, const QString 
     return format::BoxPicture(value, format);
 }
 
+bool ValueChecks(const dao::Value &value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    if (value.typeId() == QMetaType::QString)
+        return value.toString().trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    double number = 0.0;
+    return dao::ParseNumber(value.toString(), &number) && number != 0.0;
+}
+
 QString DateText(const QDateTime &date)
 {
     const QLocale locale;

@@ -20,6 +20,10 @@ namespace binding {
 //   text stays as it is.
 QString ValueText(const dao::Value &value, const QString &digits, const QString &format);
 
+// Whether a check box bound to the value is ticked (for a value that is not Null): a yes/no as it is, the
+// text "True" in any case, a number other than 0.
+bool ValueChecks(const dao::Value &value);
+
 // The `Digits` tag value as a count (13 when it is no number).
 std::int16_t DigitCount(const QString &digits);
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
 
@@ -57,7 +58,12 @@ void StaleChartScratchRemove()
     }
 }
 
-QString ChartPictureSave(charts::ChartObject &chart, const QString &path)
+namespace {
+
+// The chart's GraphSave draws its present picture as a bitmap into a scratch folder of its own, whose file
+// `read` reads before the folder goes; `shownPath` names the picture in the message of a failure.
+template <typename Read>
+auto ChartBitmap(charts::ChartObject &chart, const QString &shownPath, Read read)
 {
     QTemporaryDir scratch(QDir(QDir::tempPath()).filePath(kChartScratchPrefix + QStringLiteral("XXXXXX")));
     if (!scratch.isValid())
@@ -72,12 +78,19 @@ QString ChartPictureSave(charts::ChartObject &chart, const QString &path)
         throw errors::AppError(
             error.Number(),
             QStringLiteral("The picture '%1' could not be made (%2). Make room on the disk, then try again.")
-                .arg(QDir::toNativeSeparators(path), error.Description()));
+                .arg(QDir::toNativeSeparators(shownPath), error.Description()));
     }
     QFile file(drawn);
     if (!file.open(QIODevice::ReadOnly))
         throw errors::AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(drawn));
-    QByteArray content = file.readAll();
+    return read(file);
+}
+
+} // namespace
+
+QString ChartPictureSave(charts::ChartObject &chart, const QString &path)
+{
+    QByteArray content = ChartBitmap(chart, path, [](QFile &file) { return file.readAll(); });
     QString target = path;
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (format != "bmp") {
@@ -97,6 +110,19 @@ QString ChartPictureSave(charts::ChartObject &chart, const QString &path)
     files::WriteWholeFile(target, content, QStringLiteral("ChartPictureSave"));
     chart.Let(QStringLiteral("ImageFile"), target);
     return target;
+}
+
+QImage ChartPicture(charts::ChartObject &chart, const QString &shownPath)
+{
+    const QString imageFile = chart.Get(QStringLiteral("ImageFile")).s;
+    // Read from the file as it is decoded, without a copy of the whole file in memory.
+    const QImage picture = ChartBitmap(chart, shownPath, [](QFile &file) { return QImageReader(&file, "BMP").read(); });
+    chart.Let(QStringLiteral("ImageFile"), imageFile);
+    if (picture.isNull())
+        throw errors::AppError(ErrorNumbers::PathFileAccess,
+                               QStringLiteral("The picture '%1' could not be made (unreadable bitmap).")
+                                   .arg(QDir::toNativeSeparators(shownPath)));
+    return picture;
 }
 
 } // namespace curves

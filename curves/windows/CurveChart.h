@@ -3,6 +3,8 @@
 // tests can put a recording chart in its place.
 #include "charts/windows/ChartObject.h"
 
+#include <QImage>
+
 #include <functional>
 
 class QWidget;
@@ -31,6 +33,11 @@ private:
 // a name without a picture suffix gets ".bmp" added and holds a Windows bitmap. Returns the name written.
 // Raises AppError.
 QString ChartPictureSave(charts::ChartObject &chart, const QString &path);
+
+// The chart's present picture as ChartPictureSave's bitmap reads, for a report that places it without a
+// file; the chart's ImageFile stays as it was. `shownPath` names the picture in a failure's message.
+// Raises AppError.
+QImage ChartPicture(charts::ChartObject &chart, const QString &shownPath);
 
 // Removes the scratch folders of ChartPictureSave that a program stopped half way left behind (older
 // than an hour; a picture in the making is never that old). Best effort.

@@ -13,6 +13,7 @@
 #include "database/Databases.h"
 #include "search/SingleSystemProcedures.h"
 #include "curves/logic/CurveDataSets.h"
+#include "curves/logic/MotorDeratings.h"
 #include "curves/logic/PositionKeeper.h"
 #include "curves/logic/RequiredPoints.h"
 #include "curves/windows/CurveChart.h"
@@ -208,22 +209,18 @@ bool frmLargeNTCurve::DeratingsSetup()
     bool found = false;
     const bool ok = errors::Guard(QStringLiteral("DeratingsSetup"), [&] {
         auto &d = Databases();
-        curves::PositionKeeper systems(*d.tblSystems), motors(*d.tblMotors);
+        curves::PositionKeeper systems(*d.tblSystems);
         d.tblSystems->SetIndex(QStringLiteral("Primary"));
         d.tblSystems->Seek(QStringLiteral("="), {Current().CurrentSystemID});
         if (d.tblSystems->NoMatch())
             return;
         const std::int32_t motorId = dao::ToLong(dao::ValueOr(d.tblSystems->Get(QStringLiteral("MotorID")), -1));
-        d.tblMotors->SetIndex(QStringLiteral("MotorID"));
-        d.tblMotors->Seek(QStringLiteral("="), {motorId});
-        if (d.tblMotors->NoMatch())
+        const std::optional<curves::MotorDeratings> deratings = curves::MotorDeratingsOf(*d.tblMotors, motorId);
+        if (!deratings)
             return;
-        const auto derating = [&](const char *field) {
-            return dao::ToSingle(dao::ValueOr(d.tblMotors->Get(QString::fromLatin1(field)), 0.0f));
-        };
-        setBrakeDerate100C(derating("sngBrakeDerate100C"));
-        setEncoderDerate100C(derating("sngEncodDerate100C"));
-        setBrakeEncoderDerate100C(derating("sngBrakeEncodDerate100C"));
+        setBrakeDerate100C(deratings->brake);
+        setEncoderDerate100C(deratings->encoder);
+        setBrakeEncoderDerate100C(deratings->brakeEncoder);
         found = true;
     });
     if (!ok || !found)

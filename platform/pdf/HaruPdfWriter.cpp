@@ -269,11 +269,22 @@ QByteArray PackedRgb(const QImage &picture)
 
 void HaruPdfWriter::DrawImage(const QString &file, double x, double y, double width, double height)
 {
-    HPDF_Page page = Page(OpenPage("DrawImage"));
+    Page(OpenPage("DrawImage")); // 482 without an open page, before the file is read
     const QImage picture(file);
     if (picture.isNull())
         throw errors::AppError(ErrorNumbers::PathFileAccess,
                                QStringLiteral("The picture %1 could not be read.").arg(file),
+                               QStringLiteral("DrawImage"));
+    DrawPicture(picture, file, x, y, width, height);
+}
+
+void HaruPdfWriter::DrawPicture(const QImage &picture, const QString &name, double x, double y, double width,
+                                double height)
+{
+    HPDF_Page page = Page(OpenPage("DrawImage"));
+    if (picture.isNull())
+        throw errors::AppError(ErrorNumbers::PathFileAccess,
+                               QStringLiteral("The picture %1 could not be read.").arg(name),
                                QStringLiteral("DrawImage"));
     const QByteArray pixels = PackedRgb(picture);
     HPDF_Image image = HPDF_LoadRawImageFromMem(Doc(doc_), reinterpret_cast<const HPDF_BYTE *>(pixels.constData()),

@@ -35,6 +35,8 @@ public:
     void MoveTo(double x, double y) override;
     void DrawLineTo(double x, double y) override;
     void DrawImage(const QString &file, double x, double y, double width, double height) override;
+    void DrawPicture(const QImage &picture, const QString &name, double x, double y, double width,
+                     double height) override;
 
     // The base font name a font name and style flags draw in ("Helvetica-Bold" for Arial bold).
     static const char *BaseFontName(const QString &name, int styleFlags);

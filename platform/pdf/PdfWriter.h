@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class QImage;
+
 namespace pdf {
 
 inline constexpr double PointsPerInch = 72.0;
@@ -62,6 +64,9 @@ public:
     virtual void DrawLineTo(double x, double y) = 0;
     // A bitmap file (BMP, PNG, JPEG) with its top-left corner at (x, y), stretched to the size given.
     virtual void DrawImage(const QString &file, double x, double y, double width, double height) = 0;
+    // A picture in memory, placed as DrawImage places a file; `name` names it in a failure.
+    virtual void DrawPicture(const QImage &picture, const QString &name, double x, double y, double width,
+                             double height) = 0;
 };
 
 // A new, empty document (the libharu writer, or what a test installed).

@@ -1,7 +1,7 @@
 // The specification sheets of electric cylinders, precision tables and rodless positioners
 // ("actuatorspecs.rpt", "precisiontablespecs.rpt", "rodlessactuatorspecs.rpt"): one sequence with three
 // sets of names; the values as the product's specification and dimension windows show them, the outline
-// as "actuator.bmp". The heading texts are the sheets' own, the same in every language.
+// as "actuator.bmp" (held for the PDF engine). The heading texts are the sheets' own, the same in every language.
 #include "database/Databases.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/ReportPictures.h"
@@ -44,7 +44,7 @@ void PositionerSheetPrint(ReportWindows &windows, ReportDocument *document, cons
         const auto specs = windows.RecordWindowUse(QString::fromLatin1(member.specsWindow), {{"AddFlag", false}});
         const auto dimensions = windows.RecordWindowUse(QString::fromLatin1(member.dimensionsWindow));
         PictureDelete(ActuatorPicture);
-        PictureWrite(dimensions->Picture(QStringLiteral("imgMotorType")), PicturePath(ActuatorPicture));
+        PictureHold(dimensions->Picture(QStringLiteral("imgMotorType")), ActuatorPicture);
 
         section.Set(0, QStringLiteral("ActuatorHeading="),
                     specs->Text(QStringLiteral("txtModelNumber")) + QString::fromLatin1(member.heading));

@@ -4,6 +4,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "database/Databases.h"
 #include "catalog_lookups/CatalogLookups.h"
+#include "catalog_lookups/MotorRow.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/ReportDocument.h"
 #include "reports/builders/RowRead.h"
@@ -20,11 +21,23 @@ bool SystemsProduct(const dao::Recordset &system, const char *systemField, const
            row::Long(product, QString::fromLatin1(productField), -2);
 }
 
-bool CatalogDocumentPrint(ReportWindows &windows, bool stepSystem, ReportDocument &document)
+// The motor's sheet. A servo motor is read by its identifier: when its windows' figures stand for them the
+// sheet needs no window and tblMotors is not positioned (its first seek builds the key list of every motor).
+bool SystemMotorSheetPrint(ReportWindows &windows, bool stepSystem, const texts::Tell &tell, ReportDocument &document)
 {
     database::SharedDatabases &d = Databases();
+    if (!stepSystem) {
+        std::optional<catalog_lookups::MotorRow> motor;
+        if (!catalog_lookups::MotorRead(tell, &motor))
+            return false;
+        if (!motor)
+            return true; // no system, or its motor missing (told): the document goes on without the sheet
+        if (MotorSpecsWithoutWindows(windows, *motor)) {
+            reports::MotorSpecsPrint(windows, *motor, &document);
+            return true;
+        }
+    }
     const dao::Recordset &systems = stepSystem ? *d.tblStepSystems : *d.tblSystems;
-    const texts::Tell tell = [&windows](const texts::Notice &notice) { windows.Tell(notice); };
     if (!catalog_lookups::MotorFind(stepSystem, tell))
         return false;
     // Another motor's sheet would be printed under this system's name.
@@ -34,6 +47,16 @@ bool CatalogDocumentPrint(ReportWindows &windows, bool stepSystem, ReportDocumen
         else
             reports::MotorSpecsPrint(windows, MotorSheetOptions{}, &document);
     }
+    return true;
+}
+
+bool CatalogDocumentPrint(ReportWindows &windows, bool stepSystem, ReportDocument &document)
+{
+    database::SharedDatabases &d = Databases();
+    const dao::Recordset &systems = stepSystem ? *d.tblStepSystems : *d.tblSystems;
+    const texts::Tell tell = [&windows](const texts::Notice &notice) { windows.Tell(notice); };
+    if (!SystemMotorSheetPrint(windows, stepSystem, tell, document))
+        return false;
     if (!catalog_lookups::AmpFind(stepSystem, tell) ||
         !SystemsProduct(systems, "AmpID", stepSystem ? *d.tblStepAmps : *d.tblAmps, "lngAmpID"))
         return false;

@@ -10,6 +10,10 @@
 // under its own name, and a document begun for a sheet alone is discarded.
 #include <QString>
 
+namespace catalog_lookups {
+class MotorRow;
+}
+
 namespace reports {
 class ReportDocument;
 class ReportWindows;
@@ -48,6 +52,11 @@ void StepNTSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *
 // The motor on the current row of tblMotors; its performance block is headed by the current tblSystems row.
 void MotorSpecsPrint(reports::ReportWindows &windows, const reports::MotorSheetOptions &options,
                      reports::ReportDocument *document = nullptr);
+// The same for a motor read by its identifier, with no window's options, from its windows' figures without
+// the windows, which MotorSpecsWithoutWindows tells apart: tblMotors is neither used nor moved.
+bool MotorSpecsWithoutWindows(reports::ReportWindows &windows, const catalog_lookups::MotorRow &motor);
+void MotorSpecsPrint(reports::ReportWindows &windows, const catalog_lookups::MotorRow &motor,
+                     reports::ReportDocument *document);
 
 // The step motor on the current row of tblStepMotors.
 void StepMotorSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document = nullptr);

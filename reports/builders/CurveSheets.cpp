@@ -1,5 +1,5 @@
 // The performance curve sheets ("ntspecs.rpt", "stepntspecs.rpt"): the system's chart as the large curve
-// window of its kind draws it, saved as "NTCurve.bmp"; the template prints the system's row beside it.
+// window of its kind draws it, held as "NTCurve.bmp" for the PDF engine; the template prints the system's row beside it.
 #include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "reports/builders/CatalogSheets.h"
@@ -43,7 +43,7 @@ void CurvePictureMake(ReportWindows &windows, CurveKind kind, bool drawAgain)
         const auto window = windows.CurveWindowUse(kind);
         if (drawAgain)
             window->Draw();
-        window->PictureSave(PicturePath(CurvePicture));
+        PictureHold(window->Picture(PicturePath(CurvePicture)), CurvePicture);
     } catch (...) {
         windows.CurveFlagsSet(kind, off);
         throw;
@@ -80,7 +80,7 @@ void NTSpecsPrint(ReportWindows &windows, ReportDocument *document)
     if (const auto window = WindowOf(kind))
         CurvePictureMake(windows, *window, false);
     else // a power-speed system has no chart: its sheet shows a blank in the picture's place
-        PictureWrite(QImage(), PicturePath(CurvePicture));
+        PictureHold(QImage(), CurvePicture);
     CatalogSheetPrint(windows, CurveSection(QStringLiteral("ntspecs.rpt")), document);
 }
 

@@ -1,5 +1,5 @@
 // The drive specification sheets ("ampspecs.rpt", "stepampspecs.rpt"): the values as the drive window
-// shows them, its outline as "amp.bmp".
+// shows them, its outline as "amp.bmp", held for the PDF engine without a file.
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "reports/builders/CatalogSheets.h"
@@ -23,7 +23,7 @@ void DriveSheetPrint(ReportWindows &windows, ReportDocument *document, bool step
         const auto window = windows.RecordWindowUse(step ? QStringLiteral("frmStepAmpSpecs")
                                                          : QStringLiteral("frmAmpSpecs"));
         PictureDelete(AmpPicture);
-        PictureWrite(window->Picture(QStringLiteral("imgAmpSize")), PicturePath(AmpPicture));
+        PictureHold(window->Picture(QStringLiteral("imgAmpSize")), AmpPicture);
         section.showModal = step;
         int index = 0;
         for (const char *name : {"sngDh", "sngDw", "sngDd", "sngWAm"}) {

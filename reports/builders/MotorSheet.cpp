@@ -1,10 +1,11 @@
 // The motor specification sheet ("mtrspecs.rpt", "gearmotr.rpt", "spnspecs.rpt", "linspecs.rpt"): the
 // values as the motor's specification window and its dimension window show them, the outline as
-// "motor.bmp". Every name of a layout is set on every sheet, so a template always finds each of its names.
+// "motor.bmp" (held for the PDF engine without a file). Every name of a layout is set on every sheet, so a
+// template always finds each of its names.
 #include "foundation/errors/BestEffort.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
-#include "catalog_lookups/CatalogLookups.h"
+#include "catalog_lookups/MotorRow.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportSection.h"
@@ -128,7 +129,7 @@ QString FeedbackText(const RecordWindow &specs)
 }
 
 void MotorLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow &dimensions, const QString &motorName,
-                 bool gearmotor, const MotorSheetOptions &options)
+                 bool gearmotor, bool sixStep, const MotorSheetOptions &options)
 {
     AddPairs(out, specs,
              {{"sngNMax", "strNMaxUnits", "txtValue(0)", "cmbUnits(8)"},
@@ -141,7 +142,6 @@ void MotorLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow
               {"sngJm", "strJmUnits", "txtValue(1)", "cmbUnits(5)"},
               {"sngTf", "strTfUnits", "txtValue(6)", "cmbUnits(4)"},
               {"sngDamping", "strDampingUnits", "txtValue(7)", "cmbUnits(12)"}});
-    const bool sixStep = catalog_lookups::SixStepDataExists();
     if (sixStep) {
         AddPairs(out, specs,
                  {{"sngTc6Step", "strTc6StepUnits", "txtTc6Step", "cmbUnits(2)"},
@@ -214,25 +214,37 @@ void MotorLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow
     out.Add("GearheadBacklash", specs.Text(QStringLiteral("txtValue(21)")));
 }
 
-} // namespace
-void MotorSpecsPrint(ReportWindows &windows, const MotorSheetOptions &options, ReportDocument *document)
+QString MotorText(const catalog_lookups::MotorRow &motor, const char *field)
 {
-    const dao::Recordset &motor = *Databases().tblMotors;
-    const dao::Value type = motor.Get(QStringLiteral("strMType"));
-    const QString motorType = dao::IsNull(type) ? QString() : dao::ToText(type);
+    const dao::Value value = motor.Get(QString::fromLatin1(field));
+    return dao::IsNull(value) ? QString() : dao::ToText(value);
+}
+
+QString MotorTypeOf(const catalog_lookups::MotorRow &motor) { return MotorText(motor, "strMType"); }
+
+QString MotorSpecsWindow(const catalog_lookups::MotorRow &motor)
+{
+    return MotorTypeOf(motor) == QLatin1String("Linear") ? QStringLiteral("frmLinearMotorSpecs")
+                                                         : QStringLiteral("frmMotorSpecs");
+}
+
+// The sheet of `motor`, whose windows (loaded hidden when they are not open) show the current row of
+// tblMotors, or, `byId`, whose windows' figures are read without the windows.
+void MotorSheetPrint(ReportWindows &windows, const catalog_lookups::MotorRow &motor, bool byId,
+                     const MotorSheetOptions &options, ReportDocument *document)
+{
+    const QString motorType = MotorTypeOf(motor);
     const bool linear = motorType == QLatin1String("Linear");
     const bool gearmotor = motorType == QLatin1String("Gearmotor");
     const QString reportFile = motorType == QLatin1String("Spindle") ? QStringLiteral("spnspecs.rpt")
                                : linear                              ? QStringLiteral("linspecs.rpt")
                                : gearmotor                           ? QStringLiteral("gearmotr.rpt")
                                                                      : QStringLiteral("mtrspecs.rpt");
-    const QString specsName = linear ? QStringLiteral("frmLinearMotorSpecs") : QStringLiteral("frmMotorSpecs");
-
+    const dao::Value id = motor.Get(QStringLiteral("lngMotorID"));
     ReportSection section(reportFile, QStringLiteral("systems.mdb"));
-    section.criteria = QStringLiteral("Motors.lngMotorID = ") +
-                       QString::number(row::Long(motor, QStringLiteral("lngMotorID"), -1));
+    section.criteria = QStringLiteral("Motors.lngMotorID = ") + QString::number(dao::IsNull(id) ? -1 : dao::ToLong(id));
     section.showModal = true;
-    const QString motorName = row::Text(motor, QStringLiteral("strMName"));
+    const QString motorName = MotorText(motor, "strMName");
     {
         // The dimension window computes its totals from the options chosen in an open motor window; a
         // motor window that is not open has none chosen.
@@ -244,19 +256,41 @@ void MotorSpecsPrint(ReportWindows &windows, const MotorSheetOptions &options, R
                 chosen = windows.RecordWindowUse(QStringLiteral("frmMotorSpecs"))->Property(name).toBool();
             selections.insert(QString::fromLatin1(name), chosen);
         }
+        QVariantMap specsLoad;
+        if (byId) {
+            selections.insert(FiguresMotorId, id);
+            specsLoad.insert(FiguresMotorId, id);
+        }
         const auto dimensions = windows.RecordWindowUse(QStringLiteral("frmMotorDimensions"), selections);
         PictureDelete(MotorPicture);
         // The sheet goes on without a fresh picture.
-        errors::BestEffort(
-            [&] { PictureWrite(dimensions->Picture(QStringLiteral("imgMotorType")), PicturePath(MotorPicture)); });
-        const auto specs = windows.RecordWindowUse(specsName);
+        errors::BestEffort([&] { PictureHold(dimensions->Picture(QStringLiteral("imgMotorType")), MotorPicture); });
+        const auto specs = windows.RecordWindowUse(MotorSpecsWindow(motor), specsLoad);
         SheetValues out(section);
         if (linear)
             LinearLayout(out, *specs, *dimensions, motorName);
         else
-            MotorLayout(out, *specs, *dimensions, motorName, gearmotor, options);
+            MotorLayout(out, *specs, *dimensions, motorName, gearmotor, catalog_lookups::SixStepDataExists(motor),
+                        options);
     }
     CatalogSheetPrint(windows, section, document);
+}
+
+} // namespace
+void MotorSpecsPrint(ReportWindows &windows, const MotorSheetOptions &options, ReportDocument *document)
+{
+    MotorSheetPrint(windows, catalog_lookups::MotorRow::Current(*Databases().tblMotors), false, options, document);
+}
+
+bool MotorSpecsWithoutWindows(ReportWindows &windows, const catalog_lookups::MotorRow &motor)
+{
+    return windows.FiguresWithoutWindow(MotorSpecsWindow(motor)) &&
+           windows.FiguresWithoutWindow(QStringLiteral("frmMotorDimensions"));
+}
+
+void MotorSpecsPrint(ReportWindows &windows, const catalog_lookups::MotorRow &motor, ReportDocument *document)
+{
+    MotorSheetPrint(windows, motor, true, MotorSheetOptions{}, document);
 }
 
 void StepMotorSpecsPrint(ReportWindows &windows, ReportDocument *document)
@@ -269,8 +303,7 @@ void StepMotorSpecsPrint(ReportWindows &windows, ReportDocument *document)
         const auto dimensions = windows.RecordWindowUse(QStringLiteral("frmStepMotorDimensions"));
         PictureDelete(MotorPicture);
         // The sheet goes on without a fresh picture.
-        errors::BestEffort(
-            [&] { PictureWrite(dimensions->Picture(QStringLiteral("imgMotorType")), PicturePath(MotorPicture)); });
+        errors::BestEffort([&] { PictureHold(dimensions->Picture(QStringLiteral("imgMotorType")), MotorPicture); });
         const auto specs = windows.RecordWindowUse(QStringLiteral("frmStepMotorSpecs"));
         SheetValues out(section);
         const auto shown = [&](const RecordWindow &window, const char *name, const char *control) {

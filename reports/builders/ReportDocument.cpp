@@ -4,8 +4,12 @@
 #include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportSection.h"
 #include "reports/builders/ReportWindows.h"
+#include "reports/engine/HeldPictures.h"
 #include "reports/engine/OutputFile.h"
 #include "reports/engine/PDFReport.h"
+#include "reports/engine/RecordSource.h"
+
+#include <QScopeGuard>
 
 namespace reports {
 namespace {
@@ -31,7 +35,7 @@ void Configure(PDFReport &report, const ReportSection &section)
 } // namespace
 
 PdfDocument::PdfDocument(ReportWindows &windows, const QString &fileName)
-    : windows_(windows), owner_(std::make_unique<PDFReport>())
+    : windows_(windows), sources_(std::make_unique<SharedRecordSources>()), owner_(std::make_unique<PDFReport>())
 {
     owner_->setOutputFilename(fileName);
 }
@@ -49,6 +53,8 @@ bool PdfDocument::Begin()
 
 void PdfDocument::Print(const ReportSection &section)
 {
+    // A picture held for the section is in the document once the section is printed.
+    const auto release = qScopeGuard([] { HeldPicturesRelease(); });
     if (failed_)
         return;
     PDFReport report;

@@ -18,7 +18,8 @@
 
 namespace reports {
 class PDFReport;
-}
+class SharedRecordSources;
+} // namespace reports
 
 namespace reports {
 
@@ -55,6 +56,8 @@ public:
 
 private:
     ReportWindows &windows_;
+    // The sections' record sources share one read-only connection to each database file.
+    std::unique_ptr<SharedRecordSources> sources_;
     std::unique_ptr<PDFReport> owner_;
     bool begun_ = false;
     bool failed_ = false;

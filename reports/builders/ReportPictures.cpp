@@ -3,8 +3,8 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/files/WholeFile.h"
 #include "foundation/state/AppState.h"
+#include "reports/engine/HeldPictures.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 
@@ -19,11 +19,21 @@ QImage BlankImage()
     return blank;
 }
 
+// What is written for the image: a blank in place of one that shows nothing.
+QImage Shown(const QImage &image)
+{
+    return image.isNull() || image.width() == 0 || image.height() == 0 ? BlankImage() : image;
+}
+
 } // namespace
 
 QString PicturePath(const QString &fileName) { return Program().AppFolder + fileName; }
 
-void PictureDelete(const QString &fileName) { QFile::remove(PicturePath(fileName)); }
+void PictureDelete(const QString &fileName)
+{
+    HeldPictureRelease(PicturePath(fileName));
+    QFile::remove(PicturePath(fileName));
+}
 
 void PicturesDelete()
 {
@@ -33,7 +43,7 @@ void PicturesDelete()
 
 void PictureWrite(const QImage &image, const QString &path)
 {
-    const QImage picture = image.isNull() || image.width() == 0 || image.height() == 0 ? BlankImage() : image;
+    const QImage picture = Shown(image);
     files::WriteWholeFile(
         path,
         [&](QIODevice &device) {
@@ -43,6 +53,13 @@ void PictureWrite(const QImage &image, const QString &path)
                                        QStringLiteral("PictureWrite"));
         },
         QStringLiteral("PictureWrite"));
+}
+
+void PictureHold(const QImage &image, const QString &fileName)
+{
+    // The PDF writer takes the red, green and blue of each pixel as a bitmap keeps them, so the picture is
+    // placed as its bitmap would be.
+    HeldPictureSet(PicturePath(fileName), Shown(image));
 }
 
 } // namespace reports

@@ -16,7 +16,7 @@ inline const QString ActuatorPicture = QStringLiteral("actuator.bmp"); // cylind
 // The picture's path in the program folder.
 QString PicturePath(const QString &fileName);
 
-// Deletes the picture; a missing file or a failed deletion is no failure.
+// Deletes the picture, the file and one held in memory; a missing file or a failed deletion is no failure.
 void PictureDelete(const QString &fileName);
 
 // Deletes every picture above: a finished document holds its pictures, so none is left in the program folder.
@@ -26,5 +26,10 @@ void PicturesDelete();
 // a small blank bitmap in its place, so the template's Image item always finds a picture. Raises AppError
 // (61, 75) when the file cannot be written.
 void PictureWrite(const QImage &image, const QString &path);
+
+// Hands the picture to the PDF engine in memory under the picture's path, placed as PictureWrite's bitmap
+// would be (a blank for an image that shows nothing), without writing it: for a section that goes to a PDF
+// document only. Held until the picture is deleted or the PDF document has printed its next section.
+void PictureHold(const QImage &image, const QString &fileName);
 
 } // namespace reports

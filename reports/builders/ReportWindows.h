@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -46,6 +47,8 @@ public:
     virtual void Draw(float deratingNm = 0) = 0;
     // The chart as it stands, written as a Windows bitmap.
     virtual void PictureSave(const QString &path) = 0;
+    // The chart as it stands, as the bitmap PictureSave writes reads back; `shownPath` names it in a failure.
+    virtual QImage Picture(const QString &shownPath) = 0;
 };
 
 // A record window in use (specification and dimension windows), read by control names: a control array
@@ -61,6 +64,21 @@ public:
     // The picture a picture control shows; a null image when it shows none.
     virtual QImage Picture(const QString &control) const = 0;
 };
+
+// A record window's figures computed without the window, for a builder that asks for the window while it
+// is not open: whether they stand for the window as it would load now (else it loads hidden), and the
+// figures, made from the properties the window would be given before its load. Figures of a catalog
+// record are of the current row of its recordset, or of the row FiguresMotorId names.
+struct RecordFigures {
+    std::function<bool()> standForWindow;
+    std::function<std::unique_ptr<RecordWindow>(const QVariantMap &beforeLoad)> make;
+};
+void RecordFiguresRegister(const QString &windowName, RecordFigures figures);
+// The figures registered for the window when they stand for it now, else none.
+std::unique_ptr<RecordWindow> RecordFiguresOf(const QString &windowName, const QVariantMap &beforeLoad);
+bool RecordFiguresStand(const QString &windowName);
+// The motor a motor window's figures are of, by its lngMotorID, in place of the current row of tblMotors.
+inline const QString FiguresMotorId = QStringLiteral("FiguresMotorId");
 
 class ReportWindows {
 public:
@@ -83,10 +101,13 @@ public:
     virtual void CurveFlagsSet(CurveKind kind, const CurveFlags &flags) = 0;
     // The curve window: the open one, or one loaded hidden now (its load draws once).
     virtual std::unique_ptr<CurveWindow> CurveWindowUse(CurveKind kind) = 0;
-    // A record window: the open one as it stands, or one loaded hidden now from the current row of its
-    // recordset, with these properties set before its load.
+    // A record window: the open one as it stands, or its figures without the window where they stand for
+    // it, or one loaded hidden now from the current row of its recordset, with these properties set before
+    // its load.
     virtual std::unique_ptr<RecordWindow> RecordWindowUse(const QString &windowName,
                                                           const QVariantMap &beforeLoad = {}) = 0;
+    // RecordWindowUse gives the window's figures without the window (it is not open and they stand for it).
+    virtual bool FiguresWithoutWindow(const QString &windowName) { return false; }
 };
 
 } // namespace reports

@@ -6,6 +6,7 @@
 #include "platform/pdf/PdfWriter.h"
 #include "platform/ui/Dialogs.h"
 #include "common/files/ShellDocumentOpen.h"
+#include "reports/engine/HeldPictures.h"
 #include "reports/engine/RecordSource.h"
 #include "reports/engine/ReportSurface.h"
 #include "reports/engine/TemplateText.h"
@@ -79,6 +80,11 @@ public:
     }
     bool PictureOpen(const QString &file) override
     {
+        held_ = reports::HeldPicture(file);
+        if (held_) {
+            pictureSize_ = held_->size();
+            return true;
+        }
         QImageReader reader(file);
         pictureSize_ = reader.size();
         if (!reader.canRead() || !pictureSize_.isValid())
@@ -95,7 +101,10 @@ public:
         // area instead of running off the page.
         const double height = std::min(picture.Height, picture.Width / aspect);
         try {
-            Document().DrawImage(picture.File, report_.x_, report_.y_, height * aspect, height);
+            if (held_)
+                Document().DrawPicture(*held_, picture.File, report_.x_, report_.y_, height * aspect, height);
+            else
+                Document().DrawImage(picture.File, report_.x_, report_.y_, height * aspect, height);
             if (reports::DrawnBoxesCollected())
                 Drawn(reports::DrawnBox::Kind::Picture, picture.File, report_.x_, report_.y_, height * aspect, height);
         } catch (const errors::AppError &) {
@@ -126,6 +135,7 @@ private:
 
     PDFReport &report_;
     QSize pictureSize_;
+    const QImage *held_ = nullptr; // the picture last opened, when it is held in memory
     int run_ = reports::DrawnBoxesNextRun();
     bool bold_ = false;
     double fontSize_ = 0;

@@ -34,17 +34,54 @@ QString ComposeQuery(const QString &select, const QString &criteria, const QStri
     return query;
 }
 
+namespace {
+
+SharedRecordSources *&Sharing()
+{
+    static SharedRecordSources *sharing = nullptr;
+    return sharing;
+}
+
+// Read-only: a template or a caller's criteria select records but never change a database.
+std::shared_ptr<dao::Database> OpenReadOnly(const QString &path)
+{
+    return dao::Database::Open(path, dao::OpenMode::Shared, true);
+}
+
+} // namespace
+
 void OpenRecordSource(const QString &databaseFileName, const QString &query, const QVariantList &parameters,
-                      std::unique_ptr<dao::Database> &database, std::unique_ptr<dao::Recordset> &recordset)
+                      std::shared_ptr<dao::Database> &database, std::unique_ptr<dao::Recordset> &recordset)
 {
     recordset.reset();
     database.reset();
     if (databaseFileName.isEmpty())
         return;
-    // Read-only, one statement, outside values bound: a template or a caller's criteria select
-    // records but never change a database.
-    database = dao::Database::Open(ProgramFilePath(databaseFileName), dao::OpenMode::Shared, true);
+    const QString path = ProgramFilePath(databaseFileName);
+    database = Sharing() ? Sharing()->Open(path) : OpenReadOnly(path);
+    // One statement, outside values bound.
     recordset = database->OpenRecordset(query, dao::RecordsetType::Snapshot, parameters);
+}
+
+SharedRecordSources::SharedRecordSources()
+{
+    if (!Sharing())
+        Sharing() = this;
+}
+
+SharedRecordSources::~SharedRecordSources()
+{
+    if (Sharing() == this)
+        Sharing() = nullptr;
+}
+
+std::shared_ptr<dao::Database> SharedRecordSources::Open(const QString &path)
+{
+    for (const auto &[openPath, database] : open_)
+        if (openPath == path)
+            return database;
+    open_.emplace_back(path, OpenReadOnly(path));
+    return open_.back().second;
 }
 
 void ShowReportError(int textNumber, const QString &extra, const errors::AppError &error)

@@ -5,6 +5,8 @@
 #include <QVariantList>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class AppError;
 namespace dao {
@@ -28,7 +30,23 @@ QString ComposeQuery(const QString &select, const QString &criteria, const QStri
 // placeholders; an empty database name means no record source (both stay empty). Raises the
 // database's errors (a missing file, bad SQL, a second statement).
 void OpenRecordSource(const QString &databaseFileName, const QString &query, const QVariantList &parameters,
-                      std::unique_ptr<dao::Database> &database, std::unique_ptr<dao::Recordset> &recordset);
+                      std::shared_ptr<dao::Database> &database, std::unique_ptr<dao::Recordset> &recordset);
+
+// While one lives, the record sources opened on one database file share one read-only connection instead
+// of each opening its own: a document of several sections opens each file once. Every record source still
+// reads the rows as they are when it is opened. One at a time; the connections close with it.
+class SharedRecordSources {
+public:
+    SharedRecordSources();
+    ~SharedRecordSources();
+    SharedRecordSources(const SharedRecordSources &) = delete;
+    SharedRecordSources &operator=(const SharedRecordSources &) = delete;
+
+    std::shared_ptr<dao::Database> Open(const QString &path);
+
+private:
+    std::vector<std::pair<QString, std::shared_ptr<dao::Database>>> open_;
+};
 
 // The message of a failed report step: the step's text by number, `extra`, a line break, the error
 // number, a blank and the description, titled "Error".

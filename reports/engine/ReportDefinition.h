@@ -53,7 +53,7 @@ public:
     StyleSheet Styles;
     reports::Margins Margins;
     PageSections Sections;
-    std::unique_ptr<dao::Database> Database;
+    std::shared_ptr<dao::Database> Database;
     std::unique_ptr<dao::Recordset> Records; // none without a record source
 
 private:

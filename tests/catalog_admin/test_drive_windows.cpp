@@ -6,6 +6,7 @@
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/texts/Pictures.h"
+#include "catalog_admin/records/DriveFigures.h"
 #include "catalog_admin/windows/records/frmAmpSpecs.h"
 #include "CatalogAdminFixture.h"
 #include "WindowDriving.h"
@@ -107,6 +108,51 @@ TEST_F(DriveTest, ShowsTheDriveInTheUsersUnitsWithItsDriveTypeAndFrame)
         letters << Control<QComboBox>("cmbAmpFrameType")->itemText(i);
     EXPECT_EQ(letters.join(""), "ABCDEFGHIJKLMNORSUVWXYZ");
     EXPECT_FALSE(Flags().DataChanged);
+}
+
+// The drive sheet reads the drive window's figures without the window: the texts, rows and outline the window
+// shows when it loads, for servo drives of two types and a step drive, with and without a default unit.
+TEST_F(DriveTest, TheFiguresWithoutTheWindowAreTheWindows)
+{
+    const auto shownText = [this](const char *name, int index) {
+        QWidget *control = Element<QWidget>(window.get(), name, index);
+        if (auto *box = qobject_cast<QLineEdit *>(control))
+            return box->text();
+        return qobject_cast<QLabel *>(control)->text();
+    };
+    Add("Amps", {{"lngAmpID", 5}, {"strAmpName", "VD-5"}, {"strDriveType", "q"}}); // no type, a frame without outline
+    const std::pair<AmpVariant, int> drives[] = {
+        {AmpVariant::Servo, 3}, {AmpVariant::Servo, 7}, {AmpVariant::Servo, 5}, {AmpVariant::Step, 40}};
+    for (const bool defaults : {true, false}) {
+        if (!defaults)
+            settings::SaveSetting("Default Units 440", "Linear Displacement", QString());
+        for (const auto &drive : drives) {
+            const AmpVariant variant = drive.first;
+            const int id = drive.second;
+            Open(variant, id);
+            const catalog_admin::DriveFigures figures(variant == AmpVariant::Step);
+            const auto same = [&](const char *name, int index) {
+                if (!name)
+                    return;
+                const QString control = catalog_admin::ControlName(name, index);
+                EXPECT_EQ(figures.Text(control), shownText(name, index)) << id << " " << qPrintable(control);
+                EXPECT_EQ(figures.Shown(control), !Element<QWidget>(window.get(), name, index)->isHidden())
+                    << id << " " << qPrintable(control);
+            };
+            std::vector<catalog_admin::RecordRow> rows(catalog_admin::DriveSizeRows.begin(),
+                                                       catalog_admin::DriveSizeRows.end());
+            rows.push_back(catalog_admin::DriveWeightRow);
+            if (variant == AmpVariant::Servo)
+                rows.insert(rows.end(), {catalog_admin::DriveI30MinRow, catalog_admin::DriveDcRow});
+            for (const auto &row : rows) {
+                same(row.captionName, row.captionIndex);
+                same(row.valueName, row.valueIndex);
+                same(row.unitsName, row.unitsIndex);
+            }
+            same("txtAmpName", -1);
+            EXPECT_EQ(figures.Picture("imgAmpSize"), Control<QLabel>("imgAmpSize")->pixmap().toImage()) << id;
+        }
+    }
 }
 
 TEST_F(DriveTest, UsersReadADataSheetAndChangeOnlyTheShownUnit)

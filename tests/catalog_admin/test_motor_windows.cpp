@@ -6,6 +6,10 @@
 #include "common/windows/binding/PopupMenu.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/texts/Pictures.h"
+#include "catalog_lookups/MotorRow.h"
+#include "catalog_admin/records/MotorDimensionFigures.h"
+#include "catalog_admin/records/MotorSpecFigures.h"
+#include "catalog_admin/records/MotorSpecRows.h"
 #include "catalog_admin/windows/records/frmLinearMotorSpecs.h"
 #include "catalog_admin/windows/records/frmMotorDimensions.h"
 #include "catalog_admin/windows/records/frmMotorSpecs.h"
@@ -169,6 +173,59 @@ TEST_F(MotorTest, TheKindDecidesLayoutCaptionsAndOptionBlock)
     OpenMotor(4); // "hju" does not, but a DC motor does
     EXPECT_TRUE(motor->SuppressFilterOptions());
     EXPECT_EQ(Element<QLabel>(motor.get(), "frmSinusoidal")->text(), "DC Commutation");
+}
+
+// The motor sheet reads the motor window's figures without the window: every caption, value and unit and
+// the options as the window shows them when it loads, for each kind of motor, with and without a default unit.
+TEST_F(MotorTest, TheFiguresWithoutTheWindowAreTheWindows)
+{
+    const auto shownText = [this](const char *name, int index) {
+        QWidget *control = Element<QWidget>(motor.get(), name, index);
+        if (auto *box = qobject_cast<QLineEdit *>(control))
+            return box->text();
+        return qobject_cast<QLabel *>(control)->text();
+    };
+    for (const int defaults : {0, 1, 2}) { // the fixture's stored units, torques in oz-in, no default units
+        if (defaults == 1)
+            settings::SaveSetting("Default Units 440", "Torque", fixtures::UnitCode("oz-in"));
+        if (defaults == 2) {
+            for (const char *type : {"Torque", "Inertia", "Mass", "Rotary Speed", "Power"})
+                settings::SaveSetting("Default Units 440", type, QString());
+        }
+        for (int id = 1; id <= 5; ++id) {
+            OpenMotor(id);
+            const catalog_admin::MotorSpecFigures figures(catalog_lookups::MotorRow::Current(*Databases().tblMotors));
+            const auto same = [&](const char *name, int index) {
+                if (!name)
+                    return;
+                EXPECT_EQ(figures.Text(catalog_admin::ControlName(name, index)), shownText(name, index))
+                    << "motor " << id << " " << name << "(" << index << ") defaults " << defaults;
+            };
+            const auto sameRow = [&](const catalog_admin::RecordRow &row) {
+                same(row.captionName, row.captionIndex);
+                same(row.valueName, row.valueIndex);
+                same(row.unitsName, row.unitsIndex);
+            };
+            for (const auto &row : catalog_admin::MotorTopRows)
+                sameRow(row);
+            for (const auto &row : catalog_admin::MotorElectricalRows) {
+                sameRow(row.main);
+                same(row.sixBox, -1);
+                same(row.sixUnitsName, row.sixUnitsIndex);
+            }
+            for (const auto &rows : {catalog_admin::MotorLowerRows, catalog_admin::MotorDeratingRows})
+                for (const auto &row : rows)
+                    sameRow(row);
+            sameRow(catalog_admin::MotorAltTempRow);
+            for (const char *name : {"frmSinusoidal", "frm6Step", "txtMName"})
+                same(name, -1);
+            for (const char *property :
+                 {"BrakeSelected", "ShaftSealSelected", "ResolverSelected", "SinEncSelected", "IncEncSelected",
+                  "TFXSelected", "BissSinEncSelected", "FeedbackSelected", "DeratingsActive", "AltTempPresent",
+                  "AltTemp", "TotalMotorJ", "TotalMotorWeight"})
+                EXPECT_EQ(figures.Property(property), motor->property(property)) << "motor " << id << " " << property;
+        }
+    }
 }
 
 TEST_F(MotorTest, TheOptionSheetChoosesDevicesAndShowsTheTotals)
@@ -395,6 +452,39 @@ TEST_F(DimensionTest, FrameCodesSetDrawingCaptionsRowsAndTitle)
     EXPECT_EQ(Frames()->currentIndex(), -1);
     EXPECT_TRUE(Element<QLabel>(window.get(), "imgMotorType")->pixmap().isNull());
     EXPECT_EQ(window->windowTitle(), "Motor dimensions");
+}
+
+// The motor sheet reads the dimensions without the window: the same texts, rows and drawing as the window
+// loaded for the same motor and options, with and without a default unit.
+TEST_F(DimensionTest, TheFiguresWithoutTheWindowAreTheWindows)
+{
+    const struct {
+        int motor;
+        bool brake, sine;
+        const char *lengthUnit; // empty: no default unit saved
+    } cases[] = {{1, false, false, "mm"}, {1, true, true, "in"}, {1, true, false, ""}, {2, false, true, "mm"}};
+    for (const auto &c : cases) {
+        settings::SaveSetting("Default Units 440", "Linear Displacement",
+                              *c.lengthUnit ? fixtures::UnitCode(c.lengthUnit) : QString());
+        Databases().tblMotors->Seek("=", {c.motor});
+        OpenDimensions(c.brake, c.sine);
+        const catalog_admin::MotorDimensionFigures figures(catalog_lookups::MotorRow::Current(*Databases().tblMotors),
+                                                           {c.brake, c.sine, false});
+        for (int row = 0; row < catalog_admin::DimensionRows; ++row) {
+            const QString caption = row == 1 ? QStringLiteral("Label1(1)")
+                                             : QString::fromLatin1(catalog_admin::MotorDimensionCaptionNames[row]);
+            QLabel *shown = row == 1 ? Element<QLabel>(window.get(), "Label1", 1)
+                                     : Element<QLabel>(window.get(), catalog_admin::MotorDimensionCaptionNames[row]);
+            const QString at = QStringLiteral("motor %1 row %2 unit %3").arg(c.motor).arg(row).arg(c.lengthUnit);
+            EXPECT_EQ(figures.Text(caption), shown->text()) << qPrintable(at);
+            EXPECT_EQ(figures.Shown(caption), !shown->isHidden()) << qPrintable(at);
+            EXPECT_EQ(figures.Text(QStringLiteral("txtMotorSizes(%1)").arg(row)), Size(row)->text()) << qPrintable(at);
+            EXPECT_EQ(figures.Text(QStringLiteral("cmbUnits(%1)").arg(row)),
+                      Element<QLabel>(window.get(), "cmbUnits", row)->text())
+                << qPrintable(at);
+        }
+        EXPECT_EQ(figures.Picture("imgMotorType"), Element<QLabel>(window.get(), "imgMotorType")->pixmap().toImage());
+    }
 }
 
 TEST_F(DimensionTest, ATypedBaseIsSavedAndPassingThroughChangesNothing)

@@ -5,6 +5,7 @@
 #include "platform/dao/Recordset.h"
 #include "database/Databases.h"
 #include "curves/logic/CurveDataSets.h"
+#include "curves/logic/MotorDeratings.h"
 #include "curves/logic/SystemCurveRows.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
@@ -149,6 +150,34 @@ TEST_F(CurveDataSetsTest, ASystemsRowsAreReadInOrderWithoutMovingTheSharedTable)
     // Whoever had the shared recordset on a row still has it there.
     EXPECT_EQ(peak.Bookmark(), before);
     EXPECT_EQ(dao::ToLong(peak.Get("SystemID")), 4);
+}
+
+TEST_F(CurveDataSetsTest, AMotorsDeratingsAreReadWithoutMovingTheSharedTable)
+{
+    dao::Database &db = *Databases().dbSystems;
+    fixtures::AddRow(db, "Motors",
+                     {{"lngMotorID", 7},
+                      {"sngBrakeDerate100C", 0.25},
+                      {"sngEncodDerate100C", 0.5},
+                      {"sngBrakeEncodDerate100C", 0.75}});
+    fixtures::AddRow(db, "Motors", {{"lngMotorID", 8}});
+    dao::Recordset &motors = *Databases().tblMotors;
+    motors.SetIndex("MotorID");
+    motors.Seek("=", {8});
+    ASSERT_FALSE(motors.NoMatch());
+    const qint64 before = motors.Bookmark();
+
+    const std::optional<curves::MotorDeratings> given = curves::MotorDeratingsOf(motors, 7);
+    ASSERT_TRUE(given);
+    EXPECT_EQ(given->brake, 0.25f);
+    EXPECT_EQ(given->encoder, 0.5f);
+    EXPECT_EQ(given->brakeEncoder, 0.75f);
+    const std::optional<curves::MotorDeratings> none = curves::MotorDeratingsOf(motors, 8);
+    ASSERT_TRUE(none) << "Null figures are no deratings";
+    EXPECT_EQ(none->brake + none->encoder + none->brakeEncoder, 0.0f);
+    EXPECT_FALSE(curves::MotorDeratingsOf(motors, 9));
+    EXPECT_EQ(motors.Bookmark(), before);
+    EXPECT_EQ(dao::ToLong(motors.Get("lngMotorID")), 8);
 }
 
 TEST_F(CurveDataSetsTest, TheAlternateTemperatureOfASystem)

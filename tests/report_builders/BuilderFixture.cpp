@@ -4,6 +4,8 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "database/Databases.h"
+#include "reports/builders/ReportPictures.h"
+#include "reports/engine/HeldPictures.h"
 #include "reports/setup/ReportSetup.h"
 #include "fixtures/Rows.h"
 
@@ -211,6 +213,9 @@ void BuilderFixture::DutyCycleProfile(float percent)
         {true, percent, mechId});
 }
 
-bool BuilderFixture::PictureExists(const QString &name) const { return QFile::exists(folder.File(name)); }
+bool BuilderFixture::PictureExists(const QString &name) const
+{
+    return QFile::exists(folder.File(name)) || reports::HeldPicture(reports::PicturePath(name));
+}
 
 } // namespace reportbuilderstest

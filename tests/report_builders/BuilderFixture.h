@@ -38,6 +38,7 @@ protected:
     void DutyCycleProfile(float percent);
     // The mechanism and project rows current again, as a window would leave them.
     void MechanismCurrent();
+    // The picture was written to the program folder or is held for the PDF engine.
     bool PictureExists(const QString &name) const;
 
     QTemporaryDir settingsFolder;

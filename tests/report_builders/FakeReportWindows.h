@@ -27,6 +27,7 @@ public:
     bool CustomMode() const override { return false; }
     void Draw(float deratingNm) override;
     void PictureSave(const QString &path) override;
+    QImage Picture(const QString &shownPath) override;
 
 private:
     FakeReportWindows &owner_;
@@ -117,6 +118,7 @@ public:
 
     bool confirm = true;
     bool failPictureSave = false;
+    QImage chartPicture; // what a curve window's chart shows (none: an empty picture)
     QStringList log;
     QSet<QString> loaded;
     std::map<reports::CurveKind, reports::CurveFlags> curveFlags;
@@ -153,6 +155,14 @@ inline void FakeCurveWindow::PictureSave(const QString &path)
         throw errors::AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error"));
     owner_.log << QStringLiteral("Save ") + reports::CurveWindowName(kind_);
     reports::PictureWrite(QImage(), path);
+}
+
+inline QImage FakeCurveWindow::Picture(const QString &)
+{
+    if (owner_.failPictureSave)
+        throw errors::AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error"));
+    owner_.log << QStringLiteral("Save ") + reports::CurveWindowName(kind_);
+    return owner_.chartPicture;
 }
 
 inline FakeRecordWindow::FakeRecordWindow(FakeReportWindows &owner, QString name, bool loadedHere)

@@ -37,14 +37,12 @@ public:
     void DrawImage(const QString &file, double x, double y, double w, double h) override
     {
         real_.DrawImage(file, x, y, w, h);
-        images << file;
-        const QImage image(file);
-        bool oneColour = true;
-        for (int row = 0; row < image.height() && oneColour; ++row)
-            for (int column = 0; column < image.width() && oneColour; ++column)
-                oneColour = image.pixel(column, row) == image.pixel(0, 0);
-        if (oneColour)
-            blankImages << file;
+        Watch(QImage(file), file);
+    }
+    void DrawPicture(const QImage &picture, const QString &name, double x, double y, double w, double h) override
+    {
+        real_.DrawPicture(picture, name, x, y, w, h);
+        Watch(picture, name);
     }
 
     // The titles of the sections, in order (the templates print them in 16 pt), each once.
@@ -88,6 +86,18 @@ public:
     QString path_;
 
 private:
+    // Notes a drawn picture by its name, and as blank when it has one colour only.
+    void Watch(const QImage &image, const QString &name)
+    {
+        images << name;
+        bool oneColour = true;
+        for (int row = 0; row < image.height() && oneColour; ++row)
+            for (int column = 0; column < image.width() && oneColour; ++column)
+                oneColour = image.pixel(column, row) == image.pixel(0, 0);
+        if (oneColour)
+            blankImages << name;
+    }
+
     double size_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportSection.h"
 #include "reports/builders/SystemRows.h"
+#include "reports/engine/HeldPictures.h"
 #include "reports/engine/OutputFile.h"
 #include "BuilderFixture.h"
 #include "FakeReportWindows.h"
@@ -15,6 +16,7 @@
 #include "TeeWriter.h"
 
 #include <QFile>
+#include <QImage>
 
 using namespace reportbuilderstest;
 using reports::CurveKind;
@@ -173,9 +175,10 @@ TEST_F(CatalogSheets, CurveSheetOfAPowerSpeedSystemTouchesNoWindowAndOneWithoutI
     reports::NTSpecsPrint(windows, &document);
     EXPECT_EQ(document.sections.size(), 1u);
     EXPECT_TRUE(windows.log.isEmpty());
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(old.readAll().startsWith("BM")) << "the old picture gives way to a blank one";
-    old.close();
+    EXPECT_FALSE(old.exists()) << "the old picture gives way to a blank one";
+    const QImage *blank = reports::HeldPicture(reports::PicturePath(reports::CurvePicture));
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->pixel(0, 0), qRgb(255, 255, 255));
 
     document.sections.clear();
     CatalogSet(QStringLiteral("Systems"), QStringLiteral("SystemID"), kServoSystem, {{"SystemTypeID", 9999}});
@@ -442,6 +445,19 @@ TEST_F(CatalogDocument, HoldsTheSheetsOfTheSystemsKindInOrder)
     }
     EXPECT_EQ(opened.Requests().size(), 3);
     EXPECT_TRUE(windows.loaded.isEmpty());
+}
+
+TEST_F(CatalogDocument, ThePicturesGoToTheDocumentInMemoryAndNoneIsLeft)
+{
+    EXPECT_TRUE(Print(1003, false));
+    ASSERT_TRUE(writer);
+    for (const QString &picture :
+         {reports::MotorPicture, reports::AmpPicture, reports::ActuatorPicture, reports::CurvePicture}) {
+        const QString path = folder.File(picture);
+        EXPECT_TRUE(writer->images.contains(path)) << path.toStdString();
+        EXPECT_FALSE(QFile::exists(path)) << "no bitmap written: " << path.toStdString();
+        EXPECT_EQ(reports::HeldPicture(path), nullptr) << "released once its section is printed";
+    }
 }
 
 TEST_F(CatalogDocument, ADocumentHeldOpenOrADriveMissingPrintsNothing)

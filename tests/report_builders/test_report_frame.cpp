@@ -1,11 +1,15 @@
 // The frame every builder shares: named values, the open-file test, the document and the pictures.
 #include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "reports/RecordingWriter.h"
 #include "reports/builders/ReportDocument.h"
 #include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportSection.h"
+#include "reports/engine/HeldPictures.h"
 #include "reports/engine/OutputFile.h"
+#include "reports/engine/RecordSource.h"
 #include "BuilderFixture.h"
 #include "FakeReportWindows.h"
 #include "fixtures/DiskLimit.h"
@@ -188,6 +192,58 @@ TEST_F(ReportFrame, AFinishedDocumentIsWrittenAndOpened)
     EXPECT_TRUE(written.read(5) == "%PDF-");
     ASSERT_EQ(opened.Requests().size(), 1);
     EXPECT_TRUE(opened.Requests()[0].endsWith(QStringLiteral("MechResults.PDF")));
+}
+
+TEST_F(ReportFrame, TheSectionsOfADocumentShareAConnectionThatReadsTheRowsAsTheyAreNow)
+{
+    const QString query = QStringLiteral("SELECT SystemName FROM Systems WHERE SystemID = 106");
+    const auto read = [&](std::shared_ptr<dao::Database> &database) {
+        std::unique_ptr<dao::Recordset> rows;
+        reports::OpenRecordSource(QStringLiteral("systems.mdb"), query, {}, database, rows);
+        return dao::ToText(rows->Get(QStringLiteral("SystemName")));
+    };
+    std::shared_ptr<dao::Database> alone, again;
+    read(alone);
+    read(again);
+    EXPECT_NE(alone, again) << "without a document each record source opens its own";
+
+    std::shared_ptr<dao::Database> first, second;
+    {
+        reports::SharedRecordSources document;
+        EXPECT_EQ(read(first), QStringLiteral("VX-08-1-H / VD-G2 230 V"));
+        CatalogSet(QStringLiteral("Systems"), QStringLiteral("SystemID"), 106,
+                   {{"SystemName", QStringLiteral("Renamed")}});
+        EXPECT_EQ(read(second), QStringLiteral("Renamed")) << "a later section reads the row as changed since";
+        EXPECT_EQ(first, second);
+    }
+    EXPECT_EQ(first.use_count(), 2) << "only the sections' own handles are left";
+}
+
+TEST_F(ReportFrame, AHeldPictureIsPlacedAsItsWrittenBitmapWouldBe)
+{
+    QImage translucent(5, 3, QImage::Format_ARGB32);
+    translucent.fill(qRgba(200, 100, 50, 128));
+    QImage premultiplied = translucent.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage rgb(7, 2, QImage::Format_RGB32);
+    rgb.fill(qRgb(1, 2, 3));
+    rgb.setPixel(6, 1, qRgb(250, 128, 7));
+    QImage indexed(4, 4, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgba(10, 20, 30, 255), qRgba(90, 80, 70, 100)});
+    indexed.fill(1);
+    const QImage images[] = {QImage(),      rgb,     translucent,
+                             premultiplied, indexed, rgb.convertToFormat(QImage::Format_RGB888)};
+    for (const QImage &image : images) {
+        reports::PictureWrite(image, reports::PicturePath(reports::AmpPicture));
+        const QImage written(folder.File(reports::AmpPicture), "BMP");
+        reports::PictureHold(image, reports::AmpPicture);
+        const QImage *held = reports::HeldPicture(reports::PicturePath(reports::AmpPicture));
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(held->convertToFormat(QImage::Format_RGB888), written.convertToFormat(QImage::Format_RGB888))
+            << image.format();
+    }
+    reports::PictureDelete(reports::AmpPicture);
+    EXPECT_EQ(reports::HeldPicture(reports::PicturePath(reports::AmpPicture)), nullptr);
+    EXPECT_FALSE(PictureExists(reports::AmpPicture));
 }
 
 TEST_F(ReportFrame, APictureThatShowsNothingIsWrittenAsASmallBlankBitmap)

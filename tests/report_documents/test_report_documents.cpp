@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <map>
 #include <tuple>
@@ -308,10 +309,49 @@ TEST_F(ReportDocuments, CatalogDocumentsOfThreeKinds)
         ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
 }
 
+// The catalog document reads a servo system's motor by its identifier: the motor sheet is the system's
+// motor's, and the shared Motors recordset stays on the row it stood on (its first seek would build the key
+// list of every motor). No motor or drive window is loaded for it.
+TEST_F(ReportDocuments, TheCatalogDocumentLeavesTheMotorsWhereTheyStand)
+{
+    database::SharedDatabases &d = Databases();
+    d.tblSystems->SetIndex(QStringLiteral("Primary"));
+    d.tblSystems->Seek(QStringLiteral("="), {kServoSystem});
+    ASSERT_FALSE(d.tblSystems->NoMatch());
+    const std::int32_t systemMotor = dao::ToLong(d.tblSystems->Get(QStringLiteral("MotorID")));
+    const std::int32_t otherMotor = systemMotor == 58 ? 6 : 58;
+    d.tblMotors->SetIndex(QStringLiteral("MotorID"));
+    d.tblMotors->Seek(QStringLiteral("="), {systemMotor});
+    ASSERT_FALSE(d.tblMotors->NoMatch());
+    const QString motorName = dao::ToText(d.tblMotors->Get(QStringLiteral("strMName")));
+    d.tblMotors->Seek(QStringLiteral("="), {otherMotor});
+    ASSERT_FALSE(d.tblMotors->NoMatch());
+
+    // Nor are the motor and drive windows loaded: their figures are read without them.
+    std::vector<std::unique_ptr<ui::ScopedWindowFactory>> noWindows;
+    for (const char *window : {"frmMotorSpecs", "frmMotorDimensions", "frmAmpSpecs"})
+        noWindows.push_back(
+            std::make_unique<ui::ScopedWindowFactory>(QString::fromLatin1(window), [](QWidget *) { return nullptr; }));
+    Current().CurrentSystemID = kServoSystem;
+    Current().CurrentSystemName = reports::SystemNameOf(kServoSystem, false);
+    writer.reset();
+    reports::ProgramReportWindows windows(nullptr);
+    EXPECT_TRUE(reports::PrintFullSpecs(windows, false));
+    ASSERT_TRUE(writer);
+    EXPECT_TRUE(writer->Texts().contains(motorName + QLatin1Char(' ') + En(2205)))
+        << writer->Texts().join(u'|').toStdString();
+    EXPECT_EQ(dao::ToLong(d.tblMotors->Get(QStringLiteral("lngMotorID"))), otherMotor);
+    for (const ui::ShownBox &box : dialogs.Shown())
+        ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
+}
+
 // A print button's sheet that fails is reported under the sheet's name; the button's window is not told that
 // the command is missing, and no document is left behind.
 TEST_F(ReportDocuments, ASheetThatFailsIsReportedUnderItsName)
 {
+    // In developer mode the sheet reads the drive window itself, which cannot be made here.
+    Flags().DeveloperMode = true;
+    const auto userMode = qScopeGuard([] { Flags().DeveloperMode = false; });
     ui::ScopedWindowFactory noDriveWindow(QStringLiteral("frmAmpSpecs"), [](QWidget *) { return nullptr; });
     std::vector<error_dialog::ReportedError> reported;
     error_dialog::ExpectErrorReport(dialogs, reported);

@@ -28,6 +28,10 @@ public:
     {
         real_.DrawImage(file, x, y, w, h);
     }
+    void DrawPicture(const QImage &picture, const QString &name, double x, double y, double w, double h) override
+    {
+        real_.DrawPicture(picture, name, x, y, w, h);
+    }
 
 protected:
     pdf::HaruPdfWriter real_;

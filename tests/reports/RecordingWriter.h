@@ -83,6 +83,10 @@ public:
     {
         images.push_back({pages_, file, x, y, w, h});
     }
+    void DrawPicture(const QImage &, const QString &name, double x, double y, double w, double h) override
+    {
+        images.push_back({pages_, name, x, y, w, h});
+    }
 
     // The drawn texts, in order.
     QStringList Texts() const

@@ -6,6 +6,8 @@
 //     {"Label1", 12, 2221, {}, "txtValue", 12, "Field=sngIc;Format=#0.0###;Default=0.0;", "Label1", 13, 2222, {}, {}}
 // and the window's controls are made in the rows' order, which is the binding order (the last control
 // bound to a field is the one a save writes).
+#include "catalog_admin/records/RecordRow.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,20 +30,7 @@ class Recordset;
 
 namespace record_controls {
 
-struct Row {
-    const char *captionName = nullptr; // nullptr: no caption
-    int captionIndex = -1;
-    std::int32_t captionText = 0; // string-table text ("RC"), or 0 for `fixedCaption`
-    const char *fixedCaption = nullptr;
-    const char *valueName = nullptr; // the value box
-    int valueIndex = -1;
-    const char *valueTag = "";
-    const char *unitsName = nullptr; // nullptr: no units label
-    int unitsIndex = -1;
-    std::int32_t unitsText = 0;       // a fixed units label's text ("RC")
-    const char *unitsFixed = nullptr; // a fixed units label's text without a number
-    const char *unitsTag = nullptr;   // a units label that names its value box and unit type
-};
+using Row = catalog_admin::RecordRow;
 
 // The controls one row made (any of them may be null).
 struct MadeRow {

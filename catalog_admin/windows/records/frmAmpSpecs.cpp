@@ -11,6 +11,7 @@
 #include "common/windows/texts/FormCaptions.h"
 #include "common/windows/texts/Pictures.h"
 #include "database/Databases.h"
+#include "catalog_admin/records/DriveFigures.h"
 #include "catalog_admin/records/FrameOutlines.h"
 #include "catalog_admin/systems/CatalogEditState.h"
 #include "catalog_admin/windows/records/RecordControls.h"
@@ -54,59 +55,10 @@ const Row kServoCurrents[] = {
     {"Label1", 16, 1316, {}, "txtHumidity", -1, "Field=strHumidity;", "Label2", 16, 1312},
     {"Label1", 15, 1315, {}, "txtAmpSpec", 16, "Field=sngFormFactor;Format=#0.0###;", "Label2", 15, 1311},
     {"Label1", 17, 1313, {}, "txtAmpSpec", 17, "Field=sngIntDiss;Format=#0.0##;", "Label2", 17, 0, "watts"},
-    {"Label1",
-     33,
-     1433,
-     {},
-     "txtAmpSize",
-     3,
-     "Field=sngWAm;Digits=3;StoredUnits=kg(m);UnitsControl=cmbUnits;UnitsControlIndex=3;",
-     "cmbUnits",
-     3,
-     0,
-     {},
-     "UnitType=Mass;ValueControl=txtAmpSize;ValueControlIndex=3;"},
+    DriveWeightRow,
     {"Label1", 19, 1314, {}, "txtIndStd", -1, "Field=strIndStd;"},
     {"Label1", 3, 1328, {}, "txtAmpSpec", 3, "Field=sngRegW;Format=#0.0##;", "Label2", 3, 0, "watts"},
     {"Label1", 4, 1327, {}, "txtAmpSpec", 4, "Field=sngRegR;Format=#0.0##;", "Label2", 4, 1322},
-};
-const Row kSizes[] = {
-    {"Label1",
-     30,
-     1435,
-     {},
-     "txtAmpSize",
-     0,
-     "Field=sngDh;Digits=3;StoredUnits=mm;UnitsControl=cmbUnits;UnitsControlIndex=0;",
-     "cmbUnits",
-     0,
-     0,
-     {},
-     "UnitType=Linear Displacement;ValueControl=txtAmpSize;ValueControlIndex=0;"},
-    {"Label1",
-     31,
-     1436,
-     {},
-     "txtAmpSize",
-     1,
-     "Field=sngDw;Digits=3;StoredUnits=mm;UnitsControl=cmbUnits;UnitsControlIndex=1;",
-     "cmbUnits",
-     1,
-     0,
-     {},
-     "UnitType=Linear Displacement;ValueControl=txtAmpSize;ValueControlIndex=1;"},
-    {"Label1",
-     32,
-     1437,
-     {},
-     "txtAmpSize",
-     2,
-     "Field=sngDd;Digits=3;StoredUnits=mm;UnitsControl=cmbUnits;UnitsControlIndex=2;",
-     "cmbUnits",
-     2,
-     0,
-     {},
-     "UnitType=Linear Displacement;ValueControl=txtAmpSize;ValueControlIndex=2;"},
 };
 
 // The step drive's rows in binding order, and where each goes on the screen (grid row).
@@ -117,19 +69,7 @@ struct StepRow {
 const StepRow kStepValues[] = {
     {{"Label1", 19, 1314, {}, "txtIndStd", -1, "Field=strIndStd;"}, 9},
     {{"Label1", 17, 1313, {}, "txtAmpSpec", 17, "Field=strIntDiss;Format=#0.0##;", "Label2", 17, 0, "watts"}, 7},
-    {{"Label1",
-      33,
-      1433,
-      {},
-      "txtAmpSize",
-      3,
-      "Field=sngWAm;Digits=3;StoredUnits=kg(m);UnitsControl=cmbUnits;UnitsControlIndex=3;",
-      "cmbUnits",
-      3,
-      0,
-      {},
-      "UnitType=Mass;ValueControl=txtAmpSize;ValueControlIndex=3;"},
-     8},
+    {DriveWeightRow, 8},
     {{"Label1", 18, 1318, {}, "txtStorageTemp", -1, "Field=strStorageTemp;", "lblStorageTemp", -1, 1317}, 5},
     {{"Label1", 20, 1320, {}, "txtOpTemp", -1, "Field=strOpTemp;", "lblOperatingTemp", -1, 1319}, 4},
     {{"Label1", 16, 1316, {}, "txtHumidity", -1, "Field=strHumidity;", "Label2", 16, 1312}, 6},
@@ -213,13 +153,10 @@ void frmAmpSpecs::BuildServo()
     for (const Row &r : kServoValues)
         record_controls::MakeRow(this, values, row++, 0, r);
     // The 30-minute and the continuous current share one place; the drive type shows one of them.
-    const auto i30 = record_controls::MakeRow(
-        this, values, row, 0,
-        {"lblI30Min", -1, 1332, {}, "txtI30Min", -1, "Field=sngI30Min;Format=0.0;", "Label2", 34, 1334});
+    const auto i30 = record_controls::MakeRow(this, values, row, 0, DriveI30MinRow);
     lblI30Min_ = i30.caption;
     txtI30Min_ = i30.value;
-    const auto dc = record_controls::MakeRow(this, values, row++, 0,
-                                             {"lblDC", -1, 1333, {}, "txtDc", -1, "Field=sngDc;Format=#0.0##;"});
+    const auto dc = record_controls::MakeRow(this, values, row++, 0, DriveDcRow);
     lblDC_ = dc.caption;
     txtDc_ = dc.value;
     lblI30Min_->setVisible(false);
@@ -233,7 +170,7 @@ void frmAmpSpecs::BuildServo()
     imgAmpSize_->setAlignment(Qt::AlignCenter);
     imgAmpSize_->setPixmap(NamedPicture(QStringLiteral("amp_default")));
     int sizeRow = 0;
-    for (const Row &r : kSizes)
+    for (const Row &r : DriveSizeRows)
         record_controls::MakeRow(this, sizes, sizeRow++, 0, r);
     BuildCommon(values, sizes);
 }
@@ -250,7 +187,7 @@ void frmAmpSpecs::BuildStep()
     SetTag(cmbAmpFrameType_, QStringLiteral("List=strDriveType;"));
     auto *sizes = new QGridLayout;
     for (int i = 2; i >= 0; --i) // bound depth first; shown height first
-        record_controls::MakeRow(this, sizes, i, 0, kSizes[i]);
+        record_controls::MakeRow(this, sizes, i, 0, DriveSizeRows[i]);
     txtAmpName_ = record_controls::MakeBox(this, "txtAmpName", -1, QStringLiteral("Field=strAmpName;"));
     lblAmpFrameType_ = record_controls::MakeLabel(this, "lblAmpFrameType", -1, 0);
     lblAmpFrameType_->setWordWrap(true);
@@ -369,17 +306,11 @@ void frmAmpSpecs::DriveTypeRule()
 {
     if (!cmbAmpType_)
         return;
-    const QString type = cmbAmpType_->currentText();
-    if (type == QLatin1String("DUNMORIVAL")) {
-        lblI30Min_->setVisible(true);
-        txtI30Min_->setVisible(true);
-        lblDC_->setVisible(false);
-        txtDc_->setVisible(false);
-    } else if (type == QLatin1String("Servo") || type == QLatin1String("Stepper")) {
-        lblI30Min_->setVisible(false);
-        txtI30Min_->setVisible(false);
-        lblDC_->setVisible(true);
-        txtDc_->setVisible(true);
+    if (const auto thirtyMinutes = ThirtyMinuteCurrentShown(cmbAmpType_->currentText())) {
+        lblI30Min_->setVisible(*thirtyMinutes);
+        txtI30Min_->setVisible(*thirtyMinutes);
+        lblDC_->setVisible(!*thirtyMinutes);
+        txtDc_->setVisible(!*thirtyMinutes);
     }
 }
 
@@ -413,7 +344,7 @@ void frmAmpSpecs::Load()
                     label->setText(DegreesText());
             const QSignalBlocker block(cmbAmpType_);
             cmbAmpType_->clear();
-            cmbAmpType_->addItems({QStringLiteral("Servo"), QStringLiteral("Stepper"), QStringLiteral("DUNMORIVAL")});
+            cmbAmpType_->addItems(DriveTypes());
             cmbAmpType_->setCurrentIndex(-1);
         }
         protocol_->ShowStoredUnits();

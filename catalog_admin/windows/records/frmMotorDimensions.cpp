@@ -14,6 +14,7 @@
 #include "common/windows/texts/Pictures.h"
 #include "database/Databases.h"
 #include "catalog_admin/records/DimensionTotals.h"
+#include "catalog_admin/records/MotorDimensionFigures.h"
 #include "catalog_admin/systems/CatalogEditState.h"
 #include "catalog_admin/windows/records/RecordControls.h"
 #include "catalog_admin/windows/records/SpecProtocol.h"
@@ -94,7 +95,7 @@ VariantSpec SpecOf(FrameFamily family)
                 1394,
                 {},
                 QStringLiteral("strMFrameType"),
-                4,
+                MotorDimensionDigits,
                 {},
                 {QStringLiteral("sngDIm"), {}, {}, QStringLiteral("sngLes"), {}},
                 {},
@@ -179,13 +180,6 @@ QPixmap DrawingOf(const catalog_admin::Drawing &drawing)
     return drawing.number ? NumberedPicture(drawing.number) : NamedPicture(drawing.name);
 }
 
-QString CaptionText(const catalog_admin::Caption &caption)
-{
-    return caption.text ? texts::LoadLanguageString(caption.text) : caption.fixed;
-}
-
-const char *const kCaptionNames[] = {"lblMotorDia", "Label1", "lblShaftDia", "lblShaftLength", "lblMotorWeight"};
-const std::int32_t kMotorCaptions[] = {1404, 1403, 1402, 1401, 1396};
 
 } // namespace
 
@@ -230,8 +224,9 @@ void frmMotorDimensions::BuildControls()
                           .arg(row);
         if (!motorTotal && !field.isEmpty())
             tag.prepend(QStringLiteral("Field=%1;").arg(field));
-        const std::int32_t text = IsMotorFamily(variant_) ? kMotorCaptions[row] : 0;
-        captions_[row] = record_controls::MakeLabel(this, kCaptionNames[row], row == 1 ? 1 : -1, text, spec.rows[row]);
+        const std::int32_t text = IsMotorFamily(variant_) ? MotorDimensionCaptionTexts[row] : 0;
+        captions_[row] = record_controls::MakeLabel(this, MotorDimensionCaptionNames[row], row == 1 ? 1 : -1, text,
+                                                    spec.rows[row]);
         boxes_[row] = record_controls::MakeBox(this, "txtMotorSizes", row, tag);
         units_[row] = record_controls::MakeLabel(this, "cmbUnits", row, 0);
         SetTag(units_[row], QStringLiteral("UnitType=%1;ValueControl=txtMotorSizes;ValueControlIndex=%2;")
@@ -440,9 +435,8 @@ catalog_admin::MotorDimensionParts Parts(QLabel *const labels[7])
 void frmMotorDimensions::ShowTotal(int row, float total)
 {
     QLineEdit *box = boxes_[row];
-    const float shown = units::ValueConvert(total, tags::TagValue(box, QStringLiteral("StoredUnits")),
-                                            units_[row]->text());
-    box->setText(format::SigDigsFormat(shown, binding::DigitCount(tags::TagValue(box, QStringLiteral("Digits")))));
+    box->setText(catalog_admin::TotalText(total, tags::TagValue(box, QStringLiteral("StoredUnits")),
+                                          units_[row]->text(), tags::TagValue(box, QStringLiteral("Digits"))));
 }
 
 bool frmMotorDimensions::MotorLengthCalc()

@@ -18,6 +18,8 @@
 #include "database/Databases.h"
 #include "database/RecordHelpers.h"
 #include "catalog_lookups/CatalogLookups.h"
+#include "catalog_admin/records/MotorSpecFigures.h"
+#include "catalog_admin/records/MotorSpecRows.h"
 #include "catalog_admin/systems/CatalogEditState.h"
 #include "catalog_admin/windows/records/RecordControls.h"
 #include "catalog_admin/windows/records/SpecProtocol.h"
@@ -46,286 +48,6 @@ namespace {
 
 dao::Recordset &Motors() { return *Databases().tblMotors; }
 
-#define QUANTITY(field, stored, units, extra)                                                                          \
-    "Field=" field ";StoredUnits=" stored ";UnitsControl=cmbUnits;UnitsControlIndex=" #units ";" extra
-#define UNITS(type, box, index) "UnitType=" type ";ValueControl=" box ";ValueControlIndex=" #index ";"
-
-// Rows above the electrical block, the electrical rows (left column; the six-step column beside them)
-// and the rows below, in binding order.
-const Row kTopRows[] = {
-    {"Label1",
-     20,
-     2263,
-     {},
-     "txtValue",
-     0,
-     QUANTITY("sngNMax", "RPM", 8, "Digits=3;Default=0.0;"),
-     "cmbUnits",
-     8,
-     0,
-     {},
-     UNITS("Rotary Speed", "txtValue", 0)},
-    {"Label1",
-     21,
-     2245,
-     {},
-     "txtValue",
-     15,
-     QUANTITY("sngRatedPower", "Watts", 7, "Digits=3;Default=0.0;"),
-     "cmbUnits",
-     7,
-     0,
-     {},
-     UNITS("Power", "txtValue", 15)},
-};
-
-struct ElectricalRow {
-    Row main;
-    const char *sixBox;
-    const char *sixTag;
-    const char *sixUnitsName;
-    int sixUnitsIndex;
-    std::int32_t sixUnitsText;
-    const char *sixUnitsTag;
-};
-const ElectricalRow kElectricalRows[] = {
-    {{"Label1",
-      22,
-      2217,
-      {},
-      "txtValue",
-      10,
-      QUANTITY("sngTc", "N-m", 0, "Digits=3;Default=0.0;"),
-      "cmbUnits",
-      0,
-      0,
-      {},
-      UNITS("Torque", "txtValue", 10)},
-     "txtTc6Step",
-     QUANTITY("sngTc6Step", "N-m", 2, "Format=#0.0##;Default=0.0;"),
-     "cmbUnits",
-     2,
-     0,
-     UNITS("Torque", "txtTc6Step", -1)},
-    {{"Label1",
-      23,
-      2220,
-      {},
-      "txtValue",
-      11,
-      QUANTITY("sngTp", "N-m", 1, "Digits=3;Default=0.0;"),
-      "cmbUnits",
-      1,
-      0,
-      {},
-      UNITS("Torque", "txtValue", 11)},
-     "txtTp6Step",
-     QUANTITY("sngTp6Step", "N-m", 3, "Format=#0.0##;Default=0.0;"),
-     "cmbUnits",
-     3,
-     0,
-     UNITS("Torque", "txtTp6Step", -1)},
-    {{"Label1", 24, 2221, {}, "txtValue", 12, "Field=sngIc;Format=#0.0###;Default=0.0;", "Label1", 12, 2222},
-     "txtIc6Step",
-     "Field=sngIc6Step;Format=#0.0##;Default=0.0;",
-     "Label1",
-     14,
-     2234,
-     nullptr},
-    {{"Label1", 25, 2216, {}, "txtValue", 4, "Field=sngIp;Format=#0.0##;Default=0.0;", "Label1", 45, 2215},
-     "txtIp6Step",
-     "Field=sngIp6Step;Format=#0.0##;Default=0.0;",
-     "Label1",
-     47,
-     2228,
-     nullptr},
-    {{"Label1",
-      26,
-      2223,
-      {},
-      "txtValue",
-      13,
-      QUANTITY("sngKt", "N-m/A", 27, "Digits=3;Default=0.0;"),
-      "cmbUnits",
-      27,
-      0,
-      {},
-      UNITS("Torque Constant", "txtValue", 13)},
-     "txtKt6Step",
-     QUANTITY("sngKt6Step", "N-m/A", 9, "Format=#0.0###;Default=0.0;"),
-     "cmbUnits",
-     9,
-     0,
-     UNITS("Torque Constant", "txtKt6Step", -1)},
-    {{"Label1",
-      27,
-      2224,
-      {},
-      "txtValue",
-      14,
-      QUANTITY("sngKb", "V/kRPM", 28, "Digits=3;Default=0.0;"),
-      "cmbUnits",
-      28,
-      0,
-      {},
-      UNITS("Rotary BEMF Constant", "txtValue", 14)},
-     "txtKb6Step",
-     QUANTITY("sngKb6Step", "V/kRPM", 10, "Format=#0.0##;Default=0.0;"),
-     "cmbUnits",
-     10,
-     0,
-     UNITS("Rotary BEMF Constant", "txtKb6Step", -1)},
-};
-
-const Row kLowerRows[] = {
-    {"Label1",
-     42,
-     2243,
-     {},
-     "txtAmbientTemp",
-     -1,
-     "Field=sngAmbientTemp;Format=#0.0##;Default=0.0;",
-     "Label1",
-     43,
-     2242},
-    {"Label1", 28, 2259, {}, "txtValue", 3, "Field=sngRm;Format=#0.0##;Default=0.0;", "Label1", 29, 2255},
-    {"Label1",
-     30,
-     2252,
-     {},
-     "txtValue",
-     5,
-     QUANTITY("sngInductance", "mH", 11, "Digits=3;Default=0.0;"),
-     "cmbUnits",
-     11,
-     0,
-     {},
-     UNITS("Inductance", "txtValue", 5)},
-    {"Label1",
-     18,
-     2260,
-     {},
-     "txtValue",
-     1,
-     QUANTITY("sngJm", "kg-m^2", 5, "Digits=3;Default=0.0;"),
-     "cmbUnits",
-     5,
-     0,
-     {},
-     UNITS("Inertia", "txtValue", 1)},
-    {"Label1", 31, 2241, {}, "txtValue", 17, "Field=intPoleCount;Format=#0;Default=0;"},
-    {"Label1",
-     34,
-     2249,
-     {},
-     "txtValue",
-     2,
-     QUANTITY("", "kg(m)", 6, "Digits=3;Default=0.0;"),
-     "cmbUnits",
-     6,
-     0,
-     {},
-     UNITS("Mass", "txtValue", 2)},
-    {"Label1",
-     35,
-     2257,
-     {},
-     "txtValue",
-     6,
-     QUANTITY("sngTf", "N-m", 4, "Digits=3;Default=0.0;"),
-     "cmbUnits",
-     4,
-     0,
-     {},
-     UNITS("Torque", "txtValue", 6)},
-    {"Label1",
-     36,
-     2251,
-     {},
-     "txtValue",
-     7,
-     QUANTITY("sngDamping", "N-m/kRPM", 12, "Digits=3;Default=0.0;"),
-     "cmbUnits",
-     12,
-     0,
-     {},
-     UNITS("Viscous Damping", "txtValue", 7)},
-    {"Label1", 33, 2258, {}, "txtValue", 8, "Field=sngTCT;", "Label1", 32, 2253},
-    {"Label1", 38, 2250, {}, "txtValue", 9, "Field=sngTempRise;Format=#0.0##;", "Label1", 37, 2246},
-    {"Label1",
-     4,
-     0,
-     "Shaft seal friction:",
-     "txtValue",
-     16,
-     QUANTITY("sngStSlFric", "N-m", 13, "Format=#0.0##;"),
-     "cmbUnits",
-     13,
-     0,
-     {},
-     UNITS("Torque", "txtValue", 16)},
-    {"Label1",
-     3,
-     0,
-     "Brake torque:",
-     "txtValue",
-     19,
-     QUANTITY("sngBrakeTorque", "N-m", 14, "Format=#0.0##;"),
-     "cmbUnits",
-     14,
-     0,
-     {},
-     UNITS("Torque", "txtValue", 19)},
-    {"Label1", 7, 0, "Gearhead type:", "txtGearheadType", -1, "Field=strGearheadFamily;"},
-    {"Label1", 8, 0, "Gearhead ratio:", "txtValue", 22, "Field=sngGearRatio;Format=#0.00;Default=1.0;"},
-    {"Label1", 5, 0, "Gearhead backlash:", "txtValue", 21, "Field=sngBacklash;Format=#0.0##;Default=0.0;", "Label1", 9,
-     0, "arc-min"},
-    {"Label1", 39, 2247, {}, "txtIndStd", -1, "Field=strIndStd;"},
-    {"Label1", 40, 2256, {}, "txtIpStd", -1, "Field=strIpStd;"},
-    {"Label1", 48, 2240, {}, "txtValue", 18, "Field=sngHeatF;Format=#0.0##;Default=0.0;"},
-};
-
-const Row kDeratingRows[] = {
-    {"lblBrakeDeratingCaption",
-     -1,
-     0,
-     "Brake:",
-     "txtBrakeDerate100C",
-     -1,
-     QUANTITY("sngBrakeDerate100C", "N-m", 15, "Format=#0.0##;Default=0.0;"),
-     "cmbUnits",
-     15,
-     0,
-     {},
-     UNITS("Torque", "txtBrakeDerate100C", -1)},
-    {"lblEncoderDeratingCaption",
-     -1,
-     0,
-     "Encoder:",
-     "txtEncoderDerate100C",
-     -1,
-     QUANTITY("sngEncodDerate100C", "N-m", 16, "Format=#0.0##;Default=0.0;"),
-     "cmbUnits",
-     16,
-     0,
-     {},
-     UNITS("Torque", "txtEncoderDerate100C", -1)},
-    {"lblBrakeEncoderDeratingCaption",
-     -1,
-     0,
-     "Brake w/ encoder:",
-     "txtBrakeEncoderDerate100C",
-     -1,
-     QUANTITY("sngBrakeEncodDerate100C", "N-m", 17, "Format=#0.0##;Default=0.0;"),
-     "cmbUnits",
-     17,
-     0,
-     {},
-     UNITS("Torque", "txtBrakeEncoderDerate100C", -1)},
-};
-
-#undef QUANTITY
-#undef UNITS
 
 const char *const kDeviceCaptions[] = {"Resolver", "Incremental Encoder", "Endat Sine Encoder", "Trellis Feedback",
                                        "BiSS Sine Encoder"};
@@ -350,9 +72,9 @@ QString TotalText(float total, QLineEdit *box, QWidget *window)
 {
     QWidget *units = record_controls::Element(window, "cmbUnits",
                                               tags::TagValue(box, QStringLiteral("UnitsControlIndex")).toInt());
-    const float shown = units::ValueConvert(total, tags::TagValue(box, QStringLiteral("StoredUnits")),
-                                            static_cast<QLabel *>(units)->text());
-    return format::SigDigsFormat(shown, binding::DigitCount(tags::TagValue(box, QStringLiteral("Digits"))));
+    return catalog_admin::TotalText(total, tags::TagValue(box, QStringLiteral("StoredUnits")),
+                                    static_cast<QLabel *>(units)->text(),
+                                    tags::TagValue(box, QStringLiteral("Digits")));
 }
 
 } // namespace
@@ -389,7 +111,7 @@ void frmMotorSpecs::BuildControls()
         grid->addWidget(l, row++, 0, 1, span);
         return l;
     };
-    for (const Row &r : kTopRows)
+    for (const Row &r : MotorTopRows)
         record_controls::MakeRow(this, grid, row++, 0, r);
     frmSinusoidal_ = record_controls::MakeLabel(this, "frmSinusoidal", -1, 0, QStringLiteral("Commutation"));
     frm6Step_ = record_controls::MakeLabel(this, "frm6Step", -1, 2227);
@@ -401,7 +123,7 @@ void frmMotorSpecs::BuildControls()
     grid->addWidget(frmSinusoidal_, row, 1, 1, 2);
     grid->addWidget(frm6Step_, row++, 3, 1, 2);
     int lineIndex = 0;
-    for (const ElectricalRow &e : kElectricalRows) {
+    for (const MotorElectricalRow &e : MotorElectricalRows) {
         record_controls::MakeRow(this, grid, row, 0, e.main);
         auto *six = record_controls::MakeBox(this, e.sixBox, -1, QString::fromUtf8(e.sixTag));
         grid->addWidget(six, row, 3);
@@ -414,7 +136,7 @@ void frmMotorSpecs::BuildControls()
     }
     sixStep_ << frm6Step_;
     rowLines_ << line(22, 5);
-    for (const Row &r : kLowerRows) {
+    for (const Row &r : MotorLowerRows) {
         const auto made = record_controls::MakeRow(this, grid, row++, 0, r);
         const QString box = made.value ? made.value->objectName() : QString();
         const int index = made.value ? made.value->property("index").toInt() : -1;
@@ -470,7 +192,7 @@ void frmMotorSpecs::BuildControls()
     derating->addWidget(deratingHeading, 0, 0, 1, 3);
     deratingBlock_ << deratingHeading;
     for (int i = 0; i < 3; ++i) {
-        const auto made = record_controls::MakeRow(this, derating, i + 1, 0, kDeratingRows[i]);
+        const auto made = record_controls::MakeRow(this, derating, i + 1, 0, MotorDeratingRows[i]);
         deratingCaptions_[i] = made.caption;
         deratingBlock_ << RowOf(made);
         if (i > 0)
@@ -478,20 +200,7 @@ void frmMotorSpecs::BuildControls()
     }
     right->addLayout(derating);
     auto *alt = new QGridLayout;
-    const auto altRow = record_controls::MakeRow(
-        this, alt, 0, 0,
-        {"lblAltTemp",
-         -1,
-         0,
-         "Cont. tq. (stall) @ 80\u00B0C rise:",
-         "txtValue",
-         20,
-         "Field=sngTcAltTemp;Digits=3;StoredUnits=N-m;UnitsControl=cmbUnits;UnitsControlIndex=18;",
-         "cmbUnits",
-         18,
-         0,
-         {},
-         "UnitType=Torque;ValueControl=txtValue;ValueControlIndex=20;"});
+    const auto altRow = record_controls::MakeRow(this, alt, 0, 0, MotorAltTempRow);
     lblAltTemp_ = altRow.caption;
     altTempRow_ = RowOf(altRow);
     right->addLayout(alt);
@@ -643,23 +352,16 @@ void frmMotorSpecs::Load()
         if (!protocol_->Adding()) {
             protocol_->ShowRow(true);
             dao::Recordset &rs = Motors();
-            auto nonZero = [&](const char *field) {
-                return dao::ToSingle(dao::ValueOr(rs.Get(QString::fromLatin1(field)), 0.0f)) != 0.0f;
-            };
-            SetDeratingsActive(false);
-            if (nonZero("sngBrakeDerate100C") || nonZero("sngEncodDerate100C") || nonZero("sngBrakeEncodDerate100C"))
-                SetDeratingsActive(true);
+            const catalog_admin::MotorLoadRules rules = catalog_admin::MotorLoadRulesOf(
+                [&rs](const QString &field) { return rs.Get(field); });
+            SetDeratingsActive(rules.deratingsActive);
             if (txtMName_->text().left(3) == QLatin1String("WTX")) {
                 SetVisible(encoderDeratingRows_, false);
                 chkShaftSeal_->setVisible(false);
             }
-            if (nonZero("sngTcAltTemp")) {
-                SetAltTemp(catalog_admin::AltTempRise(
-                    dao::ToSingle(dao::ValueOr(rs.Get(QStringLiteral("sngAltTemp")), 0.0f))));
-                SetAltTempPresent(true);
-            } else {
-                SetAltTempPresent(false);
-            }
+            if (rules.altTempPresent)
+                SetAltTemp(rules.altTemp);
+            SetAltTempPresent(rules.altTempPresent);
         }
         QApplication::restoreOverrideCursor();
         const bool developer = Flags().DeveloperMode;
@@ -689,22 +391,21 @@ void frmMotorSpecs::KindLayout()
             SetSuppressFilterOptions(false);
             frm6Step_->setVisible(true);
             SixStepFieldsHide(!catalog_lookups::SixStepDataExists());
-            frmSinusoidal_->setText(texts::LoadLanguageString(2516));
         } else if (kind == QLatin1String("DC Servo")) {
             SetSuppressFilterOptions(true);
             SixStepFieldsHide(true);
-            frmSinusoidal_->setText(texts::LoadLanguageString(2517));
         } else if (gearmotor) {
             SetSuppressFilterOptions(false);
             SixStepFieldsHide(true);
-            frmSinusoidal_->setText(texts::LoadLanguageString(2516));
             chkShaftSeal_->setVisible(false);
         } else {
             SetSuppressFilterOptions(false);
         }
+        if (const auto heading = catalog_admin::CommutationHeadingText(kind))
+            frmSinusoidal_->setText(texts::LoadLanguageString(*heading));
         setWindowTitle(gearmotor ? QStringLiteral("Gearmotor Specifications") : QStringLiteral("Motor Specifications"));
-        weightCaption_->setText(gearmotor ? QStringLiteral("Gearmotor weight:") : texts::LoadLanguageString(2249));
-        inertiaCaption_->setText(gearmotor ? QStringLiteral("Gearmotor inertia:") : texts::LoadLanguageString(2260));
+        weightCaption_->setText(catalog_admin::MotorWeightCaption(gearmotor));
+        inertiaCaption_->setText(catalog_admin::MotorInertiaCaption(gearmotor));
         SetVisible(gearhead_, gearmotor);
         kindLabel_->setText(kind);
     });

@@ -11,16 +11,6 @@
 namespace binding {
 namespace {
 
-bool IsTrue(const dao::Value &value)
-{
-    if (value.typeId() == QMetaType::Bool)
-        return value.toBool();
-    if (value.typeId() == QMetaType::QString)
-        return value.toString().trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-    double number = 0.0;
-    return dao::ParseNumber(value.toString(), &number) && number != 0.0;
-}
-
 bool OptionMatches(QRadioButton *option, const QString &value, bool optionsByRc)
 {
     const QString rc = tags::TagValue(option, QStringLiteral("RC"));
@@ -66,7 +56,7 @@ void Show(QWidget *control, const dao::Value &value, bool optionsByRc)
     case ControlKind::ComboBox: ShowInCombo(qobject_cast<QComboBox *>(control), value); break;
     case ControlKind::CheckBox:
         if (!dao::IsNull(value))
-            SetCheckValue(control, IsTrue(value) ? 1 : 0);
+            SetCheckValue(control, ValueChecks(value) ? 1 : 0);
         break;
     case ControlKind::OptionButton: {
         auto *option = qobject_cast<QRadioButton *>(control);

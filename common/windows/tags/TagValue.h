@@ -6,6 +6,8 @@
 // Given a key, TagValue returns its value (empty when absent). Given a pair "Key=Value", it also
 // rewrites the tag: the old pair is cut out (its ";" with it, which can leave an empty pair behind)
 // and the new pair is appended last, without a closing ";". The old value is returned.
+#include "common/binding/TagText.h"
+
 #include <QString>
 
 class QObject;
@@ -18,8 +20,6 @@ namespace tags {
 QString TagValue(QObject *object, const QString &keyOrPair);
 QString TagValue(QTreeWidgetItem *item, const QString &keyOrPair);
 QString TagValue(QListWidgetItem *item, const QString &keyOrPair);
-
-// The same on a tag text held elsewhere; `tag` is rewritten when a pair is given.
-QString TagValueIn(QString &tag, const QString &keyOrPair);
+// On a tag text held elsewhere: TagValueIn (common/binding/TagText.h).
 
 } // namespace tags

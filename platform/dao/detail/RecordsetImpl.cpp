@@ -245,10 +245,12 @@ void RecordsetImpl::ReloadTable()
     QStringList keyNames;
     for (int f : keyFields_)
         keyNames << QuoteName(tableFields_[f].Name);
-    const QString sql = QStringLiteral("SELECT rowid%1 FROM %2 ORDER BY rowid")
-                            .arg(keyNames.isEmpty() ? QString()
-                                                    : QStringLiteral(", ") + keyNames.join(QLatin1String(", ")),
-                                 QuoteName(table_));
+    // With an index the rows are sorted below by key and rowid, so they are read in any order: SQLite then
+    // reads the key and rowid from the index instead of every page of the table.
+    const QString sql =
+        keyNames.isEmpty()
+            ? QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(QuoteName(table_))
+            : QStringLiteral("SELECT rowid, %1 FROM %2").arg(keyNames.join(QLatin1String(", ")), QuoteName(table_));
     Statement stmt(Conn().Prepare(sql));
     while (Conn().Step(stmt, sql)) {
         Entry e{sqlite3_column_int64(stmt, 0), {}};

@@ -112,6 +112,10 @@ public:
     }
 
     void PictureSave(const QString &path) override { curves::ChartPictureSave(FrameOf(hold_.Window()).Chart(), path); }
+    QImage Picture(const QString &shownPath) override
+    {
+        return curves::ChartPicture(FrameOf(hold_.Window()).Chart(), shownPath);
+    }
 
 private:
     CurveKind kind_;
@@ -241,6 +245,11 @@ void ProgramReportWindows::ProfilePictureSave(bool dutyCycle, const QString &pat
 
 bool ProgramReportWindows::IsLoaded(const QString &windowName) { return LoadedWindow(windowName) != nullptr; }
 
+bool ProgramReportWindows::FiguresWithoutWindow(const QString &windowName)
+{
+    return !LoadedWindow(windowName) && RecordFiguresStand(windowName);
+}
+
 void ProgramReportWindows::CurveFlagsSet(CurveKind kind, const CurveFlags &flags)
 {
     curves::CurveWindowObject &object = curves::WindowObject(CurveWindowName(kind));
@@ -269,6 +278,8 @@ std::unique_ptr<RecordWindow> ProgramReportWindows::RecordWindowUse(const QStrin
 {
     if (QWidget *open = LoadedWindow(windowName))
         return std::make_unique<ProgramRecordWindow>(open, false);
+    if (auto figures = RecordFiguresOf(windowName, beforeLoad))
+        return figures;
     return std::make_unique<ProgramRecordWindow>(WindowMake(windowName, beforeLoad), true);
 }
 

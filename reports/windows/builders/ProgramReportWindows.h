@@ -26,6 +26,7 @@ public:
     void CurveFlagsSet(CurveKind kind, const CurveFlags &flags) override;
     std::unique_ptr<CurveWindow> CurveWindowUse(CurveKind kind) override;
     std::unique_ptr<RecordWindow> RecordWindowUse(const QString &windowName, const QVariantMap &beforeLoad) override;
+    bool FiguresWithoutWindow(const QString &windowName) override;
 
 private:
     QPointer<QWidget> caller_;
