@@ -185,7 +185,9 @@ TEST_F(MotorTest, TheFiguresWithoutTheWindowAreTheWindows)
             return box->text();
         return qobject_cast<QLabel *>(control)->text();
     };
-    for (const int defaults : {0, 1, 2}) { // the fixture's stored units, torques in oz-in, no default units
+    // The fixture's stored units, torques in oz-in, no default units, and the last again in German.
+    for (const int defaults : {0, 1, 2, 3}) {
+        Flags().LanguageOffset = defaults == 3 ? 20000 : 0;
         if (defaults == 1)
             settings::SaveSetting("Default Units 440", "Torque", fixtures::UnitCode("oz-in"));
         if (defaults == 2) {
@@ -226,6 +228,7 @@ TEST_F(MotorTest, TheFiguresWithoutTheWindowAreTheWindows)
                 EXPECT_EQ(figures.Property(property), motor->property(property)) << "motor " << id << " " << property;
         }
     }
+    Flags().LanguageOffset = 0;
 }
 
 TEST_F(MotorTest, TheOptionSheetChoosesDevicesAndShowsTheTotals)
