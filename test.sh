@@ -19,4 +19,6 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDI
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_BUILD_TESTS=ON -DQV_BUILD_BENCH=ON >/dev/null
 cmake --build "$build_dir" -j "$jobs"
-ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
+# One test more than cores: part of many tests' time is waiting (for the disk, as every database write is
+# synced, and for an X server or window manager), and a waiting test leaves its core to the next one.
+ctest --test-dir "$build_dir" --output-on-failure -j "$((jobs + 1))"
