@@ -256,6 +256,22 @@ function(qv_write_layer_manifest)
   endif()
 endfunction()
 
+# The tests' temporary files (their program folders, databases and settings) lie in memory where the system
+# has a tmpfs of some size at /dev/shm: every database write is synced, and on a disk many tests spent much
+# of their time waiting for those syncs. -DQV_TEST_TMPDIR= leaves the tests the system's temporary folder.
+if(NOT DEFINED QV_TEST_TMPDIR)
+  set(qv_test_tmpdir "")
+  if(IS_DIRECTORY /dev/shm)
+    execute_process(COMMAND df -Pk /dev/shm OUTPUT_VARIABLE qv_shm ERROR_QUIET RESULT_VARIABLE qv_shm_failed)
+    if(NOT qv_shm_failed AND qv_shm MATCHES "\n[^ ]+ +[0-9]+ +[0-9]+ +([0-9]+)")
+      if(CMAKE_MATCH_1 GREATER 2097152) # 2 GiB free: many tests run at once
+        set(qv_test_tmpdir /dev/shm)
+      endif()
+    endif()
+  endif()
+  set(QV_TEST_TMPDIR "${qv_test_tmpdir}" CACHE PATH "Folder for the tests' temporary files (empty: the system's)")
+endif()
+
 # qv_add_test_shards(name [SHARDS n] [SIDE_BY_SIDE k] COMMAND ... [ENVIRONMENT ...] [PROPERTIES ...]): a
 # GoogleTest program as n CTest tests <name>_<i>of<n>, each running every n-th case (GoogleTest's
 # GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX), so that CTest runs the parts of a long test side by side; one
@@ -266,6 +282,9 @@ function(qv_add_test_shards name)
   cmake_parse_arguments(ARG "" "SHARDS;SIDE_BY_SIDE" "COMMAND;ENVIRONMENT;PROPERTIES" ${ARGN})
   if(ARG_SIDE_BY_SIDE GREATER 1)
     set(ARG_COMMAND sh ${PROJECT_SOURCE_DIR}/tests/support/side_by_side.sh ${ARG_SIDE_BY_SIDE} ${ARG_COMMAND})
+  endif()
+  if(QV_TEST_TMPDIR)
+    list(PREPEND ARG_ENVIRONMENT TMPDIR=${QV_TEST_TMPDIR})
   endif()
   if(NOT ARG_SHARDS OR ARG_SHARDS EQUAL 1)
     add_test(NAME ${name} COMMAND ${ARG_COMMAND})
