@@ -143,6 +143,22 @@ function(qv_use_pch target kind)
   endif()
 endfunction()
 
+# Qt's meta-object compiler runs without the include paths (cmake/moc_without_includes.sh says why): a
+# script in the build folder hands it to that script with the path of Qt's moc.
+function(qv_moc_without_includes target)
+  get_property(wrapper GLOBAL PROPERTY QV_MOC_WRAPPER)
+  if(NOT wrapper)
+    get_target_property(moc Qt6::moc LOCATION)
+    set(wrapper ${CMAKE_BINARY_DIR}/moc_without_includes)
+    file(CONFIGURE OUTPUT ${wrapper}
+      CONTENT "#!/bin/sh\nexec sh \"${PROJECT_SOURCE_DIR}/cmake/moc_without_includes.sh\" \"${moc}\" \"$@\"\n")
+    file(CHMOD ${wrapper} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+      WORLD_EXECUTE)
+    set_property(GLOBAL PROPERTY QV_MOC_WRAPPER ${wrapper})
+  endif()
+  set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${wrapper})
+endfunction()
+
 # Qt's meta-object compiler runs only for targets that declare Q_OBJECT (or Q_GADGET, Q_NAMESPACE) in a
 # listed header or in the header beside a listed .cpp; the others skip the generator step. A target whose
 # only such header is found some other way sets AUTOMOC ON itself.
@@ -163,6 +179,7 @@ function(qv_automoc target)
         file(STRINGS ${candidate} declares REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
         if(declares)
           set_target_properties(${target} PROPERTIES AUTOMOC ON)
+          qv_moc_without_includes(${target})
           return()
         endif()
       endif()
