@@ -7,6 +7,9 @@ scripts/install-deps.sh
 build_dir=build/release
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/quarveltonix-ccache}
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+# The compiler's own list of included files instead of a second run of the preprocessor to look a file up:
+# on a miss (a new clone, an edited header) that run cost a sixth of each compile.
+export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
 # Paths relative to the checkout, so every clone and worktree shares one compiler cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCH=OFF >/dev/null

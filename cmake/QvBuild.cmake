@@ -143,6 +143,22 @@ function(qv_use_pch target kind)
   endif()
 endfunction()
 
+# Qt's meta-object compiler runs without the include paths (cmake/moc_without_includes.sh says why): a
+# script in the build folder hands it to that script with the path of Qt's moc.
+function(qv_moc_without_includes target)
+  get_property(wrapper GLOBAL PROPERTY QV_MOC_WRAPPER)
+  if(NOT wrapper)
+    get_target_property(moc Qt6::moc LOCATION)
+    set(wrapper ${CMAKE_BINARY_DIR}/moc_without_includes)
+    file(CONFIGURE OUTPUT ${wrapper}
+      CONTENT "#!/bin/sh\nexec sh \"${PROJECT_SOURCE_DIR}/cmake/moc_without_includes.sh\" \"${moc}\" \"$@\"\n")
+    file(CHMOD ${wrapper} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+      WORLD_EXECUTE)
+    set_property(GLOBAL PROPERTY QV_MOC_WRAPPER ${wrapper})
+  endif()
+  set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${wrapper})
+endfunction()
+
 # Qt's meta-object compiler runs only for targets that declare Q_OBJECT (or Q_GADGET, Q_NAMESPACE) in a
 # listed header or in the header beside a listed .cpp; the others skip the generator step. A target whose
 # only such header is found some other way sets AUTOMOC ON itself.
@@ -163,6 +179,7 @@ function(qv_automoc target)
         file(STRINGS ${candidate} declares REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
         if(declares)
           set_target_properties(${target} PROPERTIES AUTOMOC ON)
+          qv_moc_without_includes(${target})
           return()
         endif()
       endif()
@@ -256,12 +273,36 @@ function(qv_write_layer_manifest)
   endif()
 endfunction()
 
-# qv_add_test_shards(name [SHARDS n] COMMAND ... [ENVIRONMENT ...] [PROPERTIES ...]): a GoogleTest program as
-# n CTest tests <name>_<i>of<n>, each running every n-th case (GoogleTest's GTEST_TOTAL_SHARDS and
-# GTEST_SHARD_INDEX), so that CTest runs the parts of a long test side by side; one test <name> without
-# SHARDS. Every case still runs, in one of the parts.
+# The tests' temporary files (their program folders, databases and settings) lie in memory where the system
+# has a tmpfs of some size at /dev/shm: every database write is synced, and on a disk many tests spent much
+# of their time waiting for those syncs. -DQV_TEST_TMPDIR= leaves the tests the system's temporary folder.
+if(NOT DEFINED QV_TEST_TMPDIR)
+  set(qv_test_tmpdir "")
+  if(IS_DIRECTORY /dev/shm)
+    execute_process(COMMAND df -Pk /dev/shm OUTPUT_VARIABLE qv_shm ERROR_QUIET RESULT_VARIABLE qv_shm_failed)
+    if(NOT qv_shm_failed AND qv_shm MATCHES "\n[^ ]+ +[0-9]+ +[0-9]+ +([0-9]+)")
+      if(CMAKE_MATCH_1 GREATER 2097152) # 2 GiB free: many tests run at once
+        set(qv_test_tmpdir /dev/shm)
+      endif()
+    endif()
+  endif()
+  set(QV_TEST_TMPDIR "${qv_test_tmpdir}" CACHE PATH "Folder for the tests' temporary files (empty: the system's)")
+endif()
+
+# qv_add_test_shards(name [SHARDS n] [SIDE_BY_SIDE k] COMMAND ... [ENVIRONMENT ...] [PROPERTIES ...]): a
+# GoogleTest program as n CTest tests <name>_<i>of<n>, each running every n-th case (GoogleTest's
+# GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX), so that CTest runs the parts of a long test side by side; one
+# test <name> without SHARDS. SIDE_BY_SIDE: each of those tests runs as k processes at once, each with every
+# k-th of its cases (tests/support/side_by_side.sh), for a test that mostly waits: one CTest slot then holds
+# k waits instead of one. Every case still runs, in one of the parts.
 function(qv_add_test_shards name)
-  cmake_parse_arguments(ARG "" "SHARDS" "COMMAND;ENVIRONMENT;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS;SIDE_BY_SIDE" "COMMAND;ENVIRONMENT;PROPERTIES" ${ARGN})
+  if(ARG_SIDE_BY_SIDE GREATER 1)
+    set(ARG_COMMAND sh ${PROJECT_SOURCE_DIR}/tests/support/side_by_side.sh ${ARG_SIDE_BY_SIDE} ${ARG_COMMAND})
+  endif()
+  if(QV_TEST_TMPDIR)
+    list(PREPEND ARG_ENVIRONMENT TMPDIR=${QV_TEST_TMPDIR})
+  endif()
   if(NOT ARG_SHARDS OR ARG_SHARDS EQUAL 1)
     add_test(NAME ${name} COMMAND ${ARG_COMMAND})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" ${ARG_PROPERTIES})
@@ -277,15 +318,17 @@ function(qv_add_test_shards name)
   endforeach()
 endfunction()
 
-# qv_add_gtest(name SOURCES ... [DEPS ...] [SHARDS n] [ENVIRONMENT ...]): one GoogleTest executable
-# registered with CTest (in n parts with SHARDS, qv_add_test_shards); ENVIRONMENT adds to or overrides the
-# variables below.
+# qv_add_gtest(name SOURCES ... [DEPS ...] [SHARDS n] [SIDE_BY_SIDE k] [ENVIRONMENT ...] [PROPERTIES ...]): one
+# GoogleTest executable registered with CTest (in n parts with SHARDS, k processes each with SIDE_BY_SIDE:
+# qv_add_test_shards); ENVIRONMENT adds to or overrides the variables below, PROPERTIES are CTest's. A test
+# of several seconds gives its COST (about its seconds): CTest starts the costliest first, and a new build
+# folder has no times of earlier runs to go by, so a long test started last would hold up the end alone.
 # Window tests need no display: CTest runs every test on Qt's offscreen platform.
 # XVFB: the test runs on the xcb platform on an X server of its own (tests/support/x_display.sh: a real X
 # server, no window manager), for what the offscreen platform cannot show (activation, the close box);
 # TEST_NAME names it in CTest.
 function(qv_add_gtest name)
-  cmake_parse_arguments(ARG "XVFB" "TEST_NAME;SHARDS" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB" "TEST_NAME;SHARDS;SIDE_BY_SIDE" "SOURCES;DEPS;ENVIRONMENT;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
@@ -298,7 +341,7 @@ function(qv_add_gtest name)
   if(ARG_TEST_NAME)
     set(test_name ${ARG_TEST_NAME})
   endif()
-  set(properties TIMEOUT 300)
+  set(properties TIMEOUT 300 ${ARG_PROPERTIES})
   if(ARG_XVFB)
     set(command sh ${PROJECT_SOURCE_DIR}/tests/support/x_display.sh $<TARGET_FILE:${name}>)
     set(platform xcb)
@@ -307,7 +350,7 @@ function(qv_add_gtest name)
     set(command ${name})
     set(platform offscreen)
   endif()
-  qv_add_test_shards(${test_name} SHARDS "${ARG_SHARDS}" COMMAND ${command}
+  qv_add_test_shards(${test_name} SHARDS "${ARG_SHARDS}" SIDE_BY_SIDE "${ARG_SIDE_BY_SIDE}" COMMAND ${command}
     ENVIRONMENT QT_QPA_PLATFORM=${platform} QV_TEST_DATA_DIR=${PROJECT_SOURCE_DIR}/data QV_SOURCE_DIR=${PROJECT_SOURCE_DIR}
                 ${ARG_ENVIRONMENT}
     PROPERTIES ${properties})

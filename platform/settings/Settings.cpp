@@ -122,7 +122,12 @@ void Change(const std::vector<Step> &steps, const QString &procedure)
                  lock.error() == QLockFile::LockFailedError ? QStringLiteral("another program is writing it")
                                                             : kDiskFull,
                  procedure);
+        // The earlier file's size and time, read now: a QFileInfo reads them when first asked, which after
+        // the write below would give the new file's.
         const QFileInfo before(path);
+        const bool existed = before.exists();
+        const qint64 earlierSize = existed ? before.size() : -1;
+        const QDateTime earlierTime = existed ? before.lastModified() : QDateTime();
         const QByteArray earlier = FileBytes(path);
         auto work = ScratchCopy(path, earlier);
         if (!work)
@@ -145,7 +150,7 @@ void Change(const std::vector<Step> &steps, const QString &procedure)
             if (store.status() != QSettings::NoError)
                 Fail(path, QStringLiteral("the file could not be written"), procedure);
             expected = Entries(store);
-            if (!damaged && before.exists() && expected == original)
+            if (!damaged && existed && expected == original)
                 return;
         }
         const QByteArray content = FileBytes(work->fileName());
@@ -173,9 +178,8 @@ void Change(const std::vector<Step> &steps, const QString &procedure)
         // A store of this process may still hold the earlier file's entries under its size and time; a
         // new file of the same size written within the same millisecond gets a later time, so it is read
         // again.
-        if (before.exists() && before.size() == content.size()) {
+        if (existed && earlierSize == content.size()) {
             QFile written(path);
-            const QDateTime earlierTime = before.lastModified();
             if (QFileInfo(path).lastModified() <= earlierTime && written.open(QIODevice::ReadWrite))
                 written.setFileTime(earlierTime.addMSecs(1), QFileDevice::FileModificationTime);
         }

@@ -46,6 +46,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -300,6 +301,19 @@ std::string RectText(const QRect &r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
+// Handles the window system's events for `ms` milliseconds, asleep while none comes (processEvents with a
+// time limit returns at once when nothing is queued, and a loop of it keeps a core busy for the whole wait).
+// Like processEvents, it leaves deferred deletes for the test's own event loop.
+void HandleEventsFor(int ms)
+{
+    QTimer wake;
+    wake.start(ms);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 // Under a window manager a window is framed, placed and sized after show() returns, by events that come
 // back from the window system: the check looks at the window once it is exposed and has kept its frame for
 // a moment, as its user sees it. The offscreen platform settles within show().
@@ -313,7 +327,7 @@ void SettleOnScreen(const QPointer<QWidget> &window)
     unchanged.start();
     QRect frame;
     while (window && waited.elapsed() < 3000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        HandleEventsFor(10);
         const QWidget *top = window->window();
         if (top->frameGeometry() != frame) {
             frame = top->frameGeometry();
@@ -406,7 +420,7 @@ void ExpectCentredOver(const QWidget &window, const QRect &over)
     QElapsedTimer waited;
     waited.start();
     while (window.frameGeometry().width() < window.width() && waited.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        HandleEventsFor(10);
     const QPoint off = KnownFrame(window).center() - over.center();
     EXPECT_LE(std::abs(off.x()), framedLater ? 4 : 1) << window.objectName().toStdString() << " off centre across";
     EXPECT_LE(std::abs(off.y()), framedLater ? 20 : 1) << window.objectName().toStdString() << " off centre down";
@@ -459,7 +473,7 @@ TEST(AboutWindow, IsCentredOverTheMainWindowAndEscapeClosesIt)
             QElapsedTimer waited;
             waited.start();
             while (!about->isActiveWindow() && waited.elapsed() < 2000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                HandleEventsFor(10);
             EXPECT_TRUE(about->isActiveWindow()) << "the About window does not take the focus";
         }
         QWidget *focus = about->focusWidget() ? about->focusWidget() : about.data();
