@@ -9,6 +9,7 @@
 
 #include <hpdf.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace pdf {
@@ -240,30 +241,73 @@ void HaruPdfWriter::DrawLineTo(double x, double y)
 
 namespace {
 
-// The picture's pixels as rows of red, green and blue bytes without padding. A bitmap read from a file is
-// mostly 32-bit RGB: its bytes are taken straight, not through a converted copy of the whole picture.
-QByteArray PackedRgb(const QImage &picture)
-{
-    const QImage rgb = picture.format() == QImage::Format_RGB32 ? picture
-                                                                : picture.convertToFormat(QImage::Format_RGB888);
-    const qsizetype width = rgb.width();
-    QByteArray pixels(width * 3 * rgb.height(), Qt::Uninitialized);
-    char *out = pixels.data();
-    for (int row = 0; row < rgb.height(); ++row) {
-        if (rgb.format() == QImage::Format_RGB888) {
-            std::memcpy(out, rgb.constScanLine(row), static_cast<size_t>(width) * 3);
-            out += width * 3;
-            continue;
+// The picture's pixels as rows of red, green and blue bytes without padding, read by the PDF library a
+// buffer at a time into the image it keeps: no packed copy of the whole picture is made beside it. A bitmap
+// read from a file is mostly 32-bit RGB: its rows are packed one at a time, not through a converted copy.
+class PixelStream {
+public:
+    explicit PixelStream(const QImage &picture)
+        : rgb_(picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB888)),
+          rowBytes_(static_cast<qsizetype>(rgb_.width()) * 3), size_(rowBytes_ * rgb_.height())
+    {}
+
+    // A stream of the PDF library that reads this one; freed with HPDF_Stream_Free.
+    HPDF_Stream Open(HPDF_MMgr memory) { return HPDF_CallbackReader_New(memory, Read, Seek, Tell, Size, this); }
+
+private:
+    static PixelStream &Of(HPDF_Stream stream) { return *static_cast<PixelStream *>(stream->attr); }
+
+    static HPDF_STATUS Read(HPDF_Stream stream, HPDF_BYTE *out, HPDF_UINT *size)
+    {
+        PixelStream &self = Of(stream);
+        HPDF_UINT written = 0;
+        while (written < *size && self.offset_ < self.size_) {
+            const int row = static_cast<int>(self.offset_ / self.rowBytes_);
+            const qsizetype inRow = self.offset_ % self.rowBytes_;
+            const qsizetype count = std::min<qsizetype>(self.rowBytes_ - inRow, *size - written);
+            std::memcpy(out + written, self.Row(row) + inRow, static_cast<size_t>(count));
+            written += static_cast<HPDF_UINT>(count);
+            self.offset_ += count;
         }
-        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(row));
-        for (qsizetype x = 0; x < width; ++x) {
-            *out++ = static_cast<char>(qRed(line[x]));
-            *out++ = static_cast<char>(qGreen(line[x]));
-            *out++ = static_cast<char>(qBlue(line[x]));
-        }
+        *size = written;
+        return self.offset_ < self.size_ ? HPDF_OK : HPDF_STREAM_EOF;
     }
-    return pixels;
-}
+    static HPDF_STATUS Seek(HPDF_Stream stream, HPDF_INT position, HPDF_WhenceMode mode)
+    {
+        PixelStream &self = Of(stream);
+        if (mode != HPDF_SEEK_SET || position < 0 || position > self.size_)
+            return HPDF_INVALID_OPERATION;
+        self.offset_ = position;
+        return HPDF_OK;
+    }
+    static HPDF_INT32 Tell(HPDF_Stream stream) { return static_cast<HPDF_INT32>(Of(stream).offset_); }
+    static HPDF_UINT32 Size(HPDF_Stream stream) { return static_cast<HPDF_UINT32>(Of(stream).size_); }
+
+    const char *Row(int row)
+    {
+        if (rgb_.format() == QImage::Format_RGB888)
+            return reinterpret_cast<const char *>(rgb_.constScanLine(row));
+        if (row != packedRow_) {
+            packed_.resize(rowBytes_);
+            char *out = packed_.data();
+            const auto *line = reinterpret_cast<const QRgb *>(rgb_.constScanLine(row));
+            for (int x = 0; x < rgb_.width(); ++x) {
+                *out++ = static_cast<char>(qRed(line[x]));
+                *out++ = static_cast<char>(qGreen(line[x]));
+                *out++ = static_cast<char>(qBlue(line[x]));
+            }
+            packedRow_ = row;
+        }
+        return packed_.constData();
+    }
+
+    const QImage rgb_;
+    const qsizetype rowBytes_;
+    const qsizetype size_;
+    qsizetype offset_ = 0;
+    QByteArray packed_; // the 32-bit picture's row packedRow_
+    int packedRow_ = -1;
+};
 
 } // namespace
 
@@ -286,11 +330,22 @@ void HaruPdfWriter::DrawPicture(const QImage &picture, const QString &name, doub
         throw errors::AppError(ErrorNumbers::PathFileAccess,
                                QStringLiteral("The picture %1 could not be read.").arg(name),
                                QStringLiteral("DrawImage"));
-    const QByteArray pixels = PackedRgb(picture);
-    HPDF_Image image = HPDF_LoadRawImageFromMem(Doc(doc_), reinterpret_cast<const HPDF_BYTE *>(pixels.constData()),
-                                                static_cast<HPDF_UINT>(picture.width()),
-                                                static_cast<HPDF_UINT>(picture.height()), HPDF_CS_DEVICE_RGB, 8);
+    // The library's loader from memory takes the whole picture packed; its loader from a stream is given
+    // what that one takes from the document (its memory manager, object table and compression for images).
+    PixelStream pixels(picture);
+    const HPDF_Doc doc = Doc(doc_);
+    const HPDF_Stream source = pixels.Open(doc->mmgr);
+    HPDF_Image image = source ? HPDF_Image_LoadRawImage(doc->mmgr, source, doc->xref,
+                                                        static_cast<HPDF_UINT>(picture.width()),
+                                                        static_cast<HPDF_UINT>(picture.height()), HPDF_CS_DEVICE_RGB)
+                              : nullptr;
+    if (source)
+        HPDF_Stream_Free(source);
     ThrowOnError("DrawImage");
+    if (!image)
+        throw WriterError(QStringLiteral("DrawImage: the picture %1 could not be placed.").arg(name));
+    if (doc->compression_mode & HPDF_COMP_IMAGE)
+        image->filter = HPDF_STREAM_FILTER_FLATE_DECODE;
     HPDF_Page_DrawImage(page, image, static_cast<HPDF_REAL>(PageX(x)), static_cast<HPDF_REAL>(PageY(y + height)),
                         static_cast<HPDF_REAL>(width * scale_), static_cast<HPDF_REAL>(height * scale_));
     ThrowOnError("DrawImage");

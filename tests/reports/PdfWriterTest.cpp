@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using pdf::HaruPdfWriter;
@@ -135,6 +137,38 @@ TEST_F(PdfWriterTest, DrawingWithoutOpenPageOrMissingPictureFails)
     EXPECT_THROW(writer->DrawImage(PathOf("missing.bmp"), 0, 0, 1, 1), errors::AppError);
     writer->EndDoc(); // the failures leave the document usable
     EXPECT_EQ(writer->PageCount(), 2);
+}
+
+// A picture is stored as rows of red, green and blue bytes without padding, whatever its format; its rows
+// are wider than four bytes apart and longer together than the library's read buffer.
+TEST_F(PdfWriterTest, PicturesAreStoredAsTheirPackedRgbRows)
+{
+    QImage gradient(601, 40, QImage::Format_RGB32);
+    for (int y = 0; y < gradient.height(); ++y)
+        for (int x = 0; x < gradient.width(); ++x)
+            gradient.setPixel(x, y, qRgb(x % 256, (x + 7 * y) % 256, (3 * y) % 256));
+    const std::vector<QImage::Format> formats = {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_RGB888,
+                                                 QImage::Format_Indexed8};
+    for (const QImage::Format format : formats) {
+        SCOPED_TRACE(static_cast<int>(format));
+        const QImage picture = gradient.convertToFormat(format);
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+        QByteArray expected;
+        for (int y = 0; y < rgb.height(); ++y)
+            expected.append(reinterpret_cast<const char *>(rgb.constScanLine(y)), rgb.width() * 3);
+
+        auto writer = NewInchWriter();
+        const QString path = PathOf("picture.pdf");
+        writer->BeginDoc(path);
+        writer->BeginPage();
+        writer->DrawPicture(picture, QStringLiteral("gradient"), 1.0, 1.0, 6.0, 0.4);
+        writer->EndDoc();
+
+        const QByteArray bytes = Read(path);
+        EXPECT_TRUE(bytes.contains("/Width 601"));
+        EXPECT_TRUE(bytes.contains("/Height 40"));
+        EXPECT_TRUE(bytes.contains(expected));
+    }
 }
 
 TEST_F(PdfWriterTest, MetricsFollowTheFontAndTheScale)
