@@ -6,8 +6,8 @@
 // outside the event loop and then lets a real event loop run, as the program's own loop does between two
 // clicks, so deferred deletes and activation events meet the windows as they meet them in the program.
 //
-// QV_WINDOW_LIFE_ROUNDS sets the number of rounds each of the eight kinds walks (8 by default, which keeps
-// each kind under ten seconds).
+// QV_WINDOW_LIFE_ROUNDS sets the number of rounds (a round walks all eight kinds; 8 by default, which keeps
+// the test under a minute).
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/shell/Desktop.h"
@@ -369,7 +369,7 @@ protected:
     static int Rounds()
     {
         const int rounds = qEnvironmentVariableIntValue("QV_WINDOW_LIFE_ROUNDS");
-        return rounds > 0 ? rounds : 8; // QV_WINDOW_LIFE_ROUNDS=50 walks fifty
+        return rounds > 0 ? rounds : 8; // about 45 s; QV_WINDOW_LIFE_ROUNDS=50 walks fifty (about 4 minutes)
     }
 
     // The one visible window of the program (besides tooltips), which must exist.
@@ -643,13 +643,9 @@ protected:
     std::int32_t projectId_ = 0;
 };
 
-// Each kind walks its rounds in a program of its own, so that CTest runs the kinds side by side.
-class EveryMechanismKind : public WindowLife, public ::testing::WithParamInterface<std::size_t> {};
-
-TEST_P(EveryMechanismKind, RoundAfterRoundWithoutACrashOrAVanishedWindow)
+TEST_F(WindowLife, EveryMechanismKindRoundAfterRoundWithoutACrashOrAVanishedWindow)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under xvfb-run on the xcb platform";
-    const shell::MechanismCommand &kind = MechanismKinds().at(GetParam());
     Do([this] {
         Main().findChild<QAction *>(QStringLiteral("mnuNewProject"))->trigger();
     }); // named by the user's answer
@@ -657,23 +653,22 @@ TEST_P(EveryMechanismKind, RoundAfterRoundWithoutACrashOrAVanishedWindow)
     ASSERT_NE(projectId_, 0);
     Settle();
 
-    std::int32_t saved = -1;
+    std::map<QString, std::int32_t> saved;
     for (int round = 0; round < Rounds() && !HasFatalFailure(); ++round) {
         // The second full round runs in German, whose longer texts make other sizes.
         if (round == 1 || round == kFullRounds)
             Do([this, round] { Main().SetLanguage(round == 1 ? 2 : 0); });
-        saved = Round(kind, saved, round % 2 == 1, round < kFullRounds);
-        ASSERT_NE(VisibleWindow(), nullptr)
-            << "round " << round << ", " << kind.windowName.toStdString() << ": no window of the program is visible";
-        if (HasFailure())
-            return;
+        for (const shell::MechanismCommand &kind : MechanismKinds()) {
+            const auto found = saved.find(kind.windowName);
+            const std::int32_t id = found == saved.end() ? -1 : found->second;
+            saved[kind.windowName] = Round(kind, id, round % 2 == 1, round < kFullRounds);
+            ASSERT_NE(VisibleWindow(), nullptr) << "round " << round << ", " << kind.windowName.toStdString()
+                                                << ": no window of the program is visible";
+            if (HasFailure())
+                return;
+        }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Kinds, EveryMechanismKind, ::testing::Range<std::size_t>(0, MechanismKinds().size()),
-                         [](const ::testing::TestParamInfo<std::size_t> &info) {
-                             return MechanismKinds().at(info.param).windowName.toStdString();
-                         });
 
 } // namespace
 
