@@ -167,6 +167,10 @@ TEST_F(StartupSettings, AKillDuringTheDefaultUnitsSaveLeavesOneUnitSystem)
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        // A kill between the lock file's creation and its content leaves an empty lock, which is taken for
+        // stale only after 30 s: every save of the rounds after it would wait and fail, and none could show
+        // what a kill during a save leaves. The killed process held any lock there is.
+        QFile::remove(settings::StoreFile() + QStringLiteral(".lock"));
         const QStringList now = savedUnits();
         EXPECT_TRUE(now == englishUnits || now == metricUnits)
             << "round " << round << ": " << now.join(u'|').toStdString();
