@@ -45,7 +45,9 @@ bool ProgramToFront()
         window->showNormal();
     window->raise();
     window->activateWindow();
-    const QDeadlineTimer wait(1000);
+    // A busy machine can take over a second to map and activate the window; the second start waits up to
+    // 5 s for this answer (SingleInstance::AskRunningCopyToFront).
+    const QDeadlineTimer wait(3000);
     while (window && !window->isActiveWindow() && !wait.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QThread::msleep(10);
