@@ -240,6 +240,10 @@ std::shared_ptr<Connection> Connection::Open(const QString &path, OpenMode mode,
     }
     if (!readOnly)
         sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    // A search reads and writes every row of the catalog's Systems table: with SQLite's default page cache
+    // (2 MiB) such a table is read from the file again at every search. The cache grows only with the pages
+    // read.
+    sqlite3_exec(db, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr); // KiB
     sqlite3_update_hook(db, &Connection::UpdateHook, c.get());
     c->resetStamp_ = NextStamp();
     c->dataVersion_ = c->DataVersion();
