@@ -7,8 +7,11 @@
 #include "search/SearchLoop.h"
 #include "search/SystemCalculations.h"
 
+#include <QByteArray>
 #include <QString>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -40,19 +43,26 @@ public:
     void MarkNotEvaluated(ResultWriter &marks, ResultKind kind) override;
 
 private:
+    // A candidate as plain figures: its three ids as the numbers they read as, its name's bytes in names_.
+    // An id that does not read as a number is kept as read (odd_), to raise its error when it is used.
     struct Candidate {
         qint64 rowid = -1;
-        dao::Value systemId;
-        dao::Value systemName;
-        dao::Value motorId;
-        dao::Value ampId;
+        std::array<double, 3> ids{}; // SystemID, MotorID, AmpID
+        std::uint8_t nullIds = 0;    // a bit for each id that is Null
+        std::uint8_t oddIds = 0;     // a bit for each id kept as read
+        std::int32_t nameBytes = -1; // Null: -1
+        std::size_t nameAt = 0;
     };
+    enum Id { SystemIdColumn, MotorIdColumn, AmpIdColumn };
     class Current;
     const Candidate &At() const;
+    dao::Value IdAt(Id id) const;
 
     dao::Database &catalog_;
     RotaryCalculation calculate_;
     std::vector<Candidate> rows_;
+    QByteArray names_;
+    std::vector<std::pair<std::size_t, dao::Value>> odd_; // by row x 3 + id, in row order
     std::size_t at_ = 0;
 };
 

@@ -29,6 +29,10 @@ private:
     SearchProgress &progress_;
 };
 
+// The clock is looked at every few rows: a row takes a few microseconds, so the slice is still kept to
+// well under a millisecond, and most rows do without a call of the clock.
+constexpr int kRowsBetweenClockLooks = 8;
+
 RowReport ReportOf(SearchRows &rows, const CalcOutcome &outcome)
 {
     RowReport report;
@@ -142,7 +146,7 @@ SearchRunReport RunOverRows(dao::Database &database, SearchRows &rows, ResultKin
         if (outcome.problem != RowProblem::None)
             report.problems.push_back(ReportOf(rows, outcome));
         ++report.done;
-        if (slice.elapsed() >= kSearchEventSliceMs) {
+        if (report.done % kRowsBetweenClockLooks == 0 && slice.elapsed() >= kSearchEventSliceMs) {
             if (gauge.elapsed() >= kSearchProgressStepMs) {
                 const int percent = static_cast<int>(static_cast<long long>(report.done) * 100 / report.total);
                 if (percent != shownPercent) {

@@ -99,6 +99,19 @@ CalcOutcome Written(bool curveMissing, const QString &systemName)
     return outcome;
 }
 
+// The system's name, read only for a row that has a problem to report (a search writes thousands of rows).
+QString NameOf(RotaryRow &row)
+{
+    const dao::Value name = row.SystemName();
+    return dao::IsNull(name) ? QString() : dao::ToText(name);
+}
+
+CalcOutcome Written(RotaryRow &row, const ServoCurves &curves)
+{
+    const bool curveMissing = curves.peak.Empty() || curves.continuous.Empty();
+    return Written(curveMissing, curveMissing ? NameOf(row) : QString());
+}
+
 ServoMotor ServoMotorOf(const MotorFigures &motor, const DriveCurrentLimits &drive, bool resolver, bool brake,
                         bool shaftSeal, std::optional<int> feedbackCode)
 {
@@ -337,14 +350,12 @@ SystemCalculator::RecordsetRotaryRow SystemCalculator::RotaryRowOf(dao::Recordse
 CalcOutcome SystemCalculator::RotaryProfile(RotaryRow &row, const ServoOptions &o, ServoColumns columns)
 {
     const std::int32_t systemId = IdOf(row.SystemId());
-    const dao::Value nameValue = row.SystemName();
-    const QString name = dao::IsNull(nameValue) ? QString() : dao::ToText(nameValue);
     const std::optional<MotorFigures> motor = ReadMotor(IdOf(row.MotorId()));
     if (!motor)
-        return Missing(RowProblem::MotorMissing, name);
+        return Missing(RowProblem::MotorMissing, NameOf(row));
     const std::optional<DriveCurrentLimits> drive = ReadDrive(IdOf(row.AmpId()));
     if (!drive)
-        return Missing(RowProblem::DriveMissing, name);
+        return Missing(RowProblem::DriveMissing, NameOf(row));
 
     const ServoMotor m = ServoMotorOf(*motor, *drive, o.resolver, o.brake, o.shaftSeal, o.feedbackCode);
     const ServoCurves curves = ReadServoCurves(systemId);
@@ -355,7 +366,7 @@ CalcOutcome SystemCalculator::RotaryProfile(RotaryRow &row, const ServoOptions &
             : EvaluateServoProfile(mechanism_.profile, mechanism_.servo, m, curves, servoMargins_);
     CheckServoResults(results);
     row.Write(writer_, results, columns);
-    return Written(curves.peak.Empty() || curves.continuous.Empty(), name);
+    return Written(row, curves);
 }
 
 CalcOutcome SystemCalculator::ServoComplex(dao::Recordset &row, const ServoOptions &options)
@@ -389,10 +400,9 @@ CalcOutcome SystemCalculator::GearmotorComplex(RotaryRow &row, const ServoOption
 CalcOutcome SystemCalculator::ServoSimple(RotaryRow &row, bool brake, std::optional<int> feedbackCode)
 {
     const std::int32_t systemId = IdOf(row.SystemId());
-    const dao::Value nameValue = row.SystemName();
-    const QString name = dao::IsNull(nameValue) ? QString() : dao::ToText(nameValue);
     const std::optional<MotorFigures> motor = ReadMotor(IdOf(row.MotorId()));
     if (!motor) {
+        const QString name = NameOf(row);
         return Missing(RowProblem::MotorMissing, name, Told(MotorNotFound(name)));
     }
     // The brake and the feedback code only choose the derating here; the rotor alone is the motor's inertia.
@@ -403,7 +413,7 @@ CalcOutcome SystemCalculator::ServoSimple(RotaryRow &row, bool brake, std::optio
     const ServoResults results = EvaluateServoSimple(mechanism_.stored, m, curves, servoMargins_);
     CheckServoResults(results);
     row.Write(writer_, results, ServoColumns::Servo);
-    return Written(curves.peak.Empty() || curves.continuous.Empty(), name);
+    return Written(row, curves);
 }
 
 void SystemCalculator::StoreSegmentLoads(const std::vector<float> &loads, const QString &unit)

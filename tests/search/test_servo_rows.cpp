@@ -410,6 +410,13 @@ TEST_F(ServoRows, TheSearchRunReportsAndWritesAsTheLoopOverADynasetOfItsRows)
     AddCurve(QStringLiteral("ContinuousCurves"), 5, {{0.0, 2.0}, {3000.0, 1.5}});
     AddServoMotor(6, {{QStringLiteral("sngJm"), 0.0}}); // a motor without inertia
     AddServoSystem(6, 6, 1);
+    // Ids that are not plain whole numbers, and a system without a name.
+    for (std::int32_t id = 7; id <= 10; ++id)
+        AddServoSystem(id, 1, 1);
+    Catalog().Execute(QStringLiteral("UPDATE Systems SET MotorID = 'abc' WHERE SystemID = 7")); // text
+    Catalog().Execute(QStringLiteral("UPDATE Systems SET MotorID = 1.4 WHERE SystemID = 8"));   // reads as 1
+    Catalog().Execute(QStringLiteral("UPDATE Systems SET AmpID = 3e9 WHERE SystemID = 9"));     // too large
+    Catalog().Execute(QStringLiteral("UPDATE Systems SET MotorID = 98, SystemName = NULL WHERE SystemID = 10"));
     const QString staleResults = QStringLiteral("UPDATE Systems SET logMarratSvTp = -1, logMarratSvTc = -1, "
                                                 "logValidAmpFoldback = -1, sngRatioTp = 1.39, sngWattsProfile = 99");
     search::SilentProgress progress;
@@ -427,18 +434,19 @@ TEST_F(ServoRows, TheSearchRunReportsAndWritesAsTheLoopOverADynasetOfItsRows)
         [&](dao::Recordset &row) { return calculator.ServoComplex(row, search::ServoOptions{}); });
 
     EXPECT_EQ(AllSystemRows(Catalog()), written);
-    EXPECT_EQ(run.total, 6);
-    EXPECT_EQ(run.done, 6);
-    EXPECT_EQ(run.notEvaluated, 4);
+    EXPECT_EQ(run.total, 10);
+    EXPECT_EQ(run.done, 10);
+    EXPECT_EQ(run.notEvaluated, 7);
     EXPECT_FALSE(run.cancelled);
     EXPECT_EQ(std::make_tuple(run.total, run.done, run.notEvaluated, run.cancelled),
               std::make_tuple(loop.total, loop.done, loop.notEvaluated, loop.cancelled));
-    ASSERT_EQ(run.problems.size(), 5u);
+    const std::int32_t withProblems[] = {2, 3, 4, 5, 6, 7, 9, 10};
+    ASSERT_EQ(run.problems.size(), std::size(withProblems));
     ASSERT_EQ(loop.problems.size(), run.problems.size());
     for (std::size_t i = 0; i < run.problems.size(); ++i) {
         const search::RowReport &a = run.problems[i];
         const search::RowReport &b = loop.problems[i];
-        EXPECT_EQ(a.systemId, static_cast<std::int32_t>(i) + 2);
+        EXPECT_EQ(a.systemId, withProblems[i]);
         EXPECT_EQ(std::make_tuple(a.systemId, a.systemName, a.problem, a.evaluated, a.error),
                   std::make_tuple(b.systemId, b.systemName, b.problem, b.evaluated, b.error))
             << i;
@@ -447,6 +455,11 @@ TEST_F(ServoRows, TheSearchRunReportsAndWritesAsTheLoopOverADynasetOfItsRows)
     EXPECT_EQ(run.problems[3].problem, search::RowProblem::CalculationFailed);
     EXPECT_TRUE(dao::IsNull(SystemValue(6, "sngRatioTp"))); // marked: nothing of the earlier search stays
     EXPECT_FALSE(SystemValue(2, "logValidAmpFoldback").toBool());
+    for (std::size_t i : {5, 6})
+        EXPECT_EQ(run.problems[i].problem, search::RowProblem::CalculationFailed) << run.problems[i].systemId;
+    EXPECT_EQ(run.problems[7].problem, search::RowProblem::MotorMissing);
+    EXPECT_TRUE(run.problems[7].systemName.isEmpty());
+    EXPECT_NEAR(SystemValue(8, "sngRatioTp").toFloat(), 2.690667f, 1e-4f);
 }
 
 // The search writes around the recordsets, by rowid: a table recordset and a dynaset opened on Systems before
