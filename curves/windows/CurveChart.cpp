@@ -3,6 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/files/WholeFile.h"
 #include "charts/windows/ChartLibraries.h"
+#include "curves/windows/CompactBitmap.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -10,8 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace curves {
@@ -60,18 +61,17 @@ void StaleChartScratchRemove()
 
 namespace {
 
-// The chart's GraphSave draws its present picture as a bitmap into a scratch folder of its own, whose file
-// `read` reads before the folder goes; `shownPath` names the picture in the message of a failure.
-template <typename Read>
-auto ChartBitmap(charts::ChartObject &chart, const QString &shownPath, Read read)
+// The chart's GraphSave draws its present picture as a bitmap "chart.bmp" into a scratch folder of its own,
+// which is returned; `shownPath` names the picture in the message of a failure.
+std::unique_ptr<QTemporaryDir> ChartBitmap(charts::ChartObject &chart, const QString &shownPath)
 {
-    QTemporaryDir scratch(QDir(QDir::tempPath()).filePath(kChartScratchPrefix + QStringLiteral("XXXXXX")));
-    if (!scratch.isValid())
+    auto scratch = std::make_unique<QTemporaryDir>(
+        QDir(QDir::tempPath()).filePath(kChartScratchPrefix + QStringLiteral("XXXXXX")));
+    if (!scratch->isValid())
         throw errors::AppError(ErrorNumbers::PathFileAccess,
                                QStringLiteral("Path/File access error: no temporary folder"));
-    const QString drawn = scratch.filePath(QStringLiteral("chart.bmp"));
     try {
-        chart.Let(QStringLiteral("ImageFile"), drawn);
+        chart.Let(QStringLiteral("ImageFile"), scratch->filePath(QStringLiteral("chart.bmp")));
         chart.Call(QStringLiteral("GraphSave"));
     } catch (const errors::AppError &error) {
         // The chart's own text names no file.
@@ -80,17 +80,28 @@ auto ChartBitmap(charts::ChartObject &chart, const QString &shownPath, Read read
             QStringLiteral("The picture '%1' could not be made (%2). Make room on the disk, then try again.")
                 .arg(QDir::toNativeSeparators(shownPath), error.Description()));
     }
-    QFile file(drawn);
+    return scratch;
+}
+
+void BitmapOpen(QFile &file, const QTemporaryDir &scratch)
+{
+    file.setFileName(scratch.filePath(QStringLiteral("chart.bmp")));
     if (!file.open(QIODevice::ReadOnly))
-        throw errors::AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(drawn));
-    return read(file);
+        throw errors::AppError(ErrorNumbers::PathFileAccess,
+                               QStringLiteral("Path/File access error: %1").arg(file.fileName()));
 }
 
 } // namespace
 
 QString ChartPictureSave(charts::ChartObject &chart, const QString &path)
 {
-    QByteArray content = ChartBitmap(chart, path, [](QFile &file) { return file.readAll(); });
+    QByteArray content;
+    {
+        const auto scratch = ChartBitmap(chart, path);
+        QFile file;
+        BitmapOpen(file, *scratch);
+        content = file.readAll();
+    }
     QString target = path;
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (format != "bmp") {
@@ -112,16 +123,25 @@ QString ChartPictureSave(charts::ChartObject &chart, const QString &path)
     return target;
 }
 
-QImage ChartPicture(charts::ChartObject &chart, const QString &shownPath)
+DrawnChart::DrawnChart(charts::ChartObject &chart, const QString &shownPath) : shownPath_(shownPath)
 {
     const QString imageFile = chart.Get(QStringLiteral("ImageFile")).s;
-    // Read from the file as it is decoded, without a copy of the whole file in memory.
-    const QImage picture = ChartBitmap(chart, shownPath, [](QFile &file) { return QImageReader(&file, "BMP").read(); });
-    chart.Let(QStringLiteral("ImageFile"), imageFile);
+    const auto imageFileBack = qScopeGuard([&] { chart.Let(QStringLiteral("ImageFile"), imageFile); });
+    scratch_ = ChartBitmap(chart, shownPath);
+}
+
+DrawnChart::DrawnChart(DrawnChart &&) noexcept = default;
+DrawnChart::~DrawnChart() = default;
+
+QImage DrawnChart::Read() const
+{
+    QFile file;
+    BitmapOpen(file, *scratch_);
+    const QImage picture = CompactBitmapRead(file);
     if (picture.isNull())
         throw errors::AppError(ErrorNumbers::PathFileAccess,
                                QStringLiteral("The picture '%1' could not be made (unreadable bitmap).")
-                                   .arg(QDir::toNativeSeparators(shownPath)));
+                                   .arg(QDir::toNativeSeparators(shownPath_)));
     return picture;
 }
 

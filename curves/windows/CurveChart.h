@@ -6,7 +6,9 @@
 #include <QImage>
 
 #include <functional>
+#include <memory>
 
+class QTemporaryDir;
 class QWidget;
 
 namespace curves {
@@ -34,10 +36,22 @@ private:
 // Raises AppError.
 QString ChartPictureSave(charts::ChartObject &chart, const QString &path);
 
-// The chart's present picture as ChartPictureSave's bitmap reads, for a report that places it without a
-// file; the chart's ImageFile stays as it was. `shownPath` names the picture in a failure's message.
-// Raises AppError.
-QImage ChartPicture(charts::ChartObject &chart, const QString &shownPath);
+// The chart's present picture as ChartPictureSave's bitmap, drawn into a scratch file of its own and decoded
+// by Read() (in the fewest bytes that hold it, CompactBitmapRead), also once the chart and its window are
+// gone: a report lets a window it loaded go first, so that the window's drawing buffer and the decoded
+// picture are never in memory together. The chart's ImageFile stays as it was; `shownPath` names the
+// picture in a failure's message. Raises AppError.
+class DrawnChart {
+public:
+    DrawnChart(charts::ChartObject &chart, const QString &shownPath);
+    DrawnChart(DrawnChart &&) noexcept;
+    ~DrawnChart(); // the scratch file goes
+    QImage Read() const;
+
+private:
+    std::unique_ptr<QTemporaryDir> scratch_;
+    QString shownPath_;
+};
 
 // Removes the scratch folders of ChartPictureSave that a program stopped half way left behind (older
 // than an hour; a picture in the making is never that old). Best effort.

@@ -243,18 +243,28 @@ namespace {
 
 // The picture's pixels as rows of red, green and blue bytes without padding, read by the PDF library a
 // buffer at a time into the image it keeps: no packed copy of the whole picture is made beside it. A bitmap
-// read from a file is mostly 32-bit RGB: its rows are packed one at a time, not through a converted copy.
+// read from a file is mostly 32-bit RGB, a chart 8-bit with a colour table: their rows are packed one at a
+// time, not through a converted copy.
 class PixelStream {
 public:
     explicit PixelStream(const QImage &picture)
-        : rgb_(picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB888)),
+        : rgb_(Packable(picture) ? picture : picture.convertToFormat(QImage::Format_RGB888)),
           rowBytes_(static_cast<qsizetype>(rgb_.width()) * 3), size_(rowBytes_ * rgb_.height())
-    {}
+    {
+        if (rgb_.format() == QImage::Format_Indexed8) {
+            colors_ = rgb_.colorTable();
+            colors_.resize(256, 0); // an index beyond the table is black, as in a converted copy
+        }
+    }
 
     // A stream of the PDF library that reads this one; freed with HPDF_Stream_Free.
     HPDF_Stream Open(HPDF_MMgr memory) { return HPDF_CallbackReader_New(memory, Read, Seek, Tell, Size, this); }
 
 private:
+    static bool Packable(const QImage &picture)
+    {
+        return picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_Indexed8;
+    }
     static PixelStream &Of(HPDF_Stream stream) { return *static_cast<PixelStream *>(stream->attr); }
 
     static HPDF_STATUS Read(HPDF_Stream stream, HPDF_BYTE *out, HPDF_UINT *size)
@@ -290,11 +300,19 @@ private:
         if (row != packedRow_) {
             packed_.resize(rowBytes_);
             char *out = packed_.data();
-            const auto *line = reinterpret_cast<const QRgb *>(rgb_.constScanLine(row));
-            for (int x = 0; x < rgb_.width(); ++x) {
-                *out++ = static_cast<char>(qRed(line[x]));
-                *out++ = static_cast<char>(qGreen(line[x]));
-                *out++ = static_cast<char>(qBlue(line[x]));
+            const auto pack = [&out](QRgb pixel) {
+                *out++ = static_cast<char>(qRed(pixel));
+                *out++ = static_cast<char>(qGreen(pixel));
+                *out++ = static_cast<char>(qBlue(pixel));
+            };
+            if (rgb_.format() == QImage::Format_Indexed8) {
+                const uchar *line = rgb_.constScanLine(row);
+                for (int x = 0; x < rgb_.width(); ++x)
+                    pack(colors_[line[x]]);
+            } else {
+                const auto *line = reinterpret_cast<const QRgb *>(rgb_.constScanLine(row));
+                for (int x = 0; x < rgb_.width(); ++x)
+                    pack(line[x]);
             }
             packedRow_ = row;
         }
@@ -305,7 +323,8 @@ private:
     const qsizetype rowBytes_;
     const qsizetype size_;
     qsizetype offset_ = 0;
-    QByteArray packed_; // the 32-bit picture's row packedRow_
+    QList<QRgb> colors_; // of an 8-bit picture, 256 entries
+    QByteArray packed_;  // the row packedRow_ of a 32-bit or 8-bit picture
     int packedRow_ = -1;
 };
 

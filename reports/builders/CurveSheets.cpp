@@ -10,6 +10,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <optional>
 
 namespace reports {
@@ -40,10 +41,14 @@ void CurvePictureMake(ReportWindows &windows, CurveKind kind, bool drawAgain)
     CurveFlags off;
     off.reportMode = false;
     try {
-        const auto window = windows.CurveWindowUse(kind);
-        if (drawAgain)
-            window->Draw();
-        PictureHold(window->Picture(PicturePath(CurvePicture)), CurvePicture);
+        std::function<QImage()> picture;
+        {
+            const auto window = windows.CurveWindowUse(kind);
+            if (drawAgain)
+                window->Draw();
+            picture = window->PictureDraw(PicturePath(CurvePicture));
+        } // a window loaded for the sheet goes before its picture is read back
+        PictureHold(picture(), CurvePicture);
     } catch (...) {
         windows.CurveFlagsSet(kind, off);
         throw;

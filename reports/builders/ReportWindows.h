@@ -47,8 +47,11 @@ public:
     virtual void Draw(float deratingNm = 0) = 0;
     // The chart as it stands, written as a Windows bitmap.
     virtual void PictureSave(const QString &path) = 0;
-    // The chart as it stands, as the bitmap PictureSave writes reads back; `shownPath` names it in a failure.
-    virtual QImage Picture(const QString &shownPath) = 0;
+    // The chart as it stands, drawn as the bitmap PictureSave writes; the function returned reads that
+    // bitmap back, also once this handle and its window are gone: a builder lets a window it loaded go
+    // first, so that the window's drawing buffer and the picture are not in memory together. `shownPath`
+    // names the picture in a failure.
+    virtual std::function<QImage()> PictureDraw(const QString &shownPath) = 0;
 };
 
 // A record window in use (specification and dimension windows), read by control names: a control array

@@ -3,6 +3,7 @@
 // settings, the graph menu and bitmap files, the test-speed box, report pictures and the walk.
 #include "common/windows/binding/PopupMenu.h"
 #include "common/windows/errors/ErrorReportCapture.h"
+#include "curves/windows/CurveChart.h"
 #include "curves/windows/frmLargeNTCurve.h"
 #include "CurveWindowFixture.h"
 
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+
+#include <optional>
 
 namespace {
 
@@ -273,6 +276,27 @@ TEST_F(ServoWindow, ReportPicturesAndTheWalkOverAllSystems)
     for (int id : {103, 105})
         EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("%1.bmp").arg(id)))) << id;
     EXPECT_EQ(Current().CurrentSystemID, 104);
+}
+
+// A report's picture is drawn while the window is there and read after it is gone; the chart keeps its own
+// picture file, and the scratch bitmap goes with the drawn picture.
+TEST_F(ServoWindow, AChartPictureIsReadAfterItsWindowIsGone)
+{
+    auto window = OpenServo(100, true);
+    charts::ChartObject &chart = window->Frame().Chart();
+    chart.Let(QStringLiteral("ImageFile"), folder.File("user.bmp"));
+    std::optional<curves::DrawnChart> drawn(std::in_place, chart, folder.File("NTCurve.bmp"));
+    const QString scratch = charts.Last()->savedProperties.at(QStringLiteral("imagefile")).s;
+    EXPECT_EQ(chart.Get(QStringLiteral("ImageFile")).s, folder.File("user.bmp"));
+    window.reset();
+
+    const QImage picture = drawn->Read();
+    EXPECT_EQ(picture.size(), QSize(60, 40)); // what the fake chart draws
+    EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_TRUE(QFile::exists(scratch));
+    drawn.reset();
+    EXPECT_FALSE(QFile::exists(scratch));
+    EXPECT_FALSE(QFile::exists(folder.File("NTCurve.bmp")));
 }
 
 TEST_F(ServoWindow, AnErrorWhileDrawingIsReportedWithItsStage)

@@ -27,7 +27,7 @@ public:
     bool CustomMode() const override { return false; }
     void Draw(float deratingNm) override;
     void PictureSave(const QString &path) override;
-    QImage Picture(const QString &shownPath) override;
+    std::function<QImage()> PictureDraw(const QString &shownPath) override;
 
 private:
     FakeReportWindows &owner_;
@@ -157,12 +157,15 @@ inline void FakeCurveWindow::PictureSave(const QString &path)
     reports::PictureWrite(QImage(), path);
 }
 
-inline QImage FakeCurveWindow::Picture(const QString &)
+inline std::function<QImage()> FakeCurveWindow::PictureDraw(const QString &)
 {
     if (owner_.failPictureSave)
         throw errors::AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error"));
     owner_.log << QStringLiteral("Save ") + reports::CurveWindowName(kind_);
-    return owner_.chartPicture;
+    return [&owner = owner_, picture = owner_.chartPicture] {
+        owner.log << QStringLiteral("Read picture");
+        return picture;
+    };
 }
 
 inline FakeRecordWindow::FakeRecordWindow(FakeReportWindows &owner, QString name, bool loadedHere)

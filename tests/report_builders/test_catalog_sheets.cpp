@@ -156,7 +156,7 @@ TEST_F(CatalogSheets, CurveSheetSavesAnOpenServoWindowAsShownAndLeavesItOutOfRep
     EXPECT_EQ(s.reportFile, "ntspecs.rpt");
     EXPECT_EQ(s.criteria, QStringLiteral("SystemID=%1").arg(kServoSystem));
     EXPECT_EQ(NamedValues(s), 0);
-    EXPECT_EQ(windows.log, QStringList({"Save frmLargeNTCurve"})) << "not drawn again";
+    EXPECT_EQ(windows.log, QStringList({"Save frmLargeNTCurve", "Read picture"})) << "not drawn again";
     EXPECT_FALSE(windows.ReportMode(CurveKind::Servo));
     EXPECT_EQ(windows.curveFlags[CurveKind::Servo].showPeakPoints, false);
     EXPECT_EQ(windows.curveFlags[CurveKind::Servo].peaksFromMechanism, false);
@@ -188,19 +188,27 @@ TEST_F(CatalogSheets, CurveSheetOfAPowerSpeedSystemTouchesNoWindowAndOneWithoutI
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
-TEST_F(CatalogSheets, StepCurveSheetAlwaysDrawsAgain)
+// A window loaded for the sheet is gone before its picture is read back: its drawing buffer and the picture are
+// never in memory together.
+TEST_F(CatalogSheets, StepCurveSheetAlwaysDrawsAgainAndReadsThePictureOnceALoadedWindowIsGone)
 {
     Current().CurrentSystemID = 2001;
+    windows.chartPicture = QImage(4, 3, QImage::Format_RGB32);
+    windows.chartPicture.fill(qRgb(10, 20, 30));
     for (bool open : {false, true}) {
         windows.log.clear();
         if (open)
             windows.loaded << QStringLiteral("frmStepLargeNTCurve");
         reports::StepNTSpecsPrint(windows, &document);
-        const QStringList expected = open ? QStringList{"Draw frmStepLargeNTCurve", "Save frmStepLargeNTCurve"}
-                                          : QStringList{"Load frmStepLargeNTCurve", "Draw frmStepLargeNTCurve",
-                                                        "Save frmStepLargeNTCurve", "Unload frmStepLargeNTCurve"};
+        const QStringList expected =
+            open ? QStringList{"Draw frmStepLargeNTCurve", "Save frmStepLargeNTCurve", "Read picture"}
+                 : QStringList{"Load frmStepLargeNTCurve", "Draw frmStepLargeNTCurve", "Save frmStepLargeNTCurve",
+                               "Unload frmStepLargeNTCurve", "Read picture"};
         EXPECT_EQ(windows.log, expected);
         EXPECT_FALSE(windows.ReportMode(CurveKind::Step));
+        const QImage *held = reports::HeldPicture(reports::PicturePath(reports::CurvePicture));
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(*held, windows.chartPicture);
     }
     EXPECT_EQ(document.sections.back().reportFile, "stepntspecs.rpt");
     EXPECT_EQ(document.sections.back().criteria, "SystemID=2001");

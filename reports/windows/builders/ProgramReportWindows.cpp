@@ -112,9 +112,10 @@ public:
     }
 
     void PictureSave(const QString &path) override { curves::ChartPictureSave(FrameOf(hold_.Window()).Chart(), path); }
-    QImage Picture(const QString &shownPath) override
+    std::function<QImage()> PictureDraw(const QString &shownPath) override
     {
-        return curves::ChartPicture(FrameOf(hold_.Window()).Chart(), shownPath);
+        auto drawn = std::make_shared<curves::DrawnChart>(FrameOf(hold_.Window()).Chart(), shownPath);
+        return [drawn] { return drawn->Read(); };
     }
 
 private:
