@@ -53,19 +53,19 @@ void ResultWriter::Set(const char *column, float value)
 {
     columns_.push_back(column);
     // an overflow as a single column raises it
-    values_.push_back({Figure::Kind::Single, dao::ToSingle(static_cast<double>(value))});
+    values_.push_back(dao::BoundValue::OfSingle(dao::ToSingle(static_cast<double>(value))));
 }
 
 void ResultWriter::Set(const char *column, bool value)
 {
     columns_.push_back(column);
-    values_.push_back({Figure::Kind::YesNo, 0, value});
+    values_.push_back(dao::BoundValue::OfYesNo(value));
 }
 
 void ResultWriter::SetNull(const char *column)
 {
     columns_.push_back(column);
-    values_.push_back({Figure::Kind::Null});
+    values_.push_back(dao::BoundValue());
 }
 
 void ResultWriter::Write()
@@ -91,17 +91,8 @@ void ResultWriter::Write()
         statements_.push_back(std::move(made));
     }
     dao::PreparedStatement &update = *found->update;
-    int index = 0;
-    for (const Figure &v : values_) {
-        ++index;
-        switch (v.kind) {
-        case Figure::Kind::Single: update.BindSingle(index, v.number); break;
-        case Figure::Kind::YesNo: update.BindYesNo(index, v.yes); break;
-        case Figure::Kind::Null: update.BindNull(index); break;
-        }
-    }
-    update.BindLong(index + 1, rowid);
-    update.RunBound();
+    values_.push_back(dao::BoundValue::OfLong(rowid));
+    update.RunWith(values_);
     if (update.RecordsAffected() == 0)
         dao::Raise(dao::Err::RecordDeleted, QStringLiteral("Record is deleted."));
 }

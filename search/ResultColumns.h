@@ -1,5 +1,6 @@
 #pragma once
 // Writing a candidate's results into its own row of Systems or StepSystems.
+#include "platform/dao/PreparedStatement.h"
 #include "platform/dao/Value.h"
 #include "search/LinearEvaluation.h"
 #include "search/ServoEvaluation.h"
@@ -74,18 +75,12 @@ private:
     void SetForceFigures(const ForceFigures &f);
     void SetLinearRegeneration(const RegenerationFigures &g);
 
-    struct Figure {
-        enum class Kind { Single, YesNo, Null } kind;
-        float number = 0;
-        bool yes = false;
-    };
-
     dao::Recordset *row_ = nullptr;     // the recordset whose current row is written, or
     dao::Database *database_ = nullptr; // the database and
     qint64 rowid_ = -1;                 // the rowid of the row written
     const char *table_ = nullptr;
-    std::vector<const char *> columns_; // the row's columns, in the order written
-    std::vector<Figure> values_;        // their values, bound as they stand
+    std::vector<const char *> columns_;   // the row's columns, in the order written
+    std::vector<dao::BoundValue> values_; // their values, then the rowid, bound as they stand
     std::vector<std::unique_ptr<Statement>> statements_;
 };
 

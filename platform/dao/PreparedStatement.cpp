@@ -24,7 +24,7 @@ public:
                   QStringLiteral("A prepared statement cannot change the schema: %1").arg(sql));
         stmt_ = conn_->PrepareOwned(sql);
         readOnly_ = sqlite3_stmt_readonly(stmt_) != 0;
-        boundInRun_.assign(static_cast<size_t>(sqlite3_bind_parameter_count(stmt_)), 0);
+        parameters_ = sqlite3_bind_parameter_count(stmt_);
         ResolveColumnKinds();
         conn_->AddListener(QString(), this); // no table: only ConnectionClosing reaches it
     }
@@ -57,34 +57,34 @@ public:
     {
         sqlite3_stmt *stmt = Handle();
         Finish();
-        ForgetBound();
         sqlite3_clear_bindings(stmt);
         detail::BindAll(stmt, params);
         Execute(stmt);
     }
 
-    void RunBound()
+    void RunWith(std::span<const BoundValue> values)
     {
         sqlite3_stmt *stmt = Handle();
-        // A ? not bound since the last run is Null: the values of that run stay bound otherwise (a write run
-        // for each of many rows binds every ?, and clearing them all after every run costs more than binding).
-        for (size_t i = 0; boundCount_ < boundInRun_.size() && i < boundInRun_.size(); ++i)
-            if (boundInRun_[i] != run_)
-                Bound(sqlite3_bind_null(stmt, static_cast<int>(i) + 1), static_cast<int>(i) + 1);
-        ForgetBound();
-        Execute(stmt);
-    }
-
-    // What a Bind call gave back: a ? the statement does not have raises as a list of the wrong length does.
-    void Bound(int rc, int index)
-    {
-        if (rc != SQLITE_OK)
-            Raise(Err::InvalidArgument, QStringLiteral("The statement has no parameter %1: %2").arg(index).arg(sql_));
-        quint64 &boundIn = boundInRun_[static_cast<size_t>(index) - 1];
-        if (boundIn != run_) {
-            boundIn = run_;
-            ++boundCount_;
+        if (static_cast<int>(values.size()) != parameters_)
+            Raise(Err::InvalidArgument, QStringLiteral("The statement has %1 parameter(s) but %2 value(s) were given.")
+                                            .arg(parameters_)
+                                            .arg(values.size()));
+        int index = 0;
+        int failed = SQLITE_OK; // a statement still reading rows refuses every bind
+        for (const BoundValue &value : values) {
+            ++index;
+            switch (value.kind) {
+            case BoundValue::Kind::Null: failed |= sqlite3_bind_null(stmt, index); break;
+            case BoundValue::Kind::Single:
+                failed |= sqlite3_bind_double(stmt, index, static_cast<double>(value.single));
+                break;
+            case BoundValue::Kind::YesNo: failed |= sqlite3_bind_int(stmt, index, static_cast<int>(value.whole)); break;
+            case BoundValue::Kind::Long: failed |= sqlite3_bind_int64(stmt, index, value.whole); break;
+            }
         }
+        if (failed != SQLITE_OK)
+            Raise(Err::InvalidArgument, QStringLiteral("The values could not be bound: %1").arg(sql_));
+        Execute(stmt);
     }
 
     // Runs the statement with what is bound: a query stands before its first row, any other runs to its end.
@@ -222,16 +222,8 @@ private:
     std::shared_ptr<detail::Connection> conn_;
     QString sql_;
     sqlite3_stmt *stmt_ = nullptr;
-    void ForgetBound()
-    {
-        ++run_;
-        boundCount_ = 0;
-    }
-
     std::vector<std::optional<FieldDef>> columns_;
-    std::vector<quint64> boundInRun_; // by ? (0-based): the run it was last bound one at a time for
-    quint64 run_ = 1;
-    size_t boundCount_ = 0; // of the ? bound for this run
+    int parameters_ = 0;
     bool readOnly_ = true;
     bool onRow_ = false;
 };
@@ -247,20 +239,7 @@ PreparedStatement::PreparedStatement(Database &database, const QString &sql)
 PreparedStatement::~PreparedStatement() = default;
 
 void PreparedStatement::Run(const QVariantList &params) { impl_->Run(params); }
-void PreparedStatement::BindSingle(int index, float value)
-{
-    impl_->Bound(sqlite3_bind_double(impl_->Handle(), index, static_cast<double>(value)), index);
-}
-void PreparedStatement::BindYesNo(int index, bool value)
-{
-    impl_->Bound(sqlite3_bind_int(impl_->Handle(), index, value ? -1 : 0), index);
-}
-void PreparedStatement::BindLong(int index, qint64 value)
-{
-    impl_->Bound(sqlite3_bind_int64(impl_->Handle(), index, value), index);
-}
-void PreparedStatement::BindNull(int index) { impl_->Bound(sqlite3_bind_null(impl_->Handle(), index), index); }
-void PreparedStatement::RunBound() { impl_->RunBound(); }
+void PreparedStatement::RunWith(std::span<const BoundValue> values) { impl_->RunWith(values); }
 bool PreparedStatement::Next() { return impl_->Next(); }
 void PreparedStatement::Finish() { impl_->Finish(); }
 int PreparedStatement::ColumnCount() const { return impl_->ColumnCount(); }

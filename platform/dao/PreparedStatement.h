@@ -23,12 +23,26 @@
 #include <QString>
 #include <QVariantList>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace dao {
 
 class Database;
+
+// A parameter of PreparedStatement::RunWith: Null, a single, a yes/no (bound as -1 or 0) or a whole number.
+struct BoundValue {
+    enum class Kind : std::uint8_t { Null, Single, YesNo, Long };
+    Kind kind = Kind::Null;
+    float single = 0.0f;
+    qint64 whole = 0; // Long, and a yes/no as -1 or 0
+
+    static BoundValue OfSingle(float value) { return {Kind::Single, value, 0}; }
+    static BoundValue OfYesNo(bool value) { return {Kind::YesNo, 0.0f, value ? -1 : 0}; }
+    static BoundValue OfLong(qint64 value) { return {Kind::Long, 0.0f, value}; }
+};
 
 class PreparedStatement {
 public:
@@ -41,14 +55,10 @@ public:
     // Binds `params` to the ? in order (3001 when the count differs) and runs the statement: a query stands
     // before its first row; any other statement runs to its end.
     void Run(const QVariantList &params = {});
-    // For a write run for each of many rows, the parameters bound one at a time instead of as a list: bind
-    // each ? (1-based) as Run binds a value of that kind (a yes/no as -1 or 0), then RunBound. A ? left
-    // unbound since the last run is Null. Not while a query's rows are being read.
-    void BindSingle(int index, float value);
-    void BindYesNo(int index, bool value);
-    void BindLong(int index, qint64 value);
-    void BindNull(int index);
-    void RunBound();
+    // For a write run for each of many rows, without a list of values: binds `values` to the ? in order, as
+    // Run binds a value of that kind (3001 when the count differs), and runs the statement. Not while a
+    // query's rows are being read.
+    void RunWith(std::span<const BoundValue> values);
     // The next row of a query; false after the last (and for a statement that returns none).
     bool Next();
     // Ends the current run early, releasing the read lock.

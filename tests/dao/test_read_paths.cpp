@@ -156,17 +156,15 @@ TEST_F(ReadPaths, APreparedStatementRunsAgainWithNewParametersAndSeesEveryChange
     EXPECT_EQ(update.RecordsAffected(), 0);
 }
 
-// Parameters bound one at a time store what the same values given as a list store, and none is left over.
-TEST_F(ReadPaths, AParameterBoundAloneIsStoredAsTheSameValueInAList)
+// Parameters bound without a list store what the same values given as a list store.
+TEST_F(ReadPaths, AParameterBoundWithoutAListIsStoredAsTheSameValueInAList)
 {
+    using dao::BoundValue;
     dao::PreparedStatement update(*db, QStringLiteral("UPDATE T SET f = ?, b = ?, l = ?, d = ? WHERE id = ?"));
     update.Run({0.1f, true, dao::Null(), 2.5f, 1});
-    update.BindSingle(1, 0.1f);
-    update.BindYesNo(2, true);
-    update.BindNull(3);
-    update.BindSingle(4, 2.5f);
-    update.BindLong(5, 2);
-    update.RunBound();
+    const BoundValue row2[] = {BoundValue::OfSingle(0.1f), BoundValue::OfYesNo(true), BoundValue(),
+                               BoundValue::OfSingle(2.5f), BoundValue::OfLong(2)};
+    update.RunWith(row2);
     EXPECT_EQ(update.RecordsAffected(), 1);
     const auto stored = [&](int id) {
         dao::PreparedStatement read(
@@ -180,14 +178,20 @@ TEST_F(ReadPaths, AParameterBoundAloneIsStoredAsTheSameValueInAList)
     };
     EXPECT_EQ(stored(2), stored(1));
     EXPECT_EQ(stored(2).at(1), QStringLiteral("-1"));
+    const BoundValue row3[] = {BoundValue::OfYesNo(false), BoundValue(), BoundValue(), BoundValue(),
+                               BoundValue::OfLong(3)};
+    update.RunWith(row3);
+    EXPECT_EQ(stored(3), (QStringList{"0", "NULL", "NULL", "NULL"}));
 
-    update.BindLong(5, 3); // the rest unbound since the last run: Null
-    update.RunBound();
-    EXPECT_EQ(stored(3), (QStringList{"NULL", "NULL", "NULL", "NULL"}));
-    EXPECT_EQ(ErrorOf([&] { update.BindSingle(6, 1.0f); }), dao::Err::InvalidArgument);
+    EXPECT_EQ(ErrorOf([&] { update.RunWith(std::span(row3).first(4)); }), dao::Err::InvalidArgument);
+    dao::PreparedStatement read(*db, QStringLiteral("SELECT f FROM T WHERE id = ?"));
+    const BoundValue id1[] = {BoundValue::OfLong(1)};
+    read.Run({1});
+    ASSERT_TRUE(read.Next());
+    EXPECT_EQ(ErrorOf([&] { read.RunWith(id1); }), dao::Err::InvalidArgument); // still reading its rows
+    read.Finish();
     db->Close();
-    EXPECT_EQ(ErrorOf([&] { update.BindLong(5, 1); }), dao::Err::ObjectClosed);
-    EXPECT_EQ(ErrorOf([&] { update.RunBound(); }), dao::Err::ObjectClosed);
+    EXPECT_EQ(ErrorOf([&] { update.RunWith(row2); }), dao::Err::ObjectClosed);
 }
 
 // Many rows written in one transaction, each through the same statement: another connection's commit made
@@ -205,9 +209,9 @@ TEST_F(ReadPaths, ATransactionWritingRowAfterRowSeesWhatOthersCommittedBeforeIt)
         dao::Transaction tx(*db);
         second->Execute(QStringLiteral("UPDATE T SET l = 33 WHERE id = 1"));
         for (int id = 1; id <= 3; ++id) {
-            update.BindSingle(1, static_cast<float>(id) / 2);
-            update.BindLong(2, id);
-            update.RunBound();
+            const dao::BoundValue values[] = {dao::BoundValue::OfSingle(static_cast<float>(id) / 2),
+                                              dao::BoundValue::OfLong(id)};
+            update.RunWith(values);
             table->Seek(QStringLiteral("="), {id});
             EXPECT_EQ(table->Get(QStringLiteral("f")), QVariant(static_cast<float>(id) / 2)) << id;
         }
