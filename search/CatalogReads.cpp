@@ -8,6 +8,7 @@
 #include "search/RowSoundness.h"
 #include "search/UnitCache.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -226,6 +227,32 @@ struct KeptCurves {
         points.clear();
         curves.clear();
         readAlone.clear();
+        Changed();
+    }
+
+    // After any change of `curves`.
+    void Changed() { byKeyMade_ = false; }
+
+    // The curve of `key`; none when the system has no rows in the table or they are read alone.
+    const Span *Find(std::int64_t key)
+    {
+        if (!byKeyMade_) {
+            byKey_.assign(curves.begin(), curves.end());
+            std::sort(byKey_.begin(), byKey_.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+            byKeyMade_ = true;
+            lastFound_ = 0;
+        }
+        // A search asks for the curves of its candidates nearly in key order, a system's peak curve, then its
+        // continuous one: the entry after the last one found is tried first.
+        std::size_t at = lastFound_ + 1;
+        if (at >= byKey_.size() || byKey_[at].first != key) {
+            const auto found = PlaceOf(key);
+            if (found == byKey_.end() || found->first != key)
+                return nullptr;
+            at = static_cast<std::size_t>(found - byKey_.begin());
+        }
+        lastFound_ = at;
+        return &byKey_[at].second;
     }
 
     SpeedCurve CurveAt(Span span) const
@@ -240,15 +267,45 @@ struct KeptCurves {
         if (begin == points.size())
             return;
         const auto [found, added] = curves.try_emplace(key, Span{begin, points.size() - begin});
-        if (added)
+        if (added) {
+            KeepInOrder(key, found->second);
             return;
+        }
         // Rows of the system met before: its curve moves to the end, the earlier points first.
         std::vector<CurvePointValue> merged = CurveAt(found->second).Points();
         merged.insert(merged.end(), points.begin() + static_cast<std::ptrdiff_t>(begin), points.end());
         points.resize(begin);
         points.insert(points.end(), merged.begin(), merged.end());
         found->second = {begin, merged.size()};
+        KeepInOrder(key, found->second);
     }
+
+private:
+    // A curve kept or moved after the curves were put in order (one read by itself): its place in the
+    // order, without sorting them all again.
+    void KeepInOrder(std::int64_t key, Span span)
+    {
+        if (!byKeyMade_)
+            return;
+        const auto at = PlaceOf(key);
+        if (at != byKey_.end() && at->first == key)
+            at->second = span;
+        else
+            byKey_.insert(at, {key, span});
+        lastFound_ = 0;
+    }
+
+    std::vector<std::pair<std::int64_t, Span>>::iterator PlaceOf(std::int64_t key)
+    {
+        return std::lower_bound(byKey_.begin(), byKey_.end(), key,
+                                [](const auto &entry, std::int64_t k) { return entry.first < k; });
+    }
+
+    // The curves in key order, for Find: the hash table's nodes lie scattered through memory, and a search
+    // going through thousands of candidates met a cache miss at nearly every look-up.
+    std::vector<std::pair<std::int64_t, Span>> byKey_;
+    bool byKeyMade_ = false;
+    std::size_t lastFound_ = 0;
 };
 
 KeptCurves &CurvesKept()
@@ -317,6 +374,7 @@ SpeedCurve CatalogReads::Curve(CurveTable table, std::int32_t systemId, const QS
     }
     const int tableIndex = table == CurveTable::Peak ? 0 : 1;
     if (!kept.tableRead[tableIndex]) {
+        kept.Changed();
         const search::CurveCacheContent cached{kept.points, kept.curves, kept.readAlone};
         if (!kept.tableRead[1 - tableIndex] && search::LoadCachedCurves(catalog_, speedUnits, valueUnits, cached)) {
             kept.tableRead = {true, true};
@@ -328,8 +386,8 @@ SpeedCurve CatalogReads::Curve(CurveTable table, std::int32_t systemId, const QS
         }
     }
     const std::int64_t key = KeptKey(table, systemId);
-    if (const auto found = kept.curves.find(key); found != kept.curves.end())
-        return kept.CurveAt(found->second);
+    if (const CurveSpan *found = kept.Find(key))
+        return kept.CurveAt(*found);
     if (!kept.readAlone.contains(key))
         return SpeedCurve(); // the system has no rows in the table
     SpeedCurve curve = ReadCurve(table, systemId, speedUnits, valueUnits);
@@ -398,6 +456,7 @@ void CatalogReads::ReadWholeTable(CurveTable table, const QString &speedUnits, c
         } catch (const errors::AppError &) {
             kept.points.resize(begin);
             kept.curves.erase(*key);
+            kept.Changed();
             kept.readAlone.insert(*key);
             alone = true;
         }
