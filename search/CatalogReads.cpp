@@ -113,8 +113,8 @@ public:
     {
         if (!read_)
             ReadWhole(catalog);
-        if (const auto found = rows_.find(key); found != rows_.end())
-            return found->second;
+        if (const Figures *found = Kept(key))
+            return *found;
         if (!readAlone_.contains(key))
             return std::nullopt;
         if (!byKey)
@@ -128,6 +128,8 @@ public:
     }
 
 private:
+    using Row = std::pair<std::int32_t, Figures>;
+
     void ReadWhole(dao::Database &catalog)
     {
         dao::PreparedStatement all(catalog, all_);
@@ -137,14 +139,36 @@ private:
             if (!key || readAlone_.contains(*key))
                 continue;
             try {
-                if (rows_.try_emplace(*key, figuresAt_(all, 1)).second)
-                    continue;
+                rows_.emplace_back(*key, figuresAt_(all, 1));
             } catch (const errors::AppError &) {
+                readAlone_.insert(*key);
             }
-            rows_.erase(*key);
-            readAlone_.insert(*key);
         }
+        std::stable_sort(rows_.begin(), rows_.end(), [](const Row &a, const Row &b) { return a.first < b.first; });
+        for (std::size_t i = 1; i < rows_.size(); ++i)
+            if (rows_[i].first == rows_[i - 1].first)
+                readAlone_.insert(rows_[i].first);
+        std::erase_if(rows_, [this](const Row &row) { return readAlone_.contains(row.first); });
         read_ = true;
+        lastFound_ = 0;
+    }
+
+    // The rows are kept in key order, not in a hash table whose nodes lie scattered through memory (a cache
+    // miss at nearly every look-up of a search): candidates of one motor or drive follow each other, and
+    // their keys often rise with them, so the row last found and the one after it are tried first.
+    const Figures *Kept(std::int32_t key)
+    {
+        for (std::size_t at : {lastFound_, lastFound_ + 1})
+            if (at < rows_.size() && rows_[at].first == key) {
+                lastFound_ = at;
+                return &rows_[at].second;
+            }
+        const auto found = std::lower_bound(rows_.begin(), rows_.end(), key,
+                                            [](const Row &row, std::int32_t k) { return row.first < k; });
+        if (found == rows_.end() || found->first != key)
+            return nullptr;
+        lastFound_ = static_cast<std::size_t>(found - rows_.begin());
+        return &found->second;
     }
 
     QString table_;
@@ -153,7 +177,8 @@ private:
     FiguresAt figuresAt_;
     quint64 version_ = 0;
     bool read_ = false;
-    std::unordered_map<std::int32_t, Figures> rows_;
+    std::vector<Row> rows_; // by key, each key once
+    std::size_t lastFound_ = 0;
     std::unordered_set<std::int32_t> readAlone_;
 };
 

@@ -683,6 +683,30 @@ TEST_F(ServoRows, AMotorOrDriveRowThatDoesNotConvertFailsOnlyItsOwnSystems)
         EXPECT_EQ(problem.problem, search::RowProblem::CalculationFailed) << problem.systemId;
 }
 
+// The kept motors are found by id whatever order their rows and the candidates come in.
+TEST_F(ServoRows, EachCandidateGetsItsOwnMotorWhateverTheOrderOfTheRows)
+{
+    AddServoMotor(7);
+    AddServoMotor(6, {{QStringLiteral("sngJm"), 0.0}}); // fails the systems that use it
+    AddServoMotor(5);
+    const std::int32_t motorOf[] = {7, 6, 5, 6, 7}; // of systems 2 to 6
+    for (std::int32_t i = 0; i < 5; ++i)
+        AddServoSystem(i + 2, motorOf[i], 1);
+    auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
+    search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
+    search::SilentProgress progress;
+    const search::SearchRunReport report = search::RunOverRows(
+        Catalog(), *rows, search::ResultKind::Servo, progress,
+        [&](dao::Recordset &row) { return calculator.ServoComplex(row, search::ServoOptions{}); });
+
+    EXPECT_EQ(report.done, 6);
+    ASSERT_EQ(report.problems.size(), 2u);
+    EXPECT_EQ(report.problems[0].systemId, 3);
+    EXPECT_EQ(report.problems[1].systemId, 5);
+    for (std::int32_t id : {1, 2, 4, 6})
+        EXPECT_NEAR(SystemValue(id, "sngRatioTp").toFloat(), 2.690667f, 1e-4f) << id;
+}
+
 TEST_F(ServoRows, CurveInterpolationConvertsEachRow)
 {
     // 8 N-m at 0 rpm, 6 N-m at 3000 rpm; asked in lb-in at 1500 rpm: 7 N-m = 61.955 lb-in.
