@@ -270,6 +270,7 @@ void Connection::Close()
         l->ConnectionClosing();
     listeners_.clear();
     allListeners_.clear();
+    lastHooked_ = {};
     FinalizeStatements();
     sqlite3_update_hook(db_, nullptr, nullptr);
     sqlite3_close_v2(db_); // an open transaction is rolled back
@@ -560,6 +561,7 @@ void Connection::AddListener(const QString &table, ChangeListener *l)
 {
     listeners_[table.toUtf8()].push_back(l);
     allListeners_.push_back(l);
+    lastHooked_ = {};
 }
 
 void Connection::RemoveListener(ChangeListener *l)
@@ -580,19 +582,22 @@ void Connection::OnHook(int op, const char *table, qint64 rowid)
 {
     ++hookEvents_;
     const QByteArray key = QByteArray::fromRawData(table, static_cast<qsizetype>(std::strlen(table)));
-    if (auto stamp = tableStamps_.find(key); stamp != tableStamps_.end())
-        *stamp = NextStamp();
-    else
-        tableStamps_.insert(QByteArray(table), NextStamp()); // a copy: the engine's text does not outlive the call
-    if (!suppressed_ && op != SQLITE_DELETE)
+    if (!lastHooked_.stamp || lastHooked_.name != key) {
+        auto stamp = tableStamps_.find(key);
+        if (stamp == tableStamps_.end())
+            stamp = tableStamps_.insert(QByteArray(table), 0); // a copy: the engine's text does not outlive the call
+        const auto listening = listeners_.find(key);
+        lastHooked_ = {stamp.key(), &stamp.value(), listening == listeners_.end() ? nullptr : &listening.value()};
+    }
+    *lastHooked_.stamp = NextStamp();
+    if (!suppressed_ && op != SQLITE_DELETE && !nextCounter_.isEmpty())
         nextCounter_.remove(key);
-    auto it = listeners_.find(key);
-    if (it == listeners_.end())
+    if (!lastHooked_.listeners)
         return;
     const ChangeListener::Op kind = op == SQLITE_INSERT   ? ChangeListener::Op::Insert
                                     : op == SQLITE_DELETE ? ChangeListener::Op::Delete
                                                           : ChangeListener::Op::Update;
-    for (ChangeListener *l : it.value())
+    for (ChangeListener *l : *lastHooked_.listeners)
         if (l != suppressed_)
             l->RowChanged(kind, rowid);
 }

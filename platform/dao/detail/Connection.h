@@ -160,7 +160,16 @@ private:
     ChangeListener *suppressed_ = nullptr;
     quint64 hookEvents_ = 0;
     QHash<QByteArray, quint64> tableStamps_; // table name as stored -> stamp of its last change
-    quint64 resetStamp_ = 0;                 // stamp of the last ResetAllListeners
+    // The table the update hook reported last, found again without hashing its name (a search writes
+    // thousands of rows of one table in a row): its stamp and its listeners (none: nobody listens).
+    // Forgotten when a listener is added, which may move the listeners' entries.
+    struct HookedTable {
+        QByteArray name;
+        quint64 *stamp = nullptr;
+        std::vector<ChangeListener *> *listeners = nullptr;
+    };
+    HookedTable lastHooked_;
+    quint64 resetStamp_ = 0; // stamp of the last ResetAllListeners
     qint64 dataVersion_ = -1;
     std::optional<qint64> checkedDataVersion_; // data version while the file was the checked one
     quint64 seenGeneration_ = 0;
