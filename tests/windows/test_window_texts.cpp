@@ -5,6 +5,7 @@
 // To look at them:   QV_WINDOW_PICTURES=/tmp/windows build/test/tests/test_window_texts  (one PNG per window
 //                    and language, as drawn for the check)
 #include "foundation/state/AppState.h"
+#include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/ScriptedDialogs.h"
@@ -227,7 +228,18 @@ const std::map<QString, std::function<void(QWidget *)>> &Openers()
         {QStringLiteral("frmPowerSupplySize"),
          [](QWidget *w) { w->setProperty("strProjectName", QStringLiteral("Packaging line")); }},
         {QStringLiteral("frmSearch"),
-         [](QWidget *w) { QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection); }},
+         [](QWidget *w) {
+             // The main window opens the search only on a mechanism whose results are calculated: on
+             // another one the window tells so and goes back as soon as it shows.
+             const auto calculated = [](bool value) {
+                 Databases().dbMech->Execute(
+                     QStringLiteral("UPDATE LeadScrews SET logResultsCalculated = ? WHERE MechID = ?"),
+                     {value, Current().CurrentMechID});
+             };
+             calculated(true);
+             QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection);
+             calculated(false);
+         }},
         {QStringLiteral("frmTriangleSegments"), // the variable trapezoid, whose directions are the longest
          [](QWidget *w) { profile::SegmentDialog::Of(w)->setProfileType(2); }},
     };
@@ -314,6 +326,15 @@ void HandleEventsFor(int ms)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// A window's frame, title bar and borders included, as the window system has it. The widget's own frame is
+// the one it learnt with its last move or resize: when the window manager's frame comes after those, the
+// widget keeps a frame of 1 x 1 at its corner for good, while its native window asks the window system.
+QRect ScreenFrame(const QWidget &window)
+{
+    const QWindow *native = window.windowHandle();
+    return native ? native->frameGeometry() : window.frameGeometry();
+}
+
 // Under a window manager a window is framed, placed and sized after show() returns, by events that come
 // back from the window system: the check looks at the window once it is exposed and has kept its frame for
 // a moment, as its user sees it. The offscreen platform settles within show().
@@ -329,8 +350,10 @@ void SettleOnScreen(const QPointer<QWidget> &window)
     while (window && waited.elapsed() < 3000) {
         HandleEventsFor(10);
         const QWidget *top = window->window();
-        if (top->frameGeometry() != frame) {
-            frame = top->frameGeometry();
+        if (!top->isVisible())
+            return; // it went back while opening: nothing of it is on the screen to settle
+        if (ScreenFrame(*top) != frame) {
+            frame = ScreenFrame(*top);
             unchanged.restart();
         } else if (top->windowHandle() && top->windowHandle()->isExposed() && unchanged.elapsed() >= 200) {
             return;
@@ -366,6 +389,9 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
     SettleOnScreen(window);
     ASSERT_TRUE(window) << c.window.toStdString() << " closed itself while opening: "
                         << boxes.ShownTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(window->window()->isVisible())
+        << c.window.toStdString()
+        << " went back while opening: " << boxes.ShownTexts().join(QStringLiteral(" | ")).toStdString();
     if (const QString pictures = qEnvironmentVariable("QV_WINDOW_PICTURES"); !pictures.isEmpty()) {
         QDir().mkpath(pictures);
         window->grab().save(QDir(pictures).filePath(
@@ -379,9 +405,9 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
     // Placed on the screen: the whole frame, title bar and borders included.
     if (window->isWindow() && window->isVisible()) {
         const QRect screen = window->screen()->availableGeometry();
-        EXPECT_TRUE(screen.contains(window->frameGeometry()))
+        EXPECT_TRUE(screen.contains(ScreenFrame(*window)))
             << c.window.toStdString() << " lies off the screen " << RectText(screen) << ": "
-            << RectText(window->frameGeometry());
+            << RectText(ScreenFrame(*window));
     }
     const QList<window_texts::ClippedText> clipped = ClippedTexts(window);
     if (const auto mending = NotYetMended().find(c.window); mending != NotYetMended().end() && !clipped.isEmpty()) {
@@ -403,25 +429,13 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(AllWindows())
 
 // --- Where windows show -----------------------------------------------------------------------------------
 
-// A window's frame where the window manager has told it, else its own geometry (Qt's frame is 1 x 1 until then).
-QRect KnownFrame(const QWidget &window)
-{
-    const QRect frame = window.frameGeometry();
-    return frame.width() < window.width() ? window.geometry() : frame;
-}
-
 // The frame is centred over `over`. Under a window manager the frame's borders are known only once it has
 // framed the window, after the window was placed: the frame may stand off by its borders, a few pixels across
 // and the title bar's half down.
 void ExpectCentredOver(const QWidget &window, const QRect &over)
 {
     const bool framedLater = QGuiApplication::platformName() != QLatin1String("offscreen");
-    // Until the window manager has told its frame, Qt gives the frame as 1 x 1 at the window's corner.
-    QElapsedTimer waited;
-    waited.start();
-    while (window.frameGeometry().width() < window.width() && waited.elapsed() < 2000)
-        HandleEventsFor(10);
-    const QPoint off = KnownFrame(window).center() - over.center();
+    const QPoint off = ScreenFrame(window).center() - over.center();
     EXPECT_LE(std::abs(off.x()), framedLater ? 4 : 1) << window.objectName().toStdString() << " off centre across";
     EXPECT_LE(std::abs(off.y()), framedLater ? 20 : 1) << window.objectName().toStdString() << " off centre down";
 }
@@ -466,7 +480,7 @@ TEST(AboutWindow, IsCentredOverTheMainWindowAndEscapeClosesIt)
         QPointer<shell::frmAbout> about = main.findChild<shell::frmAbout *>();
         ASSERT_TRUE(about);
         SettleOnScreen(about.data());
-        ExpectCentredOver(*about, KnownFrame(main));
+        ExpectCentredOver(*about, ScreenFrame(main));
         EXPECT_EQ(about->windowTitle(), texts::LoadLanguageString(1036).remove(QLatin1Char('&')));
         EXPECT_TRUE(ClippedTexts(about).isEmpty()) << Describe(ClippedTexts(about)).toStdString();
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
