@@ -8,6 +8,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
+#include "platform/shell/Desktop.h"
 #include "platform/windows/ui/ScriptedDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
@@ -46,6 +47,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
@@ -207,8 +209,8 @@ TEST(WindowNotAvailable, NamesTheCommandInTheUsersLanguage)
 
 // --- Every window, in both languages ---------------------------------------------------------------------
 
-// A program folder with the demo catalog, one project with a lead screw mechanism made current, and the
-// chart libraries of the build, as the windows find them when the main window opens them.
+// The program folder of an install with the demo catalog, a current project, mechanism and catalog system
+// (window_tests::WindowsFolder), as the windows find them when the main window opens them.
 class WindowsEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
@@ -264,6 +266,14 @@ const std::map<QString, std::function<QWidget *()>> &DirectWindows()
         {QStringLiteral("frmPleaseWait"), [] { return new windows::frmPleaseWait; }},
         {QStringLiteral("frmOpeningScreen"), [] { return new shell::frmOpeningScreen; }},
         {QStringLiteral("frmSystemTypesNotUpdated"), [] { return new system_types::frmSystemTypesNotUpdated; }},
+        {QStringLiteral("StepNTSpecsPrint"),
+         [] {
+             // Printed from the step curve window, whose current system is a step system.
+             window_tests::WindowsFolder::CatalogRowsMakeCurrent();
+             const QScopedValueRollback<std::int32_t> stepSystem(
+                 Current().CurrentSystemID, Databases().tblStepSystems->Get(QStringLiteral("SystemID")).toInt());
+             return ui::Windows().Create(QStringLiteral("StepNTSpecsPrint"));
+         }},
         {QStringLiteral("frmEditPercents"),
          [] {
              // The percent dialog reads its rows from an open power supply window, which owns it here.
@@ -302,6 +312,7 @@ std::vector<WindowCase> AllWindows()
     for (const auto &entry : DirectWindows())
         names << entry.first;
     names.sort();
+    names.removeDuplicates();
     for (const QString &name : names)
         for (const int offset : {0, 20000})
             cases.push_back({name, offset});
@@ -426,6 +437,29 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(AllWindows())
                              return info.param.window.toStdString() +
                                     (info.param.languageOffset ? "_German" : "_English");
                          });
+
+// --- The print commands, as installed ---------------------------------------------------------------------
+
+class PrintCommand : public ::testing::TestWithParam<const char *> {};
+
+// Each writes its document with the style file and template that an install puts beside the program, says
+// nothing, and hands the document to the viewer.
+TEST_P(PrintCommand, WritesItsDocumentAndOpensIt)
+{
+    window_tests::WindowsFolder::CatalogRowsMakeCurrent();
+    ui::ScriptedDialogs boxes; // a message of any kind fails the case
+    desktop::ScopedOpenRecorder viewer;
+    const auto direct = DirectWindows().find(QLatin1String(GetParam()));
+    delete (direct != DirectWindows().end() ? direct->second() : ui::Windows().Create(QLatin1String(GetParam())));
+    EXPECT_TRUE(boxes.Shown().empty()) << boxes.ShownTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(viewer.Requests().size(), 1) << viewer.Requests().join(QStringLiteral(" | ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PrintCommand,
+                         ::testing::Values("AmpSpecsPrint", "StepAmpSpecsPrint", "NTSpecsPrint", "StepNTSpecsPrint",
+                                           "MotorSpecsPrint", "StepMotorSpecsPrint", "ActuatorSpecsPrint",
+                                           "PrecisionTableSpecsPrint", "PrintFullSpecs", "RodlessActuatorSpecsPrint"),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
 // --- Where windows show -----------------------------------------------------------------------------------
 
