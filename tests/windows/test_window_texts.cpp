@@ -286,6 +286,16 @@ const std::map<QString, std::function<QWidget *()>> &DirectWindows()
     return windows;
 }
 
+// What the program's opener of the window does before it shows it: what that opener sets, then Load() for the
+// windows that have one (the record, curve and system definition windows), with the window's controls filled.
+void PrepareAsOpened(QWidget *window, const QString &name)
+{
+    if (const auto opener = Openers().find(name); opener != Openers().end())
+        opener->second(window);
+    if (window->metaObject()->indexOfMethod("Load()") >= 0)
+        QMetaObject::invokeMethod(window, "Load", Qt::DirectConnection);
+}
+
 struct WindowCase {
     QString window;
     int languageOffset;
@@ -391,8 +401,7 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
     QWidget *top = window; // a dialog owned by another window is checked, then deleted with its owner
     while (top->parentWidget())
         top = top->parentWidget();
-    if (const auto opener = Openers().find(c.window); opener != Openers().end())
-        opener->second(window);
+    PrepareAsOpened(window, c.window);
     window->show();
     const QSize shown = window->window()->size(); // the size the window system maps it at
     QCoreApplication::processEvents();
@@ -577,8 +586,7 @@ QWidget *OpenShown(const QString &name)
     QWidget *window = direct != DirectWindows().end() ? direct->second() : ui::Windows().Create(name);
     if (!window)
         return nullptr;
-    if (const auto opener = Openers().find(name); opener != Openers().end())
-        opener->second(window);
+    PrepareAsOpened(window, name);
     window->show();
     QCoreApplication::processEvents();
     return window;
