@@ -379,6 +379,30 @@ TEST_F(MotorTest, MovingKeepsTheSixStepColumnAndExitAfterLoadingAsksNothing)
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
+// A text longer than a value box's share of the row (the read-only box takes no focus to scroll it) is shown
+// whole and from its start, in the servo and the step motor window.
+TEST_F(MotorTest, ALongStandardIsReadWholeFromItsStart)
+{
+    const QString sealing = QStringLiteral("IP65, IP67 with shaft seal");
+    const QString standards = QStringLiteral("CE, UL recognized, CSA");
+    Add("Motors", {{"lngMotorID", 7}, {"strMName", "VX-07"}, {"strIndStd", standards}, {"strIpStd", sealing}});
+    Add("StepMotors", {{"lngMotorID", 7}, {"strMName", "SM-07"}, {"strIndStd", standards}, {"strIpStd", sealing}});
+    OpenMotor(7);
+    Databases().tblStepMotors->Seek("=", {7});
+    auto step = std::make_unique<catalog_admin::frmStepMotorSpecs>();
+    step->Load();
+    step->show();
+    for (QWidget *window : {static_cast<QWidget *>(motor.get()), static_cast<QWidget *>(step.get())}) {
+        for (const char *name : {"txtIndStd", "txtIpStd"}) {
+            const QLineEdit *box = Element<QLineEdit>(window, name, -1);
+            EXPECT_EQ(box->cursorPosition(), 0) << window->objectName().toStdString() << " " << name;
+            const int room = box->contentsRect().width() - box->textMargins().left() - box->textMargins().right();
+            EXPECT_LT(box->fontMetrics().horizontalAdvance(box->text()), room - 4)
+                << window->objectName().toStdString() << " " << name << ": " << box->text().toStdString();
+        }
+    }
+}
+
 TEST_F(MotorTest, SetAsDefaultUnitShowsTheTotalsInTheNewUnit)
 {
     OpenMotor(1);

@@ -489,6 +489,10 @@ TEST_F(PowerWindow, AReportWhoseFiguresCouldNotBeRefreshedIsNotPrinted)
         ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("reports/") + QLatin1String(name),
                                 folder_.File(QLatin1String(name))));
     AddAxis(QStringLiteral("A"), 2);
+    // The program waits a while for another program to let go of a file; these readers hold on until the
+    // test releases them, so the wait is answered at once.
+    fixtures::EngineFaults faults;
+    database::DatabasesOpen();
     QStringList reported;
     const auto previous = errors::SetErrorPresenter(
         [&](std::int32_t, const QString &, const QString &proc) { reported << proc; });

@@ -6,6 +6,7 @@
 #include "shell/windows/startup/SettingsSetup.h"
 #include "fixtures/Rows.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace window_tests {
@@ -17,6 +18,10 @@ WindowsFolder::WindowsFolder()
     StartupSettingsApply(); // the default units and margins of a first start
     for (const char *library : {"libTracelumen.so", "libCurvolux.so"})
         QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QLatin1String(library), folder_->File(QLatin1String(library)));
+    // The report style file and templates, which an install puts beside the program.
+    const QDir reports(fixtures::SourceDataFolder() + QStringLiteral("reports"));
+    for (const QString &file : reports.entryList(QDir::Files))
+        QFile::copy(reports.filePath(file), folder_->File(file));
     Current().CurrentProjectID = fixtures::AddProject(QStringLiteral("Packaging line"));
     Current().CurrentMechID = fixtures::AddMechanism(Current().CurrentProjectID, QStringLiteral("Infeed axis"));
     database::SharedDatabases &d = Databases();
@@ -24,7 +29,20 @@ WindowsFolder::WindowsFolder()
     d.tblProjects->Seek(QStringLiteral("="), {Current().CurrentProjectID});
     d.tblLeadScrews->SetIndex(QStringLiteral("Primary"));
     d.tblLeadScrews->Seek(QStringLiteral("="), {Current().CurrentMechID});
+    CatalogRowsMakeCurrent();
     Flags().NewProfile = true;
+}
+
+void WindowsFolder::CatalogRowsMakeCurrent()
+{
+    database::SharedDatabases &d = Databases();
+    for (dao::Recordset *systems : {d.tblSystems.get(), d.tblStepSystems.get()})
+        systems->SetIndex(QStringLiteral("Primary"));
+    for (dao::Recordset *table : {d.tblSystems.get(), d.tblStepSystems.get(), d.tblMotors.get(), d.tblStepMotors.get(),
+                                  d.tblAmps.get(), d.tblStepAmps.get(), d.tblActuators.get(), d.tblSlides.get()})
+        table->MoveFirst();
+    Current().CurrentSystemID = d.tblSystems->Get(QStringLiteral("SystemID")).toInt();
+    Current().CurrentSystemName = d.tblSystems->Get(QStringLiteral("SystemName")).toString();
 }
 
 WindowsFolder::~WindowsFolder()

@@ -5,8 +5,10 @@
 // To look at them:   QV_WINDOW_PICTURES=/tmp/windows build/test/tests/test_window_texts  (one PNG per window
 //                    and language, as drawn for the check)
 #include "foundation/state/AppState.h"
+#include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
+#include "platform/shell/Desktop.h"
 #include "platform/windows/ui/ScriptedDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
@@ -45,6 +47,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
@@ -206,8 +209,8 @@ TEST(WindowNotAvailable, NamesTheCommandInTheUsersLanguage)
 
 // --- Every window, in both languages ---------------------------------------------------------------------
 
-// A program folder with the demo catalog, one project with a lead screw mechanism made current, and the
-// chart libraries of the build, as the windows find them when the main window opens them.
+// The program folder of an install with the demo catalog, a current project, mechanism and catalog system
+// (window_tests::WindowsFolder), as the windows find them when the main window opens them.
 class WindowsEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
@@ -227,7 +230,18 @@ const std::map<QString, std::function<void(QWidget *)>> &Openers()
         {QStringLiteral("frmPowerSupplySize"),
          [](QWidget *w) { w->setProperty("strProjectName", QStringLiteral("Packaging line")); }},
         {QStringLiteral("frmSearch"),
-         [](QWidget *w) { QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection); }},
+         [](QWidget *w) {
+             // The main window opens the search only on a mechanism whose results are calculated: on
+             // another one the window tells so and goes back as soon as it shows.
+             const auto calculated = [](bool value) {
+                 Databases().dbMech->Execute(
+                     QStringLiteral("UPDATE LeadScrews SET logResultsCalculated = ? WHERE MechID = ?"),
+                     {value, Current().CurrentMechID});
+             };
+             calculated(true);
+             QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection);
+             calculated(false);
+         }},
         {QStringLiteral("frmTriangleSegments"), // the variable trapezoid, whose directions are the longest
          [](QWidget *w) { profile::SegmentDialog::Of(w)->setProfileType(2); }},
     };
@@ -252,6 +266,14 @@ const std::map<QString, std::function<QWidget *()>> &DirectWindows()
         {QStringLiteral("frmPleaseWait"), [] { return new windows::frmPleaseWait; }},
         {QStringLiteral("frmOpeningScreen"), [] { return new shell::frmOpeningScreen; }},
         {QStringLiteral("frmSystemTypesNotUpdated"), [] { return new system_types::frmSystemTypesNotUpdated; }},
+        {QStringLiteral("StepNTSpecsPrint"),
+         [] {
+             // Printed from the step curve window, whose current system is a step system.
+             window_tests::WindowsFolder::CatalogRowsMakeCurrent();
+             const QScopedValueRollback<std::int32_t> stepSystem(
+                 Current().CurrentSystemID, Databases().tblStepSystems->Get(QStringLiteral("SystemID")).toInt());
+             return ui::Windows().Create(QStringLiteral("StepNTSpecsPrint"));
+         }},
         {QStringLiteral("frmEditPercents"),
          [] {
              // The percent dialog reads its rows from an open power supply window, which owns it here.
@@ -262,6 +284,16 @@ const std::map<QString, std::function<QWidget *()>> &DirectWindows()
          }},
     };
     return windows;
+}
+
+// What the program's opener of the window does before it shows it: what that opener sets, then Load() for the
+// windows that have one (the record, curve and system definition windows), with the window's controls filled.
+void PrepareAsOpened(QWidget *window, const QString &name)
+{
+    if (const auto opener = Openers().find(name); opener != Openers().end())
+        opener->second(window);
+    if (window->metaObject()->indexOfMethod("Load()") >= 0)
+        QMetaObject::invokeMethod(window, "Load", Qt::DirectConnection);
 }
 
 struct WindowCase {
@@ -290,6 +322,7 @@ std::vector<WindowCase> AllWindows()
     for (const auto &entry : DirectWindows())
         names << entry.first;
     names.sort();
+    names.removeDuplicates();
     for (const QString &name : names)
         for (const int offset : {0, 20000})
             cases.push_back({name, offset});
@@ -314,6 +347,15 @@ void HandleEventsFor(int ms)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// A window's frame, title bar and borders included, as the window system has it. The widget's own frame is
+// the one it learnt with its last move or resize: when the window manager's frame comes after those, the
+// widget keeps a frame of 1 x 1 at its corner for good, while its native window asks the window system.
+QRect ScreenFrame(const QWidget &window)
+{
+    const QWindow *native = window.windowHandle();
+    return native ? native->frameGeometry() : window.frameGeometry();
+}
+
 // Under a window manager a window is framed, placed and sized after show() returns, by events that come
 // back from the window system: the check looks at the window once it is exposed and has kept its frame for
 // a moment, as its user sees it. The offscreen platform settles within show().
@@ -329,8 +371,10 @@ void SettleOnScreen(const QPointer<QWidget> &window)
     while (window && waited.elapsed() < 3000) {
         HandleEventsFor(10);
         const QWidget *top = window->window();
-        if (top->frameGeometry() != frame) {
-            frame = top->frameGeometry();
+        if (!top->isVisible())
+            return; // it went back while opening: nothing of it is on the screen to settle
+        if (ScreenFrame(*top) != frame) {
+            frame = ScreenFrame(*top);
             unchanged.restart();
         } else if (top->windowHandle() && top->windowHandle()->isExposed() && unchanged.elapsed() >= 200) {
             return;
@@ -357,8 +401,7 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
     QWidget *top = window; // a dialog owned by another window is checked, then deleted with its owner
     while (top->parentWidget())
         top = top->parentWidget();
-    if (const auto opener = Openers().find(c.window); opener != Openers().end())
-        opener->second(window);
+    PrepareAsOpened(window, c.window);
     window->show();
     const QSize shown = window->window()->size(); // the size the window system maps it at
     QCoreApplication::processEvents();
@@ -366,6 +409,9 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
     SettleOnScreen(window);
     ASSERT_TRUE(window) << c.window.toStdString() << " closed itself while opening: "
                         << boxes.ShownTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(window->window()->isVisible())
+        << c.window.toStdString()
+        << " went back while opening: " << boxes.ShownTexts().join(QStringLiteral(" | ")).toStdString();
     if (const QString pictures = qEnvironmentVariable("QV_WINDOW_PICTURES"); !pictures.isEmpty()) {
         QDir().mkpath(pictures);
         window->grab().save(QDir(pictures).filePath(
@@ -379,9 +425,9 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
     // Placed on the screen: the whole frame, title bar and borders included.
     if (window->isWindow() && window->isVisible()) {
         const QRect screen = window->screen()->availableGeometry();
-        EXPECT_TRUE(screen.contains(window->frameGeometry()))
+        EXPECT_TRUE(screen.contains(ScreenFrame(*window)))
             << c.window.toStdString() << " lies off the screen " << RectText(screen) << ": "
-            << RectText(window->frameGeometry());
+            << RectText(ScreenFrame(*window));
     }
     const QList<window_texts::ClippedText> clipped = ClippedTexts(window);
     if (const auto mending = NotYetMended().find(c.window); mending != NotYetMended().end() && !clipped.isEmpty()) {
@@ -401,14 +447,30 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(AllWindows())
                                     (info.param.languageOffset ? "_German" : "_English");
                          });
 
-// --- Where windows show -----------------------------------------------------------------------------------
+// --- The print commands, as installed ---------------------------------------------------------------------
 
-// A window's frame where the window manager has told it, else its own geometry (Qt's frame is 1 x 1 until then).
-QRect KnownFrame(const QWidget &window)
+class PrintCommand : public ::testing::TestWithParam<const char *> {};
+
+// Each writes its document with the style file and template that an install puts beside the program, says
+// nothing, and hands the document to the viewer.
+TEST_P(PrintCommand, WritesItsDocumentAndOpensIt)
 {
-    const QRect frame = window.frameGeometry();
-    return frame.width() < window.width() ? window.geometry() : frame;
+    window_tests::WindowsFolder::CatalogRowsMakeCurrent();
+    ui::ScriptedDialogs boxes; // a message of any kind fails the case
+    desktop::ScopedOpenRecorder viewer;
+    const auto direct = DirectWindows().find(QLatin1String(GetParam()));
+    delete (direct != DirectWindows().end() ? direct->second() : ui::Windows().Create(QLatin1String(GetParam())));
+    EXPECT_TRUE(boxes.Shown().empty()) << boxes.ShownTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(viewer.Requests().size(), 1) << viewer.Requests().join(QStringLiteral(" | ")).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, PrintCommand,
+                         ::testing::Values("AmpSpecsPrint", "StepAmpSpecsPrint", "NTSpecsPrint", "StepNTSpecsPrint",
+                                           "MotorSpecsPrint", "StepMotorSpecsPrint", "ActuatorSpecsPrint",
+                                           "PrecisionTableSpecsPrint", "PrintFullSpecs", "RodlessActuatorSpecsPrint"),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
+
+// --- Where windows show -----------------------------------------------------------------------------------
 
 // The frame is centred over `over`. Under a window manager the frame's borders are known only once it has
 // framed the window, after the window was placed: the frame may stand off by its borders, a few pixels across
@@ -416,12 +478,7 @@ QRect KnownFrame(const QWidget &window)
 void ExpectCentredOver(const QWidget &window, const QRect &over)
 {
     const bool framedLater = QGuiApplication::platformName() != QLatin1String("offscreen");
-    // Until the window manager has told its frame, Qt gives the frame as 1 x 1 at the window's corner.
-    QElapsedTimer waited;
-    waited.start();
-    while (window.frameGeometry().width() < window.width() && waited.elapsed() < 2000)
-        HandleEventsFor(10);
-    const QPoint off = KnownFrame(window).center() - over.center();
+    const QPoint off = ScreenFrame(window).center() - over.center();
     EXPECT_LE(std::abs(off.x()), framedLater ? 4 : 1) << window.objectName().toStdString() << " off centre across";
     EXPECT_LE(std::abs(off.y()), framedLater ? 20 : 1) << window.objectName().toStdString() << " off centre down";
 }
@@ -466,7 +523,7 @@ TEST(AboutWindow, IsCentredOverTheMainWindowAndEscapeClosesIt)
         QPointer<shell::frmAbout> about = main.findChild<shell::frmAbout *>();
         ASSERT_TRUE(about);
         SettleOnScreen(about.data());
-        ExpectCentredOver(*about, KnownFrame(main));
+        ExpectCentredOver(*about, ScreenFrame(main));
         EXPECT_EQ(about->windowTitle(), texts::LoadLanguageString(1036).remove(QLatin1Char('&')));
         EXPECT_TRUE(ClippedTexts(about).isEmpty()) << Describe(ClippedTexts(about)).toStdString();
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
@@ -529,8 +586,7 @@ QWidget *OpenShown(const QString &name)
     QWidget *window = direct != DirectWindows().end() ? direct->second() : ui::Windows().Create(name);
     if (!window)
         return nullptr;
-    if (const auto opener = Openers().find(name); opener != Openers().end())
-        opener->second(window);
+    PrepareAsOpened(window, name);
     window->show();
     QCoreApplication::processEvents();
     return window;

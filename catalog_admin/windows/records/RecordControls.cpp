@@ -89,7 +89,11 @@ MadeRow MakeRow(QWidget *parent, QGridLayout *grid, int gridRow, int column, con
     }
     if (row.valueName) {
         made.value = MakeBox(parent, row.valueName, row.valueIndex, QString::fromUtf8(row.valueTag));
-        grid->addWidget(made.value, gridRow, column + 1);
+        // A text (no unit, no number format: a standard, a type name) has the empty units column too. A number
+        // without a unit keeps to its column: rows that take turns on one line may put their unit there.
+        const bool text = !row.unitsName && tags::TagValue(made.value, QStringLiteral("Format")).isEmpty() &&
+                          tags::TagValue(made.value, QStringLiteral("Digits")).isEmpty();
+        grid->addWidget(made.value, gridRow, column + 1, 1, text ? 2 : 1);
         if (made.caption)
             made.caption->setBuddy(made.value);
     }

@@ -252,6 +252,10 @@ void SpecProtocol::ShowRow(bool converted)
         showOwnControls(converted);
     if (afterShow)
         afterShow();
+    // Each box shows the start of its text: outside developer mode a box takes no focus, so a text longer
+    // than the box could not be scrolled back to its start.
+    for (QLineEdit *box : window_->findChildren<QLineEdit *>())
+        box->setCursorPosition(0);
     dataChanged_ = false;
 }
 

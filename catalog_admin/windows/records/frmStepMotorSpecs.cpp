@@ -10,6 +10,7 @@
 #include "common/windows/tags/Tag.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "database/Databases.h"
+#include "catalog_admin/records/RecordTags.h"
 #include "catalog_admin/systems/CatalogEditState.h"
 #include "catalog_admin/windows/records/RecordControls.h"
 #include "catalog_admin/windows/records/SpecProtocol.h"
@@ -31,10 +32,6 @@ using record_controls::Row;
 
 namespace {
 
-#define QUANTITY(field, stored, units, type)                                                                           \
-    "Field=" field ";Digits=3;StoredUnits=" stored ";UnitsControl=cmbUnits;UnitsControlIndex=" #units ";Default=0.0;"
-#define UNITS(index, type) "UnitType=" type ";ValueControl=txtValue;ValueControlIndex=" #index ";"
-
 const Row kStepMotorRows[] = {
     {"Label1",
      0,
@@ -42,36 +39,36 @@ const Row kStepMotorRows[] = {
      {},
      "txtValue",
      0,
-     QUANTITY("sngNMax", "RPM", 8, ""),
+     RECORD_QUANTITY("sngNMax", "RPM", 8, "Digits=3;Default=0.0;"),
      "cmbUnits",
      8,
      0,
      {},
-     UNITS(0, "Rotary Speed")},
+     RECORD_UNITS("Rotary Speed", "txtValue", 0)},
     {"Label1",
      10,
      0,
      "Holding torque:",
      "txtValue",
      10,
-     QUANTITY("sngHoldingTorque", "N-m", 0, ""),
+     RECORD_QUANTITY("sngHoldingTorque", "N-m", 0, "Digits=3;Default=0.0;"),
      "cmbUnits",
      0,
      0,
      {},
-     UNITS(10, "Torque")},
+     RECORD_UNITS("Torque", "txtValue", 10)},
     {"Label1",
      11,
      0,
      "Detent torque:",
      "txtValue",
      11,
-     QUANTITY("sngDetentTorque", "N-m", 1, ""),
+     RECORD_QUANTITY("sngDetentTorque", "N-m", 1, "Digits=3;Default=0.0;"),
      "cmbUnits",
      1,
      0,
      {},
-     UNITS(11, "Torque")},
+     RECORD_UNITS("Torque", "txtValue", 11)},
     {"Label1", 6, 0, "Full step angle:", "txtValue", 6, "Field=sngStepAngle;Digits=3;Default=0.0;", "cmbUnits", 3, 0,
      "degrees"},
     {"Label1", 7, 0, "Phases:", "txtValue", 7, "Field=sngPhases;Format=#0;"},
@@ -95,12 +92,12 @@ const Row kStepMotorRows[] = {
      {},
      "txtValue",
      5,
-     QUANTITY("sngInductance", "mH", 11, ""),
+     RECORD_QUANTITY("sngInductance", "mH", 11, "Digits=3;Default=0.0;"),
      "cmbUnits",
      11,
      0,
      {},
-     UNITS(5, "Inductance")},
+     RECORD_UNITS("Inductance", "txtValue", 5)},
     {"Label1", 9, 0, "Thermal resistance:", "txtValue", 9, "Field=sngTempRise;Digits=3;Default=0.0;", "Label1", 37,
      2246},
     {"Label1",
@@ -109,30 +106,28 @@ const Row kStepMotorRows[] = {
      {},
      "txtValue",
      1,
-     QUANTITY("sngJm", "kg-m^2", 5, ""),
+     RECORD_QUANTITY("sngJm", "kg-m^2", 5, "Digits=3;Default=0.0;"),
      "cmbUnits",
      5,
      0,
      {},
-     UNITS(1, "Inertia")},
+     RECORD_UNITS("Inertia", "txtValue", 1)},
     {"Label1",
      2,
      2249,
      {},
      "txtValue",
      2,
-     QUANTITY("sngMWeight", "kg(m)", 6, ""),
+     RECORD_QUANTITY("sngMWeight", "kg(m)", 6, "Digits=3;Default=0.0;"),
      "cmbUnits",
      6,
      0,
      {},
-     UNITS(2, "Mass")},
+     RECORD_UNITS("Mass", "txtValue", 2)},
     {"Label1", 47, 2247, {}, "txtIndStd", -1, "Field=strIndStd;"},
     {"Label1", 46, 2256, {}, "txtIpStd", -1, "Field=strIpStd;"},
 };
 
-#undef QUANTITY
-#undef UNITS
 
 } // namespace
 
