@@ -73,14 +73,14 @@ public:
         int failed = SQLITE_OK; // a statement still reading rows refuses every bind
         for (const BoundValue &value : values) {
             ++index;
-            switch (value.kind) {
-            case BoundValue::Kind::Null: failed |= sqlite3_bind_null(stmt, index); break;
-            case BoundValue::Kind::Single:
+            // Tests in the order of how often they hold (a row of results is nearly all singles): a switch's
+            // jump through a table was mispredicted at many of a row's values.
+            if (value.kind == BoundValue::Kind::Single)
                 failed |= sqlite3_bind_double(stmt, index, static_cast<double>(value.single));
-                break;
-            case BoundValue::Kind::YesNo: failed |= sqlite3_bind_int(stmt, index, static_cast<int>(value.whole)); break;
-            case BoundValue::Kind::Long: failed |= sqlite3_bind_int64(stmt, index, value.whole); break;
-            }
+            else if (value.kind == BoundValue::Kind::Null)
+                failed |= sqlite3_bind_null(stmt, index);
+            else // a yes/no or a whole number
+                failed |= sqlite3_bind_int64(stmt, index, value.whole);
         }
         if (failed != SQLITE_OK)
             Raise(Err::InvalidArgument, QStringLiteral("The values could not be bound: %1").arg(sql_));
