@@ -1,6 +1,7 @@
 // The three ways a value is read back (a table recordset, a dynaset, a prepared statement) agree on every
 // column kind and every form a value can be stored in; a prepared statement re-run and writing; the table
 // version that tells code keeping figures computed from a table when to drop them.
+#include "platform/dao/PassingRead.h"
 #include "platform/dao/PreparedStatement.h"
 #include "platform/dao/Transaction.h"
 #include "DaoTestSupport.h"
@@ -192,6 +193,29 @@ TEST_F(ReadPaths, AParameterBoundWithoutAListIsStoredAsTheSameValueInAList)
     read.Finish();
     db->Close();
     EXPECT_EQ(ErrorOf([&] { update.RunWith(row2); }), dao::Err::ObjectClosed);
+}
+
+// A read passing through many pages keeps the page cache small while it lasts, nested ones until the
+// outermost ends; the cache is large again after it.
+TEST_F(ReadPaths, APassingReadKeepsTheDefaultPageCacheUntilTheOutermostEnds)
+{
+    const auto cacheKiB = [&] {
+        dao::PreparedStatement pragma(*db, QStringLiteral("PRAGMA cache_size"));
+        pragma.Run();
+        EXPECT_TRUE(pragma.Next());
+        return -dao::ToLong(pragma.Get(0));
+    };
+    const int large = cacheKiB();
+    EXPECT_GE(large, 16 * 1024);
+    {
+        const dao::PassingRead outer(*db);
+        {
+            const dao::PassingRead inner(*db);
+            EXPECT_EQ(cacheKiB(), 2000);
+        }
+        EXPECT_EQ(cacheKiB(), 2000);
+    }
+    EXPECT_EQ(cacheKiB(), large);
 }
 
 // Many rows written in one transaction, each through the same statement: another connection's commit made

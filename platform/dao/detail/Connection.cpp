@@ -240,10 +240,7 @@ std::shared_ptr<Connection> Connection::Open(const QString &path, OpenMode mode,
     }
     if (!readOnly)
         sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    // A search reads and writes every row of the catalog's Systems table: with SQLite's default page cache
-    // (2 MiB) such a table is read from the file again at every search. The cache grows only with the pages
-    // read.
-    sqlite3_exec(db, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr); // KiB
+    c->SetPageCache(kPageCacheKiB);
     sqlite3_update_hook(db, &Connection::UpdateHook, c.get());
     c->resetStamp_ = NextStamp();
     c->dataVersion_ = c->DataVersion();
@@ -253,6 +250,24 @@ std::shared_ptr<Connection> Connection::Open(const QString &path, OpenMode mode,
 }
 
 Connection::~Connection() { Close(); }
+
+void Connection::SetPageCache(int kibibytes)
+{
+    const QByteArray pragma = "PRAGMA cache_size=-" + QByteArray::number(kibibytes);
+    sqlite3_exec(db_, pragma.constData(), nullptr, nullptr, nullptr);
+}
+
+void Connection::BeginPassingRead()
+{
+    if (db_ && passingReads_++ == 0)
+        SetPageCache(kPassingReadCacheKiB);
+}
+
+void Connection::EndPassingRead()
+{
+    if (db_ && passingReads_ > 0 && --passingReads_ == 0)
+        SetPageCache(kPageCacheKiB);
+}
 
 sqlite3 *Connection::Handle() const
 {

@@ -78,6 +78,15 @@ public:
     bool ReadOnly() const { return readOnly_; }
     void Close();
 
+    // The page cache holds up to kPageCacheKiB of pages read: a search reads and writes every row of a
+    // catalog's Systems table, which SQLite's default cache (2 MiB) holds only for some thousand systems,
+    // so that every search read the table from the file again. While a read passes through many pages once
+    // (PassingRead.h), it keeps SQLite's default size.
+    static constexpr int kPageCacheKiB = 32 * 1024;
+    static constexpr int kPassingReadCacheKiB = 2000;
+    void BeginPassingRead();
+    void EndPassingRead();
+
     // Cached prepared statement (reset, unbound); raises DaoError when it does not prepare.
     sqlite3_stmt *Prepare(const QString &sql);
     // The same, not cached: the caller finalizes it.
@@ -148,6 +157,8 @@ private:
     // this one saw it checked.
     void TrustOwnCommit();
 
+    void SetPageCache(int kibibytes);
+
     sqlite3 *db_ = nullptr;
     QString path_;
     OpenMode mode_ = OpenMode::Shared;
@@ -176,6 +187,7 @@ private:
     bool wrote_ = false;
     QElapsedTimer sinceOtherProcessCheck_;
     int txLevel_ = 0;
+    int passingReads_ = 0;
     bool lost_ = false;                     // the engine rolled the open transaction back
     QHash<QByteArray, qint64> nextCounter_; // table name -> next number
 };
