@@ -2,6 +2,7 @@
 
 #include "foundation/errors/AppError.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/PassingRead.h"
 #include "platform/dao/PreparedStatement.h"
 #include "platform/dao/Value.h"
 #include "search/CurveCacheFile.h"
@@ -132,6 +133,7 @@ private:
 
     void ReadWhole(dao::Database &catalog)
     {
+        const dao::PassingRead passing(catalog); // the figures are kept, not the pages
         dao::PreparedStatement all(catalog, all_);
         all.Run();
         while (all.Next()) {
@@ -449,6 +451,7 @@ void CatalogReads::ReadWholeTable(CurveTable table, const QString &speedUnits, c
 {
     KeptCurves &kept = CurvesKept();
     ReservePoints(catalog_, kept.points);
+    const dao::PassingRead passing(catalog_); // the converted points are kept, not the pages
     // The rows in table order, which is each system's order in the "SystemID" index (key, then row).
     dao::PreparedStatement rows(
         catalog_, table == CurveTable::Peak

@@ -14,6 +14,7 @@
 #include "search/RowSoundness.h"
 #include "search/UnitCache.h"
 
+#include <limits>
 #include <utility>
 
 namespace search {
@@ -301,6 +302,15 @@ std::optional<DriveCurrentLimits> SystemCalculator::ReadDrive(std::int32_t ampId
     if (setting_ == CalcSetting::SingleRow && !SeekRow(Shared(Databases().tblAmps), kAmpIndex, ampId))
         return std::nullopt;
     return reads_->Drive(ampId);
+}
+
+void SystemCalculator::ReadRotaryCatalog()
+{
+    // A key no row has: each look-up reads its table whole, if it is not kept, and finds nothing.
+    constexpr std::int32_t kNoRow = std::numeric_limits<std::int32_t>::min();
+    ReadMotor(kNoRow);
+    ReadDrive(kNoRow);
+    ReadServoCurves(kNoRow);
 }
 
 ServoCurves SystemCalculator::ReadServoCurves(std::int32_t systemId)

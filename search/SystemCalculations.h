@@ -92,6 +92,12 @@ public:
     CalcOutcome LinearComplex(dao::Recordset &row, bool store);
     CalcOutcome Actuator(dao::Recordset &row, bool brakeDuringDwell, bool store);
 
+    // Reads the motors, drives and curves a rotary search looks its candidates' rows up in, if they are
+    // not kept from an earlier search. A search does so before it reads its candidates: these reads pass
+    // through whole tables, and the database keeps few of their pages (dao::PassingRead), which would
+    // push the candidates' rows out of its page cache.
+    void ReadRotaryCatalog();
+
     // StepSystems rows. Errors are raised to the caller (the public procedures trap and report them).
     CalcOutcome StepComplex(dao::Recordset &row);
     CalcOutcome StepSimple(dao::Recordset &row);

@@ -162,12 +162,12 @@ SearchRunReport RunSizingSearch(const SizingRunRequest &request, MechanismInputs
     dao::Database &catalog = engineering::row_values::Shared(d.dbSystems);
     d.rsSearchResults.reset();
     if (const std::optional<QString> statement = RotaryCandidateStatement(request)) {
-        std::optional<SystemCalculator> calculator; // made once there are rows
+        SystemCalculator calculator(std::move(mechanism), CalcSetting::SearchRun);
+        calculator.ReadRotaryCatalog();
         RotaryCandidates candidates(catalog, *statement,
-                                    [&](RotaryRow &row) { return CalculateRotary(*calculator, request, row); });
+                                    [&](RotaryRow &row) { return CalculateRotary(calculator, request, row); });
         if (candidates.Count() == 0)
             return NoneSelected();
-        calculator.emplace(std::move(mechanism), CalcSetting::SearchRun);
         return RunOverRows(catalog, candidates, ResultKindOf(request.run), progress);
     }
     d.rsSearchResults = catalog.OpenRecordset(request.sql, dao::RecordsetType::Dynaset);
