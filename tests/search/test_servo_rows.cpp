@@ -35,6 +35,18 @@ protected:
         AddAmp(1);
         AddServoSystem(1, 1, 1);
     }
+
+    // The servo calculation run over every Systems row in SystemID order, as a search runs it.
+    search::SearchRunReport ServoRunOverEveryRow()
+    {
+        auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
+        search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
+        search::SilentProgress progress;
+        return search::RunOverRows(Catalog(), *rows, search::ResultKind::Servo, progress, [&](dao::Recordset &row) {
+            return calculator.ServoComplex(row, search::ServoOptions{});
+        });
+    }
+
     std::int32_t mechId_ = 0;
 };
 
@@ -121,12 +133,7 @@ TEST_F(ServoRows, FullSearchNeverLeavesAStalePassOnARowItCouldNotEvaluate)
     Catalog().Execute(QStringLiteral("UPDATE Systems SET logMarratSvTp = -1, logMarratSvTc = -1, logMarratSvN = -1, "
                                      "logMarratSvJ = -1, logValidAmpFoldback = -1"));
 
-    auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
-    search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
-    search::SilentProgress progress;
-    const search::SearchRunReport report = search::RunOverRows(
-        Catalog(), *rows, search::ResultKind::Servo, progress,
-        [&](dao::Recordset &row) { return calculator.ServoComplex(row, search::ServoOptions{}); });
+    const search::SearchRunReport report = ServoRunOverEveryRow();
 
     EXPECT_EQ(report.total, 4);
     EXPECT_EQ(report.done, 4);
@@ -240,12 +247,7 @@ TEST_F(ServoRows, ACurveRowThatDoesNotConvertFailsOnlyItsOwnSystem)
     AddCurve(QStringLiteral("PeakCurves"), 3, {{3000.0, 6.0}});
     for (std::int32_t id : {2, 3})
         AddCurve(QStringLiteral("ContinuousCurves"), id, {{0.0, 2.0}, {3000.0, 1.5}});
-    auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
-    search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
-    search::SilentProgress progress;
-    const search::SearchRunReport report = search::RunOverRows(
-        Catalog(), *rows, search::ResultKind::Servo, progress,
-        [&](dao::Recordset &row) { return calculator.ServoComplex(row, search::ServoOptions{}); });
+    const search::SearchRunReport report = ServoRunOverEveryRow();
 
     EXPECT_EQ(report.done, 3);
     EXPECT_EQ(report.notEvaluated, 1);
@@ -341,12 +343,7 @@ TEST_F(ServoRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithTh
                                      "sngRatioTp = 1.39, sngRatioTc = 3.72, sngRatioN = 7, sngRatioPower = 21.02, "
                                      "sngRatioJ = 47.04, sngPeakTorqueRequired = 5, sngWattsProfile = 99"));
 
-    auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
-    search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
-    search::SilentProgress progress;
-    const search::SearchRunReport report = search::RunOverRows(
-        Catalog(), *rows, search::ResultKind::Servo, progress,
-        [&](dao::Recordset &row) { return calculator.ServoComplex(row, search::ServoOptions{}); });
+    const search::SearchRunReport report = ServoRunOverEveryRow();
 
     EXPECT_EQ(report.done, 11);
     EXPECT_EQ(report.notEvaluated, static_cast<int>(std::size(damages)));
@@ -665,12 +662,7 @@ TEST_F(ServoRows, AMotorOrDriveRowThatDoesNotConvertFailsOnlyItsOwnSystems)
     AddServoSystem(2, 2, 1);
     AddServoSystem(3, 1, 2);
     AddServoSystem(4, 1, 1);
-    auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
-    search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
-    search::SilentProgress progress;
-    const search::SearchRunReport report = search::RunOverRows(
-        Catalog(), *rows, search::ResultKind::Servo, progress,
-        [&](dao::Recordset &row) { return calculator.ServoComplex(row, search::ServoOptions{}); });
+    const search::SearchRunReport report = ServoRunOverEveryRow();
 
     EXPECT_EQ(report.done, 4);
     EXPECT_EQ(report.notEvaluated, 2);
@@ -692,12 +684,7 @@ TEST_F(ServoRows, EachCandidateGetsItsOwnMotorWhateverTheOrderOfTheRows)
     const std::int32_t motorOf[] = {7, 6, 5, 6, 7}; // of systems 2 to 6
     for (std::int32_t i = 0; i < 5; ++i)
         AddServoSystem(i + 2, motorOf[i], 1);
-    auto rows = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"));
-    search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
-    search::SilentProgress progress;
-    const search::SearchRunReport report = search::RunOverRows(
-        Catalog(), *rows, search::ResultKind::Servo, progress,
-        [&](dao::Recordset &row) { return calculator.ServoComplex(row, search::ServoOptions{}); });
+    const search::SearchRunReport report = ServoRunOverEveryRow();
 
     EXPECT_EQ(report.done, 6);
     ASSERT_EQ(report.problems.size(), 2u);
