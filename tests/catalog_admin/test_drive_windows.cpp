@@ -359,6 +359,19 @@ TEST_F(DriveTest, NumberedCaptionsFollowTheLanguageAndFixedOnesStayEnglish)
     Flags().LanguageOffset = 0;
 }
 
+// A text beside its unit (a step drive's current range) is shown whole.
+TEST_F(DriveTest, ATextBesideItsUnitIsShownWhole)
+{
+    const QString range = QStringLiteral("0.3 A to 2.5 A per phase");
+    Add("StepAmps", {{"lngAmpID", 41}, {"strAmpName", "SD-41"}, {"strDCRange", range}, {"strHumidity", "5-90 %"}});
+    Open(AmpVariant::Step, 41);
+    const QLineEdit *box = Box("txtAmpSpec", 0);
+    ASSERT_EQ(box->text(), range);
+    const int room = box->contentsRect().width() - box->textMargins().left() - box->textMargins().right();
+    EXPECT_LT(box->fontMetrics().horizontalAdvance(box->text()), room - 4);
+    EXPECT_EQ(box->cursorPosition(), 0);
+}
+
 TEST_F(DriveTest, TheStepDriveHasItsOwnLettersPicturesAndTable)
 {
     Flags().DeveloperMode = true;

@@ -72,10 +72,15 @@ QLabel *MakeLabel(QWidget *parent, const char *name, int index, std::int32_t tex
                                           .text = text ? texts::LoadLanguageString(text) : fixed});
 }
 
+// The widths of a value box, in average characters: a number's, and a text's beside its unit ("0.3 A to
+// 2.5 A per phase").
+constexpr int kNumberBoxChars = 16;
+constexpr int kTextBoxChars = 26;
+
 QLineEdit *MakeBox(QWidget *parent, const char *name, int index, const QString &tag)
 {
     auto *box = windows::NamedControl<QLineEdit>(parent, QString::fromLatin1(name), {.index = index, .tag = tag});
-    box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 16);
+    box->setMinimumWidth(box->fontMetrics().averageCharWidth() * kNumberBoxChars);
     return box;
 }
 
@@ -89,11 +94,14 @@ MadeRow MakeRow(QWidget *parent, QGridLayout *grid, int gridRow, int column, con
     }
     if (row.valueName) {
         made.value = MakeBox(parent, row.valueName, row.valueIndex, QString::fromUtf8(row.valueTag));
-        // A text (no unit, no number format: a standard, a type name) has the empty units column too. A number
-        // without a unit keeps to its column: rows that take turns on one line may put their unit there.
-        const bool text = !row.unitsName && tags::TagValue(made.value, QStringLiteral("Format")).isEmpty() &&
+        // A text (no number format: a standard, a type name, a range with its units) is longer than a number.
+        // Without a unit it has the empty units column too; a number without a unit keeps to its column, as
+        // rows that take turns on one line may put their unit there. With a unit, its box is wider.
+        const bool text = tags::TagValue(made.value, QStringLiteral("Format")).isEmpty() &&
                           tags::TagValue(made.value, QStringLiteral("Digits")).isEmpty();
-        grid->addWidget(made.value, gridRow, column + 1, 1, text ? 2 : 1);
+        if (text && row.unitsName)
+            made.value->setMinimumWidth(made.value->fontMetrics().averageCharWidth() * kTextBoxChars);
+        grid->addWidget(made.value, gridRow, column + 1, 1, text && !row.unitsName ? 2 : 1);
         if (made.caption)
             made.caption->setBuddy(made.value);
     }
