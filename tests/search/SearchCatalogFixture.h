@@ -12,6 +12,8 @@
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 
+#include <QVariantList>
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -164,6 +166,21 @@ protected:
         auto row = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems WHERE SystemID = ?"),
                                            dao::RecordsetType::Snapshot, {systemId});
         return row->Get(QLatin1String(column));
+    }
+
+    // Every value of every Systems row, in SystemID order.
+    std::vector<QVariantList> AllSystemRows()
+    {
+        std::vector<QVariantList> rows;
+        auto rs = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"),
+                                          dao::RecordsetType::Snapshot);
+        for (; !rs->Eof(); rs->MoveNext()) {
+            QVariantList values;
+            for (int field = 0; field < rs->FieldCount(); ++field)
+                values.push_back(rs->Get(field));
+            rows.push_back(values);
+        }
+        return rows;
     }
 
     QVariant MechanismValue(const char *column) { return Databases().tblLeadScrews->Get(QLatin1String(column)); }

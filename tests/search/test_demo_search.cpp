@@ -53,21 +53,7 @@ protected:
                       {0.85, 0.0, false},
                       {1.0, 0.0, false}},
                      QStringLiteral("RPM"), 0.3, QStringLiteral("N-m"));
-        pristine_ = SystemRows();
-    }
-
-    Rows SystemRows()
-    {
-        Rows rows;
-        auto rs = Catalog().OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"),
-                                          dao::RecordsetType::Snapshot);
-        for (; !rs->Eof(); rs->MoveNext()) {
-            QVariantList values;
-            for (int field = 0; field < rs->FieldCount(); ++field)
-                values.push_back(rs->Get(field));
-            rows.push_back(values);
-        }
-        return rows;
+        pristine_ = AllSystemRows();
     }
 
     // The columns a search wrote (those that differ from the catalog as shipped) back to their shipped values.
@@ -81,7 +67,7 @@ protected:
                     rs->Set(field, pristine_[row][field]);
             rs->Update();
         }
-        ASSERT_EQ(SystemRows(), pristine_);
+        ASSERT_EQ(AllSystemRows(), pristine_);
     }
 
     search::SearchRunReport Search(search::SizingRun run, const search::ServoOptions &options)
@@ -118,20 +104,20 @@ TEST_F(DemoSearch, TheProfileSearchWritesTheSameRowsColdWarmAndRowByRow)
 {
     const search::ServoOptions options{true, true, true, 2};
     const search::SearchRunReport cold = Search(search::SizingRun::ServoComplex, options);
-    const Rows first = SystemRows();
+    const Rows first = AllSystemRows();
     ASSERT_GT(cold.done, 50);
     EXPECT_EQ(Changed(pristine_, first), cold.done); // every candidate took its results
 
     ForgetResults(first);
     const search::SearchRunReport warm = Search(search::SizingRun::ServoComplex, options);
     EXPECT_EQ(warm.done, cold.done);
-    EXPECT_EQ(SystemRows(), first);
+    EXPECT_EQ(AllSystemRows(), first);
 
     ForgetResults(first);
     EachRowOnItsOwn([&](dao::Recordset &row) {
         search::ServoComplexCalculate(row, options.resolver, options.brake, options.shaftSeal, options.feedbackCode);
     });
-    EXPECT_EQ(SystemRows(), first);
+    EXPECT_EQ(AllSystemRows(), first);
 }
 
 // One writer kept across the rows of recordsets of different statements (a search's narrow candidates, a
@@ -197,16 +183,16 @@ TEST_F(DemoSearch, OneWriterPutsEveryValueInItsOwnColumnWhateverTheRecordsetsCol
         for (const auto &[column, yes] : flags)
             expected[row][rs->FieldIndex(QLatin1String(column))] = QVariant(yes);
     }
-    EXPECT_EQ(SystemRows(), expected);
+    EXPECT_EQ(AllSystemRows(), expected);
 }
 
 TEST_F(DemoSearch, TheGearmotorAndStoredLoadSearchesWriteTheSameRowsAsTheirSingleRowCalculations)
 {
     Search(search::SizingRun::GearmotorComplex, search::ServoOptions{});
-    const Rows gearmotor = SystemRows();
+    const Rows gearmotor = AllSystemRows();
     ForgetResults(gearmotor);
     EachRowOnItsOwn([](dao::Recordset &row) { search::GearmotorComplexCalculate(row); });
-    EXPECT_EQ(SystemRows(), gearmotor);
+    EXPECT_EQ(AllSystemRows(), gearmotor);
 
     ForgetResults(gearmotor);
     Databases().tblLeadScrews->Edit();
@@ -214,16 +200,16 @@ TEST_F(DemoSearch, TheGearmotorAndStoredLoadSearchesWriteTheSameRowsAsTheirSingl
     Databases().tblLeadScrews->Set(QStringLiteral("sngTqT"), 1.0);
     Databases().tblLeadScrews->Update();
     Search(search::SizingRun::ServoSimple, search::ServoOptions{});
-    const Rows stored = SystemRows();
+    const Rows stored = AllSystemRows();
     ForgetResults(stored);
     EachRowOnItsOwn([](dao::Recordset &row) { search::ServoSimpleCalculate(row); });
-    EXPECT_EQ(SystemRows(), stored);
+    EXPECT_EQ(AllSystemRows(), stored);
 }
 
 TEST_F(DemoSearch, EveryRunOverAnEmptySelectionHandsBackItsNoticeAndWritesNothing)
 {
     using search::SizingRun;
-    const Rows before = SystemRows();
+    const Rows before = AllSystemRows();
     for (const SizingRun run : {SizingRun::StepComplex, SizingRun::StepSimple, SizingRun::WTXComplex,
                                 SizingRun::WTXSimple, SizingRun::ServoComplex, SizingRun::GearmotorComplex,
                                 SizingRun::ServoSimple, SizingRun::LinearMotor, SizingRun::Actuator}) {
@@ -239,7 +225,7 @@ TEST_F(DemoSearch, EveryRunOverAnEmptySelectionHandsBackItsNoticeAndWritesNothin
         EXPECT_EQ(report.total, 0);
         EXPECT_FALSE(Databases().rsSearchResults);
     }
-    EXPECT_EQ(SystemRows(), before);
+    EXPECT_EQ(AllSystemRows(), before);
 }
 
 } // namespace

@@ -369,21 +369,6 @@ TEST_F(ServoRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithTh
     EXPECT_EQ(report.problems[2].error, QStringLiteral("the motor's inertia is 0 or missing"));
 }
 
-// Every value of every Systems row, in SystemID order.
-std::vector<QVariantList> AllSystemRows(dao::Database &catalog)
-{
-    std::vector<QVariantList> rows;
-    auto rs = catalog.OpenRecordset(QStringLiteral("SELECT * FROM Systems ORDER BY SystemID"),
-                                    dao::RecordsetType::Snapshot);
-    for (; !rs->Eof(); rs->MoveNext()) {
-        QVariantList values;
-        for (int field = 0; field < rs->FieldCount(); ++field)
-            values.push_back(rs->Get(field));
-        rows.push_back(values);
-    }
-    return rows;
-}
-
 search::SearchRunReport SearchRun(const QString &statement, search::SearchProgress &progress)
 {
     search::SizingRunRequest request;
@@ -420,7 +405,7 @@ TEST_F(ServoRows, TheSearchRunReportsAndWritesAsTheLoopOverADynasetOfItsRows)
 
     Catalog().Execute(staleResults);
     const search::SearchRunReport run = SearchRun(kTypeOne, progress);
-    const std::vector<QVariantList> written = AllSystemRows(Catalog());
+    const std::vector<QVariantList> written = AllSystemRows();
     EXPECT_FALSE(Databases().rsSearchResults); // no dynaset was opened
 
     Catalog().Execute(staleResults);
@@ -430,7 +415,7 @@ TEST_F(ServoRows, TheSearchRunReportsAndWritesAsTheLoopOverADynasetOfItsRows)
         Catalog(), *rows, search::ResultKind::Servo, progress,
         [&](dao::Recordset &row) { return calculator.ServoComplex(row, search::ServoOptions{}); });
 
-    EXPECT_EQ(AllSystemRows(Catalog()), written);
+    EXPECT_EQ(AllSystemRows(), written);
     EXPECT_EQ(run.total, 10);
     EXPECT_EQ(run.done, 10);
     EXPECT_EQ(run.notEvaluated, 7);
