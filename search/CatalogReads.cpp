@@ -78,6 +78,72 @@ std::optional<std::int32_t> WholeNumberKey(const dao::PreparedStatement &row, in
     return static_cast<std::int32_t>(*id);
 }
 
+// Values by key in key order, for look-ups a search makes nearly in key order (its candidates', and for
+// each candidate its peak curve, then its continuous one): the entry last found and the one after it are tried
+// first. A hash table's nodes lie scattered through memory, a cache miss at nearly every look-up of a search.
+template <typename Key, typename Value>
+class KeyOrdered {
+public:
+    using Entry = std::pair<Key, Value>;
+
+    void Clear()
+    {
+        entries_.clear();
+        last_ = 0;
+    }
+    // Entries added in any order and sorted by Order before the first Find; a key added twice keeps both.
+    void Add(Key key, Value value) { entries_.emplace_back(key, std::move(value)); }
+    void Order()
+    {
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [](const Entry &a, const Entry &b) { return a.first < b.first; });
+        last_ = 0;
+    }
+    // Drops every entry whose key `drop` names.
+    template <typename Drop>
+    void EraseIf(Drop drop)
+    {
+        std::erase_if(entries_, [&drop](const Entry &entry) { return drop(entry.first); });
+        last_ = 0;
+    }
+    const std::vector<Entry> &Entries() const { return entries_; }
+
+    // The value of `key`, or null.
+    const Value *Find(Key key)
+    {
+        for (std::size_t at : {last_, last_ + 1})
+            if (at < entries_.size() && entries_[at].first == key) {
+                last_ = at;
+                return &entries_[at].second;
+            }
+        const auto found = PlaceOf(key);
+        if (found == entries_.end() || found->first != key)
+            return nullptr;
+        last_ = static_cast<std::size_t>(found - entries_.begin());
+        return &found->second;
+    }
+    // `value` as the value of `key`, at its place in the order.
+    void Put(Key key, Value value)
+    {
+        const auto at = PlaceOf(key);
+        if (at != entries_.end() && at->first == key)
+            at->second = std::move(value);
+        else
+            entries_.insert(at, {key, std::move(value)});
+        last_ = 0;
+    }
+
+private:
+    typename std::vector<Entry>::iterator PlaceOf(Key key)
+    {
+        return std::lower_bound(entries_.begin(), entries_.end(), key,
+                                [](const Entry &entry, Key k) { return entry.first < k; });
+    }
+
+    std::vector<Entry> entries_;
+    std::size_t last_ = 0;
+};
+
 // The figures of every row of a table by key, read whole in one statement the first time one is asked for
 // and kept for the process while the table stays as it was (its version). A key met twice, or whose row does
 // not convert, is left to be read by itself when asked for, so that it reads as before and an error is
@@ -103,7 +169,7 @@ public:
             return;
         version_ = tableVersion;
         read_ = false;
-        rows_.clear();
+        rows_.Clear();
         readAlone_.clear();
     }
 
@@ -114,7 +180,7 @@ public:
     {
         if (!read_)
             ReadWhole(catalog);
-        if (const Figures *found = Kept(key))
+        if (const Figures *found = rows_.Find(key))
             return *found;
         if (!readAlone_.contains(key))
             return std::nullopt;
@@ -129,8 +195,6 @@ public:
     }
 
 private:
-    using Row = std::pair<std::int32_t, Figures>;
-
     void ReadWhole(dao::Database &catalog)
     {
         const dao::PassingRead passing(catalog); // the figures are kept, not the pages
@@ -141,36 +205,18 @@ private:
             if (!key || readAlone_.contains(*key))
                 continue;
             try {
-                rows_.emplace_back(*key, figuresAt_(all, 1));
+                rows_.Add(*key, figuresAt_(all, 1));
             } catch (const errors::AppError &) {
                 readAlone_.insert(*key);
             }
         }
-        std::stable_sort(rows_.begin(), rows_.end(), [](const Row &a, const Row &b) { return a.first < b.first; });
-        for (std::size_t i = 1; i < rows_.size(); ++i)
-            if (rows_[i].first == rows_[i - 1].first)
-                readAlone_.insert(rows_[i].first);
-        std::erase_if(rows_, [this](const Row &row) { return readAlone_.contains(row.first); });
+        rows_.Order();
+        const auto &entries = rows_.Entries();
+        for (std::size_t i = 1; i < entries.size(); ++i)
+            if (entries[i].first == entries[i - 1].first)
+                readAlone_.insert(entries[i].first);
+        rows_.EraseIf([this](std::int32_t key) { return readAlone_.contains(key); });
         read_ = true;
-        lastFound_ = 0;
-    }
-
-    // The rows are kept in key order, not in a hash table whose nodes lie scattered through memory (a cache
-    // miss at nearly every look-up of a search): candidates of one motor or drive follow each other, and
-    // their keys often rise with them, so the row last found and the one after it are tried first.
-    const Figures *Kept(std::int32_t key)
-    {
-        for (std::size_t at : {lastFound_, lastFound_ + 1})
-            if (at < rows_.size() && rows_[at].first == key) {
-                lastFound_ = at;
-                return &rows_[at].second;
-            }
-        const auto found = std::lower_bound(rows_.begin(), rows_.end(), key,
-                                            [](const Row &row, std::int32_t k) { return row.first < k; });
-        if (found == rows_.end() || found->first != key)
-            return nullptr;
-        lastFound_ = static_cast<std::size_t>(found - rows_.begin());
-        return &found->second;
     }
 
     QString table_;
@@ -179,8 +225,7 @@ private:
     FiguresAt figuresAt_;
     quint64 version_ = 0;
     bool read_ = false;
-    std::vector<Row> rows_; // by key, each key once
-    std::size_t lastFound_ = 0;
+    KeyOrdered<std::int32_t, Figures> rows_; // each key once
     std::unordered_set<std::int32_t> readAlone_;
 };
 
@@ -264,22 +309,13 @@ struct KeptCurves {
     const Span *Find(std::int64_t key)
     {
         if (!byKeyMade_) {
-            byKey_.assign(curves.begin(), curves.end());
-            std::sort(byKey_.begin(), byKey_.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+            byKey_.Clear();
+            for (const auto &[k, span] : curves)
+                byKey_.Add(k, span);
+            byKey_.Order();
             byKeyMade_ = true;
-            lastFound_ = 0;
         }
-        // A search asks for the curves of its candidates nearly in key order, a system's peak curve, then its
-        // continuous one: the entry after the last one found is tried first.
-        std::size_t at = lastFound_ + 1;
-        if (at >= byKey_.size() || byKey_[at].first != key) {
-            const auto found = PlaceOf(key);
-            if (found == byKey_.end() || found->first != key)
-                return nullptr;
-            at = static_cast<std::size_t>(found - byKey_.begin());
-        }
-        lastFound_ = at;
-        return &byKey_[at].second;
+        return byKey_.Find(key);
     }
 
     SpeedCurve CurveAt(Span span) const
@@ -295,7 +331,8 @@ struct KeptCurves {
             return;
         const auto [found, added] = curves.try_emplace(key, Span{begin, points.size() - begin});
         if (added) {
-            KeepInOrder(key, found->second);
+            if (byKeyMade_)
+                byKey_.Put(key, found->second);
             return;
         }
         // Rows of the system met before: its curve moves to the end, the earlier points first.
@@ -304,35 +341,15 @@ struct KeptCurves {
         points.resize(begin);
         points.insert(points.end(), merged.begin(), merged.end());
         found->second = {begin, merged.size()};
-        KeepInOrder(key, found->second);
+        if (byKeyMade_)
+            byKey_.Put(key, found->second);
     }
 
 private:
-    // A curve kept or moved after the curves were put in order (one read by itself): its place in the
-    // order, without sorting them all again.
-    void KeepInOrder(std::int64_t key, Span span)
-    {
-        if (!byKeyMade_)
-            return;
-        const auto at = PlaceOf(key);
-        if (at != byKey_.end() && at->first == key)
-            at->second = span;
-        else
-            byKey_.insert(at, {key, span});
-        lastFound_ = 0;
-    }
-
-    std::vector<std::pair<std::int64_t, Span>>::iterator PlaceOf(std::int64_t key)
-    {
-        return std::lower_bound(byKey_.begin(), byKey_.end(), key,
-                                [](const auto &entry, std::int64_t k) { return entry.first < k; });
-    }
-
-    // The curves in key order, for Find: the hash table's nodes lie scattered through memory, and a search
-    // going through thousands of candidates met a cache miss at nearly every look-up.
-    std::vector<std::pair<std::int64_t, Span>> byKey_;
+    // The curves in key order for Find, made again after a change of `curves`; a curve kept after it was
+    // made (one read by itself) is put in its place.
+    KeyOrdered<std::int64_t, Span> byKey_;
     bool byKeyMade_ = false;
-    std::size_t lastFound_ = 0;
 };
 
 KeptCurves &CurvesKept()
