@@ -242,6 +242,10 @@ const std::map<QString, std::function<void(QWidget *)>> &Openers()
              QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection);
              calculated(false);
          }},
+        {QStringLiteral("frmStepLargeNTCurve"), // opened from a step search, whose current system is a step system
+         [](QWidget *) {
+             Current().CurrentSystemID = Databases().tblStepSystems->Get(QStringLiteral("SystemID")).toInt();
+         }},
         {QStringLiteral("frmTriangleSegments"), // the variable trapezoid, whose directions are the longest
          [](QWidget *w) { profile::SegmentDialog::Of(w)->setProfileType(2); }},
     };
