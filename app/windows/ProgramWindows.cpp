@@ -80,11 +80,7 @@ QString WindowNotAvailableText(const QString &windowName)
     const int caption = CaptionOf(windowName);
     if (caption == 0)
         return texts::LoadLanguageString(2911);
-    // The caption as a name: no access key, no trailing colon or dots.
-    QString name = texts::LoadLanguageString(caption).remove(u'&').trimmed();
-    while (name.endsWith(u'.') || name.endsWith(u':'))
-        name.chop(1);
-    return texts::LoadLanguageString(2910).arg(name);
+    return texts::LoadLanguageString(2910).arg(texts::LoadCaptionAsName(caption));
 }
 
 void RegisterProgramWindows()

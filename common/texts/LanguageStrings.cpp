@@ -24,6 +24,14 @@ QString LoadLanguageString(std::int32_t englishNumber)
     return texts::Find(int(number)).value_or(QString());
 }
 
+QString LoadCaptionAsName(std::int32_t englishNumber)
+{
+    QString name = LoadLanguageString(englishNumber).remove(u'&').trimmed();
+    while (name.endsWith(u'.') || name.endsWith(u':'))
+        name.chop(1);
+    return name;
+}
+
 QString LoadEnglishString(std::int32_t englishNumber)
 {
     if (!FitsTableNumber(englishNumber)) {

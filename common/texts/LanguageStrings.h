@@ -12,6 +12,10 @@ namespace texts {
 // French has no texts of its own and shows the English ones. Never shows anything.
 QString LoadLanguageString(std::int32_t englishNumber);
 
+// A menu command's or caption's text as a name, for a window title or a message: without its access key
+// and without trailing dots or colon ("&Export project..." gives "Export project").
+QString LoadCaptionAsName(std::int32_t englishNumber);
+
 // The English text whatever the language, for words that are stored or compared in English.
 // A number the table does not hold is reported to the user and gives the empty text.
 QString LoadEnglishString(std::int32_t englishNumber);

@@ -109,6 +109,36 @@ TEST_F(ProjectWindow, ExitAndClosingAskFirstAndStayOnNo)
     }
 }
 
+// The exchange commands' message, file dialog titles and file filter are in the program's language.
+TEST_F(ProjectWindow, TheExchangeCommandsSpeakTheProgramsLanguage)
+{
+    const struct {
+        int language;
+        const char *noProject, *exportTitle, *importTitle, *filter;
+    } cases[] = {
+        {0, "Choose a project in the tree first.", "Export project", "Import projects",
+         "Project exchange files (*.txt)"},
+        {20000, "Wählen Sie zuerst ein Projekt im Baum aus.", "Projekt exportieren", "Projekte importieren",
+         "Projektaustauschdateien (*.txt)"},
+    };
+    for (const auto &c : cases) {
+        ui::TestDialogs dialogs;
+        shell::frmProjectWindow window;
+        Flags().LanguageOffset = c.language;
+        Current().CurrentProjectID = 0;
+        dialogs.QueueAnswer(ui::Answer::OK);
+        Trigger(window, "mnuFileExport");
+        dialogs.QueueOpenFile(QString()); // the user cancels
+        Trigger(window, "mnuFileImport");
+        Flags().LanguageOffset = 0;
+        ASSERT_EQ(dialogs.Shown().size(), 2u) << c.language;
+        EXPECT_EQ(dialogs.Shown()[0].text, QString::fromUtf8(c.noProject));
+        EXPECT_EQ(dialogs.Shown()[0].title, QString::fromUtf8(c.exportTitle));
+        EXPECT_EQ(dialogs.Shown()[1].title, QString::fromUtf8(c.importTitle));
+        EXPECT_EQ(dialogs.Shown()[1].filter, QString::fromUtf8(c.filter));
+    }
+}
+
 TEST_F(ProjectWindow, NewUsersRoadFromNewProjectToImportBack)
 {
     fixtures::ProgramFolder folder({.units = true});

@@ -21,7 +21,12 @@ namespace shell {
 
 namespace {
 
-const QString Filter = QStringLiteral("Project exchange files (*.txt)");
+// Text numbers: the menu commands, whose names title the file dialogs, and the dialogs' file filter.
+constexpr std::int32_t kImportCommand = 1003;
+constexpr std::int32_t kExportCommand = 1004;
+constexpr std::int32_t kExportAllCommand = 1005;
+constexpr std::int32_t kExchangeFilter = 3575;
+constexpr std::int32_t kNoProjectChosen = 3576;
 
 QString LastFolder()
 {
@@ -66,8 +71,8 @@ void frmProjectWindow::ExportProject(bool allProjects)
     } else {
         const std::int32_t project = Current().CurrentProjectID;
         if (project == 0) {
-            ui::MsgBox(QStringLiteral("Choose a project in the tree first."), ui::Buttons::OK,
-                       QStringLiteral("Export project"), ui::Icon::Information);
+            ui::MsgBox(texts::LoadLanguageString(kNoProjectChosen), ui::Buttons::OK,
+                       texts::LoadCaptionAsName(kExportCommand), ui::Icon::Information);
             return;
         }
         ids = {project};
@@ -75,9 +80,9 @@ void frmProjectWindow::ExportProject(bool allProjects)
     }
     if (stem.isEmpty())
         stem = QStringLiteral("projects");
-    const QString path = ExchangeFileName(
-        ui::SaveFileName(allProjects ? QStringLiteral("Export all projects") : QStringLiteral("Export project"),
-                         QDir(LastFolder()).filePath(stem + QStringLiteral(".txt")), Filter));
+    const QString path = ExchangeFileName(ui::SaveFileName(
+        texts::LoadCaptionAsName(allProjects ? kExportAllCommand : kExportCommand),
+        QDir(LastFolder()).filePath(stem + QStringLiteral(".txt")), texts::LoadLanguageString(kExchangeFilter)));
     if (path.isEmpty())
         return;
     const shell::ExportCount count = shell::ExchangeExport(path, ids);
@@ -89,7 +94,8 @@ void frmProjectWindow::ExportProject(bool allProjects)
 
 void frmProjectWindow::ImportProjects()
 {
-    const QString path = ui::OpenFileName(QStringLiteral("Import projects"), LastFolder(), Filter);
+    const QString path = ui::OpenFileName(texts::LoadCaptionAsName(kImportCommand), LastFolder(),
+                                          texts::LoadLanguageString(kExchangeFilter));
     if (path.isEmpty())
         return;
     shell::ImportSummary summary;
