@@ -317,9 +317,8 @@ TEST_F(Exchange, FiguresTheBoxesRefuseAreRefusedWithTheirLine)
     } cases[] = {
         {"sngLead", "-10", "of sngLead cannot be negative"},
         {"sngWp", "-5", "of sngWp cannot be negative"},
-        {"TmTri", "0", "of TmTri must be greater than 0"},
+        {"TmTri", "1e-46", "of TmTri must be greater than 0"},
         {"sngLead", "1e-50", "of sngLead must be greater than 0"},
-        {"sngLead", "0", "of sngLead must be greater than 0"},
     };
     for (const auto &c : cases) {
         QByteArray file = good;
@@ -338,10 +337,11 @@ TEST_F(Exchange, FiguresTheBoxesRefuseAreRefusedWithTheirLine)
         }
         EXPECT_EQ(AllRows(), rowsBefore) << c.field << "=" << c.value;
     }
-    // Figures the boxes take import: a weight may be 0. Results and the profile's points are no typed figures:
-    // a regenerated energy and a point's speed (its sign the direction) may be negative.
+    // Figures the boxes take import: a weight may be 0. A figure stored as 0 is one not given yet, as a record
+    // holds it. Results and the profile's points are no typed figures: a regenerated energy and a point's
+    // speed (its sign the direction) may be negative.
     QByteArray fine = good;
-    for (const auto &[field, value] : {std::pair{"sngWp", "0"}, std::pair{"sngLead", "2,5"},
+    for (const auto &[field, value] : {std::pair{"sngWp", "0"}, std::pair{"sngLead", "2,5"}, std::pair{"TmTri", "0"},
                                        std::pair{"sngJoulesSegNegSys", "-12.5"}, std::pair{"sngSpeed", "-3"}}) {
         const QByteArray key = "\r\n" + QByteArray(field) + "=";
         ASSERT_GT(fine.indexOf(key), 0) << field;
@@ -349,6 +349,26 @@ TEST_F(Exchange, FiguresTheBoxesRefuseAreRefusedWithTheirLine)
         fine.replace(valueAt, fine.indexOf("\r\n", valueAt) - valueAt, value);
     }
     EXPECT_EQ(shell::ExchangeImport(fine, project, texts::ShowNotice).mechanisms, 1);
+}
+
+// A mechanism as the program keeps it before all of it is entered, its figures not given yet stored as 0 (a
+// screw not yet entered, a load coupling whose inertia was entered directly), comes back from its export.
+TEST_F(Exchange, AMechanismNotWhollyEnteredComesBackFromItsExport)
+{
+    const std::int32_t project = fixtures::AddProject("P");
+    const std::int32_t coupling = static_cast<std::int32_t>(fixtures::AddRow(
+        *Databases().dbMech, QStringLiteral("Cylinders"),
+        {{"strCylinderType", "Load Coupling"}, {"sngJ", 0.0004}, {"sngOD", 0.0}, {"sngID", 0.0}, {"sngL", 0.0}}));
+    const std::int32_t mechanism = fixtures::AddMechanism(
+        project, "New axis", "Leadscrew",
+        {{"sngDs", 0.0}, {"sngLs", 0.0}, {"sngLead", 0.0}, {"LoadCouplingID", coupling}});
+    Databases().dbMech->Execute(QStringLiteral("UPDATE Cylinders SET lngMechID = ? WHERE lngCylinderID = ?"),
+                                {mechanism, coupling});
+    const QByteArray file = shell::ExchangeText({project});
+    ASSERT_TRUE(file.contains("\r\nsngOD=0\r\n") && file.contains("\r\nsngLead=0\r\n"));
+    EXPECT_EQ(shell::ExchangeImport(file, 0, texts::ShowNotice).mechanisms, 1);
+    const QByteArray copy = shell::ExchangeText({LastProject()});
+    EXPECT_TRUE(copy.contains("\r\nsngOD=0\r\n") && copy.contains("\r\nsngLead=0\r\n"));
 }
 
 // Null and the empty text are told apart in every text column, whether it allows empty texts or not.
