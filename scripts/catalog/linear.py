@@ -53,7 +53,7 @@ class LinearMotor:
     def row(self):
         return {
             "lngMotorID": self.motor_id, "strMName": self.name, "strMType": "Linear",
-            "sngNMax": self.v_max, "sngTc": self.fc, "sngTp": self.fp, "sngIc": self.ic, "sngIp": self.ip,
+            "sngNMax": self.v_max, "sngNRated": self.v_max, "sngNRatedServo": self.v_max, "sngTc": self.fc, "sngTp": self.fp, "sngIc": self.ic, "sngIp": self.ip,
             "sngKt": self.kf, "sngKb": self.kb, "sngRm": self.rm, "sngHeatF": physics.HOT_RESISTANCE,
             "strMFrameType": None, "sngTf": self.friction, "sngTCT": 4.0 if self.iron_core else 2.0,
             "sngMWeight": self.coil_mass, "sngDamping": 0.0, "sngDampingUnits": DAMPING,

@@ -287,6 +287,15 @@ TEST_P(CatalogData, TorqueAndBackEmfConstantsAgree)
     });
 }
 
+// Power supply sizing rates a linear motor at its rated speed: the peak force there times that speed is
+// its rated power.
+TEST_P(CatalogData, EveryLinearMotorHasTheRatedSpeedItsRatedPowerIsGivenAt)
+{
+    const char *sql = "SELECT strMName FROM Motors WHERE strMType = 'Linear' AND (coalesce(sngNRatedServo, 0) <= 0 "
+                      "OR abs(sngPeakForceAtRatedSpeed * sngNRatedServo - sngRatedPower) > 1e-3 * sngRatedPower)";
+    EXPECT_EQ(joined(firstColumn(db(), sql)), "");
+}
+
 // ---------------------------------------------------------------------------------------------------------
 
 struct UnitColumn {
