@@ -15,8 +15,10 @@
 #include "power/PowerSupplyFigures.h"
 #include "power/ProjectMechanisms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 namespace power {
 
@@ -38,7 +40,21 @@ struct Axis {
 
     Winding MotorWinding() const { return {NumberOr0(motor, "sngKt"), NumberOr0(motor, "sngRm")}; }
     float LoadInertia() const { return QuantityIn(mech, "sngJTr", "sngJTrUnits", "kg-m^2"); }
-    float LinearRatedPower(float speed) const { return NumberOr0(motor, "sngPeakForceAtRatedSpeed") * speed; }
+    LinearRatingFields LinearRating() const
+    {
+        return {NumberOr0(motor, "sngNRatedServo"), NumberOr0(motor, "sngPeakForceAtRatedSpeed"),
+                NumberOr0(motor, "sngRatedPower")};
+    }
+    // The rated speed: rpm on a rotary axis, m/s on a linear one; none for a linear motor that gives no rating.
+    std::optional<float> RatedSpeed() const
+    {
+        return linear ? LinearRatedSpeed(LinearRating()) : std::optional(NumberOr0(motor, "sngNRatedServo"));
+    }
+    // The rated power in W; none for a linear motor that gives no rating.
+    std::optional<float> RatedPower() const
+    {
+        return linear ? power::LinearRatedPower(LinearRating()) : std::optional(NumberOr0(motor, "sngRatedPower"));
+    }
 };
 
 bool Eligible(dao::Recordset &mech, const QString &ampType)
@@ -76,17 +92,27 @@ Axis CurrentAxis(dao::Recordset &mech)
     return axis;
 }
 
-float PercentPowerFromLoad(const Axis &axis)
+// A continuous power as a fraction of the axis's rated power; none when the rating is not known. The
+// fraction and the bus watts rest on the same rated power, so that the bus carries the power asked for.
+std::optional<float> FractionOfRated(const Axis &axis, float power)
+{
+    const std::optional<float> rated = axis.RatedPower();
+    if (!rated)
+        return std::nullopt;
+    return PowerFraction(power, *rated);
+}
+
+std::optional<float> PercentPowerFromLoad(const Axis &axis)
 {
     if (!axis.linear)
-        return PowerFraction(engineering::eqnOutputPower(), NumberOr0(axis.motor, "sngRatedPower"));
+        return FractionOfRated(axis, engineering::eqnOutputPower());
     const dao::Value wattsProfile = axis.mech.Get(QStringLiteral("sngWattsProfile"));
     if (!axis.hasProfileRow || dao::IsNull(wattsProfile))
         return 1.0f;
-    return PowerFraction(dao::ToSingle(wattsProfile), axis.LinearRatedPower(NumberOr0(axis.motor, "sngNMax")));
+    return FractionOfRated(axis, dao::ToSingle(wattsProfile));
 }
 
-float PercentPowerFromProfile(const Axis &axis)
+std::optional<float> PercentPowerFromProfile(const Axis &axis)
 {
     if (!axis.hasProfileRow)
         return PercentPowerFromLoad(axis);
@@ -95,12 +121,10 @@ float PercentPowerFromProfile(const Axis &axis)
     if (dao::IsNull(torque) || dao::IsNull(speed))
         return 1.0f;
     const double power = double(dao::ToSingle(torque)) * dao::ToSingle(speed);
-    if (axis.linear)
-        return PowerFraction(float(power), axis.LinearRatedPower(NumberOr0(axis.motor, "sngNMax")));
-    return PowerFraction(float(power / 9.55), NumberOr0(axis.motor, "sngRatedPower"));
+    return FractionOfRated(axis, float(axis.linear ? power : power / 9.55));
 }
 
-float PercentPowerGet(const Axis &axis, BusPowerBy method, int axes)
+std::optional<float> PercentPowerGet(const Axis &axis, BusPowerBy method, int axes)
 {
     switch (method) {
     case BusPowerBy::MaxRated: return 1.0f;
@@ -113,12 +137,12 @@ float PercentPowerGet(const Axis &axis, BusPowerBy method, int axes)
     return 0.0f;
 }
 
-// The linear rated power takes the rated speed here and the maximum speed in the percentage.
-float BusWatts(const Axis &axis, float fraction)
+std::optional<float> BusWatts(const Axis &axis, std::optional<float> fraction)
 {
-    if (axis.linear)
-        return CheckedMath::ToSingle(double(fraction) * axis.LinearRatedPower(NumberOr0(axis.motor, "sngNRatedServo")));
-    return CheckedMath::ToSingle(double(fraction) * NumberOr0(axis.motor, "sngRatedPower"));
+    const std::optional<float> rated = axis.RatedPower();
+    if (!fraction || !rated)
+        return std::nullopt;
+    return CheckedMath::ToSingle(double(*fraction) * *rated);
 }
 
 engineering::LinearAxis LinearAxisRow()
@@ -131,9 +155,12 @@ engineering::LinearAxis LinearAxisRow()
 
 float PeakForceAtRatedSpeed(const Axis &axis) { return NumberOr0(axis.motor, "sngPeakForceAtRatedSpeed"); }
 
-float DecelTimeCompute(const Axis &axis)
+std::optional<float> DecelTimeCompute(const Axis &axis)
 {
-    const float nRated = NumberOr0(axis.motor, "sngNRatedServo");
+    const std::optional<float> rated = axis.RatedSpeed();
+    if (!rated)
+        return std::nullopt;
+    const float nRated = *rated;
     if (!axis.linear) {
         const float peak = search::NTPeakCurveInterpolate(axis.systemId, nRated, kRpm, kNm);
         return DecelTimeRotary(axis.LoadInertia(), NumberOr0(axis.motor, "sngJm"), nRated, peak);
@@ -174,11 +201,14 @@ float JoulesRegenCompute(const Axis &axis, float decelTime)
                              winding);
 }
 
-float WattsRegenMaxSys(const Axis &axis, RegenerationBy method)
+std::optional<float> WattsRegenMaxSys(const Axis &axis, RegenerationBy method)
 {
     const Winding winding = axis.MotorWinding();
     if (!axis.validProfile || method == RegenerationBy::SimultaneousPeak) {
-        const float nRated = NumberOr0(axis.motor, "sngNRatedServo");
+        const std::optional<float> rated = axis.RatedSpeed();
+        if (!rated)
+            return std::nullopt;
+        const float nRated = *rated;
         const float braking = axis.linear ? PeakForceAtRatedSpeed(axis)
                                           : search::NTPeakCurveInterpolate(axis.systemId, nRated, kRpm, kNm);
         return RegenPeakWatts(braking, nRated, !axis.linear, false, winding);
@@ -190,9 +220,9 @@ float WattsRegenMaxSys(const Axis &axis, RegenerationBy method)
 }
 
 // Errors of the peak-power figure are told to the user and count as 0; the pass goes on.
-float eqnWattsRegenMaxSys(const Axis &axis, RegenerationBy method)
+std::optional<float> eqnWattsRegenMaxSys(const Axis &axis, RegenerationBy method)
 {
-    float watts = 0.0f;
+    std::optional<float> watts = 0.0f;
     if (!errors::Guard(QStringLiteral("eqnWattsRegenMaxSys in frmPowerSupplySize"),
                        [&] { watts = WattsRegenMaxSys(axis, method); }))
         return 0.0f;
@@ -206,7 +236,7 @@ bool DutyCycleNumber(const QString &text, double *percent)
     return ok;
 }
 
-// The running sums of one pass.
+// The running sums of one pass, and whether each holds every selected axis.
 struct Sums {
     float busWatts = 0.0f;
     double averageRegen = 0.0;
@@ -214,25 +244,35 @@ struct Sums {
     double decelPower = 0.0;
     float busVoltage = 0.0f;
     bool lastProfileFlag = false;
+    bool busWattsKnown = true;
+    bool averageKnown = true;
+    bool peakKnown = true;
+    bool decelPowerKnown = true;
 };
 
-void ComputeAxis(const Axis &axis, const Choices &choices, float fraction, Sums &sums)
+dao::Value StoredFigure(std::optional<float> figure) { return figure ? dao::Value(*figure) : dao::Value(); }
+
+void ComputeAxis(const Axis &axis, const Choices &choices, std::optional<float> fraction, Sums &sums)
 {
     const dao::Value voltage = axis.system.Get(QStringLiteral("SysVoltage"));
     const std::int16_t mains = dao::IsNull(voltage) ? std::int16_t(230)
                                                     : CheckedMath::RoundToInteger(dao::ToDouble(voltage));
     const float capacitorEnergy = engineering::AmpBusCapEn(mains);
 
-    const float decelTime = DecelTimeCompute(axis);
-    float joules = JoulesRegenCompute(axis, decelTime);
-    float peak = eqnWattsRegenMaxSys(axis, choices.regenerationBy);
+    const std::optional<float> decelTime = DecelTimeCompute(axis);
+    std::optional<float> joules;
+    if (decelTime)
+        joules = JoulesRegenCompute(axis, *decelTime);
+    std::optional<float> peak = eqnWattsRegenMaxSys(axis, choices.regenerationBy);
 
-    double average = 0.0;
+    std::optional<double> average = 0.0;
     if (!axis.hasProfileRow) {
         sums.lastProfileFlag = false;
         double duty = 0.0;
-        if (decelTime != 0.0f && DutyCycleNumber(choices.dutyCycleText, &duty) && duty != 0.0)
-            average = double(joules) / (double(decelTime) * 100.0 / duty);
+        if (!joules)
+            average = std::nullopt;
+        else if (*decelTime != 0.0f && DutyCycleNumber(choices.dutyCycleText, &duty) && duty != 0.0)
+            average = double(*joules) / (double(*decelTime) * 100.0 / duty);
     } else {
         sums.lastProfileFlag = axis.validProfile;
         const dao::Value energy = axis.mech.Get(QStringLiteral("sngJoulesSegNegSys"));
@@ -241,32 +281,51 @@ void ComputeAxis(const Axis &axis, const Choices &choices, float fraction, Sums 
             average = double(dao::ToSingle(energy)) / dao::ToSingle(time);
     }
 
-    // What the bus capacitors take in does not reach the resistor.
+    // What the bus capacitors take in does not reach the resistor. Without a stored profile energy the axis
+    // is judged by its own deceleration, and is not cleared while that cannot be worked.
     const dao::Value profileEnergy = axis.mech.Get(QStringLiteral("sngJoulesSegNegSys"));
-    if (CapacitorsAbsorb(dao::IsNull(profileEnergy) ? std::nullopt : std::optional(dao::ToSingle(profileEnergy)),
-                         joules, capacitorEnergy)) {
+    const std::optional<float> storedEnergy = dao::IsNull(profileEnergy) ? std::nullopt
+                                                                         : std::optional(dao::ToSingle(profileEnergy));
+    if ((storedEnergy || joules) && CapacitorsAbsorb(storedEnergy, joules.value_or(0.0f), capacitorEnergy)) {
         average = 0.0;
         peak = 0.0f;
         joules = 0.0f;
     }
+    // Energy flows back when it is negative. An axis whose winding and load take in all it returns leaves
+    // nothing to dissipate, and so cannot lower what the other axes leave.
+    if (joules)
+        joules = std::min(*joules, 0.0f);
+    if (average)
+        average = std::min(*average, 0.0);
 
-    sums.averageRegen += average;
-    sums.peakRegen += peak;
-    if (joules < 0.0f && decelTime != 0.0f)
-        sums.decelPower += double(joules) / decelTime;
+    if (average)
+        sums.averageRegen += *average;
+    else
+        sums.averageKnown = false;
+    if (peak)
+        sums.peakRegen += *peak;
+    else
+        sums.peakKnown = false;
+    if (!joules)
+        sums.decelPowerKnown = false;
+    else if (*joules < 0.0f && *decelTime != 0.0f)
+        sums.decelPower += double(*joules) / *decelTime;
 
     dao::Recordset &mech = axis.mech;
     const dao::Value storedFraction = choices.busPowerBy == BusPowerBy::Custom
                                           ? dao::Value(NumberOr0(mech, "sngPercentPower"))
-                                          : dao::Value(fraction);
+                                          : StoredFigure(fraction);
     mech.Edit();
-    mech.Set(QStringLiteral("sngJoulesMaxSys"), joules);
-    mech.Set(QStringLiteral("sngTimeDecel"), decelTime);
-    mech.Set(QStringLiteral("sngWattsRegenMaxSys"), peak);
+    mech.Set(QStringLiteral("sngJoulesMaxSys"), StoredFigure(joules));
+    mech.Set(QStringLiteral("sngTimeDecel"), StoredFigure(decelTime));
+    mech.Set(QStringLiteral("sngWattsRegenMaxSys"), StoredFigure(peak));
     mech.Set(QStringLiteral("sngPercentPower"), storedFraction);
     mech.Update();
 
-    sums.busWatts = CheckedMath::ToSingle(double(sums.busWatts) + BusWatts(axis, fraction));
+    if (const std::optional<float> watts = BusWatts(axis, fraction))
+        sums.busWatts = CheckedMath::ToSingle(double(sums.busWatts) + *watts);
+    else
+        sums.busWattsKnown = false;
     if (sums.busVoltage == 0.0f)
         sums.busVoltage = NumberOr0(axis.amp, "sngVBusMax");
 }
@@ -274,19 +333,29 @@ void ComputeAxis(const Axis &axis, const Choices &choices, float fraction, Sums 
 Totals ShowTotals(const Sums &sums, const Choices &choices, int axes)
 {
     Totals t;
-    t.busWatts = sums.busWatts;
-    t.va = CheckedMath::ToSingle(double(sums.busWatts) / 0.75);
     t.axes = axes;
+    if (sums.busWattsKnown) {
+        t.busWatts = sums.busWatts;
+        t.va = CheckedMath::ToSingle(double(sums.busWatts) / 0.75);
+    } else {
+        t.busWatts = t.va = std::nullopt;
+    }
     double duty = 0.0;
     const double dutyFraction = DutyCycleNumber(choices.dutyCycleText, &duty) ? duty / 100.0 : 0.0;
     const double simultaneous = dutyFraction * sums.decelPower;
     if (!sums.lastProfileFlag || choices.regenerationBy == RegenerationBy::SimultaneousPeak)
-        t.regenWatts = CheckedMath::ToSingle(std::fabs(simultaneous));
+        t.regenWatts = sums.decelPowerKnown ? std::optional(CheckedMath::ToSingle(std::fabs(simultaneous)))
+                                            : std::nullopt;
     else
-        t.regenWatts = CheckedMath::ToSingle(std::fabs(sums.averageRegen));
-    const float peak = CheckedMath::ToSingle(sums.peakRegen);
-    t.wattsPeak = std::fabs(peak);
-    t.maxResistance = MaxResistanceCompute(peak, sums.busVoltage);
+        t.regenWatts = sums.averageKnown ? std::optional(CheckedMath::ToSingle(std::fabs(sums.averageRegen)))
+                                         : std::nullopt;
+    if (sums.peakKnown) {
+        const float peak = CheckedMath::ToSingle(sums.peakRegen);
+        t.wattsPeak = peak;
+        t.maxResistance = MaxResistanceCompute(peak, sums.busVoltage);
+    } else {
+        t.wattsPeak = t.maxResistance = std::nullopt;
+    }
     return t;
 }
 

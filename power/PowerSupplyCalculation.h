@@ -4,14 +4,20 @@
 // the transformer rating, the regenerated energy and power and the largest bleeder resistor.
 //
 // A pass works on the shared recordsets: it writes each computed axis's figures into its LeadScrews row
-// (sngJoulesMaxSys, sngTimeDecel, sngWattsRegenMaxSys, sngPercentPower) and leaves tblLeadScrews on the index
-// and row it found; tblProfiles, tblSystems, tblAmps and tblMotors stay on the last mechanism tested.
+// (sngJoulesMaxSys, sngTimeDecel, sngWattsRegenMaxSys, sngPercentPower; Null where a figure cannot be worked)
+// and leaves tblLeadScrews on the index and row it found; tblProfiles, tblSystems, tblAmps and tblMotors stay
+// on the last mechanism tested.
+//
+// sngJoulesMaxSys is the energy an axis leaves to dissipate: what it returns on deceleration after the
+// winding loss and the load's work, 0 when its drive's bus capacitors take in what it regenerates. No axis
+// lowers a sum of regeneration: one that returns nothing counts 0, not less.
 #include "common/texts/Notice.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace power {
@@ -28,25 +34,28 @@ struct Choices {
     QString dutyCycleText = QStringLiteral("10.0"); // percent, as typed
 };
 
-// One listed mechanism.
+// One listed mechanism. A figure is none when it cannot be worked: a linear motor that gives neither a rated
+// speed nor a rated power has no rated power to take a fraction of.
 struct MechanismItem {
     std::int32_t mechId = 0;
     QString mechName;
     QString systemName;
-    float percentPower = 0.0f; // fraction of rated power, 1.0 = 100 %
-    float busWatts = 0.0f;
+    std::optional<float> percentPower = 0.0f; // fraction of rated power, 1.0 = 100 %
+    std::optional<float> busWatts = 0.0f;
     bool selected = false;
 
     QString Key() const { return QStringLiteral("LV") + QString::number(mechId); }
 };
 
+// The results over the selected axes; a total is none when the figure of a selected axis it sums cannot be
+// worked.
 struct Totals {
-    float busWatts = 0.0f;
-    float va = 0.0f;
+    std::optional<float> busWatts = 0.0f;
+    std::optional<float> va = 0.0f;
     int axes = 0;
-    float regenWatts = 0.0f; // average, shown as an absolute value
-    float wattsPeak = 0.0f;  // shown as an absolute value
-    float maxResistance = 0.0f;
+    std::optional<float> regenWatts = 0.0f; // average, shown as an absolute value
+    std::optional<float> wattsPeak = 0.0f;  // never below 0
+    std::optional<float> maxResistance = 0.0f;
 };
 
 struct Pass {

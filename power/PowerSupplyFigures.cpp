@@ -3,6 +3,7 @@
 #include "foundation/errors/CheckedMath.h"
 #include "engineering/Constants.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace power {
@@ -50,6 +51,24 @@ float DecelTimeLinear(const LinearMasses &m, float vRated, float peakForce)
     return Single(perCoil * vRated / peakForce);
 }
 
+std::optional<float> LinearRatedSpeed(const LinearRatingFields &motor)
+{
+    if (motor.ratedSpeed > 0.0f)
+        return motor.ratedSpeed;
+    if (motor.peakForceAtRatedSpeed > 0.0f && motor.ratedPower > 0.0f)
+        return Single(double(motor.ratedPower) / motor.peakForceAtRatedSpeed);
+    return std::nullopt;
+}
+
+std::optional<float> LinearRatedPower(const LinearRatingFields &motor)
+{
+    if (motor.peakForceAtRatedSpeed > 0.0f && motor.ratedSpeed > 0.0f)
+        return Single(double(motor.peakForceAtRatedSpeed) * motor.ratedSpeed);
+    if (motor.ratedPower > 0.0f)
+        return motor.ratedPower;
+    return std::nullopt;
+}
+
 float WindingLoss(float torque, const Winding &winding)
 {
     if (winding.torqueConstant == 0.0f)
@@ -89,7 +108,7 @@ float RegenPeakWatts(float torque, float speed, bool rotary, bool absolute, cons
         braking = std::fabs(braking);
     if (rotary)
         braking /= kRpmNmPerWatt;
-    return Single(braking - WindingLoss(torque, winding));
+    return Single(std::max(0.0, braking - WindingLoss(torque, winding)));
 }
 
 bool CapacitorsAbsorb(std::optional<float> profileJoules, float decelJoules, float capacitorJoules)

@@ -28,6 +28,22 @@ struct LinearMasses {
 // Deceleration from rated speed vRated (m/s) at the peak force; 0 when the force is 0.
 float DecelTimeLinear(const LinearMasses &masses, float vRated, float peakForce);
 
+// What a linear motor's row gives of its rating: the rated speed (m/s), the peak force at that speed (N)
+// and the rated power (W); 0 where a field is empty.
+struct LinearRatingFields {
+    float ratedSpeed = 0.0f;
+    float peakForceAtRatedSpeed = 0.0f;
+    float ratedPower = 0.0f;
+};
+
+// The rated speed of a linear motor: its own, else the speed its rated power is given at (P / F); none
+// when the row gives neither, and then no figure that rests on it can be worked.
+std::optional<float> LinearRatedSpeed(const LinearRatingFields &motor);
+
+// The rated power of a linear motor: the peak force at rated speed times the rated speed, else the rated
+// power of the row; none when the row gives neither.
+std::optional<float> LinearRatedPower(const LinearRatingFields &motor);
+
 // The winding: torque (force) constant and the resistance of the motor, split over three phases.
 struct Winding {
     float torqueConstant = 0.0f;
@@ -45,7 +61,8 @@ float JoulesRegenRotary(float loadInertia, float motorInertia, float nMax, float
 float JoulesRegenLinear(float force, float vMax, float loadForce, float decelTime, const Winding &winding);
 
 // Peak regeneration power (W): |T x n| (divided by 9.55 on a rotary axis) minus the winding loss.
-// The braking product is taken as given when `absolute` is false. 0 when Kt is 0.
+// The braking product is taken as given when `absolute` is false. 0 when Kt is 0, and 0 when the winding
+// takes in all the braking power: an axis never draws power from the resistor.
 float RegenPeakWatts(float torque, float speed, bool rotary, bool absolute, const Winding &winding);
 
 // Whether the drive's bus capacitors take in what the axis regenerates, so that none of it reaches the

@@ -51,6 +51,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace power {
 
@@ -96,6 +97,20 @@ QLabel *WrappedLabel(QWidget *parent, const char *name, int columns, const QStri
 }
 
 QString OneDecimal(float value) { return format::Picture(value, QStringLiteral("#0.0")); }
+
+// A figure, or "not known" when it cannot be worked, with the reason as its tip.
+QString FigureText(std::optional<float> value, float scale = 1.0f)
+{
+    return value ? OneDecimal(*value * scale) : texts::LoadLanguageString(3240);
+}
+
+QString FigureTip(std::optional<float> value) { return value ? QString() : texts::LoadLanguageString(3241); }
+
+void ShowFigure(QLabel *label, std::optional<float> value)
+{
+    label->setText(FigureText(value));
+    label->setToolTip(FigureTip(value));
+}
 
 } // namespace
 
@@ -489,8 +504,10 @@ void frmPowerSupplySize::ShowPass(const power::Pass &pass)
             QTreeWidgetItem *item = lvMechanisms_->topLevelItem(i);
             item->setText(0, row.mechName);
             item->setText(1, row.systemName);
-            item->setText(2, OneDecimal(row.percentPower * 100.0f));
-            item->setText(3, OneDecimal(row.busWatts));
+            item->setText(2, FigureText(row.percentPower, 100.0f));
+            item->setToolTip(2, FigureTip(row.percentPower));
+            item->setText(3, FigureText(row.busWatts));
+            item->setToolTip(3, FigureTip(row.busWatts));
         }
         // A focused list may select its first row by itself when rows arrive: the pass decides alone.
         QItemSelectionModel *selection = lvMechanisms_->selectionModel();
@@ -502,12 +519,12 @@ void frmPowerSupplySize::ShowPass(const power::Pass &pass)
                                       QItemSelectionModel::Rows);
         }
     }
-    lblBusWatts_->setText(OneDecimal(pass.totals.busWatts));
-    lblKvaSys_->setText(OneDecimal(pass.totals.va));
+    ShowFigure(lblBusWatts_, pass.totals.busWatts);
+    ShowFigure(lblKvaSys_, pass.totals.va);
     lblAxes_->setText(QString::number(pass.totals.axes));
-    lblRegenWatts_->setText(OneDecimal(pass.totals.regenWatts));
-    lblWattsPeak_->setText(OneDecimal(pass.totals.wattsPeak));
-    lblResRegen_->setText(OneDecimal(pass.totals.maxResistance));
+    ShowFigure(lblRegenWatts_, pass.totals.regenWatts);
+    ShowFigure(lblWattsPeak_, pass.totals.wattsPeak);
+    ShowFigure(lblResRegen_, pass.totals.maxResistance);
 }
 
 bool frmPowerSupplySize::RowSelected(int row) const

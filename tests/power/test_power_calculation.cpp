@@ -3,6 +3,8 @@
 #include "power/PowerSupplyCalculation.h"
 #include "PowerFixture.h"
 
+#include <functional>
+
 namespace {
 
 using power_fixture::PowerProject;
@@ -61,14 +63,14 @@ TEST_F(PowerProject, AnEmptyListComputesNothing)
     ASSERT_EQ(pass.items.size(), 1u);
     EXPECT_FALSE(pass.items[0].selected);
     EXPECT_EQ(pass.items[0].Key(), QStringLiteral("LV%1").arg(mech));
-    EXPECT_FLOAT_EQ(pass.items[0].percentPower, 1.0f); // shown for unselected rows too
-    EXPECT_FLOAT_EQ(pass.items[0].busWatts, 400.0f);
+    EXPECT_FLOAT_EQ(pass.items[0].percentPower.value(), 1.0f); // shown for unselected rows too
+    EXPECT_FLOAT_EQ(pass.items[0].busWatts.value(), 400.0f);
     EXPECT_EQ(pass.totals.axes, 0);
-    EXPECT_EQ(pass.totals.busWatts, 0.0f);
-    EXPECT_EQ(pass.totals.va, 0.0f);
-    EXPECT_EQ(pass.totals.regenWatts, 0.0f);
-    EXPECT_EQ(pass.totals.wattsPeak, 0.0f);
-    EXPECT_EQ(pass.totals.maxResistance, 0.0f);
+    EXPECT_EQ(pass.totals.busWatts.value(), 0.0f);
+    EXPECT_EQ(pass.totals.va.value(), 0.0f);
+    EXPECT_EQ(pass.totals.regenWatts.value(), 0.0f);
+    EXPECT_EQ(pass.totals.wattsPeak.value(), 0.0f);
+    EXPECT_EQ(pass.totals.maxResistance.value(), 0.0f);
     EXPECT_TRUE(Stored(mech, "sngPercentPower").isNull());
 }
 
@@ -82,7 +84,7 @@ TEST_F(PowerProject, SelectionIsKeptByPosition)
     EXPECT_TRUE(pass.items[1].selected);
     EXPECT_FALSE(pass.items[2].selected); // beyond the remembered rows
     EXPECT_EQ(pass.totals.axes, 1);
-    EXPECT_FLOAT_EQ(pass.totals.busWatts, 400.0f);
+    EXPECT_FLOAT_EQ(pass.totals.busWatts.value(), 400.0f);
 }
 
 TEST_F(PowerProject, MachineToolDutyFractionComesFromTheAxisCount)
@@ -96,9 +98,9 @@ TEST_F(PowerProject, MachineToolDutyFractionComesFromTheAxisCount)
             remembered[i] = true;
         const power::Pass pass = Recalculate(remembered, With(BusPowerBy::MachineToolDuty));
         for (const auto &item : pass.items)
-            EXPECT_FLOAT_EQ(item.percentPower, fraction) << axes;
-        EXPECT_NEAR(pass.totals.busWatts, axes * fraction * 400.0f, 1e-3f) << axes;
-        EXPECT_NEAR(pass.totals.va, axes * fraction * 400.0f / 0.75f, 1e-3f) << axes;
+            EXPECT_FLOAT_EQ(item.percentPower.value(), fraction) << axes;
+        EXPECT_NEAR(pass.totals.busWatts.value(), axes * fraction * 400.0f, 1e-3f) << axes;
+        EXPECT_NEAR(pass.totals.va.value(), axes * fraction * 400.0f / 0.75f, 1e-3f) << axes;
         EXPECT_EQ(pass.totals.axes, axes);
     }
 }
@@ -112,12 +114,12 @@ TEST_F(PowerProject, SimultaneousPeakDecelerationOfARotaryAxis)
     EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), power_fixture::kRotaryJoules, 1e-3f);
     EXPECT_NEAR(Stored(mech, "sngWattsRegenMaxSys").toFloat(), power_fixture::kRotaryPeakWatts, 1e-2f);
     EXPECT_FLOAT_EQ(Stored(mech, "sngPercentPower").toFloat(), 1.0f);
-    EXPECT_FLOAT_EQ(pass.totals.busWatts, 400.0f);
-    EXPECT_NEAR(pass.totals.va, 533.3333f, 1e-3f);
+    EXPECT_FLOAT_EQ(pass.totals.busWatts.value(), 400.0f);
+    EXPECT_NEAR(pass.totals.va.value(), 533.3333f, 1e-3f);
     EXPECT_EQ(pass.totals.axes, 1);
-    EXPECT_NEAR(pass.totals.regenWatts, power_fixture::kRotaryAverageWatts, 1e-2f);
-    EXPECT_NEAR(pass.totals.wattsPeak, power_fixture::kRotaryPeakWatts, 1e-2f);
-    EXPECT_NEAR(pass.totals.maxResistance, 320.0f * 320.0f / power_fixture::kRotaryPeakWatts, 1e-3f);
+    EXPECT_NEAR(pass.totals.regenWatts.value(), power_fixture::kRotaryAverageWatts, 1e-2f);
+    EXPECT_NEAR(pass.totals.wattsPeak.value(), power_fixture::kRotaryPeakWatts, 1e-2f);
+    EXPECT_NEAR(pass.totals.maxResistance.value(), 320.0f * 320.0f / power_fixture::kRotaryPeakWatts, 1e-3f);
 }
 
 TEST_F(PowerProject, DutyCycleThatIsNoNumberGivesNoAverage)
@@ -126,8 +128,8 @@ TEST_F(PowerProject, DutyCycleThatIsNoNumberGivesNoAverage)
     for (const QString &duty : {QString(), QStringLiteral("."), QStringLiteral("-,")}) {
         const power::Pass pass = Recalculate({true},
                                              With(BusPowerBy::MaxRated, RegenerationBy::SimultaneousPeak, duty));
-        EXPECT_EQ(pass.totals.regenWatts, 0.0f) << duty.toStdString();
-        EXPECT_NEAR(pass.totals.wattsPeak, power_fixture::kRotaryPeakWatts, 1e-2f);
+        EXPECT_EQ(pass.totals.regenWatts.value(), 0.0f) << duty.toStdString();
+        EXPECT_NEAR(pass.totals.wattsPeak.value(), power_fixture::kRotaryPeakWatts, 1e-2f);
     }
 }
 
@@ -142,19 +144,19 @@ TEST_F(PowerProject, ProfileRegenerationTakesTheMostRegeneratingSegment)
 
     power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated, RegenerationBy::Profile));
     EXPECT_NEAR(Stored(mech, "sngWattsRegenMaxSys").toFloat(), 273.0f, 1e-3f);
-    EXPECT_NEAR(pass.totals.wattsPeak, 273.0f, 1e-3f);
-    EXPECT_NEAR(pass.totals.regenWatts, 12.3f, 1e-4f);
+    EXPECT_NEAR(pass.totals.wattsPeak.value(), 273.0f, 1e-3f);
+    EXPECT_NEAR(pass.totals.regenWatts.value(), 12.3f, 1e-4f);
 
     // The simultaneous method on the same axis: peak at rated speed, average by the duty cycle.
     pass = Recalculate({true}, With(BusPowerBy::MaxRated, RegenerationBy::SimultaneousPeak));
-    EXPECT_NEAR(pass.totals.wattsPeak, power_fixture::kRotaryPeakWatts, 1e-2f);
-    EXPECT_NEAR(pass.totals.regenWatts, power_fixture::kRotaryAverageWatts, 1e-2f);
+    EXPECT_NEAR(pass.totals.wattsPeak.value(), power_fixture::kRotaryPeakWatts, 1e-2f);
+    EXPECT_NEAR(pass.totals.regenWatts.value(), power_fixture::kRotaryAverageWatts, 1e-2f);
 
     // An invalid profile counts as none for the peak and gives no average of its own.
     Projects().Execute(QStringLiteral("UPDATE Profiles SET ValidProfile = 0"));
     pass = Recalculate({true}, With(BusPowerBy::MaxRated, RegenerationBy::Profile));
-    EXPECT_NEAR(pass.totals.wattsPeak, power_fixture::kRotaryPeakWatts, 1e-2f);
-    EXPECT_NEAR(pass.totals.regenWatts, power_fixture::kRotaryAverageWatts, 1e-2f);
+    EXPECT_NEAR(pass.totals.wattsPeak.value(), power_fixture::kRotaryPeakWatts, 1e-2f);
+    EXPECT_NEAR(pass.totals.regenWatts.value(), power_fixture::kRotaryAverageWatts, 1e-2f);
 }
 
 TEST_F(PowerProject, ProfileMethodShowsTheSimultaneousAverageWhenTheLastAxisHasNoProfile)
@@ -167,7 +169,7 @@ TEST_F(PowerProject, ProfileMethodShowsTheSimultaneousAverageWhenTheLastAxisHasN
     const power::Pass pass = Recalculate({true, true}, With(BusPowerBy::MaxRated, RegenerationBy::Profile));
     // B, the last axis, has no profile: the window shows the duty-cycle average of both decelerations, not
     // A's profile average of 12.3 W.
-    EXPECT_NEAR(pass.totals.regenWatts, 2 * power_fixture::kRotaryAverageWatts, 2e-2f);
+    EXPECT_NEAR(pass.totals.regenWatts.value(), 2 * power_fixture::kRotaryAverageWatts, 2e-2f);
 }
 
 TEST_F(PowerProject, EnergyTheCapacitorsTakeRegeneratesNothing)
@@ -179,10 +181,10 @@ TEST_F(PowerProject, EnergyTheCapacitorsTakeRegeneratesNothing)
     EXPECT_EQ(Stored(mech, "sngWattsRegenMaxSys").toFloat(), 0.0f);
     EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), power_fixture::kRotaryDecelTime, 1e-6f);
     EXPECT_FLOAT_EQ(Stored(mech, "sngPercentPower").toFloat(), 1.0f);
-    EXPECT_FLOAT_EQ(pass.totals.busWatts, 400.0f);
-    EXPECT_EQ(pass.totals.regenWatts, 0.0f);
-    EXPECT_EQ(pass.totals.wattsPeak, 0.0f);
-    EXPECT_EQ(pass.totals.maxResistance, 0.0f);
+    EXPECT_FLOAT_EQ(pass.totals.busWatts.value(), 400.0f);
+    EXPECT_EQ(pass.totals.regenWatts.value(), 0.0f);
+    EXPECT_EQ(pass.totals.wattsPeak.value(), 0.0f);
+    EXPECT_EQ(pass.totals.maxResistance.value(), 0.0f);
 }
 
 // An axis whose profile energy was never stored is judged by its own deceleration (33.3 J > 10 J): it
@@ -193,16 +195,16 @@ TEST_F(PowerProject, AnAxisWithoutStoredProfileEnergyIsJudgedByItsDeceleration)
     power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
     EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), power_fixture::kRotaryJoules, 1e-3f);
     EXPECT_NEAR(Stored(mech, "sngWattsRegenMaxSys").toFloat(), power_fixture::kRotaryPeakWatts, 1e-2f);
-    EXPECT_NEAR(pass.totals.regenWatts, power_fixture::kRotaryAverageWatts, 1e-2f);
-    EXPECT_NEAR(pass.totals.wattsPeak, power_fixture::kRotaryPeakWatts, 1e-2f);
-    EXPECT_NEAR(pass.totals.maxResistance, 320.0f * 320.0f / power_fixture::kRotaryPeakWatts, 1e-3f);
+    EXPECT_NEAR(pass.totals.regenWatts.value(), power_fixture::kRotaryAverageWatts, 1e-2f);
+    EXPECT_NEAR(pass.totals.wattsPeak.value(), power_fixture::kRotaryPeakWatts, 1e-2f);
+    EXPECT_NEAR(pass.totals.maxResistance.value(), 320.0f * 320.0f / power_fixture::kRotaryPeakWatts, 1e-3f);
 
     // A drive whose capacitors take the whole deceleration still regenerates nothing.
     Catalog().Execute(QStringLiteral("UPDATE Amps SET sngCapEn230 = 50"));
     pass = Recalculate({true}, With(BusPowerBy::MaxRated));
     EXPECT_EQ(Stored(mech, "sngJoulesMaxSys").toFloat(), 0.0f);
-    EXPECT_EQ(pass.totals.regenWatts, 0.0f);
-    EXPECT_EQ(pass.totals.wattsPeak, 0.0f);
+    EXPECT_EQ(pass.totals.regenWatts.value(), 0.0f);
+    EXPECT_EQ(pass.totals.wattsPeak.value(), 0.0f);
 }
 
 TEST_F(PowerProject, AnUnknownSupplyVoltageHasNoCapacitorEnergy)
@@ -211,7 +213,7 @@ TEST_F(PowerProject, AnUnknownSupplyVoltageHasNoCapacitorEnergy)
     AddAxis(QStringLiteral("stored energy 5 J"), 2, {{QStringLiteral("sngJoulesSegNegSys"), -5.0}});
     AddAxis(QStringLiteral("stored energy 0 J"), 2, {{QStringLiteral("sngJoulesSegNegSys"), 0.0}});
     const power::Pass both = Recalculate({true, true}, With(BusPowerBy::MaxRated));
-    EXPECT_NEAR(both.totals.wattsPeak, power_fixture::kRotaryPeakWatts, 1e-2f); // only the first counts
+    EXPECT_NEAR(both.totals.wattsPeak.value(), power_fixture::kRotaryPeakWatts, 1e-2f); // only the first counts
 }
 
 TEST_F(PowerProject, CustomKeepsTheStoredPercentages)
@@ -219,12 +221,12 @@ TEST_F(PowerProject, CustomKeepsTheStoredPercentages)
     const std::int32_t set = AddAxis(QStringLiteral("A"), 1, {{QStringLiteral("sngPercentPower"), 0.45}});
     const std::int32_t unset = AddAxis(QStringLiteral("B"));
     const power::Pass pass = Recalculate({true, true}, With(BusPowerBy::Custom));
-    EXPECT_FLOAT_EQ(pass.items[0].percentPower, 0.45f);
-    EXPECT_FLOAT_EQ(pass.items[1].percentPower, 0.0f);
+    EXPECT_FLOAT_EQ(pass.items[0].percentPower.value(), 0.45f);
+    EXPECT_FLOAT_EQ(pass.items[1].percentPower.value(), 0.0f);
     EXPECT_FLOAT_EQ(Stored(set, "sngPercentPower").toFloat(), 0.45f);
     EXPECT_FALSE(Stored(unset, "sngPercentPower").isNull());
     EXPECT_FLOAT_EQ(Stored(unset, "sngPercentPower").toFloat(), 0.0f);
-    EXPECT_NEAR(pass.totals.busWatts, 180.0f, 1e-3f);
+    EXPECT_NEAR(pass.totals.busWatts.value(), 180.0f, 1e-3f);
 }
 
 TEST_F(PowerProject, PercentOfRatedPowerByMethod)
@@ -242,15 +244,15 @@ TEST_F(PowerProject, PercentOfRatedPowerByMethod)
 
     const power::Pass byProfile = Recalculate({}, With(BusPowerBy::Profile));
     ASSERT_EQ(byProfile.items.size(), 3u);
-    EXPECT_NEAR(byProfile.items[0].percentPower, 0.355756f, 1e-5f);
-    EXPECT_FLOAT_EQ(byProfile.items[1].percentPower, 1.0f);
-    EXPECT_NEAR(byProfile.items[2].percentPower, 0.785340f, 1e-5f); // no Profiles row: from the load
+    EXPECT_NEAR(byProfile.items[0].percentPower.value(), 0.355756f, 1e-5f);
+    EXPECT_FLOAT_EQ(byProfile.items[1].percentPower.value(), 1.0f);
+    EXPECT_NEAR(byProfile.items[2].percentPower.value(), 0.785340f, 1e-5f); // no Profiles row: from the load
 
     const power::Pass byLoad = Recalculate({}, With(BusPowerBy::ContinuousLoad));
-    EXPECT_NEAR(byLoad.items[2].percentPower, 0.785340f, 1e-5f);
-    EXPECT_NEAR(byLoad.items[2].busWatts, 314.136f, 1e-2f);
+    EXPECT_NEAR(byLoad.items[2].percentPower.value(), 0.785340f, 1e-5f);
+    EXPECT_NEAR(byLoad.items[2].busWatts.value(), 314.136f, 1e-2f);
 
-    EXPECT_EQ(Recalculate({}, With(BusPowerBy::None)).items[0].percentPower, 0.0f);
+    EXPECT_EQ(Recalculate({}, With(BusPowerBy::None)).items[0].percentPower.value(), 0.0f);
 }
 
 TEST_F(PowerProject, LinearAxis)
@@ -284,10 +286,155 @@ TEST_F(PowerProject, LinearAxis)
     EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), 0.08f, 1e-6f);
     EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), -10.153f, 1e-3f);
     EXPECT_NEAR(Stored(mech, "sngWattsRegenMaxSys").toFloat(), 176.0f, 1e-3f);
-    EXPECT_NEAR(pass.totals.busWatts, 200.0f, 1e-3f); // 100 N x 2 m/s rated
+    EXPECT_NEAR(pass.totals.busWatts.value(), 200.0f, 1e-3f); // 100 N x 2 m/s rated
 
     // Without a profile, both load-based methods take the whole rated power.
-    EXPECT_FLOAT_EQ(Recalculate({}, With(BusPowerBy::ContinuousLoad)).items[0].percentPower, 1.0f);
+    EXPECT_FLOAT_EQ(Recalculate({}, With(BusPowerBy::ContinuousLoad)).items[0].percentPower.value(), 1.0f);
+}
+
+// A 20 kg payload on one coil of a linear motor like the demo catalog's LC-050-2: Kt 54.63 N/A, Rm 2.717 ohm,
+// 577 N peak force at its rated speed of 5 m/s (2885 W), 5 m/s maximum, 2.12 kg coil. Its profile needs
+// 20.2 W on average. Worked by hand:
+//   p     = 20.2 / (577 x 5)                                       = 0.70017 %
+//   bus   = p x 2885                                               = 20.2 W;   VA = 20.2 / 0.75 = 26.933 W
+//   m     = 20 kg / 1 coil + 2.12 kg = 22.12 kg;  t_d = 22.12 x 5 / 577 = 0.191681 s
+//   I     = 577 / 54.63 = 10.562 A;  winding loss = 3 x 10.562^2 x 2.717 / 2 = 454.643 W
+//   E     = -(577 x 5/2 x t_d - t_d x 454.643) = -(276.5 - 87.146)   = -189.354 J (no friction, level)
+//   P_pk  = 577 x 5 - 454.643                                       = 2430.357 W
+//   avg   = 10 % x E / t_d                                          = 98.786 W
+//   R_max = 320^2 / 2430.357                                        = 42.134 ohm
+// A motor that gives no rated speed is rated at the speed its rated power is given at, 2885 / 577 = 5 m/s:
+// the same figures. One that gives neither has figures that cannot be worked, shown as such, never as 0.
+TEST_F(PowerProject, LinearAxisIsRatedAtItsRatedSpeedOrWhereItsRatedPowerIsGiven)
+{
+    struct Case {
+        const char *what;
+        QVariant ratedSpeed, ratedPower;
+        bool rated;
+    };
+    const Case cases[] = {
+        {"rated speed", 5.0, 2885.0, true},
+        {"no rated speed", QVariant(), 2885.0, true},
+        {"neither", QVariant(), QVariant(), false},
+    };
+    std::int32_t id = 10;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ++id;
+        AddMotor(id, {{QStringLiteral("strMType"), QStringLiteral("Linear")},
+                      {QStringLiteral("sngPeakForceAtRatedSpeed"), 577.0},
+                      {QStringLiteral("sngNRatedServo"), c.ratedSpeed},
+                      {QStringLiteral("sngRatedPower"), c.ratedPower},
+                      {QStringLiteral("sngNMax"), 5.0},
+                      {QStringLiteral("sngKt"), 54.63},
+                      {QStringLiteral("sngRm"), 2.717},
+                      {QStringLiteral("sngCoilMass"), 2.12}});
+        AddServoSystem(id, id, 1, false, {{QStringLiteral("SysVoltage"), 230.0}});
+        const QString kg = fixtures::UnitCode(QStringLiteral("kg(m)"));
+        const std::int32_t mech = fixtures::AddMechanism(projectId_, QStringLiteral("stage %1").arg(id),
+                                                         QStringLiteral("Linear"),
+                                                         {{QStringLiteral("SelectedSystem"), id},
+                                                          {QStringLiteral("sngWs"), 0.0},
+                                                          {QStringLiteral("strWsUnits"), kg},
+                                                          {QStringLiteral("sngWp"), 20.0},
+                                                          {QStringLiteral("strWpUnits"), kg},
+                                                          {QStringLiteral("intCoilsCount"), 1},
+                                                          {QStringLiteral("sngWattsProfile"), 20.2},
+                                                          {QStringLiteral("sngJoulesSegNegSys"), -50.0},
+                                                          {QStringLiteral("sngTotalProfileTime"), 2.0}});
+        AddProfileRow(mech);
+        std::vector<bool> only(std::size_t(id - 10), false);
+        only.back() = true;
+
+        const power::Pass pass = Recalculate(only, With(BusPowerBy::ContinuousLoad));
+        const power::MechanismItem &item = pass.items.back();
+        if (!c.rated) {
+            EXPECT_FALSE(item.percentPower);
+            EXPECT_FALSE(item.busWatts);
+            EXPECT_FALSE(pass.totals.busWatts);
+            EXPECT_FALSE(pass.totals.va);
+            EXPECT_FALSE(pass.totals.regenWatts);
+            EXPECT_FALSE(pass.totals.wattsPeak);
+            EXPECT_FALSE(pass.totals.maxResistance);
+            for (const char *column : {"sngTimeDecel", "sngJoulesMaxSys", "sngWattsRegenMaxSys", "sngPercentPower"})
+                EXPECT_TRUE(Stored(mech, column).isNull()) << column;
+            continue;
+        }
+        EXPECT_NEAR(item.percentPower.value(), 0.0070017f, 1e-6f);
+        EXPECT_NEAR(item.busWatts.value(), 20.2f, 1e-3f);
+        EXPECT_NEAR(pass.totals.busWatts.value(), 20.2f, 1e-3f);
+        EXPECT_NEAR(pass.totals.va.value(), 26.9333f, 1e-3f);
+        EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), 0.191681f, 1e-5f);
+        EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), -189.354f, 2e-2f);
+        EXPECT_NEAR(Stored(mech, "sngWattsRegenMaxSys").toFloat(), 2430.357f, 2e-2f);
+        EXPECT_NEAR(pass.totals.regenWatts.value(), 98.786f, 1e-2f);
+        EXPECT_NEAR(pass.totals.wattsPeak.value(), 2430.357f, 2e-2f);
+        EXPECT_NEAR(pass.totals.maxResistance.value(), 42.134f, 1e-3f);
+    }
+}
+
+// Adding an axis never lowers the project's regeneration: not the peak sum, not the average shown, and the
+// maximum resistance never rises. Each case adds one axis (listed first) to an axis A.
+TEST_F(PowerProject, AnAddedAxisNeverLowersTheRegenerationSums)
+{
+    // A linear motor without a rated speed, rated 2885 W at 577 N: its braking at rated speed once counted
+    // 577 N x 0 m/s - 454.6 W of winding loss.
+    AddMotor(20, {{QStringLiteral("strMType"), QStringLiteral("Linear")},
+                  {QStringLiteral("sngPeakForceAtRatedSpeed"), 577.0},
+                  {QStringLiteral("sngRatedPower"), 2885.0},
+                  {QStringLiteral("sngNMax"), 5.0},
+                  {QStringLiteral("sngKt"), 54.63},
+                  {QStringLiteral("sngRm"), 2.717},
+                  {QStringLiteral("sngCoilMass"), 2.12}});
+    AddServoSystem(20, 20, 1, false, {{QStringLiteral("SysVoltage"), 230.0}});
+    const QVariantMap profileA{{QStringLiteral("sngTpAtMaxNegSeg"), -1.5},
+                               {QStringLiteral("sngNMaxAtMaxNegSeg"), 1910.0},
+                               {QStringLiteral("sngJoulesSegNegSys"), -12.3},
+                               {QStringLiteral("sngTotalProfileTime"), 1.0}};
+    struct Case {
+        const char *what;
+        RegenerationBy method;
+        bool profileA;
+        std::function<void()> addB;
+    };
+    const Case cases[] = {
+        {"linear axis without a rated speed", RegenerationBy::SimultaneousPeak, false,
+         [&] {
+             fixtures::AddMechanism(projectId_, QStringLiteral("B"), QStringLiteral("Linear"),
+                                    {{QStringLiteral("SelectedSystem"), 20},
+                                     {QStringLiteral("sngWp"), 20.0},
+                                     {QStringLiteral("intCoilsCount"), 1},
+                                     {QStringLiteral("sngJoulesSegNegSys"), -50.0}});
+         }},
+        // 6 N-m at 10 rpm brakes with 6.3 W while the winding loses 432 W.
+        {"profile segment that brakes less than the winding loses", RegenerationBy::Profile, true,
+         [&] {
+             AddProfileRow(AddAxis(QStringLiteral("B"), 1,
+                                   {{QStringLiteral("sngTpAtMaxNegSeg"), -6.0},
+                                    {QStringLiteral("sngNMaxAtMaxNegSeg"), 10.0},
+                                    {QStringLiteral("sngTotalProfileTime"), 1.0}}));
+         }},
+        // 7.6 N-m of friction over the deceleration take in more than its 49.3 J: E = +1.7 J, no regeneration.
+        {"axis whose friction takes all its energy", RegenerationBy::Profile, true,
+         [&] {
+             AddAxis(QStringLiteral("B"), 1, {{QStringLiteral("sngTqFrict"), 7.6}});
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        projectId_ = fixtures::AddProject(QString::fromLatin1(c.what));
+        Current().CurrentProjectID = projectId_;
+        c.addB();
+        const std::int32_t a = AddAxis(QStringLiteral("A"), 1, c.profileA ? profileA : QVariantMap{});
+        if (c.profileA)
+            AddProfileRow(a);
+        const power::Pass alone = Recalculate({false, true}, With(BusPowerBy::MaxRated, c.method));
+        const power::Pass both = Recalculate({true, true}, With(BusPowerBy::MaxRated, c.method));
+        ASSERT_GT(alone.totals.wattsPeak.value(), 0.0f);
+        EXPECT_GE(both.totals.wattsPeak.value(), alone.totals.wattsPeak.value());
+        EXPECT_GE(both.totals.regenWatts.value(), alone.totals.regenWatts.value());
+        EXPECT_LE(both.totals.maxResistance.value(), alone.totals.maxResistance.value());
+    }
 }
 
 TEST_F(PowerProject, TheMechanismRecordsetIsPutBack)

@@ -41,6 +41,39 @@ TEST(PowerFigures, LinearDecelerationAndEnergy)
     EXPECT_NEAR(RegenPeakWatts(100.0f, 2.0f, false, false, winding), 176.0f, 1e-3f);
 }
 
+// A linear motor is rated at its rated speed; one that gives none, at the speed its rated power is given
+// at (2885 W / 577 N = 5 m/s); one that gives neither has no rating, never a rating of 0.
+TEST(PowerFigures, LinearRatingFromTheRatedSpeedOrTheRatedPower)
+{
+    struct Case {
+        const char *what;
+        LinearRatingFields motor;
+        std::optional<float> speed, power;
+    };
+    const Case cases[] = {
+        {"rated speed", {5.0f, 577.0f, 2885.0f}, 5.0f, 2885.0f},
+        {"rated speed, no rated power", {4.0f, 577.0f, 0.0f}, 4.0f, 2308.0f},
+        {"rated power only", {0.0f, 577.0f, 2885.0f}, 5.0f, 2885.0f},
+        {"no force at rated speed", {0.0f, 0.0f, 2885.0f}, std::nullopt, 2885.0f},
+        {"neither", {0.0f, 577.0f, 0.0f}, std::nullopt, std::nullopt},
+        {"nothing", {}, std::nullopt, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(LinearRatedSpeed(c.motor), c.speed) << c.what;
+        EXPECT_EQ(LinearRatedPower(c.motor), c.power) << c.what;
+    }
+}
+
+// Where the winding takes in more than the braking gives back (577 N at 54.63 N/A and 2.717 ohm lose
+// 454.6 W; a rotary 6 N-m at 0.5 N-m/A and 2 ohm lose 432 W), the peak regeneration is 0, not below.
+TEST(PowerFigures, PeakRegenerationIsNeverBelowZero)
+{
+    EXPECT_EQ(RegenPeakWatts(577.0f, 0.0f, false, false, {54.63f, 2.717f}), 0.0f);
+    EXPECT_EQ(RegenPeakWatts(577.0f, 0.5f, false, false, {54.63f, 2.717f}), 0.0f); // 288.5 W braking
+    EXPECT_EQ(RegenPeakWatts(-6.0f, 10.0f, true, true, {0.5f, 2.0f}), 0.0f);       // 6.3 W braking
+    EXPECT_NEAR(RegenPeakWatts(577.0f, 5.0f, false, false, {54.63f, 2.717f}), 2430.357f, 1e-2f);
+}
+
 TEST(PowerFigures, ZeroDivisorsGiveZero)
 {
     const Winding noConstant{0.0f, 2.0f};
