@@ -212,6 +212,44 @@ TEST_F(PowerWindow, ResultsFollowTheSelectionAndTheMethods)
     EXPECT_EQ(Label(*window, "lblResRegen"), QStringLiteral("118.7"));
 }
 
+// A linear motor that gives neither a rated speed nor a rated power: the figures that rest on its rating
+// say that they cannot be worked, in the user's language, never 0.0; the rotary axis beside it keeps its own.
+TEST_F(PowerWindow, FiguresThatCannotBeWorkedSaySo)
+{
+    AddMotor(9, {{QStringLiteral("strMType"), QStringLiteral("Linear")},
+                 {QStringLiteral("sngPeakForceAtRatedSpeed"), 577.0},
+                 {QStringLiteral("sngNMax"), 5.0},
+                 {QStringLiteral("sngKt"), 54.63},
+                 {QStringLiteral("sngRm"), 2.717}});
+    AddServoSystem(9, 9, 2, false, {{QStringLiteral("SysVoltage"), 230.0}});
+    fixtures::AddMechanism(projectId_, QStringLiteral("stage"), QStringLiteral("Linear"),
+                           {{QStringLiteral("SelectedSystem"), 9}, {QStringLiteral("sngJoulesSegNegSys"), -50.0}});
+    AddAxis(QStringLiteral("A"), 2);
+    auto window = Open();
+    Choose(*window, "optBusPowerBy(3)");
+    Choose(*window, "optRegenerationBy(0)");
+    QTreeWidget *list = List(*window);
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(2), QStringLiteral("100.0")); // the method gives the percent
+    EXPECT_EQ(list->topLevelItem(1)->text(3), QStringLiteral("400.0"));
+    for (const int offset : {0, 20000}) {
+        Flags().LanguageOffset = offset;
+        SelectRows(*window, {0, 1});
+        const QString notKnown = texts::LoadLanguageString(3240);
+        EXPECT_EQ(list->topLevelItem(0)->text(3), notKnown);
+        EXPECT_EQ(list->topLevelItem(0)->toolTip(3), texts::LoadLanguageString(3241));
+        for (const char *label : {"lblBusWatts", "lblKvaSys"}) {
+            EXPECT_EQ(Label(*window, label), notKnown) << label;
+            EXPECT_EQ(Control<QLabel>(*window, label)->toolTip(), texts::LoadLanguageString(3241)) << label;
+        }
+        // The stage has no profile, so it regenerates nothing its drive's capacitors would not take.
+        EXPECT_EQ(Label(*window, "lblWattsPeak"), QStringLiteral("862.8"));
+        EXPECT_TRUE(Control<QLabel>(*window, "lblWattsPeak")->toolTip().isEmpty());
+        EXPECT_EQ(Label(*window, "lblAxes"), QStringLiteral("2"));
+    }
+    Flags().LanguageOffset = 0;
+}
+
 TEST_F(PowerWindow, DutyCycleOutsideItsRangeIsRefused)
 {
     AddAxis(QStringLiteral("A"), 2);
