@@ -97,6 +97,19 @@ protected:
         QApplication::sendEvent(box, &out);
     }
 
+    // A linear stage on a family "G" drive whose motor gives neither a rated speed nor a rated power.
+    void AddUnratedLinearAxis()
+    {
+        AddMotor(9, {{QStringLiteral("strMType"), QStringLiteral("Linear")},
+                     {QStringLiteral("sngPeakForceAtRatedSpeed"), 577.0},
+                     {QStringLiteral("sngNMax"), 5.0},
+                     {QStringLiteral("sngKt"), 54.63},
+                     {QStringLiteral("sngRm"), 2.717}});
+        AddServoSystem(9, 9, 2, false, {{QStringLiteral("SysVoltage"), 230.0}});
+        fixtures::AddMechanism(projectId_, QStringLiteral("stage"), QStringLiteral("Linear"),
+                               {{QStringLiteral("SelectedSystem"), 9}, {QStringLiteral("sngJoulesSegNegSys"), -50.0}});
+    }
+
     QVariant ProjectValue(const char *column)
     {
         auto row = Projects().OpenRecordset(QStringLiteral("SELECT * FROM Projects WHERE ProjectID = ?"),
@@ -216,14 +229,7 @@ TEST_F(PowerWindow, ResultsFollowTheSelectionAndTheMethods)
 // say that they cannot be worked, in the user's language, never 0.0; the rotary axis beside it keeps its own.
 TEST_F(PowerWindow, FiguresThatCannotBeWorkedSaySo)
 {
-    AddMotor(9, {{QStringLiteral("strMType"), QStringLiteral("Linear")},
-                 {QStringLiteral("sngPeakForceAtRatedSpeed"), 577.0},
-                 {QStringLiteral("sngNMax"), 5.0},
-                 {QStringLiteral("sngKt"), 54.63},
-                 {QStringLiteral("sngRm"), 2.717}});
-    AddServoSystem(9, 9, 2, false, {{QStringLiteral("SysVoltage"), 230.0}});
-    fixtures::AddMechanism(projectId_, QStringLiteral("stage"), QStringLiteral("Linear"),
-                           {{QStringLiteral("SelectedSystem"), 9}, {QStringLiteral("sngJoulesSegNegSys"), -50.0}});
+    AddUnratedLinearAxis();
     AddAxis(QStringLiteral("A"), 2);
     auto window = Open();
     Choose(*window, "optBusPowerBy(3)");
@@ -432,8 +438,10 @@ TEST_F(PowerWindow, TheReportsPagesReadCleanlyInBothLanguages)
     AddAxis(QStringLiteral("Infeed axis 2"), 2);
     AddAxis(QStringLiteral("B"), 2);
     AddAxis(QStringLiteral("Main spindle of the second press, left W"), 2); // 40 characters, the column's width
+    // A linear motor without a rating: its row says "not known" where a figure cannot be worked.
+    AddUnratedLinearAxis();
     auto window = Open();
-    SelectRows(*window, {0, 1, 2});
+    SelectRows(*window, {0, 1, 2, 3});
     desktop::ScopedOpenRecorder opener;
     for (const std::int32_t offset : {0, 20000}) {
         Flags().LanguageOffset = offset;
