@@ -1,0 +1,233 @@
+// Power supply sizing of a project sized through the windows, from the profiles the sizing stored, against
+// figures worked by hand: a servo lead screw, a linear-motor stage and a step axis.
+//
+// Servo: the lead screw of the first sizing without its gearbox (20 x 1000 mm screw, 10 mm lead, 90 %; a 20 kg
+// slide with a 10 kg load, friction 0.01), the 1/3 trapezoid over 100 mm in 0.6 s and 0.4 s of dwell, on
+// "VX-04-2-H / VD-G1 230 V" (rotor 5.27157E-6 kg-m^2, Kt 0.326068 N-m/A, Rm 35.6483 ohm, 79.4358 W rated at
+// 4800 RPM, peak 0.345027 N-m there; the drive's capacitors hold 3.83 J at 230 V).
+//   Stored by the sizing: load inertia J_L 2.00555E-4 kg-m^2; continuous 0.103017 N-m at 1000 RPM (the move's mean
+//   speed, 100 mm / 0.6 s); the braking segment -0.151462 N-m from 1500 RPM to rest in 0.2 s.
+//   Its regenerated energy: -0.151462 x 1500/9.55 / 2 x 0.2 s = -2.379 J of braking, plus the winding's
+//   3 (0.151462 / 0.326068)^2 x 35.6483 / 2 = 11.54 W x 0.2 s = 2.308 J: -0.0714 J.
+//   Percent of rated power: 0.103017 x 1000 / 9.55 = 10.787 W of 79.4358 W = 13.58 %; bus 10.8 W, VA 14.4.
+//   t_d = (2.00555E-4 + 5.27157E-6) x 4800 / (0.345027 x 9.55) = 0.29984 s.
+//   0.0714 J <= 3.83 J: the capacitors take it all. Energy left to dissipate 0, peak 0, averages 0.
+//
+// Linear: a 20 kg load on one "LC-050-2 / FD-1 230 V" forcer (577.034 N at its rated speed of 5 m/s = 2885.17 W,
+// Kt 54.6332 N/A, Rm 2.71682 ohm, 2.12 kg coil; capacitors 66.25 J at 230 V), the 1/3 trapezoid over 160 mm in
+// 0.3 s (800 mm/s) and 0.2 s of dwell.
+//   Stored: continuous 112.173 N at 0.53333 m/s (160 mm / 0.3 s); profile power 16.49 W; the braking segment
+//   -167.235 N from 0.8 m/s to rest in 0.1 s: -167.235 x 0.4 x 0.1 = -6.689 J, winding 3 (167.235 / 54.6332)^2
+//   x 2.71682 / 2 = 38.19 W x 0.1 s = 3.819 J: -2.871 J.
+//   By profile: 112.173 x 0.53333 = 59.83 W of 2885.17 W = 2.07 %; bus 59.8 W, VA 79.8.
+//   By continuous load: 16.49 W of 2885.17 W = 0.57 %; bus 16.5 W, VA 22.0.
+//   t_d = (20 kg + 2.12 kg) x 5 / 577.034 = 0.19167 s.
+//   2.871 J <= 66.25 J: energy left to dissipate 0, peak 0, averages 0, with either regeneration method.
+//
+// Step: the lead screw sized with step systems is not listed: step drives have supplies of their own.
+#include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "database/Databases.h"
+#include "profile/windows/frmTriangleProfile.h"
+#include "mechanisms/windows/frame/MechanismWindow.h"
+#include "shell/windows/main/frmProjectWindow.h"
+#include "FirstStart.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include <cmath>
+
+namespace {
+
+using road::Control;
+using road::Number;
+
+void ExpectByHand(double shown, double byHand, const char *what)
+{
+    EXPECT_NEAR(shown, byHand, std::fabs(byHand) * 0.01) << what;
+}
+
+class PowerSupplyRoad : public road::FirstStart {
+protected:
+    void Trapezoid(mechanisms::MechanismWindow &mechanism, const char *distanceMm, const char *moveTime,
+                   const char *dwell)
+    {
+        Click(mechanism, "cmdduviriprofile");
+        auto *profile = Shown<profile::frmTriangleProfile>();
+        ASSERT_NE(profile, nullptr);
+        Click(*profile, "picProfileType(1)");
+        Control<QCheckBox>(*profile, "chkDisplacement")->setChecked(true);
+        Control<QCheckBox>(*profile, "chkMoveTime")->setChecked(true);
+        Type(*profile, "txtDispLTri", QLatin1String(distanceMm));
+        Type(*profile, "txtTmTri", QLatin1String(moveTime));
+        Type(*profile, "txtTDwell", QLatin1String(dwell));
+        Click(*profile, "cmdSave");
+        Click(*profile, "cmdExit");
+        QApplication::processEvents();
+    }
+
+    void SaveAs(mechanisms::MechanismWindow &mechanism, const QString &name)
+    {
+        dialogs.QueueInput(name);
+        Click(mechanism, "cmdSave");
+    }
+
+    mechanisms::MechanismWindow *LeadScrew(const QString &name)
+    {
+        mechanisms::MechanismWindow *mechanism = NewMechanism("frmLeadScrewMain");
+        if (!mechanism)
+            return nullptr;
+        QWidget *screw = PartOpen(*mechanism, "cmdScrew", "frmLeadScrewScrew");
+        Type(*screw, "txtValue", 0, QStringLiteral("20"));
+        Type(*screw, "txtValue", 1, QStringLiteral("1000"));
+        Type(*screw, "txtValue", 2, QStringLiteral("10"));
+        Type(*screw, "txtEffs", QStringLiteral("90"));
+        Click(*screw, "cmdExit");
+        QWidget *slide = PartOpen(*mechanism, "cmdSlide", "frmLeadScrewSlide");
+        Type(*slide, "txtValue", 0, QStringLiteral("20"));
+        Type(*slide, "txtValue", 2, QStringLiteral("250"));
+        Type(*slide, "txtValue", 3, QStringLiteral("250"));
+        Type(*slide, "cmbCof", QStringLiteral("0.01"));
+        Click(*slide, "cmdExit");
+        QWidget *load = PartOpen(*mechanism, "cmdPart", "frmLeadScrewPart");
+        Type(*load, "txtWp", QStringLiteral("10"));
+        Click(*load, "cmdExit");
+        SaveAs(*mechanism, name);
+        Trapezoid(*mechanism, "100", "0.6", "0.4");
+        return mechanism;
+    }
+
+    // Sizes the mechanism in the family of option `family` and saves the system named `system` (the first
+    // row when empty) with it.
+    void SizeAndSelect(mechanisms::MechanismWindow &mechanism, int family, const char *resultsWindow,
+                       const QString &system = QString())
+    {
+        Click(mechanism, "cmdSearch");
+        QWidget *search = ShownWindow("frmSearch");
+        ASSERT_NE(search, nullptr);
+        Control<QRadioButton>(*search, "optSearchSystem", family)->click();
+        if (family == 2)
+            Control<QListWidget>(*search, "lstSteppers")->selectAll();
+        Click(*search, "cmdSearch");
+        QWidget *results = ShownWindow(resultsWindow);
+        ASSERT_NE(results, nullptr);
+        auto *list = Control<QTreeWidget>(*results, "lvResults");
+        QTreeWidgetItem *chosen = system.isEmpty() && list->topLevelItemCount() > 0 ? list->topLevelItem(0) : nullptr;
+        for (int i = 0; !chosen && i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(0) == system)
+                chosen = list->topLevelItem(i);
+        ASSERT_NE(chosen, nullptr) << system.toStdString();
+        list->setCurrentItem(chosen);
+        emit list->itemClicked(chosen, 0);
+        Click(*results, "cmdSaveSelection");
+        Click(*results, "cmdExit");
+        QApplication::processEvents();
+        Click(mechanism, "cmdExit");
+        QApplication::processEvents();
+    }
+
+    static double Stored(const QString &mechanism, const char *column)
+    {
+        dao::Recordset &row = *Databases().tblLeadScrews;
+        for (row.MoveFirst(); !row.Eof(); row.MoveNext())
+            if (row.Get(QStringLiteral("MechName")).toString() == mechanism)
+                return row.Get(QLatin1String(column)).toDouble();
+        ADD_FAILURE() << "no mechanism " << mechanism.toStdString();
+        return 0.0;
+    }
+
+    static double LabelNumber(const QWidget &window, const char *label)
+    {
+        return Number(Control<QLabel>(window, label)->text());
+    }
+};
+
+TEST_F(PowerSupplyRoad, ServoLinearAndStepAxesAgreeWithTheFiguresByHand)
+{
+    NewProject(QStringLiteral("Line"));
+    mechanisms::MechanismWindow *servo = LeadScrew(QStringLiteral("Infeed axis"));
+    ASSERT_NE(servo, nullptr);
+    SizeAndSelect(*servo, 0, "frmSearchResults", QStringLiteral("VX-04-2-H / VD-G1 230 V"));
+
+    mechanisms::MechanismWindow *stage = NewMechanism("frmLinear");
+    ASSERT_NE(stage, nullptr);
+    QWidget *slide = PartOpen(*stage, "cmdSlide", "frmLinearSlide");
+    Type(*slide, "txtValue", 1, QStringLiteral("500"));
+    Type(*slide, "txtValue", 0, QStringLiteral("0"));
+    Click(*slide, "cmdExit");
+    QWidget *load = PartOpen(*stage, "cmdPart", "frmLeadScrewPart");
+    Type(*load, "txtWp", QStringLiteral("20"));
+    Click(*load, "cmdExit");
+    SaveAs(*stage, QStringLiteral("Linear stage"));
+    Trapezoid(*stage, "160", "0.3", "0.2");
+    SizeAndSelect(*stage, 0, "frmLinearSearchResults", QStringLiteral("LC-050-2 / FD-1 230 V"));
+
+    mechanisms::MechanismWindow *step = LeadScrew(QStringLiteral("Feed axis"));
+    ASSERT_NE(step, nullptr);
+    SizeAndSelect(*step, 2, "frmStepSearchResults");
+
+    EXPECT_NE(Stored(QStringLiteral("Feed axis"), "SelectedSystem"), 0.0);
+    EXPECT_NE(Stored(QStringLiteral("Feed axis"), "SavedSystemIsStepper"), 0.0);
+
+    // The profile figures the hand working starts from.
+    ExpectByHand(Stored(QStringLiteral("Infeed axis"), "sngJoulesSegNegSys"), -0.0714, "servo profile energy, J");
+    ExpectByHand(Stored(QStringLiteral("Linear stage"), "sngJoulesSegNegSys"), -2.871, "linear profile energy, J");
+    ExpectByHand(Stored(QStringLiteral("Linear stage"), "sngWattsProfile"), 16.49, "linear profile power, W");
+
+    Click(Main(), "cmdPowerSupply");
+    QWidget *window = ShownWindow("frmPowerSupplySize");
+    ASSERT_NE(window, nullptr);
+    auto *families = Control<QComboBox>(*window, "cmbDriveType");
+    auto *list = Control<QTreeWidget>(*window, "lvMechanisms");
+    const auto family = [&](const char *code) {
+        Control<QComboBox>(*window, "cmbAmpTypeDesc")->setCurrentIndex(families->findText(QLatin1String(code)));
+        QApplication::processEvents();
+        EXPECT_EQ(list->topLevelItemCount(), 1) << code << ": the step axis is never listed";
+        list->topLevelItem(0)->setSelected(true);
+        QApplication::processEvents();
+    };
+    const auto regenerationZero = [&](const char *what) {
+        for (const char *label : {"lblRegenWatts", "lblWattsPeak", "lblResRegen"})
+            EXPECT_EQ(Control<QLabel>(*window, label)->text(), QStringLiteral("0.0")) << what << " " << label;
+    };
+
+    // Regeneration by the profile, then by simultaneous peak deceleration.
+    for (const char *method : {"optRegenerationBy(1)", "optRegenerationBy(0)"}) {
+        Control<QRadioButton>(*window, method)->setChecked(true);
+        family("G");
+        EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Infeed axis"));
+        EXPECT_EQ(list->topLevelItem(0)->text(2), QStringLiteral("13.6"));
+        ExpectByHand(Stored(QStringLiteral("Infeed axis"), "sngPercentPower"), 0.1358, "servo fraction of rated power");
+        ExpectByHand(LabelNumber(*window, "lblBusWatts"), 10.787, "servo bus watts");
+        ExpectByHand(LabelNumber(*window, "lblKvaSys"), 14.38, "servo VA");
+        ExpectByHand(Stored(QStringLiteral("Infeed axis"), "sngTimeDecel"), 0.29984, "servo deceleration time, s");
+        EXPECT_EQ(Stored(QStringLiteral("Infeed axis"), "sngJoulesMaxSys"), 0.0);
+        EXPECT_EQ(Stored(QStringLiteral("Infeed axis"), "sngWattsRegenMaxSys"), 0.0);
+        regenerationZero("servo");
+
+        family("F");
+        EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Linear stage"));
+        EXPECT_EQ(list->topLevelItem(0)->text(2), QStringLiteral("2.1"));
+        ExpectByHand(Stored(QStringLiteral("Linear stage"), "sngPercentPower"), 0.02074,
+                     "linear fraction of rated power");
+        ExpectByHand(LabelNumber(*window, "lblBusWatts"), 59.83, "linear bus watts");
+        ExpectByHand(LabelNumber(*window, "lblKvaSys"), 79.77, "linear VA");
+        ExpectByHand(Stored(QStringLiteral("Linear stage"), "sngTimeDecel"), 0.19167, "linear deceleration time, s");
+        EXPECT_EQ(Stored(QStringLiteral("Linear stage"), "sngJoulesMaxSys"), 0.0);
+        EXPECT_EQ(Stored(QStringLiteral("Linear stage"), "sngWattsRegenMaxSys"), 0.0);
+        regenerationZero("linear");
+    }
+    Control<QRadioButton>(*window, "optBusPowerBy(0)")->setChecked(true);
+    EXPECT_EQ(list->topLevelItem(0)->text(2), QStringLiteral("0.6"));
+    ExpectByHand(Stored(QStringLiteral("Linear stage"), "sngPercentPower"), 0.005716,
+                 "linear fraction by continuous load");
+    ExpectByHand(LabelNumber(*window, "lblBusWatts"), 16.49, "linear bus watts by continuous load");
+    ExpectByHand(LabelNumber(*window, "lblKvaSys"), 21.99, "linear VA by continuous load");
+}
+
+} // namespace
