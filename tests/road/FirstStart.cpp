@@ -6,6 +6,7 @@
 #include "database/Databases.h"
 #include "search/UnitCache.h"
 #include "search/sizing/SizingSession.h"
+#include "profile/windows/frmTriangleProfile.h"
 #include "mechanisms/windows/frame/MechanismWindow.h"
 #include "shell/main/MechanismKinds.h"
 #include "shell/startup/DatabasesStartup.h"
@@ -15,6 +16,8 @@
 #include "fixtures/ProgramFolder.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
@@ -22,6 +25,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+
+#include <cmath>
 
 namespace road {
 
@@ -31,6 +36,11 @@ double Number(const QString &text)
     const double value = QLocale::c().toDouble(text.trimmed(), &ok);
     EXPECT_TRUE(ok) << "not a number: \"" << text.toStdString() << '"';
     return value;
+}
+
+void ExpectByHand(double shown, double byHand, const char *what)
+{
+    EXPECT_NEAR(shown, byHand, std::fabs(byHand) * 0.01) << what;
 }
 
 FirstStart::FirstStart()
@@ -81,6 +91,29 @@ FirstStart::~FirstStart()
     QDir::setCurrent(previousFolder_);
     Program().AppFolder.clear();
     ResetAppState();
+}
+
+void FirstStart::ThirdTrapezoid(mechanisms::MechanismWindow &mechanism, const char *distanceMm, const char *moveTime,
+                                const char *dwell, const char *picture)
+{
+    Click(mechanism, "cmdduviriprofile");
+    auto *profile = Shown<profile::frmTriangleProfile>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_FALSE(mechanism.isVisible());
+    Click(*profile, "picProfileType(1)");
+    Control<QCheckBox>(*profile, "chkDisplacement")->setChecked(true);
+    Control<QCheckBox>(*profile, "chkMoveTime")->setChecked(true);
+    Type(*profile, "txtDispLTri", QLatin1String(distanceMm));
+    Type(*profile, "txtTmTri", QLatin1String(moveTime));
+    Type(*profile, "txtTDwell", QLatin1String(dwell));
+    Click(*profile, "cmdSave");
+    EXPECT_FALSE(profile->CancelFlagCurve());
+    if (picture)
+        Picture(profile, picture);
+    Click(*profile, "cmdExit");
+    QApplication::processEvents();
+    EXPECT_EQ(Shown<profile::frmTriangleProfile>(), nullptr);
+    EXPECT_TRUE(mechanism.isVisible());
 }
 
 QString FirstStart::ProgramFile(const QString &name) const { return folder_.path() + QLatin1Char('/') + name; }

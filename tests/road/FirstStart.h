@@ -45,6 +45,9 @@ T *Control(const QWidget &window, const char *name, int index = -1)
 // A number as a label or box shows it ("1.627E-04", "3000", "0.4321").
 double Number(const QString &text);
 
+// Within 1 % of the hand-worked figure.
+void ExpectByHand(double shown, double byHand, const char *what);
+
 class FirstStart : public ::testing::Test {
 protected:
     FirstStart();
@@ -63,6 +66,10 @@ protected:
     static void Type(QWidget &window, const char *box, int index, const QString &text);
     static void Type(QWidget &window, const char *box, const QString &text) { Type(window, box, -1, text); }
     static void Click(QWidget &window, const char *button);
+
+    // The 1/3 trapezoid over `distanceMm` in `moveTime` s with a dwell, plotted, then Exit back to the mechanism.
+    void ThirdTrapezoid(mechanisms::MechanismWindow &mechanism, const char *distanceMm, const char *moveTime,
+                        const char *dwell, const char *picture = nullptr);
 
     // The visible window of a type, as the user sees it on the screen.
     template <typename T>

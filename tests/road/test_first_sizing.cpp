@@ -36,12 +36,10 @@
 #include "search/sizing/ServoResults.h"
 #include "search/windows/frmSearch.h"
 #include "search/windows/frmSearchResults.h"
-#include "profile/windows/frmTriangleProfile.h"
 #include "mechanisms/windows/frame/MechanismWindow.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "FirstStart.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -54,13 +52,8 @@
 namespace {
 
 using road::Control;
+using road::ExpectByHand;
 using road::Number;
-
-// Within 1 % of the hand-worked figure.
-void ExpectByHand(double shown, double byHand, const char *what)
-{
-    EXPECT_NEAR(shown, byHand, std::fabs(byHand) * 0.01) << what;
-}
 
 class FirstSizing : public road::FirstStart {
 protected:
@@ -74,30 +67,6 @@ protected:
         return row;
     }
     static double Field(const char *name) { return MechanismRow().Get(QLatin1String(name)).toDouble(); }
-
-    // The 1/3 trapezoid over `distanceMm` in `moveTime` s with a dwell, plotted, then Exit back to the mechanism.
-    void ThirdTrapezoid(mechanisms::MechanismWindow &mechanism, const char *distanceMm, const char *moveTime,
-                        const char *dwell, const char *picture = nullptr)
-    {
-        Click(mechanism, "cmdduviriprofile");
-        auto *profile = Shown<profile::frmTriangleProfile>();
-        ASSERT_NE(profile, nullptr);
-        EXPECT_FALSE(mechanism.isVisible());
-        Click(*profile, "picProfileType(1)");
-        Control<QCheckBox>(*profile, "chkDisplacement")->setChecked(true);
-        Control<QCheckBox>(*profile, "chkMoveTime")->setChecked(true);
-        Type(*profile, "txtDispLTri", QLatin1String(distanceMm));
-        Type(*profile, "txtTmTri", QLatin1String(moveTime));
-        Type(*profile, "txtTDwell", QLatin1String(dwell));
-        Click(*profile, "cmdSave");
-        EXPECT_FALSE(profile->CancelFlagCurve());
-        if (picture)
-            Picture(profile, picture);
-        Click(*profile, "cmdExit");
-        QApplication::processEvents();
-        EXPECT_EQ(Shown<profile::frmTriangleProfile>(), nullptr);
-        EXPECT_TRUE(mechanism.isVisible());
-    }
 
     // The sizing window from the mechanism's tool bar, searched with its defaults: the results window.
     search::frmSearchResults *SizeSystem(mechanisms::MechanismWindow &mechanism, const char *picture = nullptr)

@@ -28,49 +28,25 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "database/Databases.h"
-#include "profile/windows/frmTriangleProfile.h"
 #include "mechanisms/windows/frame/MechanismWindow.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "FirstStart.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTreeWidget>
 
-#include <cmath>
 
 namespace {
 
 using road::Control;
+using road::ExpectByHand;
 using road::Number;
-
-void ExpectByHand(double shown, double byHand, const char *what)
-{
-    EXPECT_NEAR(shown, byHand, std::fabs(byHand) * 0.01) << what;
-}
 
 class PowerSupplyRoad : public road::FirstStart {
 protected:
-    void Trapezoid(mechanisms::MechanismWindow &mechanism, const char *distanceMm, const char *moveTime,
-                   const char *dwell)
-    {
-        Click(mechanism, "cmdduviriprofile");
-        auto *profile = Shown<profile::frmTriangleProfile>();
-        ASSERT_NE(profile, nullptr);
-        Click(*profile, "picProfileType(1)");
-        Control<QCheckBox>(*profile, "chkDisplacement")->setChecked(true);
-        Control<QCheckBox>(*profile, "chkMoveTime")->setChecked(true);
-        Type(*profile, "txtDispLTri", QLatin1String(distanceMm));
-        Type(*profile, "txtTmTri", QLatin1String(moveTime));
-        Type(*profile, "txtTDwell", QLatin1String(dwell));
-        Click(*profile, "cmdSave");
-        Click(*profile, "cmdExit");
-        QApplication::processEvents();
-    }
-
     void SaveAs(mechanisms::MechanismWindow &mechanism, const QString &name)
     {
         dialogs.QueueInput(name);
@@ -98,7 +74,7 @@ protected:
         Type(*load, "txtWp", QStringLiteral("10"));
         Click(*load, "cmdExit");
         SaveAs(*mechanism, name);
-        Trapezoid(*mechanism, "100", "0.6", "0.4");
+        ThirdTrapezoid(*mechanism, "100", "0.6", "0.4");
         return mechanism;
     }
 
@@ -164,7 +140,7 @@ TEST_F(PowerSupplyRoad, ServoLinearAndStepAxesAgreeWithTheFiguresByHand)
     Type(*load, "txtWp", QStringLiteral("20"));
     Click(*load, "cmdExit");
     SaveAs(*stage, QStringLiteral("Linear stage"));
-    Trapezoid(*stage, "160", "0.3", "0.2");
+    ThirdTrapezoid(*stage, "160", "0.3", "0.2");
     SizeAndSelect(*stage, 0, "frmLinearSearchResults", QStringLiteral("LC-050-2 / FD-1 230 V"));
 
     mechanisms::MechanismWindow *step = LeadScrew(QStringLiteral("Feed axis"));
