@@ -2,6 +2,7 @@
 // The checks and edits of a custom profile's points that the segment save relies on. Points carry their
 // own units; times are absolute from the start of the profile, in each point's own time unit.
 #include "engineering/ProfilePoints.h"
+#include "profile/ProfileUnits.h"
 #include "profile/SolveOutcome.h"
 
 #include <QString>
@@ -32,5 +33,13 @@ struct ZeroSplit {
 // No split when either speed is 0 or both have the same sign. A segment of no duration cannot be split:
 // it is refused with the time message instead of dividing by zero.
 ZeroSplit SplitAtZero(float startSpeed, float endSpeed, float durationSeconds, SolveOutcome &outcome);
+
+// Solves every segment from segment `first` (1-based: it ends at point first + 1) to the last again from
+// the quantities its user gave and the end speed of the segment before it, as if each were saved again:
+// the quantities it computes are stored as a save shows them (in the `display` units, to 4 significant
+// digits), the given ones stay as they are; a duration that changes moves the later points, and a segment
+// that now changes direction is split at zero speed as a save splits it. A segment whose given quantities
+// no longer solve keeps its figures. A unit without conversion raises.
+void SegmentsFollow(engineering::ProfilePoints &points, int first, bool rotary, const UnitSet &display);
 
 } // namespace profile

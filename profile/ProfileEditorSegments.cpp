@@ -189,6 +189,9 @@ bool ProfileEditor::SegmentStore(bool insert)
                 return false;
             points_.Item(currentSegment + 1)->CopyFrom(*end);
         }
+        // The segments after this one start where it ends now (a split does this after its second part).
+        if (!split)
+            SegmentsFollow(points_, currentSegment + 1, rotaryMechanism, display);
 
         CustomProfileCheck();
         ValidProfileWrite(!cancelFlagCurve_);
@@ -403,6 +406,8 @@ void ProfileEditor::DeleteSegmentButton()
     if (!SegmentTimesUpdate(-duration))
         return;
     points_.Remove(currentSegment + 1);
+    // The segment after the deleted one starts where the deleted one started.
+    SegmentsFollow(points_, currentSegment, rotaryMechanism, DefaultDisplayUnits(rotaryMechanism));
     PointsSave();
     if (points_.Count() == 1)
         newSegment = true;
