@@ -122,6 +122,21 @@ void ProfileEditor::MotorSpeedCheck(dao::Recordset &mechanism, const ShownQuanti
     MotorSpeedLimitCheck(mechanism, ShowCaption(form.maxMotorSpeed, motor, 3));
 }
 
+bool ProfileEditor::LeavingRefused()
+{
+    if (!cancelFlagCurve_)
+        return false;
+    bool withResults = true;
+    // A mechanism row that cannot be read cannot be corrected here either: the user may leave.
+    if (!errors::BestEffort([&] {
+            dao::Recordset &mechanism = CurrentMechanismRow();
+            withResults = IsLinearKind(MechanismKindOf(mechanism)) ||
+                          !dao::IsNull(mechanism.Get(QStringLiteral("sngNmmUnits")));
+        }))
+        return false;
+    return withResults;
+}
+
 void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism, float shownMotorSpeed)
 {
     const dao::Value limitUnits = mechanism.Get(QStringLiteral("sngNmmUnits"));

@@ -52,6 +52,10 @@ public:
     QString curveWarning;
     QString pointWarning;
     bool CautionVisible() const { return cancelFlagCurve_ || cancelFlagPoint_; }
+    // Whether Exit (and the close box and Escape, which do what Exit does) keeps the window open: only while
+    // the profile holds a fault the user mends here. A mechanism without results is mended in the
+    // mechanism's window, so the profile is then left as it is stored (not valid, with its caution).
+    bool LeavingRefused();
 
     // Solves and stores the profile by its type, redraws it and has the selected system evaluated again;
     // false when nothing valid was stored (no type, a warning, or an error, which is reported).

@@ -20,11 +20,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <functional>
 
 namespace {
 
@@ -219,6 +222,55 @@ TEST_F(ProfileWindowTest, ExitRefusedWhileUnsolvedAndAsksAboutChanges)
     EXPECT_TRUE(profile->isVisible());
     EXPECT_TRUE(opener.isVisible());
     EXPECT_TRUE(profile->ProfileChanged());
+}
+
+// A mechanism saved without results cannot be mended in the profile window: Exit, and Escape, which does what
+// Exit does, leave the window with the profile stored as not valid with its caution, and bring the
+// mechanism's window back, every time the window is opened.
+TEST_F(ProfileWindowTest, MechanismWithoutResultsDoesNotHoldTheUserInTheProfile)
+{
+    const QString noResults = QStringLiteral(
+        "Mechanism has no valid results.  Correct mechanism data and recalculate profile.");
+    UseMechanism(QStringLiteral("Leadscrew"),
+                 {{QStringLiteral("sngLead"), 10.0f},
+                  {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))}});
+    const std::pair<const char *, std::function<void()>> leavings[] = {
+        {"Exit", [this] { Control<QPushButton>("cmdExit")->click(); }},
+        {"Escape in a box",
+         [this] {
+             QLineEdit *box = Control<QLineEdit>("txtTmTri");
+             box->setFocus();
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(box, &press);
+         }},
+    };
+    for (const auto &[how, leave] : leavings) {
+        SCOPED_TRACE(how);
+        QWidget opener;
+        Open();
+        profile->frmCallingForm = &opener;
+        profile->show();
+        if (!profile->CancelFlagCurve()) { // the first opening: a triangle plotted
+            Mark("chkDisplacement")->setChecked(true);
+            Mark("chkMoveTime")->setChecked(true);
+            Control<QLineEdit>("txtDispLTri")->setText(QStringLiteral("250"));
+            Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("1"));
+            Control<QPushButton>("cmdSave")->click();
+        }
+        ASSERT_TRUE(profile->CancelFlagCurve());
+        EXPECT_EQ(Control<QLabel>("lblCaution")->text(), noResults);
+
+        ui::TestDialogs dialogs; // no box: Exit says nothing more than the caution shown
+        leave();
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogs.ShownTexts().isEmpty()) << dialogs.ShownTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(profile.isNull() || !profile->isVisible()) << "the profile window holds the user";
+        EXPECT_TRUE(opener.isVisible()) << "the mechanism window stays hidden";
+        EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
+        EXPECT_EQ(StoredProfileField("Caution").toString(), noResults);
+        delete profile.data();
+        Flags().NewProfile = !profile::SeekProfile(Current().CurrentMechID);
+    }
 }
 
 TEST_F(ProfileWindowTest, CustomTypeStoresTheRowAndTheFirstPointAtOnce)
