@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace profile {
@@ -27,10 +28,35 @@ struct Shown {
     QString units;
 };
 
-Shown ShownOf(MoveQuantityKind kind, const MoveSolution &solution, bool rotary, const UnitSet &display)
+// The unit a point's computed quantity is stored in: the display unit, or with no display units the unit the
+// point holds for it.
+QString UnitFor(MoveQuantityKind kind, const engineering::ProfilePoint &point, const std::optional<UnitSet> &display)
 {
-    const UnitPair pair = ShownUnits(kind, solution, rotary, display);
-    return {AsShown(units::ValueConvert(*solution.Of(kind), pair.from, pair.to)), pair.to};
+    using K = MoveQuantityKind;
+    if (display) {
+        switch (kind) {
+        case K::Speed: return display->speed;
+        case K::Displacement: return display->displacement;
+        case K::Acceleration: return display->acceleration;
+        case K::MoveTime:
+        case K::AccelTime: break;
+        }
+        return display->time;
+    }
+    switch (kind) {
+    case K::Speed: return point.SpeedUnits();
+    case K::Displacement: return point.DisplacementUnits();
+    case K::Acceleration: return point.AccelerationUnits();
+    case K::MoveTime:
+    case K::AccelTime: break;
+    }
+    return point.TimeUnits();
+}
+
+Shown ShownOf(MoveQuantityKind kind, const MoveSolution &solution, bool rotary, const QString &units)
+{
+    const QString from = ShownUnits(kind, solution, rotary, WorkingUnits(rotary)).from;
+    return {AsShown(units::ValueConvert(*solution.Of(kind), from, units)), units};
 }
 
 // The segment from `start` to `end` solved from the quantities given at `end` (durationSeconds is its given
@@ -50,21 +76,22 @@ MoveSolution Resolve(const engineering::ProfilePoint &start, const engineering::
 }
 
 // Stores what the solve computed at `end`, but its time, which the caller places.
-void StoreComputed(engineering::ProfilePoint &end, const MoveSolution &solution, bool rotary, const UnitSet &display)
+void StoreComputed(engineering::ProfilePoint &end, const MoveSolution &solution, bool rotary,
+                   const std::optional<UnitSet> &display)
 {
     using K = MoveQuantityKind;
     if (solution.Of(K::Speed)) {
-        const Shown v = ShownOf(K::Speed, solution, rotary, display);
+        const Shown v = ShownOf(K::Speed, solution, rotary, UnitFor(K::Speed, end, display));
         end.setSpeed(v.value);
         end.setSpeedUnits(v.units);
     }
     if (solution.Of(K::Displacement)) {
-        const Shown d = ShownOf(K::Displacement, solution, rotary, display);
+        const Shown d = ShownOf(K::Displacement, solution, rotary, UnitFor(K::Displacement, end, display));
         end.setDisplacement(d.value);
         end.setDisplacementUnits(d.units);
     }
     if (solution.Of(K::Acceleration)) {
-        const Shown a = ShownOf(K::Acceleration, solution, rotary, display);
+        const Shown a = ShownOf(K::Acceleration, solution, rotary, UnitFor(K::Acceleration, end, display));
         end.setAcceleration(a.value);
         end.setAccelerationUnits(a.units);
     }
@@ -72,7 +99,7 @@ void StoreComputed(engineering::ProfilePoint &end, const MoveSolution &solution,
 
 // A segment of `seconds` from `start` to the speed of `end` (given), solved by end speed and time.
 void SpeedAndTimeStore(const engineering::ProfilePoint &start, engineering::ProfilePoint &end, float seconds,
-                       bool rotary, const UnitSet &display)
+                       bool rotary, const std::optional<UnitSet> &display)
 {
     end.setEndSpeedGiven(true);
     end.setTimeGiven(true);
@@ -142,21 +169,23 @@ ZeroSplit SplitAtZero(float startSpeed, float endSpeed, float durationSeconds, S
 
 namespace profile {
 
-void SegmentsFollow(engineering::ProfilePoints &points, int first, bool rotary, const UnitSet &display)
+void SegmentsFollow(engineering::ProfilePoints &points, int first, bool rotary, const std::optional<UnitSet> &display)
 {
     for (int n = std::max(first, 1); n < points.Count(); ++n) {
         const PointPtr start = points.Item(n);
         const PointPtr end = points.Item(n + 1);
         const float startSeconds = Seconds(*start);
         const float oldEndSeconds = Seconds(*end);
+        const float oldEndSpeed = units::ValueConvert(end->Speed(), end->SpeedUnits(), WorkingUnits(rotary).speed);
         const MoveSolution solution = Resolve(*start, *end, oldEndSeconds - startSeconds, rotary);
         if (solution.outcome.rejected)
-            continue;
+            return;
         StoreComputed(*end, solution, rotary, display);
 
         float endSeconds = oldEndSeconds;
         if (solution.Of(MoveQuantityKind::MoveTime)) {
-            const Shown t = ShownOf(MoveQuantityKind::MoveTime, solution, rotary, display);
+            const Shown t = ShownOf(MoveQuantityKind::MoveTime, solution, rotary,
+                                    UnitFor(MoveQuantityKind::MoveTime, *end, display));
             endSeconds = startSeconds + units::ValueConvert(t.value, t.units, kSeconds);
             SegmentTimesUpdate(points, n + 1, endSeconds - oldEndSeconds);
             end->setTime(units::ValueConvert(endSeconds, kSeconds, t.units));
@@ -167,17 +196,20 @@ void SegmentsFollow(engineering::ProfilePoints &points, int first, bool rotary, 
         const float startSpeed = units::ValueConvert(start->Speed(), start->SpeedUnits(), end->SpeedUnits());
         SolveOutcome outcome;
         const ZeroSplit parts = SplitAtZero(startSpeed, end->Speed(), endSeconds - startSeconds, outcome);
-        if (!parts.splits)
-            continue;
-        auto zero = std::make_shared<engineering::ProfilePoint>();
-        zero->CopyFrom(*end);
-        zero->setSpeed(0.0f);
-        zero->setTimeUnits(units::UnitCodePad(kSeconds));
-        zero->setTime(startSeconds + parts.firstSeconds);
-        SpeedAndTimeStore(*start, *zero, parts.firstSeconds, rotary, display);
-        SpeedAndTimeStore(*zero, *end, parts.restSeconds, rotary, display);
-        InsertPoint(points, n + 1, zero);
-        ++n; // the second part is solved already
+        if (parts.splits) {
+            auto zero = std::make_shared<engineering::ProfilePoint>();
+            zero->CopyFrom(*end);
+            zero->setSpeed(0.0f);
+            zero->setTimeUnits(units::UnitCodePad(kSeconds));
+            zero->setTime(startSeconds + parts.firstSeconds);
+            SpeedAndTimeStore(*start, *zero, parts.firstSeconds, rotary, display);
+            SpeedAndTimeStore(*zero, *end, parts.restSeconds, rotary, display);
+            InsertPoint(points, n + 1, zero);
+            ++n; // the second part is solved already
+        }
+        // The segments after one that ends where it ended before start as they did.
+        if (units::ValueConvert(end->Speed(), end->SpeedUnits(), WorkingUnits(rotary).speed) == oldEndSpeed)
+            return;
     }
 }
 

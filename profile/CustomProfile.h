@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace profile {
 
 // True when the last point's speed is exactly 0, in whatever unit it is stored; false without points.
@@ -34,12 +36,13 @@ struct ZeroSplit {
 // it is refused with the time message instead of dividing by zero.
 ZeroSplit SplitAtZero(float startSpeed, float endSpeed, float durationSeconds, SolveOutcome &outcome);
 
-// Solves every segment from segment `first` (1-based: it ends at point first + 1) to the last again from
-// the quantities its user gave and the end speed of the segment before it, as if each were saved again:
-// the quantities it computes are stored as a save shows them (in the `display` units, to 4 significant
-// digits), the given ones stay as they are; a duration that changes moves the later points, and a segment
-// that now changes direction is split at zero speed as a save splits it. A segment whose given quantities
-// no longer solve keeps its figures. A unit without conversion raises.
-void SegmentsFollow(engineering::ProfilePoints &points, int first, bool rotary, const UnitSet &display);
+// Solves segment `first` (1-based: it ends at point first + 1), whose start changed, again from the
+// quantities its user gave and its start speed, as if it were saved again, and so on with each later segment
+// while the end speed before it changed: the quantities it computes are stored as a save shows them (to 4
+// significant digits, in the `display` units, or without them in the units the point holds), the given ones
+// stay as they are; a duration that changes moves the later points, and a segment that now changes direction
+// is split at zero speed as a save splits it. A segment whose given quantities no longer solve keeps its
+// figures, and so do the ones after it. A unit without conversion raises.
+void SegmentsFollow(engineering::ProfilePoints &points, int first, bool rotary, const std::optional<UnitSet> &display);
 
 } // namespace profile

@@ -122,6 +122,27 @@ void ProfileEditor::MotorSpeedCheck(dao::Recordset &mechanism, const ShownQuanti
     MotorSpeedLimitCheck(mechanism, ShowCaption(form.maxMotorSpeed, motor, 3));
 }
 
+UnitSet ProfileEditor::ShowingUnits() const
+{
+    UnitSet shown = DefaultDisplayUnits(rotaryMechanism);
+    if (!keepStoredUnits && !loadingProfile)
+        return shown;
+    const UnitSet work = WorkingUnits(rotaryMechanism);
+    // A box's unit, when it is one of the quantity's units; else the default stays.
+    const auto keep = [](QString &unit, const ValueBox &box, const QString &working) {
+        const QString code = units::UnitCodePad(units::StandardizedUnits(box.units));
+        if (!box.units.trimmed().isEmpty() && errors::BestEffort([&] { units::ValueConvert(1.0f, working, code); }))
+            unit = code;
+    };
+    keep(shown.speed, form.speed, work.speed);
+    keep(shown.displacement, form.displacement, work.displacement);
+    keep(shown.acceleration, form.acceleration, work.acceleration);
+    // The time computed: the move time's, or the ramp's when the move time is given (variable trapezoid).
+    const bool rampTimeComputed = form.type == ProfileType::VariableTrapezoid && form.moveTime.marked;
+    keep(shown.time, rampTimeComputed ? form.accelTime : form.moveTime, work.time);
+    return shown;
+}
+
 bool ProfileEditor::LeavingRefused()
 {
     if (!cancelFlagCurve_)
@@ -176,7 +197,7 @@ SegmentLoad ProfileEditor::TypeSolved(const SolveOutcome &outcome)
 void ProfileEditor::TriangleSave()
 {
     const bool rotary = rotaryMechanism;
-    const UnitSet display = DefaultDisplayUnits(rotary);
+    const UnitSet display = ShowingUnits();
     const MoveSolution solution = SolveInBoxes({form.speed, form.displacement, form.moveTime, form.acceleration},
                                                rotary, display, BoxReading::Lenient,
                                                [rotary](const MoveInputs &in) { return TriangleMove(in, rotary); });
@@ -193,7 +214,7 @@ void ProfileEditor::TriangleSave()
 void ProfileEditor::TrapezoidSave()
 {
     const bool rotary = rotaryMechanism;
-    const UnitSet display = DefaultDisplayUnits(rotary);
+    const UnitSet display = ShowingUnits();
     const MoveSolution solution = SolveInBoxes(
         {form.speed, form.displacement, form.moveTime, form.acceleration}, rotary, display, BoxReading::Lenient,
         [rotary](const MoveInputs &in) { return TrapezoidMove(in, rotary); }, false); // acceleration never given
@@ -214,7 +235,7 @@ void ProfileEditor::TrapezoidSave()
 void ProfileEditor::VarTrapSave()
 {
     const bool rotary = rotaryMechanism;
-    const UnitSet display = DefaultDisplayUnits(rotary);
+    const UnitSet display = ShowingUnits();
     const VarTrapSolution solution = VarTrapSolve(
         {form.speed, form.displacement, form.moveTime, form.acceleration, form.accelTime}, rotary, display);
     const SegmentLoad load = TypeSolved(solution.move.outcome);

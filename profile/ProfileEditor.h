@@ -42,6 +42,11 @@ public:
     int currentSegment = 0;      // the custom segment shown: it runs from point n to point n + 1
     bool segmentShowing = false; // SegmentShow is filling the inputs
     QString thrustLoadUnits;     // the load unit list's text
+    // A stored profile solved and stored again without the user (after its mechanism was saved): each computed
+    // figure keeps the unit it is stored in, as does every figure of a stored profile the window loads, so that
+    // no figure is rounded again through other display units. Otherwise computed figures are shown in the
+    // user's default units.
+    bool keepStoredUnits = false;
     QString torqueLegend = QStringLiteral("Thrust Load");
 
     // The warnings: setting a flag refreshes form.caution (the caution label's caption).
@@ -124,6 +129,8 @@ public:
     const QString &ChartTimeUnits() const { return chartTimeUnits_; }
 
 private:
+    // The units computed figures are shown and stored in (see keepStoredUnits).
+    UnitSet ShowingUnits() const;
     bool DutyCycleSave();
     // The common start of the three type saves after their solve: a refusal becomes the curve warning
     // (CancelFlagCurve set), an accepted solve clears it; the result is the load of the loaded rows.
