@@ -41,6 +41,8 @@ ProfileEditor::ProfileEditor(ProfileChartView &chart) : chart_(&chart) {}
 void ProfileEditor::setCancelFlagCurve(bool value)
 {
     cancelFlagCurve_ = value;
+    if (!value)
+        mechanismFault_ = false;
     if (cancelFlagCurve_ && cancelFlagPoint_)
         form.caution = curveWarning + QStringLiteral("\r\n\r\n") + pointWarning;
     else if (cancelFlagPoint_)
@@ -143,27 +145,13 @@ UnitSet ProfileEditor::ShowingUnits() const
     return shown;
 }
 
-bool ProfileEditor::LeavingRefused()
-{
-    if (!cancelFlagCurve_)
-        return false;
-    bool withResults = true;
-    // A mechanism row that cannot be read cannot be corrected here either: the user may leave.
-    if (!errors::BestEffort([&] {
-            dao::Recordset &mechanism = CurrentMechanismRow();
-            withResults = IsLinearKind(MechanismKindOf(mechanism)) ||
-                          !dao::IsNull(mechanism.Get(QStringLiteral("sngNmmUnits")));
-        }))
-        return false;
-    return withResults;
-}
-
 void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism, float shownMotorSpeed)
 {
     const dao::Value limitUnits = mechanism.Get(QStringLiteral("sngNmmUnits"));
     if (dao::IsNull(limitUnits)) {
         curveWarning = MessageText(2541);
         setCancelFlagCurve(true);
+        mechanismFault_ = true;
         return;
     }
     const dao::Value limit = mechanism.Get(QStringLiteral("sngNmm"));
@@ -172,6 +160,7 @@ void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism, float shownM
     if (!warning.isEmpty())
         curveWarning = warning;
     setCancelFlagCurve(!warning.isEmpty());
+    mechanismFault_ = !warning.isEmpty(); // mended in the mechanism as well as in the profile
 }
 
 void ProfileEditor::Store(const engineering::ProfilePoints &points)

@@ -58,9 +58,11 @@ public:
     QString pointWarning;
     bool CautionVisible() const { return cancelFlagCurve_ || cancelFlagPoint_; }
     // Whether Exit (and the close box and Escape, which do what Exit does) keeps the window open: only while
-    // the profile holds a fault the user mends here. A mechanism without results is mended in the
-    // mechanism's window, so the profile is then left as it is stored (not valid, with its caution).
-    bool LeavingRefused();
+    // the profile holds a fault the user mends here alone (a refused input, a custom profile not ending at
+    // rest). A mechanism without results, or whose maximum motor speed the profile exceeds, may need
+    // mending in the mechanism's window: the window is then left with the profile stored as not valid, with
+    // its caution.
+    bool LeavingRefused() const { return cancelFlagCurve_ && !mechanismFault_; }
 
     // Solves and stores the profile by its type, redraws it and has the selected system evaluated again;
     // false when nothing valid was stored (no type, a warning, or an error, which is reported).
@@ -163,6 +165,7 @@ private:
     ProfileChartView *chart_ = nullptr;
     engineering::ProfilePoints points_;
     bool cancelFlagCurve_ = false;
+    bool mechanismFault_ = false; // the curve warning comes from the mechanism's results or limit
     bool cancelFlagPoint_ = false;
     QString chartSpeedUnits_;
     QString chartTimeUnits_;

@@ -224,16 +224,24 @@ TEST_F(ProfileWindowTest, ExitRefusedWhileUnsolvedAndAsksAboutChanges)
     EXPECT_TRUE(profile->ProfileChanged());
 }
 
-// A mechanism saved without results cannot be mended in the profile window: Exit, and Escape, which does what
-// Exit does, leave the window with the profile stored as not valid with its caution, and bring the
-// mechanism's window back, every time the window is opened.
-TEST_F(ProfileWindowTest, MechanismWithoutResultsDoesNotHoldTheUserInTheProfile)
+// A mechanism saved without results, or one whose maximum motor speed the profile exceeds, may have to be mended
+// in its own window: Exit, and Escape, which does what Exit does, leave the profile window with the profile
+// stored as not valid with its caution, and bring the opener back, at every opening.
+TEST_F(ProfileWindowTest, AMechanismFaultDoesNotHoldTheUserInTheProfile)
 {
-    const QString noResults = QStringLiteral(
-        "Mechanism has no valid results.  Correct mechanism data and recalculate profile.");
-    UseMechanism(QStringLiteral("Leadscrew"),
-                 {{QStringLiteral("sngLead"), 10.0f},
-                  {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))}});
+    const QVariantMap lead{{QStringLiteral("sngLead"), 10.0f},
+                           {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))}};
+    QVariantMap slow = lead;
+    slow.insert(QStringLiteral("sngNmm"), 0.0f); // no slide speed entered: every profile is too fast
+    slow.insert(QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM")));
+    const struct {
+        const char *name;
+        QVariantMap columns;
+        const char *caution;
+    } mechanisms[] = {
+        {"no results", lead, "Mechanism has no valid results.  Correct mechanism data and recalculate profile."},
+        {"maximum motor speed 0", slow, "Max. profile speed (3000 RPM) exceeds that specified by the mechanism."},
+    };
     const std::pair<const char *, std::function<void()>> leavings[] = {
         {"Exit", [this] { Control<QPushButton>("cmdExit")->click(); }},
         {"Escape in a box",
@@ -244,32 +252,37 @@ TEST_F(ProfileWindowTest, MechanismWithoutResultsDoesNotHoldTheUserInTheProfile)
              QApplication::sendEvent(box, &press);
          }},
     };
-    for (const auto &[how, leave] : leavings) {
-        SCOPED_TRACE(how);
-        QWidget opener;
-        Open();
-        profile->frmCallingForm = &opener;
-        profile->show();
-        if (!profile->CancelFlagCurve()) { // the first opening: a triangle plotted
-            Mark("chkDisplacement")->setChecked(true);
-            Mark("chkMoveTime")->setChecked(true);
-            Control<QLineEdit>("txtDispLTri")->setText(QStringLiteral("250"));
-            Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("1"));
-            Control<QPushButton>("cmdSave")->click();
-        }
-        ASSERT_TRUE(profile->CancelFlagCurve());
-        EXPECT_EQ(Control<QLabel>("lblCaution")->text(), noResults);
+    for (const auto &m : mechanisms) {
+        SCOPED_TRACE(m.name);
+        UseMechanism(QStringLiteral("Leadscrew"), m.columns);
+        for (const auto &[how, leave] : leavings) {
+            SCOPED_TRACE(how);
+            QWidget opener;
+            Open();
+            profile->frmCallingForm = &opener;
+            profile->show();
+            if (!profile->CancelFlagCurve()) { // the first opening: a triangle plotted
+                Mark("chkDisplacement")->setChecked(true);
+                Mark("chkMoveTime")->setChecked(true);
+                Control<QLineEdit>("txtDispLTri")->setText(QStringLiteral("250"));
+                Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("1"));
+                Control<QPushButton>("cmdSave")->click();
+            }
+            ASSERT_TRUE(profile->CancelFlagCurve());
+            EXPECT_TRUE(Control<QLabel>("lblCaution")->text().startsWith(QLatin1String(m.caution)))
+                << Control<QLabel>("lblCaution")->text().toStdString();
 
-        ui::TestDialogs dialogs; // no box: Exit says nothing more than the caution shown
-        leave();
-        QApplication::processEvents();
-        EXPECT_TRUE(dialogs.ShownTexts().isEmpty()) << dialogs.ShownTexts().join(QLatin1Char('|')).toStdString();
-        EXPECT_TRUE(profile.isNull() || !profile->isVisible()) << "the profile window holds the user";
-        EXPECT_TRUE(opener.isVisible()) << "the mechanism window stays hidden";
-        EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
-        EXPECT_EQ(StoredProfileField("Caution").toString(), noResults);
-        delete profile.data();
-        Flags().NewProfile = !profile::SeekProfile(Current().CurrentMechID);
+            ui::TestDialogs dialogs; // no box: Exit says nothing more than the caution shown
+            leave();
+            QApplication::processEvents();
+            EXPECT_TRUE(dialogs.ShownTexts().isEmpty()) << dialogs.ShownTexts().join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(profile.isNull() || !profile->isVisible()) << "the profile window holds the user";
+            EXPECT_TRUE(opener.isVisible()) << "the opener stays hidden";
+            EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
+            EXPECT_TRUE(StoredProfileField("Caution").toString().startsWith(QLatin1String(m.caution)));
+            delete profile.data();
+            Flags().NewProfile = !profile::SeekProfile(Current().CurrentMechID);
+        }
     }
 }
 
