@@ -2,9 +2,12 @@
 // The checks and edits of a custom profile's points that the segment save relies on. Points carry their
 // own units; times are absolute from the start of the profile, in each point's own time unit.
 #include "engineering/ProfilePoints.h"
+#include "profile/ProfileUnits.h"
 #include "profile/SolveOutcome.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace profile {
 
@@ -32,5 +35,14 @@ struct ZeroSplit {
 // No split when either speed is 0 or both have the same sign. A segment of no duration cannot be split:
 // it is refused with the time message instead of dividing by zero.
 ZeroSplit SplitAtZero(float startSpeed, float endSpeed, float durationSeconds, SolveOutcome &outcome);
+
+// Solves segment `first` (1-based: it ends at point first + 1), whose start changed, again from the
+// quantities its user gave and its start speed, as if it were saved again, and so on with each later segment
+// while the end speed before it changed: the quantities it computes are stored as a save shows them (to 4
+// significant digits, in the `display` units, or without them in the units the point holds), the given ones
+// stay as they are; a duration that changes moves the later points, and a segment that now changes direction
+// is split at zero speed as a save splits it. A segment whose given quantities no longer solve keeps its
+// figures, and so do the ones after it. A unit without conversion raises.
+void SegmentsFollow(engineering::ProfilePoints &points, int first, bool rotary, const std::optional<UnitSet> &display);
 
 } // namespace profile

@@ -41,6 +41,8 @@ ProfileEditor::ProfileEditor(ProfileChartView &chart) : chart_(&chart) {}
 void ProfileEditor::setCancelFlagCurve(bool value)
 {
     cancelFlagCurve_ = value;
+    if (!value)
+        mechanismFault_ = false;
     if (cancelFlagCurve_ && cancelFlagPoint_)
         form.caution = curveWarning + QStringLiteral("\r\n\r\n") + pointWarning;
     else if (cancelFlagPoint_)
@@ -122,12 +124,34 @@ void ProfileEditor::MotorSpeedCheck(dao::Recordset &mechanism, const ShownQuanti
     MotorSpeedLimitCheck(mechanism, ShowCaption(form.maxMotorSpeed, motor, 3));
 }
 
+UnitSet ProfileEditor::ShowingUnits() const
+{
+    UnitSet shown = DefaultDisplayUnits(rotaryMechanism);
+    if (!keepStoredUnits && !loadingProfile)
+        return shown;
+    const UnitSet work = WorkingUnits(rotaryMechanism);
+    // A box's unit, when it is one of the quantity's units; else the default stays.
+    const auto keep = [](QString &unit, const ValueBox &box, const QString &working) {
+        const QString code = units::UnitCodePad(units::StandardizedUnits(box.units));
+        if (!box.units.trimmed().isEmpty() && errors::BestEffort([&] { units::ValueConvert(1.0f, working, code); }))
+            unit = code;
+    };
+    keep(shown.speed, form.speed, work.speed);
+    keep(shown.displacement, form.displacement, work.displacement);
+    keep(shown.acceleration, form.acceleration, work.acceleration);
+    // The time computed: the move time's, or the ramp's when the move time is given (variable trapezoid).
+    const bool rampTimeComputed = form.type == ProfileType::VariableTrapezoid && form.moveTime.marked;
+    keep(shown.time, rampTimeComputed ? form.accelTime : form.moveTime, work.time);
+    return shown;
+}
+
 void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism, float shownMotorSpeed)
 {
     const dao::Value limitUnits = mechanism.Get(QStringLiteral("sngNmmUnits"));
     if (dao::IsNull(limitUnits)) {
         curveWarning = MessageText(2541);
         setCancelFlagCurve(true);
+        mechanismFault_ = true;
         return;
     }
     const dao::Value limit = mechanism.Get(QStringLiteral("sngNmm"));
@@ -136,6 +160,7 @@ void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism, float shownM
     if (!warning.isEmpty())
         curveWarning = warning;
     setCancelFlagCurve(!warning.isEmpty());
+    mechanismFault_ = !warning.isEmpty(); // mended in the mechanism as well as in the profile
 }
 
 void ProfileEditor::Store(const engineering::ProfilePoints &points)
@@ -161,7 +186,7 @@ SegmentLoad ProfileEditor::TypeSolved(const SolveOutcome &outcome)
 void ProfileEditor::TriangleSave()
 {
     const bool rotary = rotaryMechanism;
-    const UnitSet display = DefaultDisplayUnits(rotary);
+    const UnitSet display = ShowingUnits();
     const MoveSolution solution = SolveInBoxes({form.speed, form.displacement, form.moveTime, form.acceleration},
                                                rotary, display, BoxReading::Lenient,
                                                [rotary](const MoveInputs &in) { return TriangleMove(in, rotary); });
@@ -178,7 +203,7 @@ void ProfileEditor::TriangleSave()
 void ProfileEditor::TrapezoidSave()
 {
     const bool rotary = rotaryMechanism;
-    const UnitSet display = DefaultDisplayUnits(rotary);
+    const UnitSet display = ShowingUnits();
     const MoveSolution solution = SolveInBoxes(
         {form.speed, form.displacement, form.moveTime, form.acceleration}, rotary, display, BoxReading::Lenient,
         [rotary](const MoveInputs &in) { return TrapezoidMove(in, rotary); }, false); // acceleration never given
@@ -199,7 +224,7 @@ void ProfileEditor::TrapezoidSave()
 void ProfileEditor::VarTrapSave()
 {
     const bool rotary = rotaryMechanism;
-    const UnitSet display = DefaultDisplayUnits(rotary);
+    const UnitSet display = ShowingUnits();
     const VarTrapSolution solution = VarTrapSolve(
         {form.speed, form.displacement, form.moveTime, form.acceleration, form.accelTime}, rotary, display);
     const SegmentLoad load = TypeSolved(solution.move.outcome);

@@ -42,6 +42,11 @@ public:
     int currentSegment = 0;      // the custom segment shown: it runs from point n to point n + 1
     bool segmentShowing = false; // SegmentShow is filling the inputs
     QString thrustLoadUnits;     // the load unit list's text
+    // A stored profile solved and stored again without the user (after its mechanism was saved): each computed
+    // figure keeps the unit it is stored in, as does every figure of a stored profile the window loads, so that
+    // no figure is rounded again through other display units. Otherwise computed figures are shown in the
+    // user's default units.
+    bool keepStoredUnits = false;
     QString torqueLegend = QStringLiteral("Thrust Load");
 
     // The warnings: setting a flag refreshes form.caution (the caution label's caption).
@@ -52,6 +57,12 @@ public:
     QString curveWarning;
     QString pointWarning;
     bool CautionVisible() const { return cancelFlagCurve_ || cancelFlagPoint_; }
+    // Whether Exit (and the close box and Escape, which do what Exit does) keeps the window open: only while
+    // the profile holds a fault the user mends here alone (a refused input, a custom profile not ending at
+    // rest). A mechanism without results, or whose maximum motor speed the profile exceeds, may need
+    // mending in the mechanism's window: the window is then left with the profile stored as not valid, with
+    // its caution.
+    bool LeavingRefused() const { return cancelFlagCurve_ && !mechanismFault_; }
 
     // Solves and stores the profile by its type, redraws it and has the selected system evaluated again;
     // false when nothing valid was stored (no type, a warning, or an error, which is reported).
@@ -120,6 +131,8 @@ public:
     const QString &ChartTimeUnits() const { return chartTimeUnits_; }
 
 private:
+    // The units computed figures are shown and stored in (see keepStoredUnits).
+    UnitSet ShowingUnits() const;
     bool DutyCycleSave();
     // The common start of the three type saves after their solve: a refusal becomes the curve warning
     // (CancelFlagCurve set), an accepted solve clears it; the result is the load of the loaded rows.
@@ -152,6 +165,7 @@ private:
     ProfileChartView *chart_ = nullptr;
     engineering::ProfilePoints points_;
     bool cancelFlagCurve_ = false;
+    bool mechanismFault_ = false; // the curve warning comes from the mechanism's results or limit
     bool cancelFlagPoint_ = false;
     QString chartSpeedUnits_;
     QString chartTimeUnits_;

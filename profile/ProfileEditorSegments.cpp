@@ -35,6 +35,11 @@ float Seconds(const engineering::ProfilePoint &point)
 
 QString ShownText(float value) { return format::SigDigsFormat(value, 4); }
 
+float WorkingSpeed(const engineering::ProfilePoint &point, bool rotary)
+{
+    return units::ValueConvert(point.Speed(), point.SpeedUnits(), WorkingUnits(rotary).speed);
+}
+
 void MarkSpeedAndTimeOnly(ProfileForm &form)
 {
     form.speed.marked = true;
@@ -101,7 +106,7 @@ MoveSolution ProfileEditor::SegmentSolve()
     const float startSpeed = units::ValueConvert(start.Speed(), start.SpeedUnits(),
                                                  WorkingUnits(rotaryMechanism).speed);
     MoveSolution solution = profile::SegmentSolve({form.speed, form.displacement, form.moveTime, form.acceleration},
-                                                  rotaryMechanism, DefaultDisplayUnits(rotaryMechanism), startSpeed);
+                                                  rotaryMechanism, ShowingUnits(), startSpeed);
     if (solution.outcome.rejected) {
         pointWarning = solution.outcome.warning;
         setCancelFlagPoint(true);
@@ -115,7 +120,7 @@ bool ProfileEditor::SegmentStore(bool insert)
 {
     try {
         setCancelFlagPoint(false);
-        const UnitSet display = DefaultDisplayUnits(rotaryMechanism);
+        const UnitSet display = ShowingUnits();
         MoveSolution solution = SegmentSolve();
         const bool added = newSegment || insert;
         if (added && cancelFlagPoint_)
@@ -157,6 +162,7 @@ bool ProfileEditor::SegmentStore(bool insert)
         if (!added)
             end->CopyFrom(*points_.Item(currentSegment + 1));
         const float oldEnd = added ? 0.0f : Seconds(*end);
+        const float oldEndSpeed = added ? 0.0f : WorkingSpeed(*end, rotaryMechanism);
         const float startSeconds = Seconds(*start);
         const float endSeconds = startSeconds + units::ValueConvert(shown.Of(MoveQuantityKind::MoveTime),
                                                                     form.moveTime.units, kSeconds);
@@ -189,6 +195,10 @@ bool ProfileEditor::SegmentStore(bool insert)
                 return false;
             points_.Item(currentSegment + 1)->CopyFrom(*end);
         }
+        // The segments after this one start where it ends now (a split does this after its second part).
+        if (!split && (insert || (!added && WorkingSpeed(*end, rotaryMechanism) != oldEndSpeed)))
+            SegmentsFollow(points_, currentSegment + 1, rotaryMechanism,
+                           keepStoredUnits ? std::nullopt : std::optional<UnitSet>(display));
 
         CustomProfileCheck();
         ValidProfileWrite(!cancelFlagCurve_);
@@ -402,7 +412,12 @@ void ProfileEditor::DeleteSegmentButton()
     const float duration = Seconds(*points_.Item(currentSegment + 1)) - Seconds(*points_.Item(currentSegment));
     if (!SegmentTimesUpdate(-duration))
         return;
+    const bool startChanges = WorkingSpeed(*points_.Item(currentSegment + 1), rotaryMechanism) !=
+                              WorkingSpeed(*points_.Item(currentSegment), rotaryMechanism);
     points_.Remove(currentSegment + 1);
+    // The segment after the deleted one starts where the deleted one started.
+    if (startChanges)
+        SegmentsFollow(points_, currentSegment, rotaryMechanism, ShowingUnits());
     PointsSave();
     if (points_.Count() == 1)
         newSegment = true;

@@ -127,6 +127,7 @@ bool ProfileUpdate(const texts::Tell &tell)
         Flags().NewProfile = false;
         ProfileEditor editor; // no window and no chart
         editor.tell = tell;
+        editor.keepStoredUnits = true;
         StoredProfileLoad(editor);
         SaveShown(editor);
         return true;

@@ -9,7 +9,8 @@ namespace profile {
 // Without a stored profile only NewProfile is set. With one, the profile is solved and stored again
 // against the changed mechanism, with the figures the profile window gives when it loads the profile
 // and saves it once more, and the selected system is evaluated again (what that has to tell goes to
-// `tell`); no window is made. Errors are reported under "ProfileUpdate" and give false.
+// `tell`); no window is made. Every computed figure keeps the unit it is stored in, whatever the default
+// units are now. Errors are reported under "ProfileUpdate" and give false.
 bool ProfileUpdate(const texts::Tell &tell);
 
 } // namespace profile

@@ -1,6 +1,7 @@
 #include "search/LinearEvaluation.h"
 
 #include "foundation/errors/CheckedMath.h"
+#include "engineering/Constants.h"
 #include "search/SearchChoices.h"
 
 #include <cmath>
@@ -114,7 +115,7 @@ float LimitedForce(const SpeedCurve &curve, float speed, const ScrewLimitsAtLeng
 ActuatorResults EvaluateActuatorProfile(const MotorProfile &profile, const LinearMechanism &mechanism,
                                         const engineering::StrokeRequest &stroke, const CylinderData &cylinder,
                                         const LinearCurves &curves, bool brakeDuringDwell,
-                                        const ActuatorMargins &margins, const engineering::Winding &winding)
+                                        const ActuatorMargins &margins, const engineering::Winding &motorWinding)
 {
     const ScrewLimitsAtLength limits = CylinderScrewLimits(stroke, cylinder);
     const float length = engineering::ActuatorLength(stroke, cylinder.screw).lengthMm;
@@ -128,10 +129,22 @@ ActuatorResults EvaluateActuatorProfile(const MotorProfile &profile, const Linea
     r.availableSpeed = AvailableSpeed(limits, cylinder);
     r.forces.ratioN = RatioOrFull(r.availableSpeed, r.forces.maxSpeedReqd);
     const std::vector<SegmentFigure> figures = profile.Figures(r.forces.segmentForces);
-    r.forces.regeneration = ProfileRegeneration(figures, profile.totalTime, winding, MotionKind::Linear);
+    r.forces.regeneration = ProfileRegeneration(figures, profile.totalTime, CylinderWinding(motorWinding, cylinder),
+                                                MotionKind::Linear);
     r.meets1MInches = Meets1MInches(figures, cylinder.rated25kmLoad);
     ApplyActuatorMargins(margins, r);
     return r;
+}
+
+engineering::Winding CylinderWinding(const engineering::Winding &motorWinding, const CylinderData &cylinder)
+{
+    engineering::Winding rod = motorWinding;
+    const double lead = static_cast<double>(cylinder.screw.leadMmPerRev) / 1000.0; // m per screw revolution
+    const double ratio = cylinder.gearRatio;
+    rod.torqueConstant = lead > 0.0 && ratio > 0.0 ? CheckedMath::ToSingle(motorWinding.torqueConstant * 2.0 *
+                                                                           engineering::kPi * ratio / lead)
+                                                   : 0.0f;
+    return rod;
 }
 
 ActuatorResults EvaluateActuatorDutyCycle(const DutyCycleLoad &load, const LinearMechanism &mechanism,

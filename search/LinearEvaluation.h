@@ -58,6 +58,7 @@ struct CylinderData {
     std::optional<float> supplyMaxSpeed;  // m/s at the system's voltage; empty: no limit from it
     std::optional<float> generalMaxSpeed; // m/s, the cylinder's maximum speed column
     float rated25kmLoad = 0.0f;           // sng25kmLoad, N
+    float gearRatio = 1.0f;               // sngRatio: motor revolutions per screw revolution; Null reads 1
 };
 
 struct ActuatorMargins {
@@ -87,11 +88,19 @@ ScrewLimitsAtLength CylinderScrewLimits(const engineering::StrokeRequest &stroke
 // column load.
 float LimitedForce(const SpeedCurve &curve, float speed, const ScrewLimitsAtLength &limits);
 
-// Electric cylinder against the profile.
+// Electric cylinder against the profile. `motorWinding` is the winding of the cylinder's rotary motor (torque
+// constant in N-m/A): the current a force needs is that of its torque at the motor, the force taken through
+// the screw lead and the gear ratio, so the copper losses (the holding current of a dwell included) are
+// those of the motor.
 ActuatorResults EvaluateActuatorProfile(const MotorProfile &profile, const LinearMechanism &mechanism,
                                         const engineering::StrokeRequest &stroke, const CylinderData &cylinder,
                                         const LinearCurves &curves, bool brakeDuringDwell,
-                                        const ActuatorMargins &margins, const engineering::Winding &winding);
+                                        const ActuatorMargins &margins, const engineering::Winding &motorWinding);
+
+// The winding of a cylinder's motor seen from the rod: the force constant (N/A) that gives the motor current
+// of a force, Kt x 2 pi x ratio / lead. A lead or ratio of 0 or less gives 0: no copper loss is counted, as
+// for a motor without a torque constant.
+engineering::Winding CylinderWinding(const engineering::Winding &motorWinding, const CylinderData &cylinder);
 
 // Electric cylinder sized by duty cycle: one thrust at one speed.
 struct DutyCycleLoad {

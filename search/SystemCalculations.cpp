@@ -167,6 +167,7 @@ CylinderRow ReadCylinder(dao::Recordset &systemRow)
                                                               MillimetresPerSecond(a, "sngActuatorMaxSpeed_480V")});
         cylinder.data.generalMaxSpeed = OptionalSpeed(a, "sngActuatorMaxSpeed");
         cylinder.data.rated25kmLoad = Single(a, "sng25kmLoad", 0.0f);
+        cylinder.data.gearRatio = Single(a, "sngRatio", 1.0f);
         cylinder.found = true;
         return cylinder;
     }
@@ -195,6 +196,7 @@ CylinderRow ReadCylinder(dao::Recordset &systemRow)
                 MillimetresPerSecond(s, "sngSlideMaxSpeed_400V"), MillimetresPerSecond(s, "sngSlideMaxSpeed_480V")});
     c.generalMaxSpeed = OptionalSpeed(s, "sngSlideMaxSpeed");
     c.rated25kmLoad = Single(s, "sng25kmLoad", 0.0f);
+    c.gearRatio = Single(s, "sngRatio", 1.0f);
     cylinder.found = true;
     return cylinder;
 }

@@ -38,6 +38,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -804,7 +805,7 @@ void frmTriangleProfile::DeleteClicked()
 
 void frmTriangleProfile::ExitClicked()
 {
-    if (editor_->CancelFlagCurve()) {
+    if (editor_->LeavingRefused()) {
         ui::MsgBox(editor_->curveWarning, ui::Buttons::OK, settings::ApplicationTitle());
         return;
     }
@@ -815,11 +816,21 @@ void frmTriangleProfile::ExitClicked()
     close();
 }
 
+void frmTriangleProfile::keyPressEvent(QKeyEvent *event)
+{
+    // Escape is Exit.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdExit_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void frmTriangleProfile::closeEvent(QCloseEvent *event)
 {
-    // The window system's close control leaves the window as Exit does: not while the profile is unsolved.
+    // The window system's close control leaves the window as Exit does.
     if (event->spontaneous()) {
-        if (editor_->CancelFlagCurve()) {
+        if (editor_->LeavingRefused()) {
             ui::MsgBox(editor_->curveWarning, ui::Buttons::OK, settings::ApplicationTitle());
             event->ignore();
             return;

@@ -276,6 +276,47 @@ TEST_F(ProfileUpdateTest, StoredProfileIsSolvedAgainByItsTypeAndKind)
     }
 }
 
+// The default units changed since the profile was stored: the re-solve after a mechanism save keeps every
+// figure in the unit it is stored in (a computed 200 mm/s is not rewritten as 7.874 in/s = 199.99 mm/s).
+TEST_F(ProfileUpdateTest, OtherDefaultUnitsRewriteNoStoredFigure)
+{
+    const std::pair<const char *, const char *> english[] = {
+        {"Linear Speed", "in/s"},  {"Linear Displacement", "in"},  {"Linear Acceleration", "in/s^2"},
+        {"Rotary Speed", "rev/s"}, {"Rotary Displacement", "rad"}, {"Rotary Acceleration", "rev/s^2"},
+        {"Time", "msec"},
+    };
+    const auto units = [] {
+        const std::int32_t id = Current().CurrentMechID;
+        return Rows(QStringLiteral("SELECT * FROM Profiles WHERE MechID = %1").arg(id),
+                    {QStringLiteral("NmLTriUnits"), QStringLiteral("DispLTriUnits"), QStringLiteral("TmTriUnits"),
+                     QStringLiteral("AlTriUnits"), QStringLiteral("ALTimeUnits")},
+                    QStringLiteral(" |")) +
+               Rows(QStringLiteral("SELECT * FROM ProfilePoints WHERE ProfileID = %1").arg(id),
+                    {QStringLiteral("sngTimeUnits"), QStringLiteral("sngSpeedUnits"), QStringLiteral("sngDispLUnits"),
+                     QStringLiteral("sngALUnits")},
+                    QStringLiteral(";"));
+    };
+    for (const UpdateCase &c : Cases()) {
+        SCOPED_TRACE(c.name);
+        Prepare(c);
+        ASSERT_TRUE(profile::ProfileUpdate(texts::ShowNotice)); // solved again in the units it was stored in
+        recalculator.calls.clear();                             // the figures alone
+        const QString figures = Outcome();
+        const QString stored = units();
+        QStringList metric;
+        for (const auto &[type, unit] : english) {
+            metric << settings::GetSetting(QStringLiteral("Default Units 440"), QLatin1String(type));
+            SetDefaultUnit(QLatin1String(type), QLatin1String(unit));
+        }
+        EXPECT_TRUE(profile::ProfileUpdate(texts::ShowNotice));
+        recalculator.calls.clear();
+        EXPECT_EQ(units().toStdString(), stored.toStdString());
+        EXPECT_EQ(Outcome().toStdString(), figures.toStdString());
+        for (std::size_t i = 0; i < std::size(english); ++i)
+            SetDefaultUnit(QLatin1String(english[i].first), metric.at(static_cast<int>(i)));
+    }
+}
+
 TEST_F(ProfileUpdateTest, WhatTheReevaluationFindsGoesToTheCallersTell)
 {
     Prepare(Cases().front());

@@ -20,11 +20,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <functional>
 
 namespace {
 
@@ -219,6 +222,68 @@ TEST_F(ProfileWindowTest, ExitRefusedWhileUnsolvedAndAsksAboutChanges)
     EXPECT_TRUE(profile->isVisible());
     EXPECT_TRUE(opener.isVisible());
     EXPECT_TRUE(profile->ProfileChanged());
+}
+
+// A mechanism saved without results, or one whose maximum motor speed the profile exceeds, may have to be mended
+// in its own window: Exit, and Escape, which does what Exit does, leave the profile window with the profile
+// stored as not valid with its caution, and bring the opener back, at every opening.
+TEST_F(ProfileWindowTest, AMechanismFaultDoesNotHoldTheUserInTheProfile)
+{
+    const QVariantMap lead{{QStringLiteral("sngLead"), 10.0f},
+                           {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))}};
+    QVariantMap slow = lead;
+    slow.insert(QStringLiteral("sngNmm"), 0.0f); // no slide speed entered: every profile is too fast
+    slow.insert(QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM")));
+    const struct {
+        const char *name;
+        QVariantMap columns;
+        const char *caution;
+    } mechanisms[] = {
+        {"no results", lead, "Mechanism has no valid results.  Correct mechanism data and recalculate profile."},
+        {"maximum motor speed 0", slow, "Max. profile speed (3000 RPM) exceeds that specified by the mechanism."},
+    };
+    const std::pair<const char *, std::function<void()>> leavings[] = {
+        {"Exit", [this] { Control<QPushButton>("cmdExit")->click(); }},
+        {"Escape in a box",
+         [this] {
+             QLineEdit *box = Control<QLineEdit>("txtTmTri");
+             box->setFocus();
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(box, &press);
+         }},
+    };
+    for (const auto &m : mechanisms) {
+        SCOPED_TRACE(m.name);
+        UseMechanism(QStringLiteral("Leadscrew"), m.columns);
+        for (const auto &[how, leave] : leavings) {
+            SCOPED_TRACE(how);
+            QWidget opener;
+            Open();
+            profile->frmCallingForm = &opener;
+            profile->show();
+            if (!profile->CancelFlagCurve()) { // the first opening: a triangle plotted
+                Mark("chkDisplacement")->setChecked(true);
+                Mark("chkMoveTime")->setChecked(true);
+                Control<QLineEdit>("txtDispLTri")->setText(QStringLiteral("250"));
+                Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("1"));
+                Control<QPushButton>("cmdSave")->click();
+            }
+            ASSERT_TRUE(profile->CancelFlagCurve());
+            EXPECT_TRUE(Control<QLabel>("lblCaution")->text().startsWith(QLatin1String(m.caution)))
+                << Control<QLabel>("lblCaution")->text().toStdString();
+
+            ui::TestDialogs dialogs; // no box: Exit says nothing more than the caution shown
+            leave();
+            QApplication::processEvents();
+            EXPECT_TRUE(dialogs.ShownTexts().isEmpty()) << dialogs.ShownTexts().join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(profile.isNull() || !profile->isVisible()) << "the profile window holds the user";
+            EXPECT_TRUE(opener.isVisible()) << "the opener stays hidden";
+            EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
+            EXPECT_TRUE(StoredProfileField("Caution").toString().startsWith(QLatin1String(m.caution)));
+            delete profile.data();
+            Flags().NewProfile = !profile::SeekProfile(Current().CurrentMechID);
+        }
+    }
 }
 
 TEST_F(ProfileWindowTest, CustomTypeStoresTheRowAndTheFirstPointAtOnce)

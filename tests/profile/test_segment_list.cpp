@@ -258,6 +258,80 @@ TEST_F(SegmentListTest, LongerMiddleSegmentMovesLaterPointsInTheirOwnUnits)
     EXPECT_NEAR(points.Item(4)->Time(), 3500.0f, 1e-2);
 }
 
+// A stored segment's figures follow from the segments before it: when one changes, every later segment is
+// solved again from what its user gave, as if it were saved again, and stored so.
+TEST_F(SegmentListTest, LaterSegmentsFollowAnEarlierChange)
+{
+    // What a later point holds: speed (mm/s), time (s), acceleration (m/s^2), displacement (mm).
+    struct Figures {
+        float speed, seconds, accel, disp;
+    };
+    const auto stored = [this] {
+        std::vector<Figures> out;
+        const engineering::ProfilePoints points = StoredPoints();
+        for (const auto &entry : points) {
+            const engineering::ProfilePoint &p = *entry.point;
+            out.push_back({units::ValueConvert(p.Speed(), p.SpeedUnits(), QStringLiteral("mm/s")),
+                           units::ValueConvert(p.Time(), p.TimeUnits(), QStringLiteral("sec")),
+                           units::ValueConvert(p.Acceleration(), p.AccelerationUnits(), QStringLiteral("m/s^2")),
+                           units::ValueConvert(p.Displacement(), p.DisplacementUnits(), QStringLiteral("mm"))});
+        }
+        return out;
+    };
+    const auto expectFigures = [&](const std::vector<Figures> &expected) {
+        const std::vector<Figures> got = stored();
+        ASSERT_EQ(got.size(), expected.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_NEAR(got[i].speed, expected[i].speed, 1e-3f);
+            EXPECT_NEAR(got[i].seconds, expected[i].seconds, 1e-4f);
+            EXPECT_NEAR(got[i].accel, expected[i].accel, 1e-5f);
+            EXPECT_NEAR(got[i].disp, expected[i].disp, 1e-3f);
+        }
+    };
+
+    {
+        SCOPED_TRACE("end speed and time given: acceleration and displacement follow the new start speed");
+        StartCustom();
+        AddSegments({{"0", "1"}, {"0", "0.1"}});
+        Show(1);
+        Type("-200", "", "1", "");
+        ASSERT_TRUE(editor->SaveSegmentButton());
+        expectFigures({{0, 0, 0, 0}, {-200, 1, -0.2f, -100}, {0, 1.1f, 2.0f, -10}});
+    }
+    {
+        SCOPED_TRACE("displacement and end speed given: the time follows and moves the later points");
+        StartCustom();
+        AddSegments({{"100", "1"}});
+        Type("0", "50", "", "");
+        ASSERT_TRUE(editor->SaveSegmentButton());
+        editor->NextButton();
+        AddSegments({{"0", "1"}});
+        Show(1);
+        Type("50", "", "1", "");
+        ASSERT_TRUE(editor->SaveSegmentButton());
+        expectFigures({{0, 0, 0, 0}, {50, 1, 0.05f, 25}, {0, 3, -0.025f, 50}, {0, 4, 0, 0}});
+    }
+    {
+        SCOPED_TRACE("a later segment that now reverses is split at zero speed");
+        StartCustom();
+        AddSegments({{"100", "1"}, {"50", "1"}});
+        Show(1);
+        Type("-100", "", "1", "");
+        ASSERT_TRUE(editor->SaveSegmentButton());
+        expectFigures(
+            {{0, 0, 0, 0}, {-100, 1, -0.1f, -50}, {0, 1.0f + 2.0f / 3.0f, 0.15f, -33.33f}, {50, 2, 0.15f, 8.333f}});
+    }
+    {
+        SCOPED_TRACE("deleting a segment: the one after it starts where the deleted one started");
+        StartCustom();
+        AddSegments({{"100", "1"}, {"100", "1"}, {"0", "1"}});
+        Show(1);
+        editor->DeleteSegmentButton();
+        expectFigures({{0, 0, 0, 0}, {100, 1, 0.1f, 50}, {0, 2, -0.1f, 50}});
+    }
+}
+
 TEST_F(SegmentListTest, RefusedSegmentsStoreNothing)
 {
     // A new segment with one mark: the typed input stays for correcting.

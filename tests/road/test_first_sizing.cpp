@@ -30,6 +30,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/shell/Desktop.h"
 #include "common/QStringPrint.h"
+#include "common/units/ValueConvert.h"
 #include "common/windows/lists/ColorCode.h"
 #include "common/windows/lists/ColorListView.h"
 #include "database/Databases.h"
@@ -48,6 +49,7 @@
 #include <QTreeWidget>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -281,6 +283,134 @@ TEST_F(FirstSizing, LeadScrewFromAFreshStartToThePrintedReports)
     for (const QString figure : {QStringLiteral("0\\.002738\\s+N-m"), QStringLiteral("0\\.0001626\\s+kg-m\u00B2"),
                                  QStringLiteral("3000\\s+RPM")})
         EXPECT_TRUE(mechanismReport.contains(QRegularExpression(figure))) << figure.toStdString();
+}
+
+// Stored figures never pass through the display units again: the first sizing's lead screw, stored in metric
+// with its profile and chosen system; the default units switched to English; the mechanism opened again. Opening
+// its results window writes nothing, and a Save without an edit leaves every stored figure of the mechanism,
+// its profile and its points as it was (250 mm/s stays 250 mm/s, not 9.843 in/s = 250.012 mm/s; 3000 RPM stays
+// 3000 RPM; the power and regeneration of the chosen system stay).
+TEST_F(FirstSizing, AUnitsSwitchRewritesNoStoredFigure)
+{
+    NewProject(QStringLiteral("Packaging line"));
+    const std::int32_t projectId = Current().CurrentProjectID;
+    mechanisms::MechanismWindow *mechanism = NewMechanism("frmLeadScrewMain");
+    ASSERT_NE(mechanism, nullptr);
+    const auto part = [&](const char *button, const char *member,
+                          std::initializer_list<std::tuple<const char *, int, const char *>> boxes) {
+        QWidget *window = PartOpen(*mechanism, button, member);
+        for (const auto &[box, index, text] : boxes)
+            Type(*window, box, index, QLatin1String(text));
+        Click(*window, "cmdExit");
+    };
+    part("cmdScrew", "frmLeadScrewScrew",
+         {{"txtValue", 0, "20"}, {"txtValue", 1, "1000"}, {"txtValue", 2, "10"}, {"txtEffs", -1, "90"}});
+    part("cmdSlide", "frmLeadScrewSlide",
+         {{"txtValue", 0, "20"}, {"txtValue", 2, "250"}, {"txtValue", 3, "250"}, {"cmbCof", -1, "0.01"}});
+    part("cmdPart", "frmLeadScrewPart", {{"txtWp", -1, "10"}});
+    part("cmdScrewCoupling", "frmLoadCoupling", {{"txtJ", -1, "0.00005"}});
+    GearboxAdd(*mechanism, "2", "95", "0.0001");
+    SaveAs(*mechanism, QStringLiteral("Infeed axis"));
+    ThirdTrapezoid(*mechanism, "100", "0.6", "0.4");
+    search::frmSearchResults *results = SizeSystem(*mechanism);
+    ASSERT_NE(results, nullptr);
+    ASSERT_FALSE(ChooseBest(*results).isEmpty());
+    Click(*results, "cmdExit");
+    if (QWidget *search = Shown<search::frmSearch>())
+        Click(*search, "cmdExit");
+    ASSERT_TRUE(mechanism->isVisible());
+    const std::int32_t mechId = Current().CurrentMechID;
+    ASSERT_NE(MechanismRow().Get(QStringLiteral("sngWattsProfile")).toDouble(), 0.0) << "no power to keep";
+
+    // Every stored column of the mechanism row, its profile row and its points.
+    const auto stored = [mechId] {
+        QVariantMap values;
+        const auto row = [&](dao::Recordset &rs, const QString &prefix) {
+            for (const QString &name : rs.FieldNames())
+                values.insert(prefix + name, rs.Get(name));
+        };
+        row(MechanismRow(), QStringLiteral("LeadScrews."));
+        dao::Recordset &profiles = *Databases().tblProfiles;
+        profiles.Seek(QStringLiteral("="), {mechId});
+        EXPECT_FALSE(profiles.NoMatch());
+        row(profiles, QStringLiteral("Profiles."));
+        dao::Recordset &points = *Databases().tblProfilePoints;
+        points.Seek(QStringLiteral("="), {mechId});
+        for (int n = 1; !points.NoMatch() && !points.Eof() && points.Get(QStringLiteral("ProfileID")).toInt() == mechId;
+             ++n, points.MoveNext())
+            row(points, QStringLiteral("ProfilePoints.%1.").arg(n));
+        return values;
+    };
+    // Nothing written: every column as it was.
+    const auto expectUntouched = [](const QVariantMap &before, const QVariantMap &after, const char *when) {
+        EXPECT_EQ(after.keys(), before.keys()) << when;
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            EXPECT_EQ(after.value(it.key()), it.value())
+                << when << ": " << it.key().toStdString() << " was " << it.value().toString().toStdString() << ", is "
+                << after.value(it.key()).toString().toStdString();
+    };
+    // Calculated again: every figure the same quantity to single precision, in whatever unit the results are
+    // stored now (a value column and its unit column: sngJSc with sngJScUnits, sngJLc with strJLcUnits).
+    const auto expectSameFigures = [](const QVariantMap &before, const QVariantMap &after, const char *when) {
+        EXPECT_EQ(after.keys(), before.keys()) << when;
+        const auto unitColumn = [&](const QString &column) {
+            const QString stem = column.section(u'.', -1);
+            const QString prefix = column.left(column.size() - stem.size());
+            for (const QString &candidate :
+                 {stem + QStringLiteral("Units"), QStringLiteral("str") + stem.mid(3) + QStringLiteral("Units")})
+                for (auto it = before.cbegin(); it != before.cend(); ++it)
+                    if (it.key().compare(prefix + candidate, Qt::CaseInsensitive) == 0)
+                        return it.key();
+            return QString();
+        };
+        QStringList unitColumns;
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            if (it.value().typeId() == QMetaType::Float || it.value().typeId() == QMetaType::Double)
+                if (const QString unit = unitColumn(it.key()); !unit.isEmpty())
+                    unitColumns << unit;
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            const QString &key = it.key();
+            const QVariant now = after.value(key);
+            if (unitColumns.contains(key))
+                continue;
+            if (it.value().typeId() != QMetaType::Float && it.value().typeId() != QMetaType::Double) {
+                EXPECT_EQ(now, it.value())
+                    << when << ": " << key.toStdString() << " was " << it.value().toString().toStdString() << ", is "
+                    << now.toString().toStdString();
+                continue;
+            }
+            const QString unit = unitColumn(key);
+            double value = now.toDouble();
+            if (!unit.isEmpty() && !after.value(unit).isNull())
+                value = units::ValueConvert(static_cast<float>(value), after.value(unit).toString(),
+                                            before.value(unit).toString());
+            const double was = it.value().toDouble();
+            EXPECT_NEAR(value, was, std::fabs(was) * 2e-6 + 1e-12)
+                << when << ": " << key.toStdString() << " was " << was << ", is " << now.toDouble() << " "
+                << after.value(unit).toString().toStdString();
+        }
+    };
+    const QVariantMap before = stored();
+
+    Click(*mechanism, "cmdExit");
+    QApplication::processEvents();
+    ASSERT_EQ(Shown<mechanisms::MechanismWindow>(), nullptr);
+    dialogs.QueueModal(QStringLiteral("frmSetDefaultUnits"), [&](QWidget *units) {
+        Click(*units, "cmdEnglish");
+        Click(*units, "cmdSave");
+    });
+    Main().DefaultUnits();
+    Main().TreeSelect(projectId, mechId);
+    Main().MechanismOpen();
+    mechanism = Shown<mechanisms::MechanismWindow>();
+    ASSERT_NE(mechanism, nullptr);
+
+    dialogs.QueueModal(QStringLiteral("frmLsOutputs"), [](QWidget *) {});
+    Click(*mechanism, "cmdResults");
+    expectUntouched(before, stored(), "the results window opened");
+
+    Click(*mechanism, "cmdSave");
+    expectSameFigures(before, stored(), "saved without an edit");
 }
 
 // A rack and pinion: a 20 kg slide carrying its 5 kg rack and a 10 kg load, a pinion 50 mm across behind a

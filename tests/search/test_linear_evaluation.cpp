@@ -192,6 +192,77 @@ TEST(ActuatorProfileEvaluation, DwellHeldByTheScrewOrTheBrake)
     EXPECT_NEAR(dwellForce(false, QStringLiteral("lead screw")), 0.0f, 1e-4f);
 }
 
+// 20 kg on a 30 degree cylinder (10 mm lead, no friction, a ball screw without brake, so the dwell holds the
+// load): a triangle of 250 mm in 1 s, then 1 s at rest. The motor: Kt 0.5 N-m/A, Rm 2 ohm, heat factor 1.41.
+// Worked by hand:
+//   gravity along the axis G = 20 x 9.80665 x sin 30 = 98.0665 N; the ramps are 1 m/s^2 (0.5 m/s in 0.5 s)
+//   up:   accelerating 20 + G = 118.0665 N: 0.5 x 0.5 m/s x 118.0665 N x 0.5 s = 14.7583 J drawn
+//         decelerating G - 20 =  78.0665 N: 0.5 x 0.5 x 78.0665 x 0.5        =  9.7583 J drawn
+//         (together m g h = 20 x 9.80665 x 0.125 m = 24.5166 J)
+//   dwell: the motor holds G. Through the screw, force constant Kt x 2 pi x ratio / lead
+//         = 0.5 x 2 pi / 0.010 m = 314.159 N/A (ratio 1), so I = 98.0665 / 314.159 = 0.31216 A and the
+//         copper loss is I^2 x Rm / 2 x 1.41 x 3 x 1 s = 0.41218 J (ratio 2: 628.318 N/A, 0.10304 J)
+//   sngWattsProfile = (14.7583 + 9.7583 + 0.41218) / 2 s = 12.4644 W (ratio 2: 12.3098 W)
+//   down (the same triangle to -250 mm): -0.5 m/s reached with G - 20 = 78.0665 N gives back 9.7583 J less
+//         its copper loss (78.0665 / 314.159)^2 x 2 / 2 x 3 x 0.5 s = 0.09262 J: -9.6657 J; stopping with
+//         G + 20 = 118.0665 N gives back 14.7583 J less 0.21186 J: -14.5465 J. Regenerated -24.2121 J,
+//         sngWattsRegenProfile -12.1061 W; the dwell alone is drawn: 0.41218 J / 2 s = 0.20609 W.
+// Taken as a force over the motor's N-m/A, the dwell's loss was (98.0665 / 0.5)^2 x 4.23 = 162,720 J
+// (81,372 W) and no braking segment returned anything.
+TEST(ActuatorProfileEvaluation, EnergiesAndPowersCountTheMotorCurrent)
+{
+    search::LinearMechanism incline = Cylinder10kg();
+    incline.axis.payloadKg = 20.0f;
+    incline.axis.inclineDeg = 30.0f;
+    engineering::Winding motor;
+    motor.torqueConstant = 0.5f;
+    motor.resistance = 2.0f;
+    const auto triangle = [](float peak) {
+        search::MotorProfile p;
+        p.segments = {
+            {0.0f, peak, 0.5f, false, 0.0f}, {peak, 0.0f, 0.5f, false, 0.0f}, {0.0f, 0.0f, 1.0f, false, 0.0f}};
+        p.totalTime = 2.0f;
+        return p;
+    };
+    struct Case {
+        const char *name;
+        float peak; // m/s
+        float ratio;
+        float wattsProfile, wattsRegenProfile, joulesSegNegSys, joulesNegMaxProfile;
+    } cases[] = {
+        {"up, ratio 1", 0.5f, 1.0f, 12.4644f, 0.0f, 0.0f, 0.0f},
+        {"up, ratio 2", 0.5f, 2.0f, 12.3098f, 0.0f, 0.0f, 0.0f},
+        {"down, ratio 1", -0.5f, 1.0f, 0.20609f, -12.1061f, -24.2121f, -14.5465f},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        search::CylinderData cylinder = Cylinder();
+        cylinder.gearRatio = c.ratio;
+        const search::RegenerationFigures g = search::EvaluateActuatorProfile(triangle(c.peak), incline, Stroke(),
+                                                                              cylinder, CylinderCurves(), false,
+                                                                              search::ActuatorMargins{}, motor)
+                                                  .forces.regeneration;
+        EXPECT_NEAR(g.wattsProfile, c.wattsProfile, 1e-3f);
+        EXPECT_NEAR(g.wattsRegenProfile, c.wattsRegenProfile, 1e-3f);
+        EXPECT_NEAR(g.joulesSegNegSys, c.joulesSegNegSys, 1e-3f);
+        EXPECT_NEAR(g.joulesNegMaxProfile, c.joulesNegMaxProfile, 1e-3f);
+        EXPECT_NEAR(g.totalProfileTime, 2.0f, 1e-6f);
+    }
+}
+
+TEST(ActuatorProfileEvaluation, CylinderWindingWithoutLeadOrRatioCountsNoCopperLoss)
+{
+    engineering::Winding motor;
+    motor.torqueConstant = 0.5f;
+    search::CylinderData cylinder = Cylinder();
+    EXPECT_NEAR(search::CylinderWinding(motor, cylinder).torqueConstant, 314.159f, 1e-3f);
+    cylinder.gearRatio = 0.0f;
+    EXPECT_EQ(search::CylinderWinding(motor, cylinder).torqueConstant, 0.0f);
+    cylinder.gearRatio = 1.0f;
+    cylinder.screw.leadMmPerRev = 0.0f;
+    EXPECT_EQ(search::CylinderWinding(motor, cylinder).torqueConstant, 0.0f);
+}
+
 TEST(ActuatorDutyCycleEvaluation, OneThrustAtOneSpeed)
 {
     search::LinearMechanism m = Cylinder10kg();

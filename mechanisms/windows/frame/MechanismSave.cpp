@@ -378,9 +378,20 @@ void MechanismWindow::cmdSearch_Click()
     });
 }
 
+bool MechanismWindow::ResultsUpToDate()
+{
+    if (Flags().DataChanged || Flags().NewMechanism || !mechanisms::MechanismSeek(Current().CurrentMechID))
+        return false;
+    const dao::Value calculated = mechanisms::Mechanisms().Get(QStringLiteral("logResultsCalculated"));
+    return !dao::IsNull(calculated) && dao::ToBool(calculated);
+}
+
 void MechanismWindow::cmdResults_Click()
 {
-    if (!ToolBarSave())
+    // Showing the results writes nothing: only a mechanism edited since its results were stored is saved first.
+    bool upToDate = false;
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdResults_Click"), this), [&] { upToDate = ResultsUpToDate(); });
+    if (!upToDate && !ToolBarSave())
         return;
     errors::Guard(errors::ProcIn(QStringLiteral("cmdResults_Click"), this), [this] {
         QWidget *results = ui::OpenWindow(kind_.resultsWindow, this);

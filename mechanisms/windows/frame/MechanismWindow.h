@@ -109,6 +109,9 @@ private:
     void PartIdsWrite(dao::Recordset &row);
     void PartRowsOwnerWrite(std::int32_t mechId);
     bool ToolBarSave();
+    // True when the stored results are those of the mechanism as shown: saved, calculated, and nothing edited
+    // since. The mechanism row is then the current row.
+    bool ResultsUpToDate();
     void ShowInstead(QWidget *window);
     PictureButton *Button(const QString &name) const;
 
