@@ -4,6 +4,7 @@
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Types.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/OneLineName.h"
 #include "database/Databases.h"
 #include "mechanisms/recalc/MechanismRecalculate.h"
 #include "shell/exchange/ExchangeJudging.h"
@@ -285,6 +286,7 @@ private:
     struct Column {
         const dao::FieldDef *field = nullptr; // null: the table has no such column
         std::optional<FigureRule> rule;
+        bool name = false; // a project's or mechanism's name: one line
     };
 
     struct TableColumns {
@@ -304,8 +306,11 @@ private:
             if (it == named.constEnd()) {
                 Column column;
                 column.field = def.Field(key);
-                if (column.field)
+                if (column.field) {
                     column.rule = FigureRuleOf(def, *column.field);
+                    column.name = (def.Name == QLatin1String("Projects") && column.field->Name == "PROJECTNAME") ||
+                                  (def.Name == QLatin1String("LeadScrews") && column.field->Name == "MechName");
+                }
                 it = named.insert(key, column);
             }
             if (position >= inOrder.size())
@@ -370,6 +375,8 @@ private:
                 throw ExchangeError(
                     f.line,
                     QStringLiteral("the value \"%1\" of %2 %3").arg(f.value.left(40).toString(), field->Name, refusal));
+            if (column.name && !dao::IsNull(value))
+                value = texts::OneLineName(value.toString());
             if (marksChecked)
                 values.insert(field->Name, {value, f.line});
             if (fixed.contains(field->Name) || cleared.contains(field->Name))

@@ -462,6 +462,19 @@ TEST_F(Exchange, FiguresNoWindowTakesAreRefusedAndNothingIsImported)
     EXPECT_EQ(shell::ExchangeImport(fine, project, texts::ShowNotice).mechanisms, 1);
 }
 
+// A name is one line: line breaks (written "\r\n" in the file) and tabs in a project's or mechanism's name become
+// spaces; other texts keep theirs.
+TEST_F(Exchange, NamesImportAsOneLine)
+{
+    const QByteArray file = "[~Projects]\r\nPROJECTNAME=North\\r\\nhall\tB\r\nNotes1=first\\r\\nsecond\r\n"
+                            "[~Leadscrews]\r\nMechName=\tFeed\\naxis \\r\\n 1\r\nMechType=ACTUATOR\r\n";
+    const shell::ImportSummary summary = shell::ExchangeImport(file, 0, texts::ShowNotice);
+    ASSERT_EQ(summary.mechanisms, 1);
+    EXPECT_EQ(shell::ProjectName(summary.firstProjectId), "North hall B");
+    EXPECT_EQ(shell::ProjectNotes(summary.firstProjectId), "first\r\nsecond");
+    EXPECT_EQ(shell::MechanismName(summary.mechanismIds.front()), "Feed axis 1");
+}
+
 // A mechanism as the program keeps it before all of it is entered, its figures not given yet stored as 0 (a
 // screw not yet entered, a load coupling whose inertia was entered directly), comes back from its export.
 TEST_F(Exchange, AMechanismNotWhollyEnteredComesBackFromItsExport)
