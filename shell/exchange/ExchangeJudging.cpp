@@ -112,6 +112,12 @@ int LineOf(const SectionValues &values, const QString &field, int otherwise)
     return it == values.constEnd() ? otherwise : it->line;
 }
 
+const std::pair<const char *, const char *> ProfileInputs[] = {{"MaximumSpeed", "NmLTri"},
+                                                               {"Displacement", "DispLTri"},
+                                                               {"MoveTime", "TmTri"},
+                                                               {"AccelerationRate", "AlTri"},
+                                                               {"AccelTime", "ALTime"}};
+
 // The figure `field` that the mark `markField` requires: missing, empty or refused by its box even as 0.
 std::optional<MarkRefusal> Required(const SectionValues &values, const dao::TableDef &def, const QString &markField,
                                     const QString &field, const QString &what)
@@ -151,12 +157,7 @@ std::optional<MarkRefusal> ProfileRefusal(const SectionValues &values, const dao
     const profile::ProfileType type = profile::TypeFromStored(Text(values, "ProfileType"));
     if (type == profile::ProfileType::None || type == profile::ProfileType::Custom)
         return std::nullopt;
-    const std::pair<const char *, const char *> inputs[] = {{"MaximumSpeed", "NmLTri"},
-                                                            {"Displacement", "DispLTri"},
-                                                            {"MoveTime", "TmTri"},
-                                                            {"AccelerationRate", "AlTri"},
-                                                            {"AccelTime", "ALTime"}};
-    for (const auto &[mark, field] : inputs) {
+    for (const auto &[mark, field] : ProfileInputs) {
         if (!Flag(values, mark))
             continue;
         if (auto refusal = Required(values, def, QStringLiteral("ValidProfile"), QLatin1String(field),
@@ -224,6 +225,21 @@ QString FigureRefusal(const std::optional<FigureRule> &rule, const dao::Value &v
     if (rule->inRange && !notGiven && !rule->inRange(number))
         return QStringLiteral("must be %1").arg(QLatin1String(rule->range));
     return {};
+}
+
+bool MarkReads(const QString &table, const QString &field)
+{
+    if (table == QLatin1String("LeadScrews"))
+        return field == QLatin1String("strScrewState") || field == QLatin1String("sngLead");
+    if (table == QLatin1String("Profiles")) {
+        for (const auto &[mark, input] : ProfileInputs)
+            if (field == QLatin1String(mark) || field == QLatin1String(input))
+                return true;
+        return field == QLatin1String("ValidProfile") || field == QLatin1String("logDefinedByDutyCycle") ||
+               field == QLatin1String("ProfileType");
+    }
+    return field == QLatin1String("strCylinderType") || field == QLatin1String("sngJ") ||
+           field == QLatin1String("sngOD") || field == QLatin1String("sngEff");
 }
 
 std::optional<MarkRefusal> MarkedValidRefusal(const QString &table, const SectionValues &values,

@@ -53,6 +53,9 @@ struct MarkRefusal {
     QString reason;
 };
 
+// Whether MarkedValidRefusal reads the column: only those are kept for it (a mechanism has 250 columns).
+bool MarkReads(const QString &table, const QString &field);
+
 // The first figure a valid mark of the section requires that is missing, empty or refused, with the line to
 // name (the figure's, else the mark's, else `sectionLine`). `states` are the part states of the section's
 // mechanism by column ("strPinionState" = "V"), for a part row.

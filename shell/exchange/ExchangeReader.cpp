@@ -286,7 +286,8 @@ private:
     struct Column {
         const dao::FieldDef *field = nullptr; // null: the table has no such column
         std::optional<FigureRule> rule;
-        bool name = false; // a project's or mechanism's name: one line
+        bool name = false;     // a project's or mechanism's name: one line
+        bool markRead = false; // read by the check of a valid mark
     };
 
     struct TableColumns {
@@ -308,6 +309,7 @@ private:
                 column.field = def.Field(key);
                 if (column.field) {
                     column.rule = FigureRuleOf(def, *column.field);
+                    column.markRead = MarkReads(def.Name, column.field->Name);
                     column.name = (def.Name == QLatin1String("Projects") && column.field->Name == "PROJECTNAME") ||
                                   (def.Name == QLatin1String("LeadScrews") && column.field->Name == "MechName");
                 }
@@ -351,7 +353,7 @@ private:
         dao::Recordset &rs = Table(section.table);
         // The values a valid mark is checked against; a profile's points carry none.
         const bool marksChecked = section.table != QLatin1String("ProfilePoints");
-        SectionValues values;
+        SectionValues values; // only the columns the check reads
         Added added;
         rs.AddNew();
         for (std::size_t i = 0; i < section.fields.size(); ++i) {
@@ -377,7 +379,7 @@ private:
                     QStringLiteral("the value \"%1\" of %2 %3").arg(f.value.left(40).toString(), field->Name, refusal));
             if (column.name && !dao::IsNull(value))
                 value = texts::OneLineName(value.toString());
-            if (marksChecked)
+            if (column.markRead && marksChecked)
                 values.insert(field->Name, {value, f.line});
             if (fixed.contains(field->Name) || cleared.contains(field->Name))
                 continue;
