@@ -45,7 +45,8 @@ bool WithUnits(const dao::TableDef &table, const QString &field)
     return table.Field(field + QStringLiteral("Units")) || table.Field(QStringLiteral("str%1Units").arg(bare));
 }
 
-// The figures without a units column that a window's box takes, with the box's own range where it has one.
+// The figures without a units column that a window's box takes, with the box's own range where it has one; one
+// without is held to the range kind its name says (a friction coefficient or a ratio cannot be negative).
 struct WindowFigure {
     const char *table; // nullptr: every table that has the column
     const char *field;
@@ -118,35 +119,48 @@ const std::pair<const char *, const char *> ProfileInputs[] = {{"MaximumSpeed", 
                                                                {"AccelerationRate", "AlTri"},
                                                                {"AccelTime", "ALTime"}};
 
-// The figure `field` that the mark `markField` requires: missing, empty or refused by its box even as 0.
+// The figure `field` that the mark `markField` requires, when the section does not give it (no line, or an
+// empty value).
+std::optional<MarkRefusal> Missing(const SectionValues &values, const QString &markField, const QString &field,
+                                   const QString &what)
+{
+    const auto it = values.constFind(field);
+    if (it != values.constEnd() && !dao::IsNull(it->value))
+        return std::nullopt;
+    return MarkRefusal{LineOf(values, markField, 0),
+                       QStringLiteral("%1 marks %2 valid, but the section gives no %3").arg(markField, what, field)};
+}
+
+// The figure `field` that the mark `markField` requires: missing, or refused by its box even as 0.
 std::optional<MarkRefusal> Required(const SectionValues &values, const dao::TableDef &def, const QString &markField,
                                     const QString &field, const QString &what)
 {
-    const int markLine = LineOf(values, markField, 0);
-    const auto it = values.constFind(field);
-    if (it == values.constEnd() || dao::IsNull(it->value))
-        return MarkRefusal{
-            markLine, QStringLiteral("%1 marks %2 valid, but the section gives no %3").arg(markField, what, field)};
+    if (auto missing = Missing(values, markField, field, what))
+        return missing;
+    const SectionValue &given = values[field];
     const dao::FieldDef *column = def.Field(field);
-    const QString refusal = column ? FigureRefusal(FigureRuleOf(def, *column), it->value, true) : QString();
+    const QString refusal = column ? FigureRefusal(FigureRuleOf(def, *column), given.value, true) : QString();
     if (refusal.isEmpty())
         return std::nullopt;
-    return MarkRefusal{it->line, QStringLiteral("the value \"%1\" of %2 %3, as %4 marks %5 valid")
-                                     .arg(it->value.toString(), field, refusal, markField, what)};
+    return MarkRefusal{given.line, QStringLiteral("the value \"%1\" of %2 %3, as %4 marks %5 valid")
+                                       .arg(given.value.toString(), field, refusal, markField, what)};
 }
 
-std::optional<MarkRefusal> ScrewRefusal(const SectionValues &values, const dao::TableDef &def)
+// A screw marked valid has the lead its window requires of a valid screw.
+std::optional<MarkRefusal> ScrewRefusal(const SectionValues &values)
 {
+    const QString mark = QStringLiteral("strScrewState");
+    const QString lead = QStringLiteral("sngLead");
     if (Text(values, "strScrewState") != mechanisms::Letter(mechanisms::Valid))
         return std::nullopt;
-    if (auto refusal = Required(values, def, QStringLiteral("strScrewState"), QStringLiteral("sngLead"),
-                                QStringLiteral("the screw")))
-        return refusal;
+    if (auto missing = Missing(values, mark, lead, QStringLiteral("the screw")))
+        return missing;
     if (mechanisms::ScrewValid(Figure(values, "sngLead")))
         return std::nullopt;
-    return MarkRefusal{LineOf(values, QStringLiteral("sngLead"), 0),
-                       QStringLiteral("the value \"0\" of sngLead must be greater than 0, as strScrewState marks the "
-                                      "screw valid")};
+    return MarkRefusal{LineOf(values, lead, 0),
+                       QStringLiteral("the value \"%1\" of sngLead must be greater than 0, as strScrewState marks the "
+                                      "screw valid")
+                           .arg(values[lead].value.toString())};
 }
 
 // A valid triangle or trapezoid holds every input its marks say was given.
@@ -247,7 +261,7 @@ std::optional<MarkRefusal> MarkedValidRefusal(const QString &table, const Sectio
                                               int sectionLine)
 {
     if (table == QLatin1String("LeadScrews"))
-        return ScrewRefusal(values, def);
+        return ScrewRefusal(values);
     if (table == QLatin1String("Profiles"))
         return ProfileRefusal(values, def);
     return PartRefusal(values, states, sectionLine);
