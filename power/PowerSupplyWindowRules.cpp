@@ -48,10 +48,13 @@ bool DutyCycleAccepted(const QString &text)
 {
     bool ok = false;
     const double value = format::LocaleNumber(text, &ok);
-    if (!ok)
-        return false;
-    const float percent = float(value);
-    return percent >= 0.1f && percent <= 50.0f;
+    return ok && DutyCyclePercentInRange(value);
+}
+
+bool DutyCyclePercentInRange(double percent)
+{
+    const float single = float(percent);
+    return single >= 0.1f && single <= 50.0f;
 }
 
 QStringList ReportFormulas(const ReportInputs &in)

@@ -30,6 +30,8 @@ QString FamilyGNotice(int selectedRows);
 
 // A duty cycle from 0.1 % to 50 % (as single-precision values) is taken; other texts, numbers or not, are not.
 bool DutyCycleAccepted(const QString &text);
+// The same range for a number already read.
+bool DutyCyclePercentInRange(double percent);
 
 inline const QString kCoupledNotice = QStringLiteral(
     "Multiple servo amplifiers can be coupled via the DC bus connection and thus share the combined regeneration power.");

@@ -23,6 +23,8 @@ Leave ScrewEfficiency(const QString &typed, const QString &defaultText)
     return {text, !PercentInRange(*value)};
 }
 
+bool ScrewValid(std::optional<double> lead) { return lead.value_or(0.0) != 0.0; }
+
 bool CounterbalanceRefused(const QString &typed)
 {
     const std::optional<double> value = Number(typed);

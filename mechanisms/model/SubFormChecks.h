@@ -22,6 +22,9 @@ struct Leave {
 // 1 to 150 is refused (the text stays as typed).
 Leave ScrewEfficiency(const QString &typed, const QString &defaultText);
 
+// The screw is valid once its lead is a number other than 0 (none: blank, or no number).
+bool ScrewValid(std::optional<double> lead);
+
 // The counterbalanced share: 0 is accepted, another number outside 1 to 150 is refused; a text that
 // holds no number is accepted here (the box then takes its default).
 bool CounterbalanceRefused(const QString &typed);

@@ -1,10 +1,19 @@
 #include "mechanisms/pagechecks/MotorCount.h"
 
+#include <cmath>
+
 namespace mechanisms {
+
+namespace {
+
+constexpr int kMost = 10;
+
+} // namespace
+
+bool MotorCountInRange(double count) { return count >= 1.0 && count <= kMost && count == std::trunc(count); }
 
 MotorCountLeave MotorCount(const QString &typed)
 {
-    constexpr int kMost = 10;
     const QString text = typed.trimmed();
     bool number = false;
     const qlonglong count = text.toLongLong(&number);

@@ -13,4 +13,7 @@ struct MotorCountLeave {
 // more than 10 give "10"; 1 to 10 stay as typed.
 MotorCountLeave MotorCount(const QString &typed);
 
+// Whether a number of motors in parallel is one the page keeps: a whole number from 1 to 10.
+bool MotorCountInRange(double count);
+
 } // namespace mechanisms

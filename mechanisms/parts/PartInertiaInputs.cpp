@@ -6,9 +6,13 @@
 #include "common/units/ValueConvert.h"
 #include "engineering/PartInertia.h"
 
+#include <cmath>
+
 namespace mechanisms::part_inertia {
 
 namespace {
+
+constexpr double kMostRolls = 1000.0; // the most parts a count box keeps
 
 float Converted(const Quantity &quantity, const char *toUnits)
 {
@@ -76,6 +80,8 @@ QString InertiaSourceUnit(const Inputs &inputs)
     return QStringLiteral("kg-m^2");
 }
 
+bool RollCountInRange(double count) { return count >= 0.0 && count <= kMostRolls && count == std::trunc(count); }
+
 QString RollCountText(const QString &typed)
 {
     const QString text = typed.trimmed();
@@ -83,7 +89,7 @@ QString RollCountText(const QString &typed)
     const double value = text.toDouble(&ok);
     if (text.isEmpty() || !ok)
         return QStringLiteral("1");
-    if (value > 1000.0)
+    if (value > kMostRolls)
         return QStringLiteral("1000");
     return text;
 }

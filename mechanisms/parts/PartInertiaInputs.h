@@ -43,6 +43,9 @@ QString InertiaSourceUnit(const Inputs &inputs);
 // number gives "1"; above 1000 gives "1000"; 0 to 1000 stay as typed.
 QString RollCountText(const QString &typed);
 
+// Whether a number of parts is one the count box keeps: a whole number from 0 to 1000.
+bool RollCountInRange(double count);
+
 // The unit in which calculated inertias are shown: the user's default Inertia unit in display form,
 // or "kg-m^2" when none is saved.
 QString InertiaViewUnit();

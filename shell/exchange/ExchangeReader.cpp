@@ -4,8 +4,10 @@
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Types.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/OneLineName.h"
 #include "database/Databases.h"
 #include "mechanisms/recalc/MechanismRecalculate.h"
+#include "shell/exchange/ExchangeJudging.h"
 #include "shell/exchange/ExchangeSections.h"
 #include "shell/exchange/ExchangeValues.h"
 #include "shell/main/MechanismKinds.h"
@@ -274,6 +276,7 @@ private:
         std::int32_t id = 0;
         qint64 bookmark = -1;
         std::map<QString, dao::Value> filePartIds;         // id column -> key in the file
+        QHash<QString, QString> states;                    // part state column -> its letter ("V")
         std::set<QString> linked;                          // id columns already pointed at an added row
         std::vector<std::pair<QString, dao::Value>> links; // id column -> added row's key, not yet written
         bool profileAdded = false;
@@ -282,7 +285,9 @@ private:
     // A column as the file names it, looked up once per table and name: every row of a table names the same.
     struct Column {
         const dao::FieldDef *field = nullptr; // null: the table has no such column
-        std::optional<format::reading::Quantity> judged;
+        std::optional<FigureRule> rule;
+        bool name = false;     // a project's or mechanism's name: one line
+        bool markRead = false; // read by the check of a valid mark
     };
 
     struct TableColumns {
@@ -302,8 +307,12 @@ private:
             if (it == named.constEnd()) {
                 Column column;
                 column.field = def.Field(key);
-                if (column.field)
-                    column.judged = JudgedQuantity(def, *column.field);
+                if (column.field) {
+                    column.rule = FigureRuleOf(def, *column.field);
+                    column.markRead = MarkReads(def.Name, column.field->Name);
+                    column.name = (def.Name == QLatin1String("Projects") && column.field->Name == "PROJECTNAME") ||
+                                  (def.Name == QLatin1String("LeadScrews") && column.field->Name == "MechName");
+                }
                 it = named.insert(key, column);
             }
             if (position >= inOrder.size())
@@ -335,12 +344,16 @@ private:
     }
 
     // Adds the section's row: every known field but the counter, then `fixed` (columns the import
-    // decides), with `cleared` columns left Null.
-    Added Add(const Section &section, const QVariantMap &fixed, const QStringList &cleared = {})
+    // decides), with `cleared` columns left Null. `states` are the part states of the row's mechanism.
+    Added Add(const Section &section, const QVariantMap &fixed, const QStringList &cleared = {},
+              const QHash<QString, QString> &states = {})
     {
         TableColumns &columns = Columns(section.table);
         const dao::TableDef &def = columns.def;
         dao::Recordset &rs = Table(section.table);
+        // The values a valid mark is checked against; a profile's points carry none.
+        const bool marksChecked = section.table != QLatin1String("ProfilePoints");
+        SectionValues values; // only the columns the check reads
         Added added;
         rs.AddNew();
         for (std::size_t i = 0; i < section.fields.size(); ++i) {
@@ -360,13 +373,24 @@ private:
             if (field->Attributes & dao::FieldAttribute::AutoIncrement)
                 continue; // keys are numbered anew
             // The windows would refuse it: a figure no box takes is no figure to calculate with.
-            if (const QString refusal = RangeRefusal(column.judged, value); !refusal.isEmpty())
+            if (const QString refusal = FigureRefusal(column.rule, value); !refusal.isEmpty())
                 throw ExchangeError(
                     f.line,
                     QStringLiteral("the value \"%1\" of %2 %3").arg(f.value.left(40).toString(), field->Name, refusal));
+            if (column.name && !dao::IsNull(value))
+                value = texts::OneLineName(value.toString());
+            if (column.markRead && marksChecked)
+                values.insert(field->Name, {value, f.line});
             if (fixed.contains(field->Name) || cleared.contains(field->Name))
                 continue;
             rs.Set(field->Name, value);
+        }
+        if (marksChecked) {
+            if (const std::optional<MarkRefusal> refusal = MarkedValidRefusal(section.table, values, def, states,
+                                                                              section.line)) {
+                rs.CancelUpdate();
+                throw ExchangeError(refusal->line, refusal->reason);
+            }
         }
         for (auto it = fixed.constBegin(); it != fixed.constEnd(); ++it) {
             if (def.Field(it.key()))
@@ -412,6 +436,11 @@ private:
         for (const shell::PartLink &link : shell::PartLinks())
             partColumns << link.idColumn;
         for (const FieldLine &f : section.fields) {
+            // The part states ("strPinionState"): a part marked valid must hold what makes it so.
+            if (f.name.startsWith(u"str", Qt::CaseInsensitive) && f.name.endsWith(u"State", Qt::CaseInsensitive)) {
+                if (const dao::FieldDef *column = Columns(section.table).def.Field(f.name.toString()))
+                    mechanism.states.insert(column->Name, f.value.trimmed().toString());
+            }
             // A mechanism of a kind the program does not know could be neither opened nor sized.
             if (f.name.compare(QLatin1String("MechType"), Qt::CaseInsensitive) == 0 &&
                 MechanismWindowOf(f.value.trimmed().toString()).isEmpty())
@@ -449,7 +478,7 @@ private:
             summary_.skipped << SummaryText(3513).arg(section.line).arg(section.table);
             return;
         }
-        const Added added = Add(section, {{QStringLiteral("lngMechID"), mechanism_->id}});
+        const Added added = Add(section, {{QStringLiteral("lngMechID"), mechanism_->id}}, {}, mechanism_->states);
         mechanism_->links.emplace_back(link.idColumn, added.key);
         mechanism_->linked.insert(link.idColumn);
     }

@@ -1,7 +1,6 @@
 #include "shell/exchange/ExchangeValues.h"
 
 #include "platform/dao/Types.h"
-#include "common/format/QuantityKinds.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -203,60 +202,6 @@ bool ValueRead(const dao::FieldDef &field, QStringView text, dao::Value &value)
         return true;
     }
     default: value = Unescaped(text); return true;
-    }
-}
-
-namespace {
-
-// A figure the user typed: stored with the unit it was typed in ("sngLead" with "strLeadUnits", "TmTri" with
-// "TmTriUnits"), and not a point of a profile.
-bool TypedFigure(const dao::TableDef &table, const QString &field)
-{
-    if (table.Name.compare(QLatin1String("ProfilePoints"), Qt::CaseInsensitive) == 0)
-        return false;
-    static const QRegularExpression prefix(QStringLiteral("^(sng|int|lng|dbl)(?=[A-Z0-9])"));
-    QString bare = field;
-    bare.remove(prefix);
-    return table.Field(field + QStringLiteral("Units")) || table.Field(QStringLiteral("str%1Units").arg(bare));
-}
-
-} // namespace
-
-std::optional<format::reading::Quantity> JudgedQuantity(const dao::TableDef &table, const dao::FieldDef &field)
-{
-    using namespace format::reading;
-    switch (field.Type) {
-    case dao::FieldType::Single:
-    case dao::FieldType::Double:
-    case dao::FieldType::Currency:
-    case dao::FieldType::Byte:
-    case dao::FieldType::Integer:
-    case dao::FieldType::Long: break;
-    default: return std::nullopt;
-    }
-    Quantity quantity = Quantity::Free;
-    if (!TypedFigure(table, field.Name) || !QuantityOf({.field = field.Name}, &quantity))
-        return std::nullopt;
-    return quantity;
-}
-
-QString RangeRefusal(std::optional<format::reading::Quantity> judged, const dao::Value &value)
-{
-    using namespace format::reading;
-    if (!judged || dao::IsNull(value))
-        return {};
-    // In English, as every error description.
-    switch (Judged(value.toDouble(), *judged)) {
-    case Verdict::Negative: return QStringLiteral("cannot be negative");
-    case Verdict::Zero:
-        // A record holds 0 for a figure not given yet (the lead of a screw not yet entered, the diameter of a
-        // coupling whose inertia was entered directly), and an export writes it so; a figure too small to be
-        // told from 0 is refused.
-        if (value.toDouble() == 0.0)
-            return {};
-        return QStringLiteral("must be greater than 0");
-    case Verdict::TooLarge: return QStringLiteral("is too large a number");
-    default: return {};
     }
 }
 

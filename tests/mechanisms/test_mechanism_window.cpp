@@ -226,6 +226,22 @@ TEST_F(MechanismWindowTest, WithoutAProjectTheSaveOffersOneAndCutsItsName)
     }
 }
 
+// The names a first save asks for are one line: line breaks and tabs pasted with them become spaces.
+TEST_F(MechanismWindowTest, TheNamesAFirstSaveAsksForAreOneLine)
+{
+    Current().CurrentProjectID = 0;
+    auto window = OpenNew();
+    window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Valid"));
+    dialogs.QueueAnswer(ui::Answer::Yes); // define a project now
+    dialogs.QueueInput(QStringLiteral("North\r\nhall\tB"));
+    dialogs.QueueInput(QStringLiteral("\tFeed\naxis \r\n 1"));
+    window->cmdSave_Click();
+    EXPECT_EQ(Databases().tblProjects->Get("PROJECTNAME").toString(), "North hall B");
+    EXPECT_EQ(MechanismRow(Current().CurrentMechID).Get("MechName").toString(), "Feed axis 1");
+    Flags().NewMechanism = false;
+    Flags().DataChanged = false;
+}
+
 TEST_F(MechanismWindowTest, AnInvalidPartSavesTheDataButStopsTheCalculationAndTheToolBar)
 {
     int resultsOpened = 0;

@@ -27,6 +27,15 @@ QVariantMap FilledValues(const QString &table, int seed)
             values[field.Name] = QStringLiteral("%1 %2\\x=y\r\n%3").arg(field.Name).arg(seed).arg(i);
         }
     }
+    // Figures a window holds to a range of its own stay inside it: an import refuses what no box takes.
+    const QVariantMap ranged = {
+        {QStringLiteral("intCoilsCount"), 1 + seed % 10},      {QStringLiteral("intCount"), seed % 1000},
+        {QStringLiteral("intConveyorRollCount"), seed % 1000}, {QStringLiteral("sngEffS"), 80.0 + seed % 50},
+        {QStringLiteral("sngPcb"), 1.0 + seed % 100},          {QStringLiteral("sngEffGr"), 90.0 + seed % 50},
+        {QStringLiteral("sngDutyCycle"), 10.0 + seed % 40}};
+    for (auto it = ranged.constBegin(); it != ranged.constEnd(); ++it)
+        if (values.contains(it.key()))
+            values[it.key()] = it.value();
     return values;
 }
 

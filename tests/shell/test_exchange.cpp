@@ -13,6 +13,7 @@
 #include "shell/exchange/ExchangeValues.h"
 #include "shell/exchange/ExchangeWriter.h"
 #include "shell/projects/MechanismTables.h"
+#include "shell/projects/ProjectStore.h"
 #include "MechanismRows.h"
 #include "fixtures/DiskLimit.h"
 #include "fixtures/EngineFaults.h"
@@ -29,6 +30,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 using namespace shelltest;
 
@@ -349,6 +351,128 @@ TEST_F(Exchange, FiguresTheBoxesRefuseAreRefusedWithTheirLine)
         fine.replace(valueAt, fine.indexOf("\r\n", valueAt) - valueAt, value);
     }
     EXPECT_EQ(shell::ExchangeImport(fine, project, texts::ShowNotice).mechanisms, 1);
+}
+
+// The field line `field` of the first section `section` ("" for any): where its value starts and ends.
+std::pair<qsizetype, qsizetype> ValueSpan(const QByteArray &file, const char *section, const char *field)
+{
+    const qsizetype from = *section ? file.indexOf("[~" + QByteArray(section) + "]") : 0;
+    const QByteArray key = "\r\n" + QByteArray(field) + "=";
+    const qsizetype at = from < 0 ? -1 : file.indexOf(key, from);
+    if (at < 0)
+        return {-1, -1};
+    return {at + key.size(), file.indexOf("\r\n", at + key.size())};
+}
+
+QByteArray WithValue(QByteArray file, const char *section, const char *field, const char *value)
+{
+    const auto [begin, end] = ValueSpan(file, section, field);
+    EXPECT_GE(begin, 0) << section << "." << field;
+    return begin < 0 ? file : file.replace(begin, end - begin, value);
+}
+
+int LineOf(const QByteArray &file, const char *section, const char *field)
+{
+    return int(file.left(ValueSpan(file, section, field).first).count('\n')) + 1;
+}
+
+// A figure a window refuses, or a part marked valid without the figure its window needs, is refused with its
+// line (the line of the mark where the figure is missing), and the database stays as it was.
+TEST_F(Exchange, FiguresNoWindowTakesAreRefusedAndNothingIsImported)
+{
+    const std::int32_t project = fixtures::AddProject("P");
+    FilledMechanismAdd(project, "Axis", 1);
+    // Marked valid: the screw, the pinion and a triangle whose move time was given.
+    QByteArray marked = shell::ExchangeText({project});
+    const std::tuple<const char *, const char *, const char *> marks[] = {
+        {"Leadscrews", "strScrewState", "V"},     {"Leadscrews", "strPinionState", "V"},
+        {"Pinions", "strCylinderType", "Pinion"}, {"Profiles", "ProfileType", "Triangle"},
+        {"Profiles", "ValidProfile", "True"},     {"Profiles", "logDefinedByDutyCycle", "False"},
+        {"Profiles", "MoveTime", "True"},
+    };
+    for (const auto &[section, field, value] : marks)
+        marked = WithValue(marked, section, field, value);
+    const QByteArray database = shell::ExchangeText(shell::AllProjectIds());
+    const int rowsBefore = AllRows();
+
+    const struct {
+        const char *section;
+        const char *field;
+        const char *value; // nullptr: the line is left out
+        const char *says;
+        const char *lineOf; // the field whose line is named; nullptr: `field`'s
+    } cases[] = {
+        {"Leadscrews", "sngEffS", "-90", "of sngEffS cannot be negative", nullptr},
+        {"Leadscrews", "sngEffS", "900", "of sngEffS must be between 1 and 150", nullptr},
+        {"Leadscrews", "sngPcb", "151", "of sngPcb must be between 1 and 150", nullptr},
+        {"Leadscrews", "intCoilsCount", "0", "of intCoilsCount must be a whole number from 1 to 10", nullptr},
+        {"Leadscrews", "intCoilsCount", "11", "of intCoilsCount must be a whole number from 1 to 10", nullptr},
+        {"Leadscrews", "intConveyorRollCount", "1500", "must be a whole number from 0 to 1000", nullptr},
+        {"Leadscrews", "sngCof", "-0.1", "of sngCof cannot be negative", nullptr},
+        {"Coupling1", "intCount", "-2", "of intCount cannot be negative", nullptr},
+        {"Reducer1", "sngEffGr", "0", "of sngEffGr must be greater than 0", nullptr},
+        {"Reducer1", "sngEffGr", "200", "of sngEffGr must be between 1 and 150", nullptr},
+        {"Reducer1", "sngGr", "-3", "of sngGr cannot be negative", nullptr},
+        {"Projects", "sngDutyCycle", "60", "of sngDutyCycle must be between 0.1 and 50", nullptr},
+        {"Profiles", "sngDutyCycle", "101", "of sngDutyCycle must be between 1 and 100", nullptr},
+        {"Profiles", "TmTri", "0", "of TmTri must be greater than 0, as ValidProfile marks the profile", nullptr},
+        {"Profiles", "TmTri", nullptr,
+         "ValidProfile marks the profile (its input MoveTime given) valid, but the "
+         "section gives no TmTri",
+         "ValidProfile"},
+        {"Leadscrews", "sngLead", nullptr, "strScrewState marks the screw valid, but the section gives no sngLead",
+         "strScrewState"},
+        {"Leadscrews", "sngLead", "", "strScrewState marks the screw valid, but the section gives no sngLead",
+         "strScrewState"},
+        {"Leadscrews", "sngLead", "0", "of sngLead must be greater than 0, as strScrewState marks the screw valid",
+         nullptr},
+        {"Pinions", "sngEff", "0", "strPinionState of its mechanism marks the part valid, but its sngEff", nullptr},
+        {"Pinions", "sngOD", "0", "strPinionState of its mechanism marks the part valid, but its sngOD", nullptr},
+    };
+    for (const auto &c : cases) {
+        const std::string what = std::string(c.section) + "." + c.field + "=" + (c.value ? c.value : "(no line)");
+        QByteArray file = marked;
+        if (c.value) {
+            file = WithValue(file, c.section, c.field, c.value);
+        } else {
+            const auto [begin, end] = ValueSpan(file, c.section, c.field);
+            const qsizetype lineStart = file.lastIndexOf("\r\n", begin) + 2;
+            file.remove(lineStart, end + 2 - lineStart);
+        }
+        const int line = LineOf(file, c.section, c.lineOf ? c.lineOf : c.field);
+        try {
+            shell::ExchangeImport(file, project, texts::ShowNotice);
+            ADD_FAILURE() << what << ": imported";
+        } catch (const shell::ExchangeError &e) {
+            EXPECT_EQ(e.Line(), line) << what << ": " << e.Description().toStdString();
+            EXPECT_TRUE(e.Description().contains(QString::fromLatin1(c.says)))
+                << what << ": " << e.Description().toStdString();
+        }
+        EXPECT_EQ(AllRows(), rowsBefore) << what;
+    }
+    EXPECT_EQ(shell::ExchangeText(shell::AllProjectIds()), database) << "the database is as it was";
+
+    // What the windows take imports: the marked file as it is, 0 % counterbalanced, an efficiency of 0 (the
+    // box's default), a screw's 0 lead while it is not marked valid.
+    EXPECT_EQ(shell::ExchangeImport(marked, project, texts::ShowNotice).mechanisms, 1);
+    QByteArray fine = WithValue(marked, "Leadscrews", "sngPcb", "0");
+    fine = WithValue(fine, "Leadscrews", "sngEffS", "0");
+    fine = WithValue(fine, "Leadscrews", "strScrewState", "I");
+    fine = WithValue(fine, "Leadscrews", "sngLead", "0");
+    EXPECT_EQ(shell::ExchangeImport(fine, project, texts::ShowNotice).mechanisms, 1);
+}
+
+// A name is one line: line breaks (written "\r\n" in the file) and tabs in a project's or mechanism's name become
+// spaces; other texts keep theirs.
+TEST_F(Exchange, NamesImportAsOneLine)
+{
+    const QByteArray file = "[~Projects]\r\nPROJECTNAME=North\\r\\nhall\tB\r\nNotes1=first\\r\\nsecond\r\n"
+                            "[~Leadscrews]\r\nMechName=\tFeed\\naxis \\r\\n 1\r\nMechType=ACTUATOR\r\n";
+    const shell::ImportSummary summary = shell::ExchangeImport(file, 0, texts::ShowNotice);
+    ASSERT_EQ(summary.mechanisms, 1);
+    EXPECT_EQ(shell::ProjectName(summary.firstProjectId), "North hall B");
+    EXPECT_EQ(shell::ProjectNotes(summary.firstProjectId), "first\r\nsecond");
+    EXPECT_EQ(shell::MechanismName(summary.mechanismIds.front()), "Feed axis 1");
 }
 
 // A mechanism as the program keeps it before all of it is entered, its figures not given yet stored as 0 (a

@@ -12,6 +12,7 @@
 #include "common/windows/tags/TagValue.h"
 #include "database/Databases.h"
 #include "shell/projects/MechanismTables.h"
+#include "shell/projects/ProjectStore.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "MechanismRows.h"
 #include "fixtures/ProgramFolder.h"
@@ -233,6 +234,43 @@ TEST_F(ProjectWindow, NamesLongerThanFortyAreCutAfterSayingSo)
     dialogs.QueueInput(""); // Cancel: nothing made
     Trigger(window, "mnuNewProject");
     EXPECT_EQ(TreeTexts(window).size(), 1);
+}
+
+// A name is one line in every name box: line breaks and tabs pasted with it become spaces, so the tree shows
+// one row.
+TEST_F(ProjectWindow, NameBoxesMakeAPastedNameOneLine)
+{
+    fixtures::ProgramFolder folder;
+    ui::TestDialogs dialogs;
+    shell::frmProjectWindow window;
+    dialogs.QueueInput("North\r\nhall\tB");
+    Trigger(window, "mnuNewProject");
+    const std::int32_t project = Current().CurrentProjectID;
+    EXPECT_EQ(shell::ProjectName(project), "North hall B");
+
+    const std::int32_t mech = fixtures::AddMechanism(project, "Axis");
+    window.ProjectTreeFill();
+    const struct {
+        const char *command;
+        const char *typed;
+        const char *named;
+    } cases[] = {
+        {"mnuRenameProject", "South\nhall\t", "South hall"},
+        {"mnuCopyProject", "\tCopy of\r\nSouth hall", "Copy of South hall"},
+        {"mnuRenameMechanism", "Infeed\r\n\r\naxis", "Infeed axis"},
+        {"mnuCopyMechanism", "Outfeed\u2028axis\t2", "Outfeed axis 2"},
+    };
+    for (const auto &c : cases) {
+        window.TreeSelect(project, QString::fromLatin1(c.command).contains("Mechanism") ? mech : -1);
+        dialogs.QueueInput(QString::fromUtf8(c.typed));
+        Trigger(window, c.command);
+        const QStringList tree = TreeTexts(window);
+        EXPECT_TRUE(tree.contains(QString::fromLatin1(c.named)) ||
+                    tree.contains(QStringLiteral("  ") + QString::fromLatin1(c.named)))
+            << c.command << ": " << tree.join(" | ").toStdString();
+        for (const QString &row : tree)
+            EXPECT_FALSE(row.contains(u'\n') || row.contains(u'\r') || row.contains(u'\t')) << c.command;
+    }
 }
 
 // The tree's items share one icon of each kind: an icon made per item costs its own pixmaps (27 MB at 400

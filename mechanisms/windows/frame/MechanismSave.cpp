@@ -9,6 +9,7 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/format/NumberReading.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/OneLineName.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/TagValue.h"
@@ -41,12 +42,12 @@ using texts::LoadLanguageString;
 
 namespace {
 
-// Asks for a project or mechanism name; empty when the user gave none. A name longer than the column
-// is cut after the message `tooLongText`.
+// Asks for a project or mechanism name; empty when the user gave none. Line breaks and tabs become spaces (a
+// name is one line); a name longer than the column is cut after the message `tooLongText`.
 QString NameAsk(int promptText, int titleText, int tooLongText)
 {
-    QString name = ui::InputBox(LoadLanguageString(promptText), LoadLanguageString(titleText));
-    if (name.trimmed().isEmpty())
+    QString name = texts::OneLineName(ui::InputBox(LoadLanguageString(promptText), LoadLanguageString(titleText)));
+    if (name.isEmpty())
         return QString();
     if (name.size() > mechanisms::NameWidth) {
         ui::MsgBox(LoadLanguageString(tooLongText), ui::Buttons::OK, LoadLanguageString(2574));

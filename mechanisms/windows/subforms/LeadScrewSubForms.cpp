@@ -53,7 +53,7 @@ QWidget *NewScrewWindow(QWidget *parent)
     window->setFocusBox(window->Box(QStringLiteral("txtValue"), 0));
     QLineEdit *lead = window->Box(QStringLiteral("txtValue"), 2);
     window->setExitState([lead] {
-        return mechanisms::Number(lead->text()).value_or(0.0) == 0.0 ? mechanisms::Invalid : mechanisms::Valid;
+        return mechanisms::ScrewValid(mechanisms::Number(lead->text())) ? mechanisms::Valid : mechanisms::Invalid;
     });
     return window;
 }

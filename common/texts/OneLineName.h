@@ -1,0 +1,11 @@
+#pragma once
+// A project or mechanism name is one line: the tree, the headers and the reports show it on one row.
+#include <QString>
+
+namespace texts {
+
+// The name with each line break or tab (and the blanks around it) made one space, and no blanks around the
+// whole: a name pasted from two lines of another program reads as one ("Axis 1\r\nleft" is "Axis 1 left").
+QString OneLineName(const QString &name);
+
+} // namespace texts

@@ -1,0 +1,270 @@
+#include "shell/exchange/ExchangeJudging.h"
+
+#include "platform/dao/Types.h"
+#include "common/format/QuantityKinds.h"
+#include "power/PowerSupplyWindowRules.h"
+#include "profile/ProfileForm.h"
+#include "mechanisms/model/PartStates.h"
+#include "mechanisms/model/SubFormChecks.h"
+#include "mechanisms/pagechecks/MotorCount.h"
+#include "mechanisms/parts/PartInertiaInputs.h"
+#include "mechanisms/parts/PartKinds.h"
+
+#include <QRegularExpression>
+
+namespace shell {
+namespace {
+
+using format::reading::Quantity;
+
+bool IsNumber(const dao::FieldDef &field)
+{
+    switch (field.Type) {
+    case dao::FieldType::Single:
+    case dao::FieldType::Double:
+    case dao::FieldType::Currency:
+    case dao::FieldType::Byte:
+    case dao::FieldType::Integer:
+    case dao::FieldType::Long: return true;
+    default: return false;
+    }
+}
+
+bool Named(const QString &name, const char *expected)
+{
+    return name.compare(QLatin1String(expected), Qt::CaseInsensitive) == 0;
+}
+
+// A figure the user typed with a unit: stored with the unit it was typed in ("sngLead" with "strLeadUnits",
+// "TmTri" with "TmTriUnits").
+bool WithUnits(const dao::TableDef &table, const QString &field)
+{
+    static const QRegularExpression prefix(QStringLiteral("^(sng|int|lng|dbl)(?=[A-Z0-9])"));
+    QString bare = field;
+    bare.remove(prefix);
+    return table.Field(field + QStringLiteral("Units")) || table.Field(QStringLiteral("str%1Units").arg(bare));
+}
+
+// The figures without a units column that a window's box takes, with the box's own range where it has one; one
+// without is held to the range kind its name says (a friction coefficient or a ratio cannot be negative).
+struct WindowFigure {
+    const char *table; // nullptr: every table that has the column
+    const char *field;
+    bool (*inRange)(double);
+    const char *range;
+    bool zeroTaken;
+};
+
+constexpr const char *Percent = "between 1 and 150";
+
+const WindowFigure WindowFigures[] = {
+    // The screw's (and the pinion's) efficiency: 0 shows the box's default.
+    {"LeadScrews", "sngEffS", mechanisms::PercentInRange, Percent, true},
+    {"LeadScrews", "sngPcb", mechanisms::PercentInRange, Percent, true}, // % of weight counterbalanced: 0 is none
+    {"LeadScrews", "intCoilsCount", mechanisms::MotorCountInRange, "a whole number from 1 to 10", false},
+    {"LeadScrews", "intConveyorRollCount", mechanisms::part_inertia::RollCountInRange, "a whole number from 0 to 1000",
+     true},
+    {"LeadScrews", "intDriveRollCount", nullptr, nullptr, true},
+    {"LeadScrews", "intDrivenRollCount", nullptr, nullptr, true},
+    {"LeadScrews", "intType1RollCount", nullptr, nullptr, true},
+    {"LeadScrews", "intType2RollCount", nullptr, nullptr, true},
+    {"LeadScrews", "sngCof", nullptr, nullptr, true},
+    {"LeadScrews", "sngEdg", nullptr, nullptr, true},
+    {"LeadScrews", "sngNRange", nullptr, nullptr, true},
+    {"LeadScrews", "sngPercentPower", nullptr, nullptr, true},
+    {"Projects", "sngDutyCycle", power::DutyCyclePercentInRange, "between 0.1 and 50", false},
+    {"Profiles", "sngDutyCycle", profile::DutyCycleInRange, "between 1 and 100", true},
+    // The part tables and the reducer tables.
+    {nullptr, "intCount", mechanisms::part_inertia::RollCountInRange, "a whole number from 0 to 1000", true},
+    {nullptr, "sngEff", nullptr, nullptr, true},
+    {nullptr, "sngEffGr", mechanisms::PercentInRange, Percent, false},
+    {nullptr, "sngGr", nullptr, nullptr, true},
+};
+
+Quantity QuantityByName(const QString &field)
+{
+    Quantity quantity = Quantity::Free;
+    if (!format::reading::QuantityOf({.field = field}, &quantity))
+        return Quantity::Free;
+    return quantity;
+}
+
+QString Text(const SectionValues &values, const char *field)
+{
+    const auto it = values.constFind(QLatin1String(field));
+    return it == values.constEnd() || dao::IsNull(it->value) ? QString() : it->value.toString().trimmed();
+}
+
+bool Flag(const SectionValues &values, const char *field)
+{
+    const auto it = values.constFind(QLatin1String(field));
+    return it != values.constEnd() && !dao::IsNull(it->value) && dao::ToBool(it->value);
+}
+
+float Figure(const SectionValues &values, const char *field)
+{
+    const auto it = values.constFind(QLatin1String(field));
+    return it == values.constEnd() || dao::IsNull(it->value) ? 0.0f : dao::ToSingle(it->value);
+}
+
+int LineOf(const SectionValues &values, const QString &field, int otherwise)
+{
+    const auto it = values.constFind(field);
+    return it == values.constEnd() ? otherwise : it->line;
+}
+
+const std::pair<const char *, const char *> ProfileInputs[] = {{"MaximumSpeed", "NmLTri"},
+                                                               {"Displacement", "DispLTri"},
+                                                               {"MoveTime", "TmTri"},
+                                                               {"AccelerationRate", "AlTri"},
+                                                               {"AccelTime", "ALTime"}};
+
+// The figure `field` that the mark `markField` requires, when the section does not give it (no line, or an
+// empty value).
+std::optional<MarkRefusal> Missing(const SectionValues &values, const QString &markField, const QString &field,
+                                   const QString &what)
+{
+    const auto it = values.constFind(field);
+    if (it != values.constEnd() && !dao::IsNull(it->value))
+        return std::nullopt;
+    return MarkRefusal{LineOf(values, markField, 0),
+                       QStringLiteral("%1 marks %2 valid, but the section gives no %3").arg(markField, what, field)};
+}
+
+// The figure `field` that the mark `markField` requires: missing, or refused by its box even as 0.
+std::optional<MarkRefusal> Required(const SectionValues &values, const dao::TableDef &def, const QString &markField,
+                                    const QString &field, const QString &what)
+{
+    if (auto missing = Missing(values, markField, field, what))
+        return missing;
+    const SectionValue &given = values[field];
+    const dao::FieldDef *column = def.Field(field);
+    const QString refusal = column ? FigureRefusal(FigureRuleOf(def, *column), given.value, true) : QString();
+    if (refusal.isEmpty())
+        return std::nullopt;
+    return MarkRefusal{given.line, QStringLiteral("the value \"%1\" of %2 %3, as %4 marks %5 valid")
+                                       .arg(given.value.toString(), field, refusal, markField, what)};
+}
+
+// A screw marked valid has the lead its window requires of a valid screw.
+std::optional<MarkRefusal> ScrewRefusal(const SectionValues &values)
+{
+    const QString mark = QStringLiteral("strScrewState");
+    const QString lead = QStringLiteral("sngLead");
+    if (Text(values, "strScrewState") != mechanisms::Letter(mechanisms::Valid))
+        return std::nullopt;
+    if (auto missing = Missing(values, mark, lead, QStringLiteral("the screw")))
+        return missing;
+    if (mechanisms::ScrewValid(Figure(values, "sngLead")))
+        return std::nullopt;
+    return MarkRefusal{LineOf(values, lead, 0),
+                       QStringLiteral("the value \"%1\" of sngLead must be greater than 0, as strScrewState marks the "
+                                      "screw valid")
+                           .arg(values[lead].value.toString())};
+}
+
+// A valid triangle or trapezoid holds every input its marks say was given.
+std::optional<MarkRefusal> ProfileRefusal(const SectionValues &values, const dao::TableDef &def)
+{
+    if (!Flag(values, "ValidProfile") || Flag(values, "logDefinedByDutyCycle"))
+        return std::nullopt;
+    const profile::ProfileType type = profile::TypeFromStored(Text(values, "ProfileType"));
+    if (type == profile::ProfileType::None || type == profile::ProfileType::Custom)
+        return std::nullopt;
+    for (const auto &[mark, field] : ProfileInputs) {
+        if (!Flag(values, mark))
+            continue;
+        if (auto refusal = Required(values, def, QStringLiteral("ValidProfile"), QLatin1String(field),
+                                    QStringLiteral("the profile (its input %1 given)").arg(QLatin1String(mark))))
+            return refusal;
+    }
+    return std::nullopt;
+}
+
+// A part its mechanism marks valid holds what its window requires of a valid part (a roll's diameter, a
+// pinion's efficiency).
+std::optional<MarkRefusal> PartRefusal(const SectionValues &values, const QHash<QString, QString> &states,
+                                       int sectionLine)
+{
+    const mechanisms::PartKind *kind = mechanisms::Find(Text(values, "strCylinderType"));
+    if (!kind || !kind->stateProperty)
+        return std::nullopt;
+    const QString stateColumn = QStringLiteral("str") + QLatin1String(kind->stateProperty);
+    if (states.value(stateColumn) != mechanisms::Letter(mechanisms::Valid))
+        return std::nullopt;
+    const float efficiency = Figure(values, "sngEff");
+    if (mechanisms::ExitState(*kind, Figure(values, "sngJ"), Figure(values, "sngOD"), efficiency) !=
+        mechanisms::Invalid)
+        return std::nullopt;
+    const QString field = kind->validity == mechanisms::Validity::Pinion && efficiency <= 0.0f
+                              ? QStringLiteral("sngEff")
+                              : QStringLiteral("sngOD");
+    return MarkRefusal{LineOf(values, field, sectionLine),
+                       QStringLiteral("%1 of its mechanism marks the part valid, but its %2 is missing or not one "
+                                      "its window takes for a valid part")
+                           .arg(stateColumn, field)};
+}
+
+} // namespace
+
+std::optional<FigureRule> FigureRuleOf(const dao::TableDef &table, const dao::FieldDef &field)
+{
+    if (!IsNumber(field) || Named(table.Name, "ProfilePoints"))
+        return std::nullopt;
+    for (const WindowFigure &figure : WindowFigures) {
+        if ((!figure.table || Named(table.Name, figure.table)) && Named(field.Name, figure.field))
+            return FigureRule{QuantityByName(field.Name), figure.inRange, figure.range, figure.zeroTaken};
+    }
+    Quantity quantity = Quantity::Free;
+    if (!WithUnits(table, field.Name) || !format::reading::QuantityOf({.field = field.Name}, &quantity))
+        return std::nullopt;
+    return FigureRule{quantity};
+}
+
+QString FigureRefusal(const std::optional<FigureRule> &rule, const dao::Value &value, bool required)
+{
+    using format::reading::Verdict;
+    if (!rule || dao::IsNull(value))
+        return {};
+    const double number = value.toDouble();
+    const bool notGiven = number == 0.0 && rule->zeroTaken && !required;
+    switch (format::reading::Judged(number, rule->quantity)) {
+    case Verdict::Negative: return QStringLiteral("cannot be negative");
+    case Verdict::Zero:
+        // A figure too small to be told from 0 is refused.
+        return notGiven ? QString() : QStringLiteral("must be greater than 0");
+    case Verdict::TooLarge: return QStringLiteral("is too large a number");
+    default: break;
+    }
+    if (rule->inRange && !notGiven && !rule->inRange(number))
+        return QStringLiteral("must be %1").arg(QLatin1String(rule->range));
+    return {};
+}
+
+bool MarkReads(const QString &table, const QString &field)
+{
+    if (table == QLatin1String("LeadScrews"))
+        return field == QLatin1String("strScrewState") || field == QLatin1String("sngLead");
+    if (table == QLatin1String("Profiles")) {
+        for (const auto &[mark, input] : ProfileInputs)
+            if (field == QLatin1String(mark) || field == QLatin1String(input))
+                return true;
+        return field == QLatin1String("ValidProfile") || field == QLatin1String("logDefinedByDutyCycle") ||
+               field == QLatin1String("ProfileType");
+    }
+    return field == QLatin1String("strCylinderType") || field == QLatin1String("sngJ") ||
+           field == QLatin1String("sngOD") || field == QLatin1String("sngEff");
+}
+
+std::optional<MarkRefusal> MarkedValidRefusal(const QString &table, const SectionValues &values,
+                                              const dao::TableDef &def, const QHash<QString, QString> &states,
+                                              int sectionLine)
+{
+    if (table == QLatin1String("LeadScrews"))
+        return ScrewRefusal(values);
+    if (table == QLatin1String("Profiles"))
+        return ProfileRefusal(values, def);
+    return PartRefusal(values, states, sectionLine);
+}
+
+} // namespace shell

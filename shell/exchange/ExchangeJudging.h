@@ -1,0 +1,66 @@
+#pragma once
+// How an imported figure is judged: by the rules of the box that shows it, so that a file brings in nothing a
+// window would have refused. Two kinds of rule:
+// - each figure on its own: the range kind its names say (format::reading::QuantityOf: a negative mass, a lead
+//   of 0) and, for the figures a window holds to a range of its own (efficiencies and shares 1 to 150 %, 1 to
+//   10 motors in parallel, 0 to 1000 rolls, duty cycles), that range, through the same rule functions the
+//   windows call;
+// - a section that marks its part valid (a screw's "V", a profile's ValidProfile) holds the figures that make
+//   it so, as the part's window requires before it reports the part valid.
+// A record holds 0 for a figure not given yet (a screw not yet entered, the diameter of a coupling whose
+// inertia was entered directly), and an export writes it so: 0 is taken where nothing marks it required.
+// Results and the points the profile editor computes (a point's speed is signed) are not judged. Refusals are
+// in English, as every error description.
+#include "platform/dao/Value.h"
+#include "common/format/NumberReading.h"
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+namespace dao {
+struct FieldDef;
+struct TableDef;
+} // namespace dao
+
+namespace shell {
+
+// How one column's numbers are judged; found once per column.
+struct FigureRule {
+    format::reading::Quantity quantity = format::reading::Quantity::Free;
+    bool (*inRange)(double) = nullptr; // a window's own range; none: the quantity's alone
+    const char *range = nullptr;       // the range in words ("between 1 and 150")
+    bool zeroTaken = true;             // exactly 0 is a figure not given yet
+};
+
+// The rule of a column; none for a column whose values are not judged (texts, keys, results, points).
+std::optional<FigureRule> FigureRuleOf(const dao::TableDef &table, const dao::FieldDef &field);
+
+// Why the value would be refused ("cannot be negative", "must be between 1 and 150"); empty when it is
+// fine. `required`: its section marks it needed, so 0 is no figure "not given yet".
+QString FigureRefusal(const std::optional<FigureRule> &rule, const dao::Value &value, bool required = false);
+
+// One section's values by column name, with their lines.
+struct SectionValue {
+    dao::Value value;
+    int line = 0;
+};
+using SectionValues = QHash<QString, SectionValue>;
+
+struct MarkRefusal {
+    int line = 0;
+    QString reason;
+};
+
+// Whether MarkedValidRefusal reads the column: only those are kept for it (a mechanism has 250 columns).
+bool MarkReads(const QString &table, const QString &field);
+
+// The first figure a valid mark of the section requires that is missing, empty or refused, with the line to
+// name (the figure's, else the mark's, else `sectionLine`). `states` are the part states of the section's
+// mechanism by column ("strPinionState" = "V"), for a part row.
+std::optional<MarkRefusal> MarkedValidRefusal(const QString &table, const SectionValues &values,
+                                              const dao::TableDef &def, const QHash<QString, QString> &states,
+                                              int sectionLine);
+
+} // namespace shell
