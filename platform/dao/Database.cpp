@@ -218,6 +218,7 @@ bool Database::CounterHistoryKeep()
             run(QStringLiteral("DELETE FROM %1 WHERE tbl IS NULL OR rowid NOT IN "
                                "(SELECT (SELECT rowid FROM %1 AS same WHERE same.tbl = named.tbl "
                                "ORDER BY coalesce(last, 0) DESC LIMIT 1) FROM %1 AS named GROUP BY tbl)"));
+            run(QStringLiteral("DROP INDEX IF EXISTS \"%1.Primary\"")); // one of that name on other columns
             run(QStringLiteral("CREATE UNIQUE INDEX \"%1.Primary\" ON %1 (tbl)"));
             c.SchemaChanged();
             return false;

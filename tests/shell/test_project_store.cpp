@@ -128,6 +128,8 @@ TEST(CounterHistory, DamagedOrLostItIsRestoredAndNoIdInUseIsGivenAgain)
         std::vector<const char *> damage;
     } cases[] = {
         {"without its unique index", {"DROP INDEX \"qv_counters.Primary\""}},
+        {"with an index of that name that is not unique",
+         {"DROP INDEX \"qv_counters.Primary\"", "CREATE INDEX \"qv_counters.Primary\" ON qv_counters (last)"}},
         {"of another shape", {"DROP TABLE qv_counters", "CREATE TABLE qv_counters (name TEXT(64), value LONG)"}},
         {"lost", {"DROP TABLE qv_counters"}},
     };
