@@ -24,6 +24,11 @@ QString LoadLanguageString(std::int32_t englishNumber)
     return texts::Find(int(number)).value_or(QString());
 }
 
+QString CountedText(int count, std::int32_t one, std::int32_t many)
+{
+    return LoadLanguageString(count == 1 ? one : many).arg(count);
+}
+
 QString LoadCaptionAsName(std::int32_t englishNumber)
 {
     QString name = LoadLanguageString(englishNumber).remove(u'&').trimmed();

@@ -16,6 +16,10 @@ QString LoadLanguageString(std::int32_t englishNumber);
 // and without trailing dots or colon ("&Export project..." gives "Export project").
 QString LoadCaptionAsName(std::int32_t englishNumber);
 
+// A count with its noun: the text of `one` ("%1 project") for 1, of `many` ("%1 projects") for any other
+// count, with the count put in.
+QString CountedText(int count, std::int32_t one, std::int32_t many);
+
 // The English text whatever the language, for words that are stored or compared in English.
 // A number the table does not hold is reported to the user and gives the empty text.
 QString LoadEnglishString(std::int32_t englishNumber);

@@ -49,8 +49,8 @@ bool CompactFile(const QString &file, const QString &backupName, const texts::Te
 bool DatabasesCompact(const texts::Tell &tell)
 {
     if (!errors::RunStaged(kProc, [](QString &stage) {
-            stage = QStringLiteral("Deleting rows that belong to nothing");
-            detail::OrphanRowsDelete();
+            stage = QStringLiteral("Deleting profiles that belong to no mechanism");
+            OrphanProfilesDelete();
         }))
         return false;
 

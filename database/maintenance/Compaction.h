@@ -4,8 +4,8 @@
 
 namespace database {
 
-// Deletes the rows of "mech.mdb" that belong to nothing (mechanisms without their project, profiles
-// without their mechanism, profile points without their profile), closes both databases, compacts
+// Deletes the profiles and profile points of "mech.mdb" that no mechanism owns (every mechanism stays,
+// also one whose project is gone: the tree shows it under "(No project)"), closes both databases, compacts
 // "systems.mdb" and then "mech.mdb" through the work file "COMPACT.MDB", keeps each previous file as
 // "LUMBRECT.BAK" and "MECH.BAK", tells the old and new size of each as soon as it is compacted
 // ("Compact complete", through `tell`), and opens both databases again. The databases must be open when it is called.

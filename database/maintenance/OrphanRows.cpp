@@ -1,55 +1,40 @@
 #include "database/maintenance/OrphanRows.h"
 
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "database/Databases.h"
 
-namespace database::detail {
+namespace database {
 namespace {
 
-enum class ZeroKey { HasNoOwner, NeedsNoOwner };
-
-// Walks `rows` from its first row to its end and deletes each row whose `key` is not found in
-// `owners` (seeked on its current index); a Null key has no owner.
-void DeleteWithoutOwner(dao::Recordset &rows, const QString &key, dao::Recordset &owners,
-                        ZeroKey zero = ZeroKey::HasNoOwner)
-{
-    if (rows.RecordCount() == 0)
-        return;
-    rows.MoveFirst();
-    while (!rows.Eof()) {
-        const dao::Value owner = rows.Get(key);
-        bool owned = false;
-        if (zero == ZeroKey::NeedsNoOwner && !dao::IsNull(owner) && dao::ToLong(owner) == 0) {
-            owned = true;
-        } else if (!dao::IsNull(owner)) {
-            owners.Seek(QStringLiteral("="), {owner});
-            owned = !owners.NoMatch();
-        }
-        if (!owned)
-            rows.Delete();
-        rows.MoveNext();
-    }
-}
+// Profiles no mechanism row names, and points no profile row names (a Null key names none).
+const QString kProfileOrphan = QStringLiteral(
+    "MechID IS NULL OR MechID NOT IN (SELECT MechID FROM LeadScrews WHERE MechID IS NOT NULL)");
+const QString kPointOrphan = QStringLiteral(
+    "ProfileID IS NULL OR ProfileID NOT IN (SELECT MechID FROM Profiles WHERE MechID IS NOT NULL)");
 
 } // namespace
 
-void OrphanRowsDelete()
+int OrphanProfilesDelete()
 {
-    SharedDatabases &d = Databases();
-    dao::Transaction transaction(*d.dbMech);
-    d.tblProjects->SetIndex(QStringLiteral("Primary"));
-    // A mechanism saved while the user declined to define a project carries project 0: it is the user's
-    // work, shown under "(No project)", not an orphan.
-    DeleteWithoutOwner(*d.tblLeadScrews, QStringLiteral("ProjectID"), *d.tblProjects, ZeroKey::NeedsNoOwner);
-
-    const QString leadScrewsIndex = d.tblLeadScrews->Index();
-    d.tblLeadScrews->SetIndex(QStringLiteral("Primary"));
-    DeleteWithoutOwner(*d.tblProfiles, QStringLiteral("MechID"), *d.tblLeadScrews);
-    d.tblLeadScrews->SetIndex(leadScrewsIndex);
-
-    d.tblProfiles->SetIndex(QStringLiteral("MechID"));
-    DeleteWithoutOwner(*d.tblProfilePoints, QStringLiteral("ProfileID"), *d.tblProfiles);
+    dao::Database &mech = *Databases().dbMech;
+    dao::Transaction transaction(mech);
+    // Counted as profiles, whichever of their rows were left: a profile row, its points, or both.
+    auto owners = mech.OpenRecordset(
+        QStringLiteral("SELECT count(*) FROM (SELECT MechID FROM Profiles WHERE %1 UNION "
+                       "SELECT ProfileID FROM ProfilePoints WHERE ProfileID IS NULL OR ProfileID NOT IN "
+                       "(SELECT MechID FROM Profiles WHERE MechID IS NOT NULL AND NOT (%1)))")
+            .arg(kProfileOrphan),
+        dao::RecordsetType::Snapshot);
+    const int profiles = dao::ToLong(owners->Get(0));
+    owners->Close();
+    if (profiles == 0)
+        return 0;
+    mech.Execute(QStringLiteral("DELETE FROM Profiles WHERE %1").arg(kProfileOrphan));
+    mech.Execute(QStringLiteral("DELETE FROM ProfilePoints WHERE %1").arg(kPointOrphan));
     transaction.Commit();
+    return profiles;
 }
 
-} // namespace database::detail
+} // namespace database

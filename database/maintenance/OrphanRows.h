@@ -1,10 +1,11 @@
 #pragma once
-// The clean-up before compaction, on the open shared recordsets of "mech.mdb".
-namespace database::detail {
+// Rows of "mech.mdb" that no mechanism owns, left by deletes of older versions.
+namespace database {
 
-// Deletes, in this order and in one transaction, the mechanisms whose project is gone, the profiles
-// whose mechanism is gone (those of the mechanisms just deleted included) and the profile points
-// whose profile is gone. A point's ProfileID holds its mechanism's MechID. Part rows are kept.
-void OrphanRowsDelete();
+// Deletes, in one transaction, the profiles whose mechanism is gone and the profile points whose profile
+// is gone (a point's ProfileID holds its mechanism's MechID); returns how many profiles lost rows. A
+// mechanism is never deleted here: every mechanism row is shown in the tree (those of no project under
+// "(No project)") and is the user's work. Raises on a failure, and then nothing is deleted.
+int OrphanProfilesDelete();
 
-} // namespace database::detail
+} // namespace database

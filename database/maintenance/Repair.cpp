@@ -10,6 +10,7 @@
 #include "database/maintenance/ProgramFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <map>
@@ -17,15 +18,23 @@
 namespace database {
 namespace {
 
-// Opens the file alone and read-only and runs the engine's full check; raises 3049 with the first
-// problem found. Opening a damaged file raises 3049 already, and nothing is written.
-void CheckWhole(const QString &path)
+// Opens the file alone and runs the engine's full check: empty when the file is sound, else the first
+// problem found. Opening a damaged file raises 3049 already, and nothing is written. Opened for writing,
+// the opening first undoes a change a stop cut off (as every opening of the program does).
+QString IntegrityProblem(const QString &path, bool readOnly = true)
 {
-    auto db = dao::Database::Open(path, dao::OpenMode::Exclusive, true, database::CatalogConnect());
+    auto db = dao::Database::Open(path, dao::OpenMode::Exclusive, readOnly, database::CatalogConnect());
     auto check = db->OpenRecordset(QStringLiteral("PRAGMA integrity_check"), dao::RecordsetType::Snapshot);
     const QString verdict = check->RecordCount() > 0 ? check->Get(0).toString() : QStringLiteral("no answer");
     db->Close();
-    if (verdict != QLatin1String("ok"))
+    return verdict == QLatin1String("ok") ? QString() : verdict;
+}
+
+// Raises 3049 with the first problem the full check finds.
+void CheckWhole(const QString &path)
+{
+    const QString verdict = IntegrityProblem(path);
+    if (!verdict.isEmpty())
         dao::Raise(dao::Err::DatabaseDamaged,
                    QStringLiteral("The database '%1' is damaged (%2). It has not been changed.")
                        .arg(QDir::toNativeSeparators(path), verdict));
@@ -66,6 +75,24 @@ void SameRowsCheck(const QString &catalog, const QString &rebuilt)
 }
 
 } // namespace
+
+std::vector<DamagedFile> DamagedDatabaseFiles()
+{
+    std::vector<DamagedFile> damaged;
+    for (const QString &path : {database::SystemsPath(), database::MechPath()}) {
+        if (!QFileInfo(path).isFile())
+            continue;
+        try {
+            const QString problem = IntegrityProblem(path, false);
+            if (!problem.isEmpty())
+                damaged.push_back({path, problem});
+        } catch (const dao::DaoError &e) {
+            if (e.Number() == dao::Err::DatabaseDamaged)
+                damaged.push_back({path, e.Description()});
+        }
+    }
+    return damaged;
+}
 
 bool CatalogRepair(const texts::Tell &tell)
 {

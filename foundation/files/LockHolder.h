@@ -4,7 +4,8 @@
 //
 // QLockFile takes over by itself a lock of a process of this machine that no longer runs. It cannot check
 // a process of another machine (a program folder on a shared drive used from two computers, a cloned
-// virtual machine of the same name), nor a lock file that does not say who made it: such a lock stays
+// virtual machine of the same name), nor a lock file that does not say who made it, and it takes a lock
+// whose process number the system has given to another process since for a live one: such a lock stays
 // until someone decides. The program asks the user then, and names the file, its machine and its age.
 #include <QString>
 
@@ -18,6 +19,8 @@ struct LockHolder {
     qint64 processId = 0;       // 0 when the file does not say
     qint64 ageSeconds = -1;     // since the lock file was written; -1 when unknown
     bool onThisMachine = false; // made here by a process that still runs
+    // Made on this machine by a copy that stopped: the process number it names belongs to another process now.
+    bool processNumberReused = false;
 };
 
 constexpr qint64 kLockDaySeconds = 24 * 60 * 60;

@@ -190,18 +190,62 @@ void Database::CreateTable(const TableDef &def)
     c.SchemaChanged();
 }
 
-void Database::CounterHistoryKeep()
+bool Database::CounterHistoryKeep()
 {
     detail::Connection &c = *conn_;
-    if (c.KeepsCounterHistory())
-        return;
     const QString table = QLatin1String(detail::kCountersTable);
-    for (const QString &sql : {QStringLiteral("CREATE TABLE %1 (tbl TEXT(64) COLLATE NOCASE NOT NULL, last LONG)"),
-                               QStringLiteral("CREATE UNIQUE INDEX \"%1.Primary\" ON %1 (tbl)")}) {
-        Statement create(c.Prepare(sql.arg(table)));
-        c.Run(create);
+    const auto rows = [&](const QString &sql) {
+        QStringList out;
+        Statement query(c.Prepare(sql));
+        while (c.Step(query))
+            out << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(query, 0))).toLower();
+        return out;
+    };
+    const auto run = [&](const QString &sql) {
+        Statement statement(c.Prepare(sql.arg(table)));
+        c.Run(statement);
+    };
+    if (c.KeepsCounterHistory()) {
+        const QStringList columns = rows(QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table));
+        if (columns.contains(QLatin1String("tbl")) && columns.contains(QLatin1String("last"))) {
+            // The unique index on the table name: a file without it keeps the highest number of each name.
+            for (const QString &index :
+                 rows(QStringLiteral("SELECT name FROM pragma_index_list('%1') WHERE \"unique\"").arg(table))) {
+                if (rows(QStringLiteral("SELECT name FROM pragma_index_info('%1')").arg(index)) ==
+                    QStringList{QStringLiteral("tbl")})
+                    return false;
+            }
+            run(QStringLiteral("DELETE FROM %1 WHERE tbl IS NULL OR rowid NOT IN "
+                               "(SELECT (SELECT rowid FROM %1 AS same WHERE same.tbl = named.tbl "
+                               "ORDER BY coalesce(last, 0) DESC LIMIT 1) FROM %1 AS named GROUP BY tbl)"));
+            run(QStringLiteral("DROP INDEX IF EXISTS \"%1.Primary\"")); // one of that name on other columns
+            run(QStringLiteral("CREATE UNIQUE INDEX \"%1.Primary\" ON %1 (tbl)"));
+            c.SchemaChanged();
+            return false;
+        }
+        // Columns of another shape hold nothing this layer can go by: the table is made again.
+        run(QStringLiteral("DROP TABLE %1"));
     }
+    run(QStringLiteral("CREATE TABLE %1 (tbl TEXT(64) COLLATE NOCASE NOT NULL, last LONG)"));
+    run(QStringLiteral("CREATE UNIQUE INDEX \"%1.Primary\" ON %1 (tbl)"));
     c.SchemaChanged();
+    return true;
+}
+
+void Database::CounterFloorRaise(const QString &table, qint64 given)
+{
+    detail::Connection &c = *conn_;
+    const detail::TableInfo *info = c.FindTable(table);
+    if (!info)
+        Raise(Err::TableNotFound, QStringLiteral("The table '%1' does not exist.").arg(table));
+    if (given <= 0 || !c.KeepsCounterHistory())
+        return;
+    Statement known(c.Prepare(
+        QStringLiteral("SELECT max(last) FROM %1 WHERE tbl = ?1").arg(QLatin1String(detail::kCountersTable))));
+    detail::Bind(known, 1, info->Name);
+    if (c.Step(known) && sqlite3_column_type(known, 0) != SQLITE_NULL && sqlite3_column_int64(known, 0) >= given)
+        return;
+    c.CounterGivenKeep(info->Name, given);
 }
 
 void Database::SetAllowZeroLength(const QString &table, const QString &field, bool allow)

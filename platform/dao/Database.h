@@ -109,8 +109,14 @@ public:
     void CreateTable(const TableDef &def);                // fields in order, then the indexes
     // From now on the file remembers the highest COUNTER number each table has given (its table
     // qv_counters), so that no number is given twice, also after its row was deleted. Nothing changes in a
-    // file that remembers them already.
-    void CounterHistoryKeep();
+    // file that remembers them already; a history without its unique index gets it back (keeping the
+    // highest number of each table), one of another shape is made anew. True when the history was made
+    // anew: it knows no number given before, so the caller sets its floors (CounterFloorRaise).
+    bool CounterHistoryKeep();
+    // Records that `table` has given the numbers up to `given` (the highest id the file still uses anywhere,
+    // also in rows of other tables that name it): no later row of the table gets one of them. Writes nothing
+    // when the history knows as much already. 3078 when the table is absent.
+    void CounterFloorRaise(const QString &table, qint64 given);
     // Records the allow-zero-length flag of a text field (kept in the file; empty texts are accepted
     // anyway). 3265 when the table or field is absent.
     void SetAllowZeroLength(const QString &table, const QString &field, bool allow);
@@ -136,6 +142,8 @@ public:
     // indexes and free space, not lost rows): when a row cannot be read or written, it raises 3049 and
     // the file stays exactly as it was.
     static bool RepairDatabase(const QString &path);
+    // Where RepairDatabase keeps a file it salvaged: `path` + ".damaged".
+    static QString RepairKeptName(const QString &path);
 
     // Internal: the connection shared with recordsets.
     const std::shared_ptr<detail::Connection> &ConnectionHandle() const { return conn_; }

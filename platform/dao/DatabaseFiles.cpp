@@ -273,6 +273,8 @@ void Database::CopyDatabase(const QString &source, const QString &destination)
     }
 }
 
+QString Database::RepairKeptName(const QString &path) { return path + QStringLiteral(".damaged"); }
+
 bool Database::RepairDatabase(const QString &path)
 {
     if (!QFileInfo(path).isFile())
@@ -331,7 +333,7 @@ bool Database::RepairDatabase(const QString &path)
         RemoveFile(rebuilt);
         throw;
     }
-    const QString kept = absolute + QStringLiteral(".damaged");
+    const QString kept = RepairKeptName(absolute);
     RemoveFile(kept);
     if (!QFile::rename(absolute, kept)) {
         RemoveFile(rebuilt);

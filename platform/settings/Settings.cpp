@@ -83,15 +83,15 @@ QMap<QString, QVariant> Entries(const QSettings &store)
 
 const QString kDiskFull = QStringLiteral("the disk is full or the folder cannot be written");
 
-// A scratch copy holding only the entries a damaged file still gave.
-std::unique_ptr<QTemporaryFile> FreshCopy(const QString &store, const QSettings &damaged)
+// A scratch copy holding only `entries` (those a damaged file still gave).
+std::unique_ptr<QTemporaryFile> FreshCopy(const QString &store, const QMap<QString, QVariant> &entries)
 {
     auto fresh = ScratchCopy(store, QByteArray());
     if (!fresh)
         return nullptr;
     QSettings rebuilt(fresh->fileName(), QSettings::IniFormat);
-    for (const QString &key : damaged.allKeys())
-        rebuilt.setValue(key, damaged.value(key));
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        rebuilt.setValue(it.key(), it.value());
     rebuilt.sync();
     return rebuilt.status() == QSettings::NoError ? std::move(fresh) : nullptr;
 }
@@ -137,30 +137,50 @@ void Change(const std::vector<Step> &steps, const QString &procedure)
             const QSettings read(work->fileName(), QSettings::IniFormat);
             read.allKeys(); // the file is parsed on first use, and only then is its status known
             damaged = read.status() != QSettings::NoError;
-            if (damaged && !(work = FreshCopy(path, read)))
+            if (damaged && !(work = FreshCopy(path, Entries(read))))
                 Fail(path, kDiskFull, procedure);
         }
-        QMap<QString, QVariant> expected;
-        {
-            QSettings store(work->fileName(), QSettings::IniFormat);
-            const QMap<QString, QVariant> original = Entries(store);
-            for (const Step &step : steps)
-                step(store);
-            store.sync();
-            if (store.status() != QSettings::NoError)
-                Fail(path, QStringLiteral("the file could not be written"), procedure);
-            expected = Entries(store);
-            if (!damaged && existed && expected == original)
-                return;
+        QByteArray content;
+        // A file that parses may still hold entries that do not read back as they were read once it is
+        // written (a zero byte in a value, bytes appended by a fault): it is as damaged as one that does
+        // not parse, and its other entries go to a fresh file. Each round drops what did not come back.
+        for (int round = 0;; ++round) {
+            QMap<QString, QVariant> original;
+            QMap<QString, QVariant> expected;
+            {
+                QSettings store(work->fileName(), QSettings::IniFormat);
+                original = Entries(store);
+                for (const Step &step : steps)
+                    step(store);
+                store.sync();
+                if (store.status() != QSettings::NoError)
+                    Fail(path, QStringLiteral("the file could not be written"), procedure);
+                expected = Entries(store);
+                if (!damaged && existed && expected == original)
+                    return;
+            }
+            content = FileBytes(work->fileName());
+            const auto check = ScratchCopy(path, content);
+            if (!check)
+                Fail(path, kDiskFull, procedure);
+            const QSettings readBack(check->fileName(), QSettings::IniFormat);
+            const QMap<QString, QVariant> written = Entries(readBack);
+            if (readBack.status() == QSettings::NoError && written == expected)
+                break;
+            // An entry the change left alone that came back with another value. One that did not come back
+            // at all is what a full disk does to the write (QSettings then writes less and says nothing).
+            QMap<QString, QVariant> kept = original;
+            for (auto it = original.cbegin(); it != original.cend(); ++it) {
+                const bool unchanged = expected.contains(it.key()) && expected.value(it.key()) == it.value();
+                if (unchanged && written.contains(it.key()) && written.value(it.key()) != it.value())
+                    kept.remove(it.key());
+            }
+            if (kept.size() == original.size() || round == 2)
+                Fail(path, QStringLiteral("the disk is full or the file could not be written whole"), procedure);
+            damaged = true;
+            if (!(work = FreshCopy(path, kept)))
+                Fail(path, kDiskFull, procedure);
         }
-        const QByteArray content = FileBytes(work->fileName());
-        const auto check = ScratchCopy(path, content);
-        if (!check)
-            Fail(path, kDiskFull, procedure);
-        const QSettings readBack(check->fileName(), QSettings::IniFormat);
-        const QMap<QString, QVariant> written = Entries(readBack);
-        if (readBack.status() != QSettings::NoError || written != expected)
-            Fail(path, QStringLiteral("the disk is full or the file could not be written whole"), procedure);
         if (damaged) {
             // Kept byte for byte before the fresh file takes its place: a copy, so that at no moment is
             // there no settings file.
@@ -188,10 +208,11 @@ void Change(const std::vector<Step> &steps, const QString &procedure)
         DamagedFileTell(path, aside);
 }
 
-// A scratch copy of the store: its name and six more characters, as QTemporaryFile makes it.
+// A scratch copy of the store: its name and six more characters, as QTemporaryFile makes it, or the lock
+// file QSettings makes beside such a copy while it writes it.
 bool IsScratchCopyName(const QString &storeName, const QString &name)
 {
-    static const QRegularExpression suffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression suffix(QStringLiteral("^\\.[A-Za-z0-9]{6}(\\.lock)?$"));
     return name.startsWith(storeName) && suffix.match(name.mid(storeName.size())).hasMatch();
 }
 

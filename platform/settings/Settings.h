@@ -4,8 +4,9 @@
 //
 // Every change replaces the whole file: it is made on a scratch copy beside the file, read back and
 // compared, and only then takes the file's place. A file that cannot be read whole (a line without "=",
-// an unterminated section header, garbage) is set aside under a name that says it is damaged, the user
-// is told where, and the change goes to a fresh file built from what could be read.
+// an unterminated section header, garbage), or whose entries do not read back as they were read (a zero
+// byte in a value), is set aside under a name that says it is damaged, the user is told where, and the
+// change goes to a fresh file built from the entries that could be read and read back.
 #include <QString>
 
 #include <functional>
@@ -42,8 +43,9 @@ private:
     std::vector<std::function<void(QSettings &)>> changes_;
 };
 
-// Removes the scratch copies that changes cut off by a stop of the program left beside the file (at
-// start, before any change). Best effort: a copy that cannot be removed stays.
+// Removes the scratch copies, and the lock files QSettings made beside them, that changes cut off by a
+// stop of the program left beside the file (at start, before any change). Best effort: a copy that cannot
+// be removed stays.
 void StaleScratchCopiesRemove();
 
 // What the user is told when the damaged settings file `path` was set aside as `aside`, in the program's

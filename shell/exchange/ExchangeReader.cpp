@@ -31,9 +31,6 @@ namespace {
 // error report does.
 QString SummaryText(std::int32_t number) { return texts::LoadLanguageString(number); }
 
-// "1 project", "2 projects": the text of `one` for 1, of `many` for any other count.
-QString CountedText(int n, std::int32_t one, std::int32_t many) { return SummaryText(n == 1 ? one : many).arg(n); }
-
 // A field line's name and value, pointing into the file's decoded text.
 struct FieldLine {
     QStringView name;
@@ -587,7 +584,8 @@ ExchangeError::ExchangeError(int line, const QString &reason)
 
 QString ImportSummary::Text() const
 {
-    QString text = SummaryText(3500).arg(CountedText(projects, 3501, 3502), CountedText(mechanisms, 3503, 3504));
+    QString text = SummaryText(3500).arg(texts::CountedText(projects, 3501, 3502),
+                                         texts::CountedText(mechanisms, 3503, 3504));
     for (const QString &notice : notices)
         text += QStringLiteral("\r\n\r\n") + notice;
     if (!skipped.isEmpty()) {

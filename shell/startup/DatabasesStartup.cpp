@@ -3,10 +3,16 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/errors/ToldError.h"
+#include "platform/dao/Database.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
+#include "database/maintenance/OrphanRows.h"
+#include "database/maintenance/Repair.h"
 #include "catalog_mods/ModsTemplate.h"
 #include "shell/projects/ProjectStore.h"
+
+#include <QDir>
+#include <QStringList>
 
 #include <exception>
 
@@ -16,14 +22,55 @@ QString DatabasesOpenFailureText(int number, const QString &description)
         .arg(database::SystemsPath().section(QLatin1Char('/'), 0, -2), QString::number(number), description);
 }
 
-void OrphanPartRowsTidy(const texts::Tell &tell)
+QString OrphanRowsText(int parts, int profiles)
 {
+    QStringList removed;
+    if (parts > 0)
+        removed << texts::CountedText(parts, 3590, 3591);
+    if (profiles > 0)
+        removed << texts::CountedText(profiles, 3592, 3593);
+    if (removed.isEmpty())
+        return QString();
+    const QString what = removed.size() == 1 ? removed[0] : texts::LoadLanguageString(3594).arg(removed[0], removed[1]);
+    return texts::LoadLanguageString(3546).arg(what);
+}
+
+void OrphanRowsTidy(const texts::Tell &tell)
+{
+    int parts = 0;
+    int profiles = 0;
     errors::Guard(QStringLiteral("Main"), [&] {
-        const int removed = shell::OrphanPartRowsDelete();
-        if (removed > 0)
-            tell({3546, texts::LoadLanguageString(3546).arg(removed), QStringLiteral("Quarveltonix"),
-                  ui::Icon::Information});
+        parts = shell::OrphanPartRowsDelete();
+        profiles = database::OrphanProfilesDelete();
     });
+    const QString text = OrphanRowsText(parts, profiles);
+    if (!text.isEmpty())
+        tell({3546, text, QStringLiteral("Quarveltonix"), ui::Icon::Information});
+}
+
+void DamagedDatabasesRepairOffer(const texts::Tell &tell, const Ask &ask)
+{
+    std::vector<database::DamagedFile> damaged;
+    errors::Guard(QStringLiteral("Main"), [&] {
+        ui::BusyPointer busy;
+        damaged = database::DamagedDatabaseFiles();
+    });
+    for (const database::DamagedFile &file : damaged) {
+        const QString path = QDir::toNativeSeparators(file.path);
+        const QString kept = QDir::toNativeSeparators(dao::Database::RepairKeptName(file.path));
+        if (!ask({3595, texts::LoadLanguageString(3595).arg(path, file.problem, kept), texts::LoadLanguageString(3596),
+                  ui::Icon::Exclamation}))
+            continue;
+        bool repaired = false;
+        errors::Guard(QStringLiteral("DatabaseRepair"), [&] {
+            ui::BusyPointer busy;
+            dao::Database::RepairDatabase(file.path);
+            repaired = true;
+        });
+        if (repaired)
+            tell({3597, texts::LoadLanguageString(3597).arg(path, kept), QStringLiteral("Quarveltonix"),
+                  ui::Icon::Information});
+    }
 }
 
 bool ProgramDatabasesOpen(const texts::Tell &tell)

@@ -6,13 +6,27 @@
 
 #include <QString>
 
+#include <functional>
+
 // True when the databases are open. On a failure the message told through `tell` names the error and
 // nothing is open.
 bool ProgramDatabasesOpen(const texts::Tell &tell);
 
-// Removes the part rows that no mechanism names (older versions' deletes left them) and tells the user
-// how many through `tell`; a failure is reported and changes nothing.
-void OrphanPartRowsTidy(const texts::Tell &tell);
+// Removes the part rows that no mechanism names and the profiles that no mechanism owns (older versions'
+// deletes left them; a new mechanism given that id would otherwise open with them) and tells the user what
+// went through `tell`; a failure is reported and changes nothing.
+void OrphanRowsTidy(const texts::Tell &tell);
+
+// "Quarveltonix removed data ... : 5 parts and 1 duviri profile. ..." in the program's language; empty
+// when both counts are 0.
+QString OrphanRowsText(int parts, int profiles);
+
+// After a copy that did not end normally (it may have stopped while it wrote): checks both database files
+// through and through before they are opened, and offers the repair of each damaged one; `ask` shows the
+// question and is true when the user agrees. A repair is told through `tell`, a failed one is reported
+// and leaves the file as it was. Normal starts skip this: the check reads the whole of both files.
+using Ask = std::function<bool(const texts::Notice &question)>;
+void DamagedDatabasesRepairOffer(const texts::Tell &tell, const Ask &ask);
 
 // The text shown when the databases cannot be opened.
 QString DatabasesOpenFailureText(int number, const QString &description);

@@ -85,6 +85,10 @@ int RunProgram(int &argc, char **argv)
         return database::RunCommandLineMaintenance(options.Compact, options.Repair, texts::ShowNotice);
 
     common_files::DefaultFrictionGet();
+    if (instance.LockWasLeftBehind())
+        DamagedDatabasesRepairOffer(texts::ShowNotice, [](const texts::Notice &question) {
+            return ui::MsgBox(question.text, ui::Buttons::YesNo, question.title, question.icon) == ui::Answer::Yes;
+        });
 
     shell::frmOpeningScreen splash;
     splash.ShowAndPaint();
@@ -94,7 +98,7 @@ int RunProgram(int &argc, char **argv)
         return 1;
     splash.DisplayProbesRun();
     errors::Guard(QStringLiteral("Main"), [] { StartupSettingsApply(); });
-    OrphanPartRowsTidy(texts::ShowNotice);
+    OrphanRowsTidy(texts::ShowNotice);
 
     auto mainWindow = std::make_unique<shell::frmProjectWindow>();
     QTimer::singleShot(static_cast<int>(std::max<qint64>(0, SplashMilliseconds - shown.elapsed())), mainWindow.get(),

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 using namespace settings;
 
@@ -205,6 +206,8 @@ TEST(DamagedSettingsFile, IsSetAsideAndToldOnceAndTheChangeIsStored)
         {"an unterminated section header", "[Config]\nSetup=1\n[Default Units 440\nTorque=N-m\n", true},
         {"3 KB of garbage after the entries", sound + garbage, true},
         {"5,000 zero bytes", QByteArray(5000, '\0'), false},
+        // A file that parses, but whose entries do not read back as they were read.
+        {"a value with a comma and a zero byte", sound + QByteArray("x=a,\0\n", sizeof("x=a,\0\n") - 1), true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -243,6 +246,45 @@ TEST(DamagedSettingsFile, IsSetAsideAndToldOnceAndTheChangeIsStored)
         EXPECT_EQ(dialogs.Shown().size(), 1u);
         EXPECT_EQ(GetSetting(QStringLiteral("Config"), QStringLiteral("Setup")), QStringLiteral("1"));
         EXPECT_EQ(QFileInfo(StoreFile()).dir().entryList({QStringLiteral("QUARVELTONIX.damaged-*.ini")}).size(), 1);
+    }
+}
+
+// Random bytes appended to a sound file: whatever they make of it, every change is stored, a file that does
+// not read back as written is set aside once, and the next change is a plain one.
+TEST(DamagedSettingsFile, RandomBytesAfterTheEntriesNeverBlockAChange)
+{
+    const QByteArray sound = "[Config]\nSetup=1\n\n[Default%20Units%20440]\nTorque=\"N-m       \"\n";
+    // The first seeds and those whose bytes parse but do not read back as they were read (96 ...).
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 96u, 122u, 165u, 218u, 258u, 280u, 316u, 341u, 363u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        QByteArray content = sound;
+        const int length = 16 + int(random() % 400);
+        for (int i = 0; i < length; ++i)
+            content += char(random() & 0xff);
+        QTemporaryDir folder;
+        ScopedSettingsFolder scoped(folder.path());
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(StoreFile()).absolutePath()));
+        {
+            QFile file(StoreFile());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+
+        ui::ScriptedDialogs dialogs; // a damaged file's message, when there is one, is closed with OK
+        EXPECT_NO_THROW(SaveSetting(QStringLiteral("Settings"), QStringLiteral("Tooltips"), QStringLiteral("On")));
+        EXPECT_EQ(GetSetting(QStringLiteral("Settings"), QStringLiteral("Tooltips")), QStringLiteral("On"));
+        EXPECT_EQ(GetSetting(QStringLiteral("Config"), QStringLiteral("Setup")), QStringLiteral("1"));
+        const QStringList aside =
+            QFileInfo(StoreFile()).dir().entryList({QStringLiteral("QUARVELTONIX.damaged-*.ini")});
+        EXPECT_EQ(aside.size(), dialogs.Shown().size());
+        if (!dialogs.Shown().empty())
+            EXPECT_EQ(dialogs.Shown()[0].title, QStringLiteral("Settings file damaged"));
+
+        const size_t told = dialogs.Shown().size();
+        EXPECT_NO_THROW(SaveSetting(QStringLiteral("Settings"), QStringLiteral("Tooltips"), QStringLiteral("Off")));
+        EXPECT_EQ(GetSetting(QStringLiteral("Settings"), QStringLiteral("Tooltips")), QStringLiteral("Off"));
+        EXPECT_EQ(dialogs.Shown().size(), told);
     }
 }
 
@@ -322,9 +364,10 @@ TEST_F(SettingsStore, StaleScratchCopiesAreRemovedAndNothingElse)
 {
     SaveSetting(QStringLiteral("Config"), QStringLiteral("Setup"), QStringLiteral("1"));
     const QDir dir = QFileInfo(StoreFile()).dir();
-    const QStringList stale = {"QUARVELTONIX.ini.aB3xY9", "QUARVELTONIX.ini.000000"};
-    const QStringList kept = {"QUARVELTONIX.ini.bak", "QUARVELTONIX.damaged-20261214-101010.ini",
-                              "QUARVELTONIX.ini.aB3xY9x", "OTHER.ini.aB3xY9"};
+    const QStringList stale = {"QUARVELTONIX.ini.aB3xY9", "QUARVELTONIX.ini.000000", "QUARVELTONIX.ini.Qz81kL.lock"};
+    const QStringList kept = {"QUARVELTONIX.ini.bak",          "QUARVELTONIX.damaged-20261214-101010.ini",
+                              "QUARVELTONIX.ini.aB3xY9x",      "OTHER.ini.aB3xY9",
+                              "QUARVELTONIX.ini.aB3xY9.locks", "OTHER.ini.aB3xY9.lock"};
     for (const QString &name : stale + kept) {
         QFile file(dir.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -300,7 +300,7 @@ TEST(ReportDocuments, DocumentThatCannotBeWrittenIsAFaultOneWithoutAViewerIsNot)
     const ui::ShownBox &box = dialogs.Shown().back();
     EXPECT_EQ(box.kind, ui::BoxKind::Message);
     EXPECT_EQ(box.icon, ui::Icon::Information);
-    EXPECT_EQ(box.title, "Acrobat reader not installed");
+    EXPECT_EQ(box.title, "No PDF viewer found");
     EXPECT_TRUE(box.text.endsWith(QDir::toNativeSeparators(folder.File("Written.pdf")))) << box.text.toStdString();
     EXPECT_EQ(reports.size(), 1u);
 }

@@ -52,16 +52,16 @@ TEST_F(ShellDocumentOpen, FailureShowsOneMessageSayingWhy)
     const QString missingFolder = folder.filePath("no such folder");
     const Case cases[] = {
         {"no program for the document", "SideLoading.pdf", folder.path(), false,
-         "You do not have the Adobe Acrobat Reader installed.  This program is necessary in order to read PDF files.\r\n" +
+         "No program to show PDF files was found on this computer. The document is here:\r\n" +
              QDir::toNativeSeparators(folder.filePath("SideLoading.pdf")),
-         "Acrobat reader not installed", ui::Icon::Information},
+         "No PDF viewer found", ui::Icon::Information},
         {"missing document", "Other.pdf", folder.path(), true, "File not found", "Error", ui::Icon::None},
         {"missing folder", "SideLoading.pdf", missingFolder, true, "Path not found", "Error", ui::Icon::None},
         {"no program, in German", "SideLoading.pdf", folder.path(), false,
-         QString::fromUtf8("Der Adobe Acrobat Reader ist nicht installiert.  Dieses Programm wird zum Lesen von "
-                           "PDF-Dateien benötigt.\r\n") +
+         QString::fromUtf8("Auf diesem Computer wurde kein Programm gefunden, das PDF-Dateien anzeigt. Das Dokument "
+                           "liegt hier:\r\n") +
              QDir::toNativeSeparators(folder.filePath("SideLoading.pdf")),
-         "Acrobat Reader nicht installiert", ui::Icon::Information, 20000},
+         "Kein PDF-Anzeigeprogramm gefunden", ui::Icon::Information, 20000},
         {"missing document, in German", "Other.pdf", folder.path(), true, "Datei nicht gefunden", "Fehler",
          ui::Icon::None, 20000},
     };

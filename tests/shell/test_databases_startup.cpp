@@ -2,6 +2,7 @@
 // a clear message and leaves nothing open.
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
 #include "common/windows/errors/ErrorReportCapture.h"
@@ -11,13 +12,16 @@
 #include "catalog_mods/ModsTemplate.h"
 #include "shell/startup/DatabasesStartup.h"
 #include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -50,21 +54,115 @@ TEST_F(DatabasesStartup, FirstStartBuildsAndOpensBothDatabases)
     EXPECT_TRUE(QFileInfo::exists(Program().AppFolder + catalog_mods::TemplateFileName()));
 }
 
-// Part rows no mechanism names are removed once, and the user is told how many; with none, nothing is said.
-TEST_F(DatabasesStartup, OrphanPartRowsAreRemovedAndCounted)
+qint64 RowsOf(const char *table, const char *key, std::int32_t id)
+{
+    auto rs = Databases().dbMech->OpenRecordset(
+        QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(QLatin1String(table), QLatin1String(key)),
+        dao::RecordsetType::Snapshot, {id});
+    return rs->Get(0).toLongLong();
+}
+
+// Part rows and profiles no mechanism owns (earlier deletes left them) are removed once, and the user is told
+// in words of the program what went; with none, nothing is said. The mechanisms' own rows stay.
+TEST_F(DatabasesStartup, RowsNoMechanismOwnsAreRemovedAndToldInPlainWords)
 {
     ui::TestDialogs dialogs;
     ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
+    dao::Database &mech = *Databases().dbMech;
     for (const char *table : {"Reducer1", "Cylinders"})
-        Databases().dbMech->Execute(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (77)")
-                .arg(QLatin1String(table), QLatin1String(table[0] == 'R' ? "lngReducerID" : "lngCylinderID")));
+        mech.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (77)")
+                         .arg(QLatin1String(table), QLatin1String(table[0] == 'R' ? "lngReducerID" : "lngCylinderID")));
+    const std::int32_t kept = fixtures::AddMechanism(fixtures::AddProject("Line"), "Kept");
+    const std::int32_t gone = fixtures::AddMechanism(0, "Deleted without its profile");
+    const std::int32_t pointsOnly = gone + 1;
+    for (const std::int32_t id : {kept, gone}) {
+        fixtures::AddRow(mech, "Profiles", {{"MechID", id}});
+        for (int i = 0; i < 3; ++i)
+            fixtures::AddRow(mech, "ProfilePoints", {{"ProfileID", id}, {"sngSpeed", 10.0 * i}});
+    }
+    fixtures::AddRow(mech, "ProfilePoints", {{"ProfileID", pointsOnly}});
+    mech.Execute(QStringLiteral("DELETE FROM LeadScrews WHERE MechID = ?"), {gone});
+
     dialogs.QueueAnswer(ui::Answer::OK);
-    OrphanPartRowsTidy(texts::ShowNotice);
+    OrphanRowsTidy(texts::ShowNotice);
     ASSERT_EQ(dialogs.Shown().size(), 1u);
-    EXPECT_EQ(dialogs.Shown()[0].text, "The start-up check removed 2 part row(s) that belonged to no mechanism.");
-    OrphanPartRowsTidy(texts::ShowNotice);
+    EXPECT_EQ(dialogs.Shown()[0].text, "Quarveltonix removed data that mechanisms deleted earlier had left in the "
+                                       "projects database: 2 parts and 2 duviri profiles. No project or mechanism "
+                                       "was changed.");
+    for (const std::int32_t id : {gone, pointsOnly}) {
+        EXPECT_EQ(RowsOf("Profiles", "MechID", id), 0);
+        EXPECT_EQ(RowsOf("ProfilePoints", "ProfileID", id), 0);
+    }
+    EXPECT_EQ(RowsOf("LeadScrews", "MechID", kept), 1);
+    EXPECT_EQ(RowsOf("Profiles", "MechID", kept), 1);
+    EXPECT_EQ(RowsOf("ProfilePoints", "ProfileID", kept), 3);
+
+    OrphanRowsTidy(texts::ShowNotice);
     EXPECT_EQ(dialogs.Shown().size(), 1u);
+}
+
+// Adds a project that the primary index of Projects lacks (the index is made partial while the row goes in,
+// then whole again), as a fault can leave a file: the quick check of every opening passes it.
+void ProjectMissingFromItsIndexAdd(const QString &path)
+{
+    const auto run = [&](const char *sql) {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close_v2(db);
+    };
+    run("PRAGMA writable_schema = ON; "
+        "UPDATE sqlite_schema SET sql = sql || ' WHERE 0' WHERE name = 'Projects.Primary'");
+    run("INSERT INTO Projects (ProjectID, PROJECTNAME) VALUES (900, 'Missing from its index')");
+    run("PRAGMA writable_schema = ON; "
+        "UPDATE sqlite_schema SET sql = replace(sql, ' WHERE 0', '') WHERE name = 'Projects.Primary'");
+}
+
+bool ProjectFound(std::int32_t id)
+{
+    Databases().tblProjects->SetIndex(QStringLiteral("Primary"));
+    Databases().tblProjects->Seek(QStringLiteral("="), {id});
+    return !Databases().tblProjects->NoMatch();
+}
+
+// After a copy that did not end normally, the full check finds the damaged index that every opening passes;
+// the user is asked, naming the file, and the repair mends it. A sound file asks nothing.
+TEST_F(DatabasesStartup, AfterAnUncleanEndADamagedIndexIsFoundAndRepairedWhenTheUserAgrees)
+{
+    const auto ask = [](const texts::Notice &question) {
+        return ui::MsgBox(question.text, ui::Buttons::YesNo, question.title, question.icon) == ui::Answer::Yes;
+    };
+    ui::TestDialogs dialogs;
+    ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
+    database::DatabasesClose();
+    ProjectMissingFromItsIndexAdd(database::MechPath());
+    ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice)) << "the opening's check passes the damage";
+    EXPECT_FALSE(ProjectFound(900));
+    database::DatabasesClose();
+
+    for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+        dialogs.QueueAnswer(answer);
+        if (answer == ui::Answer::Yes)
+            dialogs.QueueAnswer(ui::Answer::OK);
+        DamagedDatabasesRepairOffer(texts::ShowNotice, ask);
+    }
+    ASSERT_EQ(dialogs.Shown().size(), 3u);
+    const QString mech = QDir::toNativeSeparators(database::MechPath());
+    const QString kept = QDir::toNativeSeparators(database::MechPath() + ".damaged");
+    for (int i : {0, 1}) {
+        EXPECT_EQ(dialogs.Shown()[i].title, "Database damaged");
+        EXPECT_TRUE(dialogs.Shown()[i].text.contains("did not end normally")) << dialogs.Shown()[i].text.toStdString();
+        EXPECT_TRUE(dialogs.Shown()[i].text.contains(mech)) << dialogs.Shown()[i].text.toStdString();
+        EXPECT_TRUE(dialogs.Shown()[i].text.contains(kept)) << dialogs.Shown()[i].text.toStdString();
+    }
+    EXPECT_EQ(dialogs.Shown()[2].text,
+              QStringLiteral("The database %1 was repaired. The damaged file is kept as %2.").arg(mech, kept));
+    EXPECT_TRUE(QFileInfo::exists(kept));
+
+    DamagedDatabasesRepairOffer(texts::ShowNotice, ask);
+    EXPECT_EQ(dialogs.Shown().size(), 3u);
+    ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
+    EXPECT_TRUE(ProjectFound(900));
 }
 
 TEST_F(DatabasesStartup, FailuresAreToldAndNothingStaysOpen)

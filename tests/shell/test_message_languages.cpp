@@ -6,6 +6,7 @@
 #include "platform/settings/Settings.h"
 #include "common/texts/MessageTexts.h"
 #include "catalog_mods/ModsTool.h"
+#include "shell/startup/DatabasesStartup.h"
 #include "shell/windows/startup/SingleInstance.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,27 @@ TEST_F(MessageLanguages, EachMessageComesOutInTheLanguageTheProgramShows)
                         "prüfen kann: die Sperrdatei '/p/quarveltonix.lock', angelegt von dem Computer 'pc7' vor 2 "
                         "Tagen. Die Sperre ist älter als ein Tag und wurde daher höchstwahrscheinlich "
                         "zurückgelassen.\n\n")},
+        {"program's take-over question, process number given again",
+         [] {
+             files::LockHolder holder = Holder(QStringLiteral("pc7"), 3 * 60);
+             holder.processNumberReused = true;
+             return shell::TakeOverQuestionText(holder);
+         },
+         QStringLiteral("Quarveltonix seems to have stopped on this computer without removing its lock: the lock "
+                        "file '/p/quarveltonix.lock', made by the computer 'pc7' 3 minutes ago. The process number "
+                        "in the lock belongs to another process now.\n\nTake the lock over and start?"),
+         QStringLiteral("Quarveltonix wurde auf diesem Computer offenbar beendet, ohne seine Sperre zu entfernen: "
+                        "die Sperrdatei '/p/quarveltonix.lock', angelegt von dem Computer 'pc7' vor 3 Minuten. Die "
+                        "Prozessnummer in der Sperre gehört inzwischen einem anderen Prozess.\n\nSperre übernehmen "
+                        "und starten?")},
+        {"start-up clean-up, one part and profiles", [] { return OrphanRowsText(1, 3); },
+         QStringLiteral("Quarveltonix removed data that mechanisms deleted earlier had left in the projects "
+                        "database: 1 part and 3 duviri profiles. No project or mechanism was changed."),
+         QStringLiteral("Quarveltonix hat Daten aus der Projektdatenbank entfernt, die früher gelöschte Mechaniken "
+                        "hinterlassen hatten: 1 Teil und 3 Duviri-Profile. Kein Projekt und keine Mechanik wurde "
+                        "geändert.")},
+        {"start-up clean-up, one profile", [] { return OrphanRowsText(0, 1); },
+         QStringLiteral("database: 1 duviri profile. No"), QStringLiteral("hatten: 1 Duviri-Profil. Kein")},
         {"mods tool's take-over question, young lock",
          [] {
              return catalog_mods::ModsTool::BuildingTakeOverText(QStringLiteral("/p/mods.mdb"),

@@ -4,6 +4,7 @@
 #include "foundation/errors/AppError.h"
 #include "common/QStringPrint.h"
 #include "database/Databases.h"
+#include "database/maintenance/StructureCheck.h"
 #include "shell/projects/MechanismTables.h"
 #include "shell/projects/ProjectStore.h"
 #include "shell/projects/ProjectTreeData.h"
@@ -115,6 +116,63 @@ TEST_F(ProjectStore, DeletesTakeThePartRowsAndIdsAreNeverGivenAgain)
     EXPECT_GT(next, last);
     EXPECT_GT(shell::MechanismCopy(RowOf("LeadScrews", "ProjectID", project)["MechID"].toInt(), next, "Copy"),
               lastMech);
+}
+
+// The history of the ids mech.mdb has given, damaged or lost. The start-up structure check restores it; once
+// it was lost, the ids that rows still name are its floor: a new mechanism does not take the id of one whose
+// profile an older delete left, nor a new project the id of one whose mechanisms are still shown.
+TEST(CounterHistory, DamagedOrLostItIsRestoredAndNoIdInUseIsGivenAgain)
+{
+    const struct {
+        const char *what;
+        std::vector<const char *> damage;
+    } cases[] = {
+        {"without its unique index", {"DROP INDEX \"qv_counters.Primary\""}},
+        {"with an index of that name that is not unique",
+         {"DROP INDEX \"qv_counters.Primary\"", "CREATE INDEX \"qv_counters.Primary\" ON qv_counters (last)"}},
+        {"of another shape", {"DROP TABLE qv_counters", "CREATE TABLE qv_counters (name TEXT(64), value LONG)"}},
+        {"lost", {"DROP TABLE qv_counters"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        fixtures::ScopedDataFolder data;
+        fixtures::ProgramFolder folder;
+        const std::int32_t kept = shell::ProjectCreate("Kept");
+        const std::int32_t gone = shell::ProjectCreate("Deleted, its mechanism stayed");
+        fixtures::AddMechanism(gone, "Shown under (No project)");
+        fixtures::AddMechanism(kept, "Kept");
+        const std::int32_t deleted = fixtures::AddMechanism(kept, "Deleted, its profile stayed");
+        fixtures::AddRow(*Databases().dbMech, "Profiles", {{"MechID", deleted}});
+        Databases().dbMech->Execute("DELETE FROM LeadScrews WHERE MechID = ?", {deleted});
+        Databases().dbMech->Execute("DELETE FROM Projects WHERE ProjectID = ?", {gone});
+        for (const char *sql : c.damage)
+            Databases().dbMech->Execute(QString::fromLatin1(sql));
+
+        database::DatabasesClose(); // the next start
+        ASSERT_TRUE(database::DatabaseStructureCheck());
+        database::DatabasesOpen();
+        EXPECT_GT(shell::ProjectCreate("New"), gone);
+        EXPECT_GT(fixtures::AddMechanism(kept, "New"), deleted);
+        EXPECT_GT(shell::ProjectCreate("Newer"), gone + 1) << "the history keeps the new ones";
+    }
+}
+
+// A counter at the highest number its column holds says so, in words, and adds nothing.
+TEST(CounterHistory, ACounterAtItsLimitSaysSoPlainly)
+{
+    fixtures::ProgramFolder folder;
+    shell::ProjectCreate("Line");
+    Databases().dbMech->Execute("UPDATE qv_counters SET last = 2147483647 WHERE tbl = 'Projects'");
+    database::DatabasesClose(); // the next start
+    database::DatabasesOpen();
+    try {
+        shell::ProjectCreate("One too many");
+        ADD_FAILURE() << "no error raised";
+    } catch (const errors::AppError &e) {
+        EXPECT_EQ(e.Description(), "No new row can be added to the table 'Projects': its numbers (ProjectID) have "
+                                   "reached the highest one the file can hold, 2147483647.");
+    }
+    EXPECT_EQ(shell::ProjectTreeRead().size(), 1u);
 }
 
 // Part rows no mechanism points at (left by deletes of older versions) are removed at start-up, and counted.

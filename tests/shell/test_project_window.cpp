@@ -198,7 +198,7 @@ TEST_F(ProjectWindow, NewUsersRoadFromNewProjectToImportBack)
     dialogs.QueueSaveFile(exported);
     dialogs.QueueAnswer(ui::Answer::OK);
     Trigger(window, "mnuFileExport");
-    EXPECT_TRUE(dialogs.Shown().back().text.startsWith("Exported 1 project(s) and 2 mechanism(s)"));
+    EXPECT_TRUE(dialogs.Shown().back().text.startsWith("Exported 1 project and 2 mechanisms to "));
 
     window.TreeSelect(project);
     dialogs.QueueAnswer(ui::Answer::Yes);
@@ -559,7 +559,7 @@ TEST_F(ProjectWindow, ExchangeFilesGetTheirExtensionAndImportsAreToldApart)
         return shown.size() < 2 ? QStringList() : QStringList({shown[shown.size() - 2].text, shown.back().text});
     };
     ASSERT_EQ(lastTwo().size(), 2);
-    EXPECT_TRUE(lastTwo()[0].startsWith("Exported 1 project(s) and 1 mechanism(s)")) << lastTwo()[0].toStdString();
+    EXPECT_TRUE(lastTwo()[0].startsWith("Exported 1 project and 1 mechanism to ")) << lastTwo()[0].toStdString();
     EXPECT_EQ(lastTwo()[1], "frmErrorHandler");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "LastFileRemember");

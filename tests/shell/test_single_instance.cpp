@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
@@ -19,6 +20,7 @@ TEST(SingleInstance, SecondCopyInTheSameFolderSeesTheFirst)
     QTemporaryDir folder;
     auto first = std::make_unique<shell::SingleInstance>(folder.path());
     EXPECT_FALSE(first->AnotherCopyRuns());
+    EXPECT_FALSE(first->LockWasLeftBehind());
     shell::SingleInstance second(folder.path());
     EXPECT_TRUE(second.AnotherCopyRuns());
 
@@ -37,7 +39,9 @@ TEST(SingleInstance, LockLeftByACrashedCopyIsTakenOver)
     // A process number no running process has (above the kernel's limit).
     lock.write("99999999\nquarveltonix\n" + QSysInfo::machineHostName().toLocal8Bit() + "\n");
     lock.close();
-    EXPECT_FALSE(shell::SingleInstance(folder.path()).AnotherCopyRuns());
+    const shell::SingleInstance instance(folder.path());
+    EXPECT_FALSE(instance.AnotherCopyRuns());
+    EXPECT_TRUE(instance.LockWasLeftBehind()) << "the databases are then checked through";
 }
 
 // A later copy asks the running one to come to the front and hears whether the window system let it; with
@@ -153,4 +157,40 @@ TEST(SingleInstance, ALockOfACloneOfThisMachineIsOfferedForTakeOver)
     EXPECT_TRUE(instance.TakeOverAfterQuestion());
     EXPECT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_FALSE(instance.AnotherCopyRuns());
+}
+
+// A lock of this machine whose process number runs here, but in a process that started after the lock was
+// written: the copy that made it stopped, and the system gave its number to another process. QLockFile takes
+// it for a live copy; the user is offered the take-over, in words that say so.
+TEST(SingleInstance, ALockWhoseProcessNumberWasGivenAgainIsOfferedForTakeOver)
+{
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(shell::SingleInstance::LockFileName());
+    {
+        // This test's own process, named as QLockFile names a process, an hour younger than the lock.
+        QFile lock(path);
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                   QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
+                   QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+                   QSysInfo::bootUniqueId() + '\n');
+        ASSERT_TRUE(lock.flush());
+        ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    shell::SingleInstance instance(folder.path());
+    ASSERT_TRUE(instance.AnotherCopyRuns());
+    EXPECT_FALSE(instance.Holder().onThisMachine);
+    EXPECT_TRUE(instance.Holder().processNumberReused);
+
+    ui::TestDialogs dialogs;
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    EXPECT_TRUE(instance.TakeOverAfterQuestion());
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    const QString question = dialogs.Shown()[0].text;
+    for (const QString &named :
+         {QStringLiteral("stopped on this computer without removing its lock"), QDir::toNativeSeparators(path),
+          QStringLiteral("belongs to another process now"), QStringLiteral("60 minutes ago")})
+        EXPECT_TRUE(question.contains(named)) << question.toStdString();
+    EXPECT_FALSE(instance.AnotherCopyRuns());
+    EXPECT_TRUE(instance.LockWasLeftBehind());
 }

@@ -784,7 +784,7 @@ qint64 Connection::NextCounter(const TableInfo &table)
         next = sqlite3_column_int64(max, 0) + 1;
     if (KeepsCounterHistory()) {
         Statement given(
-            Prepare(QStringLiteral("SELECT last FROM %1 WHERE tbl = ?1").arg(QLatin1String(kCountersTable))));
+            Prepare(QStringLiteral("SELECT max(last) FROM %1 WHERE tbl = ?1").arg(QLatin1String(kCountersTable))));
         Bind(given, 1, table.Name);
         if (Step(given) && sqlite3_column_type(given, 0) != SQLITE_NULL)
             next = std::max(next, sqlite3_column_int64(given, 0) + 1);
@@ -797,15 +797,32 @@ void Connection::CounterUsed(const TableInfo &table, qint64 value)
 {
     const QByteArray key = table.Name.toUtf8();
     const qint64 next = std::max(nextCounter_.value(key, 1), value + 1);
-    if (KeepsCounterHistory()) {
-        Statement keep(Prepare(QStringLiteral("INSERT INTO %1 (tbl, last) VALUES (?1, ?2) "
-                                              "ON CONFLICT (tbl) DO UPDATE SET last = max(last, excluded.last)")
-                                   .arg(QLatin1String(kCountersTable))));
-        Bind(keep, 1, table.Name);
-        Bind(keep, 2, value);
-        Run(keep);
-    }
+    if (KeepsCounterHistory())
+        CounterGivenKeep(table.Name, value);
     nextCounter_.insert(key, next);
+}
+
+void Connection::CounterGivenKeep(const QString &table, qint64 value)
+{
+    // An update first and an insert only for a table not yet listed: no reliance on the table's unique index,
+    // which a damaged file may lack.
+    Statement raise(Prepare(
+        QStringLiteral("UPDATE %1 SET last = max(coalesce(last, 0), ?2) WHERE tbl = ?1 AND coalesce(last, 0) < ?2")
+            .arg(QLatin1String(kCountersTable))));
+    Bind(raise, 1, table);
+    Bind(raise, 2, value);
+    Run(raise);
+    nextCounter_.remove(table.toUtf8());
+    Statement listed(Prepare(QStringLiteral("SELECT 1 FROM %1 WHERE tbl = ?1").arg(QLatin1String(kCountersTable))));
+    Bind(listed, 1, table);
+    if (Step(listed))
+        return;
+    Statement add(
+        Prepare(QStringLiteral("INSERT INTO %1 (tbl, last) VALUES (?1, ?2)").arg(QLatin1String(kCountersTable))));
+    Bind(add, 1, table);
+    Bind(add, 2, value);
+    Run(add);
+    nextCounter_.remove(table.toUtf8());
 }
 
 bool Connection::KeepsCounterHistory()

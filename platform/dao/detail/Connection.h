@@ -136,6 +136,8 @@ public:
     // COUNTER numbering: the next number for the table's counter column.
     qint64 NextCounter(const TableInfo &table);
     void CounterUsed(const TableInfo &table, qint64 value);
+    // Records in the counter history that `table` has given the numbers up to `value`.
+    void CounterGivenKeep(const QString &table, qint64 value);
     bool KeepsCounterHistory();
 
 private:

@@ -1074,7 +1074,11 @@ void RecordsetImpl::Update()
         if (existing == fields.end()) {
             counterValue = c.NextCounter(info);
             if (counterValue > std::numeric_limits<std::int32_t>::max())
-                Raise(Err::Overflow, QStringLiteral("Overflow"));
+                Raise(Err::Overflow,
+                      QStringLiteral("No new row can be added to the table '%1': its numbers (%2) have reached the "
+                                     "highest one the file can hold, %3.")
+                          .arg(info.Name, info.Def.Fields.at(info.CounterField).Name)
+                          .arg(std::numeric_limits<std::int32_t>::max()));
             fields.push_back(info.CounterField);
             values.append(static_cast<int>(counterValue));
         } else if (!IsNull(values[existing - fields.begin()])) {

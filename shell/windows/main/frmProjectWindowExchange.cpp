@@ -86,9 +86,10 @@ void frmProjectWindow::ExportProject(bool allProjects)
     if (path.isEmpty())
         return;
     const shell::ExportCount count = shell::ExchangeExport(path, ids);
-    ui::MsgBox(
-        texts::LoadLanguageString(3514).arg(count.projects).arg(count.mechanisms).arg(QDir::toNativeSeparators(path)),
-        ui::Buttons::OK, QStringLiteral("Export"), ui::Icon::Information);
+    ui::MsgBox(texts::LoadLanguageString(3514).arg(texts::CountedText(count.projects, 3501, 3502),
+                                                   texts::CountedText(count.mechanisms, 3503, 3504),
+                                                   QDir::toNativeSeparators(path)),
+               ui::Buttons::OK, QStringLiteral("Export"), ui::Icon::Information);
     LastFileRemember(path);
 }
 

@@ -37,7 +37,11 @@ SingleInstance::SingleInstance(const QString &programFolder)
 {
     // Held for the whole run: never stale by age, only when its owner is gone.
     lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0)) {
+    // A copy that ends removes its lock: one that is there and can be taken was left by a copy that stopped.
+    const bool lockThere = QFileInfo::exists(LockPath());
+    if (lock_->tryLock(0)) {
+        leftBehind_ = lockThere;
+    } else {
         anotherRuns_ = lock_->error() == QLockFile::LockFailedError;
         if (anotherRuns_)
             holder_ = files::LockHolderOf(*lock_, LockPath());
@@ -48,7 +52,8 @@ QString SingleInstance::LockPath() const { return QDir(folder_).filePath(LockFil
 
 QString TakeOverQuestionText(const files::LockHolder &holder)
 {
-    return texts::LoadLanguageString(3550).arg(files::LockHolderText(holder), files::LockLeftBehindText(holder));
+    return texts::LoadLanguageString(holder.processNumberReused ? 3599 : 3550)
+        .arg(files::LockHolderText(holder), files::LockLeftBehindText(holder));
 }
 
 bool SingleInstance::TakeOverAfterQuestion()
@@ -61,6 +66,7 @@ bool SingleInstance::TakeOverAfterQuestion()
     if (!files::LockTakeOver(*lock_))
         return false;
     anotherRuns_ = false;
+    leftBehind_ = true;
     return true;
 }
 

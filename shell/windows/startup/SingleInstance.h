@@ -1,8 +1,8 @@
 #pragma once
 // One running copy per program folder: a lock file in the folder, held while the program runs. A
 // lock left by a copy of this machine that crashed is taken over. A lock whose holder cannot be checked
-// (another computer using the same program folder, a lock file that does not say who made it) is taken
-// over only when the user agrees.
+// (another computer using the same program folder, a lock file that does not say who made it) or whose
+// process number the system has given to another process since is taken over only when the user agrees.
 //
 // A copy started while another runs asks the running one, through a local socket named after the
 // folder, to bring its window to the front, and hears whether the window system let it.
@@ -28,6 +28,9 @@ public:
     bool AnotherCopyRuns() const { return anotherRuns_; }
     // Who holds the lock, when another copy does.
     const files::LockHolder &Holder() const { return holder_; }
+    // True when this copy holds a lock that a copy which did not end normally left behind (taken over
+    // without a word or after the question): that copy may have stopped while it wrote the databases.
+    bool LockWasLeftBehind() const { return leftBehind_; }
 
     // When the lock's holder cannot be checked from here: asks the user (naming the lock file, its
     // computer and age) whether that copy no longer runs, and takes the lock over when so. True when this
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<QLockFile> lock_;
     std::unique_ptr<QLocalServer> server_;
     bool anotherRuns_ = false;
+    bool leftBehind_ = false;
     files::LockHolder holder_;
 };
 

@@ -65,7 +65,9 @@ protected:
     ui::TestDialogs dialogs;
 };
 
-TEST_F(Compaction, RowsThatBelongToNothingGoAndBothFilesAreCompactedWithTheirBackups)
+// Profiles and points no mechanism owns go; every mechanism stays, also one whose project is gone: the tree
+// shows it under "(No project)", where it opens, prints and saves.
+TEST_F(Compaction, RowsNoMechanismOwnsGoEveryMechanismStaysAndBothFilesAreCompacted)
 {
     const std::int32_t project = fixtures::AddProject("P1");
     const std::int32_t kept = fixtures::AddMechanism(project, "kept");
@@ -84,14 +86,12 @@ TEST_F(Compaction, RowsThatBelongToNothingGoAndBothFilesAreCompactedWithTheirBac
     database::DatabasesCompact(texts::ShowNotice);
 
     ASSERT_TRUE(Databases().IsOpen());
-    EXPECT_EQ(
-        Ids("SELECT MechID FROM LeadScrews ORDER BY MechID"),
-        (QStringList{QString::number(kept), QString::number(withoutProfile), QString::number(savedWithoutProject)}));
-    EXPECT_EQ(Ids("SELECT MechID FROM Profiles ORDER BY MechID"),
-              (QStringList{QString::number(kept), QString::number(savedWithoutProject)}));
-    EXPECT_EQ(Ids("SELECT ProfileID FROM ProfilePoints ORDER BY ProfileID"),
-              (QStringList{QString::number(kept), QString::number(kept), QString::number(savedWithoutProject),
-                           QString::number(savedWithoutProject)}));
+    const QString k = QString::number(kept), p = QString::number(withoutProject),
+                  s = QString::number(savedWithoutProject);
+    EXPECT_EQ(Ids("SELECT MechID FROM LeadScrews ORDER BY MechID"),
+              (QStringList{k, p, QString::number(withoutProfile), s}));
+    EXPECT_EQ(Ids("SELECT MechID FROM Profiles ORDER BY MechID"), (QStringList{k, p, s}));
+    EXPECT_EQ(Ids("SELECT ProfileID FROM ProfilePoints ORDER BY ProfileID"), (QStringList{k, k, p, p, p, s, s}));
 
     EXPECT_TRUE(Bytes(File("LUMBRECT.BAK")) == catalogBefore);
     EXPECT_EQ(ContentChanges(Content(File("MECH.BAK")), Content(File("mech.mdb"))), "");
