@@ -32,6 +32,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -572,23 +573,22 @@ void frmSearch::setValidProfile(bool valid)
 void frmSearch::ProfileControlsSet()
 {
     const bool linear = LinearMode();
-    const bool ticked = chkIgnoreDuviriProfile_->isChecked();
     if (validProfile_) {
         chkIgnoreDuviriProfile_->setEnabled(true);
         optSearchSystem_[3]->setEnabled(true);
-        lblDuviriProfileRequired_->setVisible(false);
-    } else if (linear) {
-        chkIgnoreDuviriProfile_->setEnabled(false);
+        lblDuviriProfileRequired_->setVisible(linear && chkIgnoreDuviriProfile_->isChecked());
+        return;
+    }
+    // Without a valid profile a search can only ignore it: the box stays ticked and cannot be cleared, so that
+    // no search weighs a profile that is not there.
+    if (!chkIgnoreDuviriProfile_->isChecked()) {
+        const QSignalBlocker quiet(chkIgnoreDuviriProfile_);
+        chkIgnoreDuviriProfile_->setChecked(true);
+    }
+    Session().ignoreProfile = true;
+    chkIgnoreDuviriProfile_->setEnabled(false);
+    if (linear)
         lblDuviriProfileRequired_->setVisible(true);
-    }
-    if (ticked) {
-        if (linear)
-            lblDuviriProfileRequired_->setVisible(true);
-    } else if (!validProfile_) {
-        chkIgnoreDuviriProfile_->setEnabled(false);
-        if (linear)
-            lblDuviriProfileRequired_->setVisible(true);
-    }
 }
 
 // --- showing the state -------------------------------------------------------------------------------------------
@@ -781,7 +781,7 @@ bool frmSearch::SetupFromMechanism()
         const dao::Value calculated = mechanisms.Get(QStringLiteral("logResultsCalculated"));
         if (dao::IsNull(calculated) || !dao::ToBool(calculated)) {
             NotCalculated([&] {
-                Session().ignoreProfile = false;
+                validProfile_ = false; // not looked at: the mechanism is not to be sized as it stands
                 ShowState();
                 chkIgnoreDuviriProfile_->setEnabled(false);
                 restorePosition();
@@ -796,6 +796,7 @@ bool frmSearch::SetupFromMechanism()
         restorePosition();
 
         const bool valid = validProfile();
+        validProfile_ = valid; // the box is shown for this mechanism's profile, not the last one's
         Session().ignoreProfile = !valid;
         ShowState();
         setValidProfile(valid);

@@ -702,8 +702,8 @@ TEST_F(ActuatorSearch, ListKeepsEveryRowBesideARatioTooLargeForAMargin)
     ExpectEveryRowListedBesideAnUnshowableRatio(ShownResults<search::frmActuatorSearchResults>(), "Systems", 1);
 }
 
-// A profile without time (no points, or its last at 0 s) asks no duty of the cylinders, and the results and
-// details windows that read its duty report no failed division.
+// A profile without time (no points, or its last at 0 s) is no profile to size against: the search evaluates
+// nothing and names the mechanism, and the duty read from it reports no failed division.
 TEST_F(ActuatorSearch, AProfileWithoutTimeAsksNoDutyAndReportsNothing)
 {
     AddCylinder();
@@ -713,16 +713,18 @@ TEST_F(ActuatorSearch, AProfileWithoutTimeAsksNoDutyAndReportsNothing)
     ASSERT_TRUE(sizing_.SearchSetup());
     sizing_.show();
     SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
+    dialogs.QueueAnswer(ui::Answer::OK);
     sizing_.cmdSearch_Click();
-    auto *results = ShownResults<search::frmActuatorSearchResults>();
-    ASSERT_NE(results, nullptr);
-    EXPECT_GT(Control<lists::ColorListView>(*results, "lvResults")->topLevelItemCount(), 0);
-    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_EQ(ShownResults<search::frmActuatorSearchResults>(), nullptr);
+    EXPECT_TRUE(sizing_.isVisible());
+    ASSERT_EQ(MessagesOf(dialogs).size(), 1);
+    EXPECT_TRUE(MessagesOf(dialogs)[0].contains(QStringLiteral("has no valid duviri profile")))
+        << MessagesOf(dialogs)[0].toStdString();
     EXPECT_EQ(search::RequiredDuty(), 0.0f);
     EXPECT_EQ(search::ActuatorDutyOf().duty, QStringLiteral("0 %"));
     Databases().dbMech->Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {Current().CurrentMechID});
     EXPECT_EQ(search::RequiredDuty(), 0.0f);
-    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_EQ(MessagesOf(dialogs).size(), 1);
 }
 
 TEST_F(ActuatorSearch, StoredBrakeAndTheFilterControls)
