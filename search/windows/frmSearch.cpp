@@ -68,18 +68,6 @@ void SelectFeedback(QComboBox *list, int code)
 
 const char *const WindowName = "frmSearch";
 
-// The systems a run could not evaluate (their motor or drive missing, ...), at most ten of them named.
-QString RunProblemsText(const search::SearchRunReport &report)
-{
-    QString text = LoadLanguageString(2838).arg(report.problems.size()).arg(report.total);
-    const std::size_t named = std::min<std::size_t>(report.problems.size(), 10);
-    for (std::size_t i = 0; i < named; ++i)
-        text += QStringLiteral("\r\n") + search::RowProblemText(report.problems[i]);
-    if (named < report.problems.size())
-        text += QStringLiteral("\r\n...");
-    return text;
-}
-
 } // namespace
 
 frmSearch::frmSearch(QWidget *parent) : SizingSearchWindow(WindowName, parent)
@@ -831,40 +819,7 @@ void frmSearch::SearchRun()
         return;
     }
     const search::SizingRun run = search::ChooseRun(s.family, s.searchIgnoresProfile);
-    errors::Guard(search::RunName(run) + QStringLiteral(" in ") + objectName(), [&] {
-        ui::BusyPointer hourglass;
-        std::optional<search::MechanismInputs> mechanism = search::CurrentMechanismOrMessage(
-            search::MechanismPartsOf(run));
-        if (!mechanism)
-            return;
-        const search::SizingRunRequest request = search::RequestFor(run, s.family, s.filters, SearchFilterSQL());
-        search::SearchRunReport report;
-        // The search lets the window events run (progress, Cancel): this window may be gone after it.
-        const QPointer<frmSearch> self(this);
-        {
-            const std::unique_ptr<search::SearchProgress> progress = OpenSearchProgress();
-            report = search::RunSizingSearch(request, std::move(*mechanism), *progress);
-        }
-        if (!self)
-            return;
-        if (report.notice) {
-            texts::ShowNotice(*report.notice);
-            return;
-        }
-        if (report.cancelled)
-            return;
-        if (!report.problems.empty())
-            ui::MsgBox(RunProblemsText(report), ui::Buttons::OK, LoadLanguageString(2839), ui::Icon::Information);
-        QWidget *results = ui::OpenWindow(search::ResultsWindowOf(run));
-        if (!results)
-            return;
-        results->setAttribute(Qt::WA_DeleteOnClose);
-        results->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(this));
-        results->setProperty("logComplexSearch", search::UsesProfile(run));
-        results->setProperty("MotorOnlySearch", search::IsMotorOnlyRun(run));
-        hide();
-        results->show();
-    });
+    search::RunSearchFromWindow(search::RequestFor(run, s.family, s.filters, SearchFilterSQL()), this);
 }
 
 } // namespace search

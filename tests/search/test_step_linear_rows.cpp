@@ -380,7 +380,8 @@ TEST_F(LinearRows, RecalculationStoresPointForcesAndTheMechanismFigures)
     }
 }
 
-TEST_F(LinearRows, LinearSearchRunOpensTheResultsWindowAfterACompletePass)
+// The systems a linear-motor search could not evaluate are named before its results, as after any search.
+TEST_F(LinearRows, LinearSearchRunNamesTheSystemsItCouldNotEvaluateThenOpensTheResults)
 {
     fixtures::AddSystem(2, QStringLiteral("Linear 2"), 1, {{QStringLiteral("MotorID"), 99}});
     Catalog().Execute(QStringLiteral("UPDATE Systems SET sngRatioTp = 50, sngRatioTc = 50, sngRatioN = 50"));
@@ -390,9 +391,11 @@ TEST_F(LinearRows, LinearSearchRunOpensTheResultsWindowAfterACompletePass)
     QWidget *opened = nullptr;
     ui::ScopedWindowFactory results(QStringLiteral("frmLinearSearchResults"), [&](QWidget *parent) {
         opened = new QWidget(parent);
+        EXPECT_EQ(dialogs_.Shown().size(), 1u) << "the systems are named before the results open";
         return opened;
     });
 
+    dialogs_.QueueAnswer(ui::Answer::OK);
     search::LinearSearchRun(&sizing);
 
     ASSERT_NE(opened, nullptr);
@@ -401,8 +404,34 @@ TEST_F(LinearRows, LinearSearchRunOpensTheResultsWindowAfterACompletePass)
     EXPECT_FALSE(sizing.isVisible());
     EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), 400.0f / 170.0f, 1e-3f);
     EXPECT_EQ(SystemValue(2, "sngRatioTp").toFloat(), 0.0f); // motor missing: fails, no stale ratio
-    EXPECT_TRUE(dialogs_.Shown().empty());
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    EXPECT_EQ(dialogs_.Shown()[0].title, QStringLiteral("Search"));
+    EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("1 of the 2 systems searched could not be evaluated; they are "
+                                                       "listed as failing:\r\nMotor not found for Linear 2"));
     delete opened;
+}
+
+// A search of a linear stage whose profile is not valid evaluates nothing and says so.
+TEST_F(LinearRows, LinearSearchRunWithoutAValidProfileEvaluatesNothing)
+{
+    Projects().Execute(QStringLiteral("UPDATE Profiles SET ValidProfile = 0"));
+    Catalog().Execute(QStringLiteral("UPDATE Systems SET sngRatioTp = 50"));
+    QWidget sizing;
+    sizing.setProperty("SearchFilterSQL", QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = 1"));
+    bool opened = false;
+    ui::ScopedWindowFactory results(QStringLiteral("frmLinearSearchResults"), [&](QWidget *parent) {
+        opened = true;
+        return new QWidget(parent);
+    });
+
+    dialogs_.QueueAnswer(ui::Answer::OK);
+    search::LinearSearchRun(&sizing);
+
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    EXPECT_TRUE(dialogs_.Shown()[0].text.startsWith(QStringLiteral("The mechanism \"")));
+    EXPECT_TRUE(dialogs_.Shown()[0].text.contains(QStringLiteral("has no valid duviri profile")));
+    EXPECT_FLOAT_EQ(SystemValue(1, "sngRatioTp").toFloat(), 50.0f);
 }
 
 TEST_F(LinearRows, TheRunFindsTheCurrentMechanismWhateverIndexTheTableIsOn)
@@ -595,6 +624,27 @@ TEST_F(ActuatorRows, MissingCylinderIsToldAndTheRowKept)
     EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("Actuator not found for: Cylinder 2"));
     EXPECT_EQ(dialogs_.Shown()[0].title, QStringLiteral("Data Error"));
     EXPECT_TRUE(SystemValue(2, "sngRatioTp").isNull());
+}
+
+// The systems an electric-cylinder search could not evaluate are named before its results, as after any search.
+TEST_F(ActuatorRows, ActuatorSearchRunNamesTheSystemsItCouldNotEvaluate)
+{
+    fixtures::AddSystem(2, QStringLiteral("Cylinder 2"), 1,
+                        {{QStringLiteral("MotorID"), 1}, {QStringLiteral("lngActuatorID"), 99}});
+    QWidget sizing;
+    sizing.setProperty("SearchFilterSQL", QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = 1"));
+    QWidget *opened = nullptr;
+    ui::ScopedWindowFactory results(QStringLiteral("frmActuatorSearchResults"), [&](QWidget *parent) {
+        opened = new QWidget(parent);
+        return opened;
+    });
+    dialogs_.QueueAnswer(ui::Answer::OK);
+    search::ActuatorSearchRun(false, &sizing);
+    ASSERT_NE(opened, nullptr);
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("1 of the 2 systems searched could not be evaluated; they are "
+                                                       "listed as failing:\r\nActuator not found for: Cylinder 2"));
+    delete opened;
 }
 
 TEST_F(ActuatorRows, ActuatorSearchRunAndTheSelectedSystemsRecalculation)
