@@ -12,6 +12,7 @@
 #include "database/MechanismProject.h"
 #include "engineering/RowValues.h"
 #include "search/SingleSystemProcedures.h"
+#include "search/sizing/SizingSession.h"
 #include "search/windows/RunNotices.h"
 
 #include <QPointer>
@@ -83,6 +84,8 @@ void RunSearchFromWindow(const SizingRunRequest &request, QWidget *callingWindow
             const std::unique_ptr<SearchProgress> progress = OpenSearchProgress();
             report = RunSizingSearch(request, std::move(*mechanism), *progress);
         }
+        if (!report.notice)
+            Session().KeepNotEvaluated(report.problems);
         if (callingWindow && !caller)
             return;
         if (report.notice) {
@@ -122,8 +125,15 @@ void SearchDetailsShow(std::int32_t systemId, bool usesProfile, bool stepper)
     // The mechanism's own project: tblProjects stays where the tree left it for a mechanism without one.
     details->setProperty("strCurrentProjectName", database::MechanismProjectName(Shared(d.tblLeadScrews)));
     details->setProperty("strCurrentMechanismName", Shared(d.tblLeadScrews).Get(QStringLiteral("MechName")).toString());
-    ui::ShowModal(details);
+    if (DetailsFilled(*details))
+        ui::ShowModal(details);
     delete details;
+}
+
+bool DetailsFilled(const QWidget &details)
+{
+    const QVariant evaluated = details.property("Evaluated");
+    return !evaluated.isValid() || evaluated.toBool();
 }
 
 } // namespace search

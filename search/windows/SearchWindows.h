@@ -26,5 +26,8 @@ void ActuatorSearchRun(bool brakeDuringDwell, QWidget *callingWindow);
 
 // Opens the step or servo details window of the system modally, for the current project and mechanism.
 void SearchDetailsShow(std::int32_t systemId, bool usesProfile, bool stepper);
+// A details window given its system is to be shown: it filled its figures (a window without the Evaluated
+// property is taken as filled). One that could not has told the user why.
+bool DetailsFilled(const QWidget &details);
 
 } // namespace search
