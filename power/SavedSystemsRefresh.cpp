@@ -4,6 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "database/Databases.h"
+#include "search/SearchLoop.h"
 #include "search/SingleSystemProcedures.h"
 #include "power/PowerSupplyCalculation.h"
 #include "power/ProjectMechanisms.h"
@@ -32,13 +33,21 @@ void RefreshSelection(dao::Recordset &mech, dao::Database &catalog, const texts:
             tell(*notice);
         return;
     }
-    if (FlagOrNo(mech, "logSelectionUsesProfile")) {
-        search::ServoComplexCalculate(*system);
-        if (const std::optional<texts::Notice> notice = search::ServoSystemProfileRecalculate(systemId))
-            tell(*notice);
-    } else {
-        if (const std::optional<texts::Notice> notice = search::ServoSimpleCalculate(*system).notice)
-            tell(*notice);
+    // A system that cannot be evaluated against the mechanism as it is now (its catalog row damaged since the
+    // selection, a mechanism that asks nothing of its motor) keeps the figures stored with the selection, which
+    // the sizing reads, as it would without this refresh; the database failing still reaches the caller.
+    try {
+        if (FlagOrNo(mech, "logSelectionUsesProfile")) {
+            search::ServoComplexCalculate(*system);
+            if (const std::optional<texts::Notice> notice = search::ServoSystemProfileRecalculate(systemId))
+                tell(*notice);
+        } else {
+            if (const std::optional<texts::Notice> notice = search::ServoSimpleCalculate(*system).notice)
+                tell(*notice);
+        }
+    } catch (const errors::AppError &error) {
+        if (!search::IsRowFailure(error))
+            throw;
     }
 }
 

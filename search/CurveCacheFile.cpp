@@ -4,10 +4,15 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/PreparedStatement.h"
 #include "platform/dao/Transaction.h"
+#include "database/maintenance/CurveStamp.h"
 
 #include <QFile>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <array>
 #include <cstring>
 #include <optional>
 
@@ -16,16 +21,24 @@ namespace search {
 namespace {
 
 constexpr char kMagic[8] = {'Q', 'V', 'C', 'U', 'R', 'V', 'E', 'S'};
-// Raised whenever the conversion of a point or the layout of the file changes.
-constexpr std::uint32_t kFormat = 1;
+// Raised whenever the conversion of a point, the layout of the file or what it is keyed on changes.
+constexpr std::uint32_t kFormat = 2;
 
-const char *const kStampTable = "QvCurveStamp";
+const char *const kStampTable = database::kCurveStampTable;
 const char *const kWatchedTables[] = {"PeakCurves", "ContinuousCurves", "UnitTypes", "Conversions"};
 const char *const kOperations[] = {"INSERT", "UPDATE", "DELETE"};
 
 QString TriggerName(const char *table, const char *operation)
 {
-    return QStringLiteral("qv_curve_stamp_%1_%2").arg(QLatin1String(table), QString::fromLatin1(operation).toLower());
+    return QLatin1String(database::kCurveStampTriggerPrefix) + QLatin1String(table) + QLatin1Char('_') +
+           QString::fromLatin1(operation).toLower();
+}
+
+// The stamp's triggers in sqlite_schema, with their statements.
+QString TriggersQuery(const char *columns)
+{
+    return QStringLiteral("SELECT %1 FROM sqlite_schema WHERE type = 'trigger' AND name LIKE '%2' ESCAPE '\\'")
+        .arg(QLatin1String(columns), QLatin1String(database::kCurveStampTriggerPattern));
 }
 
 // The statement as the catalog stores it in sqlite_schema.
@@ -38,9 +51,9 @@ QString TriggerSql(const char *table, const char *operation)
 // Every trigger is there as written here and the stamp table has its one row.
 std::optional<std::int64_t> SoundStamp(dao::Database &catalog)
 {
-    dao::PreparedStatement triggers(catalog, QStringLiteral("SELECT name, sql FROM sqlite_schema WHERE type = "
-                                                            "'trigger' AND name LIKE 'qv\\_curve\\_stamp\\_%' "
-                                                            "ESCAPE '\\'"));
+    if (!database::CurveStampTableExists(catalog))
+        return std::nullopt; // its triggers, if any, are put in anew with it
+    dao::PreparedStatement triggers(catalog, TriggersQuery("name, sql"));
     triggers.Run();
     int found = 0;
     while (triggers.Next()) {
@@ -69,8 +82,7 @@ std::optional<std::int64_t> SoundStamp(dao::Database &catalog)
 void InstallStamp(dao::Database &catalog)
 {
     dao::Transaction transaction(catalog);
-    dao::PreparedStatement existing(catalog, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'trigger' "
-                                                            "AND name LIKE 'qv\\_curve\\_stamp\\_%' ESCAPE '\\'"));
+    dao::PreparedStatement existing(catalog, TriggersQuery("name"));
     existing.Run();
     QStringList names;
     while (existing.Next())
@@ -101,12 +113,80 @@ std::optional<std::int64_t> Stamp(dao::Database &catalog)
     }
 }
 
+// FNV-1a over 64-bit words.
+void Mix(std::uint64_t &hash, std::uint64_t word)
+{
+    for (int i = 0; i < 8; ++i) {
+        hash ^= (word >> (8 * i)) & 0xffU;
+        hash *= 0x100000001b3ULL;
+    }
+}
+
+// The file's device, inode and time of birth (0 where the file system keeps none).
+std::optional<std::array<std::uint64_t, 3>> FileIdentity(const QString &path)
+{
+    struct statx st {};
+    const QByteArray name = QFile::encodeName(path);
+    if (::statx(AT_FDCWD, name.constData(), 0, STATX_INO | STATX_BTIME, &st) != 0 || !(st.stx_mask & STATX_INO))
+        return std::nullopt;
+    const std::uint64_t born = (st.stx_mask & STATX_BTIME)
+                                   ? static_cast<std::uint64_t>(st.stx_btime.tv_sec) * 1000000000ULL +
+                                         st.stx_btime.tv_nsec
+                                   : 0;
+    return std::array<std::uint64_t, 3>{static_cast<std::uint64_t>(st.stx_dev_major) << 32 | st.stx_dev_minor,
+                                        st.stx_ino, born};
+}
+
+// What a copy of the catalog, a dump of it rebuilt into a new file, or a tool that added curve or unit rows
+// while the triggers were away cannot carry over unchanged, though the stamp's row goes along: the catalog
+// file's own identity and the highest rowid of every watched table. (A count of the rows would also catch a
+// row removed from the middle, but counting the curve tables' 430,000 rows takes 30-45 ms, a fifth of the
+// first search it is to spare.) Empty when it cannot be read.
+std::optional<std::uint64_t> CatalogSummary(dao::Database &catalog)
+{
+    const std::optional<std::array<std::uint64_t, 3>> identity = FileIdentity(catalog.Name());
+    if (!identity)
+        return std::nullopt;
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const std::uint64_t word : *identity)
+        Mix(hash, word);
+    for (const char *table : kWatchedTables) {
+        dao::PreparedStatement rows(catalog, QStringLiteral("SELECT max(rowid) FROM \"%1\"").arg(QLatin1String(table)));
+        rows.Run();
+        if (!rows.Next())
+            return std::nullopt;
+        Mix(hash, dao::IsNull(rows.Get(0)) ? ~0ULL : static_cast<std::uint64_t>(rows.Get(0).toLongLong()));
+    }
+    return hash;
+}
+
 QString CacheFileName(const dao::Database &catalog) { return catalog.Name() + QStringLiteral(".curves"); }
 
-// The stamp LoadCachedCurves read last, by catalog file.
+// What a file is kept under: the catalog's stamp and its summary, both as they were before the tables were read.
+struct CacheKey {
+    std::int64_t stamp = 0;
+    std::uint64_t summary = 0;
+    friend bool operator==(const CacheKey &, const CacheKey &) = default;
+};
+
+// The catalog's key, its stamp put in when it is missing; empty when either part cannot be read.
+std::optional<CacheKey> KeyOf(dao::Database &catalog)
+{
+    const std::optional<std::int64_t> stamp = Stamp(catalog);
+    if (!stamp)
+        return std::nullopt;
+    try {
+        if (const std::optional<std::uint64_t> summary = CatalogSummary(catalog))
+            return CacheKey{*stamp, *summary};
+    } catch (const errors::AppError &) {
+    }
+    return std::nullopt;
+}
+
+// The key LoadCachedCurves read last, by catalog file.
 struct StampRead {
     QString catalog;
-    std::optional<std::int64_t> stamp;
+    std::optional<CacheKey> key;
 };
 
 StampRead &LastStampRead()
@@ -120,6 +200,7 @@ struct Header {
     std::uint32_t format;
     std::uint32_t unitBytes; // both unit codes in UTF-8, each ended by a 0
     std::int64_t stamp;
+    std::uint64_t summary;
     std::uint64_t points;
     std::uint64_t curves;
     std::uint64_t readAlone;
@@ -151,14 +232,15 @@ std::uint64_t Checksum(const char *data, std::size_t bytes)
     return sum;
 }
 
-bool ReadFile(const QString &path, std::int64_t stamp, const QByteArray &units, const CurveCacheContent &content)
+bool ReadFile(const QString &path, const CacheKey &key, const QByteArray &units, const CurveCacheContent &content)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     Header header{};
     if (file.read(reinterpret_cast<char *>(&header), sizeof header) != static_cast<qint64>(sizeof header) ||
-        std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.format != kFormat || header.stamp != stamp ||
+        std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.format != kFormat ||
+        header.stamp != key.stamp || header.summary != key.summary ||
         header.unitBytes != static_cast<std::uint32_t>(units.size()))
         return false;
     const std::uint64_t body = file.size() - static_cast<qint64>(sizeof header);
@@ -205,7 +287,7 @@ bool ReadFile(const QString &path, std::int64_t stamp, const QByteArray &units, 
     return true;
 }
 
-void WriteFile(const QString &path, std::int64_t stamp, const QByteArray &units, const CurveCacheContent &content)
+void WriteFile(const QString &path, const CacheKey &key, const QByteArray &units, const CurveCacheContent &content)
 {
     QByteArray rest;
     rest.reserve(static_cast<qsizetype>(content.curves.size() * sizeof(CurveEntry) +
@@ -223,7 +305,8 @@ void WriteFile(const QString &path, std::int64_t stamp, const QByteArray &units,
     std::memcpy(header.magic, kMagic, sizeof kMagic);
     header.format = kFormat;
     header.unitBytes = static_cast<std::uint32_t>(units.size());
-    header.stamp = stamp;
+    header.stamp = key.stamp;
+    header.summary = key.summary;
     header.points = content.points.size();
     header.curves = content.curves.size();
     header.readAlone = content.readAlone.size();
@@ -246,27 +329,27 @@ bool LoadCachedCurves(dao::Database &catalog, const QString &speedUnits, const Q
                       const CurveCacheContent &content)
 {
     StampRead &read = LastStampRead();
-    read = {catalog.Name(), Stamp(catalog)};
-    if (!read.stamp)
+    read = {catalog.Name(), KeyOf(catalog)};
+    if (!read.key)
         return false;
-    return ReadFile(CacheFileName(catalog), *read.stamp, UnitBytes(speedUnits, valueUnits), content);
+    return ReadFile(CacheFileName(catalog), *read.key, UnitBytes(speedUnits, valueUnits), content);
 }
 
 void SaveCachedCurves(dao::Database &catalog, const QString &speedUnits, const QString &valueUnits,
                       const CurveCacheContent &content)
 {
     StampRead &read = LastStampRead();
-    if (!read.stamp || read.catalog != catalog.Name())
+    if (!read.key || read.catalog != catalog.Name())
         return;
-    const std::optional<std::int64_t> stamp = read.stamp;
-    read.stamp.reset(); // one file for one reading of the tables
+    const CacheKey key = *read.key;
+    read.key.reset(); // one file for one reading of the tables
     try {
-        if (SoundStamp(catalog) != stamp)
+        if (SoundStamp(catalog) != key.stamp || CatalogSummary(catalog) != key.summary)
             return;
     } catch (const errors::AppError &) {
         return;
     }
-    WriteFile(CacheFileName(catalog), *stamp, UnitBytes(speedUnits, valueUnits), content);
+    WriteFile(CacheFileName(catalog), key, UnitBytes(speedUnits, valueUnits), content);
 }
 
 } // namespace search

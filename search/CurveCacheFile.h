@@ -7,8 +7,14 @@
 // QvCurveStamp to a new random number at every insert, update or delete, whoever writes (this program, another
 // process, another tool). The result columns the search writes into Systems leave it alone. The stamp is
 // read before the tables are read and checked again before a file is written, so a file never holds rows
-// newer or older than its key. A catalog whose stamp or triggers are missing or changed (a new or rebuilt
-// catalog, which keeps tables but not triggers) gets them anew with a new stamp.
+// newer or older than its key. A catalog whose stamp, its table or its triggers are missing or changed (a new
+// or rebuilt catalog, which keeps tables but not triggers) gets them anew with a new stamp.
+//
+// A copy or a dump carries the stamp's row along with the rows, also when they were edited on the way (a dump
+// rebuilt into a new file creates the triggers after the rows). So the key also holds what neither can carry
+// over unchanged: the catalog file's own identity (device, inode, time of birth) and the highest rowid of every
+// watched table. A rebuilt or copied catalog, or rows added while the triggers were away, never get an old
+// file; any doubt (a part of the key that cannot be read) passes the file over.
 //
 // A catalog that cannot take the stamp (read-only), a file that cannot be read, is damaged or belongs to
 // another stamp or other units, and a file that cannot be written are passed over without a word: the

@@ -44,14 +44,18 @@ void ReadStoredLoad(dao::Recordset &m, MechanismInputs &in)
     in.stored.loadInertia = in.servo.loadInertia;
 }
 
-bool SizedByDutyCycle(std::int32_t mechId)
+// The mechanism's Profiles row, sought; false when it has none.
+bool SeekProfile(std::int32_t mechId)
 {
     dao::Recordset &profiles = Shared(Databases().tblProfiles);
     profiles.SetIndex(QStringLiteral("MechID"));
     profiles.Seek(QStringLiteral("="), {mechId});
-    if (profiles.NoMatch())
-        return true;
-    return Flag(profiles, "logDefinedByDutyCycle");
+    return !profiles.NoMatch();
+}
+
+bool SizedByDutyCycle(std::int32_t mechId)
+{
+    return !SeekProfile(mechId) || Flag(Shared(Databases().tblProfiles), "logDefinedByDutyCycle");
 }
 
 } // namespace
@@ -103,6 +107,7 @@ MechanismInputs ReadMechanism(MechanismParts parts)
     MechanismInputs in;
     const dao::Value mechId = m.Get(QStringLiteral("MechID"));
     in.mechId = dao::IsNull(mechId) ? -1 : dao::ToLong(mechId);
+    in.mechName = Text(m, "MechName", QString());
     in.mechType = Text(m, "MechType", QString());
     in.kind = KindOfMechType(in.mechType);
     in.directEntry = in.mechType == texts::LoadEnglishString(3051);
@@ -144,8 +149,16 @@ MechanismInputs ReadMechanism(MechanismParts parts)
                                    QStringLiteral("The profile of the mechanism could not be read."));
         in.profile = SegmentsAtMotor(*in.points, in.kind, ratio1, ratio2, lead);
         in.profile.meanSpeedOverProfile = in.points->MeanSpeed();
+        in.profileMarkedValid = SeekProfile(in.mechId) && Flag(Shared(Databases().tblProfiles), "ValidProfile");
     }
     return in;
+}
+
+bool MechanismInputs::HasProfileToSize() const
+{
+    if (!points)
+        return kind == MechanismMotion::Actuator && sizedByDutyCycle;
+    return profileMarkedValid && !profile.segments.empty() && profile.totalTime > 0.0f;
 }
 
 } // namespace search

@@ -25,6 +25,7 @@ enum class MechanismMotion {
 
 struct MechanismInputs {
     std::int32_t mechId = -1;
+    QString mechName;
     QString mechType;
     MechanismMotion kind = MechanismMotion::Screw;
     bool directEntry = false;
@@ -43,8 +44,12 @@ struct MechanismInputs {
     // The profile: its points as stored and the segments at the motor.
     std::shared_ptr<engineering::ProfilePoints> points;
     MotorProfile profile;
+    bool profileMarkedValid = false; // the Profiles row's ValidProfile
 
     bool IsLinearKind() const { return kind == MechanismMotion::LinearMotor || kind == MechanismMotion::Actuator; }
+    // Read with its profile, the mechanism can be sized against it: the profile editor saved it as valid and
+    // it has a segment of some time. A cylinder sized by its duty cycle reads no profile and needs none.
+    bool HasProfileToSize() const;
 };
 
 // What to read besides the kind.

@@ -39,6 +39,16 @@ void CheckMaxSpeed(float maxSpeed)
         Unsound(3425); // "the motor's maximum speed is 0 or missing"
 }
 
+// A result that asks nothing of the motor was not evaluated against any load (an empty profile, a load never
+// computed): every margin would read as met.
+void CheckSomethingRequired(std::initializer_list<float> required)
+{
+    for (const float value : required)
+        if (value != 0.0f)
+            return;
+    Unsound(3601); // "the mechanism asks nothing of the motor: ..."
+}
+
 void CheckPoints(std::initializer_list<const SpeedCurve *> curves)
 {
     for (const SpeedCurve *curve : curves)
@@ -62,6 +72,8 @@ void CheckServoFigures(const MotorFigures &motor, const std::optional<search::Dr
 
 void CheckServoResults(const ServoResults &results)
 {
+    CheckSomethingRequired({results.peakTorqueRequired, results.continuousTorqueRequired, results.peakSpeedRequired,
+                            results.continuousSpeedRequired, results.nMax});
     CheckShownAsMargins({results.ratioTp, results.ratioTc, results.ratioN, results.ratioPower, results.ratioJ});
 }
 
@@ -75,6 +87,7 @@ void CheckStepFigures(float rotorInertia, const SpeedCurve &curve)
 
 void CheckStepResults(const StepResults &results)
 {
+    CheckSomethingRequired({results.peakTorqueRequired, results.peakSpeedRequired, results.nMax});
     CheckShownAsMargins({results.ratioTc, results.ratioN, results.ratioJ});
 }
 
@@ -95,6 +108,8 @@ void CheckActuatorFigures(const engineering::Winding &winding, const LinearCurve
 
 void CheckForceResults(const ForceFigures &forces)
 {
+    CheckSomethingRequired({forces.peakForceRequired, forces.continuousForceRequired, forces.peakSpeedRequired,
+                            forces.maxSpeedReqd, forces.maxForceReqd});
     CheckShownAsMargins({forces.ratioTp, forces.ratioTc, forces.ratioN});
 }
 

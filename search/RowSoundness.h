@@ -18,7 +18,8 @@ namespace search {
 void CheckServoFigures(const MotorFigures &motor, const std::optional<search::DriveCurrentLimits> &drive,
                        const ServoCurves &curves);
 
-// The ratios of a result must be shown as margins (ratio x 100 - 100) in single precision.
+// The ratios of a result must be shown as margins (ratio x 100 - 100) in single precision, and a result must
+// require something of the motor (a torque, a force or a speed): one that requires nothing is not evaluated.
 void CheckServoResults(const ServoResults &results);
 
 // A step system: the rotor's inertia and the step curve, whose highest speed is the motor's maximum speed.

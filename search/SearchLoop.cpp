@@ -45,16 +45,6 @@ RowReport ReportOf(SearchRows &rows, const CalcOutcome &outcome)
     return report;
 }
 
-// An error of the row's own figures, as opposed to the database failing: the program's arithmetic and unit
-// errors, and the value conversions of a field (a number too large, text where a number belongs, a Null).
-bool IsRowFailure(const errors::AppError &error)
-{
-    if (!dynamic_cast<const dao::DaoError *>(&error))
-        return true;
-    const std::int32_t number = error.Number();
-    return number == dao::Err::Overflow || number == dao::Err::TypeMismatch || number == dao::Err::InvalidUseOfNull;
-}
-
 // The calculation of the current row; an error of the row's own figures becomes a failed row.
 CalcOutcome CalculateRow(SearchRows &rows)
 {
@@ -97,6 +87,14 @@ private:
 };
 
 } // namespace
+
+bool IsRowFailure(const errors::AppError &error)
+{
+    if (!dynamic_cast<const dao::DaoError *>(&error))
+        return true;
+    const std::int32_t number = error.Number();
+    return number == dao::Err::Overflow || number == dao::Err::TypeMismatch || number == dao::Err::InvalidUseOfNull;
+}
 
 QString RowProblemText(const RowReport &report)
 {

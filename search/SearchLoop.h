@@ -19,6 +19,9 @@ namespace dao {
 class Database;
 class Recordset;
 } // namespace dao
+namespace errors {
+class AppError;
+}
 
 namespace search {
 
@@ -43,6 +46,11 @@ struct SearchRunReport {
 
 // The reason of a problem in words, for the results windows.
 QString RowProblemText(const RowReport &report);
+
+// An error of a row's own figures, as opposed to the database failing: the program's arithmetic and unit
+// errors, the reasons a row is not evaluated (RowSoundness.h) and the value conversions of a field (a number
+// too large, text where a number belongs, a Null). Such an error fails its row only.
+bool IsRowFailure(const errors::AppError &error);
 
 using RowCalculation = std::function<CalcOutcome(dao::Recordset &row)>;
 

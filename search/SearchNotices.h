@@ -25,6 +25,14 @@ inline texts::Notice MechanismMissing() { return texts::TableNotice(2622, 2593);
 // "No systems in catalog from selection - search cancelled." / "No data"
 inline texts::Notice NoSystemsSelected() { return texts::TableNotice(2591, 2592); }
 
+// "The mechanism "<name>" has no valid duviri profile, so it cannot be sized against one. ..." / "Search"
+inline texts::Notice NoProfileToSize(const QString &mechName)
+{
+    texts::Notice notice = texts::TableNotice(3600, 2839, ui::Icon::Exclamation);
+    notice.text = notice.text.arg(mechName);
+    return notice;
+}
+
 // "Error - motor not found for " and the system's name / "Database error"
 inline texts::Notice MotorNotFound(const QString &systemName) { return NoticeAbout(2587, 2593, systemName); }
 // "Actuator not found for: " and the system's name / "Data Error"

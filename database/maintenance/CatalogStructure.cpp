@@ -6,6 +6,7 @@
 #include "platform/dao/Transaction.h"
 #include "database/Databases.h"
 #include "database/RecordHelpers.h"
+#include "database/maintenance/CurveStamp.h"
 #include "database/maintenance/StructureCheck.h"
 #include "database/maintenance/StructureSteps.h"
 
@@ -139,6 +140,7 @@ void CreateWhenMissing(dao::Database &catalog, const dao::TableDef &def)
 // goes on, and the next opening tries again.
 bool CatalogStage(dao::Database &catalog, bool &slidesComplete)
 {
+    DropOrphanCurveStampTriggers(catalog);
     CreateWhenMissing(catalog, detail::ActuatorsTable());
     CreateWhenMissing(catalog, detail::SlidesTable());
     slidesComplete = SlidesStructureCheck(catalog);

@@ -15,6 +15,7 @@
 #include "engineering/RowValues.h"
 #include "engineering/ScrewLimits.h"
 #include "search/SingleSystemProcedures.h"
+#include "search/SystemCalculations.h"
 #include "search/sizing/ActuatorResults.h"
 #include "search/sizing/LinearResults.h"
 #include "search/sizing/ResultRows.h"
@@ -193,12 +194,14 @@ KindDetails StepDetails(std::int32_t systemId, bool usesProfile)
     if (!row)
         return out;
     // Without a curve the calculation has nothing to work on and would report the missing curve a second time:
-    // the figures are then those the row holds.
+    // the figures are then those the row holds. A row whose figures cannot be evaluated raises its reason to
+    // the window (the trapped procedures would report it as an internal error and go on).
     if (nMax >= 0.0f && usesProfile) {
-        search::StepComplexCalculate(*row);
+        search::SystemCalculator(MechanismParts::Profile, CalcSetting::SingleRow).StepComplex(*row);
         AddNotice(out.notices, search::StepSystemProfileRecalculate(systemId));
     } else if (nMax >= 0.0f) {
-        AddNotice(out.notices, search::StepSimpleCalculate(*row).notice);
+        AddNotice(out.notices,
+                  search::SystemCalculator(MechanismParts::StoredLoad, CalcSetting::SingleRow).StepSimple(*row).notice);
     }
     row->Requery();
     row->MoveFirst();

@@ -59,11 +59,15 @@ std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearR
         if (!StatusListed(row_read::Flag(rows, "logObsolete"), row_read::Flag(rows, "logLegacy"), o.includeObsolete,
                           o.preferredOnly))
             continue;
-        const float tempRise = engineering::eqnTempRise(rows);
-        const std::optional<float> busVolts = LinearBusVoltageOf(rows);
+        // A row the search could not evaluate has no required figures to compute a voltage or a rise from: it
+        // is listed as failing, with empty cells, and no filter is judged on it.
+        const bool evaluated = row_read::RowEvaluated(rows);
+        const std::optional<float> tempRise = evaluated ? std::optional<float>(engineering::eqnTempRise(rows))
+                                                        : std::nullopt;
+        const std::optional<float> busVolts = evaluated ? LinearBusVoltageOf(rows) : std::nullopt;
         const bool busFailed = !busVolts || *busVolts > static_cast<float>(o.busVoltsLimit);
-        const bool filterFailed = (o.busVoltageFilter && busFailed) ||
-                                  (o.tempRiseFilter && tempRise > static_cast<float>(o.tempRiseLimit));
+        const bool filterFailed = evaluated && ((o.busVoltageFilter && busFailed) ||
+                                                (o.tempRiseFilter && *tempRise > static_cast<float>(o.tempRiseLimit)));
         const QVariant tc = rows.Get(QStringLiteral("sngRatioTc"));
         const QVariant tp = rows.Get(QStringLiteral("sngRatioTp"));
         const QVariant n = rows.Get(QStringLiteral("sngRatioN"));

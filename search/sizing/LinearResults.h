@@ -38,7 +38,8 @@ std::optional<ResultClass> LinearClassOf(bool ratiosPass, bool filterFailed, con
 std::optional<float> LinearBusVoltageOf(dao::Recordset &systemRow);
 
 // Opens rsSearchResults on the search's statement (unordered) and reads the rows kept, ten cells each: bus
-// voltage, temperature rise, Fc, Fp, Nmax margins, then their five sort keys.
+// voltage, temperature rise, Fc, Fp, Nmax margins, then their five sort keys. A row the search could not
+// evaluate is kept as failing (with "Show all systems"), every cell empty.
 std::vector<ResultRow> ReadLinearResults(const QString &searchSql, const LinearResultOptions &options);
 
 // The hidden sort-key column of a visible column (the system name for column 0): the column's position + 5.

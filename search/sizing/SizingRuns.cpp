@@ -161,6 +161,12 @@ SearchRunReport RunSizingSearch(const SizingRunRequest &request, MechanismInputs
     database::SharedDatabases &d = Databases();
     dao::Database &catalog = engineering::row_values::Shared(d.dbSystems);
     d.rsSearchResults.reset();
+    if (UsesProfile(request.run) && !mechanism.HasProfileToSize()) {
+        // Every system would pass an empty profile: nothing is evaluated.
+        SearchRunReport refused;
+        refused.notice = NoProfileToSize(mechanism.mechName);
+        return refused;
+    }
     if (const std::optional<QString> statement = RotaryCandidateStatement(request)) {
         SystemCalculator calculator(std::move(mechanism), CalcSetting::SearchRun);
         calculator.ReadRotaryCatalog();

@@ -59,7 +59,9 @@ MechanismParts MechanismPartsOf(SizingRun run);
 // the progress shown. A rotary run over the search's statement reads its candidates once (RotaryCandidates)
 // and leaves rsSearchResults closed; any other run opens rsSearchResults on the statement and goes through it.
 // A statement that selects nothing releases rsSearchResults and gives a report with total 0 and the notice
-// NoSystemsSelected(), the progress never shown. Errors reach the caller, with the run's writes rolled back.
+// NoSystemsSelected(), the progress never shown. A run that uses the profile of a mechanism without one to
+// size against (MechanismInputs::HasProfileToSize) evaluates nothing and gives the notice NoProfileToSize().
+// Errors reach the caller, with the run's writes rolled back.
 SearchRunReport RunSizingSearch(const SizingRunRequest &request, MechanismInputs mechanism, SearchProgress &progress);
 
 } // namespace search

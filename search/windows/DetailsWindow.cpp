@@ -1,5 +1,6 @@
 #include "search/windows/DetailsWindow.h"
 
+#include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
@@ -15,6 +16,7 @@
 #include "common/windows/units/DefaultUnits.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
+#include "search/SearchLoop.h"
 #include "catalog_lookups/windows/ProjectHeader.h"
 #include "catalog_lookups/windows/ProjectHeaderStrip.h"
 
@@ -26,6 +28,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace search {
 
@@ -267,14 +271,28 @@ void DetailsWindow::setSelectedSystem(int systemId)
 
 void DetailsWindow::SearchAgain()
 {
+    evaluated_ = false;
     errors::Guard(errors::ProcIn(QStringLiteral("SearchAgain"), this), [this] {
-        const search::KindDetails details = Compute();
+        std::optional<search::KindDetails> computed;
+        try {
+            computed = Compute();
+        } catch (const errors::AppError &error) {
+            if (!search::IsRowFailure(error))
+                throw;
+            // The system's own figures cannot be evaluated (the search listed it as failing): the reason in
+            // words, no internal error and no window of empty figures.
+            ui::MsgBox(LoadLanguageString(3603).arg(error.Description()), ui::Buttons::OK, LoadLanguageString(2146),
+                       ui::Icon::Information);
+            return;
+        }
+        const search::KindDetails &details = *computed;
         for (const texts::Notice &notice : details.notices)
             texts::ShowNotice(notice);
         if (!details.message.isEmpty())
             ui::MsgBox(details.message, ui::Buttons::OK, details.title);
         if (!details.filled)
             return;
+        evaluated_ = true;
         for (const auto &[name, text] : details.texts)
             SetText(name.toLatin1().constData(), text);
         Shown(details);

@@ -4,7 +4,7 @@
 // system offers with the % margin of each, the kind's own figures below it, the profile table with its unit
 // labels, and Exit. A kind describes its grid and figures in a `Design` and computes one system in `Compute()`;
 // the frame shows the figures by label name. Openers set UsesProfile (where the kind uses it), then
-// SelectedSystem (which recomputes and fills), then show it modally.
+// SelectedSystem (which recomputes and fills), then show it modally when it was filled (Evaluated).
 #include "engineering/ProfilePoints.h"
 #include "search/sizing/KindDetails.h"
 #include "search/sizing/ServoDetails.h"
@@ -29,6 +29,7 @@ class DetailsWindow : public QDialog {
     Q_PROPERTY(int SelectedSystem READ SelectedSystem WRITE setSelectedSystem)
     Q_PROPERTY(QString strCurrentProjectName MEMBER strCurrentProjectName)
     Q_PROPERTY(QString strCurrentMechanismName MEMBER strCurrentMechanismName)
+    Q_PROPERTY(bool Evaluated READ Evaluated)
 
 public:
     bool UsesProfile() const { return usesProfile_; }
@@ -36,8 +37,11 @@ public:
     int SelectedSystem() const { return selectedSystem_; }
     virtual void setSelectedSystem(int systemId);
 
-    // Recomputes the system and fills every figure; a failure is reported and leaves the window usable.
+    // Recomputes the system and fills every figure; a failure is reported and leaves the window usable. A
+    // system whose own figures cannot be evaluated is told in one message, and the window is not filled.
     void SearchAgain();
+    // The last SearchAgain filled the window: an opener shows it only then (the user was told why not).
+    bool Evaluated() const { return evaluated_; }
     // The profile table in the units its column labels show.
     void DuviriDetailsFill();
 
@@ -102,6 +106,7 @@ private:
     search::LoadUnitRule loadRule_;
     bool usesProfile_ = false;
     int selectedSystem_ = -1;
+    bool evaluated_ = false;
     bool loading_ = false;
     QLabel *menuLabel_ = nullptr;
     binding::UnitMenu *unitMenu_ = nullptr;

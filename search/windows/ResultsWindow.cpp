@@ -26,6 +26,7 @@
 #include "reports/setup/ReportSetup.h"
 #include "reports/windows/builders/MechanismReportsPrint.h"
 #include "reports/windows/setup/ReportSetupWindow.h"
+#include "search/windows/SearchWindows.h"
 #include "search/windows/SizingControls.h"
 
 #include <QCheckBox>
@@ -320,6 +321,12 @@ bool ResultsWindow::StoreSelection(std::unique_ptr<dao::Recordset> &systemsTable
         gone();
         return false;
     }
+    // A system that was never weighed against the mechanism is no result to keep with it.
+    if (const std::optional<QString> reason = search::NotEvaluatedReason(systems)) {
+        ui::MsgBox(LoadLanguageString(3602).arg(SelectedRowText(), *reason), ui::Buttons::OK,
+                   search::CaptionNamed(LoadLanguageString(2378)), ui::Icon::Information);
+        return false;
+    }
     if (criteriaSave && !criteriaSave())
         ui::MsgBox(QStringLiteral("Failed to save search criteria.  The system will still attempt to save ") +
                        QStringLiteral("your system selection, but successive searches will not automatically ") +
@@ -477,7 +484,8 @@ bool ResultsWindow::ShowSelectedDetails(const QString &window, bool weighsProfil
     details->setProperty("SelectedSystem", systemId);
     details->setProperty("strCurrentProjectName", ProjectCaption());
     details->setProperty("strCurrentMechanismName", MechanismCaption());
-    ui::ShowModal(details.get());
+    if (DetailsFilled(*details))
+        ui::ShowModal(details.get());
     return true;
 }
 

@@ -120,7 +120,8 @@ protected:
     // The current mechanism has a saved system (the power-supply button is shown only then).
     static bool MechanismHasSelection();
     // Stores the selected row's system with the mechanism: the system is sought in the catalog table first
-    // ("This system is gone from database." and nothing written when it is not there); then `criteriaSave`
+    // ("This system is gone from database." and nothing written when it is not there), and a system that was
+    // not evaluated is refused with the reason (NotEvaluatedReason); then `criteriaSave`
     // (when given; a failure is warned about and the selection still stored), then the selection. True when
     // stored; `write.systemId` is the selected row's.
     bool StoreSelection(std::unique_ptr<dao::Recordset> &systemsTable, search::SelectionWrite write,

@@ -6,18 +6,20 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/MechanismProject.h"
 #include "engineering/RowValues.h"
 #include "search/SingleSystemProcedures.h"
-#include "search/sizing/SizingRuns.h"
+#include "search/sizing/SizingSession.h"
 #include "search/windows/RunNotices.h"
 
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -27,58 +29,88 @@ namespace {
 
 using engineering::row_values::Shared;
 
-// The results window takes over from the sizing window, modeless.
-void ShowResultsWindow(const QString &name, QWidget *callingWindow)
+// The systems a run could not evaluate (their motor or drive missing, ...), at most ten of them named.
+QString RunProblemsText(const SearchRunReport &report)
 {
-    QWidget *results = ui::OpenWindow(name);
+    QString text = texts::LoadLanguageString(2838).arg(report.problems.size()).arg(report.total);
+    const std::size_t named = std::min<std::size_t>(report.problems.size(), 10);
+    for (std::size_t i = 0; i < named; ++i)
+        text += QStringLiteral("\r\n") + RowProblemText(report.problems[i]);
+    if (named < report.problems.size())
+        text += QStringLiteral("\r\n...");
+    return text;
+}
+
+// The results window of the run takes over from the calling window, modeless.
+void ShowResultsWindow(SizingRun run, QWidget *callingWindow)
+{
+    QWidget *results = ui::OpenWindow(ResultsWindowOf(run));
     if (!results)
         return;
+    results->setAttribute(Qt::WA_DeleteOnClose);
+    results->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(callingWindow));
+    results->setProperty("logComplexSearch", UsesProfile(run));
+    results->setProperty("MotorOnlySearch", IsMotorOnlyRun(run));
     if (callingWindow)
         callingWindow->hide();
-    results->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(callingWindow));
     results->show();
 }
 
 // A linear-motor or actuator run from its sizing window's SearchFilterSQL.
-void RunSearch(SizingRunRequest request, QWidget *callingWindow)
+SizingRunRequest RequestOfWindow(SizingRun run, QWidget *callingWindow)
 {
-    errors::Guard(RunName(request.run), [&] {
-        std::optional<MechanismInputs> mechanism = CurrentMechanismOrMessage(MechanismPartsOf(request.run));
-        if (!mechanism)
-            return;
-        request.sql = callingWindow ? callingWindow->property("SearchFilterSQL").toString() : QString();
-        // The search lets the window events run (progress, Cancel): the sizing window may be gone after it.
-        const QPointer<QWidget> caller(callingWindow);
-        SearchRunReport report;
-        {
-            const std::unique_ptr<SearchProgress> progress = OpenSearchProgress();
-            ui::BusyPointer hourglass;
-            report = RunSizingSearch(request, std::move(*mechanism), *progress);
-        }
-        if (report.notice) {
-            texts::ShowNotice(*report.notice);
-            return;
-        }
-        if (!report.cancelled && (caller || !callingWindow))
-            ShowResultsWindow(ResultsWindowOf(request.run), caller);
-    });
+    SizingRunRequest request;
+    request.run = run;
+    request.sql = callingWindow ? callingWindow->property("SearchFilterSQL").toString() : QString();
+    return request;
 }
 
 } // namespace
 
+void RunSearchFromWindow(const SizingRunRequest &request, QWidget *callingWindow)
+{
+    const QString procedure = callingWindow && !callingWindow->objectName().isEmpty()
+                                  ? RunName(request.run) + QStringLiteral(" in ") + callingWindow->objectName()
+                                  : RunName(request.run);
+    errors::Guard(procedure, [&] {
+        SearchRunReport report;
+        // The search lets the window events run (progress, Cancel): the calling window may be gone after it.
+        const QPointer<QWidget> caller(callingWindow);
+        {
+            ui::BusyPointer hourglass;
+            std::optional<MechanismInputs> mechanism = CurrentMechanismOrMessage(MechanismPartsOf(request.run));
+            if (!mechanism)
+                return;
+            const std::unique_ptr<SearchProgress> progress = OpenSearchProgress();
+            report = RunSizingSearch(request, std::move(*mechanism), *progress);
+        }
+        if (!report.notice)
+            Session().KeepNotEvaluated(report.problems);
+        if (callingWindow && !caller)
+            return;
+        if (report.notice) {
+            texts::ShowNotice(*report.notice);
+            return;
+        }
+        if (report.cancelled)
+            return;
+        if (!report.problems.empty())
+            ui::MsgBox(RunProblemsText(report), ui::Buttons::OK, texts::LoadLanguageString(2839),
+                       ui::Icon::Information);
+        ShowResultsWindow(request.run, caller);
+    });
+}
+
 void LinearSearchRun(QWidget *callingWindow)
 {
-    SizingRunRequest request;
-    request.run = SizingRun::LinearMotor;
-    RunSearch(request, callingWindow);
+    RunSearchFromWindow(RequestOfWindow(SizingRun::LinearMotor, callingWindow), callingWindow);
 }
 
 void ActuatorSearchRun(bool brakeDuringDwell, QWidget *callingWindow)
 {
-    SizingRunRequest request;
-    request.run = SizingRun::Actuator;
+    SizingRunRequest request = RequestOfWindow(SizingRun::Actuator, callingWindow);
     request.brakeDuringDwell = brakeDuringDwell;
-    RunSearch(request, callingWindow);
+    RunSearchFromWindow(request, callingWindow);
 }
 
 void SearchDetailsShow(std::int32_t systemId, bool usesProfile, bool stepper)
@@ -93,8 +125,15 @@ void SearchDetailsShow(std::int32_t systemId, bool usesProfile, bool stepper)
     // The mechanism's own project: tblProjects stays where the tree left it for a mechanism without one.
     details->setProperty("strCurrentProjectName", database::MechanismProjectName(Shared(d.tblLeadScrews)));
     details->setProperty("strCurrentMechanismName", Shared(d.tblLeadScrews).Get(QStringLiteral("MechName")).toString());
-    ui::ShowModal(details);
+    if (DetailsFilled(*details))
+        ui::ShowModal(details);
     delete details;
+}
+
+bool DetailsFilled(const QWidget &details)
+{
+    const QVariant evaluated = details.property("Evaluated");
+    return !evaluated.isValid() || evaluated.toBool();
 }
 
 } // namespace search

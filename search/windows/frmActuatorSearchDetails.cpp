@@ -45,9 +45,9 @@ void frmActuatorSearchDetails::setSelectedSystem(int systemId)
 {
     systemFound_ = false;
     DetailsWindow::setSelectedSystem(systemId);
-    // The mechanism's regeneration figures follow the system shown; a system not in the catalog has been
-    // reported already and is not calculated on.
-    if (systemFound_)
+    // The mechanism's regeneration figures follow the system shown; a system not in the catalog, or one that
+    // could not be evaluated, has been reported already and is not calculated on.
+    if (systemFound_ && Evaluated())
         errors::Guard(errors::ProcIn(QStringLiteral("SelectedSystem"), this), [systemId] {
             if (const std::optional<texts::Notice> notice = search::LinearSystemProfileRecalculate(systemId))
                 texts::ShowNotice(*notice);

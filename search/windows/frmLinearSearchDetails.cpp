@@ -40,6 +40,8 @@ void frmLinearSearchDetails::setCustomMode(bool custom)
 void frmLinearSearchDetails::setSelectedSystem(int systemId)
 {
     DetailsWindow::setSelectedSystem(systemId);
+    if (!Evaluated())
+        return; // the user was told why; the mechanism's figures stay those of its selection
     errors::Guard(errors::ProcIn(QStringLiteral("SelectedSystem"), this), [systemId] {
         if (const std::optional<texts::Notice> notice = search::LinearSystemProfileRecalculate(systemId))
             texts::ShowNotice(*notice);

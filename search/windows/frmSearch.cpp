@@ -32,6 +32,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -66,18 +67,6 @@ void SelectFeedback(QComboBox *list, int code)
 }
 
 const char *const WindowName = "frmSearch";
-
-// The systems a run could not evaluate (their motor or drive missing, ...), at most ten of them named.
-QString RunProblemsText(const search::SearchRunReport &report)
-{
-    QString text = LoadLanguageString(2838).arg(report.problems.size()).arg(report.total);
-    const std::size_t named = std::min<std::size_t>(report.problems.size(), 10);
-    for (std::size_t i = 0; i < named; ++i)
-        text += QStringLiteral("\r\n") + search::RowProblemText(report.problems[i]);
-    if (named < report.problems.size())
-        text += QStringLiteral("\r\n...");
-    return text;
-}
 
 } // namespace
 
@@ -572,23 +561,22 @@ void frmSearch::setValidProfile(bool valid)
 void frmSearch::ProfileControlsSet()
 {
     const bool linear = LinearMode();
-    const bool ticked = chkIgnoreDuviriProfile_->isChecked();
     if (validProfile_) {
         chkIgnoreDuviriProfile_->setEnabled(true);
         optSearchSystem_[3]->setEnabled(true);
-        lblDuviriProfileRequired_->setVisible(false);
-    } else if (linear) {
-        chkIgnoreDuviriProfile_->setEnabled(false);
+        lblDuviriProfileRequired_->setVisible(linear && chkIgnoreDuviriProfile_->isChecked());
+        return;
+    }
+    // Without a valid profile a search can only ignore it: the box stays ticked and cannot be cleared, so that
+    // no search weighs a profile that is not there.
+    if (!chkIgnoreDuviriProfile_->isChecked()) {
+        const QSignalBlocker quiet(chkIgnoreDuviriProfile_);
+        chkIgnoreDuviriProfile_->setChecked(true);
+    }
+    Session().ignoreProfile = true;
+    chkIgnoreDuviriProfile_->setEnabled(false);
+    if (linear)
         lblDuviriProfileRequired_->setVisible(true);
-    }
-    if (ticked) {
-        if (linear)
-            lblDuviriProfileRequired_->setVisible(true);
-    } else if (!validProfile_) {
-        chkIgnoreDuviriProfile_->setEnabled(false);
-        if (linear)
-            lblDuviriProfileRequired_->setVisible(true);
-    }
 }
 
 // --- showing the state -------------------------------------------------------------------------------------------
@@ -781,7 +769,7 @@ bool frmSearch::SetupFromMechanism()
         const dao::Value calculated = mechanisms.Get(QStringLiteral("logResultsCalculated"));
         if (dao::IsNull(calculated) || !dao::ToBool(calculated)) {
             NotCalculated([&] {
-                Session().ignoreProfile = false;
+                validProfile_ = false; // not looked at: the mechanism is not to be sized as it stands
                 ShowState();
                 chkIgnoreDuviriProfile_->setEnabled(false);
                 restorePosition();
@@ -796,6 +784,7 @@ bool frmSearch::SetupFromMechanism()
         restorePosition();
 
         const bool valid = validProfile();
+        validProfile_ = valid; // the box is shown for this mechanism's profile, not the last one's
         Session().ignoreProfile = !valid;
         ShowState();
         setValidProfile(valid);
@@ -830,40 +819,7 @@ void frmSearch::SearchRun()
         return;
     }
     const search::SizingRun run = search::ChooseRun(s.family, s.searchIgnoresProfile);
-    errors::Guard(search::RunName(run) + QStringLiteral(" in ") + objectName(), [&] {
-        ui::BusyPointer hourglass;
-        std::optional<search::MechanismInputs> mechanism = search::CurrentMechanismOrMessage(
-            search::MechanismPartsOf(run));
-        if (!mechanism)
-            return;
-        const search::SizingRunRequest request = search::RequestFor(run, s.family, s.filters, SearchFilterSQL());
-        search::SearchRunReport report;
-        // The search lets the window events run (progress, Cancel): this window may be gone after it.
-        const QPointer<frmSearch> self(this);
-        {
-            const std::unique_ptr<search::SearchProgress> progress = OpenSearchProgress();
-            report = search::RunSizingSearch(request, std::move(*mechanism), *progress);
-        }
-        if (!self)
-            return;
-        if (report.notice) {
-            texts::ShowNotice(*report.notice);
-            return;
-        }
-        if (report.cancelled)
-            return;
-        if (!report.problems.empty())
-            ui::MsgBox(RunProblemsText(report), ui::Buttons::OK, LoadLanguageString(2839), ui::Icon::Information);
-        QWidget *results = ui::OpenWindow(search::ResultsWindowOf(run));
-        if (!results)
-            return;
-        results->setAttribute(Qt::WA_DeleteOnClose);
-        results->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(this));
-        results->setProperty("logComplexSearch", search::UsesProfile(run));
-        results->setProperty("MotorOnlySearch", search::IsMotorOnlyRun(run));
-        hide();
-        results->show();
-    });
+    search::RunSearchFromWindow(search::RequestFor(run, s.family, s.filters, SearchFilterSQL()), this);
 }
 
 } // namespace search

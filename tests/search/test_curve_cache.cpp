@@ -1,5 +1,6 @@
 // The converted curves kept in a file beside the catalog: served only while no curve or unit row changed,
 // whoever changed it, and passed over without a word when the file cannot be used.
+#include "database/Databases.h"
 #include "search/CatalogReads.h"
 #include "search/CurveCacheFile.h"
 #include "SearchCatalogFixture.h"
@@ -39,6 +40,69 @@ std::vector<std::pair<float, float>> PointsOf(const SpeedCurve &curve)
     for (const CurvePointValue &p : curve.Points())
         out.emplace_back(p.speed, p.value);
     return out;
+}
+
+// The SQL text of a value as a dump writes it.
+QByteArray SqlLiteral(sqlite3_stmt *row, int column)
+{
+    switch (sqlite3_column_type(row, column)) {
+    case SQLITE_NULL: return "NULL";
+    case SQLITE_INTEGER: return QByteArray::number(sqlite3_column_int64(row, column));
+    case SQLITE_FLOAT: return QByteArray::number(sqlite3_column_double(row, column), 'g', 17);
+    case SQLITE_BLOB:
+        return "X'" +
+               QByteArray(static_cast<const char *>(sqlite3_column_blob(row, column)),
+                          sqlite3_column_bytes(row, column))
+                   .toHex() +
+               "'";
+    default:
+        return "'" + QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(row, column))).replace("'", "''") +
+               "'";
+    }
+}
+
+// The whole database as a dump writes it, one statement a line: every table's statement followed by its
+// rows, then the indexes and the triggers.
+QList<QByteArray> Dump(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    QList<QByteArray> lines{"BEGIN TRANSACTION;"};
+    const auto each = [&](const QByteArray &sql, const std::function<void(sqlite3_stmt *)> &row) {
+        sqlite3_stmt *statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            row(statement);
+        sqlite3_finalize(statement);
+    };
+    each("SELECT name, sql FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid",
+         [&](sqlite3_stmt *table) {
+             const QByteArray name(reinterpret_cast<const char *>(sqlite3_column_text(table, 0)));
+             lines << QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(table, 1))) + ';';
+             each("SELECT * FROM \"" + name + "\"", [&](sqlite3_stmt *row) {
+                 QByteArrayList values;
+                 for (int c = 0; c < sqlite3_column_count(row); ++c)
+                     values << SqlLiteral(row, c);
+                 lines << "INSERT INTO \"" + name + "\" VALUES(" + values.join(',') + ");";
+             });
+         });
+    each("SELECT sql FROM sqlite_schema WHERE type IN ('index', 'trigger') AND sql IS NOT NULL ORDER BY type, rowid",
+         [&](sqlite3_stmt *other) {
+             lines << QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(other, 0))) + ';';
+         });
+    lines << "COMMIT;";
+    sqlite3_close(db);
+    return lines;
+}
+
+// A new database file at `path` made by running the dump.
+void Rebuild(const QString &path, const QList<QByteArray> &dump)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, dump.join('\n').constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
 }
 
 // Two curves and a system to be read alone, as a reading of the tables would leave them.
@@ -164,6 +228,86 @@ TEST_F(CurveCache, ACatalogWhoseTriggersWentGetsANewStamp)
         SaveSample();
         EXPECT_TRUE(Load(cached)) << "the stamp put back after: " << change;
     }
+}
+
+// A catalog dumped, its torques changed in the dump's text and rebuilt from it keeps the stamp's row (the dump
+// creates the triggers after the rows), and so does a copy: neither is served the file of the catalog it came
+// from, nor are rows added, or the last removed, while the triggers were away.
+TEST_F(CurveCache, ARebuiltOrCopiedCatalogOrRowsWrittenWithoutTheTriggersAreNeverServed)
+{
+    const QString path = Catalog().Name();
+    SaveSample();
+    Content cached;
+    ASSERT_TRUE(Load(cached));
+    database::DatabasesClose();
+    QList<QByteArray> dump = Dump(path);
+    int edited = 0;
+    for (QByteArray &line : dump)
+        if (line.startsWith("INSERT INTO \"PeakCurves\"") && line.contains("'N-m"))
+            edited += line.replace(",8.0,", ",16.0,").replace(",8,", ",16,").contains(",16") ? 1 : 0;
+    ASSERT_GT(edited, 0);
+    ASSERT_TRUE(QFile::remove(path));
+    Rebuild(path, dump);
+    database::DatabasesOpen();
+    Content rebuilt;
+    EXPECT_FALSE(Load(rebuilt)) << "rebuilt from an edited dump";
+    EXPECT_TRUE(rebuilt.points.empty());
+
+    SaveSample();
+    ASSERT_TRUE(Load(cached));
+    database::DatabasesClose();
+    const QString copy = path + QStringLiteral(".copy");
+    ASSERT_TRUE(QFile::copy(path, copy));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(copy, path));
+    database::DatabasesOpen();
+    EXPECT_FALSE(Load(cached)) << "a copy";
+
+    for (const char *change :
+         {"INSERT INTO PeakCurves (SystemID, sngSpeed, sngSpeedUnits, sngTorque, sngTorqueUnits, PointID) "
+          "VALUES (1, 4000, 'RPM', 1, 'N-m', 9)",
+          "DELETE FROM ContinuousCurves WHERE rowid = (SELECT max(rowid) FROM ContinuousCurves)"}) {
+        SaveSample();
+        ASSERT_TRUE(Load(cached)) << change;
+        // A tool that takes the stamp's triggers away, writes and puts them back as they were.
+        QStringList triggers;
+        {
+            auto names = Catalog().OpenRecordset(
+                QStringLiteral("SELECT sql FROM sqlite_schema WHERE type = 'trigger' AND name LIKE 'qv_curve_stamp_%'"),
+                dao::RecordsetType::Snapshot);
+            for (; !names->Eof(); names->MoveNext())
+                triggers << names->Get(0).toString();
+        }
+        ASSERT_EQ(triggers.size(), 12);
+        QByteArray script = "BEGIN; ";
+        for (const QString &sql : triggers)
+            script += "DROP TRIGGER " + sql.section(QLatin1Char(' '), 2, 2).toUtf8() + "; ";
+        script += QByteArray(change) + "; ";
+        for (const QString &sql : triggers)
+            script += sql.toUtf8() + "; ";
+        script += "COMMIT;";
+        ElsewhereExecute(script.constData());
+        EXPECT_FALSE(Load(cached)) << change;
+    }
+}
+
+// A stamp table dropped while its triggers stay made every write of a curve or unit row fail; the cache puts
+// the table back (a new stamp, the old file not served) and the writes work again.
+TEST_F(CurveCache, AStampTableDroppedWithItsTriggersLeftIsPutBack)
+{
+    SaveSample();
+    ElsewhereExecute("DROP TABLE QvCurveStamp");
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(Catalog().Name().toUtf8().constData(), &db), SQLITE_OK);
+    EXPECT_NE(sqlite3_exec(db, "UPDATE PeakCurves SET sngTorque = 3", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(QByteArray(sqlite3_errmsg(db)).contains("QvCurveStamp")) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+
+    Content cached;
+    EXPECT_FALSE(Load(cached));
+    ElsewhereExecute("UPDATE PeakCurves SET sngTorque = 3");
+    SaveSample();
+    EXPECT_TRUE(Load(cached));
 }
 
 // A file that is damaged, cut short, of another kind or cannot be written is passed over.

@@ -444,6 +444,80 @@ TEST_F(ServoRows, TheSearchRunReportsAndWritesAsTheLoopOverADynasetOfItsRows)
     EXPECT_NEAR(SystemValue(8, "sngRatioTp").toFloat(), 2.690667f, 1e-4f);
 }
 
+// A search that weighs the profile of a mechanism without one to weigh would pass every system against no
+// load: it evaluates nothing, writes nothing and says which mechanism lacks its profile.
+TEST_F(ServoRows, ARunAgainstAProfileThatIsNotThereEvaluatesNothing)
+{
+    struct Case {
+        const char *what;
+        const char *sql; // run on the projects database with the mechanism's id
+    };
+    const Case cases[] = {
+        {"no profile row", "DELETE FROM Profiles WHERE MechID = ?"},
+        {"profile not valid", "UPDATE Profiles SET ValidProfile = 0 WHERE MechID = ?"},
+        {"no points", "DELETE FROM ProfilePoints WHERE ProfileID = ?"},
+        {"a single point", "DELETE FROM ProfilePoints WHERE ProfileID = ? AND sngTime > 0"},
+    };
+    for (const Case &c : cases) {
+        const std::int32_t mechId = AddRotaryMechanism();
+        Projects().Execute(QString::fromLatin1(c.sql), {mechId});
+        Catalog().Execute(QStringLiteral("UPDATE Systems SET sngRatioTp = 1.39, logMarratSvTp = 0"));
+        for (const search::SizingRun run :
+             {search::SizingRun::ServoComplex, search::SizingRun::GearmotorComplex, search::SizingRun::WTXComplex}) {
+            search::SizingRunRequest request;
+            request.run = run;
+            request.sql = kTypeOne;
+            search::SilentProgress progress;
+            const search::SearchRunReport report = search::RunSizingSearch(
+                request, search::ReadMechanism(search::MechanismParts::Profile), progress);
+            ASSERT_TRUE(report.notice) << c.what;
+            EXPECT_EQ(report.notice->number, 3600) << c.what;
+            EXPECT_EQ(report.notice->text,
+                      QStringLiteral("The mechanism \"Axis\" has no valid duviri profile, so it cannot be sized "
+                                     "against one. Define and save its duviri profile first."));
+            EXPECT_EQ(report.total, 0) << c.what;
+            EXPECT_FLOAT_EQ(SystemValue(1, "sngRatioTp").toFloat(), 1.39f) << c.what;
+            EXPECT_FALSE(SystemValue(1, "logMarratSvTp").toBool()) << c.what;
+        }
+        // Without the profile the stored load is sized.
+        Databases().tblLeadScrews->Edit();
+        Databases().tblLeadScrews->Set(QStringLiteral("sngTqT"), 1.0);
+        Databases().tblLeadScrews->Set(QStringLiteral("sngNmm"), 3000.0);
+        Databases().tblLeadScrews->Update();
+        search::SizingRunRequest simple;
+        simple.run = search::SizingRun::ServoSimple;
+        simple.sql = kTypeOne;
+        search::SilentProgress progress;
+        const search::SearchRunReport report = search::RunSizingSearch(
+            simple, search::ReadMechanism(search::MechanismParts::StoredLoad), progress);
+        EXPECT_FALSE(report.notice) << c.what;
+        EXPECT_EQ(report.done, 1) << c.what;
+        EXPECT_TRUE(report.problems.empty()) << c.what;
+    }
+}
+
+// A result that asks nothing of the motor (no load, no speed) would show every margin as met: the row is not
+// evaluated, with the reason, by a search and by a single calculation alike.
+TEST_F(ServoRows, ARowThatAsksNothingOfTheMotorIsNotEvaluated)
+{
+    Catalog().Execute(QStringLiteral("UPDATE Systems SET sngRatioTp = 99, logMarratSvTp = -1"));
+    search::SizingRunRequest request;
+    request.run = search::SizingRun::ServoSimple; // the mechanism's stored load is all 0
+    request.sql = kTypeOne;
+    search::SilentProgress progress;
+    const search::SearchRunReport report = search::RunSizingSearch(
+        request, search::ReadMechanism(search::MechanismParts::StoredLoad), progress);
+    EXPECT_EQ(report.notEvaluated, 1);
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_EQ(report.problems[0].problem, search::RowProblem::CalculationFailed);
+    EXPECT_EQ(report.problems[0].error,
+              QStringLiteral("the mechanism asks nothing of the motor: no torque, no force and no speed is required"));
+    EXPECT_TRUE(dao::IsNull(SystemValue(1, "sngRatioTp")));
+    EXPECT_FALSE(SystemValue(1, "logMarratSvTp").toBool());
+
+    EXPECT_THROW(search::ServoSimpleCalculate(SystemRow(1)), errors::AppError);
+}
+
 // The search writes around the recordsets, by rowid: a table recordset and a dynaset opened on Systems before
 // it, each standing on a row it has read, show the new values, and the table's version moves.
 TEST_F(ServoRows, EveryOpenRecordsetOfTheCatalogSeesWhatTheSearchWrote)

@@ -253,6 +253,24 @@ TEST_F(StepRows, MaxSpeedAvailableKeepsThePlaceAndReportsAMissingCurve)
     EXPECT_EQ(curves.Index(), QStringLiteral("SystemID"));
 }
 
+// A stand-in sizing window whose search statement selects the systems of a type, and the results window a
+// search run opens from it (a plain widget, kept in `opened`).
+struct RunWindows {
+    RunWindows(const char *resultsWindow, int systemType)
+        : results(QLatin1String(resultsWindow), [this](QWidget *parent) { return opened = new QWidget(parent); })
+    {
+        sizing.setProperty("SearchFilterSQL",
+                           QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = %1").arg(systemType));
+    }
+    ~RunWindows() { delete opened; }
+    RunWindows(const RunWindows &) = delete;
+    RunWindows &operator=(const RunWindows &) = delete;
+
+    QWidget sizing;
+    QWidget *opened = nullptr;
+    ui::ScopedWindowFactory results;
+};
+
 // A horizontal linear stage: 10 kg payload, 5 kg slide, 2 kg coil, one coil, the trapezoid 0 -> 1 m/s in
 // 0.1 s, 0.2 s at 1 m/s, back in 0.1 s, rest until 1 s (170 N to accelerate).
 class LinearRows : public SearchCatalog {
@@ -380,72 +398,75 @@ TEST_F(LinearRows, RecalculationStoresPointForcesAndTheMechanismFigures)
     }
 }
 
-TEST_F(LinearRows, LinearSearchRunOpensTheResultsWindowAfterACompletePass)
+// The systems a linear-motor search could not evaluate are named before its results, as after any search.
+TEST_F(LinearRows, LinearSearchRunNamesTheSystemsItCouldNotEvaluateThenOpensTheResults)
 {
     fixtures::AddSystem(2, QStringLiteral("Linear 2"), 1, {{QStringLiteral("MotorID"), 99}});
     Catalog().Execute(QStringLiteral("UPDATE Systems SET sngRatioTp = 50, sngRatioTc = 50, sngRatioN = 50"));
-    QWidget sizing;
-    sizing.setProperty("SearchFilterSQL", QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = 1"));
-    sizing.show();
-    QWidget *opened = nullptr;
-    ui::ScopedWindowFactory results(QStringLiteral("frmLinearSearchResults"), [&](QWidget *parent) {
-        opened = new QWidget(parent);
-        return opened;
-    });
+    RunWindows w("frmLinearSearchResults", 1);
+    w.sizing.show();
 
-    search::LinearSearchRun(&sizing);
+    dialogs_.QueueAnswer(ui::Answer::OK);
+    search::LinearSearchRun(&w.sizing);
 
-    ASSERT_NE(opened, nullptr);
-    EXPECT_TRUE(opened->isVisible());
-    EXPECT_EQ(opened->property("frmCallingForm").value<QObject *>(), &sizing);
-    EXPECT_FALSE(sizing.isVisible());
+    ASSERT_NE(w.opened, nullptr);
+    EXPECT_TRUE(w.opened->isVisible());
+    EXPECT_EQ(w.opened->property("frmCallingForm").value<QObject *>(), &w.sizing);
+    EXPECT_FALSE(w.sizing.isVisible());
     EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), 400.0f / 170.0f, 1e-3f);
     EXPECT_EQ(SystemValue(2, "sngRatioTp").toFloat(), 0.0f); // motor missing: fails, no stale ratio
-    EXPECT_TRUE(dialogs_.Shown().empty());
-    delete opened;
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    EXPECT_EQ(dialogs_.Shown()[0].title, QStringLiteral("Search"));
+    EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("1 of the 2 systems searched could not be evaluated; they are "
+                                                       "listed as failing:\r\nMotor not found for Linear 2"));
+}
+
+// A search of a linear stage whose profile is not valid evaluates nothing and says so.
+TEST_F(LinearRows, LinearSearchRunWithoutAValidProfileEvaluatesNothing)
+{
+    Projects().Execute(QStringLiteral("UPDATE Profiles SET ValidProfile = 0"));
+    Catalog().Execute(QStringLiteral("UPDATE Systems SET sngRatioTp = 50"));
+    RunWindows w("frmLinearSearchResults", 1);
+
+    dialogs_.QueueAnswer(ui::Answer::OK);
+    search::LinearSearchRun(&w.sizing);
+
+    EXPECT_EQ(w.opened, nullptr);
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    EXPECT_TRUE(dialogs_.Shown()[0].text.startsWith(QStringLiteral("The mechanism \"")));
+    EXPECT_TRUE(dialogs_.Shown()[0].text.contains(QStringLiteral("has no valid duviri profile")));
+    EXPECT_FLOAT_EQ(SystemValue(1, "sngRatioTp").toFloat(), 50.0f);
 }
 
 TEST_F(LinearRows, TheRunFindsTheCurrentMechanismWhateverIndexTheTableIsOn)
 {
     AddStage(); // the second mechanism of project 1 becomes current
     Databases().tblLeadScrews->SetIndex(QStringLiteral("ProjectID"));
-    QWidget sizing;
-    sizing.setProperty("SearchFilterSQL", QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = 1"));
-    bool opened = false;
-    ui::ScopedWindowFactory results(QStringLiteral("frmLinearSearchResults"), [&](QWidget *parent) {
-        opened = true;
-        return new QWidget(parent);
-    });
+    RunWindows w("frmLinearSearchResults", 1);
 
-    search::LinearSearchRun(&sizing);
+    search::LinearSearchRun(&w.sizing);
 
     EXPECT_TRUE(dialogs_.Shown().empty());
-    EXPECT_TRUE(opened);
+    EXPECT_NE(w.opened, nullptr);
     EXPECT_EQ(Databases().tblLeadScrews->Get(QStringLiteral("MechID")).toInt(), Current().CurrentMechID);
 }
 
 TEST_F(LinearRows, RunStopsOnAMissingMechanismOrAnEmptySelection)
 {
-    QWidget sizing;
-    sizing.setProperty("SearchFilterSQL", QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = 7"));
-    bool opened = false;
-    ui::ScopedWindowFactory results(QStringLiteral("frmLinearSearchResults"), [&](QWidget *parent) {
-        opened = true;
-        return new QWidget(parent);
-    });
+    RunWindows w("frmLinearSearchResults", 7);
 
     dialogs_.QueueAnswer(ui::Answer::OK);
-    search::LinearSearchRun(&sizing);
+    search::LinearSearchRun(&w.sizing);
     dialogs_.QueueAnswer(ui::Answer::OK);
     Current().CurrentMechID = 4242;
-    search::LinearSearchRun(&sizing);
+    search::LinearSearchRun(&w.sizing);
 
     ASSERT_EQ(dialogs_.Shown().size(), 2u);
     EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("No systems in catalog from selection - search cancelled."));
     EXPECT_EQ(dialogs_.Shown()[0].title, QStringLiteral("No data"));
     EXPECT_EQ(dialogs_.Shown()[1].text, QStringLiteral("The mechanism selected was not found in the database."));
     EXPECT_FALSE(Databases().rsSearchResults);
-    EXPECT_FALSE(opened);
+    EXPECT_EQ(w.opened, nullptr);
 }
 
 // An electric cylinder: 10 kg payload, horizontal; the trapezoid to 0.5 m/s; a ball screw of 10 mm root
@@ -597,20 +618,29 @@ TEST_F(ActuatorRows, MissingCylinderIsToldAndTheRowKept)
     EXPECT_TRUE(SystemValue(2, "sngRatioTp").isNull());
 }
 
+// The systems an electric-cylinder search could not evaluate are named before its results, as after any search.
+TEST_F(ActuatorRows, ActuatorSearchRunNamesTheSystemsItCouldNotEvaluate)
+{
+    fixtures::AddSystem(2, QStringLiteral("Cylinder 2"), 1,
+                        {{QStringLiteral("MotorID"), 1}, {QStringLiteral("lngActuatorID"), 99}});
+    RunWindows w("frmActuatorSearchResults", 1);
+    dialogs_.QueueAnswer(ui::Answer::OK);
+    search::ActuatorSearchRun(false, &w.sizing);
+    ASSERT_NE(w.opened, nullptr);
+    ASSERT_EQ(dialogs_.Shown().size(), 1u);
+    EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("1 of the 2 systems searched could not be evaluated; they are "
+                                                       "listed as failing:\r\nActuator not found for: Cylinder 2"));
+}
+
 TEST_F(ActuatorRows, ActuatorSearchRunAndTheSelectedSystemsRecalculation)
 {
-    QWidget sizing;
-    sizing.setProperty("SearchFilterSQL", QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = 1"));
-    QWidget *opened = nullptr;
-    ui::ScopedWindowFactory results(QStringLiteral("frmActuatorSearchResults"), [&](QWidget *parent) {
-        opened = new QWidget(parent);
-        return opened;
-    });
-    search::ActuatorSearchRun(false, &sizing);
-    ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(opened->property("frmCallingForm").value<QObject *>(), &sizing);
-    EXPECT_TRUE(SystemValue(1, "logMarratSvN").toBool());
-    delete opened;
+    {
+        RunWindows w("frmActuatorSearchResults", 1);
+        search::ActuatorSearchRun(false, &w.sizing);
+        ASSERT_NE(w.opened, nullptr);
+        EXPECT_EQ(w.opened->property("frmCallingForm").value<QObject *>(), &w.sizing);
+        EXPECT_TRUE(SystemValue(1, "logMarratSvN").toBool());
+    }
 
     search::LinearSystemProfileRecalculate(1, true);
     auto points = Projects().OpenRecordset(

@@ -253,8 +253,8 @@ protected:
         EXPECT_EQ(MessagesOf(dialogs), QStringList());
     }
 
-    // A linear axis carrying 15 kg on the trapezoid to 1 m/s, searched over every linear family.
-    void SearchLinearStage()
+    // A linear axis carrying 15 kg on the trapezoid to 1 m/s.
+    void AddLinearStage()
     {
         AddAxis(QStringLiteral("Linear"),
                 {{QStringLiteral("sngWp"), 10.0},
@@ -263,6 +263,12 @@ protected:
                  {QStringLiteral("strWsUnits"), Unit("kg(m)")},
                  {QStringLiteral("intCoilsCount"), 1}},
                 {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
+    }
+
+    // That axis searched over every linear family.
+    void SearchLinearStage()
+    {
+        AddLinearStage();
         SearchFromTheWindow(0, "lstLinear", true);
     }
 
@@ -702,8 +708,8 @@ TEST_F(ActuatorSearch, ListKeepsEveryRowBesideARatioTooLargeForAMargin)
     ExpectEveryRowListedBesideAnUnshowableRatio(ShownResults<search::frmActuatorSearchResults>(), "Systems", 1);
 }
 
-// A profile without time (no points, or its last at 0 s) asks no duty of the cylinders, and the results and
-// details windows that read its duty report no failed division.
+// A profile without time (no points, or its last at 0 s) is no profile to size against: the search evaluates
+// nothing and names the mechanism, and the duty read from it reports no failed division.
 TEST_F(ActuatorSearch, AProfileWithoutTimeAsksNoDutyAndReportsNothing)
 {
     AddCylinder();
@@ -713,16 +719,110 @@ TEST_F(ActuatorSearch, AProfileWithoutTimeAsksNoDutyAndReportsNothing)
     ASSERT_TRUE(sizing_.SearchSetup());
     sizing_.show();
     SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
+    dialogs.QueueAnswer(ui::Answer::OK);
     sizing_.cmdSearch_Click();
-    auto *results = ShownResults<search::frmActuatorSearchResults>();
-    ASSERT_NE(results, nullptr);
-    EXPECT_GT(Control<lists::ColorListView>(*results, "lvResults")->topLevelItemCount(), 0);
-    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_EQ(ShownResults<search::frmActuatorSearchResults>(), nullptr);
+    EXPECT_TRUE(sizing_.isVisible());
+    ASSERT_EQ(MessagesOf(dialogs).size(), 1);
+    EXPECT_TRUE(MessagesOf(dialogs)[0].contains(QStringLiteral("has no valid duviri profile")))
+        << MessagesOf(dialogs)[0].toStdString();
     EXPECT_EQ(search::RequiredDuty(), 0.0f);
     EXPECT_EQ(search::ActuatorDutyOf().duty, QStringLiteral("0 %"));
     Databases().dbMech->Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {Current().CurrentMechID});
     EXPECT_EQ(search::RequiredDuty(), 0.0f);
-    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_EQ(MessagesOf(dialogs).size(), 1);
+}
+
+// A system the search could not evaluate (one point left of its peak curve), in the results of every kind: the
+// search names it; its row, listed as failing, has no details (one plain message with the reason, no window,
+// no internal error) and cannot be selected (the reason, nothing stored with the mechanism).
+TEST_F(ActuatorSearch, ARowThatCouldNotBeEvaluatedHasNoDetailsAndCannotBeSelected)
+{
+    struct Kind {
+        const char *what;
+        std::function<void()> add;    // the mechanism, made current
+        std::function<void()> search; // from its sizing window
+        const char *curveTable;
+    };
+    const auto fromSizingWindow = [this](std::int32_t family, const char *list, bool linear = false) {
+        return [this, family, list, linear] { SearchFromTheWindow(family, list, linear); };
+    };
+    const auto leadScrew = [this] { AddLeadScrew(); };
+    const Kind kinds[] = {
+        {"servo", leadScrew, fromSizingWindow(search::Servo, "lstSystems"), "PeakCurves"},
+        {"gearmotor", leadScrew, fromSizingWindow(search::Gearmotor, "lstGearmotors"), "PeakCurves"},
+        {"step", leadScrew, fromSizingWindow(search::Step, "lstSteppers"), "StepCurves"},
+        {"linear motor", [this] { AddLinearStage(); }, fromSizingWindow(0, "lstLinear", true), "PeakCurves"},
+        {"electric cylinder", [this] { AddCylinder(); },
+         [this] {
+             sizing_.setFrmCallingForm(&caller_);
+             ASSERT_TRUE(sizing_.SearchSetup());
+             sizing_.show();
+             SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
+             sizing_.cmdSearch_Click();
+         },
+         "PeakCurves"},
+    };
+    Session().filters.GearmotorBrakeFilter = false;
+    const auto showAll = [](search::ResultsWindow &results) {
+        auto *box = Control<QCheckBox>(results, "chkShowAll");
+        if (!box->isChecked())
+            box->click();
+        return Control<lists::ColorListView>(results, "lvResults");
+    };
+    const QString reason = QStringLiteral("a speed-torque curve has only one point");
+    for (const Kind &kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        kind.add();
+        kind.search();
+        auto *results = ShownResults<search::ResultsWindow>();
+        ASSERT_NE(results, nullptr);
+        lists::ColorListView *list = showAll(*results);
+        ASSERT_GT(list->topLevelItemCount(), 0);
+        const std::int32_t damaged = RowSystem(list->topLevelItem(0));
+        const QString name = list->topLevelItem(0)->text(0);
+        Control<QPushButton>(*results, "cmdExit")->click();
+        QApplication::processEvents();
+        Databases().dbSystems->Execute(QStringLiteral("DELETE FROM %1 WHERE SystemID = ? AND rowid <> (SELECT "
+                                                      "min(rowid) FROM %1 WHERE SystemID = ?)")
+                                           .arg(QLatin1String(kind.curveTable)),
+                                       {damaged, damaged});
+        const QVariant stored = MechanismValue("SelectedSystem");
+
+        dialogs.QueueAnswer(ui::Answer::OK);
+        kind.search();
+        ASSERT_FALSE(dialogs.Shown().empty());
+        EXPECT_TRUE(dialogs.Shown().back().text.contains(QStringLiteral("could not be evaluated")));
+        EXPECT_TRUE(dialogs.Shown().back().text.contains(name + QStringLiteral(" (") + reason + QStringLiteral(")")))
+            << dialogs.Shown().back().text.toStdString();
+        results = ShownResults<search::ResultsWindow>();
+        ASSERT_NE(results, nullptr);
+        list = showAll(*results);
+        int row = -1;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (RowSystem(list->topLevelItem(i)) == damaged)
+                row = i;
+        ASSERT_GE(row, 0) << "the system is listed, as failing";
+        ClickRow(list, row);
+
+        const std::size_t before = dialogs.Shown().size();
+        dialogs.QueueAnswer(ui::Answer::OK);
+        Control<QPushButton>(*results, "cmdDetails")->click(); // no details window is queued: none may open
+        ASSERT_EQ(dialogs.Shown().size(), before + 1);
+        EXPECT_EQ(dialogs.Shown().back().text,
+                  QStringLiteral("This system could not be evaluated, so there are no details to show:\n") + reason);
+        EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("Search details"));
+
+        dialogs.QueueAnswer(ui::Answer::OK);
+        Control<QPushButton>(*results, "cmdSaveSelection")->click();
+        ASSERT_EQ(dialogs.Shown().size(), before + 2);
+        EXPECT_EQ(dialogs.Shown().back().text,
+                  name + QStringLiteral(" could not be evaluated, so it cannot be selected for the mechanism:\n") +
+                      reason);
+        EXPECT_EQ(MechanismValue("SelectedSystem"), stored);
+        Control<QPushButton>(*results, "cmdExit")->click();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(ActuatorSearch, StoredBrakeAndTheFilterControls)

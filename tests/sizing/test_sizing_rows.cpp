@@ -366,7 +366,8 @@ class Details : public SizingRows {
 protected:
     Details()
     {
-        AddRotaryMechanism();
+        // A stored load for the details without the profile: 1 N-m at 2000 rpm.
+        AddRotaryMechanism({{QStringLiteral("sngTqT"), 1.0}, {QStringLiteral("sngNmm"), 2000.0}});
         AddServoMotor(1);
         AddAmp(1);
         AddServoSystem(1, 1, 1);

@@ -382,7 +382,10 @@ class SizingSearch : public SizingWindow {
 protected:
     SizingSearch()
     {
-        AddRotaryMechanism({{QStringLiteral("logResultsCalculated"), true}});
+        // The stored load, sized when the profile is ignored: 1 N-m at 2000 rpm.
+        AddRotaryMechanism({{QStringLiteral("logResultsCalculated"), true},
+                            {QStringLiteral("sngTqT"), 1.0},
+                            {QStringLiteral("sngNmm"), 2000.0}});
         AddServoMotor(1);
         AddAmp(1);
         AddServoSystem(1, 1, 1);
@@ -717,6 +720,45 @@ TEST_F(SizingSearch, SystemsThatCannotBeEvaluatedAreNamedAfterTheRun)
         dialogs.Shown().back().text.startsWith(QStringLiteral("1 of the 2 systems searched could not be evaluated")));
     EXPECT_TRUE(dialogs.Shown().back().text.contains(QStringLiteral("Lost motor")));
     ASSERT_NE(ResultsWindow(), nullptr);
+}
+
+// A mechanism without a valid profile can only be sized without one: "Ignore duviri profile" stays ticked and
+// cannot be cleared, by the user or from code, and the selection is stored as made without the profile. The
+// next mechanism, which has a profile, gets the box cleared and usable again.
+TEST_F(SizingSearch, AMechanismWithoutAProfileIsNeverSizedAgainstOne)
+{
+    Projects().Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {Current().CurrentMechID});
+    auto window = Open();
+    ASSERT_TRUE(window->SearchSetup());
+    window->show();
+    auto *ignore = Control<QCheckBox>(*window, "chkIgnoreDuviriProfile");
+    EXPECT_TRUE(ignore->isChecked());
+    EXPECT_FALSE(ignore->isEnabled());
+    ignore->click();
+    EXPECT_TRUE(ignore->isChecked());
+    ignore->setChecked(false);
+    EXPECT_TRUE(ignore->isChecked());
+    EXPECT_FALSE(ignore->isEnabled());
+    EXPECT_TRUE(Session().ignoreProfile);
+
+    window->cmdSearch_Click();
+    search::frmSearchResults *results = ResultsWindow();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(Control<QLabel>(*results, "lblWithProfile")->text(), QStringLiteral("Without Duviri Profile"));
+    ClickRow(*results, 0);
+    Control<QPushButton>(*results, "cmdSaveSelection")->click();
+    dao::Recordset &mechanism = *Databases().tblLeadScrews;
+    EXPECT_EQ(dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem"))), 1);
+    EXPECT_FALSE(dao::ToBool(mechanism.Get(QStringLiteral("logSelectionUsesProfile"))));
+    EXPECT_NEAR(dao::ToSingle(mechanism.Get(QStringLiteral("sngPeakTorqueRequired"))), 1.0f, 1e-5f);
+    Control<QPushButton>(*results, "cmdExit")->click();
+    QApplication::processEvents();
+
+    AddRotaryMechanism({{QStringLiteral("logResultsCalculated"), true}});
+    ASSERT_TRUE(window->SearchSetup());
+    EXPECT_FALSE(ignore->isChecked());
+    EXPECT_TRUE(ignore->isEnabled());
+    EXPECT_FALSE(Session().ignoreProfile);
 }
 
 TEST_F(SizingSearch, PowerSupplyTakesOverFromTheResults)

@@ -1,4 +1,5 @@
 // Bringing older catalog and projects files to the present structure in place.
+#include "foundation/errors/AppError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
@@ -443,6 +444,39 @@ TEST_F(StructureCheck, AMarkedFileIsGoneThroughAgainOnlyWhenItsStructureChanged)
     EXPECT_FALSE(database::DatabaseStructureCheck());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "DatabaseStructureCheck");
+}
+
+// The search's curve stamp table dropped while its triggers stayed (by a tool, or in a copy) made every write of
+// a curve row fail for want of the table; the check drops those triggers and leaves every other one.
+TEST_F(StructureCheck, TriggersLeftByADroppedCurveStampTableAreDropped)
+{
+    const auto triggers = [this] {
+        auto systems = dao::Database::Open(Systems());
+        auto rs = systems->OpenRecordset(
+            QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'trigger' ORDER BY name"),
+            dao::RecordsetType::Snapshot);
+        QStringList names;
+        for (; !rs->Eof(); rs->MoveNext())
+            names << rs->Get(0).toString();
+        return names;
+    };
+    {
+        auto systems = dao::Database::Open(Systems());
+        systems->Execute(QStringLiteral("CREATE TABLE QvCurveStamp (stamp INTEGER)"));
+        for (const char *table : {"PeakCurves", "ContinuousCurves"})
+            systems->Execute(QStringLiteral("CREATE TRIGGER qv_curve_stamp_%1_update AFTER UPDATE ON \"%1\" BEGIN "
+                                            "UPDATE QvCurveStamp SET stamp = random(); END")
+                                 .arg(QLatin1String(table)));
+        systems->Execute(QStringLiteral("CREATE TRIGGER other_update AFTER UPDATE ON Motors BEGIN SELECT 1; END"));
+        systems->Execute(QStringLiteral("DROP TABLE QvCurveStamp"));
+        fixtures::AddRow(*systems, "PeakCurves", {{"SystemID", 1}, {"PointID", 1}, {"sngTorque", 1.0}});
+        EXPECT_THROW(systems->Execute(QStringLiteral("UPDATE PeakCurves SET sngTorque = 2")), errors::AppError);
+    }
+    EXPECT_TRUE(database::DatabaseStructureCheck());
+    EXPECT_EQ(triggers(), QStringList{QStringLiteral("other_update")});
+    auto systems = dao::Database::Open(Systems());
+    EXPECT_NO_THROW(systems->Execute(QStringLiteral("UPDATE PeakCurves SET sngTorque = 2")));
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 // An earlier program could stop a width change half-way; the values then sit in the temporary field.
