@@ -28,16 +28,14 @@ void RefreshSelection(dao::Recordset &mech, dao::Database &catalog, const texts:
     const QString mechType = TextOrEmpty(mech, "MechType");
     if (IsSpindleMechType(mechType) || IsActuatorMechType(mechType))
         return;
-    if (IsLinearMechType(mechType)) {
-        if (const std::optional<texts::Notice> notice = search::LinearSystemProfileRecalculate(systemId, true))
-            tell(*notice);
-        return;
-    }
     // A system that cannot be evaluated against the mechanism as it is now (its catalog row damaged since the
     // selection, a mechanism that asks nothing of its motor) keeps the figures stored with the selection, which
     // the sizing reads, as it would without this refresh; the database failing still reaches the caller.
     try {
-        if (FlagOrNo(mech, "logSelectionUsesProfile")) {
+        if (IsLinearMechType(mechType)) {
+            if (const std::optional<texts::Notice> notice = search::LinearSystemProfileRecalculate(systemId, true))
+                tell(*notice);
+        } else if (FlagOrNo(mech, "logSelectionUsesProfile")) {
             search::ServoComplexCalculate(*system);
             if (const std::optional<texts::Notice> notice = search::ServoSystemProfileRecalculate(systemId))
                 tell(*notice);

@@ -107,7 +107,7 @@ protected:
                      {QStringLiteral("sngRm"), 2.717}});
         AddServoSystem(9, 9, 2, false, {{QStringLiteral("SysVoltage"), 230.0}});
         fixtures::AddMechanism(projectId_, QStringLiteral("stage"), QStringLiteral("Linear"),
-                               {{QStringLiteral("SelectedSystem"), 9}, {QStringLiteral("sngJoulesSegNegSys"), -50.0}});
+                               {{QStringLiteral("SelectedSystem"), 9}, {QStringLiteral("sngJoulesSegNegSys"), 0.0}});
     }
 
     QVariant ProjectValue(const char *column)
@@ -248,7 +248,7 @@ TEST_F(PowerWindow, FiguresThatCannotBeWorkedSaySo)
             EXPECT_EQ(Label(*window, label), notKnown) << label;
             EXPECT_EQ(Control<QLabel>(*window, label)->toolTip(), texts::LoadLanguageString(3241)) << label;
         }
-        // The stage has no profile, so it regenerates nothing its drive's capacitors would not take.
+        // The stage has no profile and returns nothing to the bus, so its regeneration is known without a rating.
         EXPECT_EQ(Label(*window, "lblWattsPeak"), QStringLiteral("862.8"));
         EXPECT_TRUE(Control<QLabel>(*window, "lblWattsPeak")->toolTip().isEmpty());
         EXPECT_EQ(Label(*window, "lblAxes"), QStringLiteral("2"));
