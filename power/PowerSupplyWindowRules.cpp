@@ -1,6 +1,7 @@
 #include "power/PowerSupplyWindowRules.h"
 
 #include "common/format/NumberFormat.h"
+#include "common/format/QuantityKinds.h"
 #include "common/texts/LanguageStrings.h"
 
 namespace power {
@@ -44,15 +45,15 @@ QString FamilyGNotice(int selectedRows)
                           "balast power.");
 }
 
-bool DutyCycleAccepted(const QString &text)
+format::reading::Reading DutyCycleReading(const QString &text)
 {
-    bool ok = false;
-    const double value = format::LocaleNumber(text, &ok);
-    if (!ok)
-        return false;
-    const float percent = float(value);
-    return percent >= 0.1f && percent <= 50.0f;
+    format::reading::Rule rule;
+    format::reading::RuleOf({QStringLiteral("txtPctDutyCycle"), QStringLiteral("sngDutyCycle"), QString(), false, {}},
+                            &rule);
+    return format::reading::Read(text, rule);
 }
+
+bool DutyCycleAccepted(const QString &text) { return DutyCycleReading(text).IsNumber(); }
 
 QStringList ReportFormulas(const ReportInputs &in)
 {

@@ -1,7 +1,9 @@
 #include "mechanisms/parts/PartInertiaInputs.h"
 
 #include "foundation/errors/CheckedMath.h"
+#include "common/format/NumberReading.h"
 #include "common/format/NumberText.h"
+#include "common/format/QuantityKinds.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "engineering/PartInertia.h"
@@ -19,12 +21,7 @@ float Converted(const Quantity &quantity, const char *toUnits)
 
 float BoxNumber(const QString &text) { return format::SingleFromText(text); }
 
-int PartCount(const QString &typed)
-{
-    bool ok = false;
-    const int n = typed.trimmed().toInt(&ok);
-    return ok ? n : 0;
-}
+int PartCount(const QString &typed) { return format::reading::WholeNumber(typed).value_or(0); }
 
 bool BoreNotInsidePart(const Inputs &inputs)
 {
@@ -76,16 +73,15 @@ QString InertiaSourceUnit(const Inputs &inputs)
     return QStringLiteral("kg-m^2");
 }
 
-QString RollCountText(const QString &typed)
+std::optional<int> RollCount(const QString &typed)
 {
-    const QString text = typed.trimmed();
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (text.isEmpty() || !ok)
-        return QStringLiteral("1");
-    if (value > 1000.0)
-        return QStringLiteral("1000");
-    return text;
+    format::reading::Rule rule;
+    format::reading::RuleOf({QStringLiteral("txtCount"), QStringLiteral("intCount"), QString(), false, QString()},
+                            &rule);
+    const format::reading::Reading reading = format::reading::Read(typed, rule);
+    if (!reading.IsNumber())
+        return std::nullopt;
+    return static_cast<int>(reading.value);
 }
 
 QString InertiaViewUnit()

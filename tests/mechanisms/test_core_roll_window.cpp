@@ -5,6 +5,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "database/Databases.h"
 #include "mechanisms/windows/parts/frmCoreRoll.h"
 #include "mechanisms/windows/picklists/PickListForms.h"
@@ -334,12 +335,25 @@ TEST_F(CoreRollWindowTest, LeavingTheBoxesKeepsANumberInEach)
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(box, &out);
     };
-    const std::pair<const char *, const char *> counts[] = {{"", "1"}, {"1001", "1000"}, {"0", "0"}};
+    // The count's rule is the number box guard's (as the program installs it): a count beyond 1000 is refused with
+    // a message naming the box, never made 1000; emptied, the box keeps its count.
+    keyfilters::InstallNumberBoxGuard();
+    QLineEdit *count = Box(rolls.get(), "txtCount");
+    const std::pair<const char *, const char *> counts[] = {{"3", "3"}, {"", "3"}, {"1001", "3"}, {"0", "0"}};
     for (const auto &[typed, kept] : counts) {
-        Box(rolls.get(), "txtCount")->setText(QLatin1String(typed));
-        leave(Box(rolls.get(), "txtCount"));
-        EXPECT_EQ(Box(rolls.get(), "txtCount")->text(), QLatin1String(kept)) << typed;
+        keyfilters::RememberGoodText(count);
+        count->selectAll();
+        count->insert(QLatin1String(typed));
+        const bool refused = QLatin1String(typed) == QLatin1String("1001");
+        if (refused)
+            dialogs.QueueAnswer(ui::Answer::OK);
+        leave(count);
+        EXPECT_EQ(count->text(), QLatin1String(kept)) << typed;
+        if (refused)
+            EXPECT_EQ(dialogs.Shown().back().text,
+                      keyfilters::BoxCaption(count) + QStringLiteral(" must be between 0 and 1000."));
     }
+    keyfilters::RemoveNumberBoxGuard();
     QLineEdit *friction = Box(rolls.get(), "txtTqFrict");
     friction->setText(QStringLiteral("-"));
     leave(friction);

@@ -31,8 +31,8 @@ QString BoxCaption(const QLineEdit *box);
 
 // Checks the text the box is left with, when the user has typed into it (a text the window put there is the
 // window's to judge when it computes or saves).
-// A refused text is reported with the box's message and replaced by the last good text; an empty text is
-// replaced silently. False when the text was replaced.
+// A refused text is reported with the box's message and replaced by the last good text, and the box takes the
+// focus back with its text selected; an empty text is replaced silently. False when the text was replaced.
 bool CheckLeave(QLineEdit *box);
 
 // The text the box held when the user last entered it (what a refused text is replaced by).
@@ -40,5 +40,7 @@ void RememberGoodText(QLineEdit *box);
 
 // Installs the guard on the application (once; a second call does nothing).
 void InstallNumberBoxGuard();
+// Takes it off again (a test of a window's own handling without it).
+void RemoveNumberBoxGuard();
 
 } // namespace keyfilters
