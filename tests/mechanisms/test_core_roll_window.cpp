@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -293,6 +294,28 @@ TEST_F(CoreRollWindowTest, CouplingsReportNoStateAndTheirNextIsModal)
     pinion->cmdNext_Click();
     EXPECT_TRUE(next.isVisible());
     EXPECT_EQ(owner.property("PinionState").toString(), "Invalid") << "no pitch diameter yet";
+}
+
+// Escape and the close box do what Exit does: a pinion of 50 mm reports itself valid however the editor is left.
+TEST_F(CoreRollWindowTest, EscapeAndTheCloseBoxReportTheStateAsExitDoes)
+{
+    Flags().NewMechanism = true;
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "close box");
+        auto pinion = Editor("Pinion");
+        pinion->FormShow();
+        pinion->show();
+        Box(pinion.get(), "txtOD")->setText(QStringLiteral("50"));
+        owner.setProperty("PinionState", QVariant());
+        if (escape) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(Box(pinion.get(), "txtOD"), &key);
+        } else {
+            pinion->close();
+        }
+        EXPECT_FALSE(pinion->isVisible());
+        EXPECT_EQ(owner.property("PinionState").toString(), "Valid");
+    }
 }
 
 namespace {

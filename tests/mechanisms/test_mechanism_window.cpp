@@ -12,6 +12,7 @@
 #include "fixtures/Rows.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -406,6 +407,22 @@ TEST_F(MechanismWindowTest, ExitAsksWhatTheMechanismNeeds)
         Flags().NewMechanism = false;
         Flags().DataChanged = false;
     }
+}
+
+// Escape asks what Exit asks, and leaves the window as Exit does.
+TEST_F(MechanismWindowTest, EscapeIsExit)
+{
+    auto window = OpenNew();
+    window->show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    dialogs.QueueAnswer(ui::Answer::Cancel);
+    QApplication::sendEvent(window.get(), &escape);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown().back().title, "Confirm Exit");
+    EXPECT_TRUE(window->isVisible());
+    dialogs.QueueAnswer(ui::Answer::No);
+    QApplication::sendEvent(window.get(), &escape);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(MechanismWindowTest, ExitOfANewMechanismSavesOnYes)

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -280,6 +281,19 @@ TEST_F(PowerWindow, ExitSavesAndShowsTheCaller)
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(caller.isVisible());
     EXPECT_EQ(window->frmCallingForm(), nullptr);
+    EXPECT_EQ(ProjectValue("strBusPowerBy").toString(), QStringLiteral("Estimated machine tool duty"));
+}
+
+TEST_F(PowerWindow, EscapeIsExit)
+{
+    QWidget caller;
+    caller.hide();
+    auto window = Open(&caller);
+    Choose(*window, "optBusPowerBy(2)");
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(caller.isVisible());
     EXPECT_EQ(ProjectValue("strBusPowerBy").toString(), QStringLiteral("Estimated machine tool duty"));
 }
 
