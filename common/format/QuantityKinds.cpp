@@ -27,6 +27,10 @@ const std::vector<NameRule> &NameRules()
 {
     static const std::vector<NameRule> rules = {
         By("^NmLTri$", Quantity::Free), // a profile's speed: its sign is the direction of the move
+        // Magnitudes among the forces and torques: a friction, a preload, a tension and a curve's torque have no
+        // direction of their own, so a negative one means nothing.
+        By("^TqFrict|^Pload$|^Fgib$|^TensionWeb$|^Torque$|^New(Continuous|Peak)Torque$", Quantity::NotNegative),
+        By("^StepAngle$", Quantity::Positive),
         By("MoveTime|^Tm|^D[IO]P[0-9]|^P[io]pR?[0-9]", Quantity::Positive), // pulley diameters and pitches
         By("^T[IO]P[0-9]", Quantity::NotNegative),                          // pulley thicknesses
         By("Time$|Dwell|LineWidth", Quantity::NotNegative),
@@ -47,12 +51,12 @@ const std::vector<NameRule> &NameRules()
 const std::vector<NameRule> &CaptionRules()
 {
     static const std::vector<NameRule> rules = {
-        By("diameter|\\bdia\\.|\\blead\\b|pitch|efficiency|ratio|volt|frequency|radius|margin|move time",
+        By("diameter|\\bdia\\.|\\blead\\b|pitch|efficiency|ratio|volt|frequency|radius|margin|move time|step angle",
            Quantity::Positive, true),
         By("weight|mass|inertia|speed|current|length|thickness|width|height|travel|stroke|distance|count|number of|"
-           "no\\. of|power|duty|friction|density|resistance|inductance|time|adder",
+           "no\\. of|power|duty|friction|density|resistance|inductance|time|adder|preload|gib force|\\btension",
            Quantity::NotNegative, true),
-        By("temp|elevation|angle|incline|offset|force|thrust|torque|preload|exponent", Quantity::Free, true),
+        By("temp|elevation|angle|incline|offset|force|thrust|torque|exponent", Quantity::Free, true),
     };
     return rules;
 }
@@ -69,9 +73,9 @@ bool SignedByNature(const BoxNames &names)
 {
     // A temperature names itself first ("AltTemp"); "TcAltTemp" is a torque at another temperature.
     static const QRegularExpression signedNames(
-        QStringLiteral("^(Alt|Ambient|Op|Storage)?Temp(?!Rise)|Exp$|Exponent|Elev|Angle|Incline|Offset"));
+        QStringLiteral("^(Alt|Ambient|Op|Storage)?Temp(?!Rise)|Exp$|Exponent|Elev|(?<!Step)Angle|Incline|Offset"));
     static const QRegularExpression signedCaptions(
-        QStringLiteral("^[^@]*\\btemp|exponent|elevation|angle|incline|offset"),
+        QStringLiteral("^[^@]*\\btemp|exponent|elevation|(?<!step )angle|incline|offset"),
         QRegularExpression::CaseInsensitiveOption);
     return signedNames.match(WithoutPrefix(names.field)).hasMatch() ||
            signedNames.match(WithoutPrefix(names.box)).hasMatch() || signedCaptions.match(names.caption).hasMatch() ||

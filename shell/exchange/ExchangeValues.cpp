@@ -250,11 +250,9 @@ QString RangeRefusal(std::optional<format::reading::Quantity> judged, const dao:
     case Verdict::Negative: return QStringLiteral("cannot be negative");
     case Verdict::Zero:
         // A record holds 0 for a figure not given yet (the lead of a screw not yet entered, the diameter of a
-        // coupling whose inertia was entered directly), and an export writes it so; a figure too small to be
-        // told from 0 is refused.
-        if (value.toDouble() == 0.0)
-            return {};
-        return QStringLiteral("must be greater than 0");
+        // coupling whose inertia was entered directly), and an export writes it so.
+        return {};
+    case Verdict::TooSmall: return QStringLiteral("is too small a number"); // too near 0 to be held
     case Verdict::TooLarge: return QStringLiteral("is too large a number");
     default: return {};
     }

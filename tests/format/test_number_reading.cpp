@@ -212,9 +212,13 @@ TEST(QuantityKinds, CaptionsSayWhatTheNamesDoNot)
                           {"Length", Quantity::NotNegative},
                           {"Speed at thrust force", Quantity::NotNegative},
                           {"Radius of force", Quantity::Positive},
-                          {"Gib force", Quantity::Free},
+                          {"Gib force", Quantity::NotNegative},
                           {"Elevation (deg)", Quantity::Free},
-                          {"Nut preload", Quantity::Free},
+                          {"Nut preload", Quantity::NotNegative},
+                          {"Web tension", Quantity::NotNegative},
+                          {"Friction torque", Quantity::NotNegative},
+                          {"Full step angle", Quantity::Positive},
+                          {"Thrust force", Quantity::Free},
                           {"AC input line voltage (max)", Quantity::Positive}};
     for (const Case &c : cases) {
         Quantity quantity = Quantity::Free;
@@ -262,6 +266,16 @@ TEST(QuantityKinds, NamesSayWhatABoxHolds)
         {"txtValue", "sngTqExp", "", true, true, Quantity::Free}, // a catalog exponent may be negative
         {"txtAmpSpec", "sngACIn", "", true, true, Quantity::NotNegative},
         {"txtNotes", "", "", false, false, Quantity::Free},
+        // Magnitudes among forces and torques: no direction of their own, so never negative.
+        {"txtTqFrict", "sngTqFrict", "Torque", false, true, Quantity::NotNegative},
+        {"txtValue", "sngTqFrictEntered", "Torque", false, true, Quantity::NotNegative},
+        {"txtValue", "sngFgib", "Force", false, true, Quantity::NotNegative},
+        {"txtValue", "sngPload", "Torque", false, true, Quantity::NotNegative},
+        {"txtValue", "sngTensionWeb", "Force", false, true, Quantity::NotNegative},
+        {"txtTorque", "sngTorque", "", false, true, Quantity::NotNegative},
+        {"txtNewPeakTorque", "", "", false, true, Quantity::NotNegative},
+        {"txtValue", "sngStepAngle", "", true, true, Quantity::Positive},
+        {"txtValue", "sngFt", "Force", false, true, Quantity::Free}, // a load's force has a direction
     };
     for (const Case &c : cases) {
         Quantity quantity = Quantity::Free;
