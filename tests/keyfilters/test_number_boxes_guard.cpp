@@ -247,6 +247,9 @@ TEST(NumberBoxCaption, IsTheCaptionTheUserSees)
     thickness->setObjectName(QStringLiteral("txtTIP1"));
     thickness->setGeometry(90, 0, 60, 20);
     placed->setMinimumSize(160, 70);
+    auto *speed = new QLineEdit;
+    add(new QLabel(QStringLiteral("Maximum Speed *:")), 6, 0);
+    add(speed, 6, 1);
 
     EXPECT_EQ(keyfilters::BoxCaption(time), QStringLiteral("Move time"));
     EXPECT_EQ(keyfilters::BoxCaption(range), QStringLiteral("Speed range"));
@@ -255,6 +258,7 @@ TEST(NumberBoxCaption, IsTheCaptionTheUserSees)
     EXPECT_EQ(keyfilters::BoxCaption(length), QStringLiteral("Length (a)"));
     EXPECT_EQ(keyfilters::BoxCaption(duty), QStringLiteral("Duty cycle"));
     EXPECT_EQ(keyfilters::BoxCaption(thickness), QStringLiteral("Thickness"));
+    EXPECT_EQ(keyfilters::BoxCaption(speed), QStringLiteral("Maximum Speed")) << "a required box's mark is no name";
 }
 
 // Enter in a box reaches the dialog's default button, and Escape its Exit, only with a good number; a refused
