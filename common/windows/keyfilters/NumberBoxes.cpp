@@ -219,6 +219,9 @@ bool CheckLeave(QLineEdit *box)
     // undo the selection. A window that is not active keeps the box as its focus for its next activation.
     if (guard && guard->isVisible()) {
         guard->selectAll();
+        // The message took the activation; without a window manager nothing gives it back, and the box's window
+        // would take keys without knowing its boxes are left.
+        guard->window()->activateWindow();
         QTimer::singleShot(0, guard.data(), [guard] {
             if (!guard || !guard->isVisible())
                 return;
