@@ -1,8 +1,10 @@
 #pragma once
 // Every number box of the program reads what it is left with through one reader (NumberReading) before the
-// window's own handling sees it: a text that is no number, too large, or negative or 0 where the quantity
-// cannot be, gets the box's message, and the box goes back to its last good text; an emptied box goes back to
-// it silently (its field stays as it was). A window's handlers therefore only ever see a good number.
+// window's own handling sees it: a text that is no number, too large or too small to hold, negative or 0 where
+// the quantity cannot be, a decimal in a box of whole numbers, or outside the box's range (format::reading::
+// RangeOf), gets the box's message, and the box goes back to its last good text with the focus; an emptied box
+// goes back to it silently (its field stays as it was). A window's handlers therefore only ever see a good
+// number.
 //
 // The guard is one application event filter (InstallNumberBoxGuard), installed at start-up. It knows a number
 // box by its key filter, its binding tag (Digits, Format, StoredUnits, UnitsControl), its names (QuantityKinds.h)
