@@ -1,6 +1,7 @@
 #include "power/PowerSupplyWindowRules.h"
 
 #include "common/format/NumberFormat.h"
+#include "common/format/QuantityKinds.h"
 #include "common/texts/LanguageStrings.h"
 
 namespace power {
@@ -44,18 +45,15 @@ QString FamilyGNotice(int selectedRows)
                           "balast power.");
 }
 
-bool DutyCycleAccepted(const QString &text)
+format::reading::Reading DutyCycleReading(const QString &text)
 {
-    bool ok = false;
-    const double value = format::LocaleNumber(text, &ok);
-    return ok && DutyCyclePercentInRange(value);
+    format::reading::Rule rule;
+    format::reading::RuleOf({QStringLiteral("txtPctDutyCycle"), QStringLiteral("sngDutyCycle"), QString(), false, {}},
+                            &rule);
+    return format::reading::Read(text, rule);
 }
 
-bool DutyCyclePercentInRange(double percent)
-{
-    const float single = float(percent);
-    return single >= 0.1f && single <= 50.0f;
-}
+bool DutyCycleAccepted(const QString &text) { return DutyCycleReading(text).IsNumber(); }
 
 QStringList ReportFormulas(const ReportInputs &in)
 {

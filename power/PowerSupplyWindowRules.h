@@ -1,6 +1,8 @@
 #pragma once
 // The rules of the power supply sizing window that do not need the window: what a drive family shows,
 // which drive families are offered, the duty cycle's range and the texts of the power supply report.
+#include "common/format/NumberReading.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,10 +30,10 @@ bool DriveFamilyOffered(const QString &description, bool domestic);
 // The notice of family "G" after a row click, by the number of selected rows.
 QString FamilyGNotice(int selectedRows);
 
-// A duty cycle from 0.1 % to 50 % (as single-precision values) is taken; other texts, numbers or not, are not.
+// The duty cycle box's text read by the box's rule (from 0.1 % to 50 %, format::reading::RangeOf).
+format::reading::Reading DutyCycleReading(const QString &text);
+// A duty cycle from 0.1 % to 50 % is taken; other texts, numbers or not, are not.
 bool DutyCycleAccepted(const QString &text);
-// The same range for a number already read.
-bool DutyCyclePercentInRange(double percent);
 
 inline const QString kCoupledNotice = QStringLiteral(
     "Multiple servo amplifiers can be coupled via the DC bus connection and thus share the combined regeneration power.");

@@ -74,8 +74,6 @@ QString CorrectedDutyCycle(const QString &text)
     return format::Picture(value, QStringLiteral("#0"));
 }
 
-bool DutyCycleInRange(double percent) { return percent >= 1.0 && percent <= 100.0; }
-
 bool DutyCycleIsNoNumber(const QString &text)
 {
     bool ok = false;

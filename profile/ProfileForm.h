@@ -57,8 +57,6 @@ void SetMark(ProfileForm &form, ValueBox &box, bool marked);
 // The percent duty cycle as it may be stored: a whole number from 1 to 100; an empty text or one that is
 // no number gives "50", a value below 1 "1", above 100 "100", and a fraction is rounded ("50.6" gives "51").
 QString CorrectedDutyCycle(const QString &text);
-// Whether a percent duty cycle lies in the range a profile stores (1 to 100).
-bool DutyCycleInRange(double percent);
 
 // True when the text is empty or no number: the duty-cycle page then shows its default.
 bool DutyCycleIsNoNumber(const QString &text);

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace format::reading {
@@ -12,7 +14,7 @@ struct NameRule {
     Quantity quantity;
 };
 
-NameRule Rule(const char *pattern, Quantity quantity, bool caseInsensitive = false)
+NameRule By(const char *pattern, Quantity quantity, bool caseInsensitive = false)
 {
     return {QRegularExpression(QLatin1String(pattern), caseInsensitive ? QRegularExpression::CaseInsensitiveOption
                                                                        : QRegularExpression::NoPatternOption),
@@ -24,19 +26,23 @@ NameRule Rule(const char *pattern, Quantity quantity, bool caseInsensitive = fal
 const std::vector<NameRule> &NameRules()
 {
     static const std::vector<NameRule> rules = {
-        Rule("^NmLTri$", Quantity::Free), // a profile's speed: its sign is the direction of the move
-        Rule("MoveTime|^Tm|^D[IO]P[0-9]|^P[io]pR?[0-9]", Quantity::Positive), // pulley diameters and pitches
-        Rule("^T[IO]P[0-9]", Quantity::NotNegative),                          // pulley thicknesses
-        Rule("Time$|Dwell|LineWidth", Quantity::NotNegative),
-        Rule("^TempRiseLimit$", Quantity::Positive), // a search filter's highest coil temperature rise
-        Rule("Temp|Elev|Angle|Incline|Offset|Position|Force|Thrust|Torque|^Tq|^T[cp]|Accel|^Al|^Dec|Exp$",
-             Quantity::Free),
-        Rule("Lead|Pitch|Dia|^OD|^ID|Radius|^Eff|Ratio|^Gr[0-9]*$|Margin|Volt|VBus|Freq|Width|Height|FontSize",
-             Quantity::Positive),
-        Rule("Weight|Mass|^W[A-Za-z]?$|^Wp|Inertia|^J|Speed|RPM|^N$|^Nft|^Nm|^NRange|Current|^I[cp](6Step)?$|^I30|"
-             "Count|Length|Thick|Density|Percent|Pct|Duty|Inductance|Power|^Kb|^Kt|Humidity|Friction|^Cof|Digits|^L$|"
-             "Backlash|Derate",
-             Quantity::NotNegative),
+        By("^NmLTri$", Quantity::Free), // a profile's speed: its sign is the direction of the move
+        // Magnitudes among the forces and torques: a friction, a preload, a tension and a curve's torque have no
+        // direction of their own, so a negative one means nothing.
+        By("^TqFrict|^Pload$|^Fgib$|^TensionWeb$|^Torque$|^New(Continuous|Peak)Torque$", Quantity::NotNegative),
+        By("^StepAngle$", Quantity::Positive),
+        By("MoveTime|^Tm|^D[IO]P[0-9]|^P[io]pR?[0-9]", Quantity::Positive), // pulley diameters and pitches
+        By("^T[IO]P[0-9]", Quantity::NotNegative),                          // pulley thicknesses
+        By("Time$|Dwell|LineWidth", Quantity::NotNegative),
+        By("^TempRiseLimit$", Quantity::Positive), // a search filter's highest coil temperature rise
+        By("Temp|Elev|Angle|Incline|Offset|Position|Force|Thrust|Torque|^Tq|^T[cp]|Accel|^Al|^Dec|Exp$",
+           Quantity::Free),
+        By("Lead|Pitch|Dia|^OD|^ID|Radius|^Eff|Ratio|^Gr[0-9]*$|Margin|Volt|VBus|Freq|Width|Height|FontSize",
+           Quantity::Positive),
+        By("Weight|Mass|^W[A-Za-z]?$|^Wp|Inertia|^J|Speed|RPM|^N$|^Nft|^Nm|^NRange|Current|^I[cp](6Step)?$|^I30|"
+           "Count|Length|Thick|Density|Percent|Pct|Duty|Inductance|Power|^Kb|^Kt|Humidity|Friction|^Cof|Digits|^L$|"
+           "Backlash|Derate|^Pcb$",
+           Quantity::NotNegative),
     };
     return rules;
 }
@@ -45,12 +51,12 @@ const std::vector<NameRule> &NameRules()
 const std::vector<NameRule> &CaptionRules()
 {
     static const std::vector<NameRule> rules = {
-        Rule("diameter|\\bdia\\.|\\blead\\b|pitch|efficiency|ratio|volt|frequency|radius|margin|move time",
-             Quantity::Positive, true),
-        Rule("weight|mass|inertia|speed|current|length|thickness|width|height|travel|stroke|distance|count|number of|"
-             "no\\. of|power|duty|friction|density|resistance|inductance|time|adder",
-             Quantity::NotNegative, true),
-        Rule("temp|elevation|angle|incline|offset|force|thrust|torque|preload|exponent", Quantity::Free, true),
+        By("diameter|\\bdia\\.|\\blead\\b|pitch|efficiency|ratio|volt|frequency|radius|margin|move time|step angle",
+           Quantity::Positive, true),
+        By("weight|mass|inertia|speed|current|length|thickness|width|height|travel|stroke|distance|count|number of|"
+           "no\\. of|power|duty|friction|density|resistance|inductance|time|adder|preload|gib force|\\btension",
+           Quantity::NotNegative, true),
+        By("temp|elevation|angle|incline|offset|force|thrust|torque|exponent", Quantity::Free, true),
     };
     return rules;
 }
@@ -67,9 +73,9 @@ bool SignedByNature(const BoxNames &names)
 {
     // A temperature names itself first ("AltTemp"); "TcAltTemp" is a torque at another temperature.
     static const QRegularExpression signedNames(
-        QStringLiteral("^(Alt|Ambient|Op|Storage)?Temp(?!Rise)|Exp$|Exponent|Elev|Angle|Incline|Offset"));
+        QStringLiteral("^(Alt|Ambient|Op|Storage)?Temp(?!Rise)|Exp$|Exponent|Elev|(?<!Step)Angle|Incline|Offset"));
     static const QRegularExpression signedCaptions(
-        QStringLiteral("^[^@]*\\btemp|exponent|elevation|angle|incline|offset"),
+        QStringLiteral("^[^@]*\\btemp|exponent|elevation|(?<!step )angle|incline|offset"),
         QRegularExpression::CaseInsensitiveOption);
     return signedNames.match(WithoutPrefix(names.field)).hasMatch() ||
            signedNames.match(WithoutPrefix(names.box)).hasMatch() || signedCaptions.match(names.caption).hasMatch() ||
@@ -124,6 +130,52 @@ bool IsTextField(const QString &field)
 {
     static const QRegularExpression text(QStringLiteral("^(str|dtm|log|mem)[A-Z]"));
     return text.match(field).hasMatch();
+}
+
+std::optional<Range> RangeOf(const BoxNames &names)
+{
+    if (names.catalogValue)
+        return std::nullopt;
+    struct RangeRule {
+        QRegularExpression pattern;
+        Range range;
+    };
+    static const std::vector<RangeRule> rules = {
+        {QRegularExpression(QStringLiteral("^Eff(s|Gr[0-9]*)?$"), QRegularExpression::CaseInsensitiveOption),
+         {1.0, 150.0, false}},
+        {QRegularExpression(QStringLiteral("^Pcb$")), {1.0, 150.0, true}},
+        // The profile's duty cycle shares its field with the project's regeneration duty cycle: its box tells.
+        {QRegularExpression(QStringLiteral("^PercentDuty$")), {1.0, 100.0, false}},
+        {QRegularExpression(QStringLiteral("^(Pct)?DutyCycle$")), {0.1, 50.0, false}},
+        {QRegularExpression(QStringLiteral("^CoilsCount$")), {1.0, 10.0, false}},
+        {QRegularExpression(QStringLiteral("^Count$")), {0.0, 1000.0, false}}, // the parts of a roll editor
+    };
+    const QString box = WithoutPrefix(names.box);
+    const QString field = WithoutPrefix(names.field.isEmpty() ? names.box : names.field);
+    for (const RangeRule &rule : rules)
+        if (rule.pattern.match(box).hasMatch())
+            return rule.range;
+    for (const RangeRule &rule : rules)
+        if (rule.pattern.match(field).hasMatch())
+            return rule.range;
+    return std::nullopt;
+}
+
+bool RuleOf(const BoxNames &names, Rule *rule)
+{
+    Rule found;
+    if (!QuantityOf(names, &found.quantity))
+        return false;
+    if (names.field.startsWith(QLatin1String("int"))) {
+        found.whole = true;
+        found.largest = std::numeric_limits<std::int16_t>::max();
+    } else if (names.field.startsWith(QLatin1String("lng"))) {
+        found.whole = true;
+        found.largest = std::numeric_limits<std::int32_t>::max();
+    }
+    found.range = RangeOf(names);
+    *rule = found;
+    return true;
 }
 
 bool QuantityOf(const BoxNames &names, Quantity *quantity)

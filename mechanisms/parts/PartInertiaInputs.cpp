@@ -1,18 +1,16 @@
 #include "mechanisms/parts/PartInertiaInputs.h"
 
 #include "foundation/errors/CheckedMath.h"
+#include "common/format/NumberReading.h"
 #include "common/format/NumberText.h"
+#include "common/format/QuantityKinds.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "engineering/PartInertia.h"
 
-#include <cmath>
-
 namespace mechanisms::part_inertia {
 
 namespace {
-
-constexpr double kMostRolls = 1000.0; // the most parts a count box keeps
 
 float Converted(const Quantity &quantity, const char *toUnits)
 {
@@ -23,12 +21,7 @@ float Converted(const Quantity &quantity, const char *toUnits)
 
 float BoxNumber(const QString &text) { return format::SingleFromText(text); }
 
-int PartCount(const QString &typed)
-{
-    bool ok = false;
-    const int n = typed.trimmed().toInt(&ok);
-    return ok ? n : 0;
-}
+int PartCount(const QString &typed) { return format::reading::WholeNumber(typed).value_or(0); }
 
 bool BoreNotInsidePart(const Inputs &inputs)
 {
@@ -80,18 +73,15 @@ QString InertiaSourceUnit(const Inputs &inputs)
     return QStringLiteral("kg-m^2");
 }
 
-bool RollCountInRange(double count) { return count >= 0.0 && count <= kMostRolls && count == std::trunc(count); }
-
-QString RollCountText(const QString &typed)
+std::optional<int> RollCount(const QString &typed)
 {
-    const QString text = typed.trimmed();
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (text.isEmpty() || !ok)
-        return QStringLiteral("1");
-    if (value > kMostRolls)
-        return QStringLiteral("1000");
-    return text;
+    format::reading::Rule rule;
+    format::reading::RuleOf({QStringLiteral("txtCount"), QStringLiteral("intCount"), QString(), false, QString()},
+                            &rule);
+    const format::reading::Reading reading = format::reading::Read(typed, rule);
+    if (!reading.IsNumber())
+        return std::nullopt;
+    return static_cast<int>(reading.value);
 }
 
 QString InertiaViewUnit()

@@ -39,12 +39,9 @@ bool BoreNotInsidePart(const Inputs &inputs);
 // The unit the calculated inertia comes in: the inertia box's for direct entry, else "kg-m^2".
 QString InertiaSourceUnit(const Inputs &inputs);
 
-// The number of parts as the count box holds it after it loses the focus: trimmed; blank or no
-// number gives "1"; above 1000 gives "1000"; 0 to 1000 stay as typed.
-QString RollCountText(const QString &typed);
-
-// Whether a number of parts is one the count box keeps: a whole number from 0 to 1000.
-bool RollCountInRange(double count);
+// The number of rolls the count box holds, read as every whole-number box reads it ("2.0" is 2); none for a
+// text the box refuses (no number, a decimal, beyond 0 to 1000).
+std::optional<int> RollCount(const QString &typed);
 
 // The unit in which calculated inertias are shown: the user's default Inertia unit in display form,
 // or "kg-m^2" when none is saved.
@@ -53,7 +50,7 @@ QString InertiaViewUnit();
 // A box's text as a number; 0 for a blank text or one that is no number.
 float BoxNumber(const QString &text);
 
-// The number of parts in the count box: a whole number as typed (blanks around it ignored), else 0.
+// The number of parts in the count box: a whole number however written ("2.0", "2e0", German "2,0"), else 0.
 int PartCount(const QString &typed);
 
 } // namespace mechanisms::part_inertia

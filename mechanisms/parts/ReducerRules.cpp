@@ -48,16 +48,6 @@ ExitRefusal ExitCheck(bool gearboxChosen, const QString &ratio, const QString &i
     return ExitRefusal::None;
 }
 
-int EfficiencyRefusal(const QString &efficiency)
-{
-    const float v = Number(efficiency);
-    if (v == 0.0f)
-        return 2643;
-    if (v < 1.0f || v > 150.0f)
-        return 2600;
-    return 0;
-}
-
 std::optional<float> EffectiveRatio(dao::Recordset &row)
 {
     const dao::Value define = row.Get(QStringLiteral("ReducerDefine"));

@@ -1,6 +1,5 @@
 #pragma once
-// The reducer editor's rules apart from its window: the two reducer types, the checks of Exit and of
-// the efficiency box, the effective ratio a save stores, and a pulley's inertia by its dimensions.
+// The reducer editor's rules apart from its window: the two reducer types, the check of Exit, the effective ratio a save stores, and a pulley's inertia by its dimensions.
 #include <QString>
 
 #include <memory>
@@ -32,10 +31,6 @@ enum class ExitRefusal { None, ZeroGearRatio, ZeroPulleyDiameter };
 // choice) neither pulley diameter may be 0. Texts that hold no number count as 0.
 ExitRefusal ExitCheck(bool gearboxChosen, const QString &ratio, const QString &inputDiameter,
                       const QString &outputDiameter);
-
-// The message id of an efficiency text that is refused when its box is left: 2643 for 0 (a blank
-// text or one that is no number counts as 0), 2600 below 1 or above 150; 0 when it passes.
-int EfficiencyRefusal(const QString &efficiency);
 
 // The ratio a save stores in sngGr, from the stored row: a gearbox keeps its own ratio; pulleys and
 // belt give the output over the input diameter, both in mm, or 1 for an input diameter of 0. No value

@@ -16,6 +16,7 @@
 #include "common/windows/Twips.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/lists/ListHelpers.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
@@ -41,6 +42,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -569,7 +571,10 @@ void frmPowerSupplySize::DutyCycleLostFocus()
             PowerSupplyRecalculate();
             return;
         }
-        ui::MsgBox(texts::LoadLanguageString(2595), ui::Buttons::OK, texts::LoadLanguageString(2596));
+        // "Duty cycle must be between 0.1 and 50.": the message names the box, as every number box's does.
+        ui::MsgBox(format::reading::RefusalText(power::DutyCycleReading(txtPctDutyCycle_->text()),
+                                                txtPctDutyCycle_->text(), keyfilters::BoxCaption(txtPctDutyCycle_)),
+                   ui::Buttons::OK, texts::LoadLanguageString(2596));
         txtPctDutyCycle_->setText(
             format::DecimalPointLocalize(tags::TagValue(txtPctDutyCycle_, QStringLiteral("Default"))));
     });
@@ -712,6 +717,15 @@ void RegisterPowerWindows()
 {
     ui::Windows().Register(QStringLiteral("frmPowerSupplySize"),
                            [](QWidget *parent) -> QWidget * { return new frmPowerSupplySize(parent); });
+}
+
+void frmPowerSupplySize::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdExit_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace power

@@ -65,6 +65,7 @@ public:
     QString AxesText() const;
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override; // Escape is Exit
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

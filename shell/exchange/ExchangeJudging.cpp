@@ -2,12 +2,9 @@
 
 #include "platform/dao/Types.h"
 #include "common/format/QuantityKinds.h"
-#include "power/PowerSupplyWindowRules.h"
 #include "profile/ProfileForm.h"
 #include "mechanisms/model/PartStates.h"
 #include "mechanisms/model/SubFormChecks.h"
-#include "mechanisms/pagechecks/MotorCount.h"
-#include "mechanisms/parts/PartInertiaInputs.h"
 #include "mechanisms/parts/PartKinds.h"
 
 #include <QRegularExpression>
@@ -45,40 +42,37 @@ bool WithUnits(const dao::TableDef &table, const QString &field)
     return table.Field(field + QStringLiteral("Units")) || table.Field(QStringLiteral("str%1Units").arg(bare));
 }
 
-// The figures without a units column that a window's box takes, with the box's own range where it has one; one
-// without is held to the range kind its name says (a friction coefficient or a ratio cannot be negative).
+// The figures without a units column that a window's box takes, by the box whose rule they follow (its range
+// where it has one); one without a box is held to the range kind its name says (a friction coefficient or a
+// ratio cannot be negative).
 struct WindowFigure {
     const char *table; // nullptr: every table that has the column
     const char *field;
-    bool (*inRange)(double);
-    const char *range;
+    const char *box; // nullptr: the field's name alone
     bool zeroTaken;
 };
 
-constexpr const char *Percent = "between 1 and 150";
-
 const WindowFigure WindowFigures[] = {
     // The screw's (and the pinion's) efficiency: 0 shows the box's default.
-    {"LeadScrews", "sngEffS", mechanisms::PercentInRange, Percent, true},
-    {"LeadScrews", "sngPcb", mechanisms::PercentInRange, Percent, true}, // % of weight counterbalanced: 0 is none
-    {"LeadScrews", "intCoilsCount", mechanisms::MotorCountInRange, "a whole number from 1 to 10", false},
-    {"LeadScrews", "intConveyorRollCount", mechanisms::part_inertia::RollCountInRange, "a whole number from 0 to 1000",
-     true},
-    {"LeadScrews", "intDriveRollCount", nullptr, nullptr, true},
-    {"LeadScrews", "intDrivenRollCount", nullptr, nullptr, true},
-    {"LeadScrews", "intType1RollCount", nullptr, nullptr, true},
-    {"LeadScrews", "intType2RollCount", nullptr, nullptr, true},
-    {"LeadScrews", "sngCof", nullptr, nullptr, true},
-    {"LeadScrews", "sngEdg", nullptr, nullptr, true},
-    {"LeadScrews", "sngNRange", nullptr, nullptr, true},
-    {"LeadScrews", "sngPercentPower", nullptr, nullptr, true},
-    {"Projects", "sngDutyCycle", power::DutyCyclePercentInRange, "between 0.1 and 50", false},
-    {"Profiles", "sngDutyCycle", profile::DutyCycleInRange, "between 1 and 100", true},
+    {"LeadScrews", "sngEffS", "txtEffS", true},
+    {"LeadScrews", "sngPcb", "txtPcb", true}, // % of weight counterbalanced: 0 is none
+    {"LeadScrews", "intCoilsCount", "txtCoilsCount", false},
+    {"LeadScrews", "intConveyorRollCount", "txtCount", true},
+    {"LeadScrews", "intDriveRollCount", nullptr, true},
+    {"LeadScrews", "intDrivenRollCount", nullptr, true},
+    {"LeadScrews", "intType1RollCount", nullptr, true},
+    {"LeadScrews", "intType2RollCount", nullptr, true},
+    {"LeadScrews", "sngCof", nullptr, true},
+    {"LeadScrews", "sngEdg", nullptr, true},
+    {"LeadScrews", "sngNRange", nullptr, true},
+    {"LeadScrews", "sngPercentPower", nullptr, true},
+    {"Projects", "sngDutyCycle", "txtPctDutyCycle", false},
+    {"Profiles", "sngDutyCycle", "txtPercentDuty", true},
     // The part tables and the reducer tables.
-    {nullptr, "intCount", mechanisms::part_inertia::RollCountInRange, "a whole number from 0 to 1000", true},
-    {nullptr, "sngEff", nullptr, nullptr, true},
-    {nullptr, "sngEffGr", mechanisms::PercentInRange, Percent, false},
-    {nullptr, "sngGr", nullptr, nullptr, true},
+    {nullptr, "intCount", "txtCount", true},
+    {nullptr, "sngEff", nullptr, true},
+    {nullptr, "sngEffGr", "txtEffGr", false},
+    {nullptr, "sngGr", nullptr, true},
 };
 
 Quantity QuantityByName(const QString &field)
@@ -212,13 +206,18 @@ std::optional<FigureRule> FigureRuleOf(const dao::TableDef &table, const dao::Fi
     if (!IsNumber(field) || Named(table.Name, "ProfilePoints"))
         return std::nullopt;
     for (const WindowFigure &figure : WindowFigures) {
-        if ((!figure.table || Named(table.Name, figure.table)) && Named(field.Name, figure.field))
-            return FigureRule{QuantityByName(field.Name), figure.inRange, figure.range, figure.zeroTaken};
+        if ((!figure.table || Named(table.Name, figure.table)) && Named(field.Name, figure.field)) {
+            format::reading::Rule rule;
+            rule.quantity = QuantityByName(field.Name);
+            if (figure.box)
+                format::reading::RuleOf({.box = QLatin1String(figure.box), .field = field.Name}, &rule);
+            return FigureRule{rule, figure.zeroTaken};
+        }
     }
-    Quantity quantity = Quantity::Free;
-    if (!WithUnits(table, field.Name) || !format::reading::QuantityOf({.field = field.Name}, &quantity))
+    format::reading::Rule rule;
+    if (!WithUnits(table, field.Name) || !format::reading::RuleOf({.field = field.Name}, &rule))
         return std::nullopt;
-    return FigureRule{quantity};
+    return FigureRule{rule};
 }
 
 QString FigureRefusal(const std::optional<FigureRule> &rule, const dao::Value &value, bool required)
@@ -227,18 +226,23 @@ QString FigureRefusal(const std::optional<FigureRule> &rule, const dao::Value &v
     if (!rule || dao::IsNull(value))
         return {};
     const double number = value.toDouble();
-    const bool notGiven = number == 0.0 && rule->zeroTaken && !required;
-    switch (format::reading::Judged(number, rule->quantity)) {
+    if (number == 0.0 && rule->zeroTaken && !required)
+        return {}; // a figure not given yet
+    switch (format::reading::Judged(number, rule->rule)) {
     case Verdict::Negative: return QStringLiteral("cannot be negative");
-    case Verdict::Zero:
-        // A figure too small to be told from 0 is refused.
-        return notGiven ? QString() : QStringLiteral("must be greater than 0");
+    case Verdict::Zero: return QStringLiteral("must be greater than 0");
+    case Verdict::TooSmall: return QStringLiteral("is too small a number"); // too near 0 to be held
     case Verdict::TooLarge: return QStringLiteral("is too large a number");
-    default: break;
+    case Verdict::NotWhole: return QStringLiteral("must be a whole number");
+    case Verdict::OutOfRange: {
+        const format::reading::Range &range = *rule->rule.range;
+        return (rule->rule.whole ? QStringLiteral("must be a whole number from %1 to %2")
+                                 : QStringLiteral("must be between %1 and %2"))
+            .arg(range.lowest)
+            .arg(range.highest);
     }
-    if (rule->inRange && !notGiven && !rule->inRange(number))
-        return QStringLiteral("must be %1").arg(QLatin1String(rule->range));
-    return {};
+    default: return {};
+    }
 }
 
 bool MarkReads(const QString &table, const QString &field)

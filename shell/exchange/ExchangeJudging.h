@@ -3,8 +3,8 @@
 // window would have refused. Two kinds of rule:
 // - each figure on its own: the range kind its names say (format::reading::QuantityOf: a negative mass, a lead
 //   of 0) and, for the figures a window holds to a range of its own (efficiencies and shares 1 to 150 %, 1 to
-//   10 motors in parallel, 0 to 1000 rolls, duty cycles), that range, through the same rule functions the
-//   windows call;
+//   10 motors in parallel, 0 to 1000 rolls, duty cycles), that range, through the rule of the same box
+//   (format::reading::RuleOf);
 // - a section that marks its part valid (a screw's "V", a profile's ValidProfile) holds the figures that make
 //   it so, as the part's window requires before it reports the part valid.
 // A record holds 0 for a figure not given yet (a screw not yet entered, the diameter of a coupling whose
@@ -28,10 +28,8 @@ namespace shell {
 
 // How one column's numbers are judged; found once per column.
 struct FigureRule {
-    format::reading::Quantity quantity = format::reading::Quantity::Free;
-    bool (*inRange)(double) = nullptr; // a window's own range; none: the quantity's alone
-    const char *range = nullptr;       // the range in words ("between 1 and 150")
-    bool zeroTaken = true;             // exactly 0 is a figure not given yet
+    format::reading::Rule rule; // the box's: its quantity, whole numbers, its range
+    bool zeroTaken = true;      // exactly 0 is a figure not given yet
 };
 
 // The rule of a column; none for a column whose values are not judged (texts, keys, results, points).

@@ -256,6 +256,18 @@ TEST_F(BrowserTest, StoredKindsAndWhatClosingKeeps)
     EXPECT_FALSE(window->CustomMode());
 }
 
+// Escape does what Exit does: the browser goes and forgets its current system.
+TEST_F(BrowserTest, EscapeIsExit)
+{
+    Open();
+    Select("VX-04 / VD-G1");
+    ASSERT_EQ(Current().CurrentSystemID, 101);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(Current().CurrentSystemID, 0);
+}
+
 TEST_F(BrowserTest, AReopenedBrowserShowsTheChoicesItKept)
 {
     Flags().ShowObsolete = true;

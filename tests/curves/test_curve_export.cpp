@@ -1,6 +1,7 @@
 // The performance-curve export window and its dialogs: opening state, product kinds, the curve sets and
 // their point count, second axes, the export bitmap and its file name, and the data-set, font and system
 // picking dialogs.
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "curves/state/ExportObjects.h"
 #include "curves/windows/frmGraphDatasetSettings.h"
 #include "curves/windows/frmGraphDatasetSystemsPick.h"
@@ -403,14 +404,24 @@ TEST_F(ExportWindow, TheFontDialog)
         EXPECT_TRUE(w->findChild<QCheckBox *>("chkGraphTitleFontBold")->isChecked());
         EXPECT_FALSE(w->findChild<QCheckBox *>("chkAxesTitleFontBold")->isChecked());
         EXPECT_FALSE(w->findChild<QComboBox *>("cmbGraphTitleFont")->currentText().isEmpty());
-        // Letters are not typed; Enter redraws the samples and does not close.
+        // A letter reaches the box and the number box guard (as the program installs it) refuses the text on
+        // Enter, naming the box; the box keeps its size. Enter with a good size redraws the samples and does not
+        // close.
+        keyfilters::InstallNumberBoxGuard();
         auto *size = w->findChild<QLineEdit *>("txtHashFontSize");
+        keyfilters::RememberGoodText(size);
+        size->setCursorPosition(2);
         QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         QCoreApplication::sendEvent(size, &letter);
-        EXPECT_EQ(size->text(), "50");
+        EXPECT_EQ(size->text(), "50a");
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        dialogs.QueueAnswer(ui::Answer::OK);
+        QCoreApplication::sendEvent(size, &enter);
+        EXPECT_TRUE(dialogs.Shown().back().text.startsWith(keyfilters::BoxCaption(size) + QStringLiteral(": \"50a\"")));
+        EXPECT_EQ(size->text(), "50");
         QCoreApplication::sendEvent(size, &enter);
         EXPECT_TRUE(w->isVisible());
+        keyfilters::RemoveNumberBoxGuard();
         // An empty size: a message, the dialog stays, the chart keeps its fonts.
         w->findChild<QLineEdit *>("txtGraphTitleFontSize")->setText("70");
         size->clear();

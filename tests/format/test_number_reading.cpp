@@ -81,7 +81,10 @@ TEST(NumberReading, WhatEachQuantityHolds)
         {Quantity::NotNegative, "-0.001", Verdict::Negative},
         {Quantity::Positive, "-5", Verdict::Negative},
         {Quantity::Positive, "0", Verdict::Zero},
-        {Quantity::Positive, "1e-50", Verdict::Zero}, // 0 once stored as a single
+        {Quantity::Positive, "1e-50", Verdict::TooSmall}, // 0 once stored as a single
+        {Quantity::Free, "-1e-50", Verdict::TooSmall},
+        {Quantity::NotNegative, "1e-39", Verdict::TooSmall},
+        {Quantity::Free, "1.2e-38", Verdict::Number},
         {Quantity::Positive, "0.001", Verdict::Number},
         {Quantity::Positive, "abc", Verdict::NotANumber},
         {Quantity::Positive, "1e39", Verdict::TooLarge},
@@ -107,8 +110,98 @@ TEST(NumberReading, TheMessageNamesTheBoxInTheUsersLanguage)
     Flags().LanguageOffset = 0;
     EXPECT_EQ(text("0", Quantity::Positive), QStringLiteral("Steigung must be greater than 0."));
     EXPECT_EQ(text("1e39", Quantity::Free), QStringLiteral("Steigung: 1e39 is too large a number."));
+    EXPECT_EQ(text("1e-50", Quantity::Free), QStringLiteral("Steigung: 1e-50 is too small a number."));
     EXPECT_TRUE(text("2,5", Quantity::Positive).isEmpty());
     EXPECT_TRUE(text("", Quantity::Positive).isEmpty());
+}
+
+// The ranges boxes hold beyond their quantity, the one rule of the box and of the exchange import: a limit is
+// refused with a message naming the box, never clamped.
+TEST(BoxRules, RangesAndWholeNumbersByTheFieldsName)
+{
+    ScopedLocale locale(ScopedLocale::PointLocale());
+    struct Case {
+        const char *field;
+        const char *box;
+        const char *text;
+        Verdict verdict;
+    };
+    const Case cases[] = {
+        {"sngEffS", "", "900", Verdict::OutOfRange},
+        {"sngEffS", "", "1e30", Verdict::OutOfRange},
+        {"sngEffS", "", "90", Verdict::Number},
+        {"sngEffS", "", "0", Verdict::Zero},
+        {"sngEffS", "", "-90", Verdict::Negative},
+        {"sngEffGr", "", "150.5", Verdict::OutOfRange},
+        {"", "txtEffGr1", "0.5", Verdict::OutOfRange},
+        {"sngEff", "", "100", Verdict::Number},
+        {"sngPcb", "", "0", Verdict::Number},
+        {"sngPcb", "", "0.5", Verdict::OutOfRange},
+        {"sngPcb", "", "150", Verdict::Number},
+        {"sngPcb", "", "151", Verdict::OutOfRange},
+        {"sngDutyCycle", "", "0.05", Verdict::OutOfRange},
+        {"sngDutyCycle", "", "50", Verdict::Number},
+        // The profile's duty cycle box shares the field and holds 1 to 100 %.
+        {"sngDutyCycle", "txtPercentDuty", "80", Verdict::Number},
+        {"sngDutyCycle", "txtPercentDuty", "0.5", Verdict::OutOfRange},
+        {"sngDutyCycle", "txtPctDutyCycle", "80", Verdict::OutOfRange},
+        {"intCoilsCount", "", "11", Verdict::OutOfRange},
+        {"intCoilsCount", "", "2.0", Verdict::Number},
+        {"intCoilsCount", "", "1e1", Verdict::Number},
+        {"intCoilsCount", "", "0", Verdict::OutOfRange},
+        {"intCoilsCount", "", "2.5", Verdict::NotWhole},
+        {"intCount", "", "1500", Verdict::OutOfRange},
+        {"intCount", "", "1000", Verdict::Number},
+        {"intCount", "", "-2", Verdict::Negative},
+        {"intPoleCount", "", "40000", Verdict::TooLarge},
+        {"lngCount", "", "40000", Verdict::OutOfRange},
+        {"sngWs", "", "1e30", Verdict::Number},
+    };
+    for (const Case &c : cases) {
+        format::reading::Rule rule;
+        ASSERT_TRUE(
+            format::reading::RuleOf({QLatin1String(c.box), QLatin1String(c.field), QString(), false, QString()}, &rule))
+            << c.field << c.box;
+        EXPECT_EQ(format::reading::Read(QLatin1String(c.text), rule).verdict, c.verdict)
+            << c.field << c.box << " " << c.text;
+    }
+    format::reading::Rule catalog;
+    ASSERT_TRUE(format::reading::RuleOf({QString(), QStringLiteral("sngEff"), QString(), true, QString()}, &catalog));
+    EXPECT_FALSE(catalog.range) << "a catalog record's figure has no box range";
+}
+
+TEST(BoxRules, TheRangeMessageNamesTheBoxAndItsLimits)
+{
+    ScopedLocale locale(ScopedLocale::CommaLocale());
+    format::reading::Rule rule;
+    ASSERT_TRUE(format::reading::RuleOf({QString(), QStringLiteral("sngPcb"), QString(), false, QString()}, &rule));
+    const format::reading::Reading reading = format::reading::Read(QStringLiteral("200"), rule);
+    EXPECT_EQ(format::reading::RefusalText(reading, QStringLiteral("200"), QStringLiteral("% of weight")),
+              QStringLiteral("% of weight must be 0 or between 1 and 150."));
+    ASSERT_TRUE(
+        format::reading::RuleOf({QString(), QStringLiteral("sngDutyCycle"), QString(), false, QString()}, &rule));
+    Flags().LanguageOffset = 20000;
+    EXPECT_EQ(format::reading::RefusalText(format::reading::Read(QStringLiteral("60"), rule), QStringLiteral("60"),
+                                           QStringLiteral("Einschaltdauer")),
+              QStringLiteral("Einschaltdauer muss zwischen 0,1 und 50 liegen."));
+    Flags().LanguageOffset = 0;
+}
+
+// One reader of whole numbers for every window that takes a count from a box.
+TEST(WholeNumber, WrittenAnyWayIsTheSameCount)
+{
+    struct Case {
+        const char *text;
+        bool german;
+        std::optional<int> count;
+    };
+    const Case cases[] = {{"2", false, 2},  {"2.0", false, 2},  {"1e1", false, 10}, {"2e0", false, 2},
+                          {"2,0", true, 2}, {" 3 ", true, 3},   {"2,0", false, {}}, {"2.5", false, {}},
+                          {"", false, {}},  {"abc", false, {}}, {"-4", false, -4},  {"1e10", false, {}}};
+    for (const Case &c : cases) {
+        ScopedLocale locale(c.german ? ScopedLocale::CommaLocale() : ScopedLocale::PointLocale());
+        EXPECT_EQ(format::reading::WholeNumber(QLatin1String(c.text)), c.count) << c.text;
+    }
 }
 
 // Where the names say nothing, the English caption does, whatever language the window shows.
@@ -123,9 +216,13 @@ TEST(QuantityKinds, CaptionsSayWhatTheNamesDoNot)
                           {"Length", Quantity::NotNegative},
                           {"Speed at thrust force", Quantity::NotNegative},
                           {"Radius of force", Quantity::Positive},
-                          {"Gib force", Quantity::Free},
+                          {"Gib force", Quantity::NotNegative},
                           {"Elevation (deg)", Quantity::Free},
-                          {"Nut preload", Quantity::Free},
+                          {"Nut preload", Quantity::NotNegative},
+                          {"Web tension", Quantity::NotNegative},
+                          {"Friction torque", Quantity::NotNegative},
+                          {"Full step angle", Quantity::Positive},
+                          {"Thrust force", Quantity::Free},
                           {"AC input line voltage (max)", Quantity::Positive}};
     for (const Case &c : cases) {
         Quantity quantity = Quantity::Free;
@@ -173,6 +270,16 @@ TEST(QuantityKinds, NamesSayWhatABoxHolds)
         {"txtValue", "sngTqExp", "", true, true, Quantity::Free}, // a catalog exponent may be negative
         {"txtAmpSpec", "sngACIn", "", true, true, Quantity::NotNegative},
         {"txtNotes", "", "", false, false, Quantity::Free},
+        // Magnitudes among forces and torques: no direction of their own, so never negative.
+        {"txtTqFrict", "sngTqFrict", "Torque", false, true, Quantity::NotNegative},
+        {"txtValue", "sngTqFrictEntered", "Torque", false, true, Quantity::NotNegative},
+        {"txtValue", "sngFgib", "Force", false, true, Quantity::NotNegative},
+        {"txtValue", "sngPload", "Torque", false, true, Quantity::NotNegative},
+        {"txtValue", "sngTensionWeb", "Force", false, true, Quantity::NotNegative},
+        {"txtTorque", "sngTorque", "", false, true, Quantity::NotNegative},
+        {"txtNewPeakTorque", "", "", false, true, Quantity::NotNegative},
+        {"txtValue", "sngStepAngle", "", true, true, Quantity::Positive},
+        {"txtValue", "sngFt", "Force", false, true, Quantity::Free}, // a load's force has a direction
     };
     for (const Case &c : cases) {
         Quantity quantity = Quantity::Free;

@@ -13,13 +13,14 @@
 
 namespace {
 
-// Every character of a written number passes, so that what the user types is what the box's guard reads;
-// letters no number holds and the clipboard shortcuts are swallowed.
-TEST(KeyFilterNumber, PassesEveryCharacterOfAWrittenNumber)
+// Every printable character passes, so that what the user types is what the box's guard reads (a mistyped
+// letter is refused with the whole text, never dropped); the clipboard shortcuts are swallowed.
+TEST(KeyFilterNumber, PassesEveryPrintableCharacter)
 {
-    for (const char key : {'0', '7', '9', '-', '+', '.', ',', 'e', 'E', ' ', '\b', '\t', '\r', '\x1b'})
+    for (const char key :
+         {'0', '7', '9', '-', '+', '.', ',', 'e', 'E', ' ', 'a', 'l', 'x', 'Z', '\'', '/', '\b', '\t', '\r', '\x1b'})
         EXPECT_EQ(keyfilters::KeyFilterNumber(key), key) << int(key);
-    for (const char key : {'a', 'x', 'Z', '\'', '/', '\x16', '\x03', '\x18', '\x01'})
+    for (const char key : {'\x16', '\x03', '\x18', '\x01', '\x7f'})
         EXPECT_EQ(keyfilters::KeyFilterNumber(key), 0) << int(key);
 }
 
@@ -70,21 +71,19 @@ protected:
     QLineEdit field;
 };
 
-// Nothing a user types as a number is dropped from it, whatever the box's kind: the box's guard reads the
-// whole text, so "1.0E-4" never becomes 1.04 and "1,5" never 15.
+// Nothing a user types is dropped from it, whatever the box's kind: the box's guard reads the whole text, so
+// "1.0E-4" never becomes 1.04, "1,5" never 15 and "12l5" never 125.
 TEST_F(InstalledKeyFilter, NumberFieldsKeepEveryCharacterOfANumber)
 {
     for (keyfilters::KeyFilterKind kind : {keyfilters::KeyFilterKind::Number, keyfilters::KeyFilterKind::PositiveNumber,
                                            keyfilters::KeyFilterKind::Decimal, keyfilters::KeyFilterKind::Integer}) {
         InstallKeyFilter(&field, kind);
-        for (const char *typed : {"1.0E-4", "1.000,5", "-5", "1e-30", "2e", "+3", " 2 ", "1,5", "3-4"}) {
+        for (const char *typed :
+             {"1.0E-4", "1.000,5", "-5", "1e-30", "2e", "+3", " 2 ", "1,5", "3-4", "12l5", "12x5", "12abc"}) {
             field.clear();
             TypeText(&field, QLatin1String(typed));
             EXPECT_EQ(field.text(), QLatin1String(typed)) << static_cast<int>(kind);
         }
-        field.clear();
-        TypeText(&field, QStringLiteral("1a2x"));
-        EXPECT_EQ(field.text(), "12") << "letters no number holds are swallowed";
     }
 }
 
@@ -180,7 +179,7 @@ TEST_F(InstalledKeyFilter, EditableComboBoxIsFilteredOnItsEdit)
     InstallKeyFilter(&combo, keyfilters::KeyFilterKind::Number);
     EXPECT_TRUE(keyfilters::HasKeyFilter(&combo));
     TypeText(combo.lineEdit(), QStringLiteral("1x,5"));
-    EXPECT_EQ(combo.currentText(), "1,5");
+    EXPECT_EQ(combo.currentText(), "1x,5");
 }
 
 struct PasteCase {
@@ -194,7 +193,7 @@ TEST(PasteAccepted, TheTextMustPassAsIfTyped)
     const PasteCase cases[] = {
         {keyfilters::KeyFilterKind::Number, "12.5", true},   {keyfilters::KeyFilterKind::Number, "-3", true},
         {keyfilters::KeyFilterKind::Number, "1.0E-4", true}, {keyfilters::KeyFilterKind::Number, "1,5", true},
-        {keyfilters::KeyFilterKind::Number, "12 kg", false}, {keyfilters::KeyFilterKind::Number, "", true},
+        {keyfilters::KeyFilterKind::Number, "12 kg", true},  {keyfilters::KeyFilterKind::Number, "", true},
         {keyfilters::KeyFilterKind::Integer, "1.5", true},   {keyfilters::KeyFilterKind::PositiveNumber, "-1", true},
         {keyfilters::KeyFilterKind::Quote, "a'b", false},    {keyfilters::KeyFilterKind::Quote, "Main St. 5", true}};
     for (const PasteCase &c : cases)

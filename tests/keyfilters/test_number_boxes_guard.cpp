@@ -89,6 +89,7 @@ TEST_F(NumberBoxGuard, ARefusedTextGetsTheBoxsMessageAndItsLastGoodNumber)
          "Lead: \"1,5\" is not a number. Write it with \".\" as the decimal separator and no thousands separators.",
          "2.5"},
         {"1e39", "Lead: 1e39 is too large a number.", "2.5"},
+        {"1e-50", "Lead: 1e-50 is too small a number.", "2.5"},
         {"", "", "2.5"}, // emptied: its field stays as it was
         {"0.0000474", "", "0.0000474"},
     };
@@ -101,8 +102,12 @@ TEST_F(NumberBoxGuard, ARefusedTextGetsTheBoxsMessageAndItsLastGoodNumber)
         if (*c.message) {
             ASSERT_EQ(dialogs.Shown().size(), before + 1) << c.typed;
             EXPECT_EQ(dialogs.Shown().back().text, QLatin1String(c.message));
+            // The correction goes into the refused box, over its whole text, not into the box the Tab went to.
+            EXPECT_EQ(QApplication::focusWidget(), lead) << c.typed;
+            EXPECT_EQ(lead->selectedText(), lead->text()) << c.typed;
         } else {
             EXPECT_EQ(dialogs.Shown().size(), before) << c.typed;
+            EXPECT_EQ(QApplication::focusWidget(), elevation) << c.typed;
         }
         ASSERT_FALSE(seenByWindow.isEmpty()) << c.typed;
         EXPECT_EQ(seenByWindow.back(), QLatin1String(c.shown)) << "the window's handler sees only the good number";
@@ -169,7 +174,11 @@ TEST_F(NumberBoxGuard, AWholeNumberBoxRefusesDecimals)
          "Number of rolls: \"1,5\" is not a number. Write it with \".\" as the decimal separator and no thousands separators."},
         {count, "1.5", "Number of rolls must be a whole number."},
         {count, "0.0000474", "Number of rolls must be a whole number."},
-        {count, "1e30", "Number of rolls: 1e30 is too large a number."},
+        {count, "1e30", "Number of rolls must be between 0 and 1000."},
+        {count, "1500", "Number of rolls must be between 0 and 1000."}, // never made 1000
+        {count, "12l5",
+         "Number of rolls: \"12l5\" is not a number. Write it with \".\" as the decimal separator and no thousands separators."},
+        {count, "2.0", ""},
         {count, "-3", "Number of rolls cannot be negative."},
         {count, "12", ""},
         {count, "1e3", ""},
@@ -238,6 +247,9 @@ TEST(NumberBoxCaption, IsTheCaptionTheUserSees)
     thickness->setObjectName(QStringLiteral("txtTIP1"));
     thickness->setGeometry(90, 0, 60, 20);
     placed->setMinimumSize(160, 70);
+    auto *speed = new QLineEdit;
+    add(new QLabel(QStringLiteral("Maximum Speed *:")), 6, 0);
+    add(speed, 6, 1);
 
     EXPECT_EQ(keyfilters::BoxCaption(time), QStringLiteral("Move time"));
     EXPECT_EQ(keyfilters::BoxCaption(range), QStringLiteral("Speed range"));
@@ -246,6 +258,7 @@ TEST(NumberBoxCaption, IsTheCaptionTheUserSees)
     EXPECT_EQ(keyfilters::BoxCaption(length), QStringLiteral("Length (a)"));
     EXPECT_EQ(keyfilters::BoxCaption(duty), QStringLiteral("Duty cycle"));
     EXPECT_EQ(keyfilters::BoxCaption(thickness), QStringLiteral("Thickness"));
+    EXPECT_EQ(keyfilters::BoxCaption(speed), QStringLiteral("Maximum Speed")) << "a required box's mark is no name";
 }
 
 // Enter in a box reaches the dialog's default button, and Escape its Exit, only with a good number; a refused

@@ -5,6 +5,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "database/Databases.h"
 #include "mechanisms/windows/parts/frmCoreRoll.h"
 #include "mechanisms/windows/picklists/PickListForms.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -294,6 +296,28 @@ TEST_F(CoreRollWindowTest, CouplingsReportNoStateAndTheirNextIsModal)
     EXPECT_EQ(owner.property("PinionState").toString(), "Invalid") << "no pitch diameter yet";
 }
 
+// Escape and the close box do what Exit does: a pinion of 50 mm reports itself valid however the editor is left.
+TEST_F(CoreRollWindowTest, EscapeAndTheCloseBoxReportTheStateAsExitDoes)
+{
+    Flags().NewMechanism = true;
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "close box");
+        auto pinion = Editor("Pinion");
+        pinion->FormShow();
+        pinion->show();
+        Box(pinion.get(), "txtOD")->setText(QStringLiteral("50"));
+        owner.setProperty("PinionState", QVariant());
+        if (escape) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(Box(pinion.get(), "txtOD"), &key);
+        } else {
+            pinion->close();
+        }
+        EXPECT_FALSE(pinion->isVisible());
+        EXPECT_EQ(owner.property("PinionState").toString(), "Valid");
+    }
+}
+
 namespace {
 // Stands in for the density list: writes a chosen density and unit into the caller's controls.
 class DensityListDouble : public QDialog, public mechanisms::DensityPickList {
@@ -334,12 +358,25 @@ TEST_F(CoreRollWindowTest, LeavingTheBoxesKeepsANumberInEach)
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(box, &out);
     };
-    const std::pair<const char *, const char *> counts[] = {{"", "1"}, {"1001", "1000"}, {"0", "0"}};
+    // The count's rule is the number box guard's (as the program installs it): a count beyond 1000 is refused with
+    // a message naming the box, never made 1000; emptied, the box keeps its count.
+    keyfilters::InstallNumberBoxGuard();
+    QLineEdit *count = Box(rolls.get(), "txtCount");
+    const std::pair<const char *, const char *> counts[] = {{"3", "3"}, {"", "3"}, {"1001", "3"}, {"0", "0"}};
     for (const auto &[typed, kept] : counts) {
-        Box(rolls.get(), "txtCount")->setText(QLatin1String(typed));
-        leave(Box(rolls.get(), "txtCount"));
-        EXPECT_EQ(Box(rolls.get(), "txtCount")->text(), QLatin1String(kept)) << typed;
+        keyfilters::RememberGoodText(count);
+        count->selectAll();
+        count->insert(QLatin1String(typed));
+        const bool refused = QLatin1String(typed) == QLatin1String("1001");
+        if (refused)
+            dialogs.QueueAnswer(ui::Answer::OK);
+        leave(count);
+        EXPECT_EQ(count->text(), QLatin1String(kept)) << typed;
+        if (refused)
+            EXPECT_EQ(dialogs.Shown().back().text,
+                      keyfilters::BoxCaption(count) + QStringLiteral(" must be between 0 and 1000."));
     }
+    keyfilters::RemoveNumberBoxGuard();
     QLineEdit *friction = Box(rolls.get(), "txtTqFrict");
     friction->setText(QStringLiteral("-"));
     leave(friction);

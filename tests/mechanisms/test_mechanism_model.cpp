@@ -30,27 +30,6 @@ TEST_F(MechanismModelTest, StatesAndTheirLetters)
     EXPECT_EQ(mechanisms::FromLetter(dao::Null()), "Default");
 }
 
-TEST_F(MechanismModelTest, PartWindowChecks)
-{
-    struct Case {
-        const char *typed;
-        const char *shown;
-        bool refused;
-    } efficiencies[] = {
-        {"", "90.0", false},   {" 0 ", "90.0", false}, {"-", "90.0", false},       {"1", "1", false},
-        {"150", "150", false}, {"0.99", "0.99", true}, {"150.01", "150.01", true}, {"-5", "-5", true},
-    };
-    for (const Case &c : efficiencies) {
-        const mechanisms::Leave leave = mechanisms::ScrewEfficiency(QLatin1String(c.typed), QStringLiteral("90.0"));
-        EXPECT_EQ(leave.text, QLatin1String(c.shown)) << c.typed;
-        EXPECT_EQ(leave.refused, c.refused) << c.typed;
-    }
-    for (const auto &[typed, refused] :
-         {std::pair{"0", false}, std::pair{"1", false}, std::pair{"150", false}, std::pair{"0.5", true},
-          std::pair{"150.5", true}, std::pair{".", false}, std::pair{"", false}})
-        EXPECT_EQ(mechanisms::CounterbalanceRefused(QLatin1String(typed)), refused) << typed;
-}
-
 TEST_F(MechanismModelTest, ResultsAreStoredInTheDisplayUnitsOrInSiWithoutOne)
 {
     const std::int32_t mechId = fixtures::AddMechanism(fixtures::AddProject(QStringLiteral("P")), QStringLiteral("M"));

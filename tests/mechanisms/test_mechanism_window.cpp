@@ -4,6 +4,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "database/Databases.h"
 #include "mechanisms/windows/frame/PictureButton.h"
 #include "mechanisms/windows/parts/PartForms.h"
@@ -12,6 +13,7 @@
 #include "fixtures/Rows.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -151,6 +153,34 @@ TEST_F(MechanismWindowTest, AFirstSaveAsksTheNameAndStoresTheRowsStatesAndIds)
     // The part rows written before the mechanism had its id carry the new id.
     dao::Recordset &coupling = SeekRow(Databases().tblCylinders, row.Get("LoadCouplingID").toInt());
     EXPECT_EQ(coupling.Get("lngMechID").toInt(), mechId);
+}
+
+// A screw efficiency typed 900 (a slip for 90) is refused by its box (the number box guard, as the program
+// installs it): the screw keeps 90, Exit gives it its check mark, and Save stores 90.
+TEST_F(MechanismWindowTest, ARefusedEfficiencyIsNeverStored)
+{
+    keyfilters::InstallNumberBoxGuard();
+    auto window = OpenNew();
+    window->PartButtonClick(QStringLiteral("cmdScrew"));
+    PartBox(*window, "frmLeadScrewForces", "txtValue", 0)->setText(QStringLiteral("100.0"));
+    window->SetState(QStringLiteral("ForcesState"), QStringLiteral("Valid"));
+    PartBox(*window, "frmLeadScrewScrew", "txtValue", 2)->setText(QStringLiteral("10.0"));
+    QLineEdit *efficiency = PartBox(*window, "frmLeadScrewScrew", "txtEffs");
+    keyfilters::RememberGoodText(efficiency);
+    efficiency->selectAll();
+    efficiency->insert(QStringLiteral("900"));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Leave(efficiency);
+    EXPECT_EQ(efficiency->text(), "90.0");
+    qobject_cast<QPushButton *>(
+        window->PartWindow(QStringLiteral("frmLeadScrewScrew"))->findChild<QPushButton *>(QStringLiteral("cmdExit")))
+        ->click();
+    EXPECT_EQ(window->State(QStringLiteral("ScrewState")), "Valid");
+    SaveNew(*window, QStringLiteral("Feed axis"));
+    dao::Recordset &row = MechanismRow(Current().CurrentMechID);
+    EXPECT_FLOAT_EQ(row.Get("sngEffS").toFloat(), 90.0f);
+    EXPECT_TRUE(row.Get("logResultsCalculated").toBool());
+    keyfilters::RemoveNumberBoxGuard();
 }
 
 TEST_F(MechanismWindowTest, AnEmptyNameStoresNothingAndTheNextSaveAsksAgain)
@@ -422,6 +452,22 @@ TEST_F(MechanismWindowTest, ExitAsksWhatTheMechanismNeeds)
         Flags().NewMechanism = false;
         Flags().DataChanged = false;
     }
+}
+
+// Escape asks what Exit asks, and leaves the window as Exit does.
+TEST_F(MechanismWindowTest, EscapeIsExit)
+{
+    auto window = OpenNew();
+    window->show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    dialogs.QueueAnswer(ui::Answer::Cancel);
+    QApplication::sendEvent(window.get(), &escape);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown().back().title, "Confirm Exit");
+    EXPECT_TRUE(window->isVisible());
+    dialogs.QueueAnswer(ui::Answer::No);
+    QApplication::sendEvent(window.get(), &escape);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(MechanismWindowTest, ExitOfANewMechanismSavesOnYes)

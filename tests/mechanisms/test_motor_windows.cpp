@@ -4,8 +4,8 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "database/Databases.h"
-#include "mechanisms/pagechecks/MotorCount.h"
 #include "mechanisms/pagechecks/PowerSpeeds.h"
 #include "mechanisms/windows/frame/PictureButton.h"
 #include "mechanisms/windows/motorkinds/RegisterMotorMechanismWindows.h"
@@ -22,22 +22,6 @@
 #include <QPushButton>
 
 namespace {
-
-TEST(MotorCount, StaysBetweenOneAndTen)
-{
-    const struct {
-        const char *typed, *shown;
-        bool tooMany;
-    } cases[] = {
-        {"", "1", false},    {"  ", "1", false},  {"0", "1", false},  {"1", "1", false},
-        {" 7 ", "7", false}, {"10", "10", false}, {"11", "10", true}, {"99999999999", "10", true},
-    };
-    for (const auto &c : cases) {
-        const mechanisms::MotorCountLeave leave = mechanisms::MotorCount(QLatin1String(c.typed));
-        EXPECT_EQ(leave.text, QLatin1String(c.shown)) << "'" << c.typed << "'";
-        EXPECT_EQ(leave.tooMany, c.tooMany) << "'" << c.typed << "'";
-    }
-}
 
 class MotorWindowTest : public MechanismFixture {
 protected:
@@ -66,7 +50,13 @@ TEST_F(MotorWindowTest, ANewLinearAxisStartsWithOneMotorAndTheDefaultFrictionAnd
     for (const char *button : {"cmdSlide", "cmdPart", "cmdForce"})
         EXPECT_EQ(ButtonState(*window, button), "Default") << button;
 
-    PartBox(*window, "frmLinearSlide", "txtCoilsCount")->setText(QStringLiteral("0"));
+    // A count written with a decimal mark is the same count (never 1).
+    keyfilters::InstallNumberBoxGuard();
+    QLineEdit *count = PartBox(*window, "frmLinearSlide", "txtCoilsCount");
+    count->selectAll();
+    count->insert(QStringLiteral("2.0"));
+    Leave(count);
+    keyfilters::RemoveNumberBoxGuard();
     window->PartWindow(QStringLiteral("frmLinearSlide"))
         ->findChild<QCheckBox *>(QStringLiteral("chkCounterBalance"))
         ->click();
@@ -77,25 +67,38 @@ TEST_F(MotorWindowTest, ANewLinearAxisStartsWithOneMotorAndTheDefaultFrictionAnd
     EXPECT_FALSE(dao::IsNull(row.Get("reducersflag"))) << "stored False, not left empty";
     EXPECT_TRUE(row.Get("logResultsCalculated").toBool());
     EXPECT_TRUE(row.Get("logWeightCounter").toBool());
-    EXPECT_EQ(row.Get("intCoilsCount").toInt(), 1) << "no motor at all would divide the moving mass by 0";
+    EXPECT_EQ(row.Get("intCoilsCount").toInt(), 2);
 }
 
-TEST_F(MotorWindowTest, MoreThanTenMotorsAreToldAndBecomeTen)
+// A count outside 1 to 10 is refused with a message naming the box, and the box keeps its last good count: it is
+// never made 10 (or 1) without asking.
+TEST_F(MotorWindowTest, AMotorCountOutsideOneToTenIsRefusedNamingTheBox)
 {
+    keyfilters::InstallNumberBoxGuard();
     Flags().NewMechanism = true;
     auto window = Create("frmLinear");
     window->PartButtonClick(QStringLiteral("cmdSlide"));
     QLineEdit *count = PartBox(*window, "frmLinearSlide", "txtCoilsCount");
-    count->setText(QStringLiteral("11"));
-    dialogs.QueueAnswer(ui::Answer::OK);
-    Leave(count);
-    ASSERT_FALSE(dialogs.Shown().empty());
-    EXPECT_EQ(dialogs.Shown().back().text, "Maximum of 10 motors.  Resetting to 10.");
-    EXPECT_EQ(dialogs.Shown().back().title, "Invalid data");
-    EXPECT_EQ(count->text(), "10");
-    count->clear();
-    Leave(count);
-    EXPECT_EQ(count->text(), "1");
+    const QString caption = keyfilters::BoxCaption(count);
+    const std::pair<const char *, QString> cases[] = {
+        {"11", caption + QStringLiteral(" must be between 1 and 10.")},
+        {"99999999999", caption + QStringLiteral(" must be between 1 and 10.")},
+        {"0", caption + QStringLiteral(" must be between 1 and 10.")},
+        {"2.5", caption + QStringLiteral(" must be a whole number.")},
+    };
+    for (const auto &[typed, message] : cases) {
+        SCOPED_TRACE(typed);
+        count->setText(QStringLiteral("3"));
+        keyfilters::RememberGoodText(count);
+        count->selectAll();
+        count->insert(QLatin1String(typed));
+        dialogs.QueueAnswer(ui::Answer::OK);
+        Leave(count);
+        ASSERT_FALSE(dialogs.Shown().empty());
+        EXPECT_EQ(dialogs.Shown().back().text, message);
+        EXPECT_EQ(count->text(), "3");
+    }
+    keyfilters::RemoveNumberBoxGuard();
 }
 
 TEST_F(MotorWindowTest, ResultsShowTheInputSummaryWhichLeadsToTheSlidePage)

@@ -123,14 +123,15 @@ TEST(PartLayout, RowsAndDiagramFollowTheModeAndTheKind)
     }
 }
 
-TEST(PartInertiaInputs, RollCountIsKeptWithinOneThousandAndBlankOrLettersBecomeOne)
+// A count beyond 1000 is refused (the box says so), never made 1000; one written "2.0" is 2.
+TEST(PartInertiaInputs, RollCountIsAWholeNumberUpToOneThousand)
 {
-    const std::pair<const char *, const char *> cases[] = {
-        {"", "1"},  {"   ", "1"},     {"abc", "1"},     {" 12 ", "12"},
-        {"0", "0"}, {"1000", "1000"}, {"1001", "1000"}, {"99999999", "1000"},
+    const std::pair<const char *, std::optional<int>> cases[] = {
+        {"", {}},       {"abc", {}},  {" 12 ", 12},     {"2.0", 2},  {"1e1", 10}, {"0", 0},
+        {"1000", 1000}, {"1001", {}}, {"99999999", {}}, {"2.5", {}}, {"-2", {}},
     };
-    for (const auto &[typed, kept] : cases)
-        EXPECT_EQ(RollCountText(QLatin1String(typed)), QLatin1String(kept)) << typed;
+    for (const auto &[typed, count] : cases)
+        EXPECT_EQ(RollCount(QLatin1String(typed)), count) << typed;
 }
 
 TEST_F(PartLogicTest, HollowCylinderByWeightOfTenKilograms)
@@ -174,9 +175,10 @@ TEST_F(PartLogicTest, DirectEntryMultipliesByTheCountAndNoModeGivesZero)
     EXPECT_EQ(PartInertiaCalculate(in), 0.0f);
 }
 
-TEST(PartInertiaInputs, PartCountIsAWholeNumberAsTypedElseZero)
+TEST(PartInertiaInputs, PartCountIsAWholeNumberHoweverWrittenElseZero)
 {
-    const std::pair<const char *, int> cases[] = {{"3", 3}, {" 12 ", 12}, {"", 0}, {"abc", 0}, {"2.5", 0}, {"-1", -1}};
+    const std::pair<const char *, int> cases[] = {{"3", 3},   {" 12 ", 12}, {"", 0},    {"abc", 0},
+                                                  {"2.5", 0}, {"-1", -1},   {"2.0", 2}, {"2e0", 2}};
     for (const auto &[typed, count] : cases)
         EXPECT_EQ(PartCount(QLatin1String(typed)), count) << typed;
 }

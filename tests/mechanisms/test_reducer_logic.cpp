@@ -51,16 +51,6 @@ TEST(ReducerRules, ExitRefusesAZeroGearRatioOrAZeroPulleyDiameter)
     }
 }
 
-TEST(ReducerRules, EfficiencyMustBeFromOneToOneHundredFifty)
-{
-    const std::pair<const char *, int> cases[] = {
-        {"0", 2643},  {"", 2643}, {".", 2643}, {"0.5", 2600}, {"150.5", 2600},
-        {"-5", 2600}, {"1", 0},   {"100", 0},  {"150", 0},
-    };
-    for (const auto &[text, message] : cases)
-        EXPECT_EQ(EfficiencyRefusal(QLatin1String(text)), message) << text;
-}
-
 TEST_F(ReducerLogicTest, EffectiveRatioFollowsTheStoredDefinition)
 {
     struct Case {

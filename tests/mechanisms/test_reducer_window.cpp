@@ -3,6 +3,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "database/Databases.h"
 #include "mechanisms/windows/parts/frmReducer.h"
 #include "PartsFixture.h"
@@ -227,34 +228,38 @@ TEST_F(ReducerWindowTest, LeavingBoxesChecksEfficiencyAndNumbers)
     Flags().NewMechanism = true;
     auto editor = Editor();
     editor->show();
+    // The efficiency's range is the number box guard's (as the program installs it): a refused value gets a
+    // message naming the box, and the box its last good value.
+    keyfilters::InstallNumberBoxGuard();
     QLineEdit *efficiency = Box(editor.get(), "txtEffGr1");
+    const QString caption = keyfilters::BoxCaption(efficiency);
     struct Case {
         const char *typed;
-        const char *message;
-        const char *shown; // refused texts stay for the user to mend; a taken one shows as its siblings do
+        const char *message; // after the caption
+        const char *shown;
     };
     const Case cases[] = {
-        {"0", "Reducer efficiency can not be 0.  Please reenter.", "0"},
-        {"0.5", "Percentage values must be between 1 and 150.", "0.5"},
-        {"150.5", "Percentage values must be between 1 and 150.", "150.5"},
         {"150", nullptr, "150.0"},
+        {"0", " must be greater than 0.", "150.0"},
+        {"0.5", " must be between 1 and 150.", "150.0"},
+        {"150.5", " must be between 1 and 150.", "150.0"},
         {"95", nullptr, "95.0"},
         {"1", nullptr, "1.0"},
     };
     for (const auto &[text, message, shown] : cases) {
         SCOPED_TRACE(text);
         const std::size_t before = dialogs.Shown().size();
+        keyfilters::RememberGoodText(efficiency);
         Type(efficiency, QLatin1String(text));
         if (message)
             dialogs.QueueAnswer(ui::Answer::OK);
         Leave(efficiency);
         ASSERT_EQ(dialogs.Shown().size(), before + (message ? 1 : 0));
-        if (message) {
-            EXPECT_EQ(dialogs.Shown().back().text, QLatin1String(message));
-            EXPECT_EQ(dialogs.Shown().back().title, "Invalid data");
-        }
+        if (message)
+            EXPECT_EQ(dialogs.Shown().back().text, caption + QLatin1String(message));
         EXPECT_EQ(efficiency->text(), QLatin1String(shown));
     }
+    keyfilters::RemoveNumberBoxGuard();
     QLineEdit *ratio = Box(editor.get(), "txtsngGr1");
     Type(ratio, QStringLiteral("2"));
     Leave(ratio);

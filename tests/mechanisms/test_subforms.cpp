@@ -6,6 +6,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "database/Databases.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/windows/parts/RegisterPartWindows.h"
@@ -65,42 +66,77 @@ protected:
     QWidget owner;
 };
 
-TEST_F(SubFormTest, ScrewEfficiencyTakesTheDefaultOrWarnsOncePerEdit)
+// A screw efficiency or counterbalanced share outside its range is refused with a message naming the box (the
+// number box guard, as the program installs it), the box keeps its last good value, and a value no box would take
+// never gives the part its check mark, whichever way the window is left.
+TEST_F(SubFormTest, ARefusedPercentageIsNeverKeptNorMarkedValid)
 {
+    keyfilters::InstallNumberBoxGuard();
     auto screw = Open("frmLeadScrewScrew");
+    screw->Box(QStringLiteral("txtValue"), 2)->setText(QStringLiteral("10"));
     QLineEdit *efficiency = screw->Box(QStringLiteral("txtEffs"));
-    struct Case {
-        const char *typed;
-        const char *shown;
-        bool warned;
-    } cases[] = {
-        {"", "90.0", false},     {"0", "90.0", false}, {".", "90.0", false},   {"1", "1.0", false},
-        {"150", "150.0", false}, {"0.5", "0.5", true}, {"151", "151.0", true},
-    };
-    for (const Case &c : cases) {
-        const int before = MessagesShown();
-        if (c.warned)
-            dialogs.QueueAnswer(ui::Answer::OK);
-        TypeAndLeave(efficiency, QLatin1String(c.typed));
-        EXPECT_EQ(efficiency->text(), QLatin1String(c.shown)) << c.typed;
-        EXPECT_EQ(MessagesShown() - before, c.warned ? 1 : 0) << c.typed;
-        if (c.warned) {
-            EXPECT_EQ(dialogs.Shown().back().text, "Percentage values must be between 1 and 150.");
-            EXPECT_EQ(dialogs.Shown().back().title, "Invalid data");
-            // Leaving again without a key press says nothing more.
-            Leave(efficiency);
-            EXPECT_EQ(MessagesShown() - before, 1);
-        }
+    efficiency->setText(QStringLiteral("90.0"));
+    keyfilters::RememberGoodText(efficiency);
+    const QString caption = keyfilters::BoxCaption(efficiency);
+    for (const char *typed : {"900", "1e30", "0.5"}) {
+        SCOPED_TRACE(typed);
+        dialogs.QueueAnswer(ui::Answer::OK);
+        TypeAndLeave(efficiency, QLatin1String(typed));
+        ASSERT_FALSE(dialogs.Shown().empty());
+        EXPECT_EQ(dialogs.Shown().back().text, caption + QStringLiteral(" must be between 1 and 150."));
+        EXPECT_EQ(efficiency->text(), "90.0");
+        screw->cmdExit_Click();
+        EXPECT_EQ(owner.property("ScrewState").toString(), "Valid");
+        screw->show();
     }
-    // The close box keeps the window open, without a message, while 200 is typed.
-    efficiency->setText(QStringLiteral("200"));
-    const int before = MessagesShown();
-    screw->close();
-    EXPECT_TRUE(screw->isVisible());
-    EXPECT_EQ(MessagesShown(), before);
-    efficiency->setText(QStringLiteral("95"));
+    // A stored 900 the window shows (no box would take it) marks the screw invalid, by Exit and by the close box.
+    efficiency->setText(QStringLiteral("900"));
+    screw->cmdExit_Click();
+    EXPECT_EQ(owner.property("ScrewState").toString(), "Invalid");
+    screw->show();
+    owner.setProperty("ScrewState", QString());
     screw->close();
     EXPECT_FALSE(screw->isVisible());
+    EXPECT_EQ(owner.property("ScrewState").toString(), "Invalid");
+
+    auto slide = Open("frmLeadScrewSlide");
+    QLineEdit *share = slide->Box(QStringLiteral("txtPcb"));
+    share->setText(QStringLiteral("0"));
+    keyfilters::RememberGoodText(share);
+    for (const auto &[typed, shown] : {std::pair{"150", "150"}, std::pair{"0", "0"}, std::pair{"0.5", "0"},
+                                       std::pair{"150.5", "0"}, std::pair{"-1", "0"}}) {
+        SCOPED_TRACE(typed);
+        const int before = MessagesShown();
+        const bool refused = QLatin1String(typed) != QLatin1String(shown);
+        if (refused)
+            dialogs.QueueAnswer(ui::Answer::OK);
+        TypeAndLeave(share, QLatin1String(typed));
+        EXPECT_EQ(share->text(), QLatin1String(shown));
+        EXPECT_EQ(MessagesShown() - before, refused ? 1 : 0);
+        if (refused && QLatin1String(typed) != QLatin1String("-1"))
+            EXPECT_EQ(dialogs.Shown().back().text,
+                      keyfilters::BoxCaption(share) + QStringLiteral(" must be 0 or between 1 and 150."));
+    }
+    keyfilters::RemoveNumberBoxGuard();
+}
+
+// The close box and Escape do what Exit does: the part's state reaches the mechanism window.
+TEST_F(SubFormTest, CloseBoxAndEscapeReportThePartsState)
+{
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "close box");
+        auto screw = Open("frmLeadScrewScrew");
+        screw->Box(QStringLiteral("txtValue"), 2)->setText(QStringLiteral("10"));
+        owner.setProperty("ScrewState", QString());
+        if (escape) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(screw->Box(QStringLiteral("txtValue"), 2), &key);
+        } else {
+            screw->close();
+        }
+        EXPECT_FALSE(screw->isVisible());
+        EXPECT_EQ(owner.property("ScrewState").toString(), "Valid");
+    }
 }
 
 TEST_F(SubFormTest, ScrewValuesAndItsStateFollowTheLead)
@@ -139,9 +175,6 @@ TEST_F(SubFormTest, SlideValuesCounterbalanceAndElevationOnLeaving)
         {"txtPcb", -1, "0", "0", 0},
         {"txtPcb", -1, "150", "150", 0},
         {"txtPcb", -1, "1", "1", 0},
-        {"txtPcb", -1, "0.5", "0.5", 2600},
-        {"txtPcb", -1, "150.5", "150.5", 2600},
-        {"txtPcb", -1, ".", "0.0", 0},
         {"txtSlideElev", -1, "", "0.0", 2597},
         {"txtSlideElev", -1, "-", "0.0", 2597},
         {"txtSlideElev", -1, "-400", "-400", 0},
@@ -154,13 +187,7 @@ TEST_F(SubFormTest, SlideValuesCounterbalanceAndElevationOnLeaving)
         TypeAndLeave(box, QLatin1String(c.typed));
         EXPECT_EQ(box->text(), QLatin1String(c.shown)) << c.box << " " << c.typed;
         ASSERT_EQ(MessagesShown() - before, c.message ? 1 : 0) << c.box << " " << c.typed;
-        if (c.message == 2600) {
-            EXPECT_EQ(dialogs.Shown().back().text, "Percentage values must be between 1 and 150.");
-            // The counterbalance says so on every leave.
-            dialogs.QueueAnswer(ui::Answer::OK);
-            Leave(box);
-            EXPECT_EQ(MessagesShown() - before, 2);
-        } else if (c.message == 2597) {
+        if (c.message == 2597) {
             EXPECT_EQ(dialogs.Shown().back().text, "You must enter a valid number.");
         }
     }

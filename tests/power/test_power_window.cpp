@@ -5,6 +5,7 @@
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "reports/FullDiskAtEndWriter.h"
 #include "reports/LayoutCheck.h"
 #include "reports/RecordingWriter.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -269,11 +271,16 @@ TEST_F(PowerWindow, DutyCycleOutsideItsRangeIsRefused)
     EXPECT_EQ(box->text(), QStringLiteral("50.0"));
     EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("530.1")); // five times the 10 % figure
 
-    for (const QString &text : {QStringLiteral("50.1"), QStringLiteral("0.09"), QStringLiteral(".")}) {
+    const QString caption = keyfilters::BoxCaption(box);
+    for (const auto &[text, message] :
+         {std::pair{QStringLiteral("50.1"), caption + QStringLiteral(" must be between 0.1 and 50.")},
+          std::pair{QStringLiteral("0.09"), caption + QStringLiteral(" must be between 0.1 and 50.")},
+          std::pair{QStringLiteral("."), caption + QStringLiteral(": \".\" is not a number. Write it with \".\" as the "
+                                                                  "decimal separator and no thousands separators.")}}) {
         dialogs_.QueueAnswer(ui::Answer::OK);
         LeaveBox(box, text);
         ASSERT_FALSE(dialogs_.Shown().empty());
-        EXPECT_EQ(dialogs_.Shown().back().text, QStringLiteral("Duty cycle must be between 0.1 and 50.0 %"));
+        EXPECT_EQ(dialogs_.Shown().back().text, message);
         EXPECT_EQ(dialogs_.Shown().back().title, QStringLiteral("Data out of valid range"));
         EXPECT_EQ(box->text(), QStringLiteral("10.0")) << text.toStdString();
         EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("530.1")); // no recalculation
@@ -318,6 +325,19 @@ TEST_F(PowerWindow, ExitSavesAndShowsTheCaller)
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(caller.isVisible());
     EXPECT_EQ(window->frmCallingForm(), nullptr);
+    EXPECT_EQ(ProjectValue("strBusPowerBy").toString(), QStringLiteral("Estimated machine tool duty"));
+}
+
+TEST_F(PowerWindow, EscapeIsExit)
+{
+    QWidget caller;
+    caller.hide();
+    auto window = Open(&caller);
+    Choose(*window, "optBusPowerBy(2)");
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(caller.isVisible());
     EXPECT_EQ(ProjectValue("strBusPowerBy").toString(), QStringLiteral("Estimated machine tool duty"));
 }
 

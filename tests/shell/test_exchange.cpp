@@ -319,8 +319,8 @@ TEST_F(Exchange, FiguresTheBoxesRefuseAreRefusedWithTheirLine)
     } cases[] = {
         {"sngLead", "-10", "of sngLead cannot be negative"},
         {"sngWp", "-5", "of sngWp cannot be negative"},
-        {"TmTri", "1e-46", "of TmTri must be greater than 0"},
-        {"sngLead", "1e-50", "of sngLead must be greater than 0"},
+        {"TmTri", "1e-46", "of TmTri is too small a number"},
+        {"sngLead", "1e-50", "of sngLead is too small a number"},
     };
     for (const auto &c : cases) {
         QByteArray file = good;

@@ -12,6 +12,9 @@
 #include "common/format/NumberReading.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/Tag.h"
+#include "curves/windows/frmGraphDatasetSettings.h"
+#include "curves/windows/frmGraphFontSettings.h"
+#include "curves/windows/frmPerfCurveExport.h"
 #include "shell/main/MechanismKinds.h"
 #include "app/windows/ProgramWindows.h"
 #include "WindowsFolder.h"
@@ -44,11 +47,17 @@ namespace {
 using format::reading::Reading;
 using format::reading::Verdict;
 
-// The texts typed into every box, the ordinary ones last, so the window's save sees good numbers.
+// The texts typed into every box, the ordinary ones last, so the window's save sees good numbers: among them
+// letters among digits (the l beside the point key), whole numbers written with a decimal mark or an exponent
+// ("2,0" is a number in German only) and a number too near 0 to be held.
 const char *const kTyped[] = {
-    "1.0E-4",    "1e39",    "1e308", "1e30", "1e-30", "2e", "1,5", "1.500",
-    "1.000,5",   "-5",      "abc",   "",     "  2 ",  "+3", "0",   "123456789012345678901234567890123456789012",
+    "1.0E-4",    "1e39",    "1e308", "1e30", "1e-30", "2e",    "1,5",   "1.500",
+    "1.000,5",   "-5",      "abc",   "12l5", "12x5",  "12abc", "",      "  2 ",
+    "+3",        "0",       "2.0",   "2,0",  "1e1",   "2e0",   "1e-50", "123456789012345678901234567890123456789012",
     "0.0000474", "0.846876"};
+
+// What every box is finally left with before the window saves or exits: a text it refuses.
+const char *const kRefusedAtTheEnd = "1e39";
 
 
 // Boxes whose window shows another number than the one typed on purpose, or whose mending is elsewhere: what
@@ -101,14 +110,31 @@ bool NewMechanismOfItsKind(const QString &window)
     return false;
 }
 
-// Windows a chart window opens on its own chart, and nothing else can.
-const std::map<QString, const char *> &OpenedOnlyWithTheirChart()
+// Windows a chart window opens on its own chart: they open here on the curve export window's chart, as its
+// Fonts and Data Sets buttons open them.
+bool OpenedOnTheExportChart(const QString &name)
 {
-    static const std::map<QString, const char *> windows = {
-        {QStringLiteral("frmGraphFontSettings"), "the chart whose fonts it edits"},
-        {QStringLiteral("frmGraphDatasetSettings"), "the chart whose data sets it edits"},
-    };
-    return windows;
+    return name == QLatin1String("frmGraphFontSettings") || name == QLatin1String("frmGraphDatasetSettings");
+}
+
+QWidget *OpenOnTheExportChart(const QString &name)
+{
+    QWidget *exportWindow = ui::Windows().Create(QStringLiteral("frmPerfCurveExport"));
+    auto *chartWindow = qobject_cast<curves::frmPerfCurveExport *>(exportWindow);
+    if (!chartWindow) {
+        delete exportWindow;
+        return nullptr;
+    }
+    chartWindow->show();
+    QWidget *window = ui::Windows().Create(name, chartWindow);
+    if (auto *fonts = qobject_cast<curves::frmGraphFontSettings *>(window)) {
+        fonts->grfCurrentChart = &chartWindow->Frame().Chart();
+        fonts->SettingsDisplay();
+    } else if (auto *sets = qobject_cast<curves::frmGraphDatasetSettings *>(window)) {
+        sets->grfCurrentChart = &chartWindow->Frame().Chart();
+        sets->SettingsDisplay();
+    }
+    return window;
 }
 
 // What an opener sets before a window shows, for the windows that need it.
@@ -311,12 +337,8 @@ void Close(QWidget *window)
 // Opens the window as its opener does; null, with the reason, when it cannot be opened on its own.
 QPointer<QWidget> Open(const QString &name, ReportedErrors &errors, QString *skipped)
 {
-    if (const auto chart = OpenedOnlyWithTheirChart().find(name); chart != OpenedOnlyWithTheirChart().end()) {
-        *skipped = name + QStringLiteral(" opens only with ") + QLatin1String(chart->second);
-        return nullptr;
-    }
     NewMechanismOfItsKind(name);
-    QPointer<QWidget> window = ui::Windows().Create(name);
+    QPointer<QWidget> window = OpenedOnTheExportChart(name) ? OpenOnTheExportChart(name) : ui::Windows().Create(name);
     if (!window) {
         *skipped = name + QStringLiteral(" makes no window");
         return nullptr;
@@ -414,10 +436,14 @@ TEST_P(EveryNumberBox, TakesOnlyTheNumberMeant)
             if (const QString reported = errors.Since(); !reported.isEmpty())
                 faults << QStringLiteral("internal error: ") + reported;
             if (meant.IsNumber()) {
-                // A number the box takes is the window's to judge by its own rules (a percentage from 1 to 150),
-                // with its own message; without one it is taken as typed.
+                // A number the box takes is the window's to judge by its own rules, with its own message; without
+                // one it is taken as typed. A number the window refuses does not stay in the box as if good.
                 if (shown.isEmpty() && !ShowsNumber(box->text(), meant.value) && !shownOtherwise)
                     faults << QStringLiteral("taken silently as \"%1\"").arg(box->text());
+                else if (!shown.isEmpty() && lastGood && !SameNumber(box->text(), *lastGood) &&
+                         ShowsNumber(box->text(), meant.value) && !SameNumber(text, *lastGood))
+                    faults
+                        << QStringLiteral("refused by the window (\"%1\"), yet kept in the box").arg(shown.join(u'|'));
             } else if (meant.verdict == Verdict::Empty || reached.isEmpty()) {
                 // Emptied, or nothing of it a number could hold: the box keeps its number, silently or with a word.
                 if (lastGood && !SameNumber(box->text(), *lastGood))
@@ -432,6 +458,16 @@ TEST_P(EveryNumberBox, TakesOnlyTheNumberMeant)
                 faults << QStringLiteral("refused, yet shows \"%1\" instead of its last good \"%2\"")
                               .arg(box->text(), *lastGood);
             }
+            if (!shown.isEmpty() && window && window->isActiveWindow()) {
+                // The correction goes into the refused box, over its whole text.
+                QCoreApplication::processEvents();
+                if (box && !box->hasFocus())
+                    faults << QStringLiteral("after the message the focus is in %1, not in the refused box")
+                                  .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                   : QStringLiteral("no control"));
+                else if (box && box->selectedText() != box->text())
+                    faults << QStringLiteral("after the message the box's text is not selected");
+            }
             if (keyfilters::ReadNumberBox(box, box->text()).IsNumber())
                 lastGood = box->text();
             ++typedCases;
@@ -440,16 +476,37 @@ TEST_P(EveryNumberBox, TakesOnlyTheNumberMeant)
             EXPECT_TRUE(faults.isEmpty()) << what << ": " << faults.join(QStringLiteral("; ")).toStdString();
         }
     }
-    // The window's save, where it has one: whatever the boxes went through, nothing escapes it.
+    // Last, a text every box refuses: what the window saves or exits with is the box's last good number.
+    std::map<QLineEdit *, QString> good;
+    for (const QPointer<QLineEdit> box : boxes) {
+        if (!box || !window || !box->isVisible())
+            continue;
+        TypeAndLeave(box, QLatin1String(kRefusedAtTheEnd));
+        if (box && window)
+            good[box] = box->text();
+    }
+    errors.Since();
+    // The window's save, where it has one, else its Exit: whatever the boxes went through, nothing escapes it,
+    // and no box holds the refused text afterwards (what a save stores is what the boxes hold).
     if (window) {
-        for (QPushButton *save : window->findChildren<QPushButton *>(QStringLiteral("cmdSave"))) {
-            if (!save->isVisible() || !save->isEnabled())
+        for (const char *command : {"cmdSave", "cmdExit"}) {
+            QPushButton *button = nullptr;
+            for (QPushButton *b : window->findChildren<QPushButton *>(QLatin1String(command)))
+                if (b->isVisible() && b->isEnabled())
+                    button = b;
+            if (!button)
                 continue;
-            save->click();
+            button->click();
             QCoreApplication::processEvents();
-            EXPECT_EQ(errors.Since().toStdString(), "") << c.window.toStdString() << " save";
+            EXPECT_EQ(errors.Since().toStdString(), "") << c.window.toStdString() << " " << command;
             break;
         }
+    }
+    for (const QPointer<QLineEdit> box : boxes) {
+        if (!box || !window || !good.count(box))
+            continue;
+        EXPECT_FALSE(box->text().contains(QLatin1String(kRefusedAtTheEnd)))
+            << nameOf(box) << ": holds the refused \"" << kRefusedAtTheEnd << "\" after Save or Exit";
     }
     RecordProperty("boxes", static_cast<int>(boxes.size()));
     if (top)

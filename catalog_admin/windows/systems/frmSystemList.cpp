@@ -1175,4 +1175,13 @@ void frmSystemList::ExitClick()
     SetCustomMode(false);
 }
 
+void frmSystemList::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdExit_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 } // namespace catalog_admin

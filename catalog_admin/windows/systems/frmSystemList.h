@@ -86,6 +86,7 @@ public:
     void SystemTypeChosen();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override; // Escape is Exit
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -25,7 +25,11 @@ QString CaptionText(const QWidget *caption)
     // "Length (a):   stroke +": the caption is what stands before its colon.
     if (const qsizetype colon = text.indexOf(u':'); colon > 0)
         text.truncate(colon);
-    return text.simplified();
+    // "Maximum Speed *": the mark of a required box is no part of its name.
+    text = text.simplified();
+    while (text.endsWith(u'*'))
+        text = text.chopped(1).trimmed();
+    return text;
 }
 
 namespace {

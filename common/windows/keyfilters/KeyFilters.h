@@ -12,12 +12,11 @@
 
 namespace keyfilters {
 
-// Number fields, whatever their quantity: every character that can be part of a written number passes
-// (digits, signs, a point or a comma, "e" and "E" of an exponent, spaces), and so do Backspace, Tab, Enter
-// and Escape. The filter never decides what the text means: dropping a second decimal mark, an "e" or a "-"
-// would silently leave another number in the box ("1.0E-4" would become 1.04). The box's guard
-// (NumberBoxes.h) reads the whole text when the box is left and refuses it with its message. Letters that
-// cannot be part of a number and the clipboard shortcuts are swallowed.
+// Number fields, whatever their quantity: every printable character passes, and so do Backspace, Tab, Enter
+// and Escape. The filter never decides what the text means: dropping a second decimal mark, an "e", a "-" or a
+// mistyped letter would silently leave another number in the box ("1.0E-4" would become 1.04, "12l5" 125).
+// The box's guard (NumberBoxes.h) reads the whole text when the box is left and refuses it with its message.
+// The clipboard shortcuts and other control characters are swallowed.
 std::int16_t KeyFilterNumber(std::int16_t keyAscii);
 
 // Contact texts: every key passes but the apostrophe (39) and the double quote (34).

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 
 #include <cstdint>
 #include <limits>
@@ -172,11 +173,15 @@ QString BoxCaption(const QLineEdit *box)
 
 format::reading::Reading ReadNumberBox(const QLineEdit *box, const QString &text)
 {
-    format::reading::Quantity quantity = format::reading::Quantity::Free;
-    IsNumberBox(box, &quantity);
+    format::reading::Rule rule;
+    IsNumberBox(box, &rule.quantity);
     double largest = 0.0;
-    return WholeNumberBox(box, &largest) ? format::reading::ReadWhole(text, quantity, largest)
-                                         : format::reading::Read(text, quantity);
+    if (WholeNumberBox(box, &largest)) {
+        rule.whole = true;
+        rule.largest = largest;
+    }
+    rule.range = format::reading::RangeOf({box->objectName(), Tag(box, "Field"), QString(), CatalogValue(box), {}});
+    return format::reading::Read(text, rule);
 }
 
 void RememberGoodText(QLineEdit *box)
@@ -209,19 +214,43 @@ bool CheckLeave(QLineEdit *box)
     box->setText(good.isValid() ? good.toString() : QString());
     ui::MsgBox(format::reading::RefusalText(reading, typed, BoxCaption(box)), ui::Buttons::OK, QString(),
                ui::Icon::Exclamation);
-    if (guard)
+    // The correction goes into the refused box, not into the control the focus was going to (nor the window's
+    // first box). Once the focus change under way has ended: the box's own handling of its focus out would
+    // undo the selection. A window that is not active keeps the box as its focus for its next activation.
+    if (guard && guard->isVisible()) {
         guard->selectAll();
+        // The message took the activation; without a window manager nothing gives it back, and the box's window
+        // would take keys without knowing its boxes are left.
+        guard->window()->activateWindow();
+        QTimer::singleShot(0, guard.data(), [guard] {
+            if (!guard || !guard->isVisible())
+                return;
+            guard->setFocus(Qt::OtherFocusReason);
+            guard->selectAll();
+        });
+    }
     return false;
 }
 
+namespace {
+
+QPointer<Guard> &Installed()
+{
+    static QPointer<Guard> installed;
+    return installed;
+}
+
+} // namespace
+
 void InstallNumberBoxGuard()
 {
-    static Guard *installed = nullptr;
-    if (installed || !qApp)
+    if (Installed() || !qApp)
         return;
-    installed = new Guard;
-    installed->setParent(qApp);
-    qApp->installEventFilter(installed);
+    Installed() = new Guard;
+    Installed()->setParent(qApp);
+    qApp->installEventFilter(Installed());
 }
+
+void RemoveNumberBoxGuard() { delete Installed().data(); }
 
 } // namespace keyfilters

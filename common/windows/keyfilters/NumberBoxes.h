@@ -1,8 +1,10 @@
 #pragma once
 // Every number box of the program reads what it is left with through one reader (NumberReading) before the
-// window's own handling sees it: a text that is no number, too large, or negative or 0 where the quantity
-// cannot be, gets the box's message, and the box goes back to its last good text; an emptied box goes back to
-// it silently (its field stays as it was). A window's handlers therefore only ever see a good number.
+// window's own handling sees it: a text that is no number, too large or too small to hold, negative or 0 where
+// the quantity cannot be, a decimal in a box of whole numbers, or outside the box's range (format::reading::
+// RangeOf), gets the box's message, and the box goes back to its last good text with the focus; an emptied box
+// goes back to it silently (its field stays as it was). A window's handlers therefore only ever see a good
+// number.
 //
 // The guard is one application event filter (InstallNumberBoxGuard), installed at start-up. It knows a number
 // box by its key filter, its binding tag (Digits, Format, StoredUnits, UnitsControl), its names (QuantityKinds.h)
@@ -31,8 +33,8 @@ QString BoxCaption(const QLineEdit *box);
 
 // Checks the text the box is left with, when the user has typed into it (a text the window put there is the
 // window's to judge when it computes or saves).
-// A refused text is reported with the box's message and replaced by the last good text; an empty text is
-// replaced silently. False when the text was replaced.
+// A refused text is reported with the box's message and replaced by the last good text, and the box takes the
+// focus back with its text selected; an empty text is replaced silently. False when the text was replaced.
 bool CheckLeave(QLineEdit *box);
 
 // The text the box held when the user last entered it (what a refused text is replaced by).
@@ -40,5 +42,7 @@ void RememberGoodText(QLineEdit *box);
 
 // Installs the guard on the application (once; a second call does nothing).
 void InstallNumberBoxGuard();
+// Takes it off again (a test of a window's own handling without it).
+void RemoveNumberBoxGuard();
 
 } // namespace keyfilters

@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QDynamicPropertyChangeEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -481,6 +482,15 @@ void MechanismWindow::PartButtonClick(const QString &button)
         window->activateWindow();
         return;
     }
+}
+
+void MechanismWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdExit_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace mechanisms

@@ -74,6 +74,7 @@ public:
     void cmdExit_Click();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override; // Escape is Exit
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -187,9 +187,9 @@ MechanismWindowSpec Conveyor()
     kind.loadModel = &mechanisms::conveyor_load::Results;
     // The number of rolls is the mechanism's (the model multiplies the roll's inertia by it).
     kind.lateFields = [](dao::Recordset &row, MechanismWindow &window) {
-        const QString count = mechanisms::part_inertia::RollCountText(EditorText(window, "frmRollers", "txtCount"));
-        if (const std::optional<double> rolls = mechanisms::Number(count))
-            row.Set(QStringLiteral("intConveyorRollCount"), CheckedMath::RoundToInteger(*rolls));
+        if (const std::optional<int> rolls = mechanisms::part_inertia::RollCount(
+                EditorText(window, "frmRollers", "txtCount")))
+            row.Set(QStringLiteral("intConveyorRollCount"), *rolls);
     };
     return kind;
 }

@@ -6,12 +6,10 @@
 #include "platform/ui/Dialogs.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/NamedControl.h"
-#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/Tag.h"
 #include "database/Databases.h"
 #include "mechanisms/model/MechanismResults.h"
 #include "mechanisms/model/MechanismRows.h"
-#include "mechanisms/pagechecks/MotorCount.h"
 #include "mechanisms/windows/kinds/MechanismKinds.h"
 #include "mechanisms/windows/subforms/FrictionRow.h"
 #include "mechanisms/windows/subforms/LeadScrewSubForms.h"
@@ -19,7 +17,6 @@
 #include "mechanisms/windows/subforms/SubFormRows.h"
 
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,35 +73,6 @@ namespace {
 
 using Rule = SimplePartWindow::LeaveRule;
 
-// The slide page keeps the number of motors between 1 and 10 when its box is left and when it is saved.
-class LinearSlideWindow : public SimplePartWindow {
-public:
-    using SimplePartWindow::SimplePartWindow;
-
-    void FormSave() override
-    {
-        if (QLineEdit *count = Box(QStringLiteral("txtCoilsCount")))
-            count->setText(mechanisms::MotorCount(count->text()).text);
-        SimplePartWindow::FormSave();
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        QLineEdit *count = Box(QStringLiteral("txtCoilsCount"));
-        if (watched == count && event->type() == QEvent::FocusOut && isVisible()) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-                const mechanisms::MotorCountLeave leave = mechanisms::MotorCount(count->text());
-                count->setText(leave.text);
-                if (leave.tooMany)
-                    ui::MsgBox(texts::LoadLanguageString(2599), ui::Buttons::OK, texts::LoadLanguageString(2579));
-            }
-        }
-        return SimplePartWindow::eventFilter(watched, event);
-    }
-};
-
 // "Counterbalance by weight", bound to logWeightCounter.
 void CounterweightAdd(SimplePartWindow *window)
 {
@@ -144,18 +112,18 @@ mechanisms::SummaryDesign SummaryMake()
 
 QWidget *NewLinearSlideWindow(QWidget *parent)
 {
-    auto *window = new LinearSlideWindow(QStringLiteral("frmLinearSlide"), 1737, QStringLiteral("SlideState"), parent);
+    auto *window = new SimplePartWindow(QStringLiteral("frmLinearSlide"), 1737, QStringLiteral("SlideState"), parent);
     window->AddValue(mechanisms::ArrayValue(1, 1742, "sngTravel", "0.0", "Linear Displacement", "strTravelUnits"));
     window->AddValue(mechanisms::ArrayValue(0, 1747, "sngWs", "0.0", "Mass", "strWsUnits"));
-    QLineEdit *coils = window->AddValue({QStringLiteral("txtCoilsCount"),
-                                         -1,
-                                         1743,
-                                         QStringLiteral("Field=intCoilsCount;Default=1;"),
-                                         {},
-                                         0,
-                                         keyfilters::KeyFilterKind::Integer,
-                                         Rule::None});
-    keyfilters::SetQuantity(coils, format::reading::Quantity::Positive); // at least one motor: 0 is refused, not made 1
+    // At least one motor and at most 10 (the rule of intCoilsCount): the number box guard refuses any other count.
+    window->AddValue({QStringLiteral("txtCoilsCount"),
+                      -1,
+                      1743,
+                      QStringLiteral("Field=intCoilsCount;Default=1;"),
+                      {},
+                      0,
+                      keyfilters::KeyFilterKind::Integer,
+                      Rule::None});
     mechanisms::ElevationRowAdd(window, 1748, 1749);
     window->AddValue({QStringLiteral("txtPcb"),
                       -1,
@@ -164,7 +132,7 @@ QWidget *NewLinearSlideWindow(QWidget *parent)
                       {},
                       1745,
                       keyfilters::KeyFilterKind::Decimal,
-                      Rule::Counterbalance});
+                      Rule::Format});
     CounterweightAdd(window);
     mechanisms::AddFrictionRow(window, 1744, 1738, QStringLiteral("#####0.0#####"));
     mechanisms::ElevationNoteAdd(window);

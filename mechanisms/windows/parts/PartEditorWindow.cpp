@@ -128,10 +128,16 @@ bool PartEditorWindow::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void PartEditorWindow::reject() { cmdExit_Click(); }
+
 bool PartEditorWindow::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate) {
-        Activated();
+    if (event->type() == QEvent::Show) {
+        firstActivation_ = true;
+    } else if (event->type() == QEvent::WindowActivate) {
+        if (firstActivation_)
+            Activated();
+        firstActivation_ = false;
         windows::ToolTipTimerSwitch(tmrToolTips_, true);
     } else if (event->type() == QEvent::WindowDeactivate) {
         windows::ToolTipTimerSwitch(tmrToolTips_, false);

@@ -48,6 +48,9 @@ public:
     virtual void cmdExit_Click() = 0;
     virtual void cmdNext_Click() = 0;
 
+public slots:
+    void reject() override; // Escape and the close box do what Exit does
+
 protected:
     // The message for an id with no row: text `text` followed by the id, titled with text `title`.
     struct MissingRow {
@@ -64,7 +67,8 @@ protected:
     virtual QString TypeName() const = 0;
     // What leaving a watched value box does (under the error dialog).
     virtual void BoxLeft(QLineEdit *box) = 0;
-    // The window became active (before the tool tips start).
+    // The window became active for the first time since it showed (before the tool tips start); a later
+    // activation (back from a message about a refused box) leaves the focus where it is.
     virtual void Activated() {}
 
     // The table of the editor's type. Errors: the editor has no type, or the table is not open.
@@ -97,6 +101,7 @@ private:
     MissingRow missingRow_;
     QSet<QLineEdit *> valueBoxes_;
     QTimer *tmrToolTips_ = nullptr;
+    bool firstActivation_ = false;
 };
 
 } // namespace mechanisms

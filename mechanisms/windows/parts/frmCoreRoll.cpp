@@ -448,9 +448,8 @@ void frmCoreRoll::cmdNext_Click()
 
 void frmCoreRoll::BoxLeft(QLineEdit *box)
 {
-    if (box == txtCount_)
-        txtCount_->setText(mechanisms::part_inertia::RollCountText(txtCount_->text()));
-    else
+    // The count is judged by the number box guard (0 to 1000, whole) before this; it shows as typed.
+    if (box != txtCount_)
         binding::ControlValueFormat(box);
 }
 

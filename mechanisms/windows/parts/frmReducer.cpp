@@ -14,6 +14,7 @@
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/FormCaptions.h"
@@ -56,7 +57,7 @@ constexpr char kFormat[] = "########0.0########";
 
 // How a value box is checked and re-formatted when it loses the focus.
 constexpr char kLeaveRule[] = "qvLeaveRule";
-enum class LeaveRule { NumberRequired, EmptyTakesDefault, FormatOnly, Efficiency };
+enum class LeaveRule { NumberRequired, EmptyTakesDefault, FormatOnly };
 
 void SetLeaveRule(QLineEdit *box, LeaveRule rule) { box->setProperty(kLeaveRule, static_cast<int>(rule)); }
 
@@ -127,7 +128,7 @@ void frmReducer::BuildControls()
         SetLeaveRule(p.inertia, LeaveRule::EmptyTakesDefault);
         SetLeaveRule(p.density, LeaveRule::FormatOnly);
     }
-    SetLeaveRule(txtEffGr1_, LeaveRule::Efficiency);
+    SetLeaveRule(txtEffGr1_, LeaveRule::FormatOnly); // its range (1 to 150 %) is the number box guard's
     for (QLineEdit *box : findChildren<QLineEdit *>()) {
         if (!box->property(kLeaveRule).isValid())
             continue;
@@ -426,6 +427,16 @@ void frmReducer::cmdExit_Click()
         return;
     case mechanisms::ExitRefusal::None: break;
     }
+    // An efficiency no box would take (a row stored by an older version) is mended before the editor goes.
+    const format::reading::Reading efficiency = keyfilters::ReadNumberBox(txtEffGr1_, txtEffGr1_->text());
+    if (!efficiency.IsNumber() && efficiency.verdict != format::reading::Verdict::Empty) {
+        ui::MsgBox(format::reading::RefusalText(efficiency, txtEffGr1_->text(), keyfilters::BoxCaption(txtEffGr1_)),
+                   ui::Buttons::OK, texts::LoadLanguageString(2579), ui::Icon::Exclamation);
+        txtEffGr1_->setFocus();
+        txtEffGr1_->selectAll();
+        exitRefused_ = true;
+        return;
+    }
     if (gearbox) {
         // Every pulley column gets a number at the save.
         for (const PulleyControls &p : pulleys_) {
@@ -447,8 +458,6 @@ void frmReducer::cmdNext_Click()
         return;
     ui::ShowModal(nextForm_);
 }
-
-void frmReducer::reject() { cmdExit_Click(); }
 
 void frmReducer::FocusBack(QLineEdit *box)
 {
@@ -479,14 +488,6 @@ void frmReducer::BoxLeft(QLineEdit *box)
         binding::ControlValueFormat(box);
         break;
     case LeaveRule::FormatOnly: binding::ControlValueFormat(box); break;
-    case LeaveRule::Efficiency:
-        if (const int message = mechanisms::EfficiencyRefusal(box->text())) {
-            ui::MsgBox(texts::LoadLanguageString(message), ui::Buttons::OK, invalidTitle);
-            FocusBack(box);
-        } else {
-            binding::ControlValueFormat(box);
-        }
-        break;
     }
 }
 

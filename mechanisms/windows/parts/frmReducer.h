@@ -46,7 +46,6 @@ public:
     void cmdCalcInertiaOutput_Click();
 
 public slots:
-    void reject() override; // Esc and the close box run Exit
 
 protected:
     std::unique_ptr<dao::Recordset> database::SharedDatabases::*TableMember() const override;

@@ -1,8 +1,6 @@
 #include "mechanisms/windows/shaftkinds/NipRollsKind.h"
 
-#include "foundation/errors/CheckedMath.h"
 #include "platform/dao/Recordset.h"
-#include "mechanisms/model/SubFormChecks.h"
 #include "mechanisms/parts/PartInertiaInputs.h"
 #include "mechanisms/shaftloads/NipRollsLoad.h"
 #include "mechanisms/windows/frame/MechanismWindow.h"
@@ -29,15 +27,14 @@ constexpr RollGroup kRollGroups[] = {
     {"frmType2Rolls", "intType2RollCount"},
 };
 
-// The number of rolls of a group as its count box holds it once left (1 to 1000).
+// The number of rolls of a group as its count box holds it (0 to 1000).
 void RollCountsWrite(dao::Recordset &row, MechanismWindow &window)
 {
     for (const RollGroup &group : kRollGroups) {
         QWidget *editor = window.PartWindow(QLatin1String(group.member));
         auto *box = editor ? editor->findChild<QLineEdit *>(QStringLiteral("txtCount")) : nullptr;
-        const QString count = mechanisms::part_inertia::RollCountText(box ? box->text() : QString());
-        if (const std::optional<double> rolls = mechanisms::Number(count))
-            row.Set(QLatin1String(group.countField), CheckedMath::RoundToInteger(*rolls));
+        if (const std::optional<int> rolls = mechanisms::part_inertia::RollCount(box ? box->text() : QString()))
+            row.Set(QLatin1String(group.countField), *rolls);
     }
 }
 

@@ -48,7 +48,7 @@ QWidget *NewScrewWindow(QWidget *parent)
                       {},
                       1133,
                       keyfilters::KeyFilterKind::Decimal,
-                      Rule::ScrewEfficiency});
+                      Rule::Format});
     window->Finish(1132, 1131);
     window->setFocusBox(window->Box(QStringLiteral("txtValue"), 0));
     QLineEdit *lead = window->Box(QStringLiteral("txtValue"), 2);
@@ -71,7 +71,7 @@ QWidget *NewSlideWindow(QWidget *parent)
                       {},
                       2197,
                       keyfilters::KeyFilterKind::Decimal,
-                      Rule::Counterbalance});
+                      Rule::Format});
     window->AddValue(ArrayValue(1, 2199, "sngFgib", LongFormat, "Force", "strFgibUnits"));
     window->AddValue(ArrayValue(2, 2196, "sngNft", LongFormat, "Linear Speed", "strNftUnits"));
     window->AddValue(ArrayValue(3, 2195, "sngNmaxl", LongFormat, "Linear Speed", "strNmaxlUnits"));

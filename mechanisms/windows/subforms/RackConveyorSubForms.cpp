@@ -55,7 +55,7 @@ QWidget *NewSlideRackWindow(QWidget *parent)
                       {},
                       1122,
                       keyfilters::KeyFilterKind::Decimal,
-                      Rule::Counterbalance});
+                      Rule::Format});
     window->AddValue(ArrayValue(1, 1124, "sngFgib", LongFormat, "Force", "strFgibUnits"));
     window->AddValue(ArrayValue(2, 1121, "sngNft", LongFormat, "Linear Speed", "strNftUnits"));
     window->AddValue(ArrayValue(3, 1120, "sngNmaxl", LongFormat, "Linear Speed", "strNmaxlUnits"));

@@ -9,6 +9,7 @@
 #include "common/windows/binding/Controls.h"
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/RecordBinding.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/FormCaptions.h"
@@ -144,11 +145,28 @@ void SimplePartWindow::FormShow() { binding::RecordToForm(mechanisms::Mechanisms
 
 void SimplePartWindow::FormSave() { binding::FormToRecord(mechanisms::Mechanisms(), this); }
 
+bool SimplePartWindow::HoldsRefusedValue() const
+{
+    using format::reading::Verdict;
+    for (const auto &[box, rule] : rules_) {
+        // A 0 where a number is wanted is a value not entered yet: the part's own state says what it needs.
+        const Verdict verdict = keyfilters::ReadNumberBox(box, box->text()).verdict;
+        if (keyfilters::IsNumberBox(box) && verdict != Verdict::Number && verdict != Verdict::Empty &&
+            verdict != Verdict::Zero)
+            return true;
+    }
+    return false;
+}
+
 void SimplePartWindow::cmdExit_Click()
 {
     hide();
-    if (mainForm_ && !stateProperty_.isEmpty())
-        mainForm_->setProperty(stateProperty_.toLatin1().constData(), exitState_ ? exitState_() : mechanisms::Valid);
+    if (!mainForm_ || stateProperty_.isEmpty())
+        return;
+    // A value no box would take (a row stored by an older version, an imported figure) never makes a part valid.
+    const QString state = HoldsRefusedValue() ? mechanisms::Invalid
+                                              : (exitState_ ? exitState_() : QString(mechanisms::Valid));
+    mainForm_->setProperty(stateProperty_.toLatin1().constData(), state);
 }
 
 void SimplePartWindow::cmdNext_Click()
@@ -195,25 +213,6 @@ void SimplePartWindow::BoxLeft(QLineEdit *box)
             box->setText(DefaultTagOf(box));
         }
         break;
-    case LeaveRule::Counterbalance:
-        if (!number) {
-            box->setText(DefaultTagOf(box));
-        } else if (mechanisms::CounterbalanceRefused(box->text())) {
-            InvalidMessage(2600);
-            FocusBack(box);
-        }
-        break;
-    case LeaveRule::ScrewEfficiency: {
-        const mechanisms::Leave leave = mechanisms::ScrewEfficiency(box->text(), DefaultTagOf(box));
-        box->setText(leave.text);
-        if (leave.refused) {
-            if (!efficiencyWarned_)
-                InvalidMessage(2600);
-            efficiencyWarned_ = true;
-            FocusBack(box);
-        }
-        break;
-    }
     }
     binding::ControlValueFormat(box);
 }
@@ -231,10 +230,6 @@ bool SimplePartWindow::eventFilter(QObject *watched, QEvent *event)
                 errors::Guard(errors::ProcIn(QStringLiteral("LostFocus"), this), [&] { BoxLeft(box); });
             break;
         }
-        case QEvent::KeyPress:
-            if (rules_.at(box) == LeaveRule::ScrewEfficiency)
-                efficiencyWarned_ = false;
-            break;
         default: break;
         }
     }
@@ -243,25 +238,21 @@ bool SimplePartWindow::eventFilter(QObject *watched, QEvent *event)
 
 bool SimplePartWindow::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate && focusBox_)
-        focusBox_->setFocus();
-    if (event->type() == QEvent::Close) {
-        // The close box hides the window (its values stay until the mechanism window saves or closes),
-        // but not while the screw efficiency holds a value that is refused.
-        for (const auto &[box, rule] : rules_) {
-            if (rule != LeaveRule::ScrewEfficiency)
-                continue;
-            const mechanisms::Leave leave = mechanisms::ScrewEfficiency(box->text(), DefaultTagOf(box));
-            box->setText(leave.text);
-            efficiencyWarned_ = leave.refused;
-            if (leave.refused) {
-                event->ignore();
-                return true;
-            }
-        }
-        event->accept();
-        hide();
+    switch (event->type()) {
+    case QEvent::Show: focusOnActivate_ = true; break;
+    case QEvent::WindowActivate:
+        // The first activation after the window shows; a later one (back from a message about a refused box)
+        // leaves the focus where it is.
+        if (focusOnActivate_ && focusBox_)
+            focusBox_->setFocus();
+        focusOnActivate_ = false;
+        break;
+    case QEvent::Close:
+        // The close box does what Exit does.
+        reject();
+        event->setAccepted(!isVisible());
         return true;
+    default: break;
     }
     return QDialog::event(event);
 }

@@ -4,11 +4,12 @@
 // in one column, Next and Exit at the bottom. The window is built row by row by the function of its
 // kind (SubFormDesigns.h) and behaves the same for every kind:
 //   - a change of a value box, unit list or option sets DataChanged; a box selects its whole text when
-//     it takes the focus; its key filter keeps letters out; Shift + left click opens the unit convertor;
-//   - leaving a box checks and re-prints it by the box's rule (LeaveRule);
+//     it takes the focus; Shift + left click opens the unit convertor; the number box guard (NumberBoxes.h)
+//     refuses a typed value outside the box's quantity or range before the window sees it;
+//   - leaving a box re-prints it by the box's rule (LeaveRule);
 //   - Exit hides the window and reports its part's state to the mechanism window (frmMainForm) by the
-//     state's property name; Next does the same and shows frmNextForm; Esc is Exit; the close box only
-//     hides the window, and refuses while a screw efficiency outside 1 to 150 is typed;
+//     state's property name (Invalid while a box holds a value it would refuse); Next does the same and shows
+//     frmNextForm; Esc and the close box are Exit;
 //   - FormShow and FormSave read and write the bound controls from and into the current row of the
 //     shared mechanism recordset (the mechanism window has it in edit during its save).
 #include "common/windows/keyfilters/KeyFilterInstall.h"
@@ -37,8 +38,6 @@ public:
         Format,              // a number is re-printed by the tag's Format; any other text stays
         DefaultUnlessNumber, // a text that is no number takes the tag's Default; then re-printed
         NumberRequired,      // no number: "You must enter a valid number.", the focus stays, the Default shows
-        Counterbalance,      // 0, or 1 to 150: else "Percentage values must be between 1 and 150." each time
-        ScrewEfficiency,     // blank or 0 take the Default silently; outside 1 to 150 the message once per edit
     };
 
     struct UnitList {
@@ -78,7 +77,7 @@ public:
     // --- what differs between the windows ----------------------------------------------------------
     // The state Exit reports (default: always "Valid").
     void setExitState(std::function<QString()> state) { exitState_ = std::move(state); }
-    // The box that takes the focus whenever the window becomes active (none by default).
+    // The box that takes the focus when the window becomes active after it shows (none by default).
     void setFocusBox(QLineEdit *box) { focusBox_ = box; }
 
     // --- PartForm -------------------------------------------------------------------------------------
@@ -106,6 +105,7 @@ private:
     void BoxLeft(QLineEdit *box);
     void FocusBack(QLineEdit *box);
     void InvalidMessage(int text);
+    bool HoldsRefusedValue() const;
 
     QString stateProperty_;
     QPointer<QWidget> mainForm_;
@@ -113,8 +113,7 @@ private:
     QGridLayout *grid_ = nullptr;
     int row_ = 0;
     std::map<QLineEdit *, LeaveRule> rules_;
-    // The screw efficiency's message was shown since the last key press in its box.
-    bool efficiencyWarned_ = false;
+    bool focusOnActivate_ = false;
     std::function<QString()> exitState_;
     QLineEdit *focusBox_ = nullptr;
 };
