@@ -128,7 +128,7 @@ frmProjectWindow::frmProjectWindow(QWidget *parent) : QMainWindow(parent)
     layout->addWidget(CommandPanelBuild(), 2);
     setCentralWidget(central);
 
-    tmrToolTips_ = windows::ToolTipTimerCreate(this);
+    tmrToolTips_ = windows::ToolTipWatchCreate(this);
 
     MenusBuild();
 

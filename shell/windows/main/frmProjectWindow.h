@@ -19,10 +19,12 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QPushButton;
-class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace windows {
+class ToolTipWatch;
+}
 namespace shell {
 
 class frmProjectWindow : public QMainWindow {
@@ -102,7 +104,7 @@ private:
     QAction *mnuSetLanguage_[3];
     QMenu *mnuAdmin_;
     QPushButton *cmdActuators_;
-    QTimer *tmrToolTips_;
+    windows::ToolTipWatch *tmrToolTips_;
     QLabel *picInstructions_;
     std::int32_t currentMechanism_ = -1;
     bool filling_ = false;
