@@ -101,7 +101,7 @@ private:
     QTreeWidget *tvProjects_;
     QAction *mnuExit_;
     QAction *mnuHelpTooltips_;
-    QAction *mnuSetLanguage_[3];
+    QAction *mnuSetLanguage_[3] = {}; // by offset / 10000; none for a language the program has no texts of
     QMenu *mnuAdmin_;
     QPushButton *cmdActuators_;
     windows::ToolTipWatch *tmrToolTips_;
