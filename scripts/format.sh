@@ -46,12 +46,11 @@ if ! $check; then
   exit 0
 fi
 
+# In batches side by side, not one clang-format process per file: the whole tree is checked in seconds.
 unformatted=()
-for f in "${sources[@]}"; do
-  if ! clang-format --style=file "$f" | cmp -s - "$f"; then
-    unformatted+=("$f")
-  fi
-done
+mapfile -t unformatted < <(printf '%s\0' "${sources[@]}" |
+  xargs -0 -n 100 -P "$(nproc)" clang-format --dry-run --Werror --style=file 2>&1 |
+  sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: .*/\1/p' | sort -u)
 if [ ${#unformatted[@]} -gt 0 ]; then
   echo "Not formatted (scripts/format.sh FILE... formats them):" >&2
   printf '  %s\n' "${unformatted[@]}" >&2

@@ -1,8 +1,10 @@
 #pragma once
-// The per-row calculations: they evaluate the system of the recordset's current row against the current
-// mechanism (tblLeadScrews) and write the results into that same row (ResultWriter); they do not move the
-// recordset. They position the shared recordsets of the system's motor, drive, cylinder and curves as they
-// go, which later readers rely on.
+// The per-row calculations: each evaluates one system (a recordset's current row, or a row of a rotary
+// run's candidate list) against the current mechanism (tblLeadScrews) and writes the results into that same
+// row (ResultWriter), without moving to another row. A rotary calculation in a search run moves no shared
+// recordset; alone it leaves tblMotors and tblAmps on the system's motor and drive, which later readers rely
+// on. Step, linear and cylinder calculations seek the shared recordsets of the system's motor, drive,
+// cylinder and curve, in a run as alone.
 //
 // A SystemCalculator holds the mechanism's inputs (a search run is given them, read once at the window's
 // edge; a single-row procedure reads the current row) and reads the margins once; a search run keeps one for

@@ -288,11 +288,13 @@ FloorReport Run(sqlite3 *db, const std::string &where)
 
 FloorReport RunServoSearchFloor(const std::string &catalogPath, const std::string &where)
 {
-    // One connection for the process, opened by the first run, as the program keeps its catalog open.
+    // One connection for the process, opened by the first run, as the program keeps its catalog open, and
+    // opened as the program opens it: without SQLite's mutexes (one thread uses the connection).
     static sqlite3 *db = nullptr;
     FloorReport report;
     if (!db) {
-        if (sqlite3_open_v2(catalogPath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(catalogPath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK) {
             report.error = sqlite3_errmsg(db);
             sqlite3_close(db);
             db = nullptr;

@@ -15,8 +15,19 @@
 // BM_ServoSearch in one process the later one reports program_over_floor, the program's median CPU time over
 // the floor's. bench/search/first_search_ratio.sh takes the first searches' ratio over fresh processes.
 //
+// BM_ServoSearchAfterMarginChange is the later search the user meets: the margins were changed since the
+// last search (between two sets, untimed), so every row's results differ and are written anew; a repeated
+// identical search lets SQLite write almost nothing. BM_ServoSearchAfterMarginChangeFloor is the same on the
+// floor; after the program's in one process it reports program_over_floor.
+//
 // BM_ResultsListFill is the servo results window's list filled with every evaluated system ("Show all
-// systems" ticked), after a search has written the results.
+// systems" ticked), after a search has written the results. BM_ResultsWindowOpen is the results window as the
+// search opens it: made, shown, its list filled and painted. BM_ResultsHeaderSort is a click on a column
+// heading of the list of every evaluated system, which lists the rows again in that column's order.
+//
+// BM_PowerSupplyWindow opens the power supply window on the benchmark's project, whose mechanism has the
+// first passing system of the search stored with it; BM_MechanismReport prints that mechanism's report
+// (results, inputs, profile and the system's data sheet; the setup dialog answered, no viewer).
 //
 // BM_SearchThenSummary: the search summary of every evaluated system, as "Print search results" of the
 // servo results window prints it (without its setup dialog and the viewer), right after the search wrote
@@ -26,28 +37,39 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
+#include "platform/shell/Desktop.h"
 #include "common/units/UnitTables.h"
 #include "common/windows/lists/ColorListView.h"
 #include "database/Databases.h"
+#include "search/SingleSystemProcedures.h"
+#include "search/sizing/SearchCriteria.h"
 #include "search/sizing/SearchSql.h"
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/SizingRuns.h"
 #include "search/sizing/SizingSession.h"
+#include "reports/builders/MechanismReport.h"
 #include "reports/engine/PDFReport.h"
 #include "reports/setup/ReportSetup.h"
+#include "reports/windows/builders/ProgramReportWindows.h"
 #include "search/windows/SearchWindows.h"
 #include "search/windows/frmSearchResults.h"
+#include "power/windows/frmPowerSupplySize.h"
+#include "shell/windows/startup/SettingsSetup.h"
+#include "app/windows/ProgramWindows.h"
 #include "bench/catalog/SyntheticCatalog.h"
 #include "bench/search/ServoSearchFloor.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QProcess>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -85,9 +107,14 @@ public:
             counts_ = bench::BuildSyntheticCatalog(QV_SOURCE_DATA_DIR,
                                                    (folder_ + QStringLiteral("systems.mdb")).toStdString());
             database::DatabasesCreateMissing(QStringLiteral(QV_SOURCE_DATA_DIR));
-            for (const char *file : {"SRCHSMRY.RPT", "pdfstyles.rpt"})
-                QFile::copy(QStringLiteral(QV_SOURCE_DATA_DIR "/reports/") + QLatin1String(file),
-                            folder_ + QLatin1String(file));
+            // The report templates and style file, and the chart libraries a data sheet draws its curve with.
+            const QDir templates(QStringLiteral(QV_SOURCE_DATA_DIR "/reports"));
+            for (const QString &name :
+                 templates.entryList({QStringLiteral("*.rpt"), QStringLiteral("*.RPT")}, QDir::Files))
+                QFile::copy(templates.filePath(name), folder_ + name);
+            for (const char *library : {"libTracelumen.so", "libCurvolux.so"})
+                QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QLatin1String(library),
+                            folder_ + QLatin1String(library));
         }
         database::DatabasesOpen();
         units::SetUnitTableSource(
@@ -281,9 +308,42 @@ BENCHMARK(BM_FirstServoSearchAfterAnother)->Unit(benchmark::kMillisecond)->Itera
 void BM_ServoSearch(benchmark::State &state) { ServoSearch(state, true); }
 BENCHMARK(BM_ServoSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
-void ServoSearchFloor(benchmark::State &state, bool first)
+// The margins of the servo search: the defaults, or each of the torque and speed margins a fifth higher.
+void ServoMarginsSet(bool raised)
+{
+    const QString value = raised ? QStringLiteral("1.2") : QStringLiteral("1");
+    for (const char *key : {"Servo Cont. Torque Margin", "Servo Peak Torque Margin", "Servo Speed Margin"})
+        settings::SaveSetting(QStringLiteral("Search Criteria"), QLatin1String(key), value);
+}
+
+// The margins changed since the last search: the other set of the two.
+void ServoMarginsChange()
+{
+    static bool raised = false;
+    raised = !raised;
+    ServoMarginsSet(raised);
+}
+
+// The CPU seconds of each BM_ServoSearchAfterMarginChange of this process, for the floor's ratio.
+std::vector<double> &MarginChangeSearchSeconds()
+{
+    static std::vector<double> seconds;
+    return seconds;
+}
+
+// The runs of the floor so far in this process.
+int &FloorRuns()
+{
+    static int runs = 0;
+    return runs;
+}
+
+enum class FloorSearch { First, Later, AfterMarginChange };
+
+void ServoSearchFloor(benchmark::State &state, FloorSearch kind)
 {
     SearchBench &bench = Bench();
+    const bool first = kind == FloorSearch::First;
     if (first && SearchesRun() > 0) {
         state.SkipWithError(
             "not the first search of the process: run it alone (--benchmark_filter=^BM_FirstServoSearchFloor/)");
@@ -291,31 +351,115 @@ void ServoSearchFloor(benchmark::State &state, bool first)
     }
     const std::string where = ServoFamiliesWhere().toStdString();
     bench::FloorReport report;
+    if (kind == FloorSearch::AfterMarginChange && FloorRuns() == 0) { // its first run reads the catalog
+        report = bench::RunServoSearchFloor(bench.CatalogPath(), where);
+        ++FloorRuns();
+        ++SearchesRun();
+    }
     double seconds = 0.0;
     for (auto _ : state) {
+        if (kind == FloorSearch::AfterMarginChange) {
+            state.PauseTiming();
+            ServoMarginsChange();
+            state.ResumeTiming();
+        }
         const double start = ProcessCpuSeconds();
         report = bench::RunServoSearchFloor(bench.CatalogPath(), where);
         seconds = ProcessCpuSeconds() - start;
+        ++FloorRuns();
         ++SearchesRun();
     }
     if (!report.error.empty()) {
         state.SkipWithError(report.error.c_str());
         return;
     }
-    state.SetLabel(("rows " + SystemRowsDigest()).toStdString());
+    if (kind != FloorSearch::AfterMarginChange)
+        state.SetLabel(("rows " + SystemRowsDigest()).toStdString());
     if (report.done + report.notEvaluated != bench.Systems())
         state.SkipWithError("the floor did not go through every servo system of the catalog");
     state.counters["systems"] = report.done + report.notEvaluated;
     state.counters["not_evaluated"] = report.notEvaluated;
-    if (!first && !LaterSearchSeconds().empty())
-        state.counters["program_over_floor"] = Median(LaterSearchSeconds()) / seconds;
+    const std::vector<double> &program = kind == FloorSearch::AfterMarginChange ? MarginChangeSearchSeconds()
+                                                                                : LaterSearchSeconds();
+    if (!first && !program.empty())
+        state.counters["program_over_floor"] = Median(program) / seconds;
 }
 
-void BM_FirstServoSearchFloor(benchmark::State &state) { ServoSearchFloor(state, true); }
+void BM_FirstServoSearchFloor(benchmark::State &state) { ServoSearchFloor(state, FloorSearch::First); }
 BENCHMARK(BM_FirstServoSearchFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_ServoSearchFloor(benchmark::State &state) { ServoSearchFloor(state, false); }
+void BM_ServoSearchFloor(benchmark::State &state) { ServoSearchFloor(state, FloorSearch::Later); }
 BENCHMARK(BM_ServoSearchFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+void BM_ServoSearchAfterMarginChange(benchmark::State &state)
+{
+    SearchBench &bench = Bench();
+    if (SearchesRun() == 0) { // the first search of the process reads the catalog: not the search measured here
+        RunServoSearch();
+        ++SearchesRun();
+    }
+    search::SearchRunReport report;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ServoMarginsChange();
+        state.ResumeTiming();
+        const double start = ProcessCpuSeconds();
+        report = RunServoSearch();
+        benchmark::DoNotOptimize(report);
+        MarginChangeSearchSeconds().push_back(ProcessCpuSeconds() - start);
+        ++SearchesRun();
+    }
+    if (report.done != bench.Systems())
+        state.SkipWithError("the search did not evaluate every servo system of the catalog");
+    state.counters["systems"] = report.done;
+}
+BENCHMARK(BM_ServoSearchAfterMarginChange)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+void BM_ServoSearchAfterMarginChangeFloor(benchmark::State &state)
+{
+    ServoSearchFloor(state, FloorSearch::AfterMarginChange);
+}
+BENCHMARK(BM_ServoSearchAfterMarginChangeFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+// A search with the default margins, whose results the windows below show; false when it did not evaluate
+// every servo system.
+bool SearchedWithDefaultMargins()
+{
+    const SearchBench &bench = Bench();
+    ServoMarginsSet(false);
+    const bool done = RunServoSearch().done == bench.Systems();
+    ++SearchesRun();
+    return done;
+}
+
+// The session of the servo results window: every servo family listed, obsolete systems included.
+void ServoResultsSession()
+{
+    search::ResetSession();
+    search::SizingSession &session = search::Session();
+    session.family.TypeToDisplay = -1; // no family list: the condition below stands
+    session.family.IncludeObsolete = true;
+    session.keptCondition = ServoFamiliesWhere();
+}
+
+// Lets events run until the widget has been painted once (at most five seconds).
+void PaintedOnce(QWidget *widget)
+{
+    struct Paints : QObject {
+        bool painted = false;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            painted = painted || event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    widget->installEventFilter(&paints);
+    QElapsedTimer waited;
+    waited.start();
+    while (!paints.painted && waited.elapsed() < 5000)
+        QApplication::processEvents();
+    widget->removeEventFilter(&paints);
+}
 
 // The results window of the search above, every servo family listed, obsolete systems included, "Show all
 // systems" ticked: each iteration fills the list again with every evaluated system, as the box's click does.
@@ -326,11 +470,7 @@ void BM_ResultsListFill(benchmark::State &state)
         state.SkipWithError("the search did not evaluate every servo system of the catalog");
         return;
     }
-    search::ResetSession();
-    search::SizingSession &session = search::Session();
-    session.family.TypeToDisplay = -1; // no family list: the condition below stands
-    session.family.IncludeObsolete = true;
-    session.keptCondition = ServoFamiliesWhere();
+    ServoResultsSession();
     search::frmSearchResults window;
     window.show();
     QApplication::processEvents();
@@ -345,6 +485,169 @@ void BM_ResultsListFill(benchmark::State &state)
     state.counters["rows"] = list->topLevelItemCount();
 }
 BENCHMARK(BM_ResultsListFill)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ResultsWindowOpen(benchmark::State &state)
+{
+    if (!SearchedWithDefaultMargins()) {
+        state.SkipWithError("the search did not evaluate every servo system of the catalog");
+        return;
+    }
+    ServoResultsSession();
+    int rows = 0;
+    for (auto _ : state) {
+        auto window = std::make_unique<search::frmSearchResults>();
+        window->show();
+        auto *list = window->findChild<lists::ColorListView *>(QStringLiteral("lvResults"));
+        PaintedOnce(list->viewport());
+        rows = list->topLevelItemCount();
+        state.PauseTiming();
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_ResultsWindowOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ResultsHeaderSort(benchmark::State &state)
+{
+    if (!SearchedWithDefaultMargins()) {
+        state.SkipWithError("the search did not evaluate every servo system of the catalog");
+        return;
+    }
+    ServoResultsSession();
+    search::frmSearchResults window;
+    window.show();
+    QApplication::processEvents();
+    auto *showAll = window.findChild<QCheckBox *>(QStringLiteral("chkShowAll"));
+    auto *list = window.findChild<lists::ColorListView *>(QStringLiteral("lvResults"));
+    showAll->setChecked(true); // as the user ticks it: the list of every evaluated system
+    PaintedOnce(list->viewport());
+    int column = 2; // "Peak Tq.", then "Cont. Tq." (the first order), in turn
+    for (auto _ : state) {
+        emit list->header()->sectionClicked(column);
+        PaintedOnce(list->viewport());
+        column = column == 2 ? 1 : 2;
+    }
+    state.counters["rows"] = list->topLevelItemCount();
+}
+BENCHMARK(BM_ResultsHeaderSort)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+// The first passing system of a search with the default margins stored with the mechanism as the results
+// window's Select stores it, the project and the system made current; the system's id, -1 when that failed.
+std::int32_t SystemSelected()
+{
+    static std::int32_t selected = -2;
+    if (selected != -2)
+        return selected;
+    selected = -1;
+    if (!SearchedWithDefaultMargins())
+        return selected;
+    search::ResultOptions options;
+    options.includeObsolete = true;
+    for (const search::ResultRow &row :
+         search::ReadServoResults(search::SearchFilterSQL(false, ServoFamiliesWhere()), 0, options))
+        if (row.resultClass == search::ResultClass::Pass) {
+            selected = row.systemId;
+            break;
+        }
+    if (selected < 0)
+        return selected;
+    dao::Recordset &systems = *Databases().tblSystems;
+    systems.SetIndex(QStringLiteral("Primary"));
+    const search::SelectionWrite write{selected, search::RotarySelectionColumns(), true, false, false};
+    if (!search::SaveSelection(*Databases().tblLeadScrews, systems, write) ||
+        search::ServoSystemProfileRecalculate(selected)) {
+        selected = -1;
+        return selected;
+    }
+    Current().CurrentProjectID = 1;
+    Databases().tblProjects->SetIndex(QStringLiteral("Primary"));
+    Databases().tblProjects->Seek(QStringLiteral("="), {1});
+    Current().CurrentSystemID = selected;
+    RegisterProgramWindows(); // the report opens the profile editor and the curve window by name
+    shell::FirstTimeSetup();  // the user's units, as a first start sets them, in which the report prints
+    return selected;
+}
+
+void BM_PowerSupplyWindow(benchmark::State &state)
+{
+    if (SystemSelected() < 0) {
+        state.SkipWithError("no system of the search could be stored with the mechanism");
+        return;
+    }
+    int mechanisms = 0;
+    for (auto _ : state) {
+        auto window = std::make_unique<power::frmPowerSupplySize>();
+        window->setProperty("strProjectName", QStringLiteral("Bench"));
+        window->show();
+        PaintedOnce(window.get());
+        mechanisms = window->findChild<QTreeWidget *>(QStringLiteral("lvMechanisms"))->topLevelItemCount();
+        state.PauseTiming();
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["mechanisms"] = mechanisms;
+}
+BENCHMARK(BM_PowerSupplyWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The program's report windows with the setup dialog answered Print as it opens (to a PDF document).
+class ConfirmedReportWindows final : public reports::ReportWindows {
+public:
+    bool SetupConfirm() override
+    {
+        reports::ReportSetup().setPreviewOnly(true);
+        return true;
+    }
+    void Tell(const texts::Notice &notice) override { program_.Tell(notice); }
+    void Busy(bool busy) override { program_.Busy(busy); }
+    void ProfilePictureSave(bool dutyCycle, const QString &path) override
+    {
+        program_.ProfilePictureSave(dutyCycle, path);
+    }
+    bool IsLoaded(const QString &windowName) override { return program_.IsLoaded(windowName); }
+    void CurveFlagsSet(reports::CurveKind kind, const reports::CurveFlags &flags) override
+    {
+        program_.CurveFlagsSet(kind, flags);
+    }
+    std::unique_ptr<reports::CurveWindow> CurveWindowUse(reports::CurveKind kind) override
+    {
+        return program_.CurveWindowUse(kind);
+    }
+    std::unique_ptr<reports::RecordWindow> RecordWindowUse(const QString &windowName,
+                                                           const QVariantMap &beforeLoad) override
+    {
+        return program_.RecordWindowUse(windowName, beforeLoad);
+    }
+    bool FiguresWithoutWindow(const QString &windowName) override { return program_.FiguresWithoutWindow(windowName); }
+
+private:
+    reports::ProgramReportWindows program_{nullptr};
+};
+
+void BM_MechanismReport(benchmark::State &state)
+{
+    if (SystemSelected() < 0) {
+        state.SkipWithError("no system of the search could be stored with the mechanism");
+        return;
+    }
+    desktop::ScopedOpenRecorder opened; // no viewer
+    for (auto _ : state) {
+        ConfirmedReportWindows windows;
+        reports::MechanismReportRun(windows);
+    }
+    if (opened.Requests().size() != static_cast<qsizetype>(state.iterations()))
+        state.SkipWithError("the report was not printed");
+    const QString report = Program().AppFolder + QStringLiteral("MechResults.PDF");
+    state.counters["pdf_kib"] = static_cast<double>(QFile(report).size()) / 1024.0;
+    const QString copy = qEnvironmentVariable("QV_BENCH_PDF_COPY"); // to look at what was printed
+    if (!copy.isEmpty()) {
+        QFile::remove(copy);
+        QFile::copy(report, copy);
+    }
+}
+BENCHMARK(BM_MechanismReport)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The servo results window's PrintSummary without the setup dialog and the viewer.
 bool PrintSearchSummary()

@@ -4,19 +4,53 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTimer>
+#include <QEvent>
 #include <QWidget>
 
 namespace windows {
 
-QTimer *ToolTipTimerCreate(QWidget *window)
+ToolTipWatch::ToolTipWatch(QWidget *window) : QObject(window), window_(window)
 {
-    auto *timer = new QTimer(window);
-    timer->setObjectName(QStringLiteral("tmrToolTips"));
-    timer->setInterval(500);
-    QObject::connect(timer, &QTimer::timeout, window, [window] { windows::ToolTipTimer(window); });
-    return timer;
+    setObjectName(QStringLiteral("tmrToolTips"));
+    step_.setSingleShot(true);
+    step_.setInterval(0);
+    connect(&step_, &QTimer::timeout, this, [this] { ToolTipUpdate(window_); });
 }
+
+void ToolTipWatch::start()
+{
+    if (!active_)
+        qApp->installEventFilter(this);
+    active_ = true;
+    step_.start();
+}
+
+void ToolTipWatch::stop()
+{
+    if (active_)
+        qApp->removeEventFilter(this);
+    active_ = false;
+    step_.stop();
+}
+
+bool ToolTipWatch::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::Hide:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::WindowBlocked:
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == window_)
+            step_.start();
+        break;
+    default: break;
+    }
+    return false;
+}
+
+ToolTipWatch *ToolTipWatchCreate(QWidget *window) { return new ToolTipWatch(window); }
 
 bool TooltipsChecked()
 {
@@ -29,15 +63,15 @@ bool TooltipsChecked()
     return false;
 }
 
-void ToolTipTimerSwitch(QTimer *timer, bool active)
+void ToolTipWatchSwitch(ToolTipWatch *watch, bool active)
 {
     if (active && TooltipsChecked()) {
-        timer->start();
+        watch->start();
         return;
     }
-    timer->stop();
+    watch->stop();
     if (!active)
-        ToolTipWindowLeft(qobject_cast<QWidget *>(timer->parent()));
+        ToolTipWindowLeft(qobject_cast<QWidget *>(watch->parent()));
 }
 
 } // namespace windows

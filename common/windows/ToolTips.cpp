@@ -12,7 +12,6 @@
 #include <QCursor>
 #include <QLabel>
 #include <QPointer>
-#include <QTimer>
 
 namespace windows {
 
@@ -79,12 +78,6 @@ QWidget *ControlUnder(QWidget *window, QWidget *under)
     return nullptr;
 }
 
-void SetTimerInterval(QWidget *window, int milliseconds)
-{
-    if (auto *timer = window->findChild<QTimer *>(QStringLiteral("tmrToolTips")))
-        timer->setInterval(milliseconds);
-}
-
 } // namespace
 
 QRect ToolTipPlacement(QPoint pointer, QSize labelSize, const QRect &caller)
@@ -141,7 +134,6 @@ void ToolTipStep(QWidget *window, QWidget *underPointer)
     if (!underPointer && LastUnderPointer().isNull())
         return;
     LastUnderPointer() = underPointer;
-    SetTimerInterval(window, 5);
     if (QWidget *control = ControlUnder(window, underPointer)) {
         QString tip = tags::TagValue(control, QStringLiteral("Tooltip"));
         ToolTipShow(tip, window);
@@ -149,10 +141,9 @@ void ToolTipStep(QWidget *window, QWidget *underPointer)
     }
     QString none;
     ToolTipShow(none, window);
-    SetTimerInterval(window, 500);
 }
 
-void ToolTipTimer(QWidget *window)
+void ToolTipUpdate(QWidget *window)
 {
     if (!window)
         return;

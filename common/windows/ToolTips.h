@@ -1,8 +1,9 @@
 #pragma once
 // Tooltips drawn by the program in a window of its own (frmHelp), driven by each control's tag
-// "Tooltip" (a text, or the number of a resource text). A window with tooltips has a timer named
-// "tmrToolTips" (500 ms) whose timeout calls ToolTipTimer: the tip is placed once when the pointer
-// enters a control, and changes only when the pointer reaches another control.
+// "Tooltip" (a text, or the number of a resource text). A window with tooltips has a watch named
+// "tmrToolTips" (common/windows/ToolTipSwitch.h) that calls ToolTipUpdate when the pointer enters or
+// leaves one of its widgets: the tip is placed once when the pointer enters a control, and changes only
+// when the pointer reaches another control.
 #include <QFrame>
 #include <QPoint>
 #include <QRect>
@@ -33,17 +34,16 @@ private:
 // inside the calling window at its bottom and right, without taking the focus from it.
 void ToolTipShow(QString &text, QWidget *window);
 
-// One timer step of a window: unless it is the active window, only its own tip is taken away (one
+// One step of a window: unless it is the active window, only its own tip is taken away (one
 // left shown would float over the window now in front, or alone on the screen); then the control
 // under the pointer decides (its "Tooltip", or none over the window itself or another program).
-void ToolTipTimer(QWidget *window);
+void ToolTipUpdate(QWidget *window);
 
 // Hides the tip when `window` showed it, and forgets the control seen last, so that the tip comes back
 // when the pointer is over that control again: for a window that is hidden or no longer active.
 void ToolTipWindowLeft(QWidget *window);
 
-// The step with the pointer position (global pixels) and the widget under it given; ToolTipTimer
-// calls it with the real ones.
+// The step with the widget under the pointer given; ToolTipUpdate calls it with the real one.
 void ToolTipStep(QWidget *window, QWidget *underPointer);
 
 // Where the tip window goes: its label of `labelSize` pixels, the pointer at `pointer`, the calling

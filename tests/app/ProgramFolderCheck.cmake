@@ -1,7 +1,8 @@
 # Configures a clean build folder and checks that the commands that build the program target alone put into
 # the program folder everything the program loads at run time: the chart libraries, Qt's German texts, every report template
 # and the style file, every database script, and the user guide with its pictures. Nothing is compiled: ninja lists the commands the target
-# needs, its whole dependency chain.
+# needs, its whole dependency chain. No command of the build names a database file: a rebuild never touches the
+# user's projects in the program folder.
 #   cmake -DSOURCE_DIR=<checkout> -DWORK_DIR=<empty folder to use> -P ProgramFolderCheck.cmake
 foreach(variable SOURCE_DIR WORK_DIR)
   if(NOT ${variable})
@@ -47,6 +48,21 @@ foreach(file IN LISTS pictures)
   get_filename_component(name ${file} NAME)
   list(APPEND expected ${program}/help/pictures/${name})
 endforeach()
+
+# The projects and the catalog live in the program folder (mech.mdb, systems.mdb, made by the program at its
+# first start), so deleting the build folder deletes them, and no build command may ever write them: none of
+# the commands of the whole build (the tests and benchmarks are off, as for run.sh) names a database file.
+execute_process(
+  COMMAND ${NINJA} -C ${WORK_DIR} -t commands
+  RESULT_VARIABLE plannedAll OUTPUT_VARIABLE planAll ERROR_VARIABLE planAllErrors)
+if(NOT plannedAll EQUAL 0)
+  message(FATAL_ERROR "planning the whole build failed:\n${planAllErrors}")
+endif()
+string(REGEX MATCHALL "[^ \n]*\\.(mdb|MDB|ldb|ini)[ \n]" databaseWrites "${planAll}")
+if(databaseWrites)
+  file(REMOVE_RECURSE ${WORK_DIR})
+  message(FATAL_ERROR "A build command names a database or settings file: ${databaseWrites}")
+endif()
 
 # Ninja names outputs inside the build folder relative to it, and the copied files by their full paths.
 set(missing)

@@ -192,13 +192,16 @@ TEST_F(ReportRecordsTest, ConditionsChooseWhatPrintsPerRecord)
     fixtures::AddMechanism(projectId_, "Motor", "Linear");
     fixtures::AddMechanism(projectId_, "Blank");
     Databases().dbMech->Execute("UPDATE LeadScrews SET MechType = NULL WHERE MechName = ?", {"Blank"});
-    auto report = NewReport(TextItem("Field=MechName", {"Line=1"}) +
-                            TextItem("Text=selected", {"Line=+1", "Condition=NOTNULL SelectedSystem"}) +
-                            TextItem("Text=unselected", {"Line=+1", "Condition=ISNULL SelectedSystem"}) +
-                            TextItem("Text=screw", {"Line=+1", "Condition=MechType=RESOURCE#3046"}) +
-                            TextItem("Text=notlinear", {"Line=+1", "Condition=MechType<>Linear"}) +
-                            TextItem("Text=calculated", {"Line=+1", "Condition=logResultsCalculated"}) +
-                            QStringList{"end"});
+    auto report = NewReport(
+        TextItem("Field=MechName", {"Line=1"}) +
+        TextItem("Text=selected", {"Line=+1", "Condition=NOTNULL SelectedSystem"}) +
+        TextItem("Text=unselected", {"Line=+1", "Condition=ISNULL SelectedSystem"}) +
+        TextItem("Text=screw", {"Line=+1", "Condition=MechType=RESOURCE#3046"}) +
+        TextItem("Text=notlinear", {"Line=+1", "Condition=MechType<>Linear"}) +
+        TextItem("Text=calculated", {"Line=+1", "Condition=logResultsCalculated"}) +
+        // The comparison hides it on the screw; NOTNULL after it must not show it again.
+        TextItem("Text=linearselected", {"Line=+1", "Condition=MechType=Linear", "Condition=NOTNULL SelectedSystem"}) +
+        QStringList{"end"});
     report->setRecordSortOrder("MechID");
     ASSERT_EQ(report->ReportPrint(), 0);
     EXPECT_EQ(DetailTexts(), (QStringList{"Screw", "selected", "screw", "notlinear", "calculated", "Motor",

@@ -240,6 +240,7 @@ TEST(RecordConditions, FlagsFollowTheRecord)
     const Case cases[] = {
         {"NOTNULL MechType", true, true},
         {"NOTNULL Empty", true, false},
+        {"NOTNULL MechType", false, false}, // only clears: a line hidden before stays hidden
         {"ISNULL Empty", true, true},
         {"ISNULL MechType", true, false},
         {"ISNULL Empty", false, false},

@@ -72,6 +72,16 @@ FirstStart::FirstStart()
     RegisterProgramWindows();
     main_ = std::make_unique<shell::frmProjectWindow>();
     main_->show();
+    if (German()) // the German user guide's pictures: the road in German, as Options > Language switches
+        main_->findChild<QAction *>(QStringLiteral("mnuSetLanguage2"))->trigger();
+}
+
+bool FirstStart::German() { return qEnvironmentVariable("QV_ROAD_LANGUAGE") == QLatin1String("German"); }
+
+QString FirstStart::PictureName(const char *name)
+{
+    return (German() ? QStringLiteral("first-sizing-de-%1") : QStringLiteral("first-sizing-%1"))
+        .arg(QLatin1String(name));
 }
 
 FirstStart::~FirstStart()
@@ -195,7 +205,7 @@ void FirstStart::Picture(QWidget *window, const char *name)
     if (folder.isEmpty() || !window)
         return;
     QApplication::processEvents();
-    const QString path = QDir(folder).filePath(QStringLiteral("first-sizing-%1.png").arg(QLatin1String(name)));
+    const QString path = QDir(folder).filePath(PictureName(name) + QStringLiteral(".png"));
     EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
 }
 
@@ -206,7 +216,7 @@ void FirstStart::ReportPicture(const QString &pdfPath, const char *name)
         return;
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     ASSERT_FALSE(tool.isEmpty()) << "pdftoppm (poppler-utils) draws the reports' pages";
-    const QString picture = QDir(folder).filePath(QStringLiteral("first-sizing-%1").arg(QLatin1String(name)));
+    const QString picture = QDir(folder).filePath(PictureName(name));
     QProcess process;
     process.start(tool, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
                          QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),

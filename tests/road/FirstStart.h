@@ -2,7 +2,8 @@
 // The program as a new user meets it: an empty program folder and an empty settings store, then the
 // start-up steps the program runs (databases built from the data folder with the demo catalog, the
 // first-time settings, every window registered) and its main window. Helpers drive the windows by
-// their controls; Picture() saves what a window shows when QV_ROAD_PICTURES names a folder.
+// their controls; Picture() saves what a window shows when QV_ROAD_PICTURES names a folder, and
+// QV_ROAD_LANGUAGE=German runs the road in German.
 #include "platform/windows/ui/TestDialogs.h"
 
 #include <QApplication>
@@ -85,7 +86,11 @@ protected:
     // The text of a generated PDF as pdftotext reads it; empty when the file is no PDF or cannot be read.
     static QString PdfText(const QString &path);
 
-    // Saves the window as docs' picture "first-sizing-<name>.png" when QV_ROAD_PICTURES is set.
+    // With QV_ROAD_LANGUAGE=German the road runs in German (the pictures of the German user guide).
+    static bool German();
+    // The docs' picture of that name: "first-sizing-<name>", in German "first-sizing-de-<name>".
+    static QString PictureName(const char *name);
+    // Saves the window as docs' picture "<PictureName>.png" when QV_ROAD_PICTURES is set.
     static void Picture(QWidget *window, const char *name);
     // The same for the first page of a report.
     static void ReportPicture(const QString &pdfPath, const char *name);

@@ -395,6 +395,11 @@ TEST_F(ProjectWindow, LanguageTooltipsAndHelp)
         auto *otherCaption = new QPushButton(&other);
         SetTag(otherCaption, "RC=1551;");
         other.show();
+        // Only the languages the program has texts in are offered: English and German, no French.
+        QStringList offered;
+        for (QAction *item : window.findChild<QMenu *>("mnuLanguage")->actions())
+            offered << item->text();
+        EXPECT_EQ(offered, (QStringList{"&English", "&German"}));
         Trigger(window, "mnuSetLanguage2");
         EXPECT_EQ(Flags().LanguageOffset, 20000);
         EXPECT_TRUE(window.findChild<QAction *>("mnuSetLanguage2")->isChecked());

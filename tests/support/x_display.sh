@@ -2,19 +2,24 @@
 # Runs a program on a virtual X screen of 1280 x 1024 of its own and returns its exit code; with
 # --window-manager first, under openbox, which frames, places and sizes a window after it is mapped. The X
 # server picks a free display itself (-displayfd), so any number of these run side by side. Exits with 77
-# (the test is skipped) where Xvfb, or openbox when asked for, is not installed.
+# (the test is skipped) where Xvfb, or openbox when asked for, is not installed; in CI (CI=true) the test
+# must run, and a missing one fails it.
 manager=0
 if [ "$1" = "--window-manager" ]; then
     manager=1
     shift
 fi
-if ! command -v Xvfb >/dev/null 2>&1; then
-    echo "Xvfb is not installed: skipped"
+missing() {
+    if [ "${CI:-}" = true ]; then
+        echo "$1 is not installed (scripts/install-deps.sh installs it): failed, as CI runs every display test"
+        exit 1
+    fi
+    echo "$1 is not installed: skipped"
     exit 77
-fi
-if [ $manager = 1 ] && ! command -v openbox >/dev/null 2>&1; then
-    echo "openbox is not installed: skipped"
-    exit 77
+}
+command -v Xvfb >/dev/null 2>&1 || missing Xvfb
+if [ $manager = 1 ]; then
+    command -v openbox >/dev/null 2>&1 || missing openbox
 fi
 work=$(mktemp -d)
 : >"$work/display"

@@ -3,10 +3,13 @@
 #include "common/windows/ToolTips.h"
 #include "common/windows/tags/Tag.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QEventLoop>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTimer>
 
@@ -43,9 +46,7 @@ protected:
         plain->move(0, 50);
         label = new QLabel(QStringLiteral("Label"), &window);
         SetTag(label, QStringLiteral("Tooltip=Never shown;"));
-        timer = new QTimer(&window);
-        timer->setObjectName(QStringLiteral("tmrToolTips"));
-        timer->setInterval(500);
+        watch = windows::ToolTipWatchCreate(&window);
     }
     void TearDown() override { windows::frmHelp::Instance().hide(); }
 
@@ -57,25 +58,22 @@ protected:
     QWidget window;
     QPushButton *button, *plain;
     QLabel *label;
-    QTimer *timer;
+    windows::ToolTipWatch *watch;
 };
 
 TEST_F(ToolTipsTest, TheTipShowsOnceWhenThePointerEntersAControl)
 {
     windows::ToolTipStep(&window, button);
     EXPECT_EQ(Tip(), "Size system");
-    EXPECT_EQ(timer->interval(), 5);
     windows::frmHelp::Instance().Label1()->setText(QStringLiteral("moved within"));
     windows::ToolTipStep(&window, button);
     EXPECT_EQ(Tip(), "moved within") << "the same control: nothing changes";
 
     windows::ToolTipStep(&window, plain);
     EXPECT_EQ(Tip(), "") << "a control without a tooltip hides it";
-    EXPECT_EQ(timer->interval(), 5);
 
     windows::ToolTipStep(&window, label);
     EXPECT_EQ(Tip(), "") << "a label counts as its container, here the window";
-    EXPECT_EQ(timer->interval(), 500);
 }
 
 TEST_F(ToolTipsTest, ResourceTextsFollowTheLanguage)
@@ -90,11 +88,10 @@ TEST_F(ToolTipsTest, ResourceTextsFollowTheLanguage)
     EXPECT_EQ(Tip(), "Click to define slide mechanism");
 }
 
-TEST_F(ToolTipsTest, AnInactiveWindowsTimerChangesNothing)
+TEST_F(ToolTipsTest, AnInactiveWindowsStepChangesNothing)
 {
-    windows::ToolTipTimer(&window);
+    windows::ToolTipUpdate(&window);
     EXPECT_EQ(Tip(), "");
-    EXPECT_EQ(timer->interval(), 500);
 }
 
 // A tip left on the screen once its window is hidden or behind another one floats over the window in
@@ -103,18 +100,18 @@ TEST_F(ToolTipsTest, ATipGoesWithItsWindowLeavingTheFront)
 {
     QWidget other;
     windows::ToolTipStep(&other, button);
-    windows::ToolTipTimer(&window);
+    windows::ToolTipUpdate(&window);
     EXPECT_EQ(Tip(), "Size system") << "another window's tip stays";
 
     windows::ToolTipReset();
     windows::ToolTipStep(&window, button);
-    windows::ToolTipTimer(&window); // the main window's timer, running while the window is hidden
+    windows::ToolTipUpdate(&window); // the main window's watch, running while the window is hidden
     EXPECT_EQ(Tip(), "");
     windows::ToolTipStep(&window, button);
     EXPECT_EQ(Tip(), "Size system") << "back over the same control, the tip shows again";
 
     ResetAppState();
-    windows::ToolTipTimerSwitch(timer, false); // a mechanism window's deactivation stops its timer
+    windows::ToolTipWatchSwitch(watch, false); // a mechanism window's deactivation stops its watch
     EXPECT_EQ(Tip(), "");
 }
 
@@ -132,10 +129,66 @@ TEST_F(ToolTipsTest, ATipGoesWhenAModalWindowOpensOverItsWindow)
     curve.setWindowModality(Qt::ApplicationModal);
     curve.show();
     QApplication::setActiveWindow(&window); // the activation has not moved yet
-    windows::ToolTipTimer(&window);
+    windows::ToolTipUpdate(&window);
     EXPECT_EQ(Tip(), "");
-    windows::ToolTipTimer(&window);
+    windows::ToolTipUpdate(&window);
     EXPECT_EQ(Tip(), "") << "the tip comes back over the modal window";
+}
+
+// The watch follows the pointer by its enter and leave events and takes no step while the pointer rests: a
+// program left with the pointer on a control used to wake 200 times a second per window for nothing.
+TEST_F(ToolTipsTest, TheTipFollowsThePointerAndARestingPointerWakesNothing)
+{
+    QMainWindow main; // Help > Tooltips checked
+    main.setObjectName(QStringLiteral("frmProjectWindow"));
+    auto *tooltips = new QAction(&main);
+    tooltips->setObjectName(QStringLiteral("mnuHelpTooltips"));
+    tooltips->setCheckable(true);
+    tooltips->setChecked(true);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (QApplication::activeWindow() != &window)
+        GTEST_SKIP() << "the platform makes no window active";
+    const auto pointAt = [](QWidget *control) {
+        QCursor::setPos(control->mapToGlobal(control->rect().center()));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(control, &enter);
+        QApplication::processEvents();
+    };
+    pointAt(button);
+    windows::ToolTipWatchSwitch(watch, true);
+    QApplication::processEvents();
+    EXPECT_EQ(Tip(), "Size system") << "a pointer already resting on a control when the window comes to the front";
+
+    struct TimerCount : QObject {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::Timer;
+            return false;
+        }
+    } wakeUps;
+    qApp->installEventFilter(&wakeUps);
+    QEventLoop resting; // its own single-shot timer is one timer event
+    QTimer::singleShot(2000, &resting, &QEventLoop::quit);
+    resting.exec();
+    qApp->removeEventFilter(&wakeUps);
+    EXPECT_LE(wakeUps.count, 2) << "timer events in two seconds of a resting pointer";
+    EXPECT_EQ(Tip(), "Size system");
+
+    pointAt(plain);
+    EXPECT_EQ(Tip(), "") << "a control without a tooltip";
+    pointAt(button);
+    EXPECT_EQ(Tip(), "Size system");
+    QEvent leave(QEvent::Leave);
+    QCursor::setPos(window.mapToGlobal(QPoint(390, 290)));
+    QApplication::sendEvent(button, &leave);
+    QApplication::processEvents();
+    EXPECT_EQ(Tip(), "") << "the pointer on the window itself";
+
+    windows::ToolTipWatchSwitch(watch, false);
+    pointAt(button);
+    EXPECT_EQ(Tip(), "") << "a stopped watch shows nothing";
 }
 
 } // namespace

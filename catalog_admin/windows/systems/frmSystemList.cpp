@@ -312,7 +312,7 @@ void frmSystemList::BuildControls()
     connect(cmdExit_, &QPushButton::pressed, this, [this] { windows::ExitButtonDown(this); });
     connect(cmdExit_, &QPushButton::released, this, [this] { windows::ExitButtonUp(this); });
 
-    tmrToolTips_ = windows::ToolTipTimerCreate(this);
+    tmrToolTips_ = windows::ToolTipWatchCreate(this);
 }
 
 void frmSystemList::BuildLayout()
@@ -431,13 +431,13 @@ void frmSystemList::changeEvent(QEvent *event)
     if (isActiveWindow())
         Activate();
     else
-        windows::ToolTipTimerSwitch(tmrToolTips_, false); // its tip goes with it
+        windows::ToolTipWatchSwitch(tmrToolTips_, false); // its tip goes with it
 }
 
 void frmSystemList::Activate()
 {
     Report(QStringLiteral("Form_Activate in frmSystemList"), [&] {
-        windows::ToolTipTimerSwitch(tmrToolTips_, true);
+        windows::ToolTipWatchSwitch(tmrToolTips_, true);
         optSystemType_[6]->setVisible(Flags().ShowADProducts);
         if (Flags().ShowObsolete) {
             chkObsolete_->setVisible(true);
@@ -1021,7 +1021,7 @@ void frmSystemList::CurveWindowShow(const QString &name, bool withCustomMode, bo
         return;
     if (auto *print = window->findChild<QWidget *>(QStringLiteral("cmdPrint")))
         print->setVisible(true);
-    windows::ToolTipTimerSwitch(tmrToolTips_, false); // a tip shown while the window loaded goes before it shows
+    windows::ToolTipWatchSwitch(tmrToolTips_, false); // a tip shown while the window loaded goes before it shows
     ui::ShowModal(window.get());
 }
 

@@ -22,7 +22,9 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QTimer;
+namespace windows {
+class ToolTipWatch;
+}
 namespace dao {
 class Recordset;
 }
@@ -169,7 +171,7 @@ private:
     QPushButton *cmdLinearMotors_ = nullptr;
     QPushButton *cmdSpindleMotors_ = nullptr;
     QPushButton *cmdExit_ = nullptr;
-    QTimer *tmrToolTips_ = nullptr;
+    windows::ToolTipWatch *tmrToolTips_ = nullptr;
     std::vector<PictureButton> pictureButtons_;
     bool pictureButtonPressed_ = false;
     bool descriptionWithPicture_ = false;

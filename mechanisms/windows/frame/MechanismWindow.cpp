@@ -103,7 +103,7 @@ void MechanismWindow::BuildControls()
     connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdExit_, &QAbstractButton::clicked, this, [this] { cmdExit_Click(); });
 
-    tmrToolTips_ = windows::ToolTipTimerCreate(this);
+    tmrToolTips_ = windows::ToolTipWatchCreate(this);
 }
 
 QWidget *MechanismWindow::BuildHeader()
@@ -417,7 +417,7 @@ void MechanismWindow::HeaderFit()
 
 void MechanismWindow::Activated(bool active)
 {
-    windows::ToolTipTimerSwitch(tmrToolTips_, active);
+    windows::ToolTipWatchSwitch(tmrToolTips_, active);
     // A window on its way out (its close is queued) has nothing left to show.
     if (!active || !loaded_ || exiting_)
         return;

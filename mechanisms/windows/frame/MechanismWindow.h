@@ -19,8 +19,10 @@
 
 class QLabel;
 class QPushButton;
-class QTimer;
 
+namespace windows {
+class ToolTipWatch;
+}
 namespace mechanisms {
 
 class PartForm;
@@ -135,7 +137,7 @@ private:
     PictureButton *cmdResults_ = nullptr;
     PictureButton *cmdExit_ = nullptr;
     std::vector<PictureButton *> toolBar_;
-    QTimer *tmrToolTips_ = nullptr;
+    windows::ToolTipWatch *tmrToolTips_ = nullptr;
 };
 
 } // namespace mechanisms

@@ -90,7 +90,7 @@ void PartEditorWindow::CommandButtonsBuild(int nextRc, int exitRc)
     connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     connect(cmdNext_, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
     new binding::UnitsPopupMenu(this);
-    tmrToolTips_ = windows::ToolTipTimerCreate(this);
+    tmrToolTips_ = windows::ToolTipWatchCreate(this);
 }
 
 int PartEditorWindow::CommandButtonHeight() const { return std::max(26, cmdExit_->sizeHint().height()); }
@@ -138,9 +138,9 @@ bool PartEditorWindow::event(QEvent *event)
         if (firstActivation_)
             Activated();
         firstActivation_ = false;
-        windows::ToolTipTimerSwitch(tmrToolTips_, true);
+        windows::ToolTipWatchSwitch(tmrToolTips_, true);
     } else if (event->type() == QEvent::WindowDeactivate) {
-        windows::ToolTipTimerSwitch(tmrToolTips_, false);
+        windows::ToolTipWatchSwitch(tmrToolTips_, false);
     }
     return QDialog::event(event);
 }

@@ -18,7 +18,9 @@
 
 class QLineEdit;
 class QPushButton;
-class QTimer;
+namespace windows {
+class ToolTipWatch;
+}
 namespace database {
 struct SharedDatabases;
 }
@@ -100,7 +102,7 @@ protected:
 private:
     MissingRow missingRow_;
     QSet<QLineEdit *> valueBoxes_;
-    QTimer *tmrToolTips_ = nullptr;
+    windows::ToolTipWatch *tmrToolTips_ = nullptr;
     bool firstActivation_ = false;
 };
 

@@ -128,7 +128,7 @@ frmProjectWindow::frmProjectWindow(QWidget *parent) : QMainWindow(parent)
     layout->addWidget(CommandPanelBuild(), 2);
     setCentralWidget(central);
 
-    tmrToolTips_ = windows::ToolTipTimerCreate(this);
+    tmrToolTips_ = windows::ToolTipWatchCreate(this);
 
     MenusBuild();
 
@@ -206,11 +206,17 @@ void frmProjectWindow::MenusBuild()
     Command(CaptionedAction(options, "mnuOptionsSelectionCriteria", 1027), [this] { SelectionCriteria(); });
     Command(CaptionedAction(options, "mnuOptionsUserInfo", 1028), [this] { UserInformation(); });
     QMenu *language = CaptionedMenu(options, "mnuLanguage", 1029);
-    const int languageTexts[3] = {2399, 2400, 2401};
-    for (int i = 0; i < 3; ++i) {
-        mnuSetLanguage_[i] = CaptionedAction(language, QStringLiteral("mnuSetLanguage%1").arg(i), languageTexts[i]);
-        mnuSetLanguage_[i]->setCheckable(true);
-        Command(mnuSetLanguage_[i], [this, i] { SetLanguage(i); });
+    // The languages the string table holds, by their place in the offsets (English 0, German 20000). The
+    // place between them (French) has a name in the table but no texts, so it is not offered.
+    const struct {
+        int index;
+        int text;
+    } languages[] = {{0, 2399}, {2, 2401}};
+    for (const auto &l : languages) {
+        QAction *item = CaptionedAction(language, QStringLiteral("mnuSetLanguage%1").arg(l.index), l.text);
+        item->setCheckable(true);
+        Command(item, [this, index = l.index] { SetLanguage(index); });
+        mnuSetLanguage_[l.index] = item;
     }
     Command(CaptionedAction(options, "mnuOptionsUpdate", 1030), [this] { WebUpdate(); });
 
@@ -410,7 +416,8 @@ void frmProjectWindow::TreeSelectionChanged()
 void frmProjectWindow::SetLanguage(int index)
 {
     for (int i = 0; i < 3; ++i)
-        mnuSetLanguage_[i]->setChecked(i == index);
+        if (mnuSetLanguage_[i])
+            mnuSetLanguage_[i]->setChecked(i == index);
     Flags().LanguageOffset = index * 10000;
     texts::QtTranslationsLoad(Flags().LanguageOffset); // the standard buttons of Qt's boxes
     // Every open window takes its captions in the new language at once; a window that sets texts in code

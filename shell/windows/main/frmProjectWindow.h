@@ -19,10 +19,12 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QPushButton;
-class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace windows {
+class ToolTipWatch;
+}
 namespace shell {
 
 class frmProjectWindow : public QMainWindow {
@@ -99,10 +101,10 @@ private:
     QTreeWidget *tvProjects_;
     QAction *mnuExit_;
     QAction *mnuHelpTooltips_;
-    QAction *mnuSetLanguage_[3];
+    QAction *mnuSetLanguage_[3] = {}; // by offset / 10000; none for a language the program has no texts of
     QMenu *mnuAdmin_;
     QPushButton *cmdActuators_;
-    QTimer *tmrToolTips_;
+    windows::ToolTipWatch *tmrToolTips_;
     QLabel *picInstructions_;
     std::int32_t currentMechanism_ = -1;
     bool filling_ = false;

@@ -7,8 +7,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QThread>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace shell {
 
@@ -47,6 +50,16 @@ frmOpeningScreen::frmOpeningScreen(QWidget *parent, Qt::WindowFlags flags) : QWi
 void frmOpeningScreen::ShowAndPaint()
 {
     show();
+    // A window system maps a new window and asks for its picture a moment after show(): a paint before then
+    // reaches nothing on the screen, and the start's next step keeps the program busy (a catalog not checked
+    // before is read whole, half a second at 40,000 systems). So the splash waits, a second at most, until it
+    // is on the screen.
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 1000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
     repaint();
     QApplication::processEvents();
 }
