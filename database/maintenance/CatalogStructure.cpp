@@ -139,6 +139,9 @@ void CreateWhenMissing(dao::Database &catalog, const dao::TableDef &def)
 // goes on, and the next opening tries again.
 bool CatalogStage(dao::Database &catalog, bool &slidesComplete)
 {
+    // The catalog starts remembering the numbers it gave here: no system takes a deleted one's id (and its
+    // curve points).
+    catalog.CounterHistoryKeep();
     CreateWhenMissing(catalog, detail::ActuatorsTable());
     CreateWhenMissing(catalog, detail::SlidesTable());
     slidesComplete = SlidesStructureCheck(catalog);
