@@ -19,7 +19,7 @@ dao::Value StoredIdentifier(dao::Recordset &systems, const char *field)
     if (dao::IsNull(id))
         throw errors::AppError(94, QStringLiteral("Invalid use of Null (%1 of system %2)")
                                        .arg(QString::fromLatin1(field))
-                                       .arg(Current().CurrentSystemID));
+                                       .arg(dao::ToText(systems.Get(QStringLiteral("SystemID")))));
     return id;
 }
 

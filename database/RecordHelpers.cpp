@@ -4,6 +4,7 @@
 #include "platform/dao/DaoError.h"
 #include "database/Databases.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace database {
@@ -24,6 +25,9 @@ T Trapped(const QString &proc, T onError, F &&body)
 }
 
 bool SameName(const QString &a, const QString &b) { return a.toUpper() == b.toUpper(); }
+
+// Where a file that keeps its counter history remembers the highest number each table has given.
+const QString kCountersTable = QStringLiteral("qv_counters");
 
 } // namespace
 
@@ -102,10 +106,28 @@ std::int32_t NextIDValue(dao::Database &db, const QString &table, const QString 
                                    dao::RecordsetType::Snapshot);
         if (!rs || rs->Bof() || rs->Eof())
             return -1;
-        const std::int32_t largest = dao::ToLong(NullCheck(rs->Fields(QStringLiteral("NewID")), 0));
-        if (largest == std::numeric_limits<std::int32_t>::max())
+        qint64 next = dao::ToLong(NullCheck(rs->Fields(QStringLiteral("NewID")), 0)) + qint64(1);
+        // A file that keeps its counter history (dao::Database::CounterHistoryKeep) never gives a number
+        // twice: not the number of a deleted row either, which rows keyed by it (curve points) may outlive.
+        const bool history = db.HasTable(kCountersTable);
+        if (history) {
+            auto given = db.OpenRecordset(QStringLiteral("SELECT last FROM ") + kCountersTable +
+                                              QStringLiteral(" WHERE tbl = ?"),
+                                          dao::RecordsetType::Snapshot, {table});
+            if (!given->Eof())
+                next = std::max(next, qint64(dao::ToLong(NullCheck(given->Fields(QStringLiteral("last")), 0))) + 1);
+        }
+        if (next > std::numeric_limits<std::int32_t>::max())
             throw errors::AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow"));
-        return largest + 1;
+        if (history) {
+            db.Execute(QStringLiteral("UPDATE ") + kCountersTable + QStringLiteral(" SET last = ? WHERE tbl = ?"),
+                       {next, table});
+            if (db.RecordsAffected() == 0)
+                db.Execute(QStringLiteral("INSERT INTO ") + kCountersTable +
+                               QStringLiteral(" (tbl, last) VALUES (?, ?)"),
+                           {table, next});
+        }
+        return static_cast<std::int32_t>(next);
     });
 }
 

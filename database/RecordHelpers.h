@@ -18,8 +18,9 @@ bool FieldAdd(dao::Database &db, const QString &table, const QString &field, con
 // Drops the field when present; no (and nothing shown) when it is absent.
 bool FieldRemove(dao::Database &db, const QString &table, const QString &field);
 bool SetAllowZeroLength(dao::Database &db, const QString &table, const QString &field, bool allow);
-// Max(field) + 1 over the table; 1 for an empty table; -1 after an error (reported), including
-// a maximum that is already the largest 32-bit value.
+// Max(field) + 1 over the table; 1 for an empty table; in a file that keeps its counter history also
+// above every number given before, which it remembers (a number once given is never given again); -1
+// after an error (reported), including a number past the largest 32-bit value.
 std::int32_t NextIDValue(dao::Database &db, const QString &table, const QString &idField);
 // The field's value, or `fallback` when it is Null.
 dao::Value NullCheck(const dao::Field &field, const dao::Value &fallback);

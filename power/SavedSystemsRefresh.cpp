@@ -6,6 +6,7 @@
 #include "database/Databases.h"
 #include "search/SearchLoop.h"
 #include "search/SingleSystemProcedures.h"
+#include "catalog_lookups/SystemPresence.h"
 #include "power/PowerSupplyCalculation.h"
 #include "power/ProjectMechanisms.h"
 
@@ -19,10 +20,9 @@ void RefreshSelection(dao::Recordset &mech, dao::Database &catalog, const texts:
     auto system = catalog.OpenRecordset(QStringLiteral("SELECT * FROM Systems WHERE SystemID = ?"),
                                         dao::RecordsetType::Dynaset, {systemId});
     if (system->Bof() || system->Eof()) {
-        // The system has left the catalog: the mechanism loses its selection.
-        mech.Edit();
-        mech.Set(QStringLiteral("SelectedSystem"), dao::Null());
-        mech.Update();
+        // Deleted from the catalog since it was selected: the axis is not sized, and the user hears why. The
+        // mechanism keeps its selection, which its own windows and report name as gone.
+        tell(catalog_lookups::MechanismSystemGone(TextOrEmpty(mech, "MechName")));
         return;
     }
     const QString mechType = TextOrEmpty(mech, "MechType");

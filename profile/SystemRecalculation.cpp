@@ -14,8 +14,6 @@ SystemRecalculator *&Installed()
 
 } // namespace
 
-SystemRecalculator &SearchEngineRecalculator();
-
 SystemRecalculator &CurrentRecalculator() { return Installed() ? *Installed() : SearchEngineRecalculator(); }
 
 ScopedRecalculator::ScopedRecalculator(SystemRecalculator &recalculator) : previous_(Installed())

@@ -22,6 +22,8 @@ public:
 
 // The recalculator in use: the installed one, else the search engine's.
 SystemRecalculator &CurrentRecalculator();
+// The search engine's recalculator (a system no longer in the catalog is left alone).
+SystemRecalculator &SearchEngineRecalculator();
 
 // Installs a recalculator for the scope of the object (tests).
 class ScopedRecalculator {

@@ -17,15 +17,15 @@ namespace {
 
 using namespace engineering::row_values;
 
-// Seeks the system; when it is not there, "This system is gone from database." with its identifier, titled
-// "Error".
+// Seeks the system; when it is not there, "This system is gone from database." titled "Error" (an identifier
+// glued on would tell a user nothing).
 std::optional<texts::Notice> SeekSystem(dao::Recordset &systems, std::int32_t systemId)
 {
     systems.SetIndex(QStringLiteral("Primary"));
     systems.Seek(QStringLiteral("="), {systemId});
     if (!systems.NoMatch())
         return std::nullopt;
-    return NoticeAbout(2602, 2566, QStringLiteral("-") + QString::number(systemId));
+    return texts::TableNotice(2602, 2566);
 }
 
 // Seeks the system's motor; when it is not there, "Error - motor not found for " and the system's name, titled

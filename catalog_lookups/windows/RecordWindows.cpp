@@ -82,13 +82,13 @@ struct ProductWindow {
     const char *procedure;
 };
 
-bool ShowProductWindow(const ProductWindow &w)
+bool ShowProductWindow(const ProductWindow &w, std::int32_t systemId)
 {
     try {
         std::int32_t id = -1;
-        if (catalog_lookups::Exists()) {
+        if (systemId > 0) {
             dao::Recordset &systems = *Databases().tblSystems;
-            systems.Seek(QStringLiteral("="), {Current().CurrentSystemID});
+            systems.Seek(QStringLiteral("="), {systemId});
             if (systems.NoMatch())
                 return false;
             id = dao::ToLong(StoredIdentifier(systems, w.identifierField));
@@ -106,14 +106,14 @@ bool ShowProductWindow(const ProductWindow &w)
 
 } // namespace
 
-bool AmpShow(bool stepper)
+bool AmpShow(bool stepper, std::int32_t systemId)
 {
     try {
         database::SharedDatabases &d = Databases();
         dao::Recordset &systems = stepper ? *d.tblStepSystems : *d.tblSystems;
         dao::Recordset &amps = stepper ? *d.tblStepAmps : *d.tblAmps;
-        if (catalog_lookups::Exists()) {
-            systems.Seek(QStringLiteral("="), {Current().CurrentSystemID});
+        if (systemId > 0) {
+            systems.Seek(QStringLiteral("="), {systemId});
             if (systems.NoMatch())
                 texts::ShowNotice(DatabaseNotice(kSystemGone));
             else
@@ -127,14 +127,14 @@ bool AmpShow(bool stepper)
     }
 }
 
-bool MotorShow(bool stepper)
+bool MotorShow(bool stepper, std::int32_t systemId)
 {
     try {
         database::SharedDatabases &d = Databases();
         dao::Recordset &systems = stepper ? *d.tblStepSystems : *d.tblSystems;
         dao::Recordset &motors = stepper ? *d.tblStepMotors : *d.tblMotors;
-        if (catalog_lookups::Exists()) {
-            systems.Seek(QStringLiteral("="), {Current().CurrentSystemID});
+        if (systemId > 0) {
+            systems.Seek(QStringLiteral("="), {systemId});
             if (systems.NoMatch())
                 return false;
             SeekProduct(motors, StoredIdentifier(systems, "MotorID"), texts::LoadLanguageString(kMotorNotFound));
@@ -153,23 +153,26 @@ bool MotorShow(bool stepper)
     }
 }
 
-bool ActuatorShow()
+bool ActuatorShow(std::int32_t systemId)
 {
     return ShowProductWindow({"frmActuatorSpecs", "lngActuatorID", *Databases().tblActuators,
-                              "Actuator record for selected system is missing.", "ActuatorShow in mdlCode"});
+                              "Actuator record for selected system is missing.", "ActuatorShow in mdlCode"},
+                             systemId);
 }
 
-bool SlideShow()
+bool SlideShow(std::int32_t systemId)
 {
     return ShowProductWindow({"frmSlideSpecs", "lngSlideID", *Databases().tblSlides,
-                              "Slide record for selected system is missing.", "SlideShow in mdlCode"});
+                              "Slide record for selected system is missing.", "SlideShow in mdlCode"},
+                             systemId);
 }
 
-bool RodlessActuatorShow()
+bool RodlessActuatorShow(std::int32_t systemId)
 {
     return ShowProductWindow({"frmRodlessActuatorSpecs", "lngSlideID", *Databases().tblSlides,
                               "Rodless positioner record for selected system is missing.",
-                              "RodlessActuatorShow in mdlCode"});
+                              "RodlessActuatorShow in mdlCode"},
+                             systemId);
 }
 
 void SpeedTorqueEntryShow(bool customMode)

@@ -598,3 +598,11 @@ CREATE TABLE "AltTempCurves" (
 );
 CREATE INDEX "AltTempCurves.SystemID" ON "AltTempCurves" ("SystemID");
 CREATE UNIQUE INDEX "AltTempCurves.PointID" ON "AltTempCurves" ("PointID");
+
+-- The database layer's own: the highest number each table has given, so that a number is never given again
+-- after its row was deleted (a new system never takes a deleted one's id, nor the curve points kept under it).
+CREATE TABLE "qv_counters" (
+    "tbl"  TEXT(64) COLLATE NOCASE NOT NULL,
+    "last" LONG
+);
+CREATE UNIQUE INDEX "qv_counters.Primary" ON "qv_counters" ("tbl");

@@ -141,6 +141,9 @@ void CreateWhenMissing(dao::Database &catalog, const dao::TableDef &def)
 bool CatalogStage(dao::Database &catalog, bool &slidesComplete)
 {
     DropOrphanCurveStampTriggers(catalog);
+    // The catalog starts remembering the numbers it gave here: no system takes a deleted one's id (and its
+    // curve points).
+    catalog.CounterHistoryKeep();
     CreateWhenMissing(catalog, detail::ActuatorsTable());
     CreateWhenMissing(catalog, detail::SlidesTable());
     slidesComplete = SlidesStructureCheck(catalog);

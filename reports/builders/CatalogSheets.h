@@ -10,6 +10,8 @@
 // under its own name, and a document begun for a sheet alone is discarded.
 #include <QString>
 
+#include <optional>
+
 namespace catalog_lookups {
 class MotorRow;
 }
@@ -38,6 +40,8 @@ struct MotorSheetOptions {
     bool shaftSealRows = false;
     bool brakeRows = false;
     bool optionsCaptionOff = false;
+    // The system named over the performance block; none: the current row of tblSystems.
+    std::optional<QString> performanceSystem;
 };
 
 // The drive on the current row of tblAmps / tblStepAmps.

@@ -6,6 +6,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "catalog_lookups/CatalogLookups.h"
+#include "catalog_lookups/SystemPresence.h"
 #include "reports/builders/CurvePictures.h"
 #include "reports/builders/DataSheets.h"
 #include "reports/builders/MechanismKinds.h"
@@ -134,7 +135,16 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
             PictureDelete(ProfilePicture);
             windows.ProfilePictureSave(dutyCycle, PicturePath(ProfilePicture));
         }
-        CurvePictureSave(windows, mechType, stepper);
+        // A system deleted from the catalog since it was selected: the report goes without its pages, and the
+        // user hears of it once.
+        const std::int32_t systemId = row::Long(mechanism, QStringLiteral("SelectedSystem"), -1);
+        const bool systemGone = systemId != -1 && !catalog_lookups::SystemInCatalog(systemId, stepper);
+        if (systemGone) {
+            windows.Tell(catalog_lookups::SelectedSystemGone(true));
+            PictureDelete(CurvePicture);
+        } else {
+            CurvePictureSave(windows, mechType, stepper);
+        }
         if (!templates || oneMessage.Failed())
             return;
 
@@ -165,7 +175,7 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
             if (reports::DuviriProfileReportBuild(windows, profile))
                 document->Print(profile);
         }
-        if (!dao::IsNull(mechanism.Get(QStringLiteral("SelectedSystem"))) && !parts.noSystemData)
+        if (!dao::IsNull(mechanism.Get(QStringLiteral("SelectedSystem"))) && !parts.noSystemData && !systemGone)
             SystemDataPrint(windows, *document);
 
         document->Finish();

@@ -82,12 +82,15 @@ void AddDimensions(SheetValues &out, const RecordWindow &dimensions, bool linear
     AddDimension(out, dimensions, weight, "lblMotorWeight", 4, linear ? std::optional<QString>(kBlank) : std::nullopt);
 }
 
-QString PerfHeading()
+QString PerfHeading(const MotorSheetOptions &options)
 {
-    return row::Text(*Databases().tblSystems, QStringLiteral("SystemName")) + QStringLiteral(" Performance");
+    const QString system = options.performanceSystem.value_or(
+        row::Text(*Databases().tblSystems, QStringLiteral("SystemName")));
+    return system.isEmpty() ? QStringLiteral("Performance") : system + QStringLiteral(" Performance");
 }
 
-void LinearLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow &dimensions, const QString &motorName)
+void LinearLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow &dimensions, const QString &motorName,
+                  const MotorSheetOptions &options)
 {
     AddPairs(out, specs,
              {{"sngNMax", "strNMaxUnits", "txtValue(0)", "cmbUnits(0)"},
@@ -108,7 +111,7 @@ void LinearLayout(SheetValues &out, const RecordWindow &specs, const RecordWindo
     AddPairs(out, specs,
              {{"sngKt", "strKtUnits", "txtValue(13)", "cmbUnits(27)"},
               {"sngKb", "strKbUnits", "txtValue(14)", "cmbUnits(8)"}});
-    out.Add("PerfHeading", PerfHeading());
+    out.Add("PerfHeading", PerfHeading(options));
     out.Add("MotorHeading", motorName + QLatin1Char(' ') + texts::LoadLanguageString(2205));
     AddDimensions(out, dimensions, true);
     out.Add("MagnetWayLengths", specs.Text(QStringLiteral("lblMagnetWayLengths")));
@@ -161,7 +164,7 @@ void MotorLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow
     AddPairs(out, specs,
              {{"sngKt", "strKtUnits", "txtValue(13)", "cmbUnits(27)"},
               {"sngKb", "strKbUnits", "txtValue(14)", "cmbUnits(28)"}});
-    out.Add("PerfHeading", PerfHeading());
+    out.Add("PerfHeading", PerfHeading(options));
     out.Add("MotorHeading", gearmotor ? motorName + QStringLiteral(" Gearmotor specifications")
                                       : motorName + QLatin1Char(' ') + texts::LoadLanguageString(2205));
     AddDimensions(out, dimensions, false);
@@ -268,7 +271,7 @@ void MotorSheetPrint(ReportWindows &windows, const catalog_lookups::MotorRow &mo
         const auto specs = windows.RecordWindowUse(MotorSpecsWindow(motor), specsLoad);
         SheetValues out(section);
         if (linear)
-            LinearLayout(out, *specs, *dimensions, motorName);
+            LinearLayout(out, *specs, *dimensions, motorName, options);
         else
             MotorLayout(out, *specs, *dimensions, motorName, gearmotor, catalog_lookups::SixStepDataExists(motor),
                         options);

@@ -6,6 +6,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "search/SingleSystemProcedures.h"
+#include "catalog_lookups/SystemPresence.h"
 #include "reports/builders/MechanismKinds.h"
 #include "reports/builders/ReportSection.h"
 #include "reports/builders/RowRead.h"
@@ -73,7 +74,8 @@ bool DuviriProfileReportBuild(ReportWindows &windows, ReportSection &section)
         if (dutyCycle) {
             section.criteria = QStringLiteral("Profiles.MechID =") + QString::number(mechId);
         } else {
-            if (systemId != -1 && !IsSpindleMechanism(mechType))
+            // A system deleted from the catalog has nothing to refresh (the mechanism report says it is gone).
+            if (systemId != -1 && !IsSpindleMechanism(mechType) && catalog_lookups::SystemInCatalog(systemId, stepper))
                 SelectedSystemRefresh(windows, systemId, stepper, mechType);
             section.criteria = QStringLiteral("ProfileID=") + QString::number(mechId);
         }

@@ -227,14 +227,14 @@ void ResultsWindow::BuildControls(const Design &design)
     if (QPushButton *motor = Button(QStringLiteral("cmdMotorSpecs")))
         connect(motor, &QPushButton::clicked, this, [this] {
             ui::BusyPointer hourglass;
-            if (SelectedSystemId() >= 0)
-                catalog_lookups::MotorShow(StepSpecs());
+            if (const std::int32_t systemId = SelectedSystemId(); systemId >= 0)
+                catalog_lookups::MotorShow(StepSpecs(), systemId);
         });
     if (QPushButton *amp = Button(QStringLiteral("cmdAmpSpecs")))
         connect(amp, &QPushButton::clicked, this, [this] {
             ui::BusyPointer hourglass;
-            if (SelectedSystemId() >= 0)
-                catalog_lookups::AmpShow(StepSpecs());
+            if (const std::int32_t systemId = SelectedSystemId(); systemId >= 0)
+                catalog_lookups::AmpShow(StepSpecs(), systemId);
         });
 }
 

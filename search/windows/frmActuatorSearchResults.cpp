@@ -138,8 +138,7 @@ void frmActuatorSearchResults::cmdNTCurve_Click()
     database::SharedDatabases &d = Databases();
     dao::Recordset &systems = engineering::row_values::Shared(d.tblSystems);
     if (!search::row_read::SeekId(systems, systemId)) {
-        ui::MsgBox(LoadLanguageString(2602) + QStringLiteral("-") + Current().CurrentSystemName, ui::Buttons::OK,
-                   LoadLanguageString(2566));
+        ui::MsgBox(LoadLanguageString(2602), ui::Buttons::OK, LoadLanguageString(2566));
         return;
     }
     dao::Recordset &actuators = engineering::row_values::Shared(d.tblActuators);
@@ -159,7 +158,8 @@ void frmActuatorSearchResults::cmdNTCurve_Click()
 bool frmActuatorSearchResults::ActuatorShow()
 {
     bool shown = false;
-    errors::Guard(QStringLiteral("ActuatorShow in mdlCode"), [&] { shown = catalog_lookups::ActuatorShow(); });
+    errors::Guard(QStringLiteral("ActuatorShow in mdlCode"),
+                  [&] { shown = catalog_lookups::ActuatorShow(SelectedSystemId()); });
     return shown;
 }
 

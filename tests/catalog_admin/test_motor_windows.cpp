@@ -634,6 +634,22 @@ TEST_F(LinearTest, OpensOnTheSystemsLinearMotorWithItsMagnetWayLengths)
     EXPECT_EQ(Box("txtValue", 0)->text(), "0.0");
 }
 
+// Left open beside the catalog browser, the window heads the motor sheet's performance block with the system
+// it was opened on, whatever system the browser selects meanwhile; on another motor with none.
+TEST_F(LinearTest, TheSheetIsHeadedByTheSystemTheWindowWasOpenedOn)
+{
+    Add("Motors", {{"lngMotorID", 8}, {"strMName", "LC-8"}, {"strMType", "Linear"}});
+    Databases().tblSystems->Seek("=", {60});
+    OpenLinear();
+    Databases().tblSystems->Seek("=", {61}); // another system clicked in the browser
+    EXPECT_EQ(linear->property("PerformanceSystemName").toString(), "LC-6 / VD");
+    Element<QPushButton>(linear.get(), "cmdBottom")->click();
+    ASSERT_EQ(Box("txtMName")->text(), "LC-8");
+    EXPECT_EQ(linear->property("PerformanceSystemName").toString(), "");
+    Element<QPushButton>(linear.get(), "cmdTop")->click();
+    EXPECT_EQ(linear->property("PerformanceSystemName").toString(), "LC-6 / VD");
+}
+
 TEST_F(LinearTest, ANewLinearMotorIsSavedWithItsOwnFlagsAndTheMotorsIdentifier)
 {
     Flags().DeveloperMode = true;

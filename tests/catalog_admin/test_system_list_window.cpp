@@ -503,19 +503,53 @@ TEST_F(BrowserTest, DeleteKeyAsksItsOwnQuestionInEveryMode)
     Open();
     dialogs.QueueAnswer(ui::Answer::OK); // the missing motor's message
     Select("Gone motor");
+    Current().CurrentSystemID = 101; // a results row clicked beside the browser since: the selection is deleted
     dialogs.QueueAnswer(ui::Answer::Yes);
     auto *list = Control<QListWidget>("lstSystems");
     QKeyEvent held(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier, QString(), true);
     QCoreApplication::sendEvent(list, &held); // a held key's repeats do nothing
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
     QCoreApplication::sendEvent(list, &release);
-    EXPECT_EQ(dialogs.Shown().back().text, "About to delete record permanently.  Are you sure?");
+    EXPECT_EQ(dialogs.Shown().back().text, "About to delete record permanently.  Are you sure?\r\nGone motor");
     EXPECT_EQ(dialogs.Shown().back().title, "Confirm delete");
     EXPECT_EQ(dialogs.Shown().back().buttons, ui::Buttons::YesNo);
     EXPECT_EQ(dialogs.Shown().back().icon, ui::Icon::None);
     EXPECT_EQ(Count("SELECT Count(*) FROM Systems WHERE SystemID = 104"), 0);
     EXPECT_EQ(Systems(), (QStringList{"DC-1 / VD-G1", "VX-04 / VD-G1"}));
     EXPECT_EQ(At(*Databases().tblSystems, "SystemID"), "101");
+}
+
+// A results window beside the browser makes its own row current when a row is clicked there (system 102 with
+// its motor 2): the browser's buttons still open the system selected in the browser.
+TEST_F(BrowserTest, TheButtonsOpenTheBrowsersSystemWhateverAResultsRowMadeCurrent)
+{
+    Open();
+    Select("VX-04 / VD-G1");
+    const auto resultsRowClicked = [] {
+        Current().CurrentSystemID = 102;
+        Current().CurrentSystemName = QStringLiteral("DC-1 / VD-G1");
+        Databases().tblSystems->Seek("=", {102});
+        Databases().tblMotors->Seek("=", {2});
+    };
+    resultsRowClicked();
+    QString motor;
+    dialogs.QueueModal("frmMotorSpecs", [&](QWidget *) { motor = At(*Databases().tblMotors, "lngMotorID"); });
+    Control<QPushButton>("cmdMotorSpecs")->click();
+    EXPECT_EQ(motor, "1");
+
+    resultsRowClicked();
+    QString system;
+    dialogs.QueueModal("frmLargeNTCurve", [&](QWidget *) { system = At(*Databases().tblSystems, "SystemID"); });
+    Control<QPushButton>("cmdNTCurve")->click();
+    EXPECT_EQ(opened.back().name, "frmLargeNTCurve");
+    EXPECT_EQ(opened.back().systemId, 101);
+    EXPECT_EQ(opened.back().systemName, "VX-04 / VD-G1");
+    EXPECT_EQ(system, "101");
+
+    resultsRowClicked();
+    Control<QPushButton>("cmdPrintAmpReport")->click();
+    EXPECT_EQ(opened.back().name, "PrintFullSpecs");
+    EXPECT_EQ(Current().CurrentSystemID, 101); // the sheets print the current system
 }
 
 TEST_F(BrowserTest, DefinitionCommandsOpenTheWindowOfTheKind)

@@ -92,24 +92,20 @@ protected:
 
 TEST_F(RecordWindowsTest, MotorShowChoosesTheWindowByTheMotorKind)
 {
-    SetCurrent(101);
-    EXPECT_TRUE(catalog_lookups::MotorShow(false)); // "Spindle": no window
+    EXPECT_TRUE(catalog_lookups::MotorShow(false, 101)); // "Spindle": no window
     EXPECT_TRUE(seen.empty());
 
-    SetCurrent(102);
     ExpectModal("frmMotorSpecs"); // "spindle" is not "Spindle"
-    EXPECT_TRUE(catalog_lookups::MotorShow(false));
+    EXPECT_TRUE(catalog_lookups::MotorShow(false, 102));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].shownRow, "8");
 
-    SetCurrent(100);
     ExpectModal("frmStepMotorSpecs"); // step motor 71 ("Hybrid")
-    EXPECT_TRUE(catalog_lookups::MotorShow(true));
+    EXPECT_TRUE(catalog_lookups::MotorShow(true, 100));
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].shownRow, "71");
 
-    SetCurrent(103);
-    EXPECT_TRUE(catalog_lookups::MotorShow(false)); // modeless: returns with the window open
+    EXPECT_TRUE(catalog_lookups::MotorShow(false, 103)); // modeless: returns with the window open
     ASSERT_NE(catalog_lookups::LinearMotorWindow(), nullptr);
     EXPECT_TRUE(catalog_lookups::LinearMotorWindow()->isVisible());
     EXPECT_EQ(catalog_lookups::LinearMotorWindow()->objectName(), "frmLinearMotorSpecs");
@@ -122,36 +118,27 @@ TEST_F(RecordWindowsTest, ProductWindowsOpenInAddingModeWithoutAProduct)
     struct Case {
         const char *name;
         std::int32_t system;
-        QString systemName;
-        std::function<bool()> call;
+        std::function<bool(std::int32_t)> call;
         const char *window;
         bool adding;
         QString message;
         QString shownRow;
     };
     const Case cases[] = {
-        {"slide -1", 100, "current", catalog_lookups::SlideShow, "frmSlideSpecs", true, {}, {}},
-        {"slide found", 101, "current", catalog_lookups::SlideShow, "frmSlideSpecs", false, {}, "6"},
-        {"actuator row missing", 100, "current", catalog_lookups::ActuatorShow, "frmActuatorSpecs", false,
+        {"slide -1", 100, catalog_lookups::SlideShow, "frmSlideSpecs", true, {}, {}},
+        {"slide found", 101, catalog_lookups::SlideShow, "frmSlideSpecs", false, {}, "6"},
+        {"actuator row missing", 100, catalog_lookups::ActuatorShow, "frmActuatorSpecs", false,
          "Actuator record for selected system is missing.", "9"},
-        {"rodless without a current system",
-         0,
-         {},
-         catalog_lookups::RodlessActuatorShow,
-         "frmRodlessActuatorSpecs",
-         true,
-         {},
-         {}},
+        {"rodless without a system", 0, catalog_lookups::RodlessActuatorShow, "frmRodlessActuatorSpecs", true, {}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         seen.clear();
-        SetCurrent(c.system, c.systemName);
         Flags().DataChanged = true;
         if (!c.message.isEmpty())
             dialogs.QueueAnswer(ui::Answer::OK);
         ExpectModal(c.window);
-        EXPECT_TRUE(c.call());
+        EXPECT_TRUE(c.call(c.system));
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].addFlag, c.adding);
         if (!c.adding) {
@@ -167,16 +154,15 @@ TEST_F(RecordWindowsTest, ProductWindowsOpenInAddingModeWithoutAProduct)
 TEST_F(RecordWindowsTest, AGoneSystemOpensOnlyTheDriveWindow)
 {
     Databases().tblAmps->Seek("=", {4});
-    SetCurrent(555);
-    EXPECT_FALSE(catalog_lookups::MotorShow(false));
-    EXPECT_FALSE(catalog_lookups::ActuatorShow());
-    EXPECT_FALSE(catalog_lookups::SlideShow());
-    EXPECT_FALSE(catalog_lookups::RodlessActuatorShow());
+    EXPECT_FALSE(catalog_lookups::MotorShow(false, 555));
+    EXPECT_FALSE(catalog_lookups::ActuatorShow(555));
+    EXPECT_FALSE(catalog_lookups::SlideShow(555));
+    EXPECT_FALSE(catalog_lookups::RodlessActuatorShow(555));
     EXPECT_TRUE(seen.empty());
 
     dialogs.QueueAnswer(ui::Answer::OK);
     ExpectModal("frmAmpSpecs");
-    EXPECT_TRUE(catalog_lookups::AmpShow(false));
+    EXPECT_TRUE(catalog_lookups::AmpShow(false, 555));
     EXPECT_EQ(dialogs.Shown().front().text, "This system is gone from database.");
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].shownRow, "4"); // where the drive recordset stood

@@ -120,6 +120,22 @@ TEST_F(RecordHelpers, NextIDValue)
     EXPECT_EQ(reports[0].number, ErrorNumbers::Overflow);
 }
 
+// A catalog keeps its counter history as the projects file does: a number given once (a system deleted
+// since, or one whose definition was not stored) is never given again; the largest in use is the floor.
+TEST_F(RecordHelpers, NextIDValueNeverGivesANumberTwice)
+{
+    catalog.CounterHistoryKeep();
+    fixtures::AddRow(catalog, "Systems", {{"SystemID", 5}});
+    EXPECT_EQ(database::NextIDValue(catalog, "Systems", "SystemID"), 6);
+    fixtures::AddRow(catalog, "Systems", {{"SystemID", 6}});
+    catalog.Execute(QStringLiteral("DELETE FROM Systems WHERE SystemID = 6"));
+    EXPECT_EQ(database::NextIDValue(catalog, "Systems", "SystemID"), 7);
+    EXPECT_EQ(database::NextIDValue(catalog, "Systems", "SystemID"), 8); // 7 was given, though never stored
+    fixtures::AddRow(catalog, "Systems", {{"SystemID", 40}});
+    EXPECT_EQ(database::NextIDValue(catalog, "Systems", "SystemID"), 41);
+    EXPECT_EQ(database::NextIDValue(catalog, "StepSystems", "SystemID"), 1); // each table counts for itself
+}
+
 TEST_F(RecordHelpers, NullCheckGivesTheDefaultOnlyForNull)
 {
     fixtures::AddRow(catalog, "Motors", {{"lngMotorID", 1}, {"sngKt", 0}});

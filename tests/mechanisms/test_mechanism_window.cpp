@@ -539,6 +539,7 @@ TEST_F(MechanismWindowTest, SelectedSystemDetailsOpenEvenWhenTheResultsAreNotCal
         window->setObjectName(QStringLiteral("frmSearchDetails"));
         return window;
     });
+    fixtures::AddSystem(12, QStringLiteral("VX-12 / VD-G1"), 1);
     auto window = OpenSaved(AddMechanismRow({{"SelectedSystem", 12}, {"strScrewState", "I"}}));
     dialogs.QueueAnswer(ui::Answer::OK); // "Data has been saved, but results won't be calculated."
     dialogs.QueueModal(QStringLiteral("frmSearchDetails"),
@@ -546,6 +547,25 @@ TEST_F(MechanismWindowTest, SelectedSystemDetailsOpenEvenWhenTheResultsAreNotCal
     window->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdSelectedDetails"))->click();
     EXPECT_TRUE(Flags().OperationCancelled);
     EXPECT_EQ(shownFor, "12");
+}
+
+// The selected system deleted in the catalog browser while the mechanism keeps it: the details button says so
+// once and opens no empty window.
+TEST_F(MechanismWindowTest, SelectedSystemDetailsOfADeletedSystemSayItOnce)
+{
+    ui::ScopedWindowFactory details(QStringLiteral("frmSearchDetails"), [&](QWidget *) -> QWidget * {
+        auto *window = new QDialog;
+        window->setObjectName(QStringLiteral("frmSearchDetails"));
+        return window;
+    });
+    auto window = OpenSaved(AddMechanismRow({{"SelectedSystem", 108}, {"strScrewState", "I"}}));
+    dialogs.QueueAnswer(ui::Answer::OK); // "Data has been saved, but results won't be calculated."
+    dialogs.QueueAnswer(ui::Answer::OK);
+    const std::size_t before = dialogs.Shown().size();
+    window->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdSelectedDetails"))->click();
+    ASSERT_EQ(dialogs.Shown().size(), before + 2);
+    EXPECT_EQ(dialogs.Shown().back().text, "The system selected for this mechanism is no longer in the catalog.");
+    EXPECT_EQ(dialogs.Shown().back().title, "System not in the catalog");
 }
 
 TEST_F(MechanismWindowTest, ACalculationThatFailsIsReportedAndLeavesTheResultsNotCalculated)

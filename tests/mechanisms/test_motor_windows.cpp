@@ -257,6 +257,7 @@ TEST_F(MotorWindowTest, AnElectricCylinderNeedsAStrokeAndAProfileBeforeItsSearch
 
 TEST_F(MotorWindowTest, SelectedSystemDetailsOpenTheKindsOwnDetailsWindow)
 {
+    fixtures::AddSystem(5, QStringLiteral("LC-5 / VD-G1"), 1);
     for (const auto &[mechType, window, details] :
          {std::tuple{"Linear", "frmLinear", "frmLinearSearchDetails"},
           std::tuple{"ACTUATOR", "frmActuator", "frmActuatorSearchDetails"}}) {

@@ -447,7 +447,9 @@ TEST_F(PowerProject, TheMechanismRecordsetIsPutBack)
     EXPECT_EQ(Databases().tblLeadScrews->Get(QStringLiteral("MechID")).toInt(), other);
 }
 
-TEST_F(PowerProject, RefreshClearsAVanishedSelectionAndReevaluatesTheOthers)
+// A system deleted from the catalog while an axis keeps it: the user hears of it once, the axis keeps its
+// selection and is left out; the others are evaluated again.
+TEST_F(PowerProject, RefreshNamesAVanishedSelectionAndReevaluatesTheOthers)
 {
     const std::int32_t gone = AddAxis(QStringLiteral("gone"), 77);
     const std::int32_t rotary = AddRotaryMechanism(
@@ -456,9 +458,14 @@ TEST_F(PowerProject, RefreshClearsAVanishedSelectionAndReevaluatesTheOthers)
                                        {{QStringLiteral("SelectedSystem"), QVariant()}});
     MakeCurrent(start);
 
+    dialogs_.QueueAnswer(ui::Answer::OK);
+    const std::size_t before = dialogs_.Shown().size();
     power::SavedSystemsRefresh(projectId_, texts::ShowNotice);
 
-    EXPECT_TRUE(Stored(gone, "SelectedSystem").isNull());
+    ASSERT_EQ(dialogs_.Shown().size(), before + 1);
+    EXPECT_EQ(dialogs_.Shown().back().text,
+              QStringLiteral("The system selected for mechanism \"gone\" is no longer in the catalog."));
+    EXPECT_EQ(Stored(gone, "SelectedSystem").toInt(), 77);
     EXPECT_NEAR(Stored(rotary, "sngWattsProfile").toFloat(), 45.0f, 1e-2f);
     EXPECT_NEAR(Stored(rotary, "sngJoulesSegNegSys").toFloat(), -12.3f, 1e-2f);
     EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), 2.690667f, 1e-2f);

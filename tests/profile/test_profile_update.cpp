@@ -327,6 +327,18 @@ TEST_F(ProfileUpdateTest, WhatTheReevaluationFindsGoesToTheCallersTell)
     EXPECT_FALSE(told.empty());
 }
 
+// The selected system deleted from the catalog in the browser: saving the mechanism re-evaluates nothing and
+// says nothing of it (its windows and its report say that it is gone, once).
+TEST_F(ProfileUpdateTest, ASystemDeletedFromTheCatalogIsNotReevaluated)
+{
+    Prepare(Cases().front());
+    Databases().dbSystems->Execute(QStringLiteral("DELETE FROM Systems WHERE SystemID = 12"));
+    profile::ScopedRecalculator searchEngine(profile::SearchEngineRecalculator());
+    std::vector<texts::Notice> told;
+    EXPECT_TRUE(profile::ProfileUpdate([&](const texts::Notice &notice) { told.push_back(notice); }));
+    EXPECT_TRUE(told.empty()) << told.front().text.toStdString();
+}
+
 TEST_F(ProfileUpdateTest, MakesNoWindow)
 {
     Prepare(Cases().front());

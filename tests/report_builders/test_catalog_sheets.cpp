@@ -251,6 +251,17 @@ TEST_F(CatalogSheets, MotorSheetTemplateAndLayoutFollowTheMotorType)
         EXPECT_TRUE(windows.loaded.isEmpty()) << "every window the sheet loaded is unloaded";
     }
     EXPECT_TRUE(PictureExists(reports::MotorPicture));
+
+    // The linear motor window names its own system (none: a heading without a name), never tblSystems' row.
+    CatalogSet(QStringLiteral("Motors"), QStringLiteral("lngMotorID"), 6, {{"strMType", QStringLiteral("Linear")}});
+    for (const QString &system : {QStringLiteral("LC-050-2 / VD-G2"), QString()}) {
+        document.sections.clear();
+        reports::MotorSheetOptions options;
+        options.performanceSystem = system;
+        reports::MotorSpecsPrint(windows, options, &document);
+        EXPECT_EQ(OnlySection().Value(QStringLiteral("PerfHeading=")),
+                  system.isEmpty() ? QStringLiteral("Performance") : system + QStringLiteral(" Performance"));
+    }
 }
 
 // In German the sheets' own headings stay English; only a motor's "Motor specifications" (a numbered text)

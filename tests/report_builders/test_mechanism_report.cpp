@@ -225,6 +225,28 @@ TEST_F(MechanismReport, AnActuatorSystemWithoutItsMotorOrActuatorIsTold)
     }
 }
 
+// The selected system deleted in the catalog browser while the mechanism keeps it: the report prints the
+// mechanism's own sections without the system's pages and says so once, in plain words.
+TEST_F(MechanismReport, ASystemDeletedFromTheCatalogIsLeftOutAndToldOnce)
+{
+    Databases().dbSystems->Execute(QStringLiteral("DELETE FROM Systems WHERE SystemID = ?"), {kServoSystem});
+    for (const QString &language : {QStringLiteral("English"), QStringLiteral("German")}) {
+        SCOPED_TRACE(language.toStdString());
+        Flags().LanguageOffset = language == QLatin1String("German") ? 20000 : 0;
+        dialogs.QueueAnswer(ui::Answer::OK);
+        const std::size_t before = dialogs.Shown().size();
+        Run();
+        ASSERT_EQ(dialogs.Shown().size(), before + 1);
+        EXPECT_EQ(dialogs.Shown().back().text, En(3537));
+        EXPECT_EQ(dialogs.Shown().back().title, En(3539));
+        EXPECT_EQ(Writer().Titles(), QStringList({En(1838), En(2305), En(1554)}));
+        EXPECT_FALSE(PictureExists(reports::CurvePicture));
+    }
+    Flags().LanguageOffset = 0;
+    EXPECT_EQ(En(3537), QStringLiteral("The system selected for this mechanism is no longer in the catalog. The "
+                                       "report is printed without the system's pages."));
+}
+
 class ProfileReport : public BuilderFixture {
 protected:
     reports::ReportSection Build()

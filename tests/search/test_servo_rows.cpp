@@ -662,7 +662,7 @@ TEST_F(ServoRows, RecalculationOfAnUnknownSystemChangesNothing)
     dialogs_.QueueAnswer(ui::Answer::OK);
     texts::ShowNotice(*notice);
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
-    EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("This system is gone from database.-42"));
+    EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("This system is gone from database."));
     EXPECT_EQ(dialogs_.Shown()[0].title, QStringLiteral("Error"));
     EXPECT_TRUE(MechanismValue("sngWattsProfile").isNull());
 }

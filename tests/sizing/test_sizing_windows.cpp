@@ -16,12 +16,14 @@
 #include "search/windows/frmSearchDetails.h"
 #include "search/windows/frmSearchResults.h"
 #include "search/windows/frmSelectionCriteria.h"
+#include "catalog_admin/windows/systems/frmSystemList.h"
 #include "DemoAxisFixture.h"
 #include "SizingFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -784,6 +786,66 @@ TEST_F(SizingSearch, PowerSupplyTakesOverFromTheResults)
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(settings::GetSetting(QStringLiteral("LUMBRECT"), QStringLiteral("SEARCHRESULTSTOP")).isEmpty());
     delete power;
+}
+
+// The catalog browser stays usable beside the results: a system clicked there after a results row does not
+// change which motor and drive the results window's buttons open.
+TEST_F(SizingSearch, MotorAndDriveShowTheClickedRowWhateverTheBrowserBesideItSelects)
+{
+    AddServoMotor(2);
+    AddAmp(2);
+    Catalog().Execute(QStringLiteral("UPDATE Systems SET MotorID = 2, AmpID = 2 WHERE SystemID = 2"));
+    Catalog().Execute(QStringLiteral("UPDATE SystemTypes SET logPush = True, logActive = True"));
+    auto window = Open();
+    search::frmSearchResults *results = SearchBothTypes(*window);
+    ASSERT_NE(results, nullptr);
+    auto *rows = Control<lists::ColorListView>(*results, "lvResults");
+    int systemTwo = -1;
+    for (int i = 0; i < rows->topLevelItemCount(); ++i)
+        if (rows->topLevelItem(i)->text(0) == QStringLiteral("System 2"))
+            systemTwo = i;
+    ASSERT_GE(systemTwo, 0);
+
+    catalog_admin::frmSystemList::ForgetChoices();
+    catalog_admin::frmSystemList browser;
+    browser.setProperty("IncludeQTV", false);
+    browser.show();
+    auto *types = Control<QComboBox>(browser, "cmbSystemTypes");
+    auto *systems = Control<QListWidget>(browser, "lstSystems");
+    const auto browserSelectsSystemOne = [&] {
+        for (int i = 0;
+             i < types->count() && systems->findItems(QStringLiteral("System 1"), Qt::MatchExactly).isEmpty(); ++i)
+            types->setCurrentIndex(i);
+        const auto found = systems->findItems(QStringLiteral("System 1"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        systems->clearSelection();
+        systems->setCurrentItem(found.first());
+        ASSERT_EQ(Current().CurrentSystemID, 1);
+    };
+
+    std::vector<std::unique_ptr<ui::ScopedWindowFactory>> doubles;
+    for (const char *name : {"frmMotorSpecs", "frmAmpSpecs"})
+        doubles.push_back(
+            std::make_unique<ui::ScopedWindowFactory>(QLatin1String(name), [name](QWidget *) -> QWidget * {
+                auto *shown = new QDialog;
+                shown->setObjectName(QLatin1String(name));
+                return shown;
+            }));
+    ClickRow(*results, systemTwo);
+    browserSelectsSystemOne();
+    QString motor, drive;
+    dialogs.QueueModal(QStringLiteral("frmMotorSpecs"),
+                       [&](QWidget *) { motor = Databases().tblMotors->Get(QStringLiteral("lngMotorID")).toString(); });
+    Control<QPushButton>(*results, "cmdMotorSpecs")->click();
+    EXPECT_EQ(motor, QStringLiteral("2"));
+    EXPECT_EQ(Databases().tblSystems->Get(QStringLiteral("SystemID")).toInt(), 2); // the sheet's heading
+
+    browserSelectsSystemOne();
+    dialogs.QueueModal(QStringLiteral("frmAmpSpecs"),
+                       [&](QWidget *) { drive = Databases().tblAmps->Get(QStringLiteral("lngAmpID")).toString(); });
+    Control<QPushButton>(*results, "cmdAmpSpecs")->click();
+    EXPECT_EQ(drive, QStringLiteral("2"));
+    browser.close();
 }
 
 TEST_F(SizingSearch, DetailsWindowShowsTheProfileInTheChosenUnits)

@@ -6,6 +6,8 @@
 #include "platform/ui/Dialogs.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/binding/RecordBinding.h"
+#include "common/windows/texts/ShowNotice.h"
+#include "catalog_lookups/SystemPresence.h"
 #include "catalog_admin/curves/AltTempCurves.h"
 #include "catalog_admin/windows/curves/CurveEntryParts.h"
 #include "catalog_admin/windows/systems/OpenByName.h"
@@ -95,10 +97,20 @@ bool PointList::Refuse(const QString &text, const QString &title, int icon)
     return false;
 }
 
+bool PointList::SystemStillInCatalog() const
+{
+    if (catalog_lookups::SystemInCatalog(systemId_(), rules_.curve == Curve::Step))
+        return true;
+    texts::ShowNotice(catalog_lookups::EditedSystemGone());
+    return false;
+}
+
 void PointList::AddClick()
 {
     Run(parts_.add->objectName() + QStringLiteral("_Click"), [this] {
         using texts::LoadLanguageString;
+        if (!SystemStillInCatalog())
+            return;
         float speed = 0, value = 0;
         const catalog_admin::Entry entry = catalog_admin::ReadEntry(parts_.speedBox->text(), parts_.valueBox->text(),
                                                                     speed, value);
@@ -157,7 +169,7 @@ bool PointList::EditRowInDialog()
 void PointList::EditSelected()
 {
     const std::int32_t pointId = SelectedPoint();
-    if (pointId == 0)
+    if (pointId == 0 || !SystemStillInCatalog())
         return;
     {
         catalog_admin::PointLookup lookup(catalog_admin::SharedTable(rules_.curve), pointId);
@@ -171,7 +183,7 @@ void PointList::EditSelected()
 void PointList::InsertBeforeSelected()
 {
     const std::int32_t pointId = SelectedPoint();
-    if (pointId == 0)
+    if (pointId == 0 || !SystemStillInCatalog())
         return;
     Flags().OperationCancelled = false;
     catalog_admin::PointInsertion insertion(catalog_admin::SharedTable(rules_.curve), pointId,
@@ -184,7 +196,7 @@ void PointList::InsertBeforeSelected()
 
 void PointList::DeleteSelected()
 {
-    if (const std::int32_t pointId = SelectedPoint())
+    if (const std::int32_t pointId = SelectedPoint(); pointId != 0 && SystemStillInCatalog())
         catalog_admin::DeletePoint(catalog_admin::SharedTable(rules_.curve), pointId);
     Fill();
 }

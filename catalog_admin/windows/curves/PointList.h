@@ -100,6 +100,9 @@ private:
     bool EditRowInDialog();
     std::optional<std::int32_t> Temperature() const;
     bool Refuse(const QString &text, const QString &title, int icon);
+    // Every change first: the system may have been deleted in the catalog browser while this window stayed
+    // open. A gone system is told, and nothing is written under its identifier, which is given to no other.
+    bool SystemStillInCatalog() const;
 
     QWidget *window_;
     Parts parts_;

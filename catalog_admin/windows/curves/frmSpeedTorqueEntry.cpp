@@ -13,6 +13,7 @@
 #include "common/windows/units/UnitLists.h"
 #include "database/Databases.h"
 #include "search/SingleSystemProcedures.h"
+#include "catalog_lookups/SystemPresence.h"
 #include "curves/logic/PeakCurve.h"
 #include "curves/windows/CurvePlot.h"
 #include "catalog_admin/curves/AltTempCurves.h"
@@ -405,6 +406,10 @@ void frmSpeedTorqueEntry::ComputeClick()
 void frmSpeedTorqueEntry::CopyClick()
 {
     Handle("cmdCopy_Click", [this] {
+        if (!catalog_lookups::SystemInCatalog(SystemId(), false)) {
+            texts::ShowNotice(catalog_lookups::EditedSystemGone());
+            return;
+        }
         ShowModalWindow(QStringLiteral("frmCopyCurve"),
                         {{QStringLiteral("CurrentDrive"), SystemId()},
                          {QStringLiteral("SourceSystemType"), catalog_admin::SystemTypeOf(SystemId())}},

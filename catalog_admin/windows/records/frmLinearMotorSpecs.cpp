@@ -326,6 +326,8 @@ void frmLinearMotorSpecs::Load()
                 adding_ = true;
                 showDefaults();
             } else {
+                openedSystemName_ = dao::ValueOr(systems.Get(QStringLiteral("SystemName")), QString()).toString();
+                openedMotorId_ = motors_->Get(QStringLiteral("lngMotorID"));
                 protocol_->ShowRow(true);
             }
         }
@@ -393,7 +395,15 @@ bool frmLinearMotorSpecs::MoveRow(int move)
     return true;
 }
 
-// The motor sheet is built for the motor this window shows, never for whatever row tblMotors holds.
+QString frmLinearMotorSpecs::PerformanceSystemName() const
+{
+    const bool onOpenedMotor = motors_ && !adding_ && !motors_->Bof() && !motors_->Eof() &&
+                               motors_->Get(QStringLiteral("lngMotorID")) == openedMotorId_;
+    return onOpenedMotor ? openedSystemName_ : QString();
+}
+
+// The motor sheet is built for the motor this window shows, never for whatever row tblMotors holds, and its
+// performance block is headed by this window's system, never by whatever row tblSystems holds.
 void frmLinearMotorSpecs::PrintClick()
 {
     errors::Guard(QStringLiteral("cmdPrintMotorReport_Click in frmLinearMotorSpecs"), [&] {

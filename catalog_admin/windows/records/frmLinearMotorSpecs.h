@@ -6,6 +6,7 @@
 // whatever the browser selects meanwhile.
 #include <QDialog>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -25,6 +26,9 @@ class SpecProtocol;
 
 class frmLinearMotorSpecs : public QDialog {
     Q_OBJECT
+    // The system whose name heads the performance block of the motor sheet: the one the window was opened
+    // on while it shows that system's motor, else none (empty).
+    Q_PROPERTY(QString PerformanceSystemName READ PerformanceSystemName)
 public:
     explicit frmLinearMotorSpecs(QWidget *parent = nullptr);
     ~frmLinearMotorSpecs() override;
@@ -36,6 +40,7 @@ public:
 
     bool MotorAdding() const { return adding_; }
     bool DataChanged() const { return dataChanged_; }
+    QString PerformanceSystemName() const;
 
 private:
     void BuildControls();
@@ -49,6 +54,8 @@ private:
     record_controls::CommandRow *commands_ = nullptr;
     bool adding_ = false;
     bool dataChanged_ = false;
+    QString openedSystemName_; // the system the window was opened on, and its motor
+    QVariant openedMotorId_;
     QLineEdit *txtMName_ = nullptr;
     QCheckBox *chkMagnetWayLength_[5] = {};
     QLabel *lblMagnetWayLengths_ = nullptr;

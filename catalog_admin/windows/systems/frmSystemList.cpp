@@ -877,6 +877,30 @@ bool frmSystemList::SystemsList()
 
 bool frmSystemList::HasSelection() const { return !lstSystems_->selectedItems().isEmpty(); }
 
+std::int32_t frmSystemList::SelectedSystemId() const
+{
+    const QList<QListWidgetItem *> selected = lstSystems_->selectedItems();
+    return selected.isEmpty() ? 0 : selected.first()->data(Qt::UserRole).toInt();
+}
+
+bool frmSystemList::OwnSystemMakeCurrent()
+{
+    if (ownSystemId_ <= 0)
+        return false;
+    Current().CurrentSystemName = ownSystemName_;
+    Current().CurrentSystemID = ownSystemId_;
+    if (catalog_admin::SeekSystem(ShowingSteppers(), ownSystemId_)) {
+        dao::Recordset &systems = SystemsTable();
+        for (const auto &[field, products] :
+             {std::pair<const char *, dao::Recordset *>{"MotorID", &MotorsTable()}, {"AmpID", &AmpsTable()}}) {
+            const dao::Value id = systems.Get(QLatin1String(field));
+            if (!dao::IsNull(id))
+                products->Seek(QStringLiteral("="), {id});
+        }
+    }
+    return true;
+}
+
 void frmSystemList::OptionClick()
 {
     for (int i = 0; i < catalog_admin::KindOptionCount; ++i) {
@@ -910,8 +934,10 @@ void frmSystemList::SystemSelected()
             cmdSlideSpecs_->setVisible(kind == Kind::PrecisionTable);
             cmdRodlessActuatorSpecs_->setVisible(kind == Kind::Rodless);
         }
-        Current().CurrentSystemName = selected.first()->text();
-        Current().CurrentSystemID = selected.first()->data(Qt::UserRole).toInt();
+        ownSystemName_ = selected.first()->text();
+        ownSystemId_ = selected.first()->data(Qt::UserRole).toInt();
+        Current().CurrentSystemName = ownSystemName_;
+        Current().CurrentSystemID = ownSystemId_;
 
         auto message = [](std::int32_t text) {
             ui::MsgBox(texts::LoadLanguageString(text), ui::Buttons::OK, texts::LoadLanguageString(2593));
@@ -963,7 +989,7 @@ void frmSystemList::MotorSpecsClick()
     Handle("cmdMotorSpecs_Click", [&] {
         windows::frmHelp::Instance().hide();
         if (HasSelection()) {
-            catalog_lookups::MotorShow(ShowingSteppers());
+            catalog_lookups::MotorShow(ShowingSteppers(), SelectedSystemId());
         } else if (CustomMode()) {
             CatalogEdit().MotorAdding = true;
             catalog_admin::ShowModalByName(QStringLiteral("frmMotorSpecs"));
@@ -976,7 +1002,7 @@ void frmSystemList::AmpSpecsClick()
     Handle("cmdAmpSpecs_Click", [&] {
         windows::frmHelp::Instance().hide();
         if (HasSelection()) {
-            catalog_lookups::AmpShow(ShowingSteppers());
+            catalog_lookups::AmpShow(ShowingSteppers(), SelectedSystemId());
         } else if (CustomMode()) {
             CatalogEdit().AmpAdding = true;
             catalog_admin::ShowModalByName(QStringLiteral("frmAmpSpecs"));
@@ -988,20 +1014,20 @@ void frmSystemList::ActuatorSpecsClick()
 {
     Handle("cmdActuatorSpecs_Click", [&] {
         if (HasSelection())
-            catalog_lookups::ActuatorShow();
+            catalog_lookups::ActuatorShow(SelectedSystemId());
     });
 }
 
 void frmSystemList::SlideSpecsClick()
 {
-    Handle("cmdSlideSpecs_Click", [&] { catalog_lookups::SlideShow(); });
+    Handle("cmdSlideSpecs_Click", [&] { catalog_lookups::SlideShow(ownSystemId_); });
 }
 
 void frmSystemList::RodlessSpecsClick()
 {
     Handle("cmdRodlessActuatorSpecs_Click", [&] {
         if (HasSelection())
-            catalog_lookups::RodlessActuatorShow();
+            catalog_lookups::RodlessActuatorShow(SelectedSystemId());
     });
 }
 
@@ -1029,7 +1055,7 @@ void frmSystemList::CurveClick()
 {
     Handle("cmdNTCurve_Click", [&] {
         windows::frmHelp::Instance().hide();
-        if (!HasSelection())
+        if (!HasSelection() || !OwnSystemMakeCurrent())
             return;
         const QString curve = tags::TagValue(cmdNTCurve_, QStringLiteral("CurveType"));
         if (curve == QLatin1String("Power Speed"))
@@ -1067,7 +1093,10 @@ void frmSystemList::CurveClick()
 void frmSystemList::PrintClick()
 {
     // The catalog sheets' printer makes no window; it reads the family from this window's property.
-    Handle("cmdPrintAmpReport_Click", [&] { delete ui::OpenWindow(QStringLiteral("PrintFullSpecs"), this); });
+    Handle("cmdPrintAmpReport_Click", [&] {
+        if (OwnSystemMakeCurrent())
+            delete ui::OpenWindow(QStringLiteral("PrintFullSpecs"), this);
+    });
 }
 
 void frmSystemList::DefinitionShow()
@@ -1105,9 +1134,11 @@ void frmSystemList::SystemDoubleClick()
         const QList<QListWidgetItem *> selected = lstSystems_->selectedItems();
         if (selected.isEmpty())
             return;
-        Current().CurrentSystemName = selected.first()->text();
-        Current().CurrentSystemID = selected.first()->data(Qt::UserRole).toInt();
-        if (!catalog_admin::SeekSystem(ShowingSteppers(), Current().CurrentSystemID))
+        ownSystemName_ = selected.first()->text();
+        ownSystemId_ = selected.first()->data(Qt::UserRole).toInt();
+        Current().CurrentSystemName = ownSystemName_;
+        Current().CurrentSystemID = ownSystemId_;
+        if (!catalog_admin::SeekSystem(ShowingSteppers(), ownSystemId_))
             return;
         listAgain = true;
         CatalogEdit().SystemAdding = false;
@@ -1131,6 +1162,8 @@ void frmSystemList::DeleteClick()
                        ui::Icon::Question) != ui::Answer::Yes)
             return;
         listAgain = true;
+        ownSystemName_.clear();
+        ownSystemId_ = 0;
         Current().CurrentSystemName.clear();
         Current().CurrentSystemID = id;
         if (catalog_admin::SeekSystem(ShowingSteppers(), id))
@@ -1144,14 +1177,19 @@ void frmSystemList::DeleteKey()
 {
     bool listAgain = false;
     Handle("lstSystems_KeyUp", [&] {
-        if (!HasSelection())
+        const QList<QListWidgetItem *> selected = lstSystems_->selectedItems();
+        if (selected.isEmpty())
             return;
-        if (!catalog_admin::SeekSystem(ShowingSteppers(), Current().CurrentSystemID))
+        // The selected entry is the one deleted, whatever system another window made current since.
+        const std::int32_t id = selected.first()->data(Qt::UserRole).toInt();
+        if (!catalog_admin::SeekSystem(ShowingSteppers(), id))
             return;
-        if (ui::MsgBox(texts::LoadLanguageString(2624), ui::Buttons::YesNo, texts::LoadLanguageString(2625)) !=
-            ui::Answer::Yes)
+        if (ui::MsgBox(texts::LoadLanguageString(2624) + QStringLiteral("\r\n") + selected.first()->text(),
+                       ui::Buttons::YesNo, texts::LoadLanguageString(2625)) != ui::Answer::Yes)
             return;
         listAgain = true;
+        ownSystemName_.clear();
+        ownSystemId_ = 0;
         catalog_admin::DeleteCurrentSystem(ShowingSteppers(), catalog_admin::AfterDeletion::FirstRow);
     });
     if (listAgain)
@@ -1169,6 +1207,8 @@ void frmSystemList::LinearMotorsClick()
 void frmSystemList::ExitClick()
 {
     hide();
+    ownSystemName_.clear();
+    ownSystemId_ = 0;
     Current().CurrentSystemName.clear();
     Current().CurrentSystemID = 0;
     close();

@@ -139,6 +139,13 @@ private:
     void DefinitionShow();
     void CurveWindowShow(const QString &name, bool withCustomMode, bool withMaxSpeed, bool withSearchResult);
     bool HasSelection() const;
+    // The system of the selected entry; 0 with none selected.
+    std::int32_t SelectedSystemId() const;
+    // The browser's own system (the last selected, 0 for none) made the program's current system again and
+    // the shared system, motor and drive rows put on it: a results window beside the browser makes its own
+    // row current when it is clicked, and the windows the browser opens read the current system. False when
+    // the browser has none.
+    bool OwnSystemMakeCurrent();
     // Runs a handler's body; an error is reported under "<name> in frmSystemList".
     void Handle(const char *name, const std::function<void()> &body);
 
@@ -174,6 +181,8 @@ private:
     windows::ToolTipWatch *tmrToolTips_ = nullptr;
     std::vector<PictureButton> pictureButtons_;
     bool pictureButtonPressed_ = false;
+    std::int32_t ownSystemId_ = 0; // the system last selected here; 0 after Delete, Exit and before any
+    QString ownSystemName_;
     bool descriptionWithPicture_ = false;
 };
 

@@ -17,6 +17,7 @@
 #include "database/Databases.h"
 #include "search/SingleSystemProcedures.h"
 #include "catalog_lookups/CatalogLookups.h"
+#include "catalog_lookups/SystemPresence.h"
 #include "reports/windows/builders/MechanismReportsPrint.h"
 #include "search/windows/SearchWindows.h"
 #include "profile/ProfileUpdate.h"
@@ -424,6 +425,12 @@ void MechanismWindow::cmdSelectedDetails_Click()
             return !dao::IsNull(value) && dao::ToBool(value);
         };
         const std::int32_t systemId = dao::ToLong(row.Get(QStringLiteral("SelectedSystem")));
+        // A system deleted from the catalog since it was selected has no details to show.
+        if (!catalog_lookups::SystemInCatalog(systemId,
+                                              kind_.detailsWindow.isEmpty() && flag("SavedSystemIsStepper"))) {
+            texts::ShowNotice(catalog_lookups::SelectedSystemGone());
+            return;
+        }
         if (!kind_.detailsWindow.isEmpty()) {
             QWidget *details = ui::OpenWindow(kind_.detailsWindow, this);
             if (!details)

@@ -38,6 +38,8 @@ MotorSheetOptions MotorOptionsOf(const QWidget *caller)
         options.brakeRows = caller->property("BrakeSelected").toBool();
         options.optionsCaptionOff = caller->property("SuppressFilterOptions").toBool();
     }
+    if (caller && caller->objectName() == QLatin1String("frmLinearMotorSpecs"))
+        options.performanceSystem = caller->property("PerformanceSystemName").toString();
     return options;
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+// Whether a catalog system is still in the catalog, asked by its identifier: a system can be deleted in the
+// catalog browser while a mechanism keeps it selected, or while a curve editor is open on it. The windows
+// that find it gone say so once, in the words of the notices below, and go on without it.
+#include "common/texts/Notice.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace catalog_lookups {
+
+// The system's row is in StepSystems (`stepper`) or Systems; read without using or moving the shared
+// recordsets. Errors pass to the caller.
+bool SystemInCatalog(std::int32_t systemId, bool stepper);
+
+// "The system selected for this mechanism is no longer in the catalog." (with `reportGoesOn`: "... The
+// report is printed without the system's pages.")
+texts::Notice SelectedSystemGone(bool reportGoesOn = false);
+// The same for a mechanism named among others (a project's axes).
+texts::Notice MechanismSystemGone(const QString &mechanismName);
+// What a curve editor says when the system it edits was deleted: nothing is stored.
+texts::Notice EditedSystemGone();
+
+} // namespace catalog_lookups
