@@ -165,7 +165,7 @@ void ExchangeCopies(ProgramFolder &programFolder, std::int32_t benchProject, con
     QFile exported(folder + QStringLiteral("/exchange.txt"));
     if (exported.open(QIODevice::WriteOnly | QIODevice::Truncate))
         exported.write(file);
-    shell::ExchangeImport(file, 0, texts::ShowNotice);
+    shell::ExchangeImport(file, 0);
     database::DatabasesClose();
     QFile::remove(folder + QStringLiteral("/mech.mdb"));
     QFile::copy(programFolder.File("mech.mdb"), folder + QStringLiteral("/mech.mdb"));
@@ -188,7 +188,7 @@ void BM_ExchangeRoundTrip(benchmark::State &state)
         const double start = ProcessCpuMs();
         const QByteArray file = shell::ExchangeText({project}, &count);
         const double exported = ProcessCpuMs();
-        const shell::ImportSummary summary = shell::ExchangeImport(file, 0, texts::ShowNotice);
+        const shell::ImportSummary summary = shell::ExchangeImport(file, 0);
         exportMs += exported - start;
         importMs += ProcessCpuMs() - exported;
         mechanisms = summary.mechanisms;

@@ -38,14 +38,27 @@ const ReducerType *FindType(const QString &reducerType)
     return nullptr;
 }
 
+ExitRefusal ExitCheck(bool gearboxChosen, float ratio, float inputDiameter, float outputDiameter)
+{
+    if (gearboxChosen)
+        return ratio == 0.0f ? ExitRefusal::ZeroGearRatio : ExitRefusal::None;
+    if (inputDiameter == 0.0f || outputDiameter == 0.0f)
+        return ExitRefusal::ZeroPulleyDiameter;
+    return ExitRefusal::None;
+}
+
 ExitRefusal ExitCheck(bool gearboxChosen, const QString &ratio, const QString &inputDiameter,
                       const QString &outputDiameter)
 {
-    if (gearboxChosen)
-        return Number(ratio) == 0.0f ? ExitRefusal::ZeroGearRatio : ExitRefusal::None;
-    if (Number(inputDiameter) == 0.0f || Number(outputDiameter) == 0.0f)
-        return ExitRefusal::ZeroPulleyDiameter;
-    return ExitRefusal::None;
+    return ExitCheck(gearboxChosen, Number(ratio), Number(inputDiameter), Number(outputDiameter));
+}
+
+ExitRefusal StoredExitCheck(const dao::Value &define, const dao::Value &ratio, const dao::Value &inputDiameter,
+                            const dao::Value &outputDiameter)
+{
+    const auto figure = [](const dao::Value &value) { return dao::IsNull(value) ? 0.0f : dao::ToSingle(value); };
+    const bool gearbox = !dao::IsNull(define) && texts::ResStringMatches(define.toString(), 1976);
+    return ExitCheck(gearbox, figure(ratio), figure(inputDiameter), figure(outputDiameter));
 }
 
 std::optional<float> EffectiveRatio(dao::Recordset &row)

@@ -1,5 +1,7 @@
 #pragma once
 // The reducer editor's rules apart from its window: the two reducer types, the check of Exit, the effective ratio a save stores, and a pulley's inertia by its dimensions.
+#include "platform/dao/Value.h"
+
 #include <QString>
 
 #include <memory>
@@ -28,9 +30,18 @@ const ReducerType *FindType(const QString &reducerType);
 enum class ExitRefusal { None, ZeroGearRatio, ZeroPulleyDiameter };
 
 // Whether Exit may close the editor: a gearbox needs a ratio other than 0; otherwise (pulleys, or no
-// choice) neither pulley diameter may be 0. Texts that hold no number count as 0.
+// choice) neither pulley diameter may be 0, in whatever unit it is given.
+ExitRefusal ExitCheck(bool gearboxChosen, float ratio, float inputDiameter, float outputDiameter);
+
+// The same for the editor's boxes: texts that hold no number count as 0.
 ExitRefusal ExitCheck(bool gearboxChosen, const QString &ratio, const QString &inputDiameter,
                       const QString &outputDiameter);
+
+// The same for a stored row (ReducerDefine, sngGr, sngDip, sngDop), as the editor would judge it once it has
+// shown the row: the definition chooses the gearbox as the editor chooses its option (a Null definition
+// chooses neither, so the pulleys are judged), and a Null figure shows an empty box, 0.
+ExitRefusal StoredExitCheck(const dao::Value &define, const dao::Value &ratio, const dao::Value &inputDiameter,
+                            const dao::Value &outputDiameter);
 
 // The ratio a save stores in sngGr, from the stored row: a gearbox keeps its own ratio; pulleys and
 // belt give the output over the input diameter, both in mm, or 1 for an input diameter of 0. No value

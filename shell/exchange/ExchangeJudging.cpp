@@ -1,11 +1,14 @@
 #include "shell/exchange/ExchangeJudging.h"
 
+#include "foundation/errors/AppError.h"
 #include "platform/dao/Types.h"
 #include "common/format/QuantityKinds.h"
+#include "common/units/ValueConvert.h"
 #include "profile/ProfileForm.h"
 #include "mechanisms/model/PartStates.h"
 #include "mechanisms/model/SubFormChecks.h"
 #include "mechanisms/parts/PartKinds.h"
+#include "mechanisms/parts/ReducerRules.h"
 
 #include <QRegularExpression>
 
@@ -95,6 +98,12 @@ bool Flag(const SectionValues &values, const char *field)
     return it != values.constEnd() && !dao::IsNull(it->value) && dao::ToBool(it->value);
 }
 
+dao::Value Given(const SectionValues &values, const char *field)
+{
+    const auto it = values.constFind(QLatin1String(field));
+    return it == values.constEnd() ? dao::Value() : it->value;
+}
+
 float Figure(const SectionValues &values, const char *field)
 {
     const auto it = values.constFind(QLatin1String(field));
@@ -157,11 +166,15 @@ std::optional<MarkRefusal> ScrewRefusal(const SectionValues &values)
                            .arg(values[lead].value.toString())};
 }
 
-// A valid triangle or trapezoid holds every input its marks say was given.
+// A valid triangle or trapezoid holds every input its marks say was given; a valid duty-cycle definition its
+// percentage, which its window always stores within 1 to 100.
 std::optional<MarkRefusal> ProfileRefusal(const SectionValues &values, const dao::TableDef &def)
 {
-    if (!Flag(values, "ValidProfile") || Flag(values, "logDefinedByDutyCycle"))
+    if (!Flag(values, "ValidProfile"))
         return std::nullopt;
+    if (Flag(values, "logDefinedByDutyCycle"))
+        return Required(values, def, QStringLiteral("ValidProfile"), QStringLiteral("sngDutyCycle"),
+                        QStringLiteral("the profile (defined by duty cycle)"));
     const profile::ProfileType type = profile::TypeFromStored(Text(values, "ProfileType"));
     if (type == profile::ProfileType::None || type == profile::ProfileType::Custom)
         return std::nullopt;
@@ -197,6 +210,38 @@ std::optional<MarkRefusal> PartRefusal(const SectionValues &values, const QHash<
                        QStringLiteral("%1 of its mechanism marks the part valid, but its %2 is missing or not one "
                                       "its window takes for a valid part")
                            .arg(stateColumn, field)};
+}
+
+// A reducer its mechanism marks valid holds what the reducer editor's Exit requires: a gearbox a ratio other
+// than 0, pulleys two diameters other than 0.
+std::optional<MarkRefusal> ReducerRefusal(const SectionValues &values, const QHash<QString, QString> &states,
+                                          int sectionLine)
+{
+    const QString stateColumn = QStringLiteral("strReducersState");
+    if (states.value(stateColumn) != mechanisms::Letter(mechanisms::Valid))
+        return std::nullopt;
+    QString field;
+    QString rule;
+    switch (mechanisms::StoredExitCheck(Given(values, "ReducerDefine"), Given(values, "sngGr"), Given(values, "sngDip"),
+                                        Given(values, "sngDop"))) {
+    case mechanisms::ExitRefusal::None: return std::nullopt;
+    case mechanisms::ExitRefusal::ZeroGearRatio:
+        field = QStringLiteral("sngGr");
+        rule = QStringLiteral("a gearbox needs a ratio other than 0");
+        break;
+    case mechanisms::ExitRefusal::ZeroPulleyDiameter:
+        field = Figure(values, "sngDip") == 0.0f ? QStringLiteral("sngDip") : QStringLiteral("sngDop");
+        rule = QStringLiteral("neither pulley may have a diameter of 0");
+        break;
+    }
+    return MarkRefusal{LineOf(values, field, sectionLine),
+                       QStringLiteral("%1 of its mechanism marks the reducers valid, but its %2 is missing or 0: %3")
+                           .arg(stateColumn, field, rule)};
+}
+
+float PointSeconds(const CustomProfilePoint &point)
+{
+    return units::ValueConvert(point.time, point.timeUnits, QStringLiteral("sec"));
 }
 
 } // namespace
@@ -254,8 +299,14 @@ bool MarkReads(const QString &table, const QString &field)
             if (field == QLatin1String(mark) || field == QLatin1String(input))
                 return true;
         return field == QLatin1String("ValidProfile") || field == QLatin1String("logDefinedByDutyCycle") ||
-               field == QLatin1String("ProfileType");
+               field == QLatin1String("ProfileType") || field == QLatin1String("sngDutyCycle");
     }
+    if (table == QLatin1String("ProfilePoints"))
+        return field == QLatin1String("sngTime") || field == QLatin1String("sngTimeUnits") ||
+               field == QLatin1String("sngSpeed");
+    if (table == QLatin1String("Reducer1") || table == QLatin1String("Reducer2"))
+        return field == QLatin1String("ReducerDefine") || field == QLatin1String("sngGr") ||
+               field == QLatin1String("sngDip") || field == QLatin1String("sngDop");
     return field == QLatin1String("strCylinderType") || field == QLatin1String("sngJ") ||
            field == QLatin1String("sngOD") || field == QLatin1String("sngEff");
 }
@@ -268,7 +319,57 @@ std::optional<MarkRefusal> MarkedValidRefusal(const QString &table, const Sectio
         return ScrewRefusal(values);
     if (table == QLatin1String("Profiles"))
         return ProfileRefusal(values, def);
+    if (table == QLatin1String("ProfilePoints"))
+        return std::nullopt; // judged with their profile, once all are read (CustomProfileRefusal)
+    if (table == QLatin1String("Reducer1") || table == QLatin1String("Reducer2"))
+        return ReducerRefusal(values, states, sectionLine);
     return PartRefusal(values, states, sectionLine);
+}
+
+std::optional<int> ValidCustomProfileMark(const SectionValues &values)
+{
+    if (!Flag(values, "ValidProfile") || Flag(values, "logDefinedByDutyCycle") ||
+        profile::TypeFromStored(Text(values, "ProfileType")) != profile::ProfileType::Custom)
+        return std::nullopt;
+    return LineOf(values, QStringLiteral("ValidProfile"), 0);
+}
+
+CustomProfilePoint CustomProfilePointOf(const SectionValues &values, int sectionLine)
+{
+    return {Given(values, "sngTime"),
+            Given(values, "sngTimeUnits"),
+            Given(values, "sngSpeed"),
+            sectionLine,
+            LineOf(values, QStringLiteral("sngTime"), sectionLine),
+            LineOf(values, QStringLiteral("sngSpeed"), sectionLine)};
+}
+
+std::optional<MarkRefusal> CustomProfileRefusal(int markLine, const std::vector<CustomProfilePoint> &points)
+{
+    if (points.size() < 2)
+        return MarkRefusal{markLine, QStringLiteral("ValidProfile marks the custom profile valid, but it has no "
+                                                    "segment")};
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        float start = 0.0f;
+        float end = 0.0f;
+        try {
+            start = PointSeconds(points[i - 1]);
+            end = PointSeconds(points[i]);
+        } catch (const errors::AppError &) {
+            continue; // a time unit the catalog cannot convert: the times cannot be compared
+        }
+        if (end <= start)
+            return MarkRefusal{points[i].timeLine,
+                               QStringLiteral("ValidProfile marks the custom profile valid, but the segment ending "
+                                              "here takes no time (sngTime %1 after %2)")
+                                   .arg(points[i].time.toString(), points[i - 1].time.toString())};
+    }
+    const CustomProfilePoint &last = points.back();
+    if (dao::IsNull(last.speed) || dao::ToSingle(last.speed) != 0.0f)
+        return MarkRefusal{last.speedLine, QStringLiteral("ValidProfile marks the custom profile valid, but it does "
+                                                          "not end at speed 0 (sngSpeed %1)")
+                                               .arg(last.speed.toString())};
+    return std::nullopt;
 }
 
 } // namespace shell

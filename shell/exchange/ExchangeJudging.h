@@ -5,8 +5,9 @@
 //   of 0) and, for the figures a window holds to a range of its own (efficiencies and shares 1 to 150 %, 1 to
 //   10 motors in parallel, 0 to 1000 rolls, duty cycles), that range, through the rule of the same box
 //   (format::reading::RuleOf);
-// - a section that marks its part valid (a screw's "V", a profile's ValidProfile) holds the figures that make
-//   it so, as the part's window requires before it reports the part valid.
+// - a section that marks its part valid (a screw's "V", a profile's ValidProfile, the reducers' "V" of its
+//   mechanism) holds the figures that make it so, as the part's window requires before it reports the part
+//   valid; a custom profile's points are judged together, once all of them are read.
 // A record holds 0 for a figure not given yet (a screw not yet entered, the diameter of a coupling whose
 // inertia was entered directly), and an export writes it so: 0 is taken where nothing marks it required.
 // Results and the points the profile editor computes (a point's speed is signed) are not judged. Refusals are
@@ -18,6 +19,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace dao {
 struct FieldDef;
@@ -60,5 +62,20 @@ bool MarkReads(const QString &table, const QString &field);
 std::optional<MarkRefusal> MarkedValidRefusal(const QString &table, const SectionValues &values,
                                               const dao::TableDef &def, const QHash<QString, QString> &states,
                                               int sectionLine);
+
+// The line of the mark when the section marks a custom profile valid (its points are then judged when all
+// of them are read); none otherwise.
+std::optional<int> ValidCustomProfileMark(const SectionValues &values);
+
+// A point of a custom profile as the file gives it.
+struct CustomProfilePoint {
+    dao::Value time, timeUnits, speed;
+    int line = 0, timeLine = 0, speedLine = 0;
+};
+CustomProfilePoint CustomProfilePointOf(const SectionValues &values, int sectionLine);
+
+// What keeps a custom profile marked valid (the mark on `markLine`) from being one its window marks valid:
+// no segment, a segment that takes no time, or an end at a speed other than 0.
+std::optional<MarkRefusal> CustomProfileRefusal(int markLine, const std::vector<CustomProfilePoint> &points);
 
 } // namespace shell

@@ -4,6 +4,7 @@
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Types.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/Notice.h"
 #include "common/texts/OneLineName.h"
 #include "database/Databases.h"
 #include "mechanisms/recalc/MechanismRecalculate.h"
@@ -218,7 +219,7 @@ public:
         }
         const QString &table = section.table;
         if (table == QLatin1String("Projects")) {
-            LinksWrite();
+            MechanismEnd();
             targetProject_ = dao::ToLong(Add(section, {}).key);
             ProjectNameTellApart(targetProject_);
             if (summary_.projects == 0)
@@ -240,19 +241,23 @@ public:
                 Repeated(section);
                 return;
             }
-            Add(section, {{QStringLiteral("MechID"), mechanism_->id}});
+            const Added added = Add(section, {{QStringLiteral("MechID"), mechanism_->id}});
+            if (const std::optional<int> markLine = ValidCustomProfileMark(added.values))
+                mechanism_->customProfile = ValidCustomProfile{*markLine, {}};
             mechanism_->profileAdded = true;
             return;
         }
         if (table == QLatin1String("ProfilePoints")) {
-            Add(section, {{QStringLiteral("ProfileID"), mechanism_->id}});
+            const Added added = Add(section, {{QStringLiteral("ProfileID"), mechanism_->id}});
+            if (mechanism_->customProfile)
+                mechanism_->customProfile->points.push_back(CustomProfilePointOf(added.values, section.line));
             return;
         }
         PartAdd(section, *shell::PartLinkOfTable(table));
     }
 
-    // Writes what waits for the end of its mechanism.
-    void Finish() { LinksWrite(); }
+    // Judges and writes what waits for the end of its mechanism.
+    void Finish() { MechanismEnd(); }
 
 private:
     // A project imported beside one of the same name becomes "Copy of <name>", so the tree tells them apart.
@@ -267,6 +272,13 @@ private:
     struct Added {
         dao::Value key; // the new counter value (Null when the table has none)
         qint64 bookmark = -1;
+        SectionValues values; // the values the checks of valid marks read (MarkReads)
+    };
+
+    // A custom profile marked valid: its points are judged once all of them are read.
+    struct ValidCustomProfile {
+        int markLine = 0;
+        std::vector<CustomProfilePoint> points;
     };
 
     struct MechanismAdded {
@@ -277,6 +289,7 @@ private:
         std::set<QString> linked;                          // id columns already pointed at an added row
         std::vector<std::pair<QString, dao::Value>> links; // id column -> added row's key, not yet written
         bool profileAdded = false;
+        std::optional<ValidCustomProfile> customProfile;
     };
 
     // A column as the file names it, looked up once per table and name: every row of a table names the same.
@@ -348,10 +361,8 @@ private:
         TableColumns &columns = Columns(section.table);
         const dao::TableDef &def = columns.def;
         dao::Recordset &rs = Table(section.table);
-        // The values a valid mark is checked against; a profile's points carry none.
-        const bool marksChecked = section.table != QLatin1String("ProfilePoints");
-        SectionValues values; // only the columns the check reads
         Added added;
+        SectionValues &values = added.values; // only the columns the checks read
         rs.AddNew();
         for (std::size_t i = 0; i < section.fields.size(); ++i) {
             const FieldLine &f = section.fields[i];
@@ -376,18 +387,16 @@ private:
                     QStringLiteral("the value \"%1\" of %2 %3").arg(f.value.left(40).toString(), field->Name, refusal));
             if (column.name && !dao::IsNull(value))
                 value = texts::OneLineName(value.toString());
-            if (column.markRead && marksChecked)
+            if (column.markRead)
                 values.insert(field->Name, {value, f.line});
             if (fixed.contains(field->Name) || cleared.contains(field->Name))
                 continue;
             rs.Set(field->Name, value);
         }
-        if (marksChecked) {
-            if (const std::optional<MarkRefusal> refusal = MarkedValidRefusal(section.table, values, def, states,
-                                                                              section.line)) {
-                rs.CancelUpdate();
-                throw ExchangeError(refusal->line, refusal->reason);
-            }
+        if (const std::optional<MarkRefusal> refusal = MarkedValidRefusal(section.table, values, def, states,
+                                                                          section.line)) {
+            rs.CancelUpdate();
+            throw ExchangeError(refusal->line, refusal->reason);
         }
         for (auto it = fixed.constBegin(); it != fixed.constEnd(); ++it) {
             if (def.Field(it.key()))
@@ -427,7 +436,7 @@ private:
 
     void MechanismAdd(const Section &section)
     {
-        LinksWrite();
+        MechanismEnd();
         MechanismAdded mechanism;
         QStringList partColumns;
         for (const shell::PartLink &link : shell::PartLinks())
@@ -478,6 +487,19 @@ private:
         const Added added = Add(section, {{QStringLiteral("lngMechID"), mechanism_->id}}, {}, mechanism_->states);
         mechanism_->links.emplace_back(link.idColumn, added.key);
         mechanism_->linked.insert(link.idColumn);
+    }
+
+    // What waits for all of the mechanism's sections: its valid custom profile judged by all its points, and
+    // its links to its part rows.
+    void MechanismEnd()
+    {
+        if (mechanism_ && mechanism_->customProfile) {
+            const ValidCustomProfile &profile = *mechanism_->customProfile;
+            if (const std::optional<MarkRefusal> refusal = CustomProfileRefusal(profile.markLine, profile.points))
+                throw ExchangeError(refusal->line, refusal->reason);
+            mechanism_->customProfile.reset();
+        }
+        LinksWrite();
     }
 
     // Points the current mechanism at the part rows added for it, in one change of its row.
@@ -599,7 +621,7 @@ QString ImportSummary::Text() const
     return text;
 }
 
-ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjectId, const texts::Tell &tell)
+ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjectId)
 {
     QByteArrayView content(bytes);
     if (content.startsWith("\xEF\xBB\xBF"))
@@ -630,26 +652,46 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
     // The loads computed afresh, in one transaction: one write to disk for all mechanisms, not one each.
     // One message for every mechanism that could not be calculated, each named, instead of an error
     // dialog per mechanism that names none.
+    // What a calculation tells (a lead of 0, a pulley of 0) is said in the summary, once per mechanism and
+    // named, instead of in message boxes during the import that name none, one for each time it is computed.
     dao::Transaction recalculated(db);
     QStringList notCalculated;
+    QStringList told;
     for (const std::int32_t mechId : summary.mechanismIds) {
+        QStringList said; // this mechanism's messages, each once
+        const texts::Tell gather = [&said](const texts::Notice &notice) {
+            const QString text = QString(notice.text).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+            if (!said.contains(text))
+                said << text;
+        };
         QString failure;
-        if (!mechanisms::MechanismRecalculate(mechId, tell, &failure) && !failure.isEmpty())
+        if (!mechanisms::MechanismRecalculate(mechId, gather, &failure) && !failure.isEmpty())
             notCalculated << QStringLiteral("'%1': %2").arg(ImportedMechanismName(mechId), failure);
+        for (const QString &text : said)
+            told << QStringLiteral("'%1': %2").arg(ImportedMechanismName(mechId), text);
     }
     recalculated.Commit();
     if (!notCalculated.isEmpty())
         summary.notices << texts::LoadLanguageString(3471) + QStringLiteral("\r\n") +
                                notCalculated.join(QStringLiteral("\r\n"));
+    if (!told.isEmpty()) {
+        constexpr int Listed = 15;
+        QString notice = SummaryText(3625);
+        for (int i = 0; i < told.size() && i < Listed; ++i)
+            notice += QStringLiteral("\r\n") + told[i];
+        if (told.size() > Listed)
+            notice += QStringLiteral("\r\n") + SummaryText(3508).arg(told.size() - Listed);
+        summary.notices << notice;
+    }
     return summary;
 }
 
-ImportSummary ExchangeImportFile(const QString &path, std::int32_t currentProjectId, const texts::Tell &tell)
+ImportSummary ExchangeImportFile(const QString &path, std::int32_t currentProjectId)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw ExchangeError(0, QStringLiteral("the file %1 could not be read: %2").arg(path, file.errorString()));
-    return ExchangeImport(file.readAll(), currentProjectId, tell);
+    return ExchangeImport(file.readAll(), currentProjectId);
 }
 
 } // namespace shell

@@ -8,7 +8,6 @@
 // one, and nothing is imported (one transaction). Rows the summary lists as skipped are not written.
 // Every key is numbered anew; key columns are never taken from the file.
 #include "foundation/errors/AppError.h"
-#include "common/texts/Notice.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -45,11 +44,12 @@ struct ImportSummary {
 // Imports the file's rows. Mechanisms before the first project go into `currentProjectId`. Once the
 // rows stand, every imported mechanism's load is computed afresh from its imported inputs (the results
 // the file holds are not trusted); a mechanism whose calculation fails keeps the file's figures, and the
-// failure is reported; what a calculation tells the user goes to `tell`.
+// failure is reported; what a calculation tells the user (a lead of 0) is said once per mechanism, named, in
+// the summary's notices, and no message box is shown.
 // Raises ExchangeError (nothing imported) or a database error (rolled back).
-ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjectId, const texts::Tell &tell);
+ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjectId);
 
 // Reads the file and imports it; a file that cannot be read raises ExchangeError with line 0.
-ImportSummary ExchangeImportFile(const QString &path, std::int32_t currentProjectId, const texts::Tell &tell);
+ImportSummary ExchangeImportFile(const QString &path, std::int32_t currentProjectId);
 
 } // namespace shell

@@ -200,7 +200,7 @@ TEST_F(RecalculationTest, AnImportedProjectIsRecalculatedToTheSameFigures)
     for (const shell::PartLink &link : shell::PartLinks())
         db.Execute(QStringLiteral("DELETE FROM %1").arg(link.table));
 
-    const shell::ImportSummary summary = shell::ExchangeImport(file.toUtf8(), 0, texts::ShowNotice);
+    const shell::ImportSummary summary = shell::ExchangeImport(file.toUtf8(), 0);
     ASSERT_EQ(summary.mechanisms, static_cast<int>(ids.size()));
     for (const std::int32_t mechId : summary.mechanismIds) {
         const QVariantMap imported = Comparable(Row(mechId));

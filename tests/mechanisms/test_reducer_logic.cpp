@@ -51,6 +51,33 @@ TEST(ReducerRules, ExitRefusesAZeroGearRatioOrAZeroPulleyDiameter)
     }
 }
 
+// A stored row is judged as the editor judges it once it shows the row: its definition chooses the option as the
+// editor does (a Null one chooses neither, so the pulleys are judged); a Null figure is an empty box.
+TEST(ReducerRules, AStoredRowIsJudgedAsTheEditorsExitJudgesIt)
+{
+    struct Case {
+        QVariant define, ratio, input, output;
+        ExitRefusal refusal;
+    };
+    const QVariant none;
+    const Case cases[] = {
+        {QStringLiteral("Gearbox"), 0.0, 50.0, 150.0, ExitRefusal::ZeroGearRatio},
+        {QStringLiteral("Getriebe"), none, 50.0, 150.0, ExitRefusal::ZeroGearRatio},
+        {QStringLiteral("Gear"), 2.5, 0.0, 0.0, ExitRefusal::None},
+        {QStringLiteral(""), 2.5, 0.0, 0.0, ExitRefusal::None}, // an empty text reads as the first choice
+        {QStringLiteral("Pulleys and belt"), 3.0, 0.0, 150.0, ExitRefusal::ZeroPulleyDiameter},
+        {QStringLiteral("Riemenscheiben und Riemen"), 3.0, 50.0, none, ExitRefusal::ZeroPulleyDiameter},
+        {QStringLiteral("Pulleys an"), 0.0, 50.0, 150.0, ExitRefusal::None},
+        {none, 3.0, 0.0, 150.0, ExitRefusal::ZeroPulleyDiameter},
+        {none, 0.0, 50.0, 150.0, ExitRefusal::None},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.define.toString().toStdString() + " " + c.ratio.toString().toStdString() + " " +
+                     c.input.toString().toStdString() + " " + c.output.toString().toStdString());
+        EXPECT_EQ(StoredExitCheck(c.define, c.ratio, c.input, c.output), c.refusal);
+    }
+}
+
 TEST_F(ReducerLogicTest, EffectiveRatioFollowsTheStoredDefinition)
 {
     struct Case {

@@ -90,7 +90,7 @@ TEST_F(Exchange, RoundTripGivesTheSameFileButForIdentifiers)
     EXPECT_TRUE(first.contains("[~Leadscrews]\r\n"));
     EXPECT_TRUE(first.contains("Notes1=first\\r\\nsecond \\\\ third\r\n"));
 
-    const shell::ImportSummary summary = shell::ExchangeImport(first, 0, texts::ShowNotice);
+    const shell::ImportSummary summary = shell::ExchangeImport(first, 0);
     EXPECT_EQ(summary.projects, 1);
     EXPECT_EQ(summary.mechanisms, 2);
     EXPECT_TRUE(summary.skipped.isEmpty()) << summary.Text().toStdString();
@@ -109,8 +109,8 @@ TEST_F(Exchange, ImportNumbersEveryRowAnewAndLinksItToItsMechanism)
     const std::int32_t project = fixtures::AddProject("P");
     const std::int32_t original = FilledMechanismAdd(project, "Axis", 1, 2);
     const QByteArray file = shell::ExchangeText({project});
-    shell::ExchangeImport(file, 0, texts::ShowNotice);
-    shell::ExchangeImport(file, 0, texts::ShowNotice); // twice: two independent copies
+    shell::ExchangeImport(file, 0);
+    shell::ExchangeImport(file, 0); // twice: two independent copies
 
     const std::vector<std::int32_t> projects = shell::AllProjectIds();
     ASSERT_EQ(projects.size(), 3u);
@@ -147,7 +147,7 @@ TEST_F(Exchange, ReaderTakesOtherSpellingsAndSkipsWhatItDoesNotKnow)
                       "Ratio=3\n"
                       "[~Profiles]\n"
                       "ValidProfile=0\n";
-    const shell::ImportSummary summary = shell::ExchangeImport(file, current, texts::ShowNotice);
+    const shell::ImportSummary summary = shell::ExchangeImport(file, current);
     EXPECT_EQ(summary.projects, 0);
     EXPECT_EQ(summary.mechanisms, 1);
     ASSERT_EQ(summary.skipped.size(), 2) << summary.Text().toStdString();
@@ -180,7 +180,7 @@ TEST_F(Exchange, EachSectionNamesItsFieldsInItsOwnOrder)
                             "[~Leadscrews]\n"
                             "MechType=ACTUATOR\n"
                             "MechName=Third\n";
-    const shell::ImportSummary summary = shell::ExchangeImport(file, current, texts::ShowNotice);
+    const shell::ImportSummary summary = shell::ExchangeImport(file, current);
     ASSERT_EQ(summary.mechanismIds.size(), 3u);
     const QVariantMap first = RowOf("LeadScrews", "MechID", summary.mechanismIds[0]);
     const QVariantMap second = RowOf("LeadScrews", "MechID", summary.mechanismIds[1]);
@@ -211,13 +211,13 @@ TEST_F(Exchange, ALongFileIsReadAcrossItsWholeLength)
     for (const bool utf8 : {true, false}) {
         SCOPED_TRACE(utf8 ? "UTF-8" : "Windows-1252");
         const QByteArray file = utf8 ? text.toUtf8() : text.toLatin1();
-        const shell::ImportSummary summary = shell::ExchangeImport(file, current, texts::ShowNotice);
+        const shell::ImportSummary summary = shell::ExchangeImport(file, current);
         ASSERT_EQ(summary.mechanismIds.size(), std::size_t(Mechanisms));
         for (int m = 0; m < Mechanisms; ++m)
             EXPECT_EQ(RowOf("LeadScrews", "MechID", summary.mechanismIds[m])["MechName"].toString(),
                       QStringLiteral("M\u00fcller %1").arg(m));
         try {
-            shell::ExchangeImport(file + "sngLead=abc\r\n", current, texts::ShowNotice);
+            shell::ExchangeImport(file + "sngLead=abc\r\n", current);
             ADD_FAILURE() << "a bad value was imported";
         } catch (const shell::ExchangeError &e) {
             EXPECT_EQ(e.Line(), lastLine + 1);
@@ -293,7 +293,7 @@ TEST_F(Exchange, BadFilesSayWhichLineAndImportNothing)
     };
     for (const auto &c : cases) {
         try {
-            shell::ExchangeImport(c.file, project, texts::ShowNotice);
+            shell::ExchangeImport(c.file, project);
             ADD_FAILURE() << c.what << ": imported";
         } catch (const shell::ExchangeError &e) {
             EXPECT_EQ(e.Line(), c.line) << c.what << ": " << e.Description().toStdString();
@@ -331,7 +331,7 @@ TEST_F(Exchange, FiguresTheBoxesRefuseAreRefusedWithTheirLine)
         file.replace(valueAt, file.indexOf("\r\n", valueAt) - valueAt, c.value);
         const int line = int(file.left(at).count('\n')) + 2;
         try {
-            shell::ExchangeImport(file, project, texts::ShowNotice);
+            shell::ExchangeImport(file, project);
             ADD_FAILURE() << c.field << "=" << c.value << ": imported";
         } catch (const shell::ExchangeError &e) {
             EXPECT_EQ(e.Line(), line) << c.field << "=" << c.value;
@@ -350,7 +350,7 @@ TEST_F(Exchange, FiguresTheBoxesRefuseAreRefusedWithTheirLine)
         const qsizetype valueAt = fine.indexOf(key) + key.size();
         fine.replace(valueAt, fine.indexOf("\r\n", valueAt) - valueAt, value);
     }
-    EXPECT_EQ(shell::ExchangeImport(fine, project, texts::ShowNotice).mechanisms, 1);
+    EXPECT_EQ(shell::ExchangeImport(fine, project).mechanisms, 1);
 }
 
 // The field line `field` of the first section `section` ("" for any): where its value starts and ends.
@@ -441,7 +441,7 @@ TEST_F(Exchange, FiguresNoWindowTakesAreRefusedAndNothingIsImported)
         }
         const int line = LineOf(file, c.section, c.lineOf ? c.lineOf : c.field);
         try {
-            shell::ExchangeImport(file, project, texts::ShowNotice);
+            shell::ExchangeImport(file, project);
             ADD_FAILURE() << what << ": imported";
         } catch (const shell::ExchangeError &e) {
             EXPECT_EQ(e.Line(), line) << what << ": " << e.Description().toStdString();
@@ -454,12 +454,186 @@ TEST_F(Exchange, FiguresNoWindowTakesAreRefusedAndNothingIsImported)
 
     // What the windows take imports: the marked file as it is, 0 % counterbalanced, an efficiency of 0 (the
     // box's default), a screw's 0 lead while it is not marked valid.
-    EXPECT_EQ(shell::ExchangeImport(marked, project, texts::ShowNotice).mechanisms, 1);
+    EXPECT_EQ(shell::ExchangeImport(marked, project).mechanisms, 1);
     QByteArray fine = WithValue(marked, "Leadscrews", "sngPcb", "0");
     fine = WithValue(fine, "Leadscrews", "sngEffS", "0");
     fine = WithValue(fine, "Leadscrews", "strScrewState", "I");
     fine = WithValue(fine, "Leadscrews", "sngLead", "0");
-    EXPECT_EQ(shell::ExchangeImport(fine, project, texts::ShowNotice).mechanisms, 1);
+    EXPECT_EQ(shell::ExchangeImport(fine, project).mechanisms, 1);
+}
+
+// The value of the field line `field` in the `occurrence`-th section `section` (0 the first, -1 the last).
+std::pair<qsizetype, qsizetype> ValueSpanIn(const QByteArray &file, const char *section, const char *field,
+                                            int occurrence)
+{
+    const QByteArray header = "[~" + QByteArray(section) + "]";
+    qsizetype from = occurrence < 0 ? file.lastIndexOf(header) : file.indexOf(header);
+    for (int i = 0; i < occurrence && from >= 0; ++i)
+        from = file.indexOf(header, from + 1);
+    const QByteArray key = "\r\n" + QByteArray(field) + "=";
+    const qsizetype at = from < 0 ? -1 : file.indexOf(key, from);
+    if (at < 0)
+        return {-1, -1};
+    return {at + key.size(), file.indexOf("\r\n", at + key.size())};
+}
+
+struct Edit {
+    const char *section;
+    const char *field;
+    const char *value;
+    int occurrence = 0;
+};
+
+QByteArray Edited(QByteArray file, std::initializer_list<Edit> edits)
+{
+    for (const Edit &e : edits) {
+        const auto [begin, end] = ValueSpanIn(file, e.section, e.field, e.occurrence);
+        EXPECT_GE(begin, 0) << e.section << "." << e.field;
+        if (begin >= 0)
+            file.replace(begin, end - begin, e.value);
+    }
+    return file;
+}
+
+int LineIn(const QByteArray &file, const Edit &where)
+{
+    return int(file.left(ValueSpanIn(file, where.section, where.field, where.occurrence).first).count('\n')) + 1;
+}
+
+// With the catalog's units and conversions: the calculations and the points' times convert.
+class ExchangeWithUnits : public ::testing::Test {
+protected:
+    fixtures::ProgramFolder folder{{.units = true}};
+};
+
+// A reducer its mechanism marks valid holds what the reducer editor's Exit requires (a gearbox a ratio, pulleys
+// their diameters, not 0); a custom profile marked valid a segment, each taking time, and an end at speed 0; a
+// duty-cycle profile marked valid its percentage. A refusal names the line, and nothing is imported.
+TEST_F(ExchangeWithUnits, ReducersAndProfilesMarkedValidHoldWhatTheirWindowsRequire)
+{
+    const std::int32_t project = fixtures::AddProject("P");
+    FilledMechanismAdd(project, "Axis", 1, 3);
+    const std::initializer_list<Edit> marks = {
+        {"Leadscrews", "strReducersState", "V"},
+        {"Reducer1", "ReducerDefine", "Gearbox"},
+        {"Reducer2", "ReducerDefine", "Pulleys and belt"},
+        {"Profiles", "ProfileType", "Custom"},
+        {"Profiles", "ValidProfile", "True"},
+        {"Profiles", "logDefinedByDutyCycle", "False"},
+        {"ProfilePoints", "sngTimeUnits", "sec", 0},
+        {"ProfilePoints", "sngSpeed", "0", -1},
+    };
+    const QByteArray marked = Edited(
+        Edited(shell::ExchangeText({project}), marks),
+        {{"ProfilePoints", "sngTimeUnits", "sec", 1}, {"ProfilePoints", "sngTimeUnits", "min", 2}}); // 0, 0.5 s, 1 min
+    // A custom profile of one point has no segment.
+    const std::int32_t single = fixtures::AddProject("One point");
+    FilledMechanismAdd(single, "Start only", 2, 1);
+    const QByteArray onePoint = Edited(shell::ExchangeText({single}), marks);
+    const QByteArray database = shell::ExchangeText(shell::AllProjectIds());
+    const int rowsBefore = AllRows();
+
+    const struct {
+        const char *what;
+        const QByteArray file;
+        const char *says;
+        Edit lineOf;
+    } cases[] = {
+        {"a gearbox of ratio 0",
+         Edited(marked, {{"Reducer1", "sngGr", "0"}}),
+         "strReducersState of its mechanism marks the reducers valid, but its sngGr is missing or 0",
+         {"Reducer1", "sngGr", ""}},
+        {"a gearbox without its ratio",
+         Edited(marked, {{"Reducer2", "ReducerDefine", "Getriebe"}, {"Reducer2", "sngGr", ""}}),
+         "its sngGr is missing or 0: a gearbox needs a ratio other than 0",
+         {"Reducer2", "sngGr", ""}},
+        {"an input pulley of diameter 0",
+         Edited(marked, {{"Reducer2", "sngDip", "0"}}),
+         "its sngDip is missing or 0: neither pulley may have a diameter of 0",
+         {"Reducer2", "sngDip", ""}},
+        {"no output pulley diameter",
+         Edited(marked, {{"Reducer2", "sngDop", ""}}),
+         "its sngDop is missing or 0",
+         {"Reducer2", "sngDop", ""}},
+        {"a custom profile not ending at speed 0",
+         Edited(marked, {{"ProfilePoints", "sngSpeed", "1", -1}}),
+         "ValidProfile marks the custom profile valid, but it does not end at speed 0",
+         {"ProfilePoints", "sngSpeed", "", -1}},
+        {"a segment of no time",
+         Edited(marked, {{"ProfilePoints", "sngTime", "0", 1}}),
+         "ValidProfile marks the custom profile valid, but the segment ending here takes no time",
+         {"ProfilePoints", "sngTime", "", 1}},
+        {"a segment going back in time",
+         Edited(marked, {{"ProfilePoints", "sngTime", "0.001", 2}}),
+         "the segment ending here takes no time",
+         {"ProfilePoints", "sngTime", "", 2}},
+        {"a custom profile without a segment",
+         onePoint,
+         "ValidProfile marks the custom profile valid, but it has no segment",
+         {"Profiles", "ValidProfile", ""}},
+        {"a duty cycle of 0",
+         Edited(marked, {{"Profiles", "logDefinedByDutyCycle", "True"}, {"Profiles", "sngDutyCycle", "0"}}),
+         "of sngDutyCycle must be between 1 and 100, as ValidProfile marks the profile (defined by duty cycle) valid",
+         {"Profiles", "sngDutyCycle", ""}},
+        {"no duty cycle",
+         Edited(marked, {{"Profiles", "logDefinedByDutyCycle", "True"}, {"Profiles", "sngDutyCycle", ""}}),
+         "ValidProfile marks the profile (defined by duty cycle) valid, but the section gives no sngDutyCycle",
+         {"Profiles", "ValidProfile", ""}},
+    };
+    for (const auto &c : cases) {
+        try {
+            shell::ExchangeImport(c.file, project);
+            ADD_FAILURE() << c.what << ": imported";
+        } catch (const shell::ExchangeError &e) {
+            EXPECT_EQ(e.Line(), LineIn(c.file, c.lineOf)) << c.what << ": " << e.Description().toStdString();
+            EXPECT_TRUE(e.Description().contains(QString::fromLatin1(c.says)))
+                << c.what << ": " << e.Description().toStdString();
+        }
+        EXPECT_EQ(AllRows(), rowsBefore) << c.what;
+    }
+    EXPECT_EQ(shell::ExchangeText(shell::AllProjectIds()), database) << "the database is as it was";
+
+    // What the windows take imports: the marked file; zeros in a reducer its mechanism does not mark valid; a
+    // custom profile not marked valid; a duty-cycle profile with its percentage.
+    EXPECT_EQ(shell::ExchangeImport(marked, project).mechanisms, 1);
+    const QByteArray fine[] = {
+        Edited(marked,
+               {{"Leadscrews", "strReducersState", "I"}, {"Reducer1", "sngGr", "0"}, {"Reducer2", "sngDip", "0"}}),
+        Edited(marked, {{"Profiles", "ValidProfile", "False"}, {"ProfilePoints", "sngSpeed", "1", -1}}),
+        Edited(onePoint, {{"Profiles", "ValidProfile", "False"}}),
+        Edited(marked, {{"Profiles", "logDefinedByDutyCycle", "True"},
+                        {"Profiles", "sngDutyCycle", "1"},
+                        {"ProfilePoints", "sngSpeed", "1", -1}}),
+    };
+    for (const QByteArray &file : fine)
+        EXPECT_EQ(shell::ExchangeImport(file, project).mechanisms, 1);
+}
+
+// What calculating an imported mechanism tells (a lead of 0) is said once per mechanism, named, in the import's
+// summary; no message box opens during the import.
+TEST_F(ExchangeWithUnits, WhatTheCalculationTellsIsSaidOncePerMechanismInTheSummary)
+{
+    const std::int32_t project = fixtures::AddProject("Screws");
+    for (const char *name : {"Feed", "Lift"})
+        fixtures::AddMechanism(project, name, "Leadscrew",
+                               {{"sngLead", 0.0},
+                                {"strLeadUnits", fixtures::UnitCode("mm/rev")},
+                                {"sngEffS", 90.0},
+                                {"sngWs", 20.0},
+                                {"strWsUnits", fixtures::UnitCode("kg(m)")},
+                                {"sngNMaxL", 500.0},
+                                {"strNMaxLUnits", fixtures::UnitCode("mm/s")}});
+    fixtures::AddMechanism(project, "Table", "Rotary");
+    const QByteArray file = shell::ExchangeText({project});
+
+    ui::TestDialogs dialogs;
+    const shell::ImportSummary summary = shell::ExchangeImport(file, 0);
+    EXPECT_TRUE(dialogs.Shown().empty());
+    const QString text = summary.Text();
+    EXPECT_EQ(text.count("Lead was zero."), 2) << text.toStdString();
+    for (const char *named : {"'Feed': Lead was zero.", "'Lift': Lead was zero."})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(named))) << named << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains("'Table'")) << text.toStdString();
 }
 
 // A name is one line: line breaks (written "\r\n" in the file) and tabs in a project's or mechanism's name become
@@ -468,7 +642,7 @@ TEST_F(Exchange, NamesImportAsOneLine)
 {
     const QByteArray file = "[~Projects]\r\nPROJECTNAME=North\\r\\nhall\tB\r\nNotes1=first\\r\\nsecond\r\n"
                             "[~Leadscrews]\r\nMechName=\tFeed\\naxis \\r\\n 1\r\nMechType=ACTUATOR\r\n";
-    const shell::ImportSummary summary = shell::ExchangeImport(file, 0, texts::ShowNotice);
+    const shell::ImportSummary summary = shell::ExchangeImport(file, 0);
     ASSERT_EQ(summary.mechanisms, 1);
     EXPECT_EQ(shell::ProjectName(summary.firstProjectId), "North hall B");
     EXPECT_EQ(shell::ProjectNotes(summary.firstProjectId), "first\r\nsecond");
@@ -490,7 +664,7 @@ TEST_F(Exchange, AMechanismNotWhollyEnteredComesBackFromItsExport)
                                 {mechanism, coupling});
     const QByteArray file = shell::ExchangeText({project});
     ASSERT_TRUE(file.contains("\r\nsngOD=0\r\n") && file.contains("\r\nsngLead=0\r\n"));
-    EXPECT_EQ(shell::ExchangeImport(file, 0, texts::ShowNotice).mechanisms, 1);
+    EXPECT_EQ(shell::ExchangeImport(file, 0).mechanisms, 1);
     const QByteArray copy = shell::ExchangeText({LastProject()});
     EXPECT_TRUE(copy.contains("\r\nsngOD=0\r\n") && copy.contains("\r\nsngLead=0\r\n"));
 }
@@ -513,7 +687,7 @@ TEST_F(Exchange, ARoundTripKeepsNullAndTheEmptyTextApart)
         fixtures::AddRow(*Databases().dbMech, "Profiles", profile);
         textOf[mechId] = text;
     }
-    const shell::ImportSummary summary = shell::ExchangeImport(shell::ExchangeText({project}), 0, texts::ShowNotice);
+    const shell::ImportSummary summary = shell::ExchangeImport(shell::ExchangeText({project}), 0);
     ASSERT_EQ(summary.mechanismIds.size(), 2u);
     auto original = textOf.begin();
     for (const std::int32_t imported : summary.mechanismIds) {
@@ -597,7 +771,7 @@ TEST_F(Exchange, AFileCutAtALineEndIsRefusedAndSaysWhatIsMissing)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         try {
-            shell::ExchangeImport(c.file, 0, texts::ShowNotice);
+            shell::ExchangeImport(c.file, 0);
             ADD_FAILURE() << "imported";
         } catch (const shell::ExchangeError &e) {
             EXPECT_TRUE(e.Description().contains(QString::fromLatin1(c.says))) << e.Description().toStdString();
@@ -617,7 +791,7 @@ TEST_F(Exchange, TheSummaryIsInTheLanguageTheProgramShows)
                             "[~Gearboxes]\n"
                             "Ratio=3\n";
     Flags().LanguageOffset = 20000;
-    const QString text = shell::ExchangeImport(file, current, texts::ShowNotice).Text();
+    const QString text = shell::ExchangeImport(file, current).Text();
     Flags().LanguageOffset = 0;
     EXPECT_TRUE(text.startsWith(QString::fromUtf8("Importiert: 0 Projekte und 1 Mechanik."))) << text.toStdString();
     for (const char *german :
@@ -634,7 +808,7 @@ TEST_F(Exchange, AFileWithoutOpeningAndClosingLinesImportsWithAWarning)
     QByteArray file = shell::ExchangeText({project});
     file.remove(0, file.indexOf("[~Projects]"));
     file.truncate(file.lastIndexOf("[~End"));
-    const shell::ImportSummary summary = shell::ExchangeImport(file, 0, texts::ShowNotice);
+    const shell::ImportSummary summary = shell::ExchangeImport(file, 0);
     EXPECT_EQ(summary.projects, 1);
     EXPECT_EQ(summary.mechanisms, 1);
     EXPECT_TRUE(summary.Text().contains("no closing line")) << summary.Text().toStdString();
@@ -645,7 +819,7 @@ TEST_F(Exchange, AnEmptyFileIsAnErrorNotAnEmptyImport)
 {
     for (const QByteArray &file : {QByteArray(), QByteArray("\r\n  \r\n"), QByteArray("\xEF\xBB\xBF")}) {
         try {
-            shell::ExchangeImport(file, 0, texts::ShowNotice);
+            shell::ExchangeImport(file, 0);
             ADD_FAILURE() << "imported";
         } catch (const shell::ExchangeError &e) {
             EXPECT_TRUE(e.Description().contains("empty")) << e.Description().toStdString();
@@ -671,7 +845,7 @@ TEST_F(Exchange, SectionsTheSummaryListsAsSkippedWriteNoRow)
                             "[~Profiles]\r\n" // a second profile for one mechanism
                             "ValidProfile=0\r\n";
     const std::map<QString, int> before = RowsPerTable();
-    const shell::ImportSummary summary = shell::ExchangeImport(file, current, texts::ShowNotice);
+    const shell::ImportSummary summary = shell::ExchangeImport(file, current);
     ASSERT_EQ(summary.skipped.size(), 3) << summary.Text().toStdString();
     EXPECT_TRUE(summary.skipped[0].startsWith("line 7: a second [~Cylinders]")) << summary.skipped[0].toStdString();
     EXPECT_TRUE(summary.skipped[1].startsWith("line 9: [~Coupling1] is not a part"))
@@ -703,7 +877,7 @@ TEST_F(Exchange, MechanismsThatCannotBeRecalculatedAreNamedInTheSummary)
 
     settings::SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), QStringLiteral("zz"));
     ui::TestDialogs dialogs;
-    const shell::ImportSummary summary = shell::ExchangeImport(file, 0, texts::ShowNotice);
+    const shell::ImportSummary summary = shell::ExchangeImport(file, 0);
     EXPECT_TRUE(dialogs.Shown().empty());
     EXPECT_EQ(summary.mechanisms, 3);
     const QString text = summary.Text();
@@ -758,12 +932,12 @@ TEST_F(ExchangeEngineFailures, AFailedImportLeavesTheFileToTheNextOne)
         SCOPED_TRACE(c.what);
         const std::map<QString, int> before = RowsPerTable();
         (faults.*c.arm)(folder.File("mech.mdb"));
-        EXPECT_THROW(shell::ExchangeImport(file, 0, texts::ShowNotice), errors::AppError);
+        EXPECT_THROW(shell::ExchangeImport(file, 0), errors::AppError);
         EXPECT_GT(faults.Hits(), 0);
         faults.Clear();
         EXPECT_EQ(Databases().dbMech->TransactionLevel(), 0);
 
-        shell::ExchangeImport(file, 0, texts::ShowNotice);
+        shell::ExchangeImport(file, 0);
         std::map<QString, int> expected = before;
         for (auto &[table, rows] : expected)
             rows += table == "ProfilePoints" ? 3 : 1;

@@ -6,7 +6,6 @@
 #include "platform/ui/Dialogs.h"
 #include "common/files/SafeFileName.h"
 #include "common/texts/LanguageStrings.h"
-#include "common/windows/texts/ShowNotice.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeWriter.h"
 #include "shell/projects/ProjectStore.h"
@@ -101,7 +100,7 @@ void frmProjectWindow::ImportProjects()
         return;
     shell::ImportSummary summary;
     try {
-        summary = shell::ExchangeImportFile(path, Current().CurrentProjectID, texts::ShowNotice);
+        summary = shell::ExchangeImportFile(path, Current().CurrentProjectID);
     } catch (const shell::ExchangeError &e) {
         ui::MsgBox(texts::LoadLanguageString(3515).arg(QDir::toNativeSeparators(path), e.Description()),
                    ui::Buttons::OK, QStringLiteral("Import"), ui::Icon::Exclamation);
