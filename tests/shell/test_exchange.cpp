@@ -353,15 +353,25 @@ TEST_F(Exchange, FiguresTheBoxesRefuseAreRefusedWithTheirLine)
     EXPECT_EQ(shell::ExchangeImport(fine, project).mechanisms, 1);
 }
 
-// The field line `field` of the first section `section` ("" for any): where its value starts and ends.
-std::pair<qsizetype, qsizetype> ValueSpan(const QByteArray &file, const char *section, const char *field)
+// The value of the field line `field` in the `occurrence`-th section `section` (0 the first, -1 the last).
+std::pair<qsizetype, qsizetype> ValueSpanIn(const QByteArray &file, const char *section, const char *field,
+                                            int occurrence)
 {
-    const qsizetype from = *section ? file.indexOf("[~" + QByteArray(section) + "]") : 0;
+    const QByteArray header = "[~" + QByteArray(section) + "]";
+    qsizetype from = occurrence < 0 ? file.lastIndexOf(header) : file.indexOf(header);
+    for (int i = 0; i < occurrence && from >= 0; ++i)
+        from = file.indexOf(header, from + 1);
     const QByteArray key = "\r\n" + QByteArray(field) + "=";
     const qsizetype at = from < 0 ? -1 : file.indexOf(key, from);
     if (at < 0)
         return {-1, -1};
     return {at + key.size(), file.indexOf("\r\n", at + key.size())};
+}
+
+// The field line `field` of the first section `section`: where its value starts and ends.
+std::pair<qsizetype, qsizetype> ValueSpan(const QByteArray &file, const char *section, const char *field)
+{
+    return ValueSpanIn(file, section, field, 0);
 }
 
 QByteArray WithValue(QByteArray file, const char *section, const char *field, const char *value)
@@ -460,21 +470,6 @@ TEST_F(Exchange, FiguresNoWindowTakesAreRefusedAndNothingIsImported)
     fine = WithValue(fine, "Leadscrews", "strScrewState", "I");
     fine = WithValue(fine, "Leadscrews", "sngLead", "0");
     EXPECT_EQ(shell::ExchangeImport(fine, project).mechanisms, 1);
-}
-
-// The value of the field line `field` in the `occurrence`-th section `section` (0 the first, -1 the last).
-std::pair<qsizetype, qsizetype> ValueSpanIn(const QByteArray &file, const char *section, const char *field,
-                                            int occurrence)
-{
-    const QByteArray header = "[~" + QByteArray(section) + "]";
-    qsizetype from = occurrence < 0 ? file.lastIndexOf(header) : file.indexOf(header);
-    for (int i = 0; i < occurrence && from >= 0; ++i)
-        from = file.indexOf(header, from + 1);
-    const QByteArray key = "\r\n" + QByteArray(field) + "=";
-    const qsizetype at = from < 0 ? -1 : file.indexOf(key, from);
-    if (at < 0)
-        return {-1, -1};
-    return {at + key.size(), file.indexOf("\r\n", at + key.size())};
 }
 
 struct Edit {
