@@ -4,6 +4,19 @@
 
 namespace dao {
 
+bool FieldType::IsNumberType(int type)
+{
+    switch (type) {
+    case Byte:
+    case Integer:
+    case Long:
+    case Currency:
+    case Single:
+    case Double: return true;
+    default: return false;
+    }
+}
+
 QString FieldDef::DeclaredType() const
 {
     switch (Type) {

@@ -23,6 +23,9 @@ constexpr int Date = 8;
 constexpr int Text = 10;
 constexpr int LongBinary = 11;
 constexpr int Memo = 12;
+
+// Whether a field of the type holds a number (a yes/no, date or text does not).
+bool IsNumberType(int type);
 } // namespace FieldType
 
 namespace FieldAttribute {

@@ -17,19 +17,6 @@ namespace {
 
 using format::reading::Quantity;
 
-bool IsNumber(const dao::FieldDef &field)
-{
-    switch (field.Type) {
-    case dao::FieldType::Single:
-    case dao::FieldType::Double:
-    case dao::FieldType::Currency:
-    case dao::FieldType::Byte:
-    case dao::FieldType::Integer:
-    case dao::FieldType::Long: return true;
-    default: return false;
-    }
-}
-
 bool Named(const QString &name, const char *expected)
 {
     return name.compare(QLatin1String(expected), Qt::CaseInsensitive) == 0;
@@ -248,7 +235,7 @@ float PointSeconds(const CustomProfilePoint &point)
 
 std::optional<FigureRule> FigureRuleOf(const dao::TableDef &table, const dao::FieldDef &field)
 {
-    if (!IsNumber(field) || Named(table.Name, "ProfilePoints"))
+    if (!dao::FieldType::IsNumberType(field.Type) || Named(table.Name, "ProfilePoints"))
         return std::nullopt;
     for (const WindowFigure &figure : WindowFigures) {
         if ((!figure.table || Named(table.Name, figure.table)) && Named(field.Name, figure.field)) {

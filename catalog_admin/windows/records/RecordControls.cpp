@@ -44,18 +44,6 @@ private:
     std::function<void(QLabel *)> clicked_;
 };
 
-bool IsNumberField(int type)
-{
-    switch (type) {
-    case dao::FieldType::Byte:
-    case dao::FieldType::Integer:
-    case dao::FieldType::Long:
-    case dao::FieldType::Currency:
-    case dao::FieldType::Single:
-    case dao::FieldType::Double: return true;
-    default: return false;
-    }
-}
 
 } // namespace
 
@@ -192,7 +180,7 @@ QLineEdit *NonNumericEntry(QWidget *window, dao::Recordset &rs)
         if (!box)
             continue;
         const QString field = tags::TagValue(box, QStringLiteral("Field"));
-        if (field.isEmpty() || rs.FieldIndex(field) < 0 || !IsNumberField(rs.Fields(field).Type()))
+        if (field.isEmpty() || rs.FieldIndex(field) < 0 || !dao::FieldType::IsNumberType(rs.Fields(field).Type()))
             continue;
         const QString text = box->text().trimmed();
         bool ok = false;
