@@ -602,7 +602,9 @@ void frmTriangleProfile::Load()
                     cmbMaxSpeedAtAppliedForce_->setCurrentIndex(index);
             }
             setDefineByDutyCycle(actuator && stored.definedByDutyCycle);
+            editor_->storedResolve = true;
             ProfileSave();
+            editor_->storedResolve = false;
         }
         const bool linearKind = profile::IsLinearKind(mechType);
         lblMaxMotorSpeed_->setVisible(!linearKind);

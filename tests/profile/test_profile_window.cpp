@@ -325,6 +325,46 @@ TEST_F(ProfileWindowTest, StoredProfileIsSolvedAndStoredAgainOnLoading)
     EXPECT_FALSE(profile->ProfileChanged());
 }
 
+// The mechanism changed under a stored profile (a lead so short that the motor would turn past the mechanism's
+// limit) and nothing saved it since: loading the profile stores it as not valid, says so once and shows the
+// caution; Exit leaves, since the mechanism is where it may be mended. A second opening says nothing more.
+TEST_F(ProfileWindowTest, AStoredProfileTheMechanismNoLongerTakesIsStoredNotValidOnLoading)
+{
+    UseMechanism(QStringLiteral("Leadscrew"), Limit());
+    Open();
+    ASSERT_TRUE(SaveTriangle());
+    delete profile.data();
+
+    EditRowOfMechanism({{QStringLiteral("sngLead"), 0.01f}, {QStringLiteral("MechName"), QStringLiteral("Axis 1")}});
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        Flags().NewProfile = !profile::SeekProfile(Current().CurrentMechID);
+        ui::TestDialogs dialogs;
+        if (opening == 1)
+            dialogs.QueueAnswer(ui::Answer::OK);
+        QWidget opener;
+        Open();
+        profile->frmCallingForm = &opener;
+        profile->show();
+        if (opening == 1) {
+            ASSERT_EQ(dialogs.Shown().size(), 1);
+            EXPECT_TRUE(dialogs.Shown().front().text.startsWith(
+                QLatin1String("The duviri profile of the mechanism \"Axis 1\" no longer fits the mechanism")))
+                << dialogs.Shown().front().text.toStdString();
+        }
+        EXPECT_TRUE(profile->CancelFlagCurve());
+        EXPECT_FALSE(Control<QLabel>("lblCaution")->isHidden());
+        EXPECT_TRUE(Control<QLabel>("lblCaution")->text().startsWith(QLatin1String("Max. profile speed (")));
+        EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
+        EXPECT_EQ(StoredPoints().Count(), 0) << "no figures stay for a sizing";
+        Control<QPushButton>("cmdExit")->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(profile.isNull() || !profile->isVisible());
+        EXPECT_TRUE(opener.isVisible());
+        delete profile.data();
+    }
+}
+
 // The chart's legends and the kind's load captions read the same in every language (the window's chart is
 // also the picture the mechanism report prints), while the window's numbered captions follow the language.
 TEST_F(ProfileWindowTest, TheChartsLegendsAndLoadCaptionsAreTheSameInEveryLanguage)
