@@ -365,6 +365,43 @@ TEST_F(ProfileWindowTest, AStoredProfileTheMechanismNoLongerTakesIsStoredNotVali
     }
 }
 
+// Escape in a value box the user did not change leaves the window without a question: the box printing its
+// number again ("0.0" as "0.000") as the focus leaves it is no change.
+TEST_F(ProfileWindowTest, EscapeInAnUntouchedBoxAsksNothing)
+{
+    UseMechanism(QStringLiteral("Leadscrew"), Limit());
+    const std::pair<bool, const char *> openings[] = {
+        {false, "txtTDwell"}, {false, "txtNmLTri"}, {true, "txtTDwell"}, {true, "txtNmLTri"}, {true, "txtDispLTri"}};
+    for (const auto &[stored, name] : openings) {
+        SCOPED_TRACE(stored ? "stored profile" : "new profile");
+        SCOPED_TRACE(name);
+        if (stored && ProfileRows() == 0) {
+            Open();
+            ASSERT_TRUE(SaveTriangle());
+            delete profile.data();
+        }
+        Flags().NewProfile = !profile::SeekProfile(Current().CurrentMechID);
+        QWidget opener;
+        Open();
+        profile->frmCallingForm = &opener;
+        profile->show();
+        QApplication::setActiveWindow(profile);
+        QLineEdit *box = Control<QLineEdit>(name);
+        box->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus());
+        ASSERT_FALSE(profile->ProfileChanged());
+        ui::TestDialogs dialogs; // no box: the user changed nothing
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogs.ShownTexts().isEmpty()) << dialogs.ShownTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(profile.isNull() || !profile->isVisible());
+        EXPECT_TRUE(opener.isVisible());
+        delete profile.data();
+    }
+}
+
 // The chart's legends and the kind's load captions read the same in every language (the window's chart is
 // also the picture the mechanism report prints), while the window's numbered captions follow the language.
 TEST_F(ProfileWindowTest, TheChartsLegendsAndLoadCaptionsAreTheSameInEveryLanguage)
