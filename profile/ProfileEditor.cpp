@@ -148,7 +148,9 @@ UnitSet ProfileEditor::ShowingUnits() const
 void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism, float shownMotorSpeed)
 {
     const dao::Value limitUnits = mechanism.Get(QStringLiteral("sngNmmUnits"));
-    if (dao::IsNull(limitUnits)) {
+    // Results never computed, or stored before the mechanism's last change (Null counts as computed).
+    const dao::Value calculated = mechanism.Get(QStringLiteral("logResultsCalculated"));
+    if (dao::IsNull(limitUnits) || (!dao::IsNull(calculated) && !dao::ToBool(calculated))) {
         curveWarning = MessageText(2541);
         setCancelFlagCurve(true);
         mechanismFault_ = true;
@@ -165,14 +167,31 @@ void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism, float shownM
 
 void ProfileEditor::Store(const engineering::ProfilePoints &points)
 {
-    // A refused input changes nothing stored: the earlier profile stays until a valid one replaces it. A new
-    // profile is stored as invalid, with the caution that says why.
-    if (cancelFlagCurve_ && !Flags().NewProfile)
+    // An input the user typed and the profile refused changes nothing stored: the earlier profile stays until
+    // a valid one replaces it. Stored as not valid, with the caution that says why: a new profile, a profile
+    // the mechanism refuses (its results or its speed limit), and a stored profile that no longer solves.
+    if (cancelFlagCurve_ && !Flags().NewProfile && !mechanismFault_ && !storedResolve)
         return;
+    const bool wasValid = StoredValid();
     SaveProfile(form, Current().CurrentMechID, !cancelFlagCurve_,
                 cancelFlagCurve_ ? engineering::ProfilePoints() : points);
     if (!cancelFlagCurve_)
         ProfilePlot();
+    ValidityLossTell(wasValid);
+}
+
+bool ProfileEditor::StoredValid()
+{
+    return !Flags().NewProfile && SeekProfile(Current().CurrentMechID) && StoredProfileFlag("ValidProfile");
+}
+
+void ProfileEditor::ValidityLossTell(bool wasValid)
+{
+    // Within the window the caution tells it; once the profile is stored as not valid nothing is told again.
+    if (!cancelFlagCurve_ || !wasValid || !storedResolve || !tell)
+        return;
+    const QString name = Mechanism().Get(QStringLiteral("MechName")).toString();
+    tell(texts::Notice{3615, MessageText(3615).arg(name, curveWarning), MessageText(1441), ui::Icon::Exclamation});
 }
 
 SegmentLoad ProfileEditor::TypeSolved(const SolveOutcome &outcome)

@@ -47,6 +47,9 @@ public:
     // no figure is rounded again through other display units. Otherwise computed figures are shown in the
     // user's default units.
     bool keepStoredUnits = false;
+    // The stored profile is being solved again without the user (the window loading it, the mechanism saved):
+    // a refusal then stores it as not valid, and the user is told once when a valid profile became not valid.
+    bool storedResolve = false;
     QString torqueLegend = QStringLiteral("Thrust Load");
 
     // The warnings: setting a flag refreshes form.caution (the caution label's caption).
@@ -160,6 +163,10 @@ private:
     bool PointsSave();
     // Stores the row and the points (none when the profile is not valid) and draws a valid profile.
     void Store(const engineering::ProfilePoints &points);
+    // Whether the mechanism's Profiles row is stored and marked valid.
+    bool StoredValid();
+    // After a refused re-solve stored the profile as not valid: tells the user, when it was valid before.
+    void ValidityLossTell(bool wasValid);
     bool ProfileDelete();
 
     ProfileChartView *chart_ = nullptr;

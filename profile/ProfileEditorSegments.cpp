@@ -510,6 +510,7 @@ void ProfileEditor::ProfileLoadTorqueRefresh(float value, const QString &units, 
 void ProfileEditor::CustomProfileSave(bool skipSegmentSave)
 {
     const std::int32_t mechId = Current().CurrentMechID;
+    bool checked = false; // the stored segments were checked again: their outcome decides the validity
     if (loadingProfile) {
         dao::Recordset &stored = RequireOpen(Databases().tblProfilePoints);
         stored.Seek(QStringLiteral("="), {mechId});
@@ -520,6 +521,10 @@ void ProfileEditor::CustomProfileSave(bool skipSegmentSave)
                 ProfileLoadTorqueRefresh(load.value, load.units, mechId);
             ProfilePlot();
             SegmentShow();
+            // The stored segments checked again against the mechanism as it is now.
+            checked = storedResolve && points_.Count() > 1;
+            if (checked)
+                CustomProfileCheck();
         }
     } else {
         setCancelFlagCurve(false);
@@ -527,7 +532,9 @@ void ProfileEditor::CustomProfileSave(bool skipSegmentSave)
             CustomProfileCheck();
     }
 
-    if (!Flags().NewProfile && loadingProfile && SeekProfile(mechId) && !StoredProfileFlag("ValidProfile")) {
+    const bool wasValid = StoredValid();
+    if (!checked && !Flags().NewProfile && loadingProfile && SeekProfile(mechId) &&
+        !StoredProfileFlag("ValidProfile")) {
         curveWarning = MessageText(3022);
         ProfilePlot();
         SegmentSave();
@@ -536,11 +543,13 @@ void ProfileEditor::CustomProfileSave(bool skipSegmentSave)
     }
     if (!Flags().NewProfile)
         SeekProfile(mechId);
-    // Without points read (a failed plot) the stored points are left as they are.
+    // Without points read (a failed plot) the stored points are left as they are. The segments stay stored
+    // when the profile is not valid: they are the user's work, which the caution asks to mend.
     if (points_.Count() > 0)
         SaveProfile(form, mechId, !cancelFlagCurve_, points_);
     else
         SaveProfileRow(form, mechId, !cancelFlagCurve_);
+    ValidityLossTell(wasValid);
 }
 
 } // namespace profile

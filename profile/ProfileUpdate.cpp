@@ -128,6 +128,7 @@ bool ProfileUpdate(const texts::Tell &tell)
         ProfileEditor editor; // no window and no chart
         editor.tell = tell;
         editor.keepStoredUnits = true;
+        editor.storedResolve = true;
         StoredProfileLoad(editor);
         SaveShown(editor);
         return true;

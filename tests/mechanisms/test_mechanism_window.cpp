@@ -305,6 +305,70 @@ TEST_F(MechanismWindowTest, AnInvalidPartSavesTheDataButStopsTheCalculationAndTh
     EXPECT_TRUE(MechanismRow(Current().CurrentMechID).Get("logResultsCalculated").toBool());
 }
 
+// Every save checks the stored profile again against the results it leaves: a save that could not compute
+// them stores the profile as not valid and says so once, so no sizing runs on it; the next save that computes
+// them makes it valid again.
+TEST_F(MechanismWindowTest, EverySaveChecksTheStoredProfileAgainstTheResultsItLeaves)
+{
+    auto window = OpenNew();
+    window->SetState(QStringLiteral("ForcesState"), QStringLiteral("Valid"));
+    window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Valid"));
+    PartBox(*window, "frmLeadScrewForces", "txtValue", 0)->setText(QStringLiteral("100.0"));
+    PartBox(*window, "frmLeadScrewScrew", "txtValue", 2)->setText(QStringLiteral("10.0"));
+    SaveNew(*window, QStringLiteral("Feed axis"));
+    const std::int32_t mechId = Current().CurrentMechID;
+    dao::Recordset &row = MechanismRow(mechId);
+    row.Edit();
+    row.Set(QStringLiteral("sngNmm"), 3000.0f);
+    row.Set(QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM")));
+    row.Update();
+    // 100 mm in 1 s: 200 mm/s at the peak, 1200 RPM on a 10 mm lead.
+    const auto code = [](const char *unit) { return fixtures::UnitCode(QLatin1String(unit)); };
+    fixtures::AddRow(*Databases().dbMech, QStringLiteral("Profiles"),
+                     {{QStringLiteral("MechID"), mechId},
+                      {QStringLiteral("ProfileType"), QStringLiteral("Triangle")},
+                      {QStringLiteral("NmLTri"), 0.0f},
+                      {QStringLiteral("NmLTriUnits"), code("mm/s")},
+                      {QStringLiteral("DispLTri"), 100.0f},
+                      {QStringLiteral("DispLTriUnits"), code("mm")},
+                      {QStringLiteral("Displacement"), true},
+                      {QStringLiteral("TmTri"), 1.0f},
+                      {QStringLiteral("TmTriUnits"), code("sec")},
+                      {QStringLiteral("MoveTime"), true},
+                      {QStringLiteral("AlTri"), 0.0f},
+                      {QStringLiteral("AlTriUnits"), code("m/s^2")},
+                      {QStringLiteral("ALTime"), 0.0f},
+                      {QStringLiteral("ALTimeUnits"), code("sec")},
+                      {QStringLiteral("TDwell"), 0.0f},
+                      {QStringLiteral("TDwellUnits"), code("sec")},
+                      {QStringLiteral("ValidProfile"), true}});
+    const auto profileField = [mechId](const char *field) {
+        auto rs = Databases().dbMech->OpenRecordset(
+            QStringLiteral("SELECT %1 FROM Profiles WHERE MechID = %2").arg(QLatin1String(field)).arg(mechId));
+        return rs->Get(QLatin1String(field));
+    };
+
+    // The screw edited and left not valid: no results, and the profile follows.
+    Flags().DataChanged = true;
+    window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Invalid"));
+    dialogs.QueueAnswer(ui::Answer::OK); // results won't be calculated
+    dialogs.QueueAnswer(ui::Answer::OK); // the profile no longer fits
+    window->cmdSave_Click();
+    EXPECT_FALSE(dao::ToBool(profileField("ValidProfile")));
+    EXPECT_TRUE(profileField("Caution").toString().startsWith(QLatin1String("Mechanism has no valid results.")));
+    ASSERT_FALSE(dialogs.Shown().empty());
+    EXPECT_TRUE(dialogs.Shown().back().text.contains(QLatin1String("\"Feed axis\" no longer fits")))
+        << dialogs.Shown().back().text.toStdString();
+
+    // Mended: the results are computed first, then the profile is checked against them.
+    Flags().DataChanged = true;
+    window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Valid"));
+    window->cmdSave_Click();
+    EXPECT_TRUE(MechanismRow(mechId).Get("logResultsCalculated").toBool());
+    EXPECT_TRUE(dao::ToBool(profileField("ValidProfile"))) << profileField("Caution").toString().toStdString();
+    EXPECT_FLOAT_EQ(dao::ToSingle(profileField("NmmTri")), 1200.0f);
+}
+
 TEST_F(MechanismWindowTest, StoredLettersLoadAsStates)
 {
     struct Case {

@@ -142,6 +142,9 @@ void CustomSegments(ProfileEditor &e, bool rotary,
     }
 }
 
+// What a refused profile tells (AProfileTheMechanismNoLongerTakes... looks at it).
+void Unheard(const texts::Notice &) {}
+
 const QVariantMap kShorterLead{{QStringLiteral("sngLead"), 5.0f}};
 const QVariantMap kTinyLead{{QStringLiteral("sngLead"), 0.5f}};
 
@@ -163,9 +166,9 @@ std::vector<UpdateCase> Cases()
              TypeForm(e, P::Triangle, Box("200", "mm/s", true), Box("0.0", "mm", false), Box("0.0", "sec", false),
                       Box("2", "m/s^2", true), Box("0.0", "sec", false), Box("0.5", "sec", false));
          },
-         kTinyLead,
-         "Triangle 200 20 0.2 2 0 true false false true false 0.5 1200 true  50 |"
-         "0 0 0 0 false 0;0.1 200 10 2 true 0;0.2 0 10 -2 true 0;0.7 0 0 0 false 0;- - |"},
+         kTinyLead, // stored as not valid with its caution, without points, and no system evaluated
+         "Triangle 200 20 0.2 2 0 true false false true false 0.5 24000 false Max. profile speed (24000 RPM) exceeds "
+         "that specified by the mechanism. (3000 RPM)\r\nDecrease profile speed or edit mechanism specs. 50 |- - |"},
         {"RotaryThirdTrapezoid",
          "Rotary",
          Limit({{QStringLiteral("sngTqT"), 2.0f}}),
@@ -241,7 +244,7 @@ std::vector<UpdateCase> Cases()
          kShorterLead,
          "Custom 100 50 1 0.1 0 true false true false false 0 1200 true  50 |"
          "0 0 0 0 false 0;1 100 50 0.1 false 0;3 100 200 0 false 0;3.5 0 25 -0.2 false 0;- - |"
-         "Servo 12,Servo 12"},
+         "Servo 12,Servo 12,Servo 12"},
         {"LeadscrewCustomNotAtRest", "Leadscrew", Limit(),
          [](ProfileEditor &e) {
              CustomSegments(e, false, {{"80", "1"}});
@@ -249,6 +252,25 @@ std::vector<UpdateCase> Cases()
          kShorterLead,
          "Custom 80 40 1 0.08 0 true false true false false 0 960 false Profile doesn't end with a zero speed.  Edit final segment or add a zero-ending segment. 50 |"
          "0 0 0 0 false 0;1 80 40 0.08 false 0;- - |"},
+        {"LeadscrewTriangleResultsLost",
+         "Leadscrew",
+         Limit(),
+         [](ProfileEditor &e) {
+             TypeForm(e, P::Triangle, Box("0.0", "mm/s", false), Box("100", "mm", true), Box("1", "sec", true),
+                      Box("0.0", "m/s^2", false));
+         },
+         {{QStringLiteral("logResultsCalculated"), false}},
+         "Triangle 200 100 1 0.4 0 false true true false false 0 1200 false Mechanism has no valid results.  Correct "
+         "mechanism data and recalculate profile. 50 |- - |"},
+        {"LeadscrewCustomNowTooFast", "Leadscrew", Limit(),
+         [](ProfileEditor &e) {
+             CustomSegments(e, false, {{"100", "1"}, {"0", "1"}});
+             ASSERT_TRUE(e.ProfileSave()); // Plot: stored valid
+         },
+         kTinyLead, // the segments are kept
+         "Custom 100 50 1 0.1 0 true false true false false 0 12000 false Max. profile speed (12000 RPM) exceeds that "
+         "specified by the mechanism. (3000 RPM)\r\nDecrease profile speed or edit mechanism specs. 50 |"
+         "0 0 0 0 false 0;1 100 50 0.1 false 0;2 0 50 -0.1 false 0;- - |"},
         {"RotaryCustomLoaded",
          "Rotary",
          Limit({{QStringLiteral("sngTqT"), 1.0f}}),
@@ -258,7 +280,7 @@ std::vector<UpdateCase> Cases()
          {{QStringLiteral("sngTqT"), 4.0f}},
          "Custom 600 2 0.4 157.1 0 true false true false false 0 600 true  50 |"
          "0 0 0 0 false 0;0.4 600 2 157.1 true 4;1.066667 0 3.333 -94.25 true 4;1.399967 -300 -0.8332 -94.26 true 4;1.799967 0 -1 78.54 true 4;- - |"
-         "Servo 12,Servo 12"},
+         "Servo 12,Servo 12,Servo 12"},
     };
 }
 
@@ -270,7 +292,7 @@ TEST_F(ProfileUpdateTest, StoredProfileIsSolvedAgainByItsTypeAndKind)
     for (const UpdateCase &c : Cases()) {
         SCOPED_TRACE(c.name);
         Prepare(c);
-        EXPECT_TRUE(profile::ProfileUpdate(texts::ShowNotice));
+        EXPECT_TRUE(profile::ProfileUpdate(Unheard));
         EXPECT_FALSE(Flags().NewProfile);
         EXPECT_EQ(Outcome().toStdString(), c.outcome);
     }
@@ -299,8 +321,8 @@ TEST_F(ProfileUpdateTest, OtherDefaultUnitsRewriteNoStoredFigure)
     for (const UpdateCase &c : Cases()) {
         SCOPED_TRACE(c.name);
         Prepare(c);
-        ASSERT_TRUE(profile::ProfileUpdate(texts::ShowNotice)); // solved again in the units it was stored in
-        recalculator.calls.clear();                             // the figures alone
+        ASSERT_TRUE(profile::ProfileUpdate(Unheard)); // solved again in the units it was stored in
+        recalculator.calls.clear();                   // the figures alone
         const QString figures = Outcome();
         const QString stored = units();
         QStringList metric;
@@ -308,7 +330,7 @@ TEST_F(ProfileUpdateTest, OtherDefaultUnitsRewriteNoStoredFigure)
             metric << settings::GetSetting(QStringLiteral("Default Units 440"), QLatin1String(type));
             SetDefaultUnit(QLatin1String(type), QLatin1String(unit));
         }
-        EXPECT_TRUE(profile::ProfileUpdate(texts::ShowNotice));
+        EXPECT_TRUE(profile::ProfileUpdate(Unheard));
         recalculator.calls.clear();
         EXPECT_EQ(units().toStdString(), stored.toStdString());
         EXPECT_EQ(Outcome().toStdString(), figures.toStdString());
@@ -345,4 +367,48 @@ TEST_F(ProfileUpdateTest, MakesNoWindow)
     EXPECT_TRUE(profile::ProfileUpdate(texts::ShowNotice));
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()); // no profile window, nor any other
     EXPECT_EQ(recalculator.calls, (QStringList{QStringLiteral("Servo 12"), QStringLiteral("Servo 12")}));
+}
+
+// A stored profile the changed mechanism refuses is stored as not valid with its caution, so that no sizing
+// runs against figures that no longer belong to the mechanism; the user is told once. Mended, the mechanism
+// makes the profile valid again at its next save, and nothing is told.
+TEST_F(ProfileUpdateTest, AProfileTheMechanismNoLongerTakesIsStoredNotValidAndToldOnce)
+{
+    const char *caution = "Max. profile speed (";
+    for (const UpdateCase &c : Cases()) {
+        const std::string name = c.name;
+        if (name != "LeadscrewTriangleNowTooFast" && name != "LeadscrewCustomNowTooFast" &&
+            name != "LeadscrewTriangleResultsLost")
+            continue;
+        SCOPED_TRACE(c.name);
+        Prepare(c);
+        EditRowOfMechanism({{QStringLiteral("MechName"), QStringLiteral("Axis 1")}});
+        std::vector<texts::Notice> told;
+        const texts::Tell tell = [&](const texts::Notice &notice) { told.push_back(notice); };
+        EXPECT_TRUE(profile::ProfileUpdate(tell));
+        EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
+        const QString stored = StoredProfileField("Caution").toString();
+        EXPECT_TRUE(stored.startsWith(
+            QLatin1String(name == "LeadscrewTriangleResultsLost" ? "Mechanism has no valid results." : caution)))
+            << stored.toStdString();
+        EXPECT_TRUE(recalculator.calls.isEmpty()) << "no system is evaluated against a refused profile";
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told.front().number, 3615);
+        EXPECT_TRUE(told.front().text.contains(QLatin1String("\"Axis 1\""))) << told.front().text.toStdString();
+        EXPECT_TRUE(told.front().text.contains(stored)) << told.front().text.toStdString();
+
+        told.clear();
+        EXPECT_TRUE(profile::ProfileUpdate(tell)); // saved again unmended: nothing more to tell
+        EXPECT_TRUE(told.empty());
+        EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
+
+        EditRowOfMechanism(c.columns);
+        EditRowOfMechanism({{QStringLiteral("logResultsCalculated"), true}});
+        EXPECT_TRUE(profile::ProfileUpdate(tell));
+        EXPECT_TRUE(told.empty());
+        EXPECT_TRUE(dao::ToBool(StoredProfileField("ValidProfile")))
+            << StoredProfileField("Caution").toString().toStdString();
+        EXPECT_GT(StoredPoints().Count(), 1);
+        EXPECT_FALSE(recalculator.calls.isEmpty()) << "the selected system is evaluated against the mended profile";
+    }
 }

@@ -325,6 +325,83 @@ TEST_F(ProfileWindowTest, StoredProfileIsSolvedAndStoredAgainOnLoading)
     EXPECT_FALSE(profile->ProfileChanged());
 }
 
+// The mechanism changed under a stored profile (a lead so short that the motor would turn past the mechanism's
+// limit) and nothing saved it since: loading the profile stores it as not valid, says so once and shows the
+// caution; Exit leaves, since the mechanism is where it may be mended. A second opening says nothing more.
+TEST_F(ProfileWindowTest, AStoredProfileTheMechanismNoLongerTakesIsStoredNotValidOnLoading)
+{
+    UseMechanism(QStringLiteral("Leadscrew"), Limit());
+    Open();
+    ASSERT_TRUE(SaveTriangle());
+    delete profile.data();
+
+    EditRowOfMechanism({{QStringLiteral("sngLead"), 0.01f}, {QStringLiteral("MechName"), QStringLiteral("Axis 1")}});
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        Flags().NewProfile = !profile::SeekProfile(Current().CurrentMechID);
+        ui::TestDialogs dialogs;
+        if (opening == 1)
+            dialogs.QueueAnswer(ui::Answer::OK);
+        QWidget opener;
+        Open();
+        profile->frmCallingForm = &opener;
+        profile->show();
+        if (opening == 1) {
+            ASSERT_EQ(dialogs.Shown().size(), 1);
+            EXPECT_TRUE(dialogs.Shown().front().text.startsWith(
+                QLatin1String("The duviri profile of the mechanism \"Axis 1\" no longer fits the mechanism")))
+                << dialogs.Shown().front().text.toStdString();
+        }
+        EXPECT_TRUE(profile->CancelFlagCurve());
+        EXPECT_FALSE(Control<QLabel>("lblCaution")->isHidden());
+        EXPECT_TRUE(Control<QLabel>("lblCaution")->text().startsWith(QLatin1String("Max. profile speed (")));
+        EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
+        EXPECT_EQ(StoredPoints().Count(), 0) << "no figures stay for a sizing";
+        Control<QPushButton>("cmdExit")->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(profile.isNull() || !profile->isVisible());
+        EXPECT_TRUE(opener.isVisible());
+        delete profile.data();
+    }
+}
+
+// Escape in a value box the user did not change leaves the window without a question: the box printing its
+// number again ("0.0" as "0.000") as the focus leaves it is no change.
+TEST_F(ProfileWindowTest, EscapeInAnUntouchedBoxAsksNothing)
+{
+    UseMechanism(QStringLiteral("Leadscrew"), Limit());
+    const std::pair<bool, const char *> openings[] = {
+        {false, "txtTDwell"}, {false, "txtNmLTri"}, {true, "txtTDwell"}, {true, "txtNmLTri"}, {true, "txtDispLTri"}};
+    for (const auto &[stored, name] : openings) {
+        SCOPED_TRACE(stored ? "stored profile" : "new profile");
+        SCOPED_TRACE(name);
+        if (stored && ProfileRows() == 0) {
+            Open();
+            ASSERT_TRUE(SaveTriangle());
+            delete profile.data();
+        }
+        Flags().NewProfile = !profile::SeekProfile(Current().CurrentMechID);
+        QWidget opener;
+        Open();
+        profile->frmCallingForm = &opener;
+        profile->show();
+        QApplication::setActiveWindow(profile);
+        QLineEdit *box = Control<QLineEdit>(name);
+        box->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus());
+        ASSERT_FALSE(profile->ProfileChanged());
+        ui::TestDialogs dialogs; // no box: the user changed nothing
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogs.ShownTexts().isEmpty()) << dialogs.ShownTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(profile.isNull() || !profile->isVisible());
+        EXPECT_TRUE(opener.isVisible());
+        delete profile.data();
+    }
+}
+
 // The chart's legends and the kind's load captions read the same in every language (the window's chart is
 // also the picture the mechanism report prints), while the window's numbered captions follow the language.
 TEST_F(ProfileWindowTest, TheChartsLegendsAndLoadCaptionsAreTheSameInEveryLanguage)

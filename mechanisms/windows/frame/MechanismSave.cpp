@@ -238,9 +238,27 @@ bool MechanismWindow::MechanismSave()
         throw;
     }
 
-    profile::ProfileUpdate(texts::ShowNotice);
     Flags().DataChanged = false;
     Flags().NewMechanism = false;
+    // The stored profile is solved again against the results as they now stand: fresh ones, or none when
+    // they could not be computed (the profile is then stored as not valid).
+    const auto profileResolve = [] {
+        mechanisms::MechanismSeek(Current().CurrentMechID);
+        profile::ProfileUpdate(texts::ShowNotice);
+    };
+    bool calculated = false;
+    try {
+        calculated = ResultsAfterSave();
+    } catch (...) {
+        profileResolve();
+        throw;
+    }
+    profileResolve();
+    return calculated;
+}
+
+bool MechanismWindow::ResultsAfterSave()
+{
     if (!AllPartsValid()) {
         ui::MsgBox(LoadLanguageString(2578), ui::Buttons::OK, LoadLanguageString(2579));
         Flags().OperationCancelled = true;

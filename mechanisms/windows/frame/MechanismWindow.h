@@ -57,6 +57,8 @@ public:
     // The save of the Save button and of every tool-bar action. False when it stopped short or the
     // results were not computed (OperationCancelled is then set).
     bool MechanismSave();
+    // After the rows are stored: computes and stores the results, or says why they are not computed.
+    bool ResultsAfterSave();
     // Whether the parts allow the calculation: none "Invalid", and every part the kind requires "Valid"
     // (a required part that is not is set "Invalid").
     bool AllPartsValid();
