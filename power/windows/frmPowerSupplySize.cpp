@@ -669,8 +669,7 @@ void frmPowerSupplySize::cmdPrint_Click()
         // The earlier document stays until the new one is complete; a failed step has been shown to the
         // user and writes nothing.
         const QString path = Program().AppFolder + report.OutputFilename();
-        if (const auto refusal = reports::OutputFileRefusal(path, QStringLiteral("PowerSupplySizing.PDF"),
-                                                            QStringLiteral("Acrobat Reader"))) {
+        if (const auto refusal = reports::OutputFileRefusal(path, QStringLiteral("PowerSupplySizing.PDF"))) {
             texts::ShowNotice(*refusal);
             return;
         }
