@@ -124,6 +124,14 @@ std::optional<float> PercentPowerFromProfile(const Axis &axis)
     return FractionOfRated(axis, float(axis.linear ? power : power / 9.55));
 }
 
+// The fraction the user gave in the percent dialog; none where none is stored (an axis whose fraction could
+// not be worked), which is not 0 %.
+std::optional<float> StoredFraction(const dao::Recordset &mech)
+{
+    const dao::Value stored = mech.Get(QStringLiteral("sngPercentPower"));
+    return dao::IsNull(stored) ? std::nullopt : std::optional(dao::ToSingle(stored));
+}
+
 std::optional<float> PercentPowerGet(const Axis &axis, BusPowerBy method, int axes)
 {
     switch (method) {
@@ -131,7 +139,7 @@ std::optional<float> PercentPowerGet(const Axis &axis, BusPowerBy method, int ax
     case BusPowerBy::MachineToolDuty: return MachineToolDutyFraction(axes);
     case BusPowerBy::Profile: return PercentPowerFromProfile(axis);
     case BusPowerBy::ContinuousLoad: return PercentPowerFromLoad(axis);
-    case BusPowerBy::Custom: return NumberOr0(axis.mech, "sngPercentPower");
+    case BusPowerBy::Custom: return StoredFraction(axis.mech);
     case BusPowerBy::None: break;
     }
     return 0.0f;
@@ -312,8 +320,9 @@ void ComputeAxis(const Axis &axis, const Choices &choices, std::optional<float> 
         sums.decelPower += double(*joules) / *decelTime;
 
     dao::Recordset &mech = axis.mech;
+    // With Custom the user's stored value stays as it is.
     const dao::Value storedFraction = choices.busPowerBy == BusPowerBy::Custom
-                                          ? dao::Value(NumberOr0(mech, "sngPercentPower"))
+                                          ? mech.Get(QStringLiteral("sngPercentPower"))
                                           : StoredFigure(fraction);
     mech.Edit();
     mech.Set(QStringLiteral("sngJoulesMaxSys"), StoredFigure(joules));

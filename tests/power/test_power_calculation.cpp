@@ -216,16 +216,23 @@ TEST_F(PowerProject, AnUnknownSupplyVoltageHasNoCapacitorEnergy)
     EXPECT_NEAR(both.totals.wattsPeak.value(), power_fixture::kRotaryPeakWatts, 1e-2f); // only the first counts
 }
 
+// An axis without a stored percentage (one whose fraction could not be worked) is not known under Custom,
+// never 0 %, and keeps its Null; the bus total that would sum it says so too.
 TEST_F(PowerProject, CustomKeepsTheStoredPercentages)
 {
     const std::int32_t set = AddAxis(QStringLiteral("A"), 1, {{QStringLiteral("sngPercentPower"), 0.45}});
     const std::int32_t unset = AddAxis(QStringLiteral("B"));
-    const power::Pass pass = Recalculate({true, true}, With(BusPowerBy::Custom));
+    power::Pass pass = Recalculate({true, true}, With(BusPowerBy::Custom));
     EXPECT_FLOAT_EQ(pass.items[0].percentPower.value(), 0.45f);
-    EXPECT_FLOAT_EQ(pass.items[1].percentPower.value(), 0.0f);
+    EXPECT_FLOAT_EQ(pass.items[0].busWatts.value(), 180.0f);
+    EXPECT_FALSE(pass.items[1].percentPower.has_value());
+    EXPECT_FALSE(pass.items[1].busWatts.has_value());
     EXPECT_FLOAT_EQ(Stored(set, "sngPercentPower").toFloat(), 0.45f);
-    EXPECT_FALSE(Stored(unset, "sngPercentPower").isNull());
-    EXPECT_FLOAT_EQ(Stored(unset, "sngPercentPower").toFloat(), 0.0f);
+    EXPECT_TRUE(Stored(unset, "sngPercentPower").isNull());
+    EXPECT_FALSE(pass.totals.busWatts.has_value());
+    EXPECT_FALSE(pass.totals.va.has_value());
+
+    pass = Recalculate({true, false}, With(BusPowerBy::Custom));
     EXPECT_NEAR(pass.totals.busWatts.value(), 180.0f, 1e-3f);
 }
 

@@ -702,6 +702,27 @@ TEST_F(PercentDialog, LeavingThePercentBoxStoresTheValue)
     }
 }
 
+// A fraction that could not be worked is stored as Null: the dialog says it is not known, never 0.0, in the
+// user's language, and leaving the box untouched stores nothing over it.
+TEST_F(PercentDialog, AFractionNotKnownIsShownSoAndKept)
+{
+    SelectRows(*window_, {0, 1});
+    Projects().Execute(QStringLiteral("UPDATE LeadScrews SET sngPercentPower = NULL WHERE MechID = ?"), {ids_[0]});
+    const auto english = qScopeGuard([] { Flags().LanguageOffset = 0; });
+    for (const int offset : {0, 20000}) {
+        Flags().LanguageOffset = offset;
+        const QString notKnown = texts::LoadLanguageString(3240);
+        power::frmEditPercents dialog(*window_);
+        EXPECT_EQ(Entries(dialog), QStringList({QStringLiteral("A\t") + notKnown, QStringLiteral("B\t100.0")}));
+        ChooseEntry(dialog, 0);
+        auto *box = dialog.findChild<QLineEdit *>(QStringLiteral("txtMechPercent"));
+        EXPECT_EQ(box->text(), notKnown);
+        LeaveBox(box, box->text());
+        EXPECT_EQ(box->text(), notKnown);
+        EXPECT_TRUE(Stored(ids_[0], "sngPercentPower").isNull()) << offset;
+    }
+}
+
 TEST_F(PercentDialog, NothingIsStoredWithoutAChosenMechanism)
 {
     SelectRows(*window_, {0});
