@@ -12,6 +12,8 @@
 #include "engineering/LinearForces.h"
 #include "engineering/SegmentTorque.h"
 #include "search/SingleSystemProcedures.h"
+#include "search/sizing/SearchCriteria.h"
+#include "catalog_lookups/SystemPresence.h"
 #include "power/PowerSupplyFigures.h"
 #include "power/ProjectMechanisms.h"
 
@@ -57,27 +59,36 @@ struct Axis {
     }
 };
 
-bool Eligible(dao::Recordset &mech, const QString &ampType)
+// Whether a mechanism is listed under a drive family.
+enum class Listing {
+    Listed,
+    Left,       // not sized by this window, or not of the family
+    SystemGone, // its saved system is no longer in the catalog: listed, never sized
+};
+
+Listing ListingOf(dao::Recordset &mech, const QString &ampType)
 {
     database::SharedDatabases &d = Databases();
-    const dao::Value selected = mech.Get(QStringLiteral("SelectedSystem"));
-    if (dao::IsNull(selected) || FlagOrNo(mech, "SavedSystemIsStepper"))
-        return false;
-    dao::Recordset &system = SharedTable(d.tblSystems);
-    if (!SeekId(system, selected) || !SeekId(SharedTable(d.tblAmps), system.Get(QStringLiteral("AmpID"))) ||
-        !SeekId(SharedTable(d.tblMotors), system.Get(QStringLiteral("MotorID"))))
-        return false;
+    if (!search::HasSelectedSystem(mech) || FlagOrNo(mech, "SavedSystemIsStepper"))
+        return Listing::Left;
     const QString mechType = TextOrEmpty(mech, "MechType");
     if (IsSpindleMechType(mechType) || IsActuatorMechType(mechType))
-        return false;
+        return Listing::Left;
+    const dao::Value selected = mech.Get(QStringLiteral("SelectedSystem"));
+    dao::Recordset &system = SharedTable(d.tblSystems);
+    if (!SeekId(system, selected))
+        return catalog_lookups::SystemInCatalog(dao::ToLong(selected), false) ? Listing::Left : Listing::SystemGone;
+    if (!SeekId(SharedTable(d.tblAmps), system.Get(QStringLiteral("AmpID"))) ||
+        !SeekId(SharedTable(d.tblMotors), system.Get(QStringLiteral("MotorID"))))
+        return Listing::Left;
     if (!DriveTypeInFamily(TextOrEmpty(*d.tblAmps, "strDriveType"), ampType))
-        return false;
+        return Listing::Left;
     if (!IsLinearMechType(mechType) && dao::IsNull(d.tblMotors->Get(QStringLiteral("sngRatedPower"))))
-        return false;
+        return Listing::Left;
     const QString systemType = TextOrEmpty(system, "SystemType");
     if (systemType == QLatin1String("Custom Brushless") || systemType == QLatin1String("Custom DC Servo"))
-        return false;
-    return TextOrEmpty(*d.tblMotors, "strMType") != QLatin1String("DC Servo");
+        return Listing::Left;
+    return TextOrEmpty(*d.tblMotors, "strMType") != QLatin1String("DC Servo") ? Listing::Listed : Listing::Left;
 }
 
 Axis CurrentAxis(dao::Recordset &mech)
@@ -124,6 +135,14 @@ std::optional<float> PercentPowerFromProfile(const Axis &axis)
     return FractionOfRated(axis, float(axis.linear ? power : power / 9.55));
 }
 
+// The fraction the user gave in the percent dialog; none where none is stored (an axis whose fraction could
+// not be worked), which is not 0 %.
+std::optional<float> StoredFraction(const dao::Recordset &mech)
+{
+    const dao::Value stored = mech.Get(QStringLiteral("sngPercentPower"));
+    return dao::IsNull(stored) ? std::nullopt : std::optional(dao::ToSingle(stored));
+}
+
 std::optional<float> PercentPowerGet(const Axis &axis, BusPowerBy method, int axes)
 {
     switch (method) {
@@ -131,7 +150,7 @@ std::optional<float> PercentPowerGet(const Axis &axis, BusPowerBy method, int ax
     case BusPowerBy::MachineToolDuty: return MachineToolDutyFraction(axes);
     case BusPowerBy::Profile: return PercentPowerFromProfile(axis);
     case BusPowerBy::ContinuousLoad: return PercentPowerFromLoad(axis);
-    case BusPowerBy::Custom: return NumberOr0(axis.mech, "sngPercentPower");
+    case BusPowerBy::Custom: return StoredFraction(axis.mech);
     case BusPowerBy::None: break;
     }
     return 0.0f;
@@ -312,8 +331,9 @@ void ComputeAxis(const Axis &axis, const Choices &choices, std::optional<float> 
         sums.decelPower += double(*joules) / *decelTime;
 
     dao::Recordset &mech = axis.mech;
+    // With Custom the user's stored value stays as it is.
     const dao::Value storedFraction = choices.busPowerBy == BusPowerBy::Custom
-                                          ? dao::Value(NumberOr0(mech, "sngPercentPower"))
+                                          ? mech.Get(QStringLiteral("sngPercentPower"))
                                           : StoredFigure(fraction);
     mech.Edit();
     mech.Set(QStringLiteral("sngJoulesMaxSys"), StoredFigure(joules));
@@ -368,7 +388,7 @@ int OpeningFamily(std::int32_t projectId, std::int32_t currentMechId, const QStr
     ForEachProjectMechanism(projectId, [&](dao::Recordset &mech) {
         const bool isCurrent = dao::ToLong(mech.Get(QStringLiteral("MechID"))) == currentMechId;
         for (int i = 0; i < families.size(); ++i) {
-            if (!Eligible(mech, families.at(i)))
+            if (ListingOf(mech, families.at(i)) != Listing::Listed)
                 continue;
             if (isCurrent)
                 current = i;
@@ -403,12 +423,20 @@ Pass PowerSupplyRecalculate(const Choices &choices, const std::vector<bool> &rem
         throw errors::AppError(91, QStringLiteral("Object variable or With block variable not set"));
     dao::Transaction transaction(*Databases().dbMech);
     ForEachProjectMechanism(choices.projectId, [&](dao::Recordset &mech) {
-        if (!Eligible(mech, choices.ampType))
+        const Listing listing = ListingOf(mech, choices.ampType);
+        if (listing == Listing::Left)
             return;
-        const Axis axis = CurrentAxis(mech);
         MechanismItem item;
         item.mechId = dao::ToLong(mech.Get(QStringLiteral("MechID")));
         item.mechName = TextOrEmpty(mech, "MechName");
+        if (listing == Listing::SystemGone) {
+            // Whatever family it had cannot be told any more: it stands in every family's list, not sized.
+            item.systemGone = true;
+            item.percentPower = item.busWatts = std::nullopt;
+            pass.items.push_back(item);
+            return;
+        }
+        const Axis axis = CurrentAxis(mech);
         item.systemName = TextOrEmpty(axis.system, "SystemName");
         item.percentPower = PercentPowerGet(axis, choices.busPowerBy, axes);
         item.busWatts = BusWatts(axis, item.percentPower);

@@ -43,6 +43,8 @@ struct MechanismItem {
     std::optional<float> percentPower = 0.0f; // fraction of rated power, 1.0 = 100 %
     std::optional<float> busWatts = 0.0f;
     bool selected = false;
+    // Its saved system is no longer in the catalog: listed under every family, never selected nor sized.
+    bool systemGone = false;
 
     QString Key() const { return QStringLiteral("LV") + QString::number(mechId); }
 };
@@ -63,21 +65,22 @@ struct Pass {
     Totals totals;
 };
 
-// Rebuilds the list of mechanisms. `remembered` holds the Selected states of the list before the pass, by
+// Rebuilds the list of mechanisms: those whose system is of the chosen family, and those whose system has
+// left the catalog since it was selected. `remembered` holds the Selected states of the list before the pass, by
 // position; an empty vector means the list was empty: nothing is selected and nothing computed. The axis
 // count is the number of remembered selections. Errors raise to the caller; the rows written before the
 // error keep their new figures only if the pass completes.
 Pass PowerSupplyRecalculate(const Choices &choices, const std::vector<bool> &remembered);
 
-// Evaluates the saved servo and linear selections of the project again through the search engine, and
-// clears a selection whose system has left the catalog, all axes in one transaction per database. Errors
+// Evaluates the saved servo and linear selections of the project again through the search engine, all axes
+// in one transaction per database; a selection whose system has left the catalog is kept and told to `tell`. Errors
 // raise to the caller and leave every axis as it was. What an evaluation has to tell (a system or motor
 // missing) goes to `tell` at once.
 void SavedSystemsRefresh(std::int32_t projectId, const texts::Tell &tell);
 
 // The drive family (its position in `families`, the codes in the order offered) the window opens on: the
-// family of the current mechanism's saved system, else the first family that lists a mechanism of the project;
-// -1 when no family lists one. Leaves the shared recordsets as a pass does.
+// family of the current mechanism's saved system, else the first family that lists a mechanism of the project
+// whose system is in the catalog; -1 when no family lists one. Leaves the shared recordsets as a pass does.
 int OpeningFamily(std::int32_t projectId, std::int32_t currentMechId, const QStringList &families);
 
 // A drive belongs to the family when its trimmed type code is not empty and occurs within the family code.

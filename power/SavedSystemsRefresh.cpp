@@ -6,6 +6,7 @@
 #include "database/Databases.h"
 #include "search/SearchLoop.h"
 #include "search/SingleSystemProcedures.h"
+#include "search/sizing/SearchCriteria.h"
 #include "catalog_lookups/SystemPresence.h"
 #include "power/PowerSupplyCalculation.h"
 #include "power/ProjectMechanisms.h"
@@ -20,8 +21,8 @@ void RefreshSelection(dao::Recordset &mech, dao::Database &catalog, const texts:
     auto system = catalog.OpenRecordset(QStringLiteral("SELECT * FROM Systems WHERE SystemID = ?"),
                                         dao::RecordsetType::Dynaset, {systemId});
     if (system->Bof() || system->Eof()) {
-        // Deleted from the catalog since it was selected: the axis is not sized, and the user hears why. The
-        // mechanism keeps its selection, which its own windows and report name as gone.
+        // Deleted from the catalog since it was selected: the axis is listed as not sized, and the user hears
+        // why. The mechanism keeps its selection, which its own windows and report name as gone.
         tell(catalog_lookups::MechanismSystemGone(TextOrEmpty(mech, "MechName")));
         return;
     }
@@ -61,7 +62,7 @@ void SavedSystemsRefresh(std::int32_t projectId, const texts::Tell &tell)
     dao::Transaction mechanisms(*Databases().dbMech);
     dao::Transaction systems(catalog);
     ForEachProjectMechanism(projectId, [&](dao::Recordset &mech) {
-        if (dao::IsNull(mech.Get(QStringLiteral("SelectedSystem"))) || FlagOrNo(mech, "SavedSystemIsStepper"))
+        if (!search::HasSelectedSystem(mech) || FlagOrNo(mech, "SavedSystemIsStepper"))
             return;
         RefreshSelection(mech, catalog, tell);
     });

@@ -41,9 +41,14 @@ std::unique_ptr<dao::Recordset> MechanismRow(std::int32_t mechId)
     return row;
 }
 
+// The stored fraction as a percentage; "not known" for an axis whose fraction could not be worked (stored
+// as Null), which is not 0 %.
 QString PercentText(const dao::Recordset &row)
 {
-    return format::Picture(power::NumberOr0(row, "sngPercentPower") * 100.0f, QStringLiteral("#0.0"));
+    const dao::Value fraction = row.Get(QStringLiteral("sngPercentPower"));
+    if (dao::IsNull(fraction))
+        return texts::LoadLanguageString(3240);
+    return format::Picture(dao::ToSingle(fraction) * 100.0f, QStringLiteral("#0.0"));
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/ProjectRow.h"
+#include "catalog_lookups/SystemPresence.h"
 #include "reports/engine/OutputFile.h"
 #include "reports/engine/PDFReport.h"
 #include "reports/setup/ReportSetup.h"
@@ -112,6 +113,18 @@ void ShowFigure(QLabel *label, std::optional<float> value)
 {
     label->setText(FigureText(value));
     label->setToolTip(FigureTip(value));
+}
+
+// A row whose saved system has left the catalog: greyed, not selectable, "not sized", and why as its tip.
+void ShowSystemGone(QTreeWidgetItem *item, const QString &mechName)
+{
+    item->setFlags(Qt::NoItemFlags);
+    item->setText(1, texts::LoadLanguageString(3606));
+    item->setText(2, texts::LoadLanguageString(3607));
+    item->setText(3, texts::LoadLanguageString(3607));
+    const QString why = catalog_lookups::MechanismSystemGone(mechName).text;
+    for (int column = 0; column < 4; ++column)
+        item->setToolTip(column, why);
 }
 
 } // namespace
@@ -505,6 +518,11 @@ void frmPowerSupplySize::ShowPass(const power::Pass &pass)
             const power::MechanismItem &row = pass.items[std::size_t(i)];
             QTreeWidgetItem *item = lvMechanisms_->topLevelItem(i);
             item->setText(0, row.mechName);
+            if (row.systemGone) {
+                ShowSystemGone(item, row.mechName);
+                continue;
+            }
+            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             item->setText(1, row.systemName);
             item->setText(2, FigureText(row.percentPower, 100.0f));
             item->setToolTip(2, FigureTip(row.percentPower));
@@ -669,8 +687,7 @@ void frmPowerSupplySize::cmdPrint_Click()
         // The earlier document stays until the new one is complete; a failed step has been shown to the
         // user and writes nothing.
         const QString path = Program().AppFolder + report.OutputFilename();
-        if (const auto refusal = reports::OutputFileRefusal(path, QStringLiteral("PowerSupplySizing.PDF"),
-                                                            QStringLiteral("Acrobat Reader"))) {
+        if (const auto refusal = reports::OutputFileRefusal(path, QStringLiteral("PowerSupplySizing.PDF"))) {
             texts::ShowNotice(*refusal);
             return;
         }

@@ -80,7 +80,7 @@ std::unique_ptr<ReportDocument> CreateDeviceDocument(std::int16_t outputDevice)
 
 bool OutputFileRelease(ReportWindows &windows, const QString &fileName, const QString &shownName)
 {
-    const auto refusal = OutputFileRefusal(Program().AppFolder + fileName, shownName, QStringLiteral("Acrobat Reader"));
+    const auto refusal = OutputFileRefusal(Program().AppFolder + fileName, shownName);
     if (refusal)
         windows.Tell(*refusal);
     return !refusal;

@@ -13,6 +13,7 @@ namespace {
 constexpr std::int32_t kNameIsFolder = 3200;      // "... is a folder ..."
 constexpr std::int32_t kFolderNotWritable = 3201; // "... cannot be written ..."
 constexpr std::int32_t kUnableTitle = 3202;       // "Unable to run report"
+constexpr std::int32_t kHeldOpen = 3605;          // "... Please close the %1 file in your PDF viewer."
 
 ScopedHeldOpenCheck::Check &InstalledCheck()
 {
@@ -45,17 +46,14 @@ OutputFileState OutputFileCheck(const QString &path)
     return OutputFileState::Replaceable;
 }
 
-std::optional<texts::Notice> OutputFileRefusal(const QString &path, const QString &shownName, const QString &viewer)
+std::optional<texts::Notice> OutputFileRefusal(const QString &path, const QString &shownName)
 {
     const QString native = QDir::toNativeSeparators(path);
     switch (OutputFileCheck(path)) {
     case OutputFileState::Replaceable: return std::nullopt;
     case OutputFileState::HeldOpen:
-        return texts::Notice{0,
-                             QStringLiteral("A new report cannot be run until all open reports are closed.\r\n"
-                                            "Please close the %1 file in your %2.")
-                                 .arg(shownName, viewer),
-                             QStringLiteral("Unable to run report"), ui::Icon::Information};
+        return texts::Notice{kHeldOpen, texts::LoadLanguageString(kHeldOpen).arg(shownName),
+                             texts::LoadLanguageString(kUnableTitle), ui::Icon::Information};
     case OutputFileState::Folder:
         return texts::Notice{kNameIsFolder, texts::LoadLanguageString(kNameIsFolder).arg(native),
                              texts::LoadLanguageString(kUnableTitle), ui::Icon::Exclamation};

@@ -3,13 +3,12 @@
 // beside the file of that name and replaces it only when it is complete (pdf::PdfWriter::EndDoc), so an
 // earlier document stays as it was after a failure, a full disk or a stop of the program. The test only
 // asks whether the name can take a new document:
-// - a viewer holds the earlier document ("Unable to run report", "Please close the ... file in your ..."),
+// - a viewer holds the earlier document ("Unable to run report", "Please close the ... file in your PDF viewer."),
 // - the name is a folder,
 // - the folder does not exist or may not be written (read-only).
 // Each case gives the notice the window tells the user; none when the name can take the document.
 //
-//     if (const auto refusal = reports::OutputFileRefusal(path, QStringLiteral("PowerSupplySizing.PDF"),
-//                                                         QStringLiteral("Acrobat Reader"))) {
+//     if (const auto refusal = reports::OutputFileRefusal(path, QStringLiteral("PowerSupplySizing.PDF"))) {
 //         texts::ShowNotice(*refusal);
 //         return;
 //     }
@@ -22,8 +21,8 @@
 
 namespace reports {
 
-// `viewer` is how the message about a held document names the viewer ("Acrobat Reader", "PDF viewer").
-std::optional<texts::Notice> OutputFileRefusal(const QString &path, const QString &shownName, const QString &viewer);
+// `shownName` is how the message about a held document names it.
+std::optional<texts::Notice> OutputFileRefusal(const QString &path, const QString &shownName);
 
 // What the open-file test found for `path`; apart from the message, for tests and callers that word their own.
 enum class OutputFileState { Replaceable, HeldOpen, Folder, FolderNotWritable };

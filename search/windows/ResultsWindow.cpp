@@ -544,7 +544,7 @@ void ResultsWindow::PrintSummary(const QString &reportTemplate)
         report.setFormulas(i, formulas.at(i));
     report.setOutputFilename(QStringLiteral("SearchResults.pdf"));
     const QString path = Program().AppFolder + report.OutputFilename();
-    if (const auto refusal = reports::OutputFileRefusal(path, report.OutputFilename(), QStringLiteral("PDF viewer"))) {
+    if (const auto refusal = reports::OutputFileRefusal(path, report.OutputFilename())) {
         texts::ShowNotice(*refusal);
         return;
     }

@@ -39,6 +39,7 @@ TEST_F(PowerProject, OnlyServoAxesOfTheChosenDriveFamilyAreListed)
     AddAxis(QStringLiteral("good"));
     AddAxis(QStringLiteral("stepper"), 1, {{QStringLiteral("SavedSystemIsStepper"), true}});
     AddAxis(QStringLiteral("none"), 1, {{QStringLiteral("SelectedSystem"), QVariant()}});
+    AddAxis(QStringLiteral("none either"), -1);
     AddAxis(QStringLiteral("spindle"), 1, {}, QStringLiteral("Spindle"));
     AddAxis(QStringLiteral("cylinder"), 1, {}, QStringLiteral("ACTUATOR"));
     AddAxis(QStringLiteral("system gone"), 77);
@@ -48,12 +49,40 @@ TEST_F(PowerProject, OnlyServoAxesOfTheChosenDriveFamilyAreListed)
     fixtures::AddMechanism(fixtures::AddProject(QStringLiteral("Other")), QStringLiteral("other project"), "Rotary",
                            {{QStringLiteral("SelectedSystem"), 1}});
 
-    EXPECT_EQ(Names(Recalculate({})),
-              QStringList({QStringLiteral("good"), QStringLiteral("linear without rated power")}));
+    // A system that left the catalog has no family any more: its axis stands in every family's list.
+    EXPECT_EQ(Names(Recalculate({})), QStringList({QStringLiteral("good"), QStringLiteral("system gone"),
+                                                   QStringLiteral("linear without rated power")}));
 
     Choices k;
     k.ampType = QStringLiteral("K");
-    EXPECT_EQ(Names(Recalculate({}, k)), QStringList({QStringLiteral("system 6")}));
+    EXPECT_EQ(Names(Recalculate({}, k)), QStringList({QStringLiteral("system gone"), QStringLiteral("system 6")}));
+}
+
+// An axis whose saved system was deleted from the catalog is listed, plainly not sized: never selected, no
+// figures, nothing written to its row, and the axes beside it are sized as before.
+TEST_F(PowerProject, AnAxisWhoseSystemLeftTheCatalogIsListedNotSized)
+{
+    const std::int32_t gone = AddAxis(QStringLiteral("gone"), 77);
+    const std::int32_t kept = AddAxis(QStringLiteral("kept"));
+    for (const BusPowerBy method : {BusPowerBy::MaxRated, BusPowerBy::Custom}) {
+        const power::Pass pass = Recalculate({false, true}, With(method));
+        ASSERT_EQ(pass.items.size(), 2u);
+        const power::MechanismItem &item = pass.items[0];
+        EXPECT_EQ(item.mechId, gone);
+        EXPECT_TRUE(item.systemGone);
+        EXPECT_FALSE(item.selected);
+        EXPECT_TRUE(item.systemName.isEmpty());
+        EXPECT_FALSE(item.percentPower.has_value());
+        EXPECT_FALSE(item.busWatts.has_value());
+        EXPECT_FALSE(pass.items[1].systemGone);
+        EXPECT_TRUE(pass.items[1].selected);
+        EXPECT_EQ(pass.totals.axes, 1);
+        EXPECT_NEAR(pass.totals.wattsPeak.value(), power_fixture::kRotaryPeakWatts, 1e-2f);
+    }
+    EXPECT_NEAR(Recalculate({false, true}, With(BusPowerBy::MaxRated)).totals.busWatts.value(), 400.0f, 1e-3f);
+    for (const char *column : {"sngPercentPower", "sngJoulesMaxSys", "sngTimeDecel", "sngWattsRegenMaxSys"})
+        EXPECT_TRUE(Stored(gone, column).isNull()) << column;
+    EXPECT_FALSE(Stored(kept, "sngPercentPower").isNull());
 }
 
 TEST_F(PowerProject, AnEmptyListComputesNothing)
@@ -216,16 +245,23 @@ TEST_F(PowerProject, AnUnknownSupplyVoltageHasNoCapacitorEnergy)
     EXPECT_NEAR(both.totals.wattsPeak.value(), power_fixture::kRotaryPeakWatts, 1e-2f); // only the first counts
 }
 
+// An axis without a stored percentage (one whose fraction could not be worked) is not known under Custom,
+// never 0 %, and keeps its Null; the bus total that would sum it says so too.
 TEST_F(PowerProject, CustomKeepsTheStoredPercentages)
 {
     const std::int32_t set = AddAxis(QStringLiteral("A"), 1, {{QStringLiteral("sngPercentPower"), 0.45}});
     const std::int32_t unset = AddAxis(QStringLiteral("B"));
-    const power::Pass pass = Recalculate({true, true}, With(BusPowerBy::Custom));
+    power::Pass pass = Recalculate({true, true}, With(BusPowerBy::Custom));
     EXPECT_FLOAT_EQ(pass.items[0].percentPower.value(), 0.45f);
-    EXPECT_FLOAT_EQ(pass.items[1].percentPower.value(), 0.0f);
+    EXPECT_FLOAT_EQ(pass.items[0].busWatts.value(), 180.0f);
+    EXPECT_FALSE(pass.items[1].percentPower.has_value());
+    EXPECT_FALSE(pass.items[1].busWatts.has_value());
     EXPECT_FLOAT_EQ(Stored(set, "sngPercentPower").toFloat(), 0.45f);
-    EXPECT_FALSE(Stored(unset, "sngPercentPower").isNull());
-    EXPECT_FLOAT_EQ(Stored(unset, "sngPercentPower").toFloat(), 0.0f);
+    EXPECT_TRUE(Stored(unset, "sngPercentPower").isNull());
+    EXPECT_FALSE(pass.totals.busWatts.has_value());
+    EXPECT_FALSE(pass.totals.va.has_value());
+
+    pass = Recalculate({true, false}, With(BusPowerBy::Custom));
     EXPECT_NEAR(pass.totals.busWatts.value(), 180.0f, 1e-3f);
 }
 
@@ -448,7 +484,7 @@ TEST_F(PowerProject, TheMechanismRecordsetIsPutBack)
 }
 
 // A system deleted from the catalog while an axis keeps it: the user hears of it once, the axis keeps its
-// selection and is left out; the others are evaluated again.
+// selection and is listed as not sized; the others are evaluated again. No selection (-1) is not a gone one.
 TEST_F(PowerProject, RefreshNamesAVanishedSelectionAndReevaluatesTheOthers)
 {
     const std::int32_t gone = AddAxis(QStringLiteral("gone"), 77);
@@ -456,6 +492,7 @@ TEST_F(PowerProject, RefreshNamesAVanishedSelectionAndReevaluatesTheOthers)
         {{QStringLiteral("SelectedSystem"), 1}, {QStringLiteral("logSelectionUsesProfile"), true}});
     const std::int32_t start = AddAxis(QStringLiteral("where we stand"), 1,
                                        {{QStringLiteral("SelectedSystem"), QVariant()}});
+    AddAxis(QStringLiteral("nothing selected"), -1);
     MakeCurrent(start);
 
     dialogs_.QueueAnswer(ui::Answer::OK);
@@ -471,7 +508,7 @@ TEST_F(PowerProject, RefreshNamesAVanishedSelectionAndReevaluatesTheOthers)
     EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), 2.690667f, 1e-2f);
     EXPECT_EQ(Databases().tblLeadScrews->Get(QStringLiteral("MechID")).toInt(), start);
     EXPECT_EQ(Databases().tblLeadScrews->Index(), QStringLiteral("Primary"));
-    EXPECT_FALSE(Names(Recalculate({})).contains(QStringLiteral("gone")));
+    EXPECT_TRUE(Recalculate({}).items.at(0).systemGone);
 }
 
 } // namespace

@@ -209,6 +209,53 @@ TEST_F(PowerWindow, OpensOnTheFamilyOfTheChosenSystems)
     EXPECT_EQ(Open()->AmpType(), QStringLiteral("G"));
 }
 
+// The system of the current mechanism deleted in the catalog browser: the window says so once, opens on the
+// family of the axes whose systems are there and lists the axis as not sized, greyed and not selectable, in
+// the user's language. Its family cannot be told any more, so every family lists it.
+TEST_F(PowerWindow, AnAxisWhoseSystemWasDeletedIsListedNotSized)
+{
+    const std::int32_t gone = AddAxis(QStringLiteral("X axis"), 1); // an "M" drive
+    AddAxis(QStringLiteral("Y axis"), 2);                           // a "G" drive
+    Current().CurrentMechID = gone;
+    Catalog().Execute(QStringLiteral("DELETE FROM Systems WHERE SystemID = 1"));
+    const auto english = qScopeGuard([] { Flags().LanguageOffset = 0; });
+    for (const int offset : {0, 20000}) {
+        Flags().LanguageOffset = offset;
+        dialogs_.QueueAnswer(ui::Answer::OK);
+        const std::size_t before = dialogs_.Shown().size();
+        auto window = Open();
+        ASSERT_EQ(dialogs_.Shown().size(), before + 1) << offset;
+        const QString told = texts::LoadLanguageString(3540).arg(QStringLiteral("X axis"));
+        EXPECT_EQ(dialogs_.Shown().back().text, told);
+        EXPECT_EQ(window->AmpType(), QStringLiteral("G"));
+
+        QTreeWidget *list = List(*window);
+        ASSERT_EQ(list->topLevelItemCount(), 2);
+        const QTreeWidgetItem *row = list->topLevelItem(0);
+        EXPECT_EQ(row->text(0), QStringLiteral("X axis"));
+        EXPECT_EQ(row->text(1), texts::LoadLanguageString(3606));
+        EXPECT_EQ(row->text(2), texts::LoadLanguageString(3607));
+        EXPECT_EQ(row->text(3), texts::LoadLanguageString(3607));
+        EXPECT_EQ(row->toolTip(1), told);
+        EXPECT_FALSE(row->flags().testFlag(Qt::ItemIsSelectable));
+        EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("Y axis"));
+
+        Choose(*window, "optBusPowerBy(3)");
+        Choose(*window, "optRegenerationBy(0)");
+        list->selectAll();
+        EXPECT_EQ(Label(*window, "lblAxes"), QStringLiteral("1"));
+        EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("400.0"));
+        EXPECT_EQ(Label(*window, "lblWattsPeak"), QStringLiteral("862.8"));
+
+        ChooseFamily(*window, QStringLiteral("LMYZ"));
+        ASSERT_EQ(list->topLevelItemCount(), 1);
+        EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("X axis"));
+        EXPECT_EQ(Label(*window, "lblAxes"), QStringLiteral("0"));
+    }
+    EXPECT_EQ(Stored(gone, "SelectedSystem").toInt(), 1);
+    EXPECT_TRUE(Stored(gone, "sngPercentPower").isNull());
+}
+
 TEST_F(PowerWindow, ResultsFollowTheSelectionAndTheMethods)
 {
     AddAxis(QStringLiteral("A"), 2);
@@ -699,6 +746,27 @@ TEST_F(PercentDialog, LeavingThePercentBoxStoresTheValue)
         // The power supply window puts the maximum rated power back for the next case.
         Choose(*window_, "optBusPowerBy(2)");
         Choose(*window_, "optBusPowerBy(3)");
+    }
+}
+
+// A fraction that could not be worked is stored as Null: the dialog says it is not known, never 0.0, in the
+// user's language, and leaving the box untouched stores nothing over it.
+TEST_F(PercentDialog, AFractionNotKnownIsShownSoAndKept)
+{
+    SelectRows(*window_, {0, 1});
+    Projects().Execute(QStringLiteral("UPDATE LeadScrews SET sngPercentPower = NULL WHERE MechID = ?"), {ids_[0]});
+    const auto english = qScopeGuard([] { Flags().LanguageOffset = 0; });
+    for (const int offset : {0, 20000}) {
+        Flags().LanguageOffset = offset;
+        const QString notKnown = texts::LoadLanguageString(3240);
+        power::frmEditPercents dialog(*window_);
+        EXPECT_EQ(Entries(dialog), QStringList({QStringLiteral("A\t") + notKnown, QStringLiteral("B\t100.0")}));
+        ChooseEntry(dialog, 0);
+        auto *box = dialog.findChild<QLineEdit *>(QStringLiteral("txtMechPercent"));
+        EXPECT_EQ(box->text(), notKnown);
+        LeaveBox(box, box->text());
+        EXPECT_EQ(box->text(), notKnown);
+        EXPECT_TRUE(Stored(ids_[0], "sngPercentPower").isNull()) << offset;
     }
 }
 

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QScopeGuard>
 
 #include <unistd.h>
 
@@ -153,18 +154,35 @@ TEST_F(ReportFrame, AFullDiskLeavesTheEarlierDocumentAsItWas)
               QStringList({QStringLiteral("MechResults.PDF")}));
 }
 
+// The message names the document and the user's PDF viewer, whichever program that is, in the user's language.
 TEST_F(ReportFrame, ADocumentHeldOpenIsToldAndRefused)
 {
     reports::ScopedHeldOpenCheck held([](const QString &) { return true; });
-    dialogs.QueueAnswer(ui::Answer::OK);
-    EXPECT_FALSE(
-        reports::OutputFileRelease(windows, QStringLiteral("Catalog_Specs.pdf"), QStringLiteral("Catalog_Specs.PDF")));
-    ASSERT_EQ(dialogs.Shown().size(), 1u);
-    const ui::ShownBox &box = dialogs.Shown()[0];
-    EXPECT_EQ(box.title, "Unable to run report");
-    EXPECT_EQ(box.text, "A new report cannot be run until all open reports are closed.\r\n"
-                        "Please close the Catalog_Specs.PDF file in your Acrobat Reader.");
-    EXPECT_EQ(box.icon, ui::Icon::Information);
+    const auto english = qScopeGuard([] { Flags().LanguageOffset = 0; });
+    const struct {
+        std::int32_t languageOffset;
+        const char *title;
+        const char *text;
+    } cases[] = {
+        {0, "Unable to run report",
+         "A new report cannot be run until all open reports are closed.\n"
+         "Please close the Catalog_Specs.PDF file in your PDF viewer."},
+        {20000, "Bericht kann nicht erstellt werden",
+         "Ein neuer Bericht kann erst erstellt werden, wenn alle offenen Berichte geschlossen sind.\n"
+         "Bitte schließen Sie die Datei Catalog_Specs.PDF in Ihrem PDF-Anzeigeprogramm."},
+    };
+    for (const auto &c : cases) {
+        Flags().LanguageOffset = c.languageOffset;
+        dialogs.QueueAnswer(ui::Answer::OK);
+        const std::size_t before = dialogs.Shown().size();
+        EXPECT_FALSE(reports::OutputFileRelease(windows, QStringLiteral("Catalog_Specs.pdf"),
+                                                QStringLiteral("Catalog_Specs.PDF")));
+        ASSERT_EQ(dialogs.Shown().size(), before + 1) << c.languageOffset;
+        const ui::ShownBox &box = dialogs.Shown().back();
+        EXPECT_EQ(box.title, QString::fromUtf8(c.title));
+        EXPECT_EQ(box.text, QString::fromUtf8(c.text));
+        EXPECT_EQ(box.icon, ui::Icon::Information);
+    }
 }
 
 TEST_F(ReportFrame, ADocumentNotFinishedLeavesNoFileAndOpensNothing)
