@@ -17,6 +17,11 @@ namespace profile {
 
 using namespace engineering::row_values;
 
+namespace {
+constexpr int kSpeedLimitText = 3645;        // "Max. profile speed (%1 %3) exceeds ... (%2 %3)"
+constexpr int kMaxMotorSpeedUnitText = 1471; // the unit beside the window's maximum motor speed
+} // namespace
+
 dao::Recordset &CurrentMechanismRow() { return RequireOpen(Databases().tblLeadScrews); }
 
 QString MechanismKindOf(dao::Recordset &mechanism) { return Text(mechanism, "MechType", QString()); }
@@ -67,8 +72,10 @@ QString MotorSpeedLimitWarning(float shownMotorSpeedRpm, float limit, const QStr
     const std::int32_t shown = CheckedMath::RoundToLong(shownMotorSpeedRpm);
     const std::int32_t limitRpm = CheckedMath::RoundToLong(
         units::ValueConvert(limit, limitUnits, QStringLiteral("RPM")));
-    return MessageText(2537) + QString::number(shown) + MessageText(2538) + QString::number(limitRpm) +
-           QStringLiteral(" RPM)") + QStringLiteral("\r\n") + MessageText(2539);
+    // The speeds in the unit the window shows beside the profile's maximum motor speed.
+    const QString unit = texts::LoadLanguageString(kMaxMotorSpeedUnitText).trimmed();
+    return texts::LoadLanguageString(kSpeedLimitText).arg(QString::number(shown), QString::number(limitRpm), unit) +
+           QStringLiteral("\r\n") + MessageText(2539);
 }
 
 } // namespace profile

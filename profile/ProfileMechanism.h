@@ -35,8 +35,8 @@ float MotorSpeedFromLoadSpeed(dao::Recordset &mechanism, float speed, const QStr
 
 // The mechanism's limit against the profile's maximum motor speed as shown (RPM). Both are rounded to
 // whole numbers in the mechanism's unit, halves away from zero; a profile speed of 0 or one within the
-// limit passes and gives the empty text. Otherwise the warning, whose figures are whole RPM rounded
-// halves to even.
+// limit passes and gives the empty text. Otherwise the warning in the program's language, whose figures are
+// whole RPM rounded halves to even, named in the unit the profile window shows beside the maximum motor speed.
 QString MotorSpeedLimitWarning(float shownMotorSpeedRpm, float limit, const QString &limitUnits);
 
 } // namespace profile

@@ -140,6 +140,18 @@ TEST_F(ProfileSaveTest, MotorSpeedLimitRoundsTheComparisonAwayFromZero)
                              "Decrease profile speed or edit mechanism specs."));
 }
 
+// Both speeds in the window's language and in the unit the window shows beside the maximum motor speed.
+TEST_F(ProfileSaveTest, MotorSpeedLimitWarningIsWhollyInTheProgramsLanguage)
+{
+    Flags().LanguageOffset = 20000;
+    const QString warning = profile::MotorSpeedLimitWarning(1200, 1000, QStringLiteral("RPM"));
+    Flags().LanguageOffset = 0;
+    EXPECT_EQ(warning, QStringLiteral("Max. Profilgeschwindigkeit (1200 1/min) überschreitet den Wert der Mechanik. "
+                                      "(1000 1/min)\r\nProfilgeschwindigkeit verringern oder Daten der Mechanik "
+                                      "ändern."));
+    EXPECT_FALSE(warning.contains(QLatin1String("RPM")));
+}
+
 TEST_F(ProfileSaveTest, FirstSaveAddsTheRowLaterSavesEditIt)
 {
     UseMechanism(QStringLiteral("Linear"));
