@@ -97,7 +97,8 @@ QString ModsTool::BuildingClaim(const QString &finalName)
 
 QString ModsTool::BuildingTakeOverText(const QString &finalName, const files::LockHolder &holder)
 {
-    return texts::LoadLanguageString(TakeOverQuestion::kText)
+    return texts::LoadLanguageString(holder.processNumberReused ? TakeOverQuestion::kStoppedHereText
+                                                                : TakeOverQuestion::kText)
         .arg(QDir::toNativeSeparators(finalName), files::LockHolderText(holder), files::LockLeftBehindText(holder));
 }
 

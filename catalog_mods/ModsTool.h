@@ -33,10 +33,12 @@ class QLockFile;
 
 namespace catalog_mods {
 
-// The question a run puts before it takes over the making of finalName from a claim held on another
-// computer (which cannot be checked from here): text 3551, naming the file, the holder and its age.
+// The question a run puts before it takes over the making of finalName from a claim whose holder cannot be
+// checked from here, naming the file, the holder and its age: text 3551 for a claim held on another computer,
+// 3646 for one of a run on this computer that stopped and whose process number another process has now.
 struct TakeOverQuestion {
     static constexpr int kText = 3551;
+    static constexpr int kStoppedHereText = 3646;
     QString finalName;
     files::LockHolder holder;
 
@@ -120,10 +122,11 @@ public:
     bool SystemTableProcess(dao::Recordset &tblSystemNew, dao::Recordset &tblSystemMods);
     bool TableClear(dao::Recordset &tblTemp);
 
-    // The take-over question for a claim on `finalName` held on another computer, in the program's language.
+    // The take-over question for a claim on `finalName` whose holder cannot be checked from here, in the
+    // program's language, naming the cause as the holder shows it.
     static QString BuildingTakeOverText(const QString &finalName, const files::LockHolder &holder);
-    // Who answers the take-over question (the window that runs the tool); without one a claim held on
-    // another computer refuses the run.
+    // Who answers the take-over question (the window that runs the tool); without one a claim whose holder
+    // cannot be checked refuses the run.
     void setTakeOverAnswer(TakeOverAnswer answer) { takeOverAnswer_ = std::move(answer); }
 
 signals:
@@ -137,9 +140,9 @@ private:
     void BuildingAbandon(DatabasePtr &db, QString &building);
     // Claims the making of `finalName` for this run (through a lock file beside it) and returns the name
     // it is built under. A run that another run (of this or another program) is making is refused: two
-    // runs on the same names would build into each other's file; a claim held on another computer, which
-    // cannot be checked from here, is taken over when the user agrees. What a stopped run left behind is
-    // removed.
+    // runs on the same names would build into each other's file; a claim whose holder cannot be checked from
+    // here (held on another computer, or left by a run of this one whose process number another process has
+    // now) is taken over when the user agrees. What a stopped run left behind is removed.
     QString BuildingClaim(const QString &finalName);
     QList<ModsFileRole> BuildFileRoles() const;
     QList<ModsFileRole> ApplyFileRoles() const;

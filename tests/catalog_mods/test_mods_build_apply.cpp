@@ -12,6 +12,7 @@
 #include "fixtures/DiskLimit.h"
 #include "fixtures/SmallDisk.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -525,12 +526,13 @@ TEST_F(ModsTest, ACopyOntoAFullDiskSaysSoAndKeepsTheEarlierFile)
 
 namespace {
 
-// The claim lock of `finalName` as a run on `machine` writes it, `ageSeconds` old.
-void WriteClaim(const QString &finalName, const QByteArray &machine, const QByteArray &processId, qint64 ageSeconds)
+// The claim lock of `finalName` as a run of `program` on `machine` writes it, `ageSeconds` old.
+void WriteClaim(const QString &finalName, const QByteArray &machine, const QByteArray &processId, qint64 ageSeconds,
+                const QByteArray &program = "quarveltonix")
 {
     QFile lock(finalName + QStringLiteral(".building.lock"));
     ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write(processId + "\nquarveltonix\n" + machine + "\n");
+    lock.write(processId + '\n' + program + '\n' + machine + "\n");
     ASSERT_TRUE(lock.flush());
     ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
 }
@@ -579,6 +581,28 @@ TEST_F(ModsTest, AClaimFromAnotherComputerIsTakenOverWhenTheUserAgrees)
          {cat.Mods() + QStringLiteral(".building"), cat.Mods() + QStringLiteral(".building-journal"),
           cat.Mods() + QStringLiteral(".building.lock")})
         EXPECT_FALSE(QFile::exists(left)) << left.toStdString();
+}
+
+// A claim of this computer whose process number runs here, in a process started after the claim was made:
+// the run that made it stopped, and the question says so, not that the run is on another computer.
+TEST_F(ModsTest, AClaimWhoseProcessNumberWasGivenAgainSaysTheRunStoppedHere)
+{
+    SetNames();
+    const QString lockFile = QDir::toNativeSeparators(cat.Mods() + QStringLiteral(".building.lock"));
+    // This test's own process, named as the lock names a process, started after a claim two days old.
+    WriteClaim(cat.Mods(), QSysInfo::machineHostName().toLocal8Bit(),
+               QByteArray::number(QCoreApplication::applicationPid()), 2 * 24 * 3600 + 60,
+               QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8());
+
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    EXPECT_TRUE(mods.ModsBuild()) << mods.Status().toStdString();
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    const QString question = dialogs.Shown()[0].text;
+    for (const QString &named : {lockFile, QStringLiteral("stopped on this computer"),
+                                 QStringLiteral("belongs to another process now"), QStringLiteral("2 days")})
+        EXPECT_TRUE(question.contains(named)) << question.toStdString();
+    EXPECT_FALSE(question.contains(QStringLiteral("another computer"))) << question.toStdString();
+    EXPECT_FALSE(QFile::exists(lockFile));
 }
 
 // The tool asks no one itself: without a caller to answer the question, a claim made on another computer

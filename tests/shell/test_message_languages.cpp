@@ -113,6 +113,21 @@ TEST_F(MessageLanguages, EachMessageComesOutInTheLanguageTheProgramShows)
                         "anderen Computer erstellt, den dieser Computer nicht prüfen kann: die Sperrdatei "
                         "'/p/quarveltonix.lock', angelegt von dem Computer 'pc7' vor 5 Stunden.\n\nWenn dieser "
                         "Lauf beendet ist")},
+        {"mods tool's take-over question, process number given again",
+         [] {
+             files::LockHolder holder = Holder(QStringLiteral("pc7"), 3 * 60);
+             holder.processNumberReused = true;
+             return catalog_mods::ModsTool::BuildingTakeOverText(QStringLiteral("/p/mods.mdb"), holder);
+         },
+         QStringLiteral("'/p/mods.mdb' seems to have been left half made by a run of the catalog modification tool "
+                        "that stopped on this computer without removing its lock: the lock file "
+                        "'/p/quarveltonix.lock', made by the computer 'pc7' 3 minutes ago. The process number in "
+                        "the lock belongs to another process now.\n\nTake the lock over and go on?"),
+         QStringLiteral("'/p/mods.mdb' wurde offenbar von einem Lauf des Katalogänderungswerkzeugs halb fertig "
+                        "zurückgelassen, der auf diesem Computer beendet wurde, ohne seine Sperre zu entfernen: die "
+                        "Sperrdatei '/p/quarveltonix.lock', angelegt von dem Computer 'pc7' vor 3 Minuten. Die "
+                        "Prozessnummer in der Sperre gehört inzwischen einem anderen Prozess.\n\nSperre übernehmen "
+                        "und fortfahren?")},
     };
     for (const MessageCase &c : cases) {
         Flags().LanguageOffset = 20000;
