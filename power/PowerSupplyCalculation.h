@@ -35,7 +35,8 @@ struct Choices {
 };
 
 // One listed mechanism. A figure is none when it cannot be worked: a linear motor that gives neither a rated
-// speed nor a rated power has no rated power to take a fraction of.
+// speed nor a rated power has no rated power to take a fraction of, and a percentage given by the user is
+// not known where none is stored.
 struct MechanismItem {
     std::int32_t mechId = 0;
     QString mechName;

@@ -305,6 +305,39 @@ TEST_F(PowerWindow, FiguresThatCannotBeWorkedSaySo)
     Flags().LanguageOffset = 0;
 }
 
+// A rotary axis whose given percentage is not known (stored as Null): its figures cannot be worked either, and
+// the tip says why in words true for it too, never that a linear motor lacks a rating.
+TEST_F(PowerWindow, AFigureNotKnownForAnotherCauseNamesNoWrongCause)
+{
+    Databases().tblProjects->Edit();
+    Databases().tblProjects->Set(QStringLiteral("sngDutyCycle"), 10.0);
+    Databases().tblProjects->Set(QStringLiteral("strBusPowerBy"), QStringLiteral("Custom"));
+    Databases().tblProjects->Update();
+    const std::int32_t axis = AddAxis(QStringLiteral("A"), 2);
+    Projects().Execute(QStringLiteral("UPDATE LeadScrews SET sngPercentPower = NULL WHERE MechID = ?"), {axis});
+    auto window = Open();
+    ASSERT_TRUE(Control<QRadioButton>(*window, "optBusPowerBy(4)")->isChecked());
+    const struct {
+        int offset;
+        QString tip;
+    } languages[] = {
+        {0, QStringLiteral("Cannot be worked out: a figure this rests on is not known for an axis.\nFor example, a "
+                           "linear motor may give neither a rated speed nor a rated power.")},
+        {20000, QStringLiteral("Nicht berechenbar: Ein Wert, auf dem dies beruht, ist für eine Achse nicht bekannt.\n"
+                               "Zum Beispiel kann ein Linearmotor weder eine Nenngeschwindigkeit noch eine "
+                               "Nennleistung angeben.")},
+    };
+    const auto english = qScopeGuard([] { Flags().LanguageOffset = 0; });
+    for (const auto &language : languages) {
+        Flags().LanguageOffset = language.offset;
+        SelectRows(*window, {0});
+        QTreeWidgetItem *row = List(*window)->topLevelItem(0);
+        EXPECT_EQ(row->text(2), texts::LoadLanguageString(3240));
+        EXPECT_EQ(row->toolTip(2), language.tip);
+        EXPECT_EQ(Control<QLabel>(*window, "lblBusWatts")->toolTip(), language.tip);
+    }
+}
+
 TEST_F(PowerWindow, DutyCycleOutsideItsRangeIsRefused)
 {
     AddAxis(QStringLiteral("A"), 2);
