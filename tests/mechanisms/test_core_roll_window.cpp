@@ -386,6 +386,34 @@ TEST_F(CoreRollWindowTest, LeavingTheBoxesKeepsANumberInEach)
     EXPECT_EQ(friction->text(), "1.5");
 }
 
+// Passing through the boxes without typing, by Tab or by a click elsewhere, changes nothing: a box printed
+// again ("0.0" as "0.000") as it loses the focus is no change, so leaving the mechanism asks nothing.
+TEST_F(CoreRollWindowTest, BoxesPassedThroughWithoutTypingAreNoChange)
+{
+    Flags().NewMechanism = true;
+    auto rolls = Editor("Driven Rolls");
+    rolls->FormShow();
+    rolls->show();
+    Flags().DataChanged = false;
+    QLineEdit *inertia = Box(rolls.get(), "txtJ");
+    ASSERT_EQ(inertia->text(), "0.0");
+    for (QLineEdit *box : rolls->findChildren<QLineEdit *>()) {
+        for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::MouseFocusReason}) {
+            QFocusEvent in(QEvent::FocusIn, reason);
+            QApplication::sendEvent(box, &in);
+            QFocusEvent out(QEvent::FocusOut, reason);
+            QApplication::sendEvent(box, &out);
+            EXPECT_FALSE(Flags().DataChanged) << box->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(inertia->text(), "0.000"); // printed by its digits
+    // Typing still counts.
+    inertia->setFocus();
+    inertia->selectAll();
+    inertia->insert(QStringLiteral("2.5"));
+    EXPECT_TRUE(Flags().DataChanged);
+}
+
 // A calculated disc whose bore is as wide as the disc or wider would have a negative inertia (the
 // formulas do not check) and still report itself valid: J, Exit and Next refuse it with a message and
 // the window keeps what was typed. Units count: 0.6 m inside a 500 mm disc is wider.

@@ -8,7 +8,9 @@
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/tags/TagValue.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace binding {
 namespace {
@@ -73,7 +75,12 @@ void ControlValueFormat(QWidget *control)
     if (!formatted)
         return;
     const QString shown = binding::ValueText(value, digits, format);
-    binding::SetMainText(control, shown);
+    {
+        // The same number printed again ("0.0" as "0.000") is no edit: the box keeps the number to store, and
+        // its change signals stay quiet, so that no window counts it as a change the user made.
+        const QSignalBlocker quiet(qobject_cast<QLineEdit *>(control));
+        binding::SetMainText(control, shown);
+    }
     binding::RememberTypedText(control, value, shown);
 }
 

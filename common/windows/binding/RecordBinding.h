@@ -54,7 +54,8 @@ void FormDefaultsSet(QWidget *window);
 // Re-prints a value control after an edit: an empty text or a lone "-" becomes its `Default` as
 // written, and so does a text that is no number (a lone decimal separator) in a control with `Digits`
 // or `Format`; otherwise the number by `Digits`, else by `Format` (the box keeps the typed number to
-// be stored: binding::TextToStore).
+// be stored: binding::TextToStore). Printing a number again changes nothing stored, so a text box
+// raises no change signal for it: a window's change flag counts only what changed.
 void ControlValueFormat(QWidget *control);
 
 // Empties the bound text boxes and labels that have neither `Default` nor `DefaultRC`. Reports a
