@@ -515,16 +515,12 @@ bool frmTriangleProfile::eventFilter(QObject *watched, QEvent *event)
             box->selectAll();
     } else if (event->type() == QEvent::FocusOut) {
         if (auto *box = qobject_cast<QLineEdit *>(watched)) {
-            // Printing the box's number again ("0.0" as "0.000") is no change of it: the number typed is what
-            // is stored, and typing counted as a change already.
-            const bool changed = editor_->profileChanged;
             errors::Guard(errors::ProcIn(QStringLiteral("LostFocus"), this), [&] {
                 if (box == txtPercentDuty_)
                     box->setText(profile::CorrectedDutyCycle(box->text()));
                 else
                     binding::ControlValueFormat(box);
             });
-            editor_->profileChanged = changed;
         }
     }
     return QWidget::eventFilter(watched, event);
