@@ -778,8 +778,8 @@ TEST_F(ExchangeWithUnits, WhatCouldNotBeCheckedIsNotValidAfterTheImport)
     } cases[] = {
         {"the calculation fails", false, "'Feed': The duviri profile of the mechanism \"Feed\" no longer fits"},
         {"the re-solve fails", true,
-         "'Feed': Its duviri profile could not be checked against it, so it is stored as not valid; open the duviri "
-         "profile to check it: The catalog could not be read"},
+         "'Feed': The duviri profile could not be checked against the mechanism, so it is stored as not valid; open "
+         "the duviri profile to check it: The catalog could not be read"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
