@@ -1,5 +1,7 @@
 #include "shell/exchange/ExchangeReader.h"
 
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Types.h"
@@ -7,6 +9,8 @@
 #include "common/texts/Notice.h"
 #include "common/texts/OneLineName.h"
 #include "database/Databases.h"
+#include "profile/ProfileUpdate.h"
+#include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/recalc/MechanismRecalculate.h"
 #include "shell/exchange/ExchangeJudging.h"
 #include "shell/exchange/ExchangeSections.h"
@@ -17,6 +21,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QScopeGuard>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -595,6 +600,39 @@ QString ImportedMechanismName(std::int32_t mechId)
     return row->Eof() ? QString::number(mechId) : row->Get(0).toString().trimmed();
 }
 
+// The imported mechanism's stored profile solved again against the results just computed, as a save of the
+// mechanism does: one the mechanism refuses (too fast for it, or its results not computed) is stored not
+// valid, and `tell` says so. A profile that could not be solved again (an error, not shown but given back
+// to be said in the summary; empty: none) is stored not valid as well: nothing the import has not checked
+// is offered to a sizing. The current mechanism and profile state are left as they were.
+QString ImportedProfileResolve(std::int32_t mechId, const texts::Tell &tell)
+{
+    QString failure;
+    const std::int32_t mechBefore = Current().CurrentMechID;
+    const bool newProfileBefore = Flags().NewProfile;
+    errors::ErrorPresenter presenterBefore = errors::SetErrorPresenter(
+        [&failure](std::int32_t, const QString &description, const QString &) {
+            if (failure.isEmpty())
+                failure = description;
+        });
+    const auto stateBack = qScopeGuard([&] {
+        errors::SetErrorPresenter(std::move(presenterBefore));
+        Current().CurrentMechID = mechBefore;
+        Flags().NewProfile = newProfileBefore;
+    });
+    try {
+        Current().CurrentMechID = mechId;
+        if (mechanisms::MechanismSeek(mechId))
+            profile::ProfileUpdate(tell);
+    } catch (...) {
+        errors::ReportCurrentException(QStringLiteral("ExchangeImport")); // into `failure`
+    }
+    if (!failure.isEmpty())
+        Databases().dbMech->Execute(QStringLiteral("UPDATE Profiles SET ValidProfile = False WHERE MechID = ?"),
+                                    {mechId});
+    return failure;
+}
+
 } // namespace
 
 ExchangeError::ExchangeError(int line, const QString &reason)
@@ -652,8 +690,9 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
     // The loads computed afresh, in one transaction: one write to disk for all mechanisms, not one each.
     // One message for every mechanism that could not be calculated, each named, instead of an error
     // dialog per mechanism that names none.
-    // What a calculation tells (a lead of 0, a pulley of 0) is said in the summary, once per mechanism and
-    // named, instead of in message boxes during the import that name none, one for each time it is computed.
+    // Each mechanism's profile is then solved again against the fresh results, as the mechanism's save does.
+    // What a calculation or a re-solve tells (a lead of 0, a profile no longer valid) is said in the summary,
+    // once per mechanism and named, instead of in message boxes during the import that name none.
     dao::Transaction recalculated(db);
     QStringList notCalculated;
     QStringList told;
@@ -665,8 +704,14 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
                 said << text;
         };
         QString failure;
-        if (!mechanisms::MechanismRecalculate(mechId, gather, &failure) && !failure.isEmpty())
-            notCalculated << QStringLiteral("'%1': %2").arg(ImportedMechanismName(mechId), failure);
+        if (!mechanisms::MechanismRecalculate(mechId, gather, &failure)) {
+            // The file's figures stay, but not as calculated: as after a save whose calculation failed.
+            db.Execute(QStringLiteral("UPDATE LeadScrews SET logResultsCalculated = False WHERE MechID = ?"), {mechId});
+            if (!failure.isEmpty())
+                notCalculated << QStringLiteral("'%1': %2").arg(ImportedMechanismName(mechId), failure);
+        }
+        if (const QString profileFailure = ImportedProfileResolve(mechId, gather); !profileFailure.isEmpty())
+            gather(texts::Notice{3635, SummaryText(3635).arg(profileFailure), QString(), ui::Icon::None});
         for (const QString &text : said)
             told << QStringLiteral("'%1': %2").arg(ImportedMechanismName(mechId), text);
     }

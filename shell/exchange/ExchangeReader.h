@@ -43,9 +43,12 @@ struct ImportSummary {
 
 // Imports the file's rows. Mechanisms before the first project go into `currentProjectId`. Once the
 // rows stand, every imported mechanism's load is computed afresh from its imported inputs (the results
-// the file holds are not trusted); a mechanism whose calculation fails keeps the file's figures, and the
-// failure is reported; what a calculation tells the user (a lead of 0) is said once per mechanism, named, in
-// the summary's notices, and no message box is shown.
+// the file holds are not trusted); a mechanism whose calculation fails keeps the file's figures, not marked
+// calculated, and the failure is reported. Then each mechanism's stored profile is solved again against it,
+// as the mechanism's save does (profile::ProfileUpdate): one the mechanism refuses, or one that could not be
+// solved again, is stored not valid. What a calculation or a re-solve tells the user (a lead of 0, a
+// profile no longer valid) is said once per mechanism, named, in the summary's notices, and no message box
+// is shown.
 // Raises ExchangeError (nothing imported) or a database error (rolled back).
 ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjectId);
 

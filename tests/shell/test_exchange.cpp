@@ -1,13 +1,19 @@
 // The project exchange file: a round trip gives the same file but for the identifiers; keys are
 // numbered anew and links rewritten; bad files say which line is wrong and import nothing.
+#include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Types.h"
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
+#include "common/units/UnitCodes.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
+#include "profile/ProfileEditor.h"
+#include "profile/ProfileStorage.h"
+#include "profile/SystemRecalculation.h"
+#include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/recalc/MechanismRecalculate.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeValues.h"
@@ -29,6 +35,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -629,6 +636,179 @@ TEST_F(ExchangeWithUnits, WhatTheCalculationTellsIsSaidOncePerMechanismInTheSumm
     for (const char *named : {"'Feed': Lead was zero.", "'Lift': Lead was zero."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(named))) << named << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains("'Table'")) << text.toStdString();
+}
+
+// The default units the profile editor shows a linear profile in.
+void ProfileDefaultUnitsSet()
+{
+    for (const auto &[type, unit] :
+         {std::pair{"Time", "sec"}, std::pair{"Linear Speed", "mm/s"}, std::pair{"Linear Displacement", "mm"},
+          std::pair{"Linear Acceleration", "m/s^2"}, std::pair{"Rotary Speed", "RPM"}, std::pair{"Force", "N"}})
+        settings::SaveSetting(QStringLiteral("Default Units 440"), QString::fromLatin1(type),
+                              QString::fromLatin1(unit));
+}
+
+// A lead screw (10 mm/rev, 20 kg) whose load moves at most `maxSpeed` mm/s, calculated, with a triangle profile
+// stored through the profile editor as the window's Plot stores it: 200 mm/s peak at 2 m/s^2, then a 0.5 s
+// dwell, that is 1200 RPM at the motor. `more` gives further columns.
+std::int32_t ScrewWithTriangleAdd(std::int32_t projectId, const char *name, double maxSpeed, QVariantMap more = {})
+{
+    more.insert({{"sngLead", 10.0},
+                 {"strLeadUnits", fixtures::UnitCode("mm/rev")},
+                 {"sngEffS", 90.0},
+                 {"sngWs", 20.0},
+                 {"strWsUnits", fixtures::UnitCode("kg(m)")},
+                 {"sngNMaxL", maxSpeed},
+                 {"strNMaxLUnits", fixtures::UnitCode("mm/s")}});
+    const std::int32_t mechId = fixtures::AddMechanism(projectId, name, "Leadscrew", more);
+    EXPECT_TRUE(mechanisms::MechanismRecalculate(mechId, texts::ShowNotice));
+    Current().CurrentMechID = mechId;
+    mechanisms::MechanismSeek(mechId);
+    Flags().NewProfile = !profile::SeekProfile(mechId);
+    profile::ProfileEditor editor;
+    editor.thrustLoadUnits = units::DisplayUnits(QStringLiteral("N"));
+    const auto box = [](const char *text, const char *unit, bool marked) {
+        return profile::ValueBox{QString::fromLatin1(text), units::DisplayUnits(QString::fromLatin1(unit)), marked};
+    };
+    profile::ProfileForm &f = editor.form;
+    f.type = profile::ProfileType::Triangle;
+    f.speed = box("200", "mm/s", true);
+    f.displacement = box("0.0", "mm", false);
+    f.moveTime = box("0.0", "sec", false);
+    f.acceleration = box("2", "m/s^2", true);
+    f.accelTime = box("0.0", "sec", false);
+    f.dwell = box("0.5", "sec", false);
+    f.maxMotorSpeed = QStringLiteral("0.0");
+    EXPECT_TRUE(editor.ProfileSave()) << f.caution.toStdString();
+    Flags().NewProfile = false;
+    Current().CurrentMechID = 0;
+    return mechId;
+}
+
+// A row's values without its keys, to compare an imported row with the one it was exported from.
+QVariantMap WithoutKeys(QVariantMap row)
+{
+    for (const char *key : {"MechID", "ProfileID", "PointID", "ID"})
+        row.remove(QString::fromLatin1(key));
+    return row;
+}
+
+// The mechanism's profile points, in time order, without their keys.
+QList<QVariantMap> PointsOf(std::int32_t mechId)
+{
+    auto rs = Databases().dbMech->OpenRecordset(
+        QStringLiteral("SELECT * FROM ProfilePoints WHERE ProfileID = %1 ORDER BY sngTime").arg(mechId));
+    QList<QVariantMap> points;
+    for (; !rs->Eof(); rs->MoveNext()) {
+        QVariantMap point;
+        const QStringList names = rs->FieldNames();
+        for (int i = 0; i < names.size(); ++i)
+            point.insert(names[i], rs->Get(i));
+        points << WithoutKeys(point);
+    }
+    return points;
+}
+
+// A profile the file marks valid is solved again against its imported mechanism, as the mechanism's save does:
+// one too fast for the mechanism's speed limit is stored not valid with its caution, and the summary says so
+// once, named, without a message box; one that fits stays valid with the figures it had.
+TEST_F(ExchangeWithUnits, AnImportedProfileTheMechanismRefusesIsStoredNotValid)
+{
+    QTemporaryDir settingsFolder;
+    settings::ScopedSettingsFolder scoped(settingsFolder.path());
+    ProfileDefaultUnitsSet();
+    const std::int32_t project = fixtures::AddProject("Line 7");
+    const std::int32_t fastOriginal = ScrewWithTriangleAdd(project, "Fast", 500.0); // up to 3000 RPM
+    const std::int32_t fitsOriginal = ScrewWithTriangleAdd(project, "Fits", 500.0);
+    ASSERT_TRUE(RowOf("Profiles", "MechID", fastOriginal)["ValidProfile"].toBool());
+    // In the file, the first mechanism's load moves at most 100 mm/s: 600 RPM at the motor.
+    const QByteArray file = Edited(shell::ExchangeText({project}), {{"Leadscrews", "sngNMaxL", "100", 0}});
+    ASSERT_TRUE(file.contains("ValidProfile=True"));
+
+    ui::TestDialogs dialogs;
+    const shell::ImportSummary summary = shell::ExchangeImport(file, 0);
+    EXPECT_TRUE(dialogs.Shown().empty());
+    ASSERT_EQ(summary.mechanismIds.size(), 2u);
+    const std::int32_t fast = summary.mechanismIds[0];
+    const std::int32_t fits = summary.mechanismIds[1];
+
+    const QVariantMap refused = RowOf("Profiles", "MechID", fast);
+    EXPECT_FALSE(refused["ValidProfile"].toBool());
+    const QString caution = refused["Caution"].toString();
+    EXPECT_TRUE(caution.startsWith("Max. profile speed (1200 RPM) exceeds that specified by the mechanism. (600 RPM)"))
+        << caution.toStdString();
+    EXPECT_EQ(RowCount("ProfilePoints", "ProfileID", fast), 0) << "no points a sizing could run against";
+
+    EXPECT_EQ(WithoutKeys(RowOf("Profiles", "MechID", fits)), WithoutKeys(RowOf("Profiles", "MechID", fitsOriginal)));
+    EXPECT_EQ(PointsOf(fits), PointsOf(fitsOriginal));
+    EXPECT_TRUE(RowOf("Profiles", "MechID", fits)["ValidProfile"].toBool());
+
+    const QString text = summary.Text();
+    EXPECT_EQ(text.count("no longer fits"), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains("'Fast': The duviri profile of the mechanism \"Fast\" no longer fits"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(caution.left(40))) << text.toStdString();
+    EXPECT_FALSE(text.contains("'Fits'")) << text.toStdString();
+    EXPECT_EQ(Current().CurrentMechID, 0) << "the current mechanism is left as it was";
+}
+
+// Evaluating the selected system fails as a database that cannot be read would make it fail.
+class FailingRecalculator : public profile::SystemRecalculator {
+public:
+    std::optional<texts::Notice> ServoSystemProfileRecalculate(std::int32_t) override { Fail(); }
+    std::optional<texts::Notice> StepSystemProfileRecalculate(std::int32_t) override { Fail(); }
+    std::optional<texts::Notice> LinearSystemProfileRecalculate(std::int32_t) override { Fail(); }
+
+private:
+    [[noreturn]] static void Fail()
+    {
+        throw errors::AppError(3000, QStringLiteral("The catalog could not be read"), QStringLiteral("test"));
+    }
+};
+
+// What the import could not check is not offered to a sizing: a mechanism whose calculation fails keeps the
+// file's figures, but not as calculated, and its profile is stored not valid; a profile that cannot be solved
+// again is stored not valid as well. The summary names each once; no message box opens.
+TEST_F(ExchangeWithUnits, WhatCouldNotBeCheckedIsNotValidAfterTheImport)
+{
+    const struct {
+        const char *what;
+        bool calculated;  // the mechanism's results
+        const char *says; // in the summary, once
+    } cases[] = {
+        {"the calculation fails", false, "'Feed': The duviri profile of the mechanism \"Feed\" no longer fits"},
+        {"the re-solve fails", true,
+         "'Feed': The duviri profile could not be checked against the mechanism, so it is stored as not valid; open "
+         "the duviri profile to check it: The catalog could not be read"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir settingsFolder;
+        settings::ScopedSettingsFolder scoped(settingsFolder.path());
+        ProfileDefaultUnitsSet();
+        const std::int32_t project = fixtures::AddProject("Line 8");
+        ScrewWithTriangleAdd(project, "Feed", 500.0, {{"SelectedSystem", 12}});
+        const QByteArray file = shell::ExchangeText({project});
+        ASSERT_TRUE(file.contains("ValidProfile=True"));
+        ASSERT_TRUE(file.contains("logResultsCalculated=True"));
+
+        FailingRecalculator failing;
+        std::optional<profile::ScopedRecalculator> failingSystems;
+        if (c.calculated)
+            failingSystems.emplace(failing);
+        else // a default unit the catalog does not know
+            settings::SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), QStringLiteral("zz"));
+        ui::TestDialogs dialogs;
+        const shell::ImportSummary summary = shell::ExchangeImport(file, 0);
+        EXPECT_TRUE(dialogs.Shown().empty());
+        ASSERT_EQ(summary.mechanismIds.size(), 1u);
+        const std::int32_t feed = summary.mechanismIds[0];
+        EXPECT_EQ(RowOf("LeadScrews", "MechID", feed)["logResultsCalculated"].toBool(), c.calculated);
+        EXPECT_FALSE(RowOf("Profiles", "MechID", feed)["ValidProfile"].toBool());
+        const QString text = summary.Text();
+        EXPECT_EQ(text.count(QString::fromUtf8(c.says)), 1) << text.toStdString();
+        EXPECT_EQ(text.contains("'Feed': Unit to convert to: zz"), !c.calculated) << text.toStdString();
+    }
 }
 
 // A name is one line: line breaks (written "\r\n" in the file) and tabs in a project's or mechanism's name become
