@@ -80,8 +80,17 @@ QString ModsTool::BuildingClaim(const QString &finalName)
                                "the folder cannot be written).")
                     .arg(QDir::toNativeSeparators(finalName)));
         const files::LockHolder holder = files::LockHolderOf(*lock, lockFile);
-        if (!files::HolderUncheckable(holder) || !(takeOverAnswer_ && takeOverAnswer_({finalName, holder})) ||
-            !files::LockTakeOver(*lock))
+        const bool uncheckable = files::HolderUncheckable(holder);
+        const bool takeOver = uncheckable && takeOverAnswer_ && takeOverAnswer_({finalName, holder});
+        // The run that left this lock stopped: no run is making the file, only the lock stays.
+        if (uncheckable && !takeOver && holder.processNumberReused)
+            throw errors::AppError(
+                ErrorNumbers::PathFileAccess,
+                QStringLiteral("'%1' cannot be made: a run of the catalog modification tool that stopped on this "
+                               "computer left its lock behind (%2), and the lock was not taken over. Run again "
+                               "and take the lock over to make the file.")
+                    .arg(QDir::toNativeSeparators(finalName), files::LockHolderText(holder)));
+        if (!takeOver || !files::LockTakeOver(*lock))
             throw errors::AppError(
                 ErrorNumbers::PathFileAccess,
                 QStringLiteral("'%1' is being made by another run of the catalog modification tool (%2). "

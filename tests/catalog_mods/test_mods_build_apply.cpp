@@ -584,7 +584,8 @@ TEST_F(ModsTest, AClaimFromAnotherComputerIsTakenOverWhenTheUserAgrees)
 }
 
 // A claim of this computer whose process number runs here, in a process started after the claim was made:
-// the run that made it stopped, and the question says so, not that the run is on another computer.
+// the run that made it stopped, and the question says so, not that the run is on another computer. No
+// refuses the run with the same cause (no other run is making the file); Yes takes the claim over.
 TEST_F(ModsTest, AClaimWhoseProcessNumberWasGivenAgainSaysTheRunStoppedHere)
 {
     SetNames();
@@ -594,10 +595,21 @@ TEST_F(ModsTest, AClaimWhoseProcessNumberWasGivenAgainSaysTheRunStoppedHere)
                QByteArray::number(QCoreApplication::applicationPid()), 2 * 24 * 3600 + 60,
                QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8());
 
+    dialogs.QueueAnswer(ui::Answer::No);
+    error_dialog::ExpectErrorReport(dialogs, reports);
+    EXPECT_FALSE(mods.ModsBuild());
+    ASSERT_EQ(reports.size(), 1u);
+    const QString refusal = reports[0].description;
+    for (const QString &named : {QDir::toNativeSeparators(cat.Mods()), lockFile,
+                                 QStringLiteral("stopped on this computer"), QStringLiteral("not taken over")})
+        EXPECT_TRUE(refusal.contains(named)) << refusal.toStdString();
+    EXPECT_FALSE(refusal.contains(QStringLiteral("being made by another run"))) << refusal.toStdString();
+    EXPECT_TRUE(QFile::exists(lockFile));
+
     dialogs.QueueAnswer(ui::Answer::Yes);
     EXPECT_TRUE(mods.ModsBuild()) << mods.Status().toStdString();
-    ASSERT_EQ(dialogs.Shown().size(), 1u);
-    const QString question = dialogs.Shown()[0].text;
+    ASSERT_EQ(dialogs.Shown().size(), 3u);
+    const QString question = dialogs.Shown()[2].text;
     for (const QString &named : {lockFile, QStringLiteral("stopped on this computer"),
                                  QStringLiteral("belongs to another process now"), QStringLiteral("2 days")})
         EXPECT_TRUE(question.contains(named)) << question.toStdString();
