@@ -21,9 +21,12 @@ public:
     virtual void DataReset() = 0;
     // After a failed plot: the data emptied and the picture cleared.
     virtual void PlotFailed() = 0;
+    // The axis titles and the load legend of the mechanism, in the window's units (request.speedUnits and
+    // timeUnits): the captions of a chart without points. Draws nothing.
+    virtual void Captions(const ProfilePlotRequest &request, const QString &loadUnits) = 0;
     // Before the stored points are read: the chart made ready for the profile alone, or for the profile
-    // with a stored segment drawn over it (request.twoSets).
-    virtual void PlotStart(const ProfilePlotRequest &request) = 0;
+    // with a stored segment drawn over it (request.twoSets), captioned as Captions does.
+    virtual void PlotStart(const ProfilePlotRequest &request, const QString &loadUnits) = 0;
     // The points read, in the chart's units: the speed line and the load steps, drawn unless
     // request.suppressGraph.
     virtual void PlotPoints(const ProfilePlotData &data, const QString &loadUnits,

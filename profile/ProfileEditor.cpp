@@ -63,8 +63,12 @@ bool ProfileEditor::ProfileSave(bool skipSegmentSave)
 {
     try {
         inputsFromProfile = true;
-        if (chart_)
+        if (chart_) {
             chart_->CaptionOnlyOff();
+            // A profile that is refused draws no points: its empty chart shows these captions.
+            errors::BestEffort(
+                [&] { chart_->Captions(PlotRequest(), MechanismLoad(Mechanism(), thrustLoadUnits).units); });
+        }
         setCancelFlagCurve(false);
         if (form.definedByDutyCycle) {
             const bool saved = DutyCycleSave();
@@ -270,17 +274,25 @@ void ProfileEditor::VarTrapSave()
                            : VarTrapPoints(form, shown, shownDisplacements, load.value, load.units, thrustLoadUnits));
 }
 
+ProfilePlotRequest ProfileEditor::PlotRequest(bool suppressGraph) const
+{
+    ProfilePlotRequest request;
+    request.mechId = Current().CurrentMechID;
+    request.rotaryTitle = rotaryMechanism;
+    request.twoSets = form.type == ProfileType::Custom && !hideSegment && !newSegment;
+    request.suppressGraph = suppressGraph;
+    request.thrustLoadUnits = thrustLoadUnits;
+    request.torqueLegend = torqueLegend;
+    const UnitSet shown = ShowingUnits();
+    request.speedUnits = shown.speed;
+    request.timeUnits = shown.time;
+    return request;
+}
+
 bool ProfileEditor::ProfilePlot(bool suppressGraph)
 {
     try {
-        ProfilePlotRequest request;
-        request.mechId = Current().CurrentMechID;
-        request.rotaryTitle = rotaryMechanism;
-        request.twoSets = form.type == ProfileType::Custom && !hideSegment && !newSegment;
-        request.suppressGraph = suppressGraph;
-        request.thrustLoadUnits = thrustLoadUnits;
-        request.torqueLegend = torqueLegend;
-        const ProfilePlotResult result = ProfilePlotFill(chart_, points_, request);
+        const ProfilePlotResult result = ProfilePlotFill(chart_, points_, PlotRequest(suppressGraph));
         if (result.plotted) {
             chartSpeedUnits_ = result.speedUnits;
             chartTimeUnits_ = result.timeUnits;

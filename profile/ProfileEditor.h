@@ -23,6 +23,7 @@ class Recordset;
 namespace profile {
 
 class ProfileChartView;
+struct ProfilePlotRequest;
 
 class ProfileEditor {
 public:
@@ -136,6 +137,8 @@ public:
 private:
     // The units computed figures are shown and stored in (see keepStoredUnits).
     UnitSet ShowingUnits() const;
+    // What ProfilePlot asks of the chart for the current mechanism and form.
+    ProfilePlotRequest PlotRequest(bool suppressGraph = false) const;
     bool DutyCycleSave();
     // The common start of the three type saves after their solve: a refusal becomes the curve warning
     // (CancelFlagCurve set), an accepted solve clears it; the result is the load of the loaded rows.

@@ -49,14 +49,14 @@ ProfilePlotData PlotDataOf(const engineering::ProfilePoints &points, const QStri
 ProfilePlotResult ProfilePlotFill(ProfileChartView *chart, engineering::ProfilePoints &points,
                                   const ProfilePlotRequest &request)
 {
+    dao::Recordset &mechanism = *Databases().tblLeadScrews;
+    const SegmentLoad load = MechanismLoad(mechanism, request.thrustLoadUnits);
     if (chart)
-        chart->PlotStart(request);
+        chart->PlotStart(request, load.units);
 
     dao::Recordset &stored = *Databases().tblProfilePoints;
     const std::optional<qint64> bookmark = CurrentRow(stored);
 
-    dao::Recordset &mechanism = *Databases().tblLeadScrews;
-    const SegmentLoad load = MechanismLoad(mechanism, request.thrustLoadUnits);
     points.setParentID(request.mechId);
     if (!points.Populate(stored, load.value, load.units) || points.Count() == 0)
         return {};

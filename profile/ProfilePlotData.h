@@ -33,6 +33,10 @@ struct ProfilePlotRequest {
     bool suppressGraph = false; // fill the chart, draw nothing
     QString thrustLoadUnits;    // the load unit list's text: the fallback load unit
     QString torqueLegend = QStringLiteral("Thrust Load");
+    // Codes of the speed and time units the window shows: the axis captions while there are no points
+    // (points are drawn in the units of the first point).
+    QString speedUnits;
+    QString timeUnits;
 };
 
 struct ProfilePlotResult {

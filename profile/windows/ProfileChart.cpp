@@ -87,7 +87,17 @@ void ProfileChartControl::PlotFailed()
     chart_.Call(QStringLiteral("GraphClear"));
 }
 
-void ProfileChartControl::PlotStart(const ProfilePlotRequest &request)
+void ProfileChartControl::CaptionsIn(const QString &speedUnits, const QString &timeUnits, const QString &loadUnits,
+                                     const ProfilePlotRequest &request)
+{
+    chart_.Let(QStringLiteral("SpeedUnits"), units::DisplayUnits(speedUnits).trimmed());
+    chart_.Let(QStringLiteral("TimeUnits"), units::DisplayUnits(timeUnits).trimmed());
+    chart_.Let(QStringLiteral("RightTitle"), request.rotaryTitle ? QStringLiteral("Tq.") : QStringLiteral("F"));
+    chart_.Let(QStringLiteral("TorqueLegend"), request.torqueLegend);
+    chart_.Let(QStringLiteral("TorqueUnits"), loadUnits.trimmed());
+}
+
+void ProfileChartControl::PlotStart(const ProfilePlotRequest &request, const QString &loadUnits)
 {
     chart_.Call(QStringLiteral("GraphClear"));
     if (request.twoSets) {
@@ -100,6 +110,12 @@ void ProfileChartControl::PlotStart(const ProfilePlotRequest &request)
     }
     chart_.Let(QStringLiteral("TorqueAxisVisible"), true);
     chart_.Let(QStringLiteral("GraphTitleVisible"), false);
+    Captions(request, loadUnits);
+}
+
+void ProfileChartControl::Captions(const ProfilePlotRequest &request, const QString &loadUnits)
+{
+    CaptionsIn(request.speedUnits, request.timeUnits, loadUnits, request);
 }
 
 void ProfileChartControl::PlotPoints(const ProfilePlotData &data, const QString &loadUnits,
@@ -113,11 +129,7 @@ void ProfileChartControl::PlotPoints(const ProfilePlotData &data, const QString 
     chart_.Let(QStringLiteral("GridVisible"), true);
     chart_.Let(QStringLiteral("GridColor"), kSystemGreyText);
     chart_.Let(QStringLiteral("GridWeight"), std::int16_t(1));
-    chart_.Let(QStringLiteral("SpeedUnits"), units::DisplayUnits(data.speedUnits).trimmed());
-    chart_.Let(QStringLiteral("TimeUnits"), units::DisplayUnits(data.timeUnits).trimmed());
-    chart_.Let(QStringLiteral("RightTitle"), request.rotaryTitle ? QStringLiteral("Tq.") : QStringLiteral("F"));
-    chart_.Let(QStringLiteral("TorqueLegend"), request.torqueLegend);
-    chart_.Let(QStringLiteral("TorqueUnits"), loadUnits.trimmed());
+    CaptionsIn(data.speedUnits, data.timeUnits, loadUnits, request);
     std::int16_t n = static_cast<std::int16_t>(count);
     DuviriCurveGraph(data.time, data.speed, data.load, 1, n, chart_, request.twoSets);
     chart_.Let(QStringLiteral("ColorData"), kBlue);

@@ -34,11 +34,16 @@ public:
     void Clear() override;
     void DataReset() override;
     void PlotFailed() override;
-    void PlotStart(const ProfilePlotRequest &request) override;
+    void Captions(const ProfilePlotRequest &request, const QString &loadUnits) override;
+    void PlotStart(const ProfilePlotRequest &request, const QString &loadUnits) override;
     void PlotPoints(const ProfilePlotData &data, const QString &loadUnits, const ProfilePlotRequest &request) override;
     void SegmentHighlight(const std::vector<float> &time, const std::vector<float> &speed) override;
 
 private:
+    // The axis titles and the load legend; unit arguments are unit codes.
+    void CaptionsIn(const QString &speedUnits, const QString &timeUnits, const QString &loadUnits,
+                    const ProfilePlotRequest &request);
+
     charts::ChartObject &chart_;
 };
 

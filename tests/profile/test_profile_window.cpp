@@ -365,6 +365,41 @@ TEST_F(ProfileWindowTest, AStoredProfileTheMechanismNoLongerTakesIsStoredNotVali
     }
 }
 
+// A profile stored not valid has no points to plot: the empty chart's captions are still those of the
+// mechanism (the speed unit the window shows, the load title and legend), never the chart's own defaults.
+TEST_F(ProfileWindowTest, AnEmptyChartOfAStoredNotValidProfileIsCaptionedForItsMechanism)
+{
+    const struct {
+        const char *kind;
+        const char *rightTitle;
+    } kinds[] = {{"Rotary", "Tq."}, {"Direct Entry", "Tq."}, {"Leadscrew", "F"}};
+    for (const auto &k : kinds) {
+        SCOPED_TRACE(k.kind);
+        UseMechanism(QString::fromLatin1(k.kind)); // saved without results: every profile is refused
+        Open();
+        Mark("chkDisplacement")->setChecked(true);
+        Mark("chkMoveTime")->setChecked(true);
+        Control<QLineEdit>("txtDispLTri")->setText(QStringLiteral("5"));
+        Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("1"));
+        profile->ProfileSave();
+        delete profile.data();
+        ASSERT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
+        ASSERT_EQ(StoredPoints().Count(), 0);
+
+        Flags().NewProfile = !profile::SeekProfile(Current().CurrentMechID);
+        Open();
+        EXPECT_FALSE(Control<QLabel>("lblCaution")->isHidden());
+        charts::ChartObject &chart = profile->Chart();
+        EXPECT_EQ(chart.Get(QStringLiteral("SpeedUnits")).s,
+                  Control<QComboBox>("cmbNmLTriUnits")->currentText().trimmed());
+        EXPECT_EQ(chart.Get(QStringLiteral("TimeUnits")).s,
+                  Control<QComboBox>("cmbTmTriUnits")->currentText().trimmed());
+        EXPECT_EQ(chart.Get(QStringLiteral("RightTitle")).s, QString::fromLatin1(k.rightTitle));
+        EXPECT_EQ(chart.Get(QStringLiteral("TorqueLegend")).s, profile->TorqueLegend());
+        delete profile.data();
+    }
+}
+
 // Escape in a value box the user did not change leaves the window without a question: the box printing its
 // number again ("0.0" as "0.000") as the focus leaves it is no change.
 TEST_F(ProfileWindowTest, EscapeInAnUntouchedBoxAsksNothing)
