@@ -442,6 +442,18 @@ void ServoResultsSession()
     session.keptCondition = ServoFamiliesWhere();
 }
 
+// The default-margin search and the results window's session for the benchmarks of that window; false (the
+// benchmark skipped with the reason) when the search did not evaluate every servo system.
+bool ServoResultsReady(benchmark::State &state)
+{
+    if (!SearchedWithDefaultMargins()) {
+        state.SkipWithError("the search did not evaluate every servo system of the catalog");
+        return false;
+    }
+    ServoResultsSession();
+    return true;
+}
+
 // Lets events run until the widget has been painted once (at most five seconds).
 void PaintedOnce(QWidget *widget)
 {
@@ -488,11 +500,8 @@ BENCHMARK(BM_ResultsListFill)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ResultsWindowOpen(benchmark::State &state)
 {
-    if (!SearchedWithDefaultMargins()) {
-        state.SkipWithError("the search did not evaluate every servo system of the catalog");
+    if (!ServoResultsReady(state))
         return;
-    }
-    ServoResultsSession();
     int rows = 0;
     for (auto _ : state) {
         auto window = std::make_unique<search::frmSearchResults>();
@@ -511,11 +520,8 @@ BENCHMARK(BM_ResultsWindowOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ResultsHeaderSort(benchmark::State &state)
 {
-    if (!SearchedWithDefaultMargins()) {
-        state.SkipWithError("the search did not evaluate every servo system of the catalog");
+    if (!ServoResultsReady(state))
         return;
-    }
-    ServoResultsSession();
     search::frmSearchResults window;
     window.show();
     QApplication::processEvents();
