@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -84,6 +85,7 @@ const char *const kNoMaxSpeed = "the motor's maximum speed is 0 or missing";
 const char *const kOnePoint = "a speed-torque curve has only one point";
 const char *const kPointWithoutValue = "a speed-torque curve point has no speed or no torque";
 const char *const kMarginTooLarge = "a margin is too large to be shown";
+const char *const kNoCurve = "a performance curve is missing (it has no points)";
 
 class StepRows : public SearchCatalog {
 protected:
@@ -203,6 +205,7 @@ TEST_F(StepRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithThe
              system(6, 1, {{0.0, 6.0}, {0.0, 3.0}});
          },
          kNoMaxSpeed},
+        {9, "step curve without points", [&] { AddStepSystem(9, 1, 1); }, kNoCurve},
     };
     MakeAll(damages);
     // A torque of 1e38: the profile check caps the torque ratio (sound), the stored load's is too large to show.
@@ -222,6 +225,8 @@ TEST_F(StepRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithThe
 
     std::vector<Damage> withoutProfile = damages;
     withoutProfile.push_back(huge);
+    std::sort(withoutProfile.begin(), withoutProfile.end(),
+              [](const Damage &a, const Damage &b) { return a.system < b.system; });
     search::SystemCalculator simple(search::MechanismParts::StoredLoad, search::CalcSetting::SearchRun);
     ExpectDamagedRowsNotEvaluated(
         Catalog(), "StepSystems", search::ResultKind::Step, withoutProfile,
@@ -370,6 +375,18 @@ TEST_F(LinearRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithT
              system(7, {}, peak, {{0.0, 3e38}, {2.0, 3e38}});
          },
          kMarginTooLarge},
+        {9, "force constant 0",
+         [&] {
+             system(9, {{QStringLiteral("sngKt"), 0.0}}, peak, continuous);
+         },
+         "the motor's force constant is 0 or missing"},
+        {10, "force constant Null",
+         [&] {
+             system(10, {{QStringLiteral("sngKt"), QVariant()}}, peak, continuous);
+         },
+         "the motor's force constant is 0 or missing"},
+        {11, "peak curve missing", [&] { system(11, {}, {}, continuous); }, kNoCurve},
+        {12, "continuous curve missing", [&] { system(12, {}, peak, {}); }, kNoCurve},
     };
     MakeAll(damages);
     system(8, {}, peak, continuous);
@@ -592,6 +609,40 @@ TEST_F(ActuatorRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWit
              system(5, 1, belt, peak, {{0.0, 3e38}, {1000.0, 3e38}});
          },
          kMarginTooLarge},
+        {7, "torque constant 0",
+         [&] {
+             AddMotor(7, {{QStringLiteral("sngKt"), 0.0}});
+             system(7, 7, cylinder, peak, continuous);
+         },
+         "the motor's torque constant is 0 or missing"},
+        {8, "torque constant Null",
+         [&] {
+             AddMotor(8, {{QStringLiteral("sngKt"), QVariant()}});
+             system(8, 8, cylinder, peak, continuous);
+         },
+         "the motor's torque constant is 0 or missing"},
+        {9, "screw lead Null",
+         [&] {
+             const qint64 noLead = fixtures::AddRow(Catalog(), QStringLiteral("Actuators"),
+                                                    {{QStringLiteral("strScrewType"), QStringLiteral("ballscrew")},
+                                                     {QStringLiteral("sngActMaxLength"), 1000.0},
+                                                     {QStringLiteral("sngActuatorMaxSpeed_240V"), 900.0}});
+             system(9, 1, noLead, peak, continuous);
+         },
+         "the cylinder's screw lead or gear ratio is 0 or missing"},
+        {10, "gear ratio 0",
+         [&] {
+             const qint64 noRatio = fixtures::AddRow(Catalog(), QStringLiteral("Actuators"),
+                                                     {{QStringLiteral("strScrewType"), QStringLiteral("ballscrew")},
+                                                      {QStringLiteral("sngActMaxLength"), 1000.0},
+                                                      {QStringLiteral("sngLead"), 10.0},
+                                                      {QStringLiteral("sngRatio"), 0.0},
+                                                      {QStringLiteral("sngActuatorMaxSpeed_240V"), 900.0}});
+             system(10, 1, noRatio, peak, continuous);
+         },
+         "the cylinder's screw lead or gear ratio is 0 or missing"},
+        {11, "peak curve missing", [&] { system(11, 1, cylinder, {}, continuous); }, kNoCurve},
+        {12, "continuous curve missing", [&] { system(12, 1, cylinder, peak, {}); }, kNoCurve},
     };
     MakeAll(damages);
     system(6, 1, cylinder, peak, continuous);

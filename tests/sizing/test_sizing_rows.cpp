@@ -415,6 +415,8 @@ TEST_F(Details, MotorInertiaFollowsTheFiltersOfTheFamily)
     AddServoSystem(2, 2, 1);
     AddServoMotor(3, {{QStringLiteral("sngResJ"), 0.0001}, {QStringLiteral("sngBrakeJ"), 0.0002}});
     fixtures::AddSystem(3, QStringLiteral("WTX 3"), 1, {{QStringLiteral("MotorID"), 3}, {QStringLiteral("AmpID"), 1}});
+    AddCurve(QStringLiteral("PeakCurves"), 3, {{0.0, 8.0}, {3000.0, 6.0}});
+    AddCurve(QStringLiteral("ContinuousCurves"), 3, {{0.0, 2.0}, {3000.0, 1.5}});
     const auto jm = [](std::int32_t id, const SearchFilters &f) { return SearchAgain(id, false, f, {}).jm; };
 
     SearchFilters resolverOnly;
