@@ -608,14 +608,14 @@ TEST_F(KindSearch, LinearListShowsEverySystemWhenNonePasses)
     for (const char *name : {"cmdNTCurve", "cmdDetails", "cmdSaveSelection", "cmdMotorSpecs", "cmdAmpSpecs"})
         EXPECT_FALSE(Control<QPushButton>(*results, name)->isEnabled()) << name;
 
-    // A system gone from the catalog since the search: told under the plain error title.
+    // A system gone from the catalog since the search: told in the words every window uses for it.
     const std::int32_t gone = RowSystem(list->topLevelItem(0));
     Databases().dbSystems->Execute(QStringLiteral("DELETE FROM Systems WHERE SystemID = ?"), {gone});
     dialogs.QueueAnswer(ui::Answer::OK);
     list->setCurrentItem(list->topLevelItem(0));
     emit list->itemClicked(list->topLevelItem(0), 0);
-    EXPECT_EQ(MessagesOf(dialogs), QStringList{QStringLiteral("This system is gone from database.")});
-    EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("Error"));
+    EXPECT_EQ(MessagesOf(dialogs), QStringList{QStringLiteral("This system is no longer in the catalog.")});
+    EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("System not in the catalog"));
 }
 
 // An electric cylinder moving 10 kg over 300 mm at up to 0.2 m/s.
@@ -951,6 +951,90 @@ TEST_F(ActuatorSearch, ARowThatCouldNotBeEvaluatedHasNoDetailsAndCannotBeSelecte
             catalog.Execute(QStringLiteral("DROP TABLE KeptRows"));
         }
     }
+}
+
+// The buttons on a row act only on a chosen row, and on a system still in the catalog: with no row chosen they
+// are greyed; a system deleted (in the catalog browser) while its results stay open is told in one plain message
+// by every button, in user and developer mode, without an internal error or an empty window.
+TEST_F(ActuatorSearch, EveryRowButtonTellsOnceThatTheSystemLeftTheCatalog)
+{
+    struct Kind {
+        const char *what;
+        std::function<void()> add;
+        std::function<void()> search;
+        const char *systemsTable;
+    };
+    const auto fromSizingWindow = [this](std::int32_t family, const char *list, bool linear = false) {
+        return [this, family, list, linear] { SearchFromTheWindow(family, list, linear); };
+    };
+    const auto leadScrew = [this] { AddLeadScrew(); };
+    const Kind kinds[] = {
+        {"servo", leadScrew, fromSizingWindow(search::Servo, "lstSystems"), "Systems"},
+        {"gearmotor", leadScrew, fromSizingWindow(search::Gearmotor, "lstGearmotors"), "Systems"},
+        {"step", leadScrew, fromSizingWindow(search::Step, "lstSteppers"), "StepSystems"},
+        {"linear motor", [this] { AddLinearStage(); }, fromSizingWindow(0, "lstLinear", true), "Systems"},
+        {"electric cylinder", [this] { AddCylinder(); },
+         [this] {
+             sizing_.setFrmCallingForm(&caller_);
+             ASSERT_TRUE(sizing_.SearchSetup());
+             sizing_.show();
+             SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
+             sizing_.cmdSearch_Click();
+         },
+         "Systems"},
+    };
+    const char *const rowButtons[] = {"cmdSaveSelection", "cmdDetails", "cmdNTCurve",      "cmdMotorSpecs",
+                                      "cmdAmpSpecs",      "cmdSizePS",  "cmdActuatorSpecs"};
+    Session().filters.GearmotorBrakeFilter = false;
+    for (const bool developer : {false, true}) {
+        Flags().DeveloperMode = developer;
+        for (const Kind &kind : kinds) {
+            SCOPED_TRACE(std::string(kind.what) + (developer ? ", developer mode" : ", user mode"));
+            kind.add();
+            kind.search();
+            auto *results = ShownResults<search::ResultsWindow>();
+            ASSERT_NE(results, nullptr);
+            auto *list = Control<lists::ColorListView>(*results, "lvResults");
+            auto *showAll = Control<QCheckBox>(*results, "chkShowAll");
+            if (!showAll->isChecked())
+                showAll->click();
+            ASSERT_GT(list->topLevelItemCount(), 0);
+            const std::size_t messages = dialogs.Shown().size();
+
+            ClickRow(list, 0);
+            EXPECT_TRUE(Control<QPushButton>(*results, "cmdDetails")->isEnabled());
+            list->clearSelection(); // the user takes the choice back: nothing to act on
+            for (const char *name : {"cmdSaveSelection", "cmdDetails", "cmdNTCurve", "cmdMotorSpecs"})
+                EXPECT_FALSE(Control<QPushButton>(*results, name)->isEnabled()) << name;
+            ClickRow(list, 0);
+            Control<QPushButton>(*results, "cmdSaveSelection")->click(); // Power Supply then applies
+            ASSERT_EQ(dialogs.Shown().size(), messages) << MessagesOf(dialogs).join(QStringLiteral("|")).toStdString();
+
+            Databases().dbSystems->Execute(
+                QStringLiteral("DELETE FROM %1 WHERE SystemID = ?").arg(QLatin1String(kind.systemsTable)),
+                {RowSystem(list->topLevelItem(0))});
+            QStringList pressed;
+            for (const char *name : rowButtons) {
+                QPushButton *button = results->findChild<QPushButton *>(QLatin1String(name));
+                if (!button || !button->isEnabled())
+                    continue;
+                pressed << QLatin1String(name);
+                const std::size_t before = dialogs.Shown().size();
+                dialogs.QueueAnswer(ui::Answer::OK);
+                button->click(); // no window is queued: none may open
+                ASSERT_EQ(dialogs.Shown().size(), before + 1)
+                    << name << ": " << MessagesOf(dialogs).join(QStringLiteral("|")).toStdString();
+                EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("This system is no longer in the catalog."))
+                    << name;
+            }
+            for (const char *name : {"cmdSaveSelection", "cmdDetails", "cmdNTCurve", "cmdMotorSpecs", "cmdSizePS"})
+                if (results->findChild<QPushButton *>(QLatin1String(name))) // a step list sizes no power supply
+                    EXPECT_TRUE(pressed.contains(QLatin1String(name))) << name;
+            Control<QPushButton>(*results, "cmdExit")->click();
+            QApplication::processEvents();
+        }
+    }
+    Flags().DeveloperMode = false;
 }
 
 TEST_F(ActuatorSearch, StoredBrakeAndTheFilterControls)
