@@ -509,6 +509,7 @@ TEST_F(ServoRows, ARunAgainstAProfileThatIsNotThereEvaluatesNothing)
         {"profile not valid", "UPDATE Profiles SET ValidProfile = 0 WHERE MechID = ?"},
         {"no points", "DELETE FROM ProfilePoints WHERE ProfileID = ?"},
         {"a single point", "DELETE FROM ProfilePoints WHERE ProfileID = ? AND sngTime > 0"},
+        {"no time: every point at 0 s", "UPDATE ProfilePoints SET sngTime = 0 WHERE ProfileID = ?"},
     };
     for (const Case &c : cases) {
         const std::int32_t mechId = AddRotaryMechanism();

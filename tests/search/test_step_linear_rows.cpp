@@ -398,6 +398,24 @@ TEST_F(LinearRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithT
         EXPECT_NEAR(SystemValue(id, "sngRatioTp").toFloat(), 400.0f / 170.0f, 1e-3f) << id;
 }
 
+// A profile that keeps a massless stage at rest asks nothing of the motor: every margin would read as met, so the
+// row is not evaluated, in a search and in a single calculation alike.
+TEST_F(LinearRows, ARowThatAsksNothingOfTheMotorIsNotEvaluated)
+{
+    AddMechanism(QStringLiteral("Linear"), {{QStringLiteral("intCoilsCount"), 1}},
+                 {{0.0, 0.0, false}, {0.5, 0.0, false}, {1.0, 0.0, false}}, QStringLiteral("m/s"));
+    AddMotor(9, {{QStringLiteral("sngNMax"), 2.0}, {QStringLiteral("sngKt"), 50.0}});
+    Catalog().Execute(QStringLiteral("UPDATE Systems SET MotorID = 9"));
+    search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
+    ExpectDamagedRowsNotEvaluated(
+        Catalog(), "Systems", search::ResultKind::LinearMotor,
+        {{1, "a stage at rest", [] {},
+          "the mechanism asks nothing of the motor: no torque, no force and no speed is "
+          "required"}},
+        [&](dao::Recordset &row) { return calculator.LinearComplex(row, false); }, 0);
+    EXPECT_THROW(search::LinearComplexCalculate(SystemRow(1)), errors::AppError);
+}
+
 TEST_F(LinearRows, RecalculationStoresPointForcesAndTheMechanismFigures)
 {
     search::LinearSystemProfileRecalculate(1, true);
@@ -652,6 +670,28 @@ TEST_F(ActuatorRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWit
         [&](dao::Recordset &row) { return calculator.Actuator(row, false, false); }, 2);
     for (std::int32_t id : {1, 6})
         EXPECT_NEAR(SystemValue(id, "sngRatioTp").toFloat(), 3197.69f / 50.0f, 5e-2f) << id;
+}
+
+// A cylinder held at rest without a payload, by its profile or by a duty cycle of no thrust and no speed, asks
+// nothing of the motor: not evaluated, in a search and in a single calculation alike.
+TEST_F(ActuatorRows, ARowThatAsksNothingOfTheMotorIsNotEvaluated)
+{
+    const char *const reason = "the mechanism asks nothing of the motor: no torque, no force and no speed is required";
+    AddMechanism(QStringLiteral("ACTUATOR"),
+                 {{QStringLiteral("sngStroke"), 300.0},
+                  {QStringLiteral("strStrokeUnits"), fixtures::UnitCode(QStringLiteral("mm"))}},
+                 {{0.0, 0.0, false}, {0.5, 0.0, false}, {1.0, 0.0, false}}, QStringLiteral("m/s"));
+    for (const bool dutyCycle : {false, true}) {
+        SCOPED_TRACE(dutyCycle ? "by duty cycle" : "by profile");
+        if (dutyCycle)
+            Projects().Execute(QStringLiteral("UPDATE Profiles SET logDefinedByDutyCycle = True WHERE MechID = ?"),
+                               {Current().CurrentMechID});
+        search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
+        ExpectDamagedRowsNotEvaluated(
+            Catalog(), "Systems", search::ResultKind::Actuator, {{1, "a cylinder at rest", [] {}, reason}},
+            [&](dao::Recordset &row) { return calculator.Actuator(row, false, false); }, 0);
+        EXPECT_THROW(search::ActuatorSearchCalculate(false, SystemRow(1)), errors::AppError);
+    }
 }
 
 TEST_F(ActuatorRows, MissingCylinderIsToldAndTheRowKept)
