@@ -12,6 +12,7 @@ constexpr int kSelectedSystemGoneReport = 3537;
 constexpr int kEditedSystemGone = 3538;
 constexpr int kSystemGoneTitle = 3539; // "System not in the catalog"
 constexpr int kMechanismSystemGone = 3540;
+constexpr int kListedSystemGone = 3700;
 
 } // namespace
 
@@ -38,6 +39,11 @@ texts::Notice MechanismSystemGone(const QString &mechanismName)
 texts::Notice EditedSystemGone()
 {
     return texts::TableNotice(kEditedSystemGone, kSystemGoneTitle, ui::Icon::Exclamation);
+}
+
+texts::Notice ListedSystemGone()
+{
+    return texts::TableNotice(kListedSystemGone, kSystemGoneTitle, ui::Icon::Information);
 }
 
 } // namespace catalog_lookups

@@ -21,5 +21,7 @@ texts::Notice SelectedSystemGone(bool reportGoesOn = false);
 texts::Notice MechanismSystemGone(const QString &mechanismName);
 // What a curve editor says when the system it edits was deleted: nothing is stored.
 texts::Notice EditedSystemGone();
+// "This system is no longer in the catalog.": a row of search results whose system was deleted since.
+texts::Notice ListedSystemGone();
 
 } // namespace catalog_lookups

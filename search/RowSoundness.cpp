@@ -49,11 +49,37 @@ void CheckSomethingRequired(std::initializer_list<float> required)
     Unsound(3601); // "the mechanism asks nothing of the motor: ..."
 }
 
+// A curve without points leaves nothing available at any speed, and one of a single point no speed range.
 void CheckPoints(std::initializer_list<const SpeedCurve *> curves)
 {
-    for (const SpeedCurve *curve : curves)
+    for (const SpeedCurve *curve : curves) {
+        if (curve->Empty())
+            Unsound(3701); // "a performance curve is missing (it has no points)"
         if (curve->Count() == 1)
             Unsound(3428); // "a speed-torque curve has only one point"
+    }
+}
+
+// The current checks divide a torque (force) by this constant: 0 or missing would need no current at all.
+void CheckWindingConstant(float constant, std::int32_t negative, std::int32_t missing)
+{
+    if (constant < 0.0f)
+        Unsound(negative);
+    if (!(constant > 0.0f))
+        Unsound(missing);
+}
+
+// The foldback check compares every segment current with these: a drive of no continuous current, or a
+// peak current or time given as 0, would fail or pass it without meaning. An absent peak current or time
+// means the drive states no foldback limit (FoldbackPasses).
+void CheckDrive(const DriveCurrentLimits &drive)
+{
+    if (drive.continuousCurrent < 0.0f || drive.peakCurrent.value_or(0.0f) < 0.0f)
+        Unsound(3427); // "the drive's current is negative"
+    if (!(drive.continuousCurrent > 0.0f))
+        Unsound(3704); // "the drive's continuous current is 0 or missing"
+    if ((drive.peakCurrent && !(*drive.peakCurrent > 0.0f)) || (drive.peakTime && !(*drive.peakTime > 0.0f)))
+        Unsound(3705); // "the drive's peak current or peak time is 0 or less"
 }
 
 } // namespace
@@ -65,8 +91,10 @@ void CheckServoFigures(const MotorFigures &motor, const std::optional<search::Dr
     CheckMaxSpeed(motor.maxSpeed);
     if (motor.torqueConstant < 0.0f)
         Unsound(3426); // "the motor's torque constant is negative"
-    if (drive && (drive->continuousCurrent < 0.0f || drive->peakCurrent.value_or(0.0f) < 0.0f))
-        Unsound(3427); // "the drive's current is negative"
+    if (drive) {
+        CheckWindingConstant(motor.torqueConstant, 3426, 3702); // "... torque constant is 0 or missing"
+        CheckDrive(*drive);
+    }
     CheckPoints({&curves.peak, &curves.continuous});
 }
 
@@ -81,8 +109,7 @@ void CheckStepFigures(float rotorInertia, const SpeedCurve &curve)
 {
     CheckInertia(rotorInertia);
     CheckPoints({&curve});
-    if (!curve.Empty())
-        CheckMaxSpeed(curve.HighestSpeed());
+    CheckMaxSpeed(curve.HighestSpeed());
 }
 
 void CheckStepResults(const StepResults &results)
@@ -94,15 +121,20 @@ void CheckStepResults(const StepResults &results)
 void CheckLinearFigures(float maxSpeed, const engineering::Winding &winding, const LinearCurves &curves)
 {
     CheckMaxSpeed(maxSpeed);
-    if (winding.torqueConstant < 0.0f)
-        Unsound(3431); // "the motor's force constant is negative"
+    CheckWindingConstant(winding.torqueConstant, 3431, 3703); // "the motor's force constant is ..."
     CheckPoints({&curves.peak, &curves.continuous});
 }
 
-void CheckActuatorFigures(const engineering::Winding &winding, const LinearCurves &curves)
+void CheckActuatorFigures(const engineering::Winding &winding, const CylinderData &cylinder, bool usesProfile,
+                          const LinearCurves &curves)
 {
     if (winding.torqueConstant < 0.0f)
         Unsound(3426); // "the motor's torque constant is negative"
+    if (usesProfile) {
+        CheckWindingConstant(winding.torqueConstant, 3426, 3702);
+        if (!(cylinder.screw.leadMmPerRev > 0.0f) || !(cylinder.gearRatio > 0.0f))
+            Unsound(3706); // "the cylinder's screw lead or gear ratio is 0 or missing"
+    }
     CheckPoints({&curves.peak, &curves.continuous});
 }
 

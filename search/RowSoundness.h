@@ -1,7 +1,8 @@
 #pragma once
 // The catalog figures a candidate is evaluated with must be sound: a motor without inertia or maximum speed
-// (where the kind of system uses them), a negative torque or force constant or drive peak current, a curve of
-// one point, or margins too large to be shown would give ordinary-looking margins that mean nothing. Such a row is not evaluated: the check
+// (where the kind of system uses them), a torque or force constant or drive current that a check divides by or
+// compares with given as 0, negative or not at all, a missing curve or one of one point, or margins too large
+// to be shown would give ordinary-looking margins that mean nothing. Such a row is not evaluated: the check
 // raises the row's error (an AppError with the reason), which a search run lists with the row as not evaluated
 // while every other row is evaluated (SearchLoop). A curve point without a value is refused where the curve
 // is read (CatalogReads).
@@ -15,6 +16,8 @@
 
 namespace search {
 
+// A servo or gearmotor system: the motor's inertia and maximum speed, the peak and continuous curves; with the
+// drive (the profile's current checks) also the torque constant and the drive's currents.
 void CheckServoFigures(const MotorFigures &motor, const std::optional<search::DriveCurrentLimits> &drive,
                        const ServoCurves &curves);
 
@@ -30,10 +33,12 @@ void CheckStepResults(const StepResults &results);
 // linear motor has no rotor: its inertia is not asked for.
 void CheckLinearFigures(float maxSpeed, const engineering::Winding &winding, const LinearCurves &curves);
 
-// An electric cylinder, rodless actuator or slide: its motor's torque constant and the system's force curves.
+// An electric cylinder, rodless actuator or slide: the system's force curves; with the profile (whose copper
+// losses take a force to the motor current) also the motor's torque constant, the screw lead and gear ratio.
 // The cylinder, not the motor, gives the maximum speed; the cylinder's own inertia carries the load, so the
 // motor's inertia is not required.
-void CheckActuatorFigures(const engineering::Winding &winding, const LinearCurves &curves);
+void CheckActuatorFigures(const engineering::Winding &winding, const CylinderData &cylinder, bool usesProfile,
+                          const LinearCurves &curves);
 
 // The force, speed ratios of a linear-motor or cylinder result.
 void CheckForceResults(const ForceFigures &forces);

@@ -103,7 +103,6 @@ QString RowProblemText(const RowReport &report)
     case RowProblem::MotorMissing: return texts::LoadLanguageString(3562) + report.systemName;
     case RowProblem::DriveMissing: return texts::LoadLanguageString(3563) + report.systemName;
     case RowProblem::CylinderMissing: return texts::LoadLanguageString(3560) + report.systemName;
-    case RowProblem::CurveMissing: return texts::LoadLanguageString(3564) + report.systemName;
     case RowProblem::CalculationFailed: return texts::LoadLanguageString(3574).arg(report.systemName, report.error);
     }
     return QString();

@@ -1,7 +1,6 @@
 #include "search/SystemCalculations.h"
 
 #include "foundation/errors/BestEffort.h"
-#include "foundation/errors/ErrorReport.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "database/Databases.h"
@@ -75,11 +74,6 @@ bool SeekRow(dao::Recordset &table, const QString &index, std::int32_t id)
 const QString kMotorIndex = QStringLiteral("MotorID");
 const QString kAmpIndex = QStringLiteral("AmpID");
 
-void ReportNoStepCurve()
-{
-    errors::ErrorReport(3021, QStringLiteral("No current record"), QStringLiteral("StepMaxSpeedAvailable"));
-}
-
 CalcOutcome Missing(RowProblem problem, const QString &systemName, std::optional<texts::Notice> notice = std::nullopt)
 {
     CalcOutcome outcome;
@@ -89,14 +83,10 @@ CalcOutcome Missing(RowProblem problem, const QString &systemName, std::optional
     return outcome;
 }
 
-CalcOutcome Written(bool curveMissing, const QString &systemName)
+CalcOutcome Written()
 {
     CalcOutcome outcome;
     outcome.written = true;
-    if (curveMissing) {
-        outcome.problem = RowProblem::CurveMissing;
-        outcome.detail = systemName;
-    }
     return outcome;
 }
 
@@ -105,12 +95,6 @@ QString NameOf(RotaryRow &row)
 {
     const dao::Value name = row.SystemName();
     return dao::IsNull(name) ? QString() : dao::ToText(name);
-}
-
-CalcOutcome Written(RotaryRow &row, const ServoCurves &curves)
-{
-    const bool curveMissing = curves.peak.Empty() || curves.continuous.Empty();
-    return Written(curveMissing, curveMissing ? NameOf(row) : QString());
 }
 
 ServoMotor ServoMotorOf(const MotorFigures &motor, const DriveCurrentLimits &drive, bool resolver, bool brake,
@@ -199,17 +183,6 @@ CylinderRow ReadCylinder(dao::Recordset &systemRow)
     c.gearRatio = Single(s, "sngRatio", 1.0f);
     cylinder.found = true;
     return cylinder;
-}
-
-// The highest speed of a step curve, or -1 when it has no rows: reported as StepMaxSpeedAvailable's failure
-// when asked (outside a search run, search::ReportsMissingRowsByMessage).
-float StepMaxSpeedOf(const SpeedCurve &curve, bool report)
-{
-    if (!curve.Empty())
-        return curve.HighestSpeed();
-    if (report)
-        ReportNoStepCurve();
-    return -1.0f;
 }
 
 float MarginSetting(const char *key, float defaultValue)
@@ -378,7 +351,7 @@ CalcOutcome SystemCalculator::RotaryProfile(RotaryRow &row, const ServoOptions &
             : EvaluateServoProfile(mechanism_.profile, mechanism_.servo, m, curves, servoMargins_);
     CheckServoResults(results);
     row.Write(writer_, results, columns);
-    return Written(row, curves);
+    return Written();
 }
 
 CalcOutcome SystemCalculator::ServoComplex(dao::Recordset &row, const ServoOptions &options)
@@ -425,7 +398,7 @@ CalcOutcome SystemCalculator::ServoSimple(RotaryRow &row, bool brake, std::optio
     const ServoResults results = EvaluateServoSimple(mechanism_.stored, m, curves, servoMargins_);
     CheckServoResults(results);
     row.Write(writer_, results, ServoColumns::Servo);
-    return Written(row, curves);
+    return Written();
 }
 
 void SystemCalculator::StoreSegmentLoads(const std::vector<float> &loads, const QString &unit)
@@ -464,7 +437,7 @@ CalcOutcome SystemCalculator::LinearComplex(dao::Recordset &row, bool store)
     writer_.Linear(row, figures);
     if (store)
         StoreSegmentLoads(figures.segmentForces, QStringLiteral("N"));
-    CalcOutcome outcome = Written(curves.peak.Empty() || curves.continuous.Empty(), name);
+    CalcOutcome outcome = Written();
     outcome.regeneration = figures.regeneration;
     return outcome;
 }
@@ -484,14 +457,14 @@ CalcOutcome SystemCalculator::Actuator(dao::Recordset &row, bool brakeDuringDwel
     const LinearMechanism mechanism{mechanism_.axis, engineering::ReadLinearMotorData()};
     const LinearCurves curves{reads_->Curve(CurveTable::Peak, systemId, kMps, kNewton),
                               reads_->Curve(CurveTable::Continuous, systemId, kMps, kNewton)};
-    CheckActuatorFigures(MotorWinding(motor), curves);
+    CheckActuatorFigures(MotorWinding(motor), cylinder.data, !mechanism_.sizedByDutyCycle, curves);
     CalcOutcome outcome;
     if (mechanism_.sizedByDutyCycle) {
         const ActuatorResults results = EvaluateActuatorDutyCycle(mechanism_.dutyCycle, mechanism, mechanism_.stroke,
                                                                   cylinder.data, curves, actuatorMargins_);
         CheckForceResults(results.forces);
         writer_.Actuator(row, results);
-        outcome = Written(curves.peak.Empty() || curves.continuous.Empty(), name);
+        outcome = Written();
     } else {
         const ActuatorResults results = EvaluateActuatorProfile(mechanism_.profile, mechanism, mechanism_.stroke,
                                                                 cylinder.data, curves, brakeDuringDwell,
@@ -500,7 +473,7 @@ CalcOutcome SystemCalculator::Actuator(dao::Recordset &row, bool brakeDuringDwel
         writer_.Actuator(row, results);
         if (store)
             StoreSegmentLoads(results.forces.segmentForces, QStringLiteral("N"));
-        outcome = Written(curves.peak.Empty() || curves.continuous.Empty(), name);
+        outcome = Written();
         outcome.regeneration = results.forces.regeneration;
     }
     return outcome;
@@ -519,12 +492,12 @@ CalcOutcome SystemCalculator::StepComplex(dao::Recordset &row)
     const SpeedCurve curve = ReadStepCurve(Shared(d.tblStepCurves), systemId, kRpm, kNm, PointWithoutValue::Refused);
     const float rotorInertia = Single(motor, "sngJm", 0.0f);
     CheckStepFigures(rotorInertia, curve);
-    const float maxSpeed = StepMaxSpeedOf(curve, ShowsMessages());
+    const float maxSpeed = curve.HighestSpeed();
     const StepResults results = EvaluateStepProfile(mechanism_.profile, mechanism_.servo, rotorInertia, curve, maxSpeed,
                                                     stepMargins_);
     CheckStepResults(results);
     writer_.Step(row, results);
-    return Written(curve.Empty(), name);
+    return Written();
 }
 
 CalcOutcome SystemCalculator::StepSimple(dao::Recordset &row)
@@ -539,13 +512,13 @@ CalcOutcome SystemCalculator::StepSimple(dao::Recordset &row)
     const SpeedCurve curve = ReadStepCurve(Shared(d.tblStepCurves), systemId, kRpm, kNm, PointWithoutValue::Refused);
     const float rotorInertia = Single(motor, "sngJm", 0.0f);
     CheckStepFigures(rotorInertia, curve);
-    const float maxSpeed = StepMaxSpeedOf(curve, ShowsMessages());
+    const float maxSpeed = curve.HighestSpeed();
     const StoredStepLoad load{mechanism_.stored.otherTorque, mechanism_.stored.thrustTorque, mechanism_.stored.maxSpeed,
                               mechanism_.stored.thrustSpeed, mechanism_.servo.loadInertia};
     const StepResults results = EvaluateStepSimple(load, rotorInertia, curve, maxSpeed, stepMargins_);
     CheckStepResults(results);
     writer_.Step(row, results);
-    return Written(curve.Empty(), name);
+    return Written();
 }
 
 } // namespace search

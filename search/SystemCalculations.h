@@ -32,14 +32,13 @@ enum class RowProblem {
     MotorMissing,
     DriveMissing,
     CylinderMissing,
-    CurveMissing,      // written, but without the curve the system cannot pass
     CalculationFailed, // the calculation raised an error on the row's own figures
 };
 
 struct CalcOutcome {
     bool written = false;
     RowProblem problem = RowProblem::None;
-    QString detail;                                  // the system's name, or the missing curve's table
+    QString detail;                                  // the system's name
     QString error;                                   // CalculationFailed: the error's description
     std::optional<RegenerationFigures> regeneration; // linear kinds: what the mechanism row takes
     std::optional<texts::Notice> notice; // a single-row calculation: what its caller's window tells the user

@@ -189,20 +189,19 @@ KindDetails StepDetails(std::int32_t systemId, bool usesProfile)
 {
     database::SharedDatabases &d = Databases();
     KindDetails out;
-    const float nMax = search::StepMaxSpeedAvailable(systemId); // reports a system without curve rows
     auto row = OneSystemRow("StepSystems", systemId, out, texts::LoadLanguageString(2602));
     if (!row)
         return out;
-    // Without a curve the calculation has nothing to work on and would report the missing curve a second time:
-    // the figures are then those the row holds. A row whose figures cannot be evaluated raises its reason to
-    // the window (the trapped procedures would report it as an internal error and go on).
-    if (nMax >= 0.0f && usesProfile) {
+    // A row whose figures cannot be evaluated (a step curve without points among them) raises its reason to the
+    // window, as the other kinds do; its figures are never those of an earlier search.
+    if (usesProfile) {
         search::SystemCalculator(MechanismParts::Profile, CalcSetting::SingleRow).StepComplex(*row);
         AddNotice(out.notices, search::StepSystemProfileRecalculate(systemId));
-    } else if (nMax >= 0.0f) {
+    } else {
         AddNotice(out.notices,
                   search::SystemCalculator(MechanismParts::StoredLoad, CalcSetting::SingleRow).StepSimple(*row).notice);
     }
+    const std::optional<float> nMax = search::HighestStepSpeed(systemId);
     row->Requery();
     row->MoveFirst();
     dao::Recordset &motors = Shared(d.tblStepMotors);
@@ -232,9 +231,9 @@ KindDetails StepDetails(std::int32_t systemId, bool usesProfile)
 
     const QString speed = UserUnit("Rotary Speed", "RPM");
     t[QStringLiteral("lblNMaxUnits")] = t[QStringLiteral("lblNRequiredUnits")] = Shown(speed);
-    if (nMax >= 0.0f) { // below 0: the curve could not be read (already reported); no speed is shown
-        t[QStringLiteral("lblNMax")] = SigDigits(Convert(nMax, "RPM", speed), 4);
-        t[QStringLiteral("lblNRequired")] = ratioN != 0.0f ? SigDigits(Convert(nMax / ratioN, "RPM", speed), 4)
+    if (nMax) {
+        t[QStringLiteral("lblNMax")] = SigDigits(Convert(*nMax, "RPM", speed), 4);
+        t[QStringLiteral("lblNRequired")] = ratioN != 0.0f ? SigDigits(Convert(*nMax / ratioN, "RPM", speed), 4)
                                                            : ZeroSpeed();
     } else {
         t[QStringLiteral("lblNMax")] = t[QStringLiteral("lblNRequired")] = QString();

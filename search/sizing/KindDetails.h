@@ -36,9 +36,9 @@ struct KindDetails {
 // from the mechanism's figures.
 KindDetails GearmotorDetails(std::int32_t systemId, bool usesProfile, const SearchFilters &filters);
 
-// Step: the highest speed of the system's curve, the step calculation with or without the profile; the
-// motor inertia in the load inertia's unit. Without curve rows the two speeds stay empty. A system whose own
-// figures cannot be evaluated raises the reason (as the other kinds do).
+// Step: the step calculation with or without the profile, the highest speed of the system's curve; the motor
+// inertia in the load inertia's unit. A system whose own figures cannot be evaluated (a curve without points
+// among them) raises the reason (as the other kinds do).
 KindDetails StepDetails(std::int32_t systemId, bool usesProfile);
 
 // Linear motor: the linear calculation, then the linear recalculation storing the point forces; forces,

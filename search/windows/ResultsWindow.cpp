@@ -18,6 +18,7 @@
 #include "engineering/RowValues.h"
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/SizingSession.h"
+#include "catalog_lookups/SystemPresence.h"
 #include "catalog_lookups/windows/ProjectHeader.h"
 #include "catalog_lookups/windows/ProjectHeaderStrip.h"
 #include "catalog_lookups/windows/RecordWindows.h"
@@ -172,6 +173,10 @@ void ResultsWindow::BuildControls(const Design &design)
         chosenSystemId_ = SelectedSystemId();
         RunGuarded("lvResults_ItemClick", [this] { RowClick(false); });
     });
+    connect(lvResults_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!SelectedRow())
+            SetRowButtonsUsable(false); // nothing chosen: nothing for them to act on
+    });
     connect(lvResults_, &QTreeWidget::itemActivated, this,
             [this] { RunGuarded("cmdDetails_Click", [this] { cmdDetails_Click(); }); });
     root->addWidget(lvResults_, 1);
@@ -210,30 +215,34 @@ void ResultsWindow::BuildControls(const Design &design)
     buttons->addWidget(exit);
     root->addLayout(buttons);
 
-    const auto guarded = [this](const char *name, void (ResultsWindow::*handler)()) {
+    // onRow: a command on the selected row's system, which must still be in the catalog.
+    const auto guarded = [this](const char *name, void (ResultsWindow::*handler)(), bool onRow) {
         if (QPushButton *b = Button(QLatin1String(name)))
-            connect(b, &QPushButton::clicked, this, [this, name, handler] {
+            connect(b, &QPushButton::clicked, this, [this, name, handler, onRow] {
                 RunGuarded((QLatin1String(name) + QStringLiteral("_Click")).toLatin1().constData(),
-                           [this, handler] { (this->*handler)(); });
+                           [this, handler, onRow] {
+                               if (!onRow || SelectedSystemPresent())
+                                   (this->*handler)();
+                           });
             });
     };
-    guarded("cmdSaveSelection", &ResultsWindow::cmdSaveSelection_Click);
-    guarded("cmdDetails", &ResultsWindow::cmdDetails_Click);
-    guarded("cmdNTCurve", &ResultsWindow::cmdNTCurve_Click);
-    guarded("cmdSizePS", &ResultsWindow::cmdSizePS_Click);
-    guarded("cmdReports", &ResultsWindow::cmdReports_Click);
-    guarded("cmdPrintSearchResults", &ResultsWindow::cmdPrintSearchResults_Click);
-    guarded("cmdExit", &ResultsWindow::cmdExit_Click);
+    guarded("cmdSaveSelection", &ResultsWindow::cmdSaveSelection_Click, true);
+    guarded("cmdDetails", &ResultsWindow::cmdDetails_Click, true);
+    guarded("cmdNTCurve", &ResultsWindow::cmdNTCurve_Click, true);
+    guarded("cmdSizePS", &ResultsWindow::cmdSizePS_Click, true);
+    guarded("cmdReports", &ResultsWindow::cmdReports_Click, false);
+    guarded("cmdPrintSearchResults", &ResultsWindow::cmdPrintSearchResults_Click, false);
+    guarded("cmdExit", &ResultsWindow::cmdExit_Click, false);
     if (QPushButton *motor = Button(QStringLiteral("cmdMotorSpecs")))
         connect(motor, &QPushButton::clicked, this, [this] {
             ui::BusyPointer hourglass;
-            if (const std::int32_t systemId = SelectedSystemId(); systemId >= 0)
+            if (const std::int32_t systemId = SelectedSystemId(); systemId >= 0 && SelectedSystemPresent())
                 catalog_lookups::MotorShow(StepSpecs(), systemId);
         });
     if (QPushButton *amp = Button(QStringLiteral("cmdAmpSpecs")))
         connect(amp, &QPushButton::clicked, this, [this] {
             ui::BusyPointer hourglass;
-            if (const std::int32_t systemId = SelectedSystemId(); systemId >= 0)
+            if (const std::int32_t systemId = SelectedSystemId(); systemId >= 0 && SelectedSystemPresent())
                 catalog_lookups::AmpShow(StepSpecs(), systemId);
         });
 }
@@ -313,7 +322,7 @@ bool ResultsWindow::StoreSelection(std::unique_ptr<dao::Recordset> &systemsTable
     if (write.systemId < 0)
         return false;
     dao::Recordset &systems = engineering::row_values::Shared(systemsTable);
-    const auto gone = [] { ui::MsgBox(LoadLanguageString(2602), ui::Buttons::OK, LoadLanguageString(2593)); };
+    const auto gone = [] { texts::ShowNotice(catalog_lookups::ListedSystemGone()); };
     // Nothing is stored for a system that has left the catalog since the search, and the values stored are
     // always those of the row's own system, wherever the catalog recordset stood.
     systems.Seek(QStringLiteral("="), {write.systemId});
@@ -436,6 +445,15 @@ QTreeWidgetItem *ResultsWindow::SelectedRow() const
     return item && item->isSelected() ? item : nullptr;
 }
 
+bool ResultsWindow::SelectedSystemPresent() const
+{
+    const std::int32_t systemId = SelectedSystemId();
+    if (systemId < 0 || catalog_lookups::SystemInCatalog(systemId, StepSpecs()))
+        return true;
+    texts::ShowNotice(catalog_lookups::ListedSystemGone());
+    return false;
+}
+
 std::int32_t ResultsWindow::SelectedSystemId() const
 {
     const QTreeWidgetItem *item = SelectedRow();
@@ -448,7 +466,7 @@ QString ResultsWindow::SelectedRowText() const
     return item ? item->text(0) : QString();
 }
 
-void ResultsWindow::ShowSelection(const search::RowSelection &s, int goneTitle, bool hideAmpSpecs)
+void ResultsWindow::ShowSelection(const search::RowSelection &s, bool hideAmpSpecs)
 {
     const QString motor = QStringLiteral("cmdMotorSpecs");
     const QString amp = QStringLiteral("cmdAmpSpecs");
@@ -456,9 +474,13 @@ void ResultsWindow::ShowSelection(const search::RowSelection &s, int goneTitle, 
         SetButtonUsable(motor, false);
     if (s.ampSpecsHidden && (s.complete || s.message == 2594))
         SetButtonUsable(amp, false);
+    if (s.message == 2602) {
+        SetRowButtonsUsable(false);
+        texts::ShowNotice(catalog_lookups::ListedSystemGone());
+        return;
+    }
     if (s.message) {
-        ui::MsgBox(LoadLanguageString(s.message), ui::Buttons::OK,
-                   LoadLanguageString(s.message == 2602 ? goneTitle : 2593));
+        ui::MsgBox(LoadLanguageString(s.message), ui::Buttons::OK, LoadLanguageString(2593));
         return;
     }
     SetButtonUsable(motor, s.motorSpecs);

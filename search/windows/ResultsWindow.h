@@ -96,9 +96,13 @@ protected:
     // Selects and clicks the row the user chose in this window, else the row of the system stored with the
     // mechanism; selects no row when the list holds neither.
     void StartRowSelect();
-    // Shows a row click's outcome on the buttons; the message (title 2593 unless given) when a row is missing.
-    void ShowSelection(const search::RowSelection &selection, int goneTitle = 2593, bool hideAmpSpecs = false);
+    // Shows a row click's outcome on the buttons; the message when a row is missing (a system gone from the
+    // catalog: ListedSystemGone, and the row buttons unusable).
+    void ShowSelection(const search::RowSelection &selection, bool hideAmpSpecs = false);
     std::int32_t SelectedSystemId() const;
+    // The selected row's system is still in the catalog (or no row is selected); a system deleted since the
+    // search is told once (catalog_lookups::ListedSystemGone) and false. Every command on the row asks first.
+    bool SelectedSystemPresent() const;
     QString SelectedRowText() const;
     QString ProjectCaption() const;
     QString MechanismCaption() const;
@@ -120,7 +124,7 @@ protected:
     // The current mechanism has a saved system (the power-supply button is shown only then).
     static bool MechanismHasSelection();
     // Stores the selected row's system with the mechanism: the system is sought in the catalog table first
-    // ("This system is gone from database." and nothing written when it is not there), and a system that was
+    // (ListedSystemGone and nothing written when it is not there), and a system that was
     // not evaluated is refused with the reason (NotEvaluatedReason); then `criteriaSave`
     // (when given; a failure is warned about and the selection still stored), then the selection. True when
     // stored; `write.systemId` is the selected row's.

@@ -16,6 +16,7 @@
 #include "search/sizing/ActuatorResults.h"
 #include "search/sizing/ResultRows.h"
 #include "search/sizing/SizingSession.h"
+#include "catalog_lookups/SystemPresence.h"
 #include "catalog_lookups/windows/RecordWindows.h"
 
 #include <QCheckBox>
@@ -56,7 +57,7 @@ frmActuatorSearchResults::frmActuatorSearchResults(QWidget *parent)
     Button(QStringLiteral("cmdPrintSearchResults"))->setToolTip(QStringLiteral("Copy search results to clipboard"));
     connect(Button(QStringLiteral("cmdActuatorSpecs")), &QPushButton::clicked, this, [this] {
         RunGuarded("cmdActuatorSpecs_Click", [this] {
-            if (SelectedSystemId() >= 0)
+            if (SelectedSystemId() >= 0 && SelectedSystemPresent())
                 ActuatorShow();
         });
     });
@@ -138,7 +139,7 @@ void frmActuatorSearchResults::cmdNTCurve_Click()
     database::SharedDatabases &d = Databases();
     dao::Recordset &systems = engineering::row_values::Shared(d.tblSystems);
     if (!search::row_read::SeekId(systems, systemId)) {
-        ui::MsgBox(LoadLanguageString(2602), ui::Buttons::OK, LoadLanguageString(2566));
+        texts::ShowNotice(catalog_lookups::ListedSystemGone());
         return;
     }
     dao::Recordset &actuators = engineering::row_values::Shared(d.tblActuators);

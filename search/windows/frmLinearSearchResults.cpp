@@ -12,6 +12,7 @@
 #include "search/SingleSystemProcedures.h"
 #include "search/sizing/LinearResults.h"
 #include "search/sizing/SizingSession.h"
+#include "catalog_lookups/SystemPresence.h"
 #include "reports/windows/builders/MechanismReportsPrint.h"
 
 #include <QCheckBox>
@@ -145,8 +146,12 @@ void frmLinearSearchResults::RowClick(bool)
         SetButtonUsable(QStringLiteral("cmdMotorSpecs"), false);
     if (s.message == 2594)
         SetButtonUsable(QStringLiteral("cmdAmpSpecs"), false);
-    if (s.message)
-        ui::MsgBox(LoadLanguageString(s.message), ui::Buttons::OK, LoadLanguageString(s.message == 2602 ? 2566 : 2593));
+    if (s.message == 2602) {
+        SetRowButtonsUsable(false);
+        texts::ShowNotice(catalog_lookups::ListedSystemGone());
+    } else if (s.message) {
+        ui::MsgBox(LoadLanguageString(s.message), ui::Buttons::OK, LoadLanguageString(2593));
+    }
 }
 
 void frmLinearSearchResults::cmdSaveSelection_Click()

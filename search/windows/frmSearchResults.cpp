@@ -78,7 +78,7 @@ void frmSearchResults::RowClick(bool refresh)
 {
     if (!SelectedRow())
         return;
-    ShowSelection(search::SelectResultRow(SelectedSystemId(), SelectedRowText(), refresh), 2593,
+    ShowSelection(search::SelectResultRow(SelectedSystemId(), SelectedRowText(), refresh),
                   MotorOnlySearch() && !refresh);
 }
 

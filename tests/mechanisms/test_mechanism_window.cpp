@@ -475,6 +475,24 @@ TEST_F(MechanismWindowTest, TheDetailsButtonShowsOnlyForAStoredSelection)
     }
 }
 
+// A selection stored while the window waits behind the sizing windows (Select in a results window) shows the
+// button when the window comes back, and a selection taken away hides it.
+TEST_F(MechanismWindowTest, TheDetailsButtonFollowsASelectionStoredMeanwhile)
+{
+    const std::int32_t mechId = AddMechanismRow({});
+    auto window = OpenSaved(mechId);
+    auto *details = window->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdSelectedDetails"));
+    for (const QVariant &selected : {QVariant(57), QVariant()}) {
+        window->hide();
+        dao::Recordset &row = MechanismRow(mechId);
+        row.Edit();
+        row.Set(QStringLiteral("SelectedSystem"), selected);
+        row.Update();
+        window->show();
+        EXPECT_EQ(Shown(details), !selected.isNull()) << selected.toString().toStdString();
+    }
+}
+
 TEST_F(MechanismWindowTest, ExitAsksWhatTheMechanismNeeds)
 {
     struct Case {

@@ -140,22 +140,22 @@ TEST_F(ServoRows, FullSearchNeverLeavesAStalePassOnARowItCouldNotEvaluate)
     EXPECT_FALSE(report.cancelled);
     EXPECT_TRUE(dialogs_.Shown().empty()); // nothing shown per candidate
     EXPECT_TRUE(SystemValue(1, "logMarratSvTp").toBool());
-    for (std::int32_t id : {2, 3}) {
+    for (std::int32_t id : {2, 3, 4}) {
         EXPECT_FALSE(SystemValue(id, "logMarratSvTp").toBool()) << id;
         EXPECT_FALSE(SystemValue(id, "logValidAmpFoldback").toBool()) << id;
+        EXPECT_TRUE(SystemValue(id, "sngRatioTp").isNull()) << id;
     }
-    // Evaluated without curves: nothing available, so the peak check fails by itself (the foldback flag is
-    // only written for rows that pass peak, continuous and speed).
-    EXPECT_FALSE(SystemValue(4, "logMarratSvTp").toBool());
-    EXPECT_EQ(SystemValue(4, "sngRatioTp").toFloat(), 0.0f);
     ASSERT_EQ(report.problems.size(), 3u);
     EXPECT_EQ(report.problems[0].systemId, 2);
     EXPECT_EQ(report.problems[0].problem, search::RowProblem::MotorMissing);
     EXPECT_FALSE(report.problems[0].evaluated);
     EXPECT_EQ(search::RowProblemText(report.problems[0]), QStringLiteral("Motor not found for System 2"));
     EXPECT_EQ(report.problems[1].problem, search::RowProblem::DriveMissing);
-    EXPECT_EQ(report.problems[2].problem, search::RowProblem::CurveMissing);
-    EXPECT_TRUE(report.problems[2].evaluated);
+    // Without curves nothing is available at any speed: not evaluated, as for any other figure it lacks.
+    EXPECT_EQ(report.problems[2].problem, search::RowProblem::CalculationFailed);
+    EXPECT_FALSE(report.problems[2].evaluated);
+    EXPECT_EQ(search::RowProblemText(report.problems[2]),
+              QStringLiteral("Could not be evaluated: System 4 (a performance curve is missing (it has no points))"));
 }
 
 TEST_F(ServoRows, ADriveWithoutPeakCurrentPassesTheFoldbackCheck)
@@ -281,6 +281,7 @@ TEST_F(ServoRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithTh
         std::int32_t system;
         const char *what;
         std::function<void()> make;
+        const char *reason = nullptr; // the reason listed, where the case checks it
     };
     const Damage damages[] = {
         {2, "Null peak-curve torques",
@@ -334,10 +335,59 @@ TEST_F(ServoRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithTh
              soundCurve("PeakCurves", 10);
              AddCurve(QStringLiteral("ContinuousCurves"), 10, {{0.0, 1e38}, {3000.0, 1e38}});
          }},
+        // Every figure a check divides by or compares with, given as 0 or not at all.
+        {11, "torque constant 0",
+         [&] {
+             AddServoMotor(11, {{QStringLiteral("sngKt"), 0.0}});
+             AddServoSystem(11, 11, 1);
+         },
+         "the motor's torque constant is 0 or missing"},
+        {12, "torque constant Null",
+         [&] {
+             AddServoMotor(12, {{QStringLiteral("sngKt"), QVariant()}});
+             AddServoSystem(12, 12, 1);
+         },
+         "the motor's torque constant is 0 or missing"},
+        {13, "drive continuous current 0",
+         [&] {
+             AddAmp(13, {{QStringLiteral("sngDc"), 0.0}});
+             AddServoSystem(13, 1, 13);
+         },
+         "the drive's continuous current is 0 or missing"},
+        {14, "drive continuous current Null",
+         [&] {
+             AddAmp(14, {{QStringLiteral("sngDc"), QVariant()}});
+             AddServoSystem(14, 1, 14);
+         },
+         "the drive's continuous current is 0 or missing"},
+        {15, "drive peak current 0",
+         [&] {
+             AddAmp(15, {{QStringLiteral("sngDp"), 0.0}});
+             AddServoSystem(15, 1, 15);
+         },
+         "the drive's peak current or peak time is 0 or less"},
+        {16, "drive peak time 0",
+         [&] {
+             AddAmp(16, {{QStringLiteral("sngDpt"), 0.0}});
+             AddServoSystem(16, 1, 16);
+         },
+         "the drive's peak current or peak time is 0 or less"},
+        {17, "peak curve missing",
+         [&] {
+             AddServoSystem(17, 1, 1, false);
+             soundCurve("ContinuousCurves", 17);
+         },
+         "a performance curve is missing (it has no points)"},
+        {18, "continuous curve missing",
+         [&] {
+             AddServoSystem(18, 1, 1, false);
+             soundCurve("PeakCurves", 18);
+         },
+         "a performance curve is missing (it has no points)"},
     };
     for (const Damage &d : damages)
         d.make();
-    AddServoSystem(11, 1, 1);
+    AddServoSystem(19, 1, 1);
     // What an earlier search, perhaps for another mechanism, left in every row.
     Catalog().Execute(QStringLiteral("UPDATE Systems SET logMarratSvTp = -1, logMarratSvTc = -1, logMarratSvN = -1, "
                                      "sngRatioTp = 1.39, sngRatioTc = 3.72, sngRatioN = 7, sngRatioPower = 21.02, "
@@ -345,9 +395,9 @@ TEST_F(ServoRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithTh
 
     const search::SearchRunReport report = ServoRunOverEveryRow();
 
-    EXPECT_EQ(report.done, 11);
+    EXPECT_EQ(report.done, 19);
     EXPECT_EQ(report.notEvaluated, static_cast<int>(std::size(damages)));
-    for (std::int32_t sound : {1, 11}) {
+    for (std::int32_t sound : {1, 19}) {
         EXPECT_NEAR(SystemValue(sound, "sngRatioTp").toFloat(), 2.690667f, 1e-4f) << sound;
         EXPECT_TRUE(SystemValue(sound, "logMarratSvTp").toBool()) << sound;
     }
@@ -365,6 +415,8 @@ TEST_F(ServoRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithTh
             EXPECT_TRUE(dao::IsNull(SystemValue(damages[i].system, figure))) << damages[i].what << " " << figure;
         EXPECT_TRUE(search::RowProblemText(problem).startsWith(QStringLiteral("Could not be evaluated: System ")))
             << search::RowProblemText(problem).toStdString();
+        if (damages[i].reason)
+            EXPECT_EQ(problem.error, QString::fromUtf8(damages[i].reason)) << damages[i].what;
     }
     EXPECT_EQ(report.problems[2].error, QStringLiteral("the motor's inertia is 0 or missing"));
 }
@@ -418,7 +470,7 @@ TEST_F(ServoRows, TheSearchRunReportsAndWritesAsTheLoopOverADynasetOfItsRows)
     EXPECT_EQ(AllSystemRows(), written);
     EXPECT_EQ(run.total, 10);
     EXPECT_EQ(run.done, 10);
-    EXPECT_EQ(run.notEvaluated, 7);
+    EXPECT_EQ(run.notEvaluated, 8); // every row with a problem, the one without curves too
     EXPECT_FALSE(run.cancelled);
     EXPECT_EQ(std::make_tuple(run.total, run.done, run.notEvaluated, run.cancelled),
               std::make_tuple(loop.total, loop.done, loop.notEvaluated, loop.cancelled));
@@ -457,6 +509,7 @@ TEST_F(ServoRows, ARunAgainstAProfileThatIsNotThereEvaluatesNothing)
         {"profile not valid", "UPDATE Profiles SET ValidProfile = 0 WHERE MechID = ?"},
         {"no points", "DELETE FROM ProfilePoints WHERE ProfileID = ?"},
         {"a single point", "DELETE FROM ProfilePoints WHERE ProfileID = ? AND sngTime > 0"},
+        {"no time: every point at 0 s", "UPDATE ProfilePoints SET sngTime = 0 WHERE ProfileID = ?"},
     };
     for (const Case &c : cases) {
         const std::int32_t mechId = AddRotaryMechanism();
@@ -860,8 +913,6 @@ TEST(RowProblems, EachIsNamedInTheLanguageTheProgramShows)
          QStringLiteral("Antrieb nicht gefunden für S1")},
         {search::RowProblem::CylinderMissing, QStringLiteral("Actuator not found for: S1"),
          QStringLiteral("Aktuator nicht gefunden für: S1")},
-        {search::RowProblem::CurveMissing, QStringLiteral("Performance curve missing for S1"),
-         QStringLiteral("Kennlinie fehlt für S1")},
         {search::RowProblem::CalculationFailed, QStringLiteral("Could not be evaluated: S1 (Overflow)"),
          QStringLiteral("Nicht bewertbar: S1 (Overflow)")},
     };

@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -84,6 +85,7 @@ const char *const kNoMaxSpeed = "the motor's maximum speed is 0 or missing";
 const char *const kOnePoint = "a speed-torque curve has only one point";
 const char *const kPointWithoutValue = "a speed-torque curve point has no speed or no torque";
 const char *const kMarginTooLarge = "a margin is too large to be shown";
+const char *const kNoCurve = "a performance curve is missing (it has no points)";
 
 class StepRows : public SearchCatalog {
 protected:
@@ -203,6 +205,7 @@ TEST_F(StepRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithThe
              system(6, 1, {{0.0, 6.0}, {0.0, 3.0}});
          },
          kNoMaxSpeed},
+        {9, "step curve without points", [&] { AddStepSystem(9, 1, 1); }, kNoCurve},
     };
     MakeAll(damages);
     // A torque of 1e38: the profile check caps the torque ratio (sound), the stored load's is too large to show.
@@ -222,6 +225,8 @@ TEST_F(StepRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithThe
 
     std::vector<Damage> withoutProfile = damages;
     withoutProfile.push_back(huge);
+    std::sort(withoutProfile.begin(), withoutProfile.end(),
+              [](const Damage &a, const Damage &b) { return a.system < b.system; });
     search::SystemCalculator simple(search::MechanismParts::StoredLoad, search::CalcSetting::SearchRun);
     ExpectDamagedRowsNotEvaluated(
         Catalog(), "StepSystems", search::ResultKind::Step, withoutProfile,
@@ -370,6 +375,18 @@ TEST_F(LinearRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithT
              system(7, {}, peak, {{0.0, 3e38}, {2.0, 3e38}});
          },
          kMarginTooLarge},
+        {9, "force constant 0",
+         [&] {
+             system(9, {{QStringLiteral("sngKt"), 0.0}}, peak, continuous);
+         },
+         "the motor's force constant is 0 or missing"},
+        {10, "force constant Null",
+         [&] {
+             system(10, {{QStringLiteral("sngKt"), QVariant()}}, peak, continuous);
+         },
+         "the motor's force constant is 0 or missing"},
+        {11, "peak curve missing", [&] { system(11, {}, {}, continuous); }, kNoCurve},
+        {12, "continuous curve missing", [&] { system(12, {}, peak, {}); }, kNoCurve},
     };
     MakeAll(damages);
     system(8, {}, peak, continuous);
@@ -379,6 +396,24 @@ TEST_F(LinearRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithT
         [&](dao::Recordset &row) { return calculator.LinearComplex(row, false); }, 2);
     for (std::int32_t id : {1, 8})
         EXPECT_NEAR(SystemValue(id, "sngRatioTp").toFloat(), 400.0f / 170.0f, 1e-3f) << id;
+}
+
+// A profile that keeps a massless stage at rest asks nothing of the motor: every margin would read as met, so the
+// row is not evaluated, in a search and in a single calculation alike.
+TEST_F(LinearRows, ARowThatAsksNothingOfTheMotorIsNotEvaluated)
+{
+    AddMechanism(QStringLiteral("Linear"), {{QStringLiteral("intCoilsCount"), 1}},
+                 {{0.0, 0.0, false}, {0.5, 0.0, false}, {1.0, 0.0, false}}, QStringLiteral("m/s"));
+    AddMotor(9, {{QStringLiteral("sngNMax"), 2.0}, {QStringLiteral("sngKt"), 50.0}});
+    Catalog().Execute(QStringLiteral("UPDATE Systems SET MotorID = 9"));
+    search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
+    ExpectDamagedRowsNotEvaluated(
+        Catalog(), "Systems", search::ResultKind::LinearMotor,
+        {{1, "a stage at rest", [] {},
+          "the mechanism asks nothing of the motor: no torque, no force and no speed is "
+          "required"}},
+        [&](dao::Recordset &row) { return calculator.LinearComplex(row, false); }, 0);
+    EXPECT_THROW(search::LinearComplexCalculate(SystemRow(1)), errors::AppError);
 }
 
 TEST_F(LinearRows, RecalculationStoresPointForcesAndTheMechanismFigures)
@@ -592,6 +627,40 @@ TEST_F(ActuatorRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWit
              system(5, 1, belt, peak, {{0.0, 3e38}, {1000.0, 3e38}});
          },
          kMarginTooLarge},
+        {7, "torque constant 0",
+         [&] {
+             AddMotor(7, {{QStringLiteral("sngKt"), 0.0}});
+             system(7, 7, cylinder, peak, continuous);
+         },
+         "the motor's torque constant is 0 or missing"},
+        {8, "torque constant Null",
+         [&] {
+             AddMotor(8, {{QStringLiteral("sngKt"), QVariant()}});
+             system(8, 8, cylinder, peak, continuous);
+         },
+         "the motor's torque constant is 0 or missing"},
+        {9, "screw lead Null",
+         [&] {
+             const qint64 noLead = fixtures::AddRow(Catalog(), QStringLiteral("Actuators"),
+                                                    {{QStringLiteral("strScrewType"), QStringLiteral("ballscrew")},
+                                                     {QStringLiteral("sngActMaxLength"), 1000.0},
+                                                     {QStringLiteral("sngActuatorMaxSpeed_240V"), 900.0}});
+             system(9, 1, noLead, peak, continuous);
+         },
+         "the cylinder's screw lead or gear ratio is 0 or missing"},
+        {10, "gear ratio 0",
+         [&] {
+             const qint64 noRatio = fixtures::AddRow(Catalog(), QStringLiteral("Actuators"),
+                                                     {{QStringLiteral("strScrewType"), QStringLiteral("ballscrew")},
+                                                      {QStringLiteral("sngActMaxLength"), 1000.0},
+                                                      {QStringLiteral("sngLead"), 10.0},
+                                                      {QStringLiteral("sngRatio"), 0.0},
+                                                      {QStringLiteral("sngActuatorMaxSpeed_240V"), 900.0}});
+             system(10, 1, noRatio, peak, continuous);
+         },
+         "the cylinder's screw lead or gear ratio is 0 or missing"},
+        {11, "peak curve missing", [&] { system(11, 1, cylinder, {}, continuous); }, kNoCurve},
+        {12, "continuous curve missing", [&] { system(12, 1, cylinder, peak, {}); }, kNoCurve},
     };
     MakeAll(damages);
     system(6, 1, cylinder, peak, continuous);
@@ -601,6 +670,28 @@ TEST_F(ActuatorRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWit
         [&](dao::Recordset &row) { return calculator.Actuator(row, false, false); }, 2);
     for (std::int32_t id : {1, 6})
         EXPECT_NEAR(SystemValue(id, "sngRatioTp").toFloat(), 3197.69f / 50.0f, 5e-2f) << id;
+}
+
+// A cylinder held at rest without a payload, by its profile or by a duty cycle of no thrust and no speed, asks
+// nothing of the motor: not evaluated, in a search and in a single calculation alike.
+TEST_F(ActuatorRows, ARowThatAsksNothingOfTheMotorIsNotEvaluated)
+{
+    const char *const reason = "the mechanism asks nothing of the motor: no torque, no force and no speed is required";
+    AddMechanism(QStringLiteral("ACTUATOR"),
+                 {{QStringLiteral("sngStroke"), 300.0},
+                  {QStringLiteral("strStrokeUnits"), fixtures::UnitCode(QStringLiteral("mm"))}},
+                 {{0.0, 0.0, false}, {0.5, 0.0, false}, {1.0, 0.0, false}}, QStringLiteral("m/s"));
+    for (const bool dutyCycle : {false, true}) {
+        SCOPED_TRACE(dutyCycle ? "by duty cycle" : "by profile");
+        if (dutyCycle)
+            Projects().Execute(QStringLiteral("UPDATE Profiles SET logDefinedByDutyCycle = True WHERE MechID = ?"),
+                               {Current().CurrentMechID});
+        search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
+        ExpectDamagedRowsNotEvaluated(
+            Catalog(), "Systems", search::ResultKind::Actuator, {{1, "a cylinder at rest", [] {}, reason}},
+            [&](dao::Recordset &row) { return calculator.Actuator(row, false, false); }, 0);
+        EXPECT_THROW(search::ActuatorSearchCalculate(false, SystemRow(1)), errors::AppError);
+    }
 }
 
 TEST_F(ActuatorRows, MissingCylinderIsToldAndTheRowKept)

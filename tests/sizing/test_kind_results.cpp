@@ -283,6 +283,55 @@ protected:
     search::frmSearch window_;
 };
 
+// A gearmotor search, its details (which store the gearmotor's torques in the profile points), then a step search
+// in the same sizing window over a system whose curve has no points: nothing of the gearmotor search reaches the
+// step row. Its details and its selection are refused with the reason, without an internal error.
+TEST_F(KindSearch, AStepRowWithoutCurvePointsKeepsNothingOfAnEarlierGearmotorSearch)
+{
+    AddLeadScrew();
+    Session().filters.GearmotorBrakeFilter = false;
+    SearchFromTheWindow(search::Gearmotor, "lstGearmotors");
+    auto *gearmotors = ShownResults<search::frmGearmotorSearchResults>();
+    ASSERT_NE(gearmotors, nullptr);
+    ClickRow(Control<lists::ColorListView>(*gearmotors, "lvResults"), 0);
+    dialogs.QueueModal(QStringLiteral("frmGearmotorSearchDetails"), [](QWidget *) {});
+    Control<QPushButton>(*gearmotors, "cmdDetails")->click();
+    Control<QPushButton>(*gearmotors, "cmdExit")->click();
+    QApplication::processEvents();
+
+    auto first = Databases().dbSystems->OpenRecordset(QStringLiteral("SELECT min(SystemID) AS Id FROM StepSystems"),
+                                                      dao::RecordsetType::Snapshot);
+    const std::int32_t stepSystem = first->Get(QStringLiteral("Id")).toInt();
+    Databases().dbSystems->Execute(QStringLiteral("DELETE FROM StepCurves WHERE SystemID = ?"), {stepSystem});
+    const QVariant stored = MechanismValue("SelectedSystem");
+
+    dialogs.QueueAnswer(ui::Answer::OK); // the systems the search could not evaluate
+    SearchFromTheWindow(search::Step, "lstSteppers");
+    auto *steps = ShownResults<search::frmStepSearchResults>();
+    ASSERT_NE(steps, nullptr);
+    auto *list = Control<lists::ColorListView>(*steps, "lvResults");
+    auto *showAll = Control<QCheckBox>(*steps, "chkShowAll");
+    if (!showAll->isChecked())
+        showAll->click();
+    int row = -1;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (RowSystem(list->topLevelItem(i)) == stepSystem)
+            row = i;
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(SystemValue(QStringLiteral("StepSystems"), stepSystem, "sngPeakTorqueRequired").isNull());
+    ClickRow(list, row);
+    const QString reason = QStringLiteral("a performance curve is missing (it has no points)");
+    const std::size_t before = dialogs.Shown().size();
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Control<QPushButton>(*steps, "cmdDetails")->click(); // no window queued, no error report expected
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Control<QPushButton>(*steps, "cmdSaveSelection")->click();
+    ASSERT_EQ(dialogs.Shown().size(), before + 2) << MessagesOf(dialogs).join(QStringLiteral("|")).toStdString();
+    EXPECT_TRUE(dialogs.Shown()[before].text.endsWith(reason)) << dialogs.Shown()[before].text.toStdString();
+    EXPECT_TRUE(dialogs.Shown()[before + 1].text.endsWith(reason));
+    EXPECT_EQ(MechanismValue("SelectedSystem"), stored);
+}
+
 TEST_F(KindSearch, GearmotorSearchListsAndStoresTheGearmotorCriteria)
 {
     AddLeadScrew({{QStringLiteral("SavedSystemIsStepper"), true}, {QStringLiteral("DCServoMode"), true}});
@@ -559,14 +608,14 @@ TEST_F(KindSearch, LinearListShowsEverySystemWhenNonePasses)
     for (const char *name : {"cmdNTCurve", "cmdDetails", "cmdSaveSelection", "cmdMotorSpecs", "cmdAmpSpecs"})
         EXPECT_FALSE(Control<QPushButton>(*results, name)->isEnabled()) << name;
 
-    // A system gone from the catalog since the search: told under the plain error title.
+    // A system gone from the catalog since the search: told in the words every window uses for it.
     const std::int32_t gone = RowSystem(list->topLevelItem(0));
     Databases().dbSystems->Execute(QStringLiteral("DELETE FROM Systems WHERE SystemID = ?"), {gone});
     dialogs.QueueAnswer(ui::Answer::OK);
     list->setCurrentItem(list->topLevelItem(0));
     emit list->itemClicked(list->topLevelItem(0), 0);
-    EXPECT_EQ(MessagesOf(dialogs), QStringList{QStringLiteral("This system is gone from database.")});
-    EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("Error"));
+    EXPECT_EQ(MessagesOf(dialogs), QStringList{QStringLiteral("This system is no longer in the catalog.")});
+    EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("System not in the catalog"));
 }
 
 // An electric cylinder moving 10 kg over 300 mm at up to 0.2 m/s.
@@ -733,27 +782,86 @@ TEST_F(ActuatorSearch, AProfileWithoutTimeAsksNoDutyAndReportsNothing)
     EXPECT_EQ(MessagesOf(dialogs).size(), 1);
 }
 
-// A system the search could not evaluate (one point left of its peak curve), in the results of every kind: the
-// search names it; its row, listed as failing, has no details (one plain message with the reason, no window,
-// no internal error) and cannot be selected (the reason, nothing stored with the mechanism).
+// A system the search could not evaluate, in the results of every kind and whatever the catalog figure it lacks
+// (a curve of one point or none, a torque or force constant or drive current of 0 or none, a rotor without
+// inertia): the search names it with the reason; its row, listed as failing, shows no figures, has no details
+// (one plain message with the reason, no window, no internal error) and cannot be selected (the reason, nothing
+// stored with the mechanism).
 TEST_F(ActuatorSearch, ARowThatCouldNotBeEvaluatedHasNoDetailsAndCannotBeSelected)
 {
+    // What is wrong with the row: a statement on `table` (%1 the kind's curve table, %2 its systems table) with
+    // the system's id bound to each ?, and the reason given for it. The table is put back afterwards.
+    struct Damage {
+        const char *what;
+        const char *table;
+        const char *sql;
+        const char *reason;
+    };
+    const Damage onePoint{
+        "one-point curve", "%1",
+        "DELETE FROM %1 WHERE SystemID = ? AND rowid <> (SELECT min(rowid) FROM %1 WHERE SystemID = ?)",
+        "a speed-torque curve has only one point"};
+    const Damage noCurve{"curve without points", "%1", "DELETE FROM %1 WHERE SystemID = ?",
+                         "a performance curve is missing (it has no points)"};
+    const char *const kNoKt = "the motor's torque constant is 0 or missing";
+    const char *const kNoForceConstant = "the motor's force constant is 0 or missing";
+    const Damage ktZero{"torque constant 0", "Motors",
+                        "UPDATE Motors SET sngKt = 0 WHERE lngMotorID = (SELECT MotorID FROM %2 WHERE SystemID = ?)",
+                        kNoKt};
+    const Damage ktNull{"torque constant Null", "Motors",
+                        "UPDATE Motors SET sngKt = NULL WHERE lngMotorID = (SELECT MotorID FROM %2 WHERE SystemID = ?)",
+                        kNoKt};
+    const Damage driveCurrent{"drive continuous current 0", "Amps",
+                              "UPDATE Amps SET sngDc = 0 WHERE lngAmpID = (SELECT AmpID FROM %2 WHERE SystemID = ?)",
+                              "the drive's continuous current is 0 or missing"};
+    const Damage rotor{"step motor without inertia", "StepMotors",
+                       "UPDATE StepMotors SET sngJm = 0 WHERE lngMotorID = (SELECT MotorID FROM %2 WHERE SystemID = ?)",
+                       "the motor's inertia is 0 or missing"};
+    const Damage forceConstant{"force constant 0", "Motors", ktZero.sql, kNoForceConstant};
     struct Kind {
         const char *what;
         std::function<void()> add;    // the mechanism, made current
         std::function<void()> search; // from its sizing window
+        const char *systemsTable;
         const char *curveTable;
+        int marginColumn; // a list column that shows a margin
+        std::vector<Damage> damages;
     };
     const auto fromSizingWindow = [this](std::int32_t family, const char *list, bool linear = false) {
         return [this, family, list, linear] { SearchFromTheWindow(family, list, linear); };
     };
     const auto leadScrew = [this] { AddLeadScrew(); };
     const Kind kinds[] = {
-        {"servo", leadScrew, fromSizingWindow(search::Servo, "lstSystems"), "PeakCurves"},
-        {"gearmotor", leadScrew, fromSizingWindow(search::Gearmotor, "lstGearmotors"), "PeakCurves"},
-        {"step", leadScrew, fromSizingWindow(search::Step, "lstSteppers"), "StepCurves"},
-        {"linear motor", [this] { AddLinearStage(); }, fromSizingWindow(0, "lstLinear", true), "PeakCurves"},
-        {"electric cylinder", [this] { AddCylinder(); },
+        {"servo",
+         leadScrew,
+         fromSizingWindow(search::Servo, "lstSystems"),
+         "Systems",
+         "PeakCurves",
+         1,
+         {onePoint, noCurve, ktZero, ktNull, driveCurrent}},
+        {"gearmotor",
+         leadScrew,
+         fromSizingWindow(search::Gearmotor, "lstGearmotors"),
+         "Systems",
+         "ContinuousCurves",
+         1,
+         {onePoint, noCurve, ktZero, driveCurrent}},
+        {"step",
+         leadScrew,
+         fromSizingWindow(search::Step, "lstSteppers"),
+         "StepSystems",
+         "StepCurves",
+         1,
+         {onePoint, noCurve, rotor}},
+        {"linear motor",
+         [this] { AddLinearStage(); },
+         fromSizingWindow(0, "lstLinear", true),
+         "Systems",
+         "PeakCurves",
+         3,
+         {onePoint, noCurve, forceConstant}},
+        {"electric cylinder",
+         [this] { AddCylinder(); },
          [this] {
              sizing_.setFrmCallingForm(&caller_);
              ASSERT_TRUE(sizing_.SearchSetup());
@@ -761,7 +869,10 @@ TEST_F(ActuatorSearch, ARowThatCouldNotBeEvaluatedHasNoDetailsAndCannotBeSelecte
              SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
              sizing_.cmdSearch_Click();
          },
-         "PeakCurves"},
+         "Systems",
+         "PeakCurves",
+         1,
+         {onePoint, noCurve, ktZero}},
     };
     Session().filters.GearmotorBrakeFilter = false;
     const auto showAll = [](search::ResultsWindow &results) {
@@ -770,59 +881,160 @@ TEST_F(ActuatorSearch, ARowThatCouldNotBeEvaluatedHasNoDetailsAndCannotBeSelecte
             box->click();
         return Control<lists::ColorListView>(results, "lvResults");
     };
-    const QString reason = QStringLiteral("a speed-torque curve has only one point");
+    dao::Database &catalog = *Databases().dbSystems;
     for (const Kind &kind : kinds) {
-        SCOPED_TRACE(kind.what);
         kind.add();
         kind.search();
         auto *results = ShownResults<search::ResultsWindow>();
-        ASSERT_NE(results, nullptr);
+        ASSERT_NE(results, nullptr) << kind.what;
         lists::ColorListView *list = showAll(*results);
-        ASSERT_GT(list->topLevelItemCount(), 0);
+        ASSERT_GT(list->topLevelItemCount(), 0) << kind.what;
         const std::int32_t damaged = RowSystem(list->topLevelItem(0));
         const QString name = list->topLevelItem(0)->text(0);
         Control<QPushButton>(*results, "cmdExit")->click();
         QApplication::processEvents();
-        Databases().dbSystems->Execute(QStringLiteral("DELETE FROM %1 WHERE SystemID = ? AND rowid <> (SELECT "
-                                                      "min(rowid) FROM %1 WHERE SystemID = ?)")
-                                           .arg(QLatin1String(kind.curveTable)),
-                                       {damaged, damaged});
-        const QVariant stored = MechanismValue("SelectedSystem");
+        for (const Damage &damage : kind.damages) {
+            SCOPED_TRACE(std::string(kind.what) + ", " + damage.what);
+            const auto named = [&kind](const char *text) {
+                return QString::fromLatin1(text)
+                    .replace(QStringLiteral("%1"), QLatin1String(kind.curveTable))
+                    .replace(QStringLiteral("%2"), QLatin1String(kind.systemsTable));
+            };
+            const QString table = named(damage.table);
+            const QString sql = named(damage.sql);
+            const QString reason = QString::fromUtf8(damage.reason);
+            catalog.Execute(QStringLiteral("CREATE TEMP TABLE KeptRows AS SELECT * FROM %1").arg(table));
+            catalog.Execute(sql, QVariantList(sql.count(QLatin1Char('?')), damaged));
+            const QVariant stored = MechanismValue("SelectedSystem");
 
-        dialogs.QueueAnswer(ui::Answer::OK);
-        kind.search();
-        ASSERT_FALSE(dialogs.Shown().empty());
-        EXPECT_TRUE(dialogs.Shown().back().text.contains(QStringLiteral("could not be evaluated")));
-        EXPECT_TRUE(dialogs.Shown().back().text.contains(name + QStringLiteral(" (") + reason + QStringLiteral(")")))
-            << dialogs.Shown().back().text.toStdString();
-        results = ShownResults<search::ResultsWindow>();
-        ASSERT_NE(results, nullptr);
-        list = showAll(*results);
-        int row = -1;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (RowSystem(list->topLevelItem(i)) == damaged)
-                row = i;
-        ASSERT_GE(row, 0) << "the system is listed, as failing";
-        ClickRow(list, row);
+            dialogs.QueueAnswer(ui::Answer::OK);
+            kind.search();
+            ASSERT_FALSE(dialogs.Shown().empty());
+            const QString told = dialogs.Shown().back().text;
+            EXPECT_TRUE(told.contains(QStringLiteral("could not be evaluated"))) << told.toStdString();
+            // At most ten systems are named: a drive shared by many systems may leave this one unnamed.
+            if (!told.endsWith(QStringLiteral("...")))
+                EXPECT_TRUE(told.contains(name + QStringLiteral(" (") + reason + QStringLiteral(")")))
+                    << told.toStdString();
+            results = ShownResults<search::ResultsWindow>();
+            ASSERT_NE(results, nullptr);
+            list = showAll(*results);
+            int row = -1;
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                if (RowSystem(list->topLevelItem(i)) == damaged)
+                    row = i;
+            ASSERT_GE(row, 0) << "the system is listed, as failing";
+            EXPECT_EQ(list->topLevelItem(row)->text(kind.marginColumn), QString()) << "no figures";
+            ClickRow(list, row);
 
-        const std::size_t before = dialogs.Shown().size();
-        dialogs.QueueAnswer(ui::Answer::OK);
-        Control<QPushButton>(*results, "cmdDetails")->click(); // no details window is queued: none may open
-        ASSERT_EQ(dialogs.Shown().size(), before + 1);
-        EXPECT_EQ(dialogs.Shown().back().text,
-                  QStringLiteral("This system could not be evaluated, so there are no details to show:\n") + reason);
-        EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("Search details"));
+            const std::size_t before = dialogs.Shown().size();
+            dialogs.QueueAnswer(ui::Answer::OK);
+            Control<QPushButton>(*results, "cmdDetails")->click(); // no details window is queued: none may open
+            ASSERT_EQ(dialogs.Shown().size(), before + 1)
+                << MessagesOf(dialogs).join(QStringLiteral("|")).toStdString();
+            EXPECT_EQ(dialogs.Shown().back().text,
+                      QStringLiteral("This system could not be evaluated, so there are no details to show:\n") +
+                          reason);
+            EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("Search details"));
 
-        dialogs.QueueAnswer(ui::Answer::OK);
-        Control<QPushButton>(*results, "cmdSaveSelection")->click();
-        ASSERT_EQ(dialogs.Shown().size(), before + 2);
-        EXPECT_EQ(dialogs.Shown().back().text,
-                  name + QStringLiteral(" could not be evaluated, so it cannot be selected for the mechanism:\n") +
-                      reason);
-        EXPECT_EQ(MechanismValue("SelectedSystem"), stored);
-        Control<QPushButton>(*results, "cmdExit")->click();
-        QApplication::processEvents();
+            dialogs.QueueAnswer(ui::Answer::OK);
+            Control<QPushButton>(*results, "cmdSaveSelection")->click();
+            ASSERT_EQ(dialogs.Shown().size(), before + 2);
+            EXPECT_EQ(dialogs.Shown().back().text,
+                      name + QStringLiteral(" could not be evaluated, so it cannot be selected for the mechanism:\n") +
+                          reason);
+            EXPECT_EQ(MechanismValue("SelectedSystem"), stored);
+            Control<QPushButton>(*results, "cmdExit")->click();
+            QApplication::processEvents();
+            catalog.Execute(QStringLiteral("DELETE FROM %1").arg(table));
+            catalog.Execute(QStringLiteral("INSERT INTO %1 SELECT * FROM KeptRows").arg(table));
+            catalog.Execute(QStringLiteral("DROP TABLE KeptRows"));
+        }
     }
+}
+
+// The buttons on a row act only on a chosen row, and on a system still in the catalog: with no row chosen they
+// are greyed; a system deleted (in the catalog browser) while its results stay open is told in one plain message
+// by every button, in user and developer mode, without an internal error or an empty window.
+TEST_F(ActuatorSearch, EveryRowButtonTellsOnceThatTheSystemLeftTheCatalog)
+{
+    struct Kind {
+        const char *what;
+        std::function<void()> add;
+        std::function<void()> search;
+        const char *systemsTable;
+    };
+    const auto fromSizingWindow = [this](std::int32_t family, const char *list, bool linear = false) {
+        return [this, family, list, linear] { SearchFromTheWindow(family, list, linear); };
+    };
+    const auto leadScrew = [this] { AddLeadScrew(); };
+    const Kind kinds[] = {
+        {"servo", leadScrew, fromSizingWindow(search::Servo, "lstSystems"), "Systems"},
+        {"gearmotor", leadScrew, fromSizingWindow(search::Gearmotor, "lstGearmotors"), "Systems"},
+        {"step", leadScrew, fromSizingWindow(search::Step, "lstSteppers"), "StepSystems"},
+        {"linear motor", [this] { AddLinearStage(); }, fromSizingWindow(0, "lstLinear", true), "Systems"},
+        {"electric cylinder", [this] { AddCylinder(); },
+         [this] {
+             sizing_.setFrmCallingForm(&caller_);
+             ASSERT_TRUE(sizing_.SearchSetup());
+             sizing_.show();
+             SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
+             sizing_.cmdSearch_Click();
+         },
+         "Systems"},
+    };
+    const char *const rowButtons[] = {"cmdSaveSelection", "cmdDetails", "cmdNTCurve",      "cmdMotorSpecs",
+                                      "cmdAmpSpecs",      "cmdSizePS",  "cmdActuatorSpecs"};
+    Session().filters.GearmotorBrakeFilter = false;
+    for (const bool developer : {false, true}) {
+        Flags().DeveloperMode = developer;
+        for (const Kind &kind : kinds) {
+            SCOPED_TRACE(std::string(kind.what) + (developer ? ", developer mode" : ", user mode"));
+            kind.add();
+            kind.search();
+            auto *results = ShownResults<search::ResultsWindow>();
+            ASSERT_NE(results, nullptr);
+            auto *list = Control<lists::ColorListView>(*results, "lvResults");
+            auto *showAll = Control<QCheckBox>(*results, "chkShowAll");
+            if (!showAll->isChecked())
+                showAll->click();
+            ASSERT_GT(list->topLevelItemCount(), 0);
+            const std::size_t messages = dialogs.Shown().size();
+
+            ClickRow(list, 0);
+            EXPECT_TRUE(Control<QPushButton>(*results, "cmdDetails")->isEnabled());
+            list->clearSelection(); // the user takes the choice back: nothing to act on
+            for (const char *name : {"cmdSaveSelection", "cmdDetails", "cmdNTCurve", "cmdMotorSpecs"})
+                EXPECT_FALSE(Control<QPushButton>(*results, name)->isEnabled()) << name;
+            ClickRow(list, 0);
+            Control<QPushButton>(*results, "cmdSaveSelection")->click(); // Power Supply then applies
+            ASSERT_EQ(dialogs.Shown().size(), messages) << MessagesOf(dialogs).join(QStringLiteral("|")).toStdString();
+
+            Databases().dbSystems->Execute(
+                QStringLiteral("DELETE FROM %1 WHERE SystemID = ?").arg(QLatin1String(kind.systemsTable)),
+                {RowSystem(list->topLevelItem(0))});
+            QStringList pressed;
+            for (const char *name : rowButtons) {
+                QPushButton *button = results->findChild<QPushButton *>(QLatin1String(name));
+                if (!button || !button->isEnabled())
+                    continue;
+                pressed << QLatin1String(name);
+                const std::size_t before = dialogs.Shown().size();
+                dialogs.QueueAnswer(ui::Answer::OK);
+                button->click(); // no window is queued: none may open
+                ASSERT_EQ(dialogs.Shown().size(), before + 1)
+                    << name << ": " << MessagesOf(dialogs).join(QStringLiteral("|")).toStdString();
+                EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("This system is no longer in the catalog."))
+                    << name;
+            }
+            for (const char *name : {"cmdSaveSelection", "cmdDetails", "cmdNTCurve", "cmdMotorSpecs", "cmdSizePS"})
+                if (results->findChild<QPushButton *>(QLatin1String(name))) // a step list sizes no power supply
+                    EXPECT_TRUE(pressed.contains(QLatin1String(name))) << name;
+            Control<QPushButton>(*results, "cmdExit")->click();
+            QApplication::processEvents();
+        }
+    }
+    Flags().DeveloperMode = false;
 }
 
 TEST_F(ActuatorSearch, StoredBrakeAndTheFilterControls)
@@ -983,21 +1195,20 @@ TEST_F(KindDetails, LinearBusVoltageThatCannotBeComputedShowsEmpty)
     EXPECT_EQ(MessagesOf(dialogs), QStringList());
 }
 
-TEST_F(KindDetails, StepSystemWithoutCurveIsToldOnceAndShowsNoSpeeds)
+// A step system whose curve has no points is not evaluated, whoever opens its details: the reason in one
+// message, no internal error, no window of figures.
+TEST_F(KindDetails, StepSystemWithoutCurveIsNotEvaluated)
 {
     AddLeadScrew();
     const std::int32_t system = FirstSystem("StepSystems", 1);
     ASSERT_GE(system, 0);
     Catalog(QStringLiteral("UPDATE StepCurves SET SystemID = -1 WHERE SystemID = ?"), {system});
-    std::vector<error_dialog::ReportedError> reports;
-    error_dialog::ExpectErrorReport(dialogs, reports);
+    dialogs.QueueAnswer(ui::Answer::OK);
     auto details = Open("frmStepSearchDetails", system);
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].proc, QStringLiteral("StepMaxSpeedAvailable"));
-    EXPECT_TRUE(Text(*details, "lblNMax").isEmpty());
-    EXPECT_TRUE(Text(*details, "lblNRequired").isEmpty());
-    EXPECT_FALSE(Text(*details, "lblTcRequired").isEmpty());
-    EXPECT_EQ(Points(*details), 5);
+    EXPECT_FALSE(details->property("Evaluated").toBool());
+    EXPECT_EQ(MessagesOf(dialogs),
+              QStringList{QStringLiteral("This system could not be evaluated, so there are no details to show:\n"
+                                         "a performance curve is missing (it has no points)")});
 }
 
 TEST_F(KindDetails, LinearCustomMotorHidesTheElectricalFigures)
@@ -1009,7 +1220,7 @@ TEST_F(KindDetails, LinearCustomMotorHidesTheElectricalFigures)
             {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
     const std::int32_t system = FirstSystem("Systems", 40);
     ASSERT_GE(system, 0);
-    const QString rename = QStringLiteral("UPDATE Motors SET strMName = ?, sngKt = NULL WHERE lngMotorID = "
+    const QString rename = QStringLiteral("UPDATE Motors SET strMName = ? WHERE lngMotorID = "
                                           "(SELECT MotorID FROM Systems WHERE SystemID = ?)");
     const struct {
         const char *name;
@@ -1020,7 +1231,6 @@ TEST_F(KindDetails, LinearCustomMotorHidesTheElectricalFigures)
         auto details = Open("frmLinearSearchDetails", system);
         EXPECT_EQ(Shown(*details, "lblCoilTemp"), c.electrical) << c.name;
         EXPECT_EQ(details->property("CustomMode").toBool(), !c.electrical) << c.name;
-        EXPECT_EQ(Text(*details, "lblContAmpsRMS"), QStringLiteral("0.00")) << c.name; // no force constant
         EXPECT_EQ(Points(*details), 5);
     }
 }

@@ -16,6 +16,8 @@
 
 #include <QLocale>
 
+#include <optional>
+
 using namespace search;
 
 namespace {
@@ -208,6 +210,52 @@ TEST_F(SizingRows, MarginsKeepTheirValueUnderACommaLocale)
     }
     SaveMargin(stepSpeed, QStringLiteral("1e30"));
     EXPECT_EQ(StoredMarginText(stepSpeed), QStringLiteral("4.74E-05"));
+}
+
+// Select and Details read one decision from the stored row: the reason the last search gave for it, else no
+// figures stored (not evaluated), else a result that asks nothing of the motor (no peak torque or force and no
+// speed: every margin would read as met).
+TEST_F(SizingRows, AStoredRowIsRefusedWhenItWasNotEvaluatedOrAsksNothing)
+{
+    const QString notEvaluated = QStringLiteral("the search could not evaluate it");
+    const QString asksNothing = QStringLiteral(
+        "the mechanism asks nothing of the motor: no torque, no force and no speed is required");
+    const struct {
+        const char *what;
+        QVariantMap row;
+        QString lastSearch; // the reason the last search kept for the system; empty: none
+        std::optional<QString> reason;
+    } cases[] = {
+        {"evaluated", {}, {}, std::nullopt},
+        {"a speed only", {{QStringLiteral("sngPeakTorqueRequired"), 0.0f}}, {}, std::nullopt},
+        {"a peak torque or force only", {{QStringLiteral("sngPeakSpeedRequired"), 0.0f}}, {}, std::nullopt},
+        {"nothing required",
+         {{QStringLiteral("sngPeakTorqueRequired"), 0.0f}, {QStringLiteral("sngPeakSpeedRequired"), 0.0f}},
+         {},
+         asksNothing},
+        {"nothing required, figures Null",
+         {{QStringLiteral("sngPeakTorqueRequired"), QVariant()}, {QStringLiteral("sngPeakSpeedRequired"), QVariant()}},
+         {},
+         asksNothing},
+        {"no figures stored", {{QStringLiteral("sngRatioTc"), QVariant()}}, {}, notEvaluated},
+        {"named by the last search",
+         {},
+         QStringLiteral("the drive's continuous current is 0 or missing"),
+         QStringLiteral("the drive's continuous current is 0 or missing")},
+    };
+    std::int32_t id = 10;
+    for (const auto &c : cases) {
+        ++id;
+        AddEvaluatedSystem(id, QString::fromLatin1(c.what), 1, 2.0f, true, c.row);
+        Session().notEvaluated.clear();
+        if (!c.lastSearch.isEmpty())
+            Session().notEvaluated[id] = c.lastSearch;
+        dao::Recordset &systems = *Databases().tblSystems;
+        systems.Seek(QStringLiteral("="), {id});
+        ASSERT_FALSE(systems.NoMatch()) << c.what;
+        EXPECT_EQ(NotEvaluatedReason(systems), c.reason) << c.what;
+    }
+    Session().notEvaluated.clear();
 }
 
 TEST_F(SizingRows, TypeTablesAreReadInDisplayOrder)
@@ -415,6 +463,8 @@ TEST_F(Details, MotorInertiaFollowsTheFiltersOfTheFamily)
     AddServoSystem(2, 2, 1);
     AddServoMotor(3, {{QStringLiteral("sngResJ"), 0.0001}, {QStringLiteral("sngBrakeJ"), 0.0002}});
     fixtures::AddSystem(3, QStringLiteral("WTX 3"), 1, {{QStringLiteral("MotorID"), 3}, {QStringLiteral("AmpID"), 1}});
+    AddCurve(QStringLiteral("PeakCurves"), 3, {{0.0, 8.0}, {3000.0, 6.0}});
+    AddCurve(QStringLiteral("ContinuousCurves"), 3, {{0.0, 2.0}, {3000.0, 1.5}});
     const auto jm = [](std::int32_t id, const SearchFilters &f) { return SearchAgain(id, false, f, {}).jm; };
 
     SearchFilters resolverOnly;

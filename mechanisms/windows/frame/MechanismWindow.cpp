@@ -242,8 +242,7 @@ void MechanismWindow::Load()
             PartWindowsChain();
             PartWindowsFill();
             PartStatesLoad();
-            const bool saved = !Flags().NewMechanism && mechanisms::MechanismSeek(Current().CurrentMechID);
-            cmdSelectedDetails_->setVisible(saved && mechanisms::HasSelectedSystem(mechanisms::Mechanisms()));
+            SelectedDetailsRefresh();
             ToolBarPlace();
             Flags().DataChanged = false;
         } catch (const errors::AppError &error) {
@@ -415,6 +414,16 @@ void MechanismWindow::HeaderFit()
     header->setMinimumWidth(header->layout()->minimumSize().width());
 }
 
+void MechanismWindow::SelectedDetailsRefresh()
+{
+    const bool saved = !Flags().NewMechanism && mechanisms::MechanismSeek(Current().CurrentMechID);
+    const bool shown = saved && mechanisms::HasSelectedSystem(mechanisms::Mechanisms());
+    if (cmdSelectedDetails_->isHidden() != shown)
+        return;
+    cmdSelectedDetails_->setVisible(shown);
+    ToolBarPlace();
+}
+
 void MechanismWindow::Activated(bool active)
 {
     windows::ToolTipWatchSwitch(tmrToolTips_, active);
@@ -423,6 +432,7 @@ void MechanismWindow::Activated(bool active)
         return;
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Activate"), this), [this] {
         HeaderFill();
+        SelectedDetailsRefresh(); // a selection stored meanwhile (a results window) shows the button
         PartButtonsRefresh();
     });
 }
@@ -462,7 +472,10 @@ void MechanismWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // The header shows the names at once, not only once the window system activates the window.
     if (loaded_ && !exiting_)
-        errors::Guard(errors::ProcIn(QStringLiteral("Form_Activate"), this), [this] { HeaderFill(); });
+        errors::Guard(errors::ProcIn(QStringLiteral("Form_Activate"), this), [this] {
+            HeaderFill();
+            SelectedDetailsRefresh();
+        });
 }
 
 void MechanismWindow::PartButtonClick(const QString &button)

@@ -106,6 +106,8 @@ private:
     void PictureShow();
     void ReducersShow(bool present);
     void HeaderFill();
+    // "Selected system details" shows while the saved mechanism holds a selected system.
+    void SelectedDetailsRefresh();
     void HeaderFillAfterSave();
     void HeaderFit();
     void Activated(bool active);
