@@ -149,4 +149,45 @@ TEST_F(LeavingPartWindows, ARefusedTextInTheFocusBoxKeepsThePartWindowAndItsLast
     }
 }
 
+// A part window left open with a refused text in the box being edited, while the mechanism window saves (its
+// Save, its Exit's save): the box's message, nothing saved, and the next save stores the box's last good number.
+TEST_F(LeavingPartWindows, ASaveWhileAPartWindowHoldsARefusedTextStoresItsLastGoodNumber)
+{
+    for (const bool byExit : {false, true}) {
+        SCOPED_TRACE(byExit ? "Exit" : "Save");
+        Flags().NewMechanism = true;
+        std::unique_ptr<QWidget> made(ui::Windows().Create(QStringLiteral("frmLeadScrewMain")));
+        auto *mechanism = qobject_cast<mechanisms::MechanismWindow *>(made.get());
+        ASSERT_NE(mechanism, nullptr);
+        mechanism->show();
+        mechanism->PartButtonClick(QStringLiteral("cmdScrew"));
+        QWidget *screw = mechanism->PartWindow(QStringLiteral("frmLeadScrewScrew"));
+        QLineEdit *efficiency = PartBox(*mechanism, "frmLeadScrewScrew", "txtEffs");
+        ASSERT_TRUE(screw && efficiency);
+        efficiency->setText(QStringLiteral("90.0"));
+        keyfilters::RememberGoodText(efficiency);
+        efficiency->setFocus(Qt::MouseFocusReason);
+        efficiency->selectAll();
+        efficiency->insert(QStringLiteral("900"));
+        const std::int32_t before = MechanismCount();
+        dialogs.QueueAnswer(ui::Answer::OK);
+        if (byExit)
+            mechanism->cmdExit_Click();
+        else
+            mechanism->cmdSave_Click();
+        ASSERT_FALSE(dialogs.Shown().empty());
+        EXPECT_TRUE(dialogs.Shown().back().text.startsWith(keyfilters::BoxCaption(efficiency)))
+            << dialogs.Shown().back().text.toStdString();
+        EXPECT_EQ(efficiency->text(), "90.0");
+        EXPECT_EQ(MechanismCount(), before) << "saved with the refused text in the box";
+        EXPECT_TRUE(mechanism->isVisible());
+        EXPECT_TRUE(screw->isVisible());
+        dialogs.SetFailureHandler([](const QString &) {});
+        SaveNew(*mechanism);
+        dialogs.SetFailureHandler([](const QString &message) { ADD_FAILURE() << message.toStdString(); });
+        EXPECT_FLOAT_EQ(MechanismRow(Current().CurrentMechID).Get(QStringLiteral("sngEffS")).toFloat(), 90.0f);
+        mechanism->hide();
+    }
+}
+
 } // namespace
