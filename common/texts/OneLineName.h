@@ -1,5 +1,5 @@
 #pragma once
-// A project or mechanism name is one line: the tree, the headers and the reports show it on one row.
+// A name (a project's, a mechanism's, a system's) is one line: the tree, the headers and the reports show it on one row.
 #include <QString>
 
 namespace texts {
@@ -7,5 +7,8 @@ namespace texts {
 // The name with each line break or tab (and the blanks around it) made one space, and no blanks around the
 // whole: a name pasted from two lines of another program reads as one ("Axis 1\r\nleft" is "Axis 1 left").
 QString OneLineName(const QString &name);
+
+// Whether the text holds no line break nor tab (OneLineName would change no more than its outer blanks).
+bool IsOneLine(const QString &text);
 
 } // namespace texts

@@ -3,8 +3,11 @@
 #include "foundation/errors/AppError.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/binding/RecordBinding.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
+#include "common/windows/tags/TagValue.h"
 #include "catalog_lookups/windows/CurveGraph.h"
 #include "catalog_admin/curves/CurvePoints.h"
+#include "catalog_admin/windows/curves/PointList.h"
 #include "catalog_admin/windows/curves/SmallChart.h"
 #include "catalog_admin/windows/curves/frmEditSpeedTorquePoint.h"
 #include "catalog_admin/windows/curves/frmSpeedForceEntry.h"
@@ -286,6 +289,45 @@ TEST_F(StepCurveWindow, AddsPointsDrawsTheCurveFromTheThirdAndSolvesBetweenPoint
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].properties.value("CustomMode"), false);
     EXPECT_EQ(opened[0].systemId, kStep);
+}
+
+// --- the rule of a curve point's boxes ---------------------------------------------------------------------
+
+class CurvePointBoxes : public CurveWindowTest {
+protected:
+    // The boxes of a curve point in the window: its point lists' new-point boxes, and the boxes bound to a
+    // point's speed or value.
+    static QList<QLineEdit *> PointBoxes(QWidget *window)
+    {
+        QList<QLineEdit *> boxes;
+        for (const curve_windows::PointList *list : window->findChildren<curve_windows::PointList *>())
+            boxes << list->Controls().speedBox << list->Controls().valueBox;
+        for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+            const QString field = tags::TagValue(box, QStringLiteral("Field"));
+            if (field == QLatin1String("sngSpeed") || field == QLatin1String("sngTorque"))
+                boxes << box;
+        }
+        return boxes;
+    }
+};
+
+// A curve's speeds, torques and forces are magnitudes: every point box of every curve entry window and of the
+// point dialog refuses a negative number and takes 0, whatever its curve's kind (the linear motor's force boxes
+// took -5 without a word).
+TEST_F(CurvePointBoxes, RefuseANegativeNumberInEveryCurveWindow)
+{
+    int windowsWithPoints = 0;
+    for (const QString &name : ui::Windows().Names()) {
+        std::unique_ptr<QWidget> window(ui::Windows().Create(name));
+        const QList<QLineEdit *> boxes = window ? PointBoxes(window.get()) : QList<QLineEdit *>();
+        windowsWithPoints += boxes.isEmpty() ? 0 : 1;
+        for (const QLineEdit *box : boxes) {
+            SCOPED_TRACE(name.toStdString() + "." + box->objectName().toStdString());
+            EXPECT_EQ(keyfilters::ReadNumberBox(box, QStringLiteral("-5")).verdict, format::reading::Verdict::Negative);
+            EXPECT_EQ(keyfilters::ReadNumberBox(box, QStringLiteral("0")).verdict, format::reading::Verdict::Number);
+        }
+    }
+    EXPECT_GE(windowsWithPoints, 4) << "the servo, linear and step curve entries and the point dialog";
 }
 
 // --- the small chart as the plotters address it ---------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/QtDialogs.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "database/Databases.h"
 #include "profile/ProfileStorage.h"
 #include "profile/windows/frmTriangleProfile.h"
@@ -36,6 +37,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
@@ -740,6 +742,82 @@ TEST_F(WindowLife, TheAboutWindowIsOneCentredFocusedWindowThatEscapeCloses)
         }
     }
     Do([this] { Main().SetLanguage(0); });
+}
+
+// The number box guard, as the program installs it at start-up, for one test.
+struct NumberBoxGuard {
+    NumberBoxGuard() { keyfilters::InstallNumberBoxGuard(); }
+    ~NumberBoxGuard() { keyfilters::RemoveNumberBoxGuard(); }
+    NumberBoxGuard(const NumberBoxGuard &) = delete;
+    NumberBoxGuard &operator=(const NumberBoxGuard &) = delete;
+};
+
+// Text typed by the user into the box that holds the caret of the window (its focus box), then Tab: what the
+// keyboard sends while the window shows that box as the one being edited.
+void TypeAndTab(QWidget &window, const QString &text)
+{
+    const QPointer<QWidget> box(window.focusWidget());
+    ASSERT_TRUE(box) << window.objectName().toStdString() << " has no box to type into";
+    Do([box, text] {
+        const auto key = [box](Qt::Key code, const QString &character) {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent event(type, code, Qt::NoModifier, character);
+                if (box)
+                    QApplication::sendEvent(box, &event);
+            }
+        };
+        for (const QChar c : text)
+            key(static_cast<Qt::Key>(c.toUpper().unicode()), QString(c));
+        key(Qt::Key_Tab, QString());
+    });
+    Settle(60);
+}
+
+// A refused text in a part window: the message takes the activation, and without a window manager nothing gives
+// it back but the refusal itself. The window must be the active one again, so that the user's next text, typed
+// straight into the box that holds the caret, is judged when Tab leaves it: a second refused value is refused
+// too, and the save stores the box's last good number.
+TEST_F(WindowLife, ARefusedBoxTakesTheActivationBackSoTheNextTextIsJudgedToo)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under xvfb-run on the xcb platform";
+    const NumberBoxGuard guard;
+    Do([this] { Main().findChild<QAction *>(QStringLiteral("mnuNewProject"))->trigger(); });
+    QPointer<mechanisms::MechanismWindow> mechanism = Open(MechanismKinds().front(), -1);
+    ASSERT_TRUE(mechanism);
+    ASSERT_EQ(mechanism->objectName(), QStringLiteral("frmLeadScrewMain"));
+    ClickIn(*mechanism, "cmdScrew");
+    QPointer<QWidget> screw = mechanism->PartWindow(QStringLiteral("frmLeadScrewScrew"));
+    ASSERT_TRUE(screw && screw->isVisible());
+    ASSERT_TRUE(BecomesActive(screw));
+    QLineEdit *efficiency = Control<QLineEdit>(*screw, "txtEffs");
+    ASSERT_NE(efficiency, nullptr);
+    const QString good = efficiency->text();
+    ASSERT_TRUE(road::Number(good) > 0) << good.toStdString();
+    Do([efficiency] { efficiency->setFocus(Qt::MouseFocusReason); });
+    ASSERT_EQ(QApplication::focusWidget(), efficiency);
+
+    for (const char *typed : {"900", "1e30"}) {
+        SCOPED_TRACE(typed);
+        const qsizetype before = user.messages.size();
+        TypeAndTab(*screw, QLatin1String(typed));
+        EXPECT_EQ(user.messages.size(), before + 1) << "taken without a word";
+        if (user.messages.size() > before)
+            EXPECT_TRUE(user.messages.back().startsWith(keyfilters::BoxCaption(efficiency)))
+                << user.messages.back().toStdString();
+        EXPECT_EQ(efficiency->text(), good);
+        EXPECT_TRUE(BecomesActive(screw)) << "after the message no window of the program is active";
+        EXPECT_EQ(screw->focusWidget(), efficiency) << "the correction goes elsewhere than the refused box";
+    }
+    ClickIn(*screw, "cmdExit");
+    ClickIn(*mechanism, "cmdSave");
+    dao::Recordset &row = *Databases().tblLeadScrews;
+    row.SetIndex(QStringLiteral("Primary"));
+    row.Seek(QStringLiteral("="), {Current().CurrentMechID});
+    ASSERT_FALSE(row.NoMatch());
+    EXPECT_FLOAT_EQ(row.Get(QStringLiteral("sngEffS")).toFloat(), static_cast<float>(road::Number(good)));
+    if (mechanism)
+        ClickIn(*mechanism, "cmdExit");
+    Settle(40);
 }
 
 // The profile window of a lead screw made as large as the screen: its chart is drawn anew to fill its place.

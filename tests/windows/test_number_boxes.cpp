@@ -10,6 +10,7 @@
 #include "platform/windows/ui/ScriptedDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/format/NumberReading.h"
+#include "common/windows/keyfilters/NameBoxes.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/Tag.h"
 #include "curves/windows/frmGraphDatasetSettings.h"
@@ -21,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -90,6 +92,7 @@ public:
         folder = std::make_unique<window_tests::WindowsFolder>();
         Flags().DeveloperMode = true;        // the catalog record windows are editable
         keyfilters::InstallNumberBoxGuard(); // as the program does at start-up
+        keyfilters::InstallNameBoxRule();
     }
     void TearDown() override
     {
@@ -540,6 +543,46 @@ TEST_P(EveryNumberBox, EscapeInABoxAnswersAsExit)
     if (top)
         Close(top);
 }
+
+// A name (a system's, a motor's, an amplifier's ...) pasted from two lines or with a tab is one line in every
+// name box of every window, as it is stored and shown in the lists.
+using EveryNameBox = EveryNumberBox;
+
+TEST_P(EveryNameBox, HoldsOneLine)
+{
+    const QString name = GetParam().window;
+    QString skipped;
+    const QPointer<QWidget> window = Open(name, errors, &skipped);
+    if (!window)
+        GTEST_SKIP() << skipped.toStdString();
+    const QPointer<QWidget> top = TopOf(window);
+    const QString pasted = QStringLiteral("VX-08-2-H\r\n / VD-G3\tleft");
+    int boxes = 0;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+        if (!box->isVisible() || !box->isEnabled() || box->isReadOnly() || !keyfilters::IsNameBox(box))
+            continue;
+        SCOPED_TRACE(name.toStdString() + "." + box->objectName().toStdString());
+        Enter(box);
+        box->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        box->paste();
+        EXPECT_EQ(box->text(), QStringLiteral("VX-08-2-H / VD-G3 left").left(box->maxLength()));
+        ++boxes;
+    }
+    RecordProperty("name boxes", boxes);
+    if (top)
+        Close(top);
+}
+
+std::vector<BoxCase> AllWindowsInEnglish()
+{
+    std::vector<BoxCase> cases = AllWindows();
+    std::erase_if(cases, [](const BoxCase &c) { return c.german; });
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryNameBox, ::testing::ValuesIn(AllWindowsInEnglish()),
+                         [](const ::testing::TestParamInfo<BoxCase> &info) { return info.param.window.toStdString(); });
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryNumberBox, ::testing::ValuesIn(AllWindows()),
                          [](const ::testing::TestParamInfo<BoxCase> &info) {

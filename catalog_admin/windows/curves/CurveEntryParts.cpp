@@ -9,6 +9,7 @@
 #include "common/windows/TextSelect.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/lists/TabStops.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"
@@ -180,6 +181,12 @@ void WatchNumberBox(QLineEdit *box, bool positiveOnly)
 {
     InstallKeyFilter(box, positiveOnly ? keyfilters::KeyFilterKind::PositiveNumber : keyfilters::KeyFilterKind::Number);
     box->installEventFilter(new NumberBoxWatcher(box));
+}
+
+void WatchPointBox(QLineEdit *box, bool positiveOnly)
+{
+    WatchNumberBox(box, positiveOnly);
+    keyfilters::SetQuantity(box, format::reading::Quantity::NotNegative);
 }
 
 void OnFocusLeft(QWidget *control, std::function<void()> left)

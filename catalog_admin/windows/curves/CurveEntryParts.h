@@ -38,6 +38,10 @@ void ShowUnit(QComboBox *list, const QString &units);
 // a lone "-" is emptied, or becomes the Default.
 void WatchNumberBox(QLineEdit *box, bool positiveOnly = false);
 
+// A box of a curve point's speed or value: a number box as above that takes no negative number, whatever the
+// curve's kind (torque, force, speed), so every curve entry and the point dialog hold the same rule.
+void WatchPointBox(QLineEdit *box, bool positiveOnly = false);
+
 // Runs `left` when the control loses the focus to another control of the program (not when a popup or
 // another window takes it).
 void OnFocusLeft(QWidget *control, std::function<void()> left);

@@ -34,8 +34,8 @@ PointList::PointList(QWidget *window, const Parts &parts, const Rules &rules, st
     : QObject(window), window_(window), parts_(parts), rules_(rules), systemId_(std::move(systemId)),
       redraw_(std::move(redraw))
 {
-    WatchNumberBox(parts_.speedBox, rules_.positiveOnly);
-    WatchNumberBox(parts_.valueBox, rules_.positiveOnly);
+    WatchPointBox(parts_.speedBox, rules_.positiveOnly);
+    WatchPointBox(parts_.valueBox, rules_.positiveOnly);
     parts_.list->installEventFilter(this);
     connect(parts_.add, &QPushButton::clicked, this, [this] { AddClick(); });
     connect(parts_.list, &QListWidget::itemDoubleClicked, this,

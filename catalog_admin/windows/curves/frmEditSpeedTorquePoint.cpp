@@ -62,8 +62,8 @@ frmEditSpeedTorquePoint::frmEditSpeedTorquePoint(QWidget *parent)
     layout->addSpacerItem(titleRoom_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    WatchNumberBox(txtTorque_);
-    WatchNumberBox(txtSpeed_);
+    WatchPointBox(txtTorque_);
+    WatchPointBox(txtSpeed_);
     WatchWindowKeys(this, cmdCancel_); // after the boxes' filters
     setTabOrder(txtTorque_, txtSpeed_);
     setTabOrder(txtSpeed_, cmdSave_);

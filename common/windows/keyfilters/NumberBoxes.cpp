@@ -94,6 +94,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::Close) {
+            // The close box and a close from code leave the box being edited as surely as Exit does: a refused
+            // text keeps the window open, with the box's message and its last good text.
+            auto *window = qobject_cast<QWidget *>(watched);
+            if (!window || !window->isWindow() || CheckFocusedBox(window))
+                return false;
+            event->ignore();
+            return true;
+        }
         if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::KeyPress)
             return false;
         auto *box = qobject_cast<QLineEdit *>(watched);
@@ -230,6 +239,16 @@ bool CheckLeave(QLineEdit *box)
         });
     }
     return false;
+}
+
+bool CheckFocusedBox(QWidget *window)
+{
+    auto *box = qobject_cast<QLineEdit *>(window->focusWidget());
+    if (!box || box->window() != window || !Guarded(box, nullptr))
+        return true;
+    // An emptied box given back its number holds nothing up.
+    const bool emptied = ReadNumberBox(box, box->text()).verdict == format::reading::Verdict::Empty;
+    return CheckLeave(box) || emptied;
 }
 
 namespace {

@@ -8,12 +8,14 @@
 //
 // The guard is one application event filter (InstallNumberBoxGuard), installed at start-up. It knows a number
 // box by its key filter, its binding tag (Digits, Format, StoredUnits, UnitsControl), its names (QuantityKinds.h)
-// or an explicit SetQuantity; read-only and disabled boxes are left alone.
+// or an explicit SetQuantity; read-only and disabled boxes are left alone. A window closed while its focus box
+// holds a refused text (the close box, a close from code) stays open after the box's message, as Exit does.
 #include "common/format/NumberReading.h"
 
 #include <QString>
 
 class QLineEdit;
+class QWidget;
 
 namespace keyfilters {
 
@@ -36,6 +38,11 @@ QString BoxCaption(const QLineEdit *box);
 // A refused text is reported with the box's message and replaced by the last good text, and the box takes the
 // focus back with its text selected; an empty text is replaced silently. False when the text was replaced.
 bool CheckLeave(QLineEdit *box);
+
+// Judges the box being edited in the window (its focus box), as leaving it for another control does, before the
+// window is left by a way that moves no focus (the close box, a close from code). False when a refused text was
+// replaced: the window stays, the box has the focus again.
+bool CheckFocusedBox(QWidget *window);
 
 // The text the box held when the user last entered it (what a refused text is replaced by).
 void RememberGoodText(QLineEdit *box);

@@ -168,8 +168,20 @@ void MechanismWindow::PartRowsOwnerWrite(std::int32_t mechId)
     }
 }
 
+bool MechanismWindow::OpenPartBoxesGood()
+{
+    for (const Member &m : members_)
+        if (m.window && m.window->isWindow() && m.window->isVisible() && !keyfilters::CheckFocusedBox(m.window))
+            return false;
+    return true;
+}
+
 bool MechanismWindow::MechanismSave()
 {
+    if (!OpenPartBoxesGood()) {
+        Flags().OperationCancelled = true;
+        return false;
+    }
     ui::BusyPointer wait;
     if (!ProjectEnsure()) {
         Flags().OperationCancelled = true;
@@ -472,6 +484,8 @@ bool MechanismWindow::ExitConfirmed()
 {
     if (exiting_)
         return true;
+    if (!OpenPartBoxesGood())
+        return false;
     bool saveFailed = false;
     const auto save = [&] {
         saveFailed = !errors::Guard(errors::ProcIn(QStringLiteral("cmdExit_Click"), this), [this] { MechanismSave(); });

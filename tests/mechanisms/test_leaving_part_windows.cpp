@@ -1,0 +1,193 @@
+// Every part window of every mechanism kind left by a close that moves no focus (the close box, a close from
+// code) while a box still holds a text it refuses: the box's message, the window stays, and the save stores
+// the box's last good number, never the refused text nor a Null.
+#include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
+#include "common/windows/tags/TagValue.h"
+#include "database/Databases.h"
+#include "mechanisms/parts/PartKinds.h"
+#include "mechanisms/windows/kinds/MechanismKinds.h"
+#include "mechanisms/windows/motorkinds/RegisterMotorMechanismWindows.h"
+#include "mechanisms/windows/parts/PartForms.h"
+#include "mechanisms/windows/shaftkinds/RegisterShaftMechanismWindows.h"
+#include "mechanisms/windows/summaries/RegisterSummaryWindows.h"
+#include "MechanismFixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include <map>
+#include <set>
+
+namespace {
+
+class LeavingPartWindows : public MechanismFixture {
+protected:
+    LeavingPartWindows()
+    {
+        RegisterSummaryWindows();
+        RegisterLinearMechanismWindows();
+        RegisterShaftMechanismWindows();
+        RegisterMotorMechanismWindows();
+        keyfilters::InstallNumberBoxGuard();
+    }
+    ~LeavingPartWindows() override { keyfilters::RemoveNumberBoxGuard(); }
+
+    // The first box of the window a user types a number into that is stored in a field.
+    static QLineEdit *StoredNumberBox(QWidget *window)
+    {
+        for (QLineEdit *box : window->findChildren<QLineEdit *>())
+            if (box->isVisible() && box->isEnabled() && !box->isReadOnly() && keyfilters::IsNumberBox(box) &&
+                !tags::TagValue(box, QStringLiteral("Field")).isEmpty())
+                return box;
+        return nullptr;
+    }
+
+    // The row the part window's save writes: a part editor's own row, else the mechanism row.
+    static dao::Recordset &StoredRow(const mechanisms::PartWindowSpec &spec, QWidget *part)
+    {
+        if (auto *cylinder = dynamic_cast<mechanisms::CoreRollForm *>(part))
+            return SeekRow(Databases().*(mechanisms::Find(spec.partType)->table), cylinder->CylinderID());
+        if (auto *reducer = dynamic_cast<mechanisms::ReducerForm *>(part))
+            return SeekRow(spec.partType.endsWith(QLatin1Char('2')) ? Databases().tblReducer2 : Databases().tblReducer1,
+                           reducer->ReducerID());
+        return MechanismRow(Current().CurrentMechID);
+    }
+};
+
+TEST_F(LeavingPartWindows, ARefusedTextInTheFocusBoxKeepsThePartWindowAndItsLastGoodNumberIsStored)
+{
+    const char *const good = "2";
+    const char *const refused[] = {"12l5", "1e39"}; // refused by every number box
+    int attempt = 0;
+    // A good number, then a refused text in the part's box with the focus still in it, and the window that
+    // holds the box closed: the message, the window stays, the box shows the good number. Returns the box.
+    const auto closeRefused = [&](QWidget *closing, QWidget *part) -> QLineEdit * {
+        QLineEdit *box = StoredNumberBox(part);
+        if (!box)
+            return nullptr;
+        box->setText(QLatin1String(good));
+        keyfilters::RememberGoodText(box);
+        box->setFocus(Qt::MouseFocusReason);
+        const char *typed = refused[attempt++ % std::size(refused)];
+        SCOPED_TRACE(typed);
+        box->selectAll();
+        box->insert(QLatin1String(typed));
+        const std::size_t before = dialogs.Shown().size();
+        dialogs.QueueAnswer(ui::Answer::OK);
+        EXPECT_FALSE(closing->close());
+        EXPECT_EQ(dialogs.Shown().size(), before + 1) << "closed without a word";
+        if (dialogs.Shown().size() > before)
+            EXPECT_TRUE(dialogs.Shown().back().text.contains(keyfilters::BoxCaption(box)))
+                << dialogs.Shown().back().text.toStdString();
+        EXPECT_TRUE(closing->isVisible());
+        EXPECT_EQ(box->text(), QLatin1String(good));
+        return box;
+    };
+
+    std::set<QString> partWindowsLeft;
+    int kinds = 0;
+    for (const QString &name : ui::Windows().Names()) {
+        Flags().NewMechanism = true;
+        std::unique_ptr<QWidget> made(ui::Windows().Create(name));
+        auto *mechanism = qobject_cast<mechanisms::MechanismWindow *>(made.get());
+        if (!mechanism)
+            continue;
+        ++kinds;
+        SCOPED_TRACE(name.toStdString());
+        mechanism->show();
+        std::map<QString, QString> stored; // member -> the field its box stores
+        for (const mechanisms::PartWindowSpec &spec : mechanism->Kind().partWindows) {
+            QWidget *part = mechanism->PartWindow(spec.member);
+            if (!dynamic_cast<mechanisms::PartForm *>(part))
+                continue;
+            SCOPED_TRACE(spec.member.toStdString());
+            // A page shown inside the mechanism window is left with the mechanism window.
+            const bool page = spec.member == mechanism->Kind().pageMember;
+            part->show();
+            QLineEdit *box = closeRefused(page ? static_cast<QWidget *>(mechanism) : part, part);
+            if (!box) {
+                if (!page)
+                    part->hide();
+                continue;
+            }
+            partWindowsLeft.insert(spec.windowName);
+            if (!page) {
+                // Mended, the window goes as its Exit goes.
+                part->close();
+                EXPECT_FALSE(part->isVisible());
+            }
+            stored[spec.member] = tags::TagValue(box, QStringLiteral("Field"));
+        }
+        // What the save says of the parts left at their defaults is not judged here.
+        dialogs.SetFailureHandler([](const QString &) {});
+        SaveNew(*mechanism);
+        dialogs.SetFailureHandler([](const QString &message) { ADD_FAILURE() << message.toStdString(); });
+        for (const auto &[member, field] : stored) {
+            SCOPED_TRACE(member.toStdString());
+            for (const mechanisms::PartWindowSpec &spec : mechanism->Kind().partWindows)
+                if (spec.member == member)
+                    EXPECT_FLOAT_EQ(StoredRow(spec, mechanism->PartWindow(member)).Get(field).toFloat(), 2.0f)
+                        << field.toStdString();
+        }
+        mechanism->hide();
+    }
+    EXPECT_GE(kinds, 8);
+    // A part window no mechanism opens (yet) is left the same way on its own.
+    QWidget owner;
+    for (const QString &name : ui::Windows().Names()) {
+        std::unique_ptr<QWidget> made(ui::Windows().Create(name));
+        auto *part = dynamic_cast<mechanisms::PartForm *>(made.get());
+        if (!part || qobject_cast<mechanisms::MechanismWindow *>(made.get()) || partWindowsLeft.count(name))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        part->setFrmMainForm(&owner);
+        made->show();
+        closeRefused(made.get(), made.get());
+    }
+}
+
+// A part window left open with a refused text in the box being edited, while the mechanism window saves (its
+// Save, its Exit's save): the box's message, nothing saved, and the next save stores the box's last good number.
+TEST_F(LeavingPartWindows, ASaveWhileAPartWindowHoldsARefusedTextStoresItsLastGoodNumber)
+{
+    for (const bool byExit : {false, true}) {
+        SCOPED_TRACE(byExit ? "Exit" : "Save");
+        Flags().NewMechanism = true;
+        std::unique_ptr<QWidget> made(ui::Windows().Create(QStringLiteral("frmLeadScrewMain")));
+        auto *mechanism = qobject_cast<mechanisms::MechanismWindow *>(made.get());
+        ASSERT_NE(mechanism, nullptr);
+        mechanism->show();
+        mechanism->PartButtonClick(QStringLiteral("cmdScrew"));
+        QWidget *screw = mechanism->PartWindow(QStringLiteral("frmLeadScrewScrew"));
+        QLineEdit *efficiency = PartBox(*mechanism, "frmLeadScrewScrew", "txtEffs");
+        ASSERT_TRUE(screw && efficiency);
+        efficiency->setText(QStringLiteral("90.0"));
+        keyfilters::RememberGoodText(efficiency);
+        efficiency->setFocus(Qt::MouseFocusReason);
+        efficiency->selectAll();
+        efficiency->insert(QStringLiteral("900"));
+        const std::int32_t before = MechanismCount();
+        dialogs.QueueAnswer(ui::Answer::OK);
+        if (byExit)
+            mechanism->cmdExit_Click();
+        else
+            mechanism->cmdSave_Click();
+        ASSERT_FALSE(dialogs.Shown().empty());
+        EXPECT_TRUE(dialogs.Shown().back().text.startsWith(keyfilters::BoxCaption(efficiency)))
+            << dialogs.Shown().back().text.toStdString();
+        EXPECT_EQ(efficiency->text(), "90.0");
+        EXPECT_EQ(MechanismCount(), before) << "saved with the refused text in the box";
+        EXPECT_TRUE(mechanism->isVisible());
+        EXPECT_TRUE(screw->isVisible());
+        dialogs.SetFailureHandler([](const QString &) {});
+        SaveNew(*mechanism);
+        dialogs.SetFailureHandler([](const QString &message) { ADD_FAILURE() << message.toStdString(); });
+        EXPECT_FLOAT_EQ(MechanismRow(Current().CurrentMechID).Get(QStringLiteral("sngEffS")).toFloat(), 90.0f);
+        mechanism->hide();
+    }
+}
+
+} // namespace
