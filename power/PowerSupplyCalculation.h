@@ -50,6 +50,15 @@ struct MechanismItem {
     QString Key() const { return QStringLiteral("LV") + QString::number(mechId); }
 };
 
+// Why an axis's deceleration cannot be worked: its motor gives no maximum speed, or its system gives no
+// peak torque (force) there.
+enum class DecelerationUnknown { NoMaxSpeed, NoBraking };
+
+struct RegenerationUnknown {
+    QString mechName;
+    DecelerationUnknown why = DecelerationUnknown::NoMaxSpeed;
+};
+
 // The results over the selected axes; a total is none when the figure of a selected axis it sums cannot be
 // worked.
 struct Totals {
@@ -59,6 +68,8 @@ struct Totals {
     std::optional<float> regenWatts = 0.0f; // average, shown as an absolute value
     std::optional<float> wattsPeak = 0.0f;  // never below 0
     std::optional<float> maxResistance = 0.0f;
+    // Set when a regeneration figure is none because an axis's deceleration cannot be worked.
+    std::optional<RegenerationUnknown> regenUnknown;
 };
 
 struct Pass {

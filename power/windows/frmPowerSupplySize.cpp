@@ -115,6 +115,17 @@ void ShowFigure(QLabel *label, std::optional<float> value)
     label->setToolTip(FigureTip(value));
 }
 
+// A regeneration figure: when it cannot be worked because an axis's stop cannot, the tip names the axis and
+// what its motor or system lacks.
+void ShowRegeneration(QLabel *label, std::optional<float> value, const std::optional<power::RegenerationUnknown> &why)
+{
+    ShowFigure(label, value);
+    if (value || !why)
+        return;
+    const int text = why->why == power::DecelerationUnknown::NoMaxSpeed ? 3750 : 3751;
+    label->setToolTip(texts::LoadLanguageString(text).arg(why->mechName));
+}
+
 // A row whose saved system has left the catalog: greyed, not selectable, "not sized", and why as its tip.
 void ShowSystemGone(QTreeWidgetItem *item, const QString &mechName)
 {
@@ -542,9 +553,9 @@ void frmPowerSupplySize::ShowPass(const power::Pass &pass)
     ShowFigure(lblBusWatts_, pass.totals.busWatts);
     ShowFigure(lblKvaSys_, pass.totals.va);
     lblAxes_->setText(QString::number(pass.totals.axes));
-    ShowFigure(lblRegenWatts_, pass.totals.regenWatts);
-    ShowFigure(lblWattsPeak_, pass.totals.wattsPeak);
-    ShowFigure(lblResRegen_, pass.totals.maxResistance);
+    ShowRegeneration(lblRegenWatts_, pass.totals.regenWatts, pass.totals.regenUnknown);
+    ShowRegeneration(lblWattsPeak_, pass.totals.wattsPeak, pass.totals.regenUnknown);
+    ShowRegeneration(lblResRegen_, pass.totals.maxResistance, pass.totals.regenUnknown);
 }
 
 bool frmPowerSupplySize::RowSelected(int row) const

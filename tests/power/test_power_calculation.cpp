@@ -176,7 +176,8 @@ TEST_F(PowerProject, ProfileRegenerationTakesTheMostRegeneratingSegment)
     EXPECT_NEAR(pass.totals.wattsPeak.value(), 273.0f, 1e-3f);
     EXPECT_NEAR(pass.totals.regenWatts.value(), 12.3f, 1e-4f);
 
-    // The simultaneous method on the same axis: peak at rated speed, average by the duty cycle.
+    // The simultaneous method on the same axis: the peak of a stop from its maximum speed, the average by the
+    // duty cycle.
     pass = Recalculate({true}, With(BusPowerBy::MaxRated, RegenerationBy::SimultaneousPeak));
     EXPECT_NEAR(pass.totals.wattsPeak.value(), power_fixture::kRotaryPeakWatts, 1e-2f);
     EXPECT_NEAR(pass.totals.regenWatts.value(), power_fixture::kRotaryAverageWatts, 1e-2f);
@@ -205,6 +206,7 @@ TEST_F(PowerProject, EnergyTheCapacitorsTakeRegeneratesNothing)
 {
     // Stored profile energy of 8 J <= 10 J of capacitor energy.
     const std::int32_t mech = AddAxis(QStringLiteral("A"), 1, {{QStringLiteral("sngJoulesSegNegSys"), -8.0}});
+    AddProfileRow(mech);
     const power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
     EXPECT_EQ(Stored(mech, "sngJoulesMaxSys").toFloat(), 0.0f);
     EXPECT_EQ(Stored(mech, "sngWattsRegenMaxSys").toFloat(), 0.0f);
@@ -239,8 +241,8 @@ TEST_F(PowerProject, AnAxisWithoutStoredProfileEnergyIsJudgedByItsDeceleration)
 TEST_F(PowerProject, AnUnknownSupplyVoltageHasNoCapacitorEnergy)
 {
     AddServoSystem(2, 1, 1, true, {{QStringLiteral("SysVoltage"), 200.0}});
-    AddAxis(QStringLiteral("stored energy 5 J"), 2, {{QStringLiteral("sngJoulesSegNegSys"), -5.0}});
-    AddAxis(QStringLiteral("stored energy 0 J"), 2, {{QStringLiteral("sngJoulesSegNegSys"), 0.0}});
+    AddProfileRow(AddAxis(QStringLiteral("stored energy 5 J"), 2, {{QStringLiteral("sngJoulesSegNegSys"), -5.0}}));
+    AddProfileRow(AddAxis(QStringLiteral("stored energy 0 J"), 2, {{QStringLiteral("sngJoulesSegNegSys"), 0.0}}));
     const power::Pass both = Recalculate({true, true}, With(BusPowerBy::MaxRated));
     EXPECT_NEAR(both.totals.wattsPeak.value(), power_fixture::kRotaryPeakWatts, 1e-2f); // only the first counts
 }
@@ -319,9 +321,11 @@ TEST_F(PowerProject, LinearAxis)
 
     const power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
     ASSERT_EQ(pass.items.size(), 1u);
-    EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), 0.08f, 1e-6f);
-    EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), -10.153f, 1e-3f);
-    EXPECT_NEAR(Stored(mech, "sngWattsRegenMaxSys").toFloat(), 176.0f, 1e-3f);
+    // One stop at 100 N from 3 m/s: 4 kg per coil, t_d = 4 x 3 / 100 = 0.12 s; winding loss 3 (100/50)^2 x 4/2
+    // = 24 W; E = -(100 x 3/2 x 0.12 - 0.12 x 24 - (-0.608336) x 3/2 x 0.12) = -15.2295 J; P_pk = 300 - 24 W.
+    EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), 0.12f, 1e-6f);
+    EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), -15.2295f, 1e-3f);
+    EXPECT_NEAR(Stored(mech, "sngWattsRegenMaxSys").toFloat(), 276.0f, 1e-3f);
     EXPECT_NEAR(pass.totals.busWatts.value(), 200.0f, 1e-3f); // 100 N x 2 m/s rated
 
     // Without a profile, both load-based methods take the whole rated power.
@@ -340,7 +344,8 @@ TEST_F(PowerProject, LinearAxis)
 //   avg   = 10 % x E / t_d                                          = 98.786 W
 //   R_max = 320^2 / 2430.357                                        = 42.134 ohm
 // A motor that gives no rated speed is rated at the speed its rated power is given at, 2885 / 577 = 5 m/s:
-// the same figures. One that gives neither has figures that cannot be worked, shown as such, never as 0.
+// the same figures. One that gives neither has a bus power that cannot be worked, shown as such, never as
+// 0; its stop, braked from its maximum speed, needs no rating and is the same.
 TEST_F(PowerProject, LinearAxisIsRatedAtItsRatedSpeedOrWhereItsRatedPowerIsGiven)
 {
     struct Case {
@@ -384,16 +389,16 @@ TEST_F(PowerProject, LinearAxisIsRatedAtItsRatedSpeedOrWhereItsRatedPowerIsGiven
 
         const power::Pass pass = Recalculate(only, With(BusPowerBy::ContinuousLoad));
         const power::MechanismItem &item = pass.items.back();
+        // The stop is braked from the maximum speed, which needs no rating.
+        EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), 0.191681f, 1e-5f);
+        EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), -189.354f, 2e-2f);
+        EXPECT_NEAR(pass.totals.wattsPeak.value(), 2430.357f, 2e-2f);
         if (!c.rated) {
             EXPECT_FALSE(item.percentPower);
             EXPECT_FALSE(item.busWatts);
             EXPECT_FALSE(pass.totals.busWatts);
             EXPECT_FALSE(pass.totals.va);
-            EXPECT_FALSE(pass.totals.regenWatts);
-            EXPECT_FALSE(pass.totals.wattsPeak);
-            EXPECT_FALSE(pass.totals.maxResistance);
-            for (const char *column : {"sngTimeDecel", "sngJoulesMaxSys", "sngWattsRegenMaxSys", "sngPercentPower"})
-                EXPECT_TRUE(Stored(mech, column).isNull()) << column;
+            EXPECT_TRUE(Stored(mech, "sngPercentPower").isNull());
             continue;
         }
         EXPECT_NEAR(item.percentPower.value(), 0.0070017f, 1e-6f);
@@ -406,6 +411,74 @@ TEST_F(PowerProject, LinearAxisIsRatedAtItsRatedSpeedOrWhereItsRatedPowerIsGiven
         EXPECT_NEAR(pass.totals.regenWatts.value(), 98.786f, 1e-2f);
         EXPECT_NEAR(pass.totals.wattsPeak.value(), 2430.357f, 2e-2f);
         EXPECT_NEAR(pass.totals.maxResistance.value(), 42.134f, 1e-3f);
+    }
+}
+
+// A 60 kg payload on one coil of a linear motor like the demo catalog's LC-050-2 (577.034 N, Kt 54.6332 N/A,
+// 2.71682 ohm, 2.12 kg coil, 5 m/s maximum), level and without friction. The time, energy and peak of one
+// stop are worked from one speed, the maximum speed, where the axis may run, at the peak force:
+//   m = 62.12 kg;  t_d = 62.12 x 5 / 577.034                                   = 0.538270 s
+//   I = 577.034 / 54.6332 = 10.56197 A;  winding loss = 3 x I^2 x 2.71682 / 2   = 454.613 W
+//   E = -(577.034 x 5/2 x t_d - t_d x 454.613) = -(776.500 - 244.704)          = -531.796 J
+//   P_pk = 577.034 x 5 - 454.613                                                = 2430.557 W
+//   avg = 10 % x 531.796 / t_d                                                  = 98.797 W
+//   R_max = 320^2 / 2430.557                                                    = 42.130 ohm
+// A rated speed below the maximum changes the rating (bus power 577.034 x 0.5 = 288.5 W), not the stop; a
+// motor without a maximum speed has a stop that cannot be worked, said so with the axis's name.
+TEST_F(PowerProject, OneStopIsWorkedFromTheMaximumSpeed)
+{
+    struct Case {
+        const char *what;
+        QVariant ratedSpeed, maxSpeed;
+        float busWatts;
+    };
+    const Case cases[] = {
+        {"rated speed below the maximum", 0.5, 5.0, 288.517f},
+        {"rated speed at the maximum", 5.0, 5.0, 2885.17f},
+        {"no maximum speed", 0.5, QVariant(), 288.517f},
+    };
+    std::int32_t id = 30;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ++id;
+        AddMotor(id, {{QStringLiteral("strMType"), QStringLiteral("Linear")},
+                      {QStringLiteral("sngPeakForceAtRatedSpeed"), 577.034},
+                      {QStringLiteral("sngNRatedServo"), c.ratedSpeed},
+                      {QStringLiteral("sngNMax"), c.maxSpeed},
+                      {QStringLiteral("sngKt"), 54.6332},
+                      {QStringLiteral("sngRm"), 2.71682},
+                      {QStringLiteral("sngCoilMass"), 2.12}});
+        AddServoSystem(id, id, 1, false, {{QStringLiteral("SysVoltage"), 230.0}});
+        const QString kg = fixtures::UnitCode(QStringLiteral("kg(m)"));
+        const QString name = QStringLiteral("stage %1").arg(id);
+        const std::int32_t mech = fixtures::AddMechanism(projectId_, name, QStringLiteral("Linear"),
+                                                         {{QStringLiteral("SelectedSystem"), id},
+                                                          {QStringLiteral("sngWp"), 60.0},
+                                                          {QStringLiteral("strWpUnits"), kg},
+                                                          {QStringLiteral("intCoilsCount"), 1}});
+        std::vector<bool> only(std::size_t(id - 30), false);
+        only.back() = true;
+
+        const power::Pass pass = Recalculate(only, With(BusPowerBy::MaxRated));
+        EXPECT_NEAR(pass.totals.busWatts.value(), c.busWatts, 1e-2f);
+        if (c.maxSpeed.isNull()) {
+            EXPECT_FALSE(pass.totals.regenWatts);
+            EXPECT_FALSE(pass.totals.wattsPeak);
+            EXPECT_FALSE(pass.totals.maxResistance);
+            ASSERT_TRUE(pass.totals.regenUnknown);
+            EXPECT_EQ(pass.totals.regenUnknown->mechName, name);
+            EXPECT_EQ(pass.totals.regenUnknown->why, power::DecelerationUnknown::NoMaxSpeed);
+            for (const char *column : {"sngTimeDecel", "sngJoulesMaxSys", "sngWattsRegenMaxSys"})
+                EXPECT_TRUE(Stored(mech, column).isNull()) << column;
+            continue;
+        }
+        EXPECT_FALSE(pass.totals.regenUnknown);
+        EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), 0.538270f, 1e-5f);
+        EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), -531.796f, 2e-2f);
+        EXPECT_NEAR(Stored(mech, "sngWattsRegenMaxSys").toFloat(), 2430.557f, 2e-2f);
+        EXPECT_NEAR(pass.totals.regenWatts.value(), 98.797f, 1e-2f);
+        EXPECT_NEAR(pass.totals.wattsPeak.value(), 2430.557f, 2e-2f);
+        EXPECT_NEAR(pass.totals.maxResistance.value(), 42.130f, 1e-3f);
     }
 }
 
