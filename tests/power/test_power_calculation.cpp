@@ -523,7 +523,7 @@ TEST_F(PowerProject, AnAddedAxisNeverLowersTheRegenerationSums)
                                     {QStringLiteral("sngNMaxAtMaxNegSeg"), 10.0},
                                     {QStringLiteral("sngTotalProfileTime"), 1.0}}));
          }},
-        // 7.6 N-m of friction over the deceleration take in more than its 49.3 J: E = +1.7 J, no regeneration.
+        // 7.6 N-m of friction over the deceleration take in more than its 49.3 J: E = +35.8 J, no regeneration.
         {"axis whose friction takes all its energy", RegenerationBy::Profile, true,
          [&] {
              AddAxis(QStringLiteral("B"), 1, {{QStringLiteral("sngTqFrict"), 7.6}});
@@ -544,6 +544,19 @@ TEST_F(PowerProject, AnAddedAxisNeverLowersTheRegenerationSums)
         EXPECT_GE(both.totals.regenWatts.value(), alone.totals.regenWatts.value());
         EXPECT_LE(both.totals.maxResistance.value(), alone.totals.maxResistance.value());
     }
+}
+
+// An axis whose load takes in more than its stop returns leaves nothing to dissipate: its energy is stored as
+// 0, never as energy the resistor could count against the other axes. The fixture's stop with 7.6 N-m of
+// friction: E = -(49.341 J - 22.618 J - 7.6 x 0.5 x 314.136 x 0.052356 J) = -(49.341 - 22.618 - 62.498) =
+// +35.775 J, more than the capacitors' 10 J, so it is not they that clear it.
+TEST_F(PowerProject, AnAxisWhoseLoadTakesAllItsStopReturnsLeavesNothingToDissipate)
+{
+    const std::int32_t mech = AddAxis(QStringLiteral("A"), 1, {{QStringLiteral("sngTqFrict"), 7.6}});
+    const power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
+    EXPECT_EQ(Stored(mech, "sngJoulesMaxSys").toFloat(), 0.0f);
+    EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), power_fixture::kRotaryDecelTime, 1e-6f);
+    EXPECT_EQ(pass.totals.regenWatts.value(), 0.0f);
 }
 
 TEST_F(PowerProject, TheMechanismRecordsetIsPutBack)
