@@ -238,6 +238,33 @@ TEST_F(PowerProject, AnAxisWithoutStoredProfileEnergyIsJudgedByItsDeceleration)
     EXPECT_EQ(pass.totals.wattsPeak.value(), 0.0f);
 }
 
+// A profile energy of 0 J left in the row of an axis that has no profile to judge it by (none, or one not
+// valid), as a selection saved without a profile once stored it, is no profile energy: the axis is judged by
+// its own stop (22.611 J > 10 J), not cleared by the capacitors as a profile that returns nothing.
+TEST_F(PowerProject, AnAxisWithoutAValidProfileIsJudgedByItsStopWhateverEnergyItsRowHolds)
+{
+    struct Case {
+        const char *what;
+        std::optional<bool> profileRow; // none: no Profiles row; else its ValidProfile
+    };
+    const Case cases[] = {{"no profile", std::nullopt}, {"a profile not valid", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        projectId_ = fixtures::AddProject(QString::fromLatin1(c.what));
+        Current().CurrentProjectID = projectId_;
+        const std::int32_t mech = AddAxis(QStringLiteral("A"), 1, {{QStringLiteral("sngJoulesSegNegSys"), 0.0}});
+        if (c.profileRow)
+            AddProfileRow(mech, *c.profileRow);
+        for (const RegenerationBy method : {RegenerationBy::SimultaneousPeak, RegenerationBy::Profile}) {
+            const power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated, method));
+            EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), power_fixture::kRotaryJoules, 1e-3f);
+            EXPECT_NEAR(pass.totals.regenWatts.value(), power_fixture::kRotaryAverageWatts, 1e-2f);
+            EXPECT_NEAR(pass.totals.wattsPeak.value(), power_fixture::kRotaryPeakWatts, 1e-2f);
+            EXPECT_NEAR(pass.totals.maxResistance.value(), 70.4838f, 1e-3f);
+        }
+    }
+}
+
 TEST_F(PowerProject, AnUnknownSupplyVoltageHasNoCapacitorEnergy)
 {
     AddServoSystem(2, 1, 1, true, {{QStringLiteral("SysVoltage"), 200.0}});
