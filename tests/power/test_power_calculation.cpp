@@ -162,7 +162,7 @@ TEST_F(PowerProject, DutyCycleThatIsNoNumberGivesNoAverage)
     }
 }
 
-TEST_F(PowerProject, ProfileRegenerationTakesTheMostRegeneratingSegment)
+TEST_F(PowerProject, ProfileRegenerationTakesWhereTheProfileReturnsItsHighestPower)
 {
     const QVariantMap profileFigures{{QStringLiteral("sngTpAtMaxNegSeg"), -1.5},
                                      {QStringLiteral("sngNMaxAtMaxNegSeg"), 1910.0},
