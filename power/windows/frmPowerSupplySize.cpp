@@ -316,7 +316,10 @@ void frmPowerSupplySize::TextsLoad()
     PrintButtonShow();
     lvMechanisms_->setHeaderLabels({texts::LoadLanguageString(1577), texts::LoadLanguageString(1576),
                                     texts::LoadLanguageString(1575), texts::LoadLanguageString(1574)});
+    ColumnsFit();
 }
+
+void frmPowerSupplySize::ColumnsFit() { lvMechanisms_->header()->resizeSections(QHeaderView::ResizeToContents); }
 
 void frmPowerSupplySize::ConnectEvents()
 {
@@ -366,7 +369,6 @@ void frmPowerSupplySize::Load()
         // The design's 9600 x 7200 twips, or more when the texts need it.
         resize(QSize(twips::ToPixelsX(9600), twips::ToPixelsY(7200)).expandedTo(sizeHint()));
         windows::FormCenter(this);
-        lvMechanisms_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         lists::ListViewFullWidth(lvMechanisms_);
         DriveTypesFill();
 
@@ -540,6 +542,7 @@ void frmPowerSupplySize::ShowPass(const power::Pass &pass)
             item->setText(3, FigureText(row.busWatts));
             item->setToolTip(3, FigureTip(row.busWatts));
         }
+        ColumnsFit();
         // A focused list may select its first row by itself when rows arrive: the pass decides alone.
         QItemSelectionModel *selection = lvMechanisms_->selectionModel();
         for (int i = 0; i < int(pass.items.size()); ++i) {

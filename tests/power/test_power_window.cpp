@@ -19,13 +19,16 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTreeWidget>
 
 namespace {
@@ -192,6 +195,59 @@ TEST_F(PowerWindow, DriveFamilyDecidesTheListAndWhatTheWindowSays)
     ChooseFamily(*window, QStringLiteral("ZZ"));
     EXPECT_FALSE(Control<QWidget>(*window, "fraNote")->isVisibleTo(window.get()));
     EXPECT_EQ(List(*window)->topLevelItemCount(), 0);
+}
+
+// Open on one family, click a row, choose another family and back: the list shows each row as the window
+// holds it, every row with its own axis's name beside its own figures, with nothing left of the rows before.
+TEST_F(PowerWindow, AChangeOfFamilyShowsEveryRowWithItsOwnName)
+{
+    for (const auto &[name, system] : {std::pair{"G one", 2}, std::pair{"G two", 2}, std::pair{"M one", 1},
+                                       std::pair{"G three", 2}, std::pair{"M two", 1}})
+        AddAxis(QLatin1String(name), system);
+    auto window = Open();
+    ASSERT_EQ(window->AmpType(), QStringLiteral("G"));
+    QTreeWidget *list = List(*window);
+    const auto letPaint = [] {
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    // What the screen shows of the list's rows, against the rows drawn afresh from what the list holds.
+    const auto shownAsHeld = [&] {
+        letPaint();
+        QWidget *rows = list->viewport();
+        const QPoint at = rows->mapTo(window.get(), QPoint(0, 0));
+        const QImage shown = window->screen()
+                                 ->grabWindow(window->winId(), at.x(), at.y(), rows->width(), rows->height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        return shown == rows->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    letPaint();
+    const QPoint row = list->visualItemRect(list->topLevelItem(1)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, row, list->viewport()->mapToGlobal(row), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, row, list->viewport()->mapToGlobal(row), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &release);
+    ASSERT_TRUE(list->topLevelItem(1)->isSelected());
+    EXPECT_TRUE(shownAsHeld());
+
+    const struct {
+        const char *family;
+        QStringList names;
+    } families[] = {{"LMYZ", {"M one", "M two"}}, {"G", {"G one", "G two", "G three"}}};
+    for (const auto &f : families) {
+        SCOPED_TRACE(f.family);
+        ChooseFamily(*window, QLatin1String(f.family));
+        ASSERT_EQ(list->topLevelItemCount(), f.names.size());
+        for (int i = 0; i < f.names.size(); ++i) {
+            EXPECT_EQ(list->topLevelItem(i)->text(0), f.names.at(i));
+            EXPECT_EQ(list->topLevelItem(i)->text(1),
+                      QStringLiteral("System %1").arg(f.names.at(i).startsWith('M') ? 1 : 2));
+        }
+        EXPECT_TRUE(shownAsHeld());
+    }
 }
 
 // The window opens on the drive family of the systems chosen for the axes, not on the first family of the list.
