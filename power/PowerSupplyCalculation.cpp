@@ -300,8 +300,6 @@ void ComputeAxis(const Axis &axis, const Choices &choices, std::optional<float> 
 
     DecelerationUnknown why{};
     const std::optional<Deceleration> deceleration = DecelerationOf(axis, why);
-    if (!deceleration && !sums.unknown)
-        sums.unknown = RegenerationUnknown{TextOrEmpty(axis.mech, "MechName"), why};
     std::optional<float> decelTime;
     std::optional<float> joules;
     if (deceleration) {
@@ -331,6 +329,9 @@ void ComputeAxis(const Axis &axis, const Choices &choices, std::optional<float> 
         peak = 0.0f;
         joules = 0.0f;
     }
+    // The axis whose stop leaves a figure of the totals not known is named to the user.
+    if (!sums.unknown && (!joules || !peak || !average))
+        sums.unknown = RegenerationUnknown{TextOrEmpty(axis.mech, "MechName"), why};
     // Energy flows back when it is negative. An axis whose winding and load take in all it returns leaves
     // nothing to dissipate, and so cannot lower what the other axes leave.
     if (joules)

@@ -363,9 +363,15 @@ TEST_F(PowerWindow, FiguresThatCannotBeWorkedSaySo)
 
 // A linear motor that gives no maximum speed: a stop of its axis, braked from there, cannot be worked, and the
 // regeneration figures say so with the axis's name and what its motor lacks, never 0.0; its bus power, from
-// its rating, stays known.
+// its rating, stays known. An axis listed before it whose motor lacks the speed too, but whose profile's
+// 1 J the capacitors take, regenerates nothing whatever its stop: it is not the one named.
 TEST_F(PowerWindow, ARegenerationNotKnownNamesTheAxisAndWhatItsMotorLacks)
 {
+    AddServoMotor(3, {{QStringLiteral("sngNMax"), QVariant()}});
+    AddServoSystem(3, 3, 2, true, {{QStringLiteral("SysVoltage"), 230.0}});
+    AddProfileRow(
+        AddAxis(QStringLiteral("held"), 3,
+                {{QStringLiteral("sngJoulesSegNegSys"), -1.0}, {QStringLiteral("sngTotalProfileTime"), 1.0}}));
     AddMotor(9, {{QStringLiteral("strMType"), QStringLiteral("Linear")},
                  {QStringLiteral("sngPeakForceAtRatedSpeed"), 577.0},
                  {QStringLiteral("sngNRatedServo"), 0.5},
@@ -390,12 +396,12 @@ TEST_F(PowerWindow, ARegenerationNotKnownNamesTheAxisAndWhatItsMotorLacks)
     const auto english = qScopeGuard([] { Flags().LanguageOffset = 0; });
     for (const auto &language : languages) {
         Flags().LanguageOffset = language.offset;
-        SelectRows(*window, {0});
+        SelectRows(*window, {0, 1});
         for (const char *label : {"lblRegenWatts", "lblWattsPeak", "lblResRegen"}) {
             EXPECT_EQ(Label(*window, label), texts::LoadLanguageString(3240)) << label;
             EXPECT_EQ(Control<QLabel>(*window, label)->toolTip(), language.tip) << label;
         }
-        EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("288.5"));
+        EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("688.5")); // 400 W + 577 N x 0.5 m/s
         EXPECT_TRUE(Control<QLabel>(*window, "lblBusWatts")->toolTip().isEmpty());
     }
 }
