@@ -278,7 +278,7 @@ struct Sums {
     bool averageKnown = true;
     bool peakKnown = true;
     bool decelPowerKnown = true;
-    std::optional<RegenerationUnknown> unknown; // the first axis whose deceleration cannot be worked
+    std::optional<RegenerationUnknown> unknown; // the first axis that leaves a regeneration figure not known
 };
 
 dao::Value StoredFigure(std::optional<float> figure) { return figure ? dao::Value(*figure) : dao::Value(); }

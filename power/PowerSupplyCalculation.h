@@ -8,6 +8,10 @@
 // and leaves tblLeadScrews on the index and row it found; tblProfiles, tblSystems, tblAmps and tblMotors stay
 // on the last mechanism tested.
 //
+// An axis's deceleration (sngTimeDecel, the energy and the peak by simultaneous deceleration) is one stop from
+// its motor's maximum speed at the peak torque (force) there. An axis is judged by its profile where a valid
+// profile left its regenerated energy (sngJoulesSegNegSys), else by that stop.
+//
 // sngJoulesMaxSys is the energy an axis leaves to dissipate: what it returns on deceleration after the
 // winding loss and the load's work, 0 when its drive's bus capacitors take in what it regenerates. No axis
 // lowers a sum of regeneration: one that returns nothing counts 0, not less.
