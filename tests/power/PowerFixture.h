@@ -48,6 +48,25 @@ protected:
         return fixtures::AddMechanism(projectId_, name, mechType, fields);
     }
 
+    // A linear stage of one coil carrying `payloadKg`, the project's mechanism "stage <id>", on system `id` of
+    // drive 1 and a linear motor `id` with the given figures.
+    std::int32_t AddLinearStage(std::int32_t id, const QVariantMap &motor, double payloadKg,
+                                const QVariantMap &more = {})
+    {
+        QVariantMap motorFields{{QStringLiteral("strMType"), QStringLiteral("Linear")}};
+        for (auto it = motor.constBegin(); it != motor.constEnd(); ++it)
+            motorFields.insert(it.key(), it.value());
+        AddMotor(id, motorFields);
+        AddServoSystem(id, id, 1, false, {{QStringLiteral("SysVoltage"), 230.0}});
+        const QString kg = fixtures::UnitCode(QStringLiteral("kg(m)"));
+        QVariantMap fields{{QStringLiteral("SelectedSystem"), id}, {QStringLiteral("sngWs"), 0.0},
+                           {QStringLiteral("strWsUnits"), kg},     {QStringLiteral("sngWp"), payloadKg},
+                           {QStringLiteral("strWpUnits"), kg},     {QStringLiteral("intCoilsCount"), 1}};
+        for (auto it = more.constBegin(); it != more.constEnd(); ++it)
+            fields.insert(it.key(), it.value());
+        return fixtures::AddMechanism(projectId_, QStringLiteral("stage %1").arg(id), QStringLiteral("Linear"), fields);
+    }
+
     void AddProfileRow(std::int32_t mechId, const QVariant &valid = true)
     {
         fixtures::AddRow(Projects(), QStringLiteral("Profiles"),

@@ -389,27 +389,18 @@ TEST_F(PowerProject, LinearAxisIsRatedAtItsRatedSpeedOrWhereItsRatedPowerIsGiven
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         ++id;
-        AddMotor(id, {{QStringLiteral("strMType"), QStringLiteral("Linear")},
-                      {QStringLiteral("sngPeakForceAtRatedSpeed"), 577.0},
-                      {QStringLiteral("sngNRatedServo"), c.ratedSpeed},
-                      {QStringLiteral("sngRatedPower"), c.ratedPower},
-                      {QStringLiteral("sngNMax"), 5.0},
-                      {QStringLiteral("sngKt"), 54.63},
-                      {QStringLiteral("sngRm"), 2.717},
-                      {QStringLiteral("sngCoilMass"), 2.12}});
-        AddServoSystem(id, id, 1, false, {{QStringLiteral("SysVoltage"), 230.0}});
-        const QString kg = fixtures::UnitCode(QStringLiteral("kg(m)"));
-        const std::int32_t mech = fixtures::AddMechanism(projectId_, QStringLiteral("stage %1").arg(id),
-                                                         QStringLiteral("Linear"),
-                                                         {{QStringLiteral("SelectedSystem"), id},
-                                                          {QStringLiteral("sngWs"), 0.0},
-                                                          {QStringLiteral("strWsUnits"), kg},
-                                                          {QStringLiteral("sngWp"), 20.0},
-                                                          {QStringLiteral("strWpUnits"), kg},
-                                                          {QStringLiteral("intCoilsCount"), 1},
-                                                          {QStringLiteral("sngWattsProfile"), 20.2},
-                                                          {QStringLiteral("sngJoulesSegNegSys"), -50.0},
-                                                          {QStringLiteral("sngTotalProfileTime"), 2.0}});
+        const std::int32_t mech = AddLinearStage(id,
+                                                 {{QStringLiteral("sngPeakForceAtRatedSpeed"), 577.0},
+                                                  {QStringLiteral("sngNRatedServo"), c.ratedSpeed},
+                                                  {QStringLiteral("sngRatedPower"), c.ratedPower},
+                                                  {QStringLiteral("sngNMax"), 5.0},
+                                                  {QStringLiteral("sngKt"), 54.63},
+                                                  {QStringLiteral("sngRm"), 2.717},
+                                                  {QStringLiteral("sngCoilMass"), 2.12}},
+                                                 20.0,
+                                                 {{QStringLiteral("sngWattsProfile"), 20.2},
+                                                  {QStringLiteral("sngJoulesSegNegSys"), -50.0},
+                                                  {QStringLiteral("sngTotalProfileTime"), 2.0}});
         AddProfileRow(mech);
         std::vector<bool> only(std::size_t(id - 10), false);
         only.back() = true;
@@ -468,21 +459,14 @@ TEST_F(PowerProject, OneStopIsWorkedFromTheMaximumSpeed)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         ++id;
-        AddMotor(id, {{QStringLiteral("strMType"), QStringLiteral("Linear")},
-                      {QStringLiteral("sngPeakForceAtRatedSpeed"), 577.034},
-                      {QStringLiteral("sngNRatedServo"), c.ratedSpeed},
-                      {QStringLiteral("sngNMax"), c.maxSpeed},
-                      {QStringLiteral("sngKt"), 54.6332},
-                      {QStringLiteral("sngRm"), 2.71682},
-                      {QStringLiteral("sngCoilMass"), 2.12}});
-        AddServoSystem(id, id, 1, false, {{QStringLiteral("SysVoltage"), 230.0}});
-        const QString kg = fixtures::UnitCode(QStringLiteral("kg(m)"));
-        const QString name = QStringLiteral("stage %1").arg(id);
-        const std::int32_t mech = fixtures::AddMechanism(projectId_, name, QStringLiteral("Linear"),
-                                                         {{QStringLiteral("SelectedSystem"), id},
-                                                          {QStringLiteral("sngWp"), 60.0},
-                                                          {QStringLiteral("strWpUnits"), kg},
-                                                          {QStringLiteral("intCoilsCount"), 1}});
+        const std::int32_t mech = AddLinearStage(id,
+                                                 {{QStringLiteral("sngPeakForceAtRatedSpeed"), 577.034},
+                                                  {QStringLiteral("sngNRatedServo"), c.ratedSpeed},
+                                                  {QStringLiteral("sngNMax"), c.maxSpeed},
+                                                  {QStringLiteral("sngKt"), 54.6332},
+                                                  {QStringLiteral("sngRm"), 2.71682},
+                                                  {QStringLiteral("sngCoilMass"), 2.12}},
+                                                 60.0);
         std::vector<bool> only(std::size_t(id - 30), false);
         only.back() = true;
 
@@ -493,7 +477,7 @@ TEST_F(PowerProject, OneStopIsWorkedFromTheMaximumSpeed)
             EXPECT_FALSE(pass.totals.wattsPeak);
             EXPECT_FALSE(pass.totals.maxResistance);
             ASSERT_TRUE(pass.totals.regenUnknown);
-            EXPECT_EQ(pass.totals.regenUnknown->mechName, name);
+            EXPECT_EQ(pass.totals.regenUnknown->mechName, QStringLiteral("stage %1").arg(id));
             EXPECT_EQ(pass.totals.regenUnknown->why, power::DecelerationUnknown::NoMaxSpeed);
             for (const char *column : {"sngTimeDecel", "sngJoulesMaxSys", "sngWattsRegenMaxSys"})
                 EXPECT_TRUE(Stored(mech, column).isNull()) << column;
