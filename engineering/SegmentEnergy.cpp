@@ -69,4 +69,13 @@ float eqnEnergyPlusCopperLossLinear(float energy, float force, float t, const Wi
     return CheckedMath::ToSingle(PlusCopperLoss(energy, force, t, winding));
 }
 
+float eqnRegeneratedPower(float load, float speed, bool rotary, const Winding &winding)
+{
+    if (winding.torqueConstant == 0.0f)
+        return 0.0f;
+    const double braking = std::fabs(double(load) * speed) / (rotary ? kRpmTimesNmPerWatt : 1.0);
+    const double current = double(load) / winding.torqueConstant;
+    return CheckedMath::ToSingle(braking - 3.0 * current * current * winding.resistance / 2.0);
+}
+
 } // namespace engineering

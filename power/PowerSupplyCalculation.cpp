@@ -47,11 +47,6 @@ struct Axis {
         return {NumberOr0(motor, "sngNRatedServo"), NumberOr0(motor, "sngPeakForceAtRatedSpeed"),
                 NumberOr0(motor, "sngRatedPower")};
     }
-    // The rated speed: rpm on a rotary axis, m/s on a linear one; none for a linear motor that gives no rating.
-    std::optional<float> RatedSpeed() const
-    {
-        return linear ? LinearRatedSpeed(LinearRating()) : std::optional(NumberOr0(motor, "sngNRatedServo"));
-    }
     // The rated power in W; none for a linear motor that gives no rating.
     std::optional<float> RatedPower() const
     {
@@ -174,19 +169,37 @@ engineering::LinearAxis LinearAxisRow()
 
 float PeakForceAtRatedSpeed(const Axis &axis) { return NumberOr0(axis.motor, "sngPeakForceAtRatedSpeed"); }
 
-std::optional<float> DecelTimeCompute(const Axis &axis)
+// One stop of the axis at full braking from the top speed of its motor, where it may run. Time, energy and
+// peak power are worked from this one speed and braking, so that they agree with each other: an axis that
+// returns energy at a stop shows the power it returns and a resistor that takes it.
+struct Deceleration {
+    float speed = 0.0f;   // rpm, or m/s on a linear axis
+    float braking = 0.0f; // the peak torque (N-m) or force (N) at that speed
+    float time = 0.0f;    // s
+};
+
+// The deceleration, or none and why.
+std::optional<Deceleration> DecelerationOf(const Axis &axis, DecelerationUnknown &why)
 {
-    const std::optional<float> rated = axis.RatedSpeed();
-    if (!rated)
+    const dao::Value maxSpeed = axis.motor.Get(QStringLiteral("sngNMax"));
+    why = DecelerationUnknown::NoMaxSpeed;
+    if (dao::IsNull(maxSpeed) || dao::ToSingle(maxSpeed) <= 0.0f)
         return std::nullopt;
-    const float nRated = *rated;
+    why = DecelerationUnknown::NoBraking;
+    Deceleration d;
+    d.speed = dao::ToSingle(maxSpeed);
     if (!axis.linear) {
-        const float peak = search::NTPeakCurveInterpolate(axis.systemId, nRated, kRpm, kNm);
-        return DecelTimeRotary(axis.LoadInertia(), NumberOr0(axis.motor, "sngJm"), nRated, peak);
+        d.braking = search::NTPeakCurveInterpolate(axis.systemId, d.speed, kRpm, kNm);
+        if (d.braking <= 0.0f)
+            return std::nullopt;
+        d.time = DecelTimeRotary(axis.LoadInertia(), NumberOr0(axis.motor, "sngJm"), d.speed, d.braking);
+        return d;
     }
-    float force = PeakForceAtRatedSpeed(axis);
-    if (force == 0.0f)
-        force = search::NTContCurveInterpolate(axis.systemId, 0.0f, QStringLiteral("m/s"), QStringLiteral("N"));
+    d.braking = PeakForceAtRatedSpeed(axis);
+    if (d.braking == 0.0f)
+        d.braking = search::NTContCurveInterpolate(axis.systemId, 0.0f, QStringLiteral("m/s"), QStringLiteral("N"));
+    if (d.braking <= 0.0f)
+        return std::nullopt;
     const engineering::LinearAxis stage = LinearAxisRow();
     LinearMasses masses;
     masses.slideKg = stage.slideKg;
@@ -194,21 +207,20 @@ std::optional<float> DecelTimeCompute(const Axis &axis)
     masses.counterweightKg = stage.counterweight ? stage.counterbalancePercent / 100.0f * stage.slideKg : 0.0f;
     masses.coilCount = stage.coilCount;
     masses.coilMassKg = NumberOr0(axis.motor, "sngCoilMass");
-    return DecelTimeLinear(masses, nRated, force);
+    d.time = DecelTimeLinear(masses, d.speed, d.braking);
+    return d;
 }
 
-float JoulesRegenCompute(const Axis &axis, float decelTime)
+float JoulesRegenCompute(const Axis &axis, const Deceleration &d)
 {
     const Winding winding = axis.MotorWinding();
     if (!axis.linear) {
-        const float nMax = NumberOr0(axis.motor, "sngNMax");
-        const float tMax = search::NTPeakCurveInterpolate(axis.systemId, nMax, kRpm, kNm);
         const double loadTorque = double(QuantityIn(axis.mech, "sngTqAdd", "sngTqAddUnits", "N-m")) +
                                   QuantityIn(axis.mech, "sngTqFrict", "sngTqFrictUnits", "N-m") -
                                   QuantityIn(axis.mech, "sngTqGrav", "sngTqGravUnits", "N-m") +
                                   QuantityIn(axis.mech, "sngTqCb", "sngTqCbUnits", "N-m");
-        return JoulesRegenRotary(axis.LoadInertia(), NumberOr0(axis.motor, "sngJm"), nMax, tMax, float(loadTorque),
-                                 decelTime, winding);
+        return JoulesRegenRotary(axis.LoadInertia(), NumberOr0(axis.motor, "sngJm"), d.speed, d.braking,
+                                 float(loadTorque), d.time, winding);
     }
     const engineering::LinearAxis stage = LinearAxisRow();
     const engineering::LinearMotorData motor = engineering::ReadLinearMotorData();
@@ -216,21 +228,19 @@ float JoulesRegenCompute(const Axis &axis, float decelTime)
     const double loadForce = double(engineering::eqnLinearMotorFrictionForce(stage, motor)) -
                              engineering::eqnLinearGravityForce(stage, motor) +
                              engineering::eqnCounterbalanceForce(stage, motor) + added;
-    return JoulesRegenLinear(PeakForceAtRatedSpeed(axis), NumberOr0(axis.motor, "sngNMax"), float(loadForce), decelTime,
-                             winding);
+    return JoulesRegenLinear(d.braking, d.speed, float(loadForce), d.time, winding);
 }
 
-std::optional<float> WattsRegenMaxSys(const Axis &axis, RegenerationBy method)
+// The peak regeneration: at the start of the axis's deceleration, or where its profile returns the most
+// power; none when the deceleration it rests on cannot be worked.
+std::optional<float> WattsRegenMaxSys(const Axis &axis, bool byProfile, RegenerationBy method,
+                                      const std::optional<Deceleration> &deceleration)
 {
     const Winding winding = axis.MotorWinding();
-    if (!axis.validProfile || method == RegenerationBy::SimultaneousPeak) {
-        const std::optional<float> rated = axis.RatedSpeed();
-        if (!rated)
+    if (!byProfile || method == RegenerationBy::SimultaneousPeak) {
+        if (!deceleration)
             return std::nullopt;
-        const float nRated = *rated;
-        const float braking = axis.linear ? PeakForceAtRatedSpeed(axis)
-                                          : search::NTPeakCurveInterpolate(axis.systemId, nRated, kRpm, kNm);
-        return RegenPeakWatts(braking, nRated, !axis.linear, false, winding);
+        return RegenPeakWatts(deceleration->braking, deceleration->speed, !axis.linear, false, winding);
     }
     if (method == RegenerationBy::Profile)
         return RegenPeakWatts(NumberOr0(axis.mech, "sngTpAtMaxNegSeg"), NumberOr0(axis.mech, "sngNMaxAtMaxNegSeg"),
@@ -239,11 +249,12 @@ std::optional<float> WattsRegenMaxSys(const Axis &axis, RegenerationBy method)
 }
 
 // Errors of the peak-power figure are told to the user and count as 0; the pass goes on.
-std::optional<float> eqnWattsRegenMaxSys(const Axis &axis, RegenerationBy method)
+std::optional<float> eqnWattsRegenMaxSys(const Axis &axis, bool byProfile, RegenerationBy method,
+                                         const std::optional<Deceleration> &deceleration)
 {
     std::optional<float> watts = 0.0f;
     if (!errors::Guard(QStringLiteral("eqnWattsRegenMaxSys in frmPowerSupplySize"),
-                       [&] { watts = WattsRegenMaxSys(axis, method); }))
+                       [&] { watts = WattsRegenMaxSys(axis, byProfile, method, deceleration); }))
         return 0.0f;
     return watts;
 }
@@ -267,6 +278,7 @@ struct Sums {
     bool averageKnown = true;
     bool peakKnown = true;
     bool decelPowerKnown = true;
+    std::optional<RegenerationUnknown> unknown; // the first axis that leaves a regeneration figure not known
 };
 
 dao::Value StoredFigure(std::optional<float> figure) { return figure ? dao::Value(*figure) : dao::Value(); }
@@ -278,38 +290,48 @@ void ComputeAxis(const Axis &axis, const Choices &choices, std::optional<float> 
                                                     : CheckedMath::RoundToInteger(dao::ToDouble(voltage));
     const float capacitorEnergy = engineering::AmpBusCapEn(mains);
 
-    const std::optional<float> decelTime = DecelTimeCompute(axis);
+    // An axis is judged by its profile where a valid one has left its regenerated energy; any other axis,
+    // with or without a Profiles row, by its own deceleration.
+    const dao::Value storedEnergy = axis.mech.Get(QStringLiteral("sngJoulesSegNegSys"));
+    const std::optional<float> profileEnergy = axis.validProfile && !dao::IsNull(storedEnergy)
+                                                   ? std::optional(dao::ToSingle(storedEnergy))
+                                                   : std::nullopt;
+    const bool byProfile = profileEnergy.has_value();
+
+    DecelerationUnknown why{};
+    const std::optional<Deceleration> deceleration = DecelerationOf(axis, why);
+    std::optional<float> decelTime;
     std::optional<float> joules;
-    if (decelTime)
-        joules = JoulesRegenCompute(axis, *decelTime);
-    std::optional<float> peak = eqnWattsRegenMaxSys(axis, choices.regenerationBy);
+    if (deceleration) {
+        decelTime = deceleration->time;
+        joules = JoulesRegenCompute(axis, *deceleration);
+    }
+    std::optional<float> peak = eqnWattsRegenMaxSys(axis, byProfile, choices.regenerationBy, deceleration);
 
     std::optional<double> average = 0.0;
-    if (!axis.hasProfileRow) {
-        sums.lastProfileFlag = false;
+    sums.lastProfileFlag = byProfile;
+    if (!byProfile) {
         double duty = 0.0;
         if (!joules)
             average = std::nullopt;
         else if (*decelTime != 0.0f && DutyCycleNumber(choices.dutyCycleText, &duty) && duty != 0.0)
             average = double(*joules) / (double(*decelTime) * 100.0 / duty);
     } else {
-        sums.lastProfileFlag = axis.validProfile;
-        const dao::Value energy = axis.mech.Get(QStringLiteral("sngJoulesSegNegSys"));
         const dao::Value time = axis.mech.Get(QStringLiteral("sngTotalProfileTime"));
-        if (axis.validProfile && !dao::IsNull(energy) && !dao::IsNull(time) && dao::ToSingle(time) != 0.0f)
-            average = double(dao::ToSingle(energy)) / dao::ToSingle(time);
+        if (!dao::IsNull(time) && dao::ToSingle(time) != 0.0f)
+            average = double(*profileEnergy) / dao::ToSingle(time);
     }
 
-    // What the bus capacitors take in does not reach the resistor. Without a stored profile energy the axis
-    // is judged by its own deceleration, and is not cleared while that cannot be worked.
-    const dao::Value profileEnergy = axis.mech.Get(QStringLiteral("sngJoulesSegNegSys"));
-    const std::optional<float> storedEnergy = dao::IsNull(profileEnergy) ? std::nullopt
-                                                                         : std::optional(dao::ToSingle(profileEnergy));
-    if ((storedEnergy || joules) && CapacitorsAbsorb(storedEnergy, joules.value_or(0.0f), capacitorEnergy)) {
+    // What the bus capacitors take in does not reach the resistor. Without a profile energy the axis is
+    // judged by its own deceleration, and is not cleared while that cannot be worked.
+    if ((profileEnergy || joules) && CapacitorsAbsorb(profileEnergy, joules.value_or(0.0f), capacitorEnergy)) {
         average = 0.0;
         peak = 0.0f;
         joules = 0.0f;
     }
+    // The axis whose stop leaves a figure of the totals not known is named to the user.
+    if (!sums.unknown && (!joules || !peak || !average))
+        sums.unknown = RegenerationUnknown{TextOrEmpty(axis.mech, "MechName"), why};
     // Energy flows back when it is negative. An axis whose winding and load take in all it returns leaves
     // nothing to dissipate, and so cannot lower what the other axes leave.
     if (joules)
@@ -376,6 +398,7 @@ Totals ShowTotals(const Sums &sums, const Choices &choices, int axes)
     } else {
         t.wattsPeak = t.maxResistance = std::nullopt;
     }
+    t.regenUnknown = sums.unknown;
     return t;
 }
 

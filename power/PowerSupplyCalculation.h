@@ -8,6 +8,10 @@
 // and leaves tblLeadScrews on the index and row it found; tblProfiles, tblSystems, tblAmps and tblMotors stay
 // on the last mechanism tested.
 //
+// An axis's deceleration (sngTimeDecel, the energy and the peak by simultaneous deceleration) is one stop from
+// its motor's maximum speed at the peak torque (force) there. An axis is judged by its profile where a valid
+// profile left its regenerated energy (sngJoulesSegNegSys), else by that stop.
+//
 // sngJoulesMaxSys is the energy an axis leaves to dissipate: what it returns on deceleration after the
 // winding loss and the load's work, 0 when its drive's bus capacitors take in what it regenerates. No axis
 // lowers a sum of regeneration: one that returns nothing counts 0, not less.
@@ -50,6 +54,15 @@ struct MechanismItem {
     QString Key() const { return QStringLiteral("LV") + QString::number(mechId); }
 };
 
+// Why an axis's deceleration cannot be worked: its motor gives no maximum speed, or its system gives no
+// peak torque (force) there.
+enum class DecelerationUnknown { NoMaxSpeed, NoBraking };
+
+struct RegenerationUnknown {
+    QString mechName;
+    DecelerationUnknown why = DecelerationUnknown::NoMaxSpeed;
+};
+
 // The results over the selected axes; a total is none when the figure of a selected axis it sums cannot be
 // worked.
 struct Totals {
@@ -59,6 +72,8 @@ struct Totals {
     std::optional<float> regenWatts = 0.0f; // average, shown as an absolute value
     std::optional<float> wattsPeak = 0.0f;  // never below 0
     std::optional<float> maxResistance = 0.0f;
+    // Set when a regeneration figure is none because an axis's deceleration cannot be worked.
+    std::optional<RegenerationUnknown> regenUnknown;
 };
 
 struct Pass {

@@ -2,6 +2,7 @@
 
 #include "foundation/errors/CheckedMath.h"
 #include "engineering/Constants.h"
+#include "engineering/SegmentEnergy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,19 +37,19 @@ float PowerFraction(float power, float ratedPower)
     return Single(double(power) / ratedPower);
 }
 
-float DecelTimeRotary(float loadInertia, float motorInertia, float nRated, float peakTorque)
+float DecelTimeRotary(float loadInertia, float motorInertia, float speed, float peakTorque)
 {
     if (peakTorque == 0.0f)
         return 0.0f;
-    return Single((double(loadInertia) + motorInertia) * nRated / (double(peakTorque) * kRpmNmPerWatt));
+    return Single((double(loadInertia) + motorInertia) * speed / (double(peakTorque) * kRpmNmPerWatt));
 }
 
-float DecelTimeLinear(const LinearMasses &m, float vRated, float peakForce)
+float DecelTimeLinear(const LinearMasses &m, float speed, float peakForce)
 {
     if (peakForce == 0.0f)
         return 0.0f;
     const double perCoil = (double(m.counterweightKg) + m.slideKg + m.payloadKg) / m.coilCount + m.coilMassKg;
-    return Single(perCoil * vRated / peakForce);
+    return Single(perCoil * speed / peakForce);
 }
 
 std::optional<float> LinearRatedSpeed(const LinearRatingFields &motor)
@@ -101,14 +102,12 @@ float JoulesRegenLinear(float force, float vMax, float loadForce, float decelTim
 
 float RegenPeakWatts(float torque, float speed, bool rotary, bool absolute, const Winding &winding)
 {
-    if (winding.torqueConstant == 0.0f)
+    // A product taken as given that is negative is no braking: the motor drives.
+    if (!absolute && double(torque) * speed < 0.0)
         return 0.0f;
-    double braking = double(torque) * speed;
-    if (absolute)
-        braking = std::fabs(braking);
-    if (rotary)
-        braking /= kRpmNmPerWatt;
-    return Single(std::max(0.0, braking - WindingLoss(torque, winding)));
+    const float returned = engineering::eqnRegeneratedPower(torque, speed, rotary,
+                                                            {winding.torqueConstant, winding.resistance});
+    return std::max(0.0f, returned);
 }
 
 bool CapacitorsAbsorb(std::optional<float> profileJoules, float decelJoules, float capacitorJoules)

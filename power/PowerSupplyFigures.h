@@ -13,8 +13,8 @@ float MachineToolDutyFraction(int axes);
 // Continuous power over rated power; 0 when the rated power is 0.
 float PowerFraction(float power, float ratedPower);
 
-// Deceleration from rated speed nRated (rpm) at peak torque: (J_L + J_m) x n / (T x 9.55); 0 when T is 0.
-float DecelTimeRotary(float loadInertia, float motorInertia, float nRated, float peakTorque);
+// Deceleration from speed n (rpm) at the peak torque there: (J_L + J_m) x n / (T x 9.55); 0 when T is 0.
+float DecelTimeRotary(float loadInertia, float motorInertia, float speed, float peakTorque);
 
 // The moving mass of a linear motor axis per coil plus the coil's own mass.
 struct LinearMasses {
@@ -25,8 +25,8 @@ struct LinearMasses {
     float coilMassKg = 0.0f;
 };
 
-// Deceleration from rated speed vRated (m/s) at the peak force; 0 when the force is 0.
-float DecelTimeLinear(const LinearMasses &masses, float vRated, float peakForce);
+// Deceleration from speed v (m/s) at the peak force; 0 when the force is 0.
+float DecelTimeLinear(const LinearMasses &masses, float speed, float peakForce);
 
 // What a linear motor's row gives of its rating: the rated speed (m/s), the peak force at that speed (N)
 // and the rated power (W); 0 where a field is empty.

@@ -1,6 +1,7 @@
 // Recalculation of a mechanism's selected system against its (changed) profile.
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
+#include "platform/dao/Value.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "database/Databases.h"
@@ -10,6 +11,8 @@
 #include "search/SingleSystemProcedures.h"
 #include "search/SystemCalculations.h"
 #include "search/UnitCache.h"
+
+#include <optional>
 
 namespace search {
 
@@ -59,17 +62,20 @@ void StorePointTorques(engineering::ProfilePoints &points, const std::vector<flo
 }
 
 // The mechanism row takes the regeneration figures just computed for its selected system (never figures a
-// catalog row holds from another mechanism or an older profile); it stays the current row.
-void WriteMechanismRegeneration(const RegenerationFigures &g)
+// catalog row holds from another mechanism or an older profile), or none at all (Null) when it has no profile
+// to size against: a profile energy of 0 would read as a profile that returns nothing. It stays the current row.
+void WriteMechanismRegeneration(const std::optional<RegenerationFigures> &g)
 {
+    const RegenerationFigures f = g.value_or(RegenerationFigures{});
+    const auto figure = [&](float value) { return g ? dao::Value(value) : dao::Value(); };
     dao::Recordset &mechanism = Shared(Databases().tblLeadScrews);
     mechanism.Edit();
-    mechanism.Set(QStringLiteral("sngWattsProfile"), g.wattsProfile);
-    mechanism.Set(QStringLiteral("sngJoulesSegNegSys"), g.joulesSegNegSys);
-    mechanism.Set(QStringLiteral("sngTotalProfileTime"), g.totalProfileTime);
-    mechanism.Set(QStringLiteral("sngNMaxAtMaxNegSeg"), g.speedAtMaxNegSegment);
-    mechanism.Set(QStringLiteral("sngTpAtMaxNegSeg"), g.loadAtMaxNegSegment);
-    mechanism.Set(QStringLiteral("sngWattsRegenProfile"), g.wattsRegenProfile);
+    mechanism.Set(QStringLiteral("sngWattsProfile"), figure(f.wattsProfile));
+    mechanism.Set(QStringLiteral("sngJoulesSegNegSys"), figure(f.joulesSegNegSys));
+    mechanism.Set(QStringLiteral("sngTotalProfileTime"), figure(f.totalProfileTime));
+    mechanism.Set(QStringLiteral("sngNMaxAtMaxNegSeg"), figure(f.speedAtMaxNegSegment));
+    mechanism.Set(QStringLiteral("sngTpAtMaxNegSeg"), figure(f.loadAtMaxNegSegment));
+    mechanism.Set(QStringLiteral("sngWattsRegenProfile"), figure(f.wattsRegenProfile));
     mechanism.Update();
 }
 
@@ -94,8 +100,11 @@ std::optional<texts::Notice> ServoSystemProfileRecalculate(std::int32_t systemId
     StorePointTorques(*mechanism.points, torques);
     // The regeneration figures and the points they were computed from are stored together or not at all.
     dao::Transaction transaction(*d.dbMech);
-    WriteMechanismRegeneration(ProfileRegeneration(mechanism.profile.Figures(torques), mechanism.profile.totalTime,
-                                                   MotorWinding(motor), MotionKind::Rotary));
+    if (mechanism.HasProfileToSize())
+        WriteMechanismRegeneration(ProfileRegeneration(mechanism.profile.Figures(torques), mechanism.profile.totalTime,
+                                                       MotorWinding(motor), MotionKind::Rotary));
+    else
+        WriteMechanismRegeneration(std::nullopt);
     if (mechanism.points->Save()) // a failure is reported by Save
         transaction.Commit();
     return std::nullopt;

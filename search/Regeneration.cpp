@@ -12,6 +12,8 @@ RegenerationFigures ProfileRegeneration(const std::vector<SegmentFigure> &segmen
     double drawn = 0.0;
     double regenerated = 0.0;
     bool anyRegenerated = false;
+    bool anyBraking = false;
+    float highestPower = 0.0f;
     for (const SegmentFigure &s : segments) {
         const float change = s.endSpeed - s.startSpeed;
         const float energy = rotary
@@ -21,6 +23,17 @@ RegenerationFigures ProfileRegeneration(const std::vector<SegmentFigure> &segmen
             drawn += energy;
             continue;
         }
+        // A braking segment returns the most power where it runs fastest: at the start of a deceleration. The
+        // profile's peak is the highest of these, which need not lie in the segment that returns the most
+        // energy (a long, slow lowering returns more energy than the stop after it, at less power).
+        const float speed = SegmentSpeed(s.startSpeed, s.endSpeed);
+        const float power = engineering::eqnRegeneratedPower(s.load, speed, rotary, winding);
+        if (!anyBraking || power > highestPower) {
+            anyBraking = true;
+            highestPower = power;
+            figures.speedAtMaxNegSegment = speed;
+            figures.loadAtMaxNegSegment = s.load;
+        }
         const float returned = rotary ? engineering::eqnEnergyPlusCopperLoss(energy, s.load, s.duration, winding)
                                       : engineering::eqnEnergyPlusCopperLossLinear(energy, s.load, s.duration, winding);
         if (returned >= 0.0f)
@@ -29,8 +42,6 @@ RegenerationFigures ProfileRegeneration(const std::vector<SegmentFigure> &segmen
         if (!anyRegenerated || returned < figures.joulesNegMaxProfile) {
             anyRegenerated = true;
             figures.joulesNegMaxProfile = returned;
-            figures.speedAtMaxNegSegment = SegmentSpeed(s.startSpeed, s.endSpeed);
-            figures.loadAtMaxNegSegment = s.load;
         }
     }
     figures.joulesSegNegSys = CheckedMath::ToSingle(regenerated);

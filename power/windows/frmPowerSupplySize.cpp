@@ -115,6 +115,17 @@ void ShowFigure(QLabel *label, std::optional<float> value)
     label->setToolTip(FigureTip(value));
 }
 
+// A regeneration figure: when it cannot be worked because an axis's stop cannot, the tip names the axis and
+// what its motor or system lacks.
+void ShowRegeneration(QLabel *label, std::optional<float> value, const std::optional<power::RegenerationUnknown> &why)
+{
+    ShowFigure(label, value);
+    if (value || !why)
+        return;
+    const int text = why->why == power::DecelerationUnknown::NoMaxSpeed ? 3750 : 3751;
+    label->setToolTip(texts::LoadLanguageString(text).arg(why->mechName));
+}
+
 // A row whose saved system has left the catalog: greyed, not selectable, "not sized", and why as its tip.
 void ShowSystemGone(QTreeWidgetItem *item, const QString &mechName)
 {
@@ -305,7 +316,10 @@ void frmPowerSupplySize::TextsLoad()
     PrintButtonShow();
     lvMechanisms_->setHeaderLabels({texts::LoadLanguageString(1577), texts::LoadLanguageString(1576),
                                     texts::LoadLanguageString(1575), texts::LoadLanguageString(1574)});
+    ColumnsFit();
 }
+
+void frmPowerSupplySize::ColumnsFit() { lvMechanisms_->header()->resizeSections(QHeaderView::ResizeToContents); }
 
 void frmPowerSupplySize::ConnectEvents()
 {
@@ -355,7 +369,6 @@ void frmPowerSupplySize::Load()
         // The design's 9600 x 7200 twips, or more when the texts need it.
         resize(QSize(twips::ToPixelsX(9600), twips::ToPixelsY(7200)).expandedTo(sizeHint()));
         windows::FormCenter(this);
-        lvMechanisms_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         lists::ListViewFullWidth(lvMechanisms_);
         DriveTypesFill();
 
@@ -529,6 +542,7 @@ void frmPowerSupplySize::ShowPass(const power::Pass &pass)
             item->setText(3, FigureText(row.busWatts));
             item->setToolTip(3, FigureTip(row.busWatts));
         }
+        ColumnsFit();
         // A focused list may select its first row by itself when rows arrive: the pass decides alone.
         QItemSelectionModel *selection = lvMechanisms_->selectionModel();
         for (int i = 0; i < int(pass.items.size()); ++i) {
@@ -542,9 +556,9 @@ void frmPowerSupplySize::ShowPass(const power::Pass &pass)
     ShowFigure(lblBusWatts_, pass.totals.busWatts);
     ShowFigure(lblKvaSys_, pass.totals.va);
     lblAxes_->setText(QString::number(pass.totals.axes));
-    ShowFigure(lblRegenWatts_, pass.totals.regenWatts);
-    ShowFigure(lblWattsPeak_, pass.totals.wattsPeak);
-    ShowFigure(lblResRegen_, pass.totals.maxResistance);
+    ShowRegeneration(lblRegenWatts_, pass.totals.regenWatts, pass.totals.regenUnknown);
+    ShowRegeneration(lblWattsPeak_, pass.totals.wattsPeak, pass.totals.regenUnknown);
+    ShowRegeneration(lblResRegen_, pass.totals.maxResistance, pass.totals.regenUnknown);
 }
 
 bool frmPowerSupplySize::RowSelected(int row) const

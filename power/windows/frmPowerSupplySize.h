@@ -76,6 +76,9 @@ private:
     void ConnectEvents();
     // The texts in the user's language: the captions, the print button and the list's headings.
     void TextsLoad();
+    // The list's columns as wide as their headings and rows, once the rows are filled: a header that resizes
+    // itself to its contents while rows come and go leaves rows painted with another axis's name.
+    void ColumnsFit();
     void Load();
     // The project the window shows is not in the database (deleted meanwhile): nothing is saved.
     void ProjectGoneTell();

@@ -115,7 +115,7 @@ std::vector<ResultRow> ReadServoResults(const QString &searchSql, int sortChoice
                     ServoResultsQuery(searchSql, sortChoice),
                     QStringLiteral("SystemID, SystemName, MotorID, logObsolete, logLegacy, logMarratSvTp, "
                                    "logMarratSvTc, logMarratSvN, logMarratSvJ, logValidAmpFoldback, sngRatioTc, "
-                                   "sngRatioTp, sngRatioN, sngRatioPower, sngRatioJ")),
+                                   "sngRatioTp, sngRatioN, sngRatioPower, sngRatioJ, sngPowerRequired")),
                 dao::RecordsetType::Dynaset);
     dao::Recordset &rows = *d.rsSearchResults;
     dao::Recordset &motors = Shared(d.tblMotors);
@@ -145,6 +145,10 @@ std::vector<ResultRow> ReadServoResults(const QString &searchSql, int sortChoice
             MarginText(rows.Get(QStringLiteral("sngRatioTc"))), MarginText(rows.Get(QStringLiteral("sngRatioTp"))),
             MarginText(rows.Get(QStringLiteral("sngRatioN"))), MarginText(rows.Get(QStringLiteral("sngRatioPower"))),
             InertiaRatioText(rows.Get(QStringLiteral("sngRatioJ")))};
+        // A mechanism that asks no power (no thrust speed entered, nothing moved) has no power margin.
+        const dao::Value powerRequired = rows.Get(QStringLiteral("sngPowerRequired"));
+        if (!dao::IsNull(powerRequired) && dao::ToSingle(powerRequired) == 0.0f)
+            row.cells[3] = texts::LoadLanguageString(3752);
         row_read::FiguresBlanked(rows, row.cells);
         result.push_back(std::move(row));
     }

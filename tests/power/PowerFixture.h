@@ -2,22 +2,24 @@
 // A project of mechanisms with saved servo selections, on a temporary program folder with the unit tables.
 //
 // The rotary axis: load inertia 0.0008 kg-m^2, friction 0.5 N-m; its motor 0.0002 kg-m^2, 2000 rpm rated,
-// 3000 rpm maximum, 400 W, Kt 0.5, 2 ohm; its system's peak curve (0, 8) (3000, 6) N-m, so 6.666667 N-m at
-// rated and 6 N-m at maximum speed. Its drive is of type "M" with a 320 V bus and 10 J of capacitor energy
-// at 230 V. Worked out by hand:
-//   t_d  = 0.001 x 2000 / (6.666667 x 9.55)                                  = 0.0314136 s
-//   E    = -(0.5 x 0.001 x (3000/9.55)^2 - t_d x 3 (6/0.5)^2 x 2/2 - 0.5 x 0.5 x 3000/9.55 x t_d) = -33.30304 J
-//   P_pk = 6.666667 x 2000 / 9.55 - 3 (6.666667/0.5)^2 x 2/2                 = 862.8272 W
-//   with 10 % duty cycle and no profile: P_avg = E / (t_d x 100 / 10)          = -106.0147 W
+// 3000 rpm maximum, 400 W, Kt 0.5, 2 ohm; its system's peak curve (0, 8) (3000, 6) N-m, so 6 N-m at its
+// maximum speed. Its drive is of type "M" with a 320 V bus and 10 J of capacitor energy at 230 V. One stop
+// at 6 N-m from 3000 rpm (314.136 rad/s), worked out by hand:
+//   t_d  = 0.001 x 3000 / (6 x 9.55)                                          = 0.0523560 s
+//   E    = -(0.5 x 0.001 x 314.136^2 - t_d x 3 (6/0.5)^2 x 2/2 - 0.5 x 0.5 x 314.136 x t_d)
+//        = -(49.34075 - 22.61780 - 4.11173)                                    = -22.61122 J
+//   P_pk = 6 x 3000 / 9.55 - 3 (6/0.5)^2 x 2/2 = 1884.817 - 432               = 1452.817 W
+//   with 10 % duty cycle and no profile: P_avg = E / (t_d x 100 / 10)          = -43.1874 W
+//   R_max = 320^2 / 1452.817                                                   = 70.4838 ohm
 #include "search/SearchCatalogFixture.h"
 #include "power/PowerSupplyCalculation.h"
 
 namespace power_fixture {
 
-inline constexpr float kRotaryDecelTime = 0.0314136f;
-inline constexpr float kRotaryJoules = -33.30304f;
-inline constexpr float kRotaryPeakWatts = 862.8272f;
-inline constexpr float kRotaryAverageWatts = 106.0147f;
+inline constexpr float kRotaryDecelTime = 0.0523560f;
+inline constexpr float kRotaryJoules = -22.61122f;
+inline constexpr float kRotaryPeakWatts = 1452.817f;
+inline constexpr float kRotaryAverageWatts = 43.1874f;
 
 class PowerProject : public search_fixture::SearchCatalog {
 protected:
@@ -44,6 +46,25 @@ protected:
         for (auto it = more.constBegin(); it != more.constEnd(); ++it)
             fields.insert(it.key(), it.value());
         return fixtures::AddMechanism(projectId_, name, mechType, fields);
+    }
+
+    // A linear stage of one coil carrying `payloadKg`, the project's mechanism "stage <id>", on system `id` of
+    // drive 1 and a linear motor `id` with the given figures.
+    std::int32_t AddLinearStage(std::int32_t id, const QVariantMap &motor, double payloadKg,
+                                const QVariantMap &more = {})
+    {
+        QVariantMap motorFields{{QStringLiteral("strMType"), QStringLiteral("Linear")}};
+        for (auto it = motor.constBegin(); it != motor.constEnd(); ++it)
+            motorFields.insert(it.key(), it.value());
+        AddMotor(id, motorFields);
+        AddServoSystem(id, id, 1, false, {{QStringLiteral("SysVoltage"), 230.0}});
+        const QString kg = fixtures::UnitCode(QStringLiteral("kg(m)"));
+        QVariantMap fields{{QStringLiteral("SelectedSystem"), id}, {QStringLiteral("sngWs"), 0.0},
+                           {QStringLiteral("strWsUnits"), kg},     {QStringLiteral("sngWp"), payloadKg},
+                           {QStringLiteral("strWpUnits"), kg},     {QStringLiteral("intCoilsCount"), 1}};
+        for (auto it = more.constBegin(); it != more.constEnd(); ++it)
+            fields.insert(it.key(), it.value());
+        return fixtures::AddMechanism(projectId_, QStringLiteral("stage %1").arg(id), QStringLiteral("Linear"), fields);
     }
 
     void AddProfileRow(std::int32_t mechId, const QVariant &valid = true)

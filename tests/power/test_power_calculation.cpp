@@ -162,7 +162,7 @@ TEST_F(PowerProject, DutyCycleThatIsNoNumberGivesNoAverage)
     }
 }
 
-TEST_F(PowerProject, ProfileRegenerationTakesTheMostRegeneratingSegment)
+TEST_F(PowerProject, ProfileRegenerationTakesWhereTheProfileReturnsItsHighestPower)
 {
     const QVariantMap profileFigures{{QStringLiteral("sngTpAtMaxNegSeg"), -1.5},
                                      {QStringLiteral("sngNMaxAtMaxNegSeg"), 1910.0},
@@ -176,7 +176,8 @@ TEST_F(PowerProject, ProfileRegenerationTakesTheMostRegeneratingSegment)
     EXPECT_NEAR(pass.totals.wattsPeak.value(), 273.0f, 1e-3f);
     EXPECT_NEAR(pass.totals.regenWatts.value(), 12.3f, 1e-4f);
 
-    // The simultaneous method on the same axis: peak at rated speed, average by the duty cycle.
+    // The simultaneous method on the same axis: the peak of a stop from its maximum speed, the average by the
+    // duty cycle.
     pass = Recalculate({true}, With(BusPowerBy::MaxRated, RegenerationBy::SimultaneousPeak));
     EXPECT_NEAR(pass.totals.wattsPeak.value(), power_fixture::kRotaryPeakWatts, 1e-2f);
     EXPECT_NEAR(pass.totals.regenWatts.value(), power_fixture::kRotaryAverageWatts, 1e-2f);
@@ -205,6 +206,7 @@ TEST_F(PowerProject, EnergyTheCapacitorsTakeRegeneratesNothing)
 {
     // Stored profile energy of 8 J <= 10 J of capacitor energy.
     const std::int32_t mech = AddAxis(QStringLiteral("A"), 1, {{QStringLiteral("sngJoulesSegNegSys"), -8.0}});
+    AddProfileRow(mech);
     const power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
     EXPECT_EQ(Stored(mech, "sngJoulesMaxSys").toFloat(), 0.0f);
     EXPECT_EQ(Stored(mech, "sngWattsRegenMaxSys").toFloat(), 0.0f);
@@ -236,11 +238,38 @@ TEST_F(PowerProject, AnAxisWithoutStoredProfileEnergyIsJudgedByItsDeceleration)
     EXPECT_EQ(pass.totals.wattsPeak.value(), 0.0f);
 }
 
+// A profile energy of 0 J left in the row of an axis that has no profile to judge it by (none, or one not
+// valid), as a selection saved without a profile once stored it, is no profile energy: the axis is judged by
+// its own stop (22.611 J > 10 J), not cleared by the capacitors as a profile that returns nothing.
+TEST_F(PowerProject, AnAxisWithoutAValidProfileIsJudgedByItsStopWhateverEnergyItsRowHolds)
+{
+    struct Case {
+        const char *what;
+        std::optional<bool> profileRow; // none: no Profiles row; else its ValidProfile
+    };
+    const Case cases[] = {{"no profile", std::nullopt}, {"a profile not valid", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        projectId_ = fixtures::AddProject(QString::fromLatin1(c.what));
+        Current().CurrentProjectID = projectId_;
+        const std::int32_t mech = AddAxis(QStringLiteral("A"), 1, {{QStringLiteral("sngJoulesSegNegSys"), 0.0}});
+        if (c.profileRow)
+            AddProfileRow(mech, *c.profileRow);
+        for (const RegenerationBy method : {RegenerationBy::SimultaneousPeak, RegenerationBy::Profile}) {
+            const power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated, method));
+            EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), power_fixture::kRotaryJoules, 1e-3f);
+            EXPECT_NEAR(pass.totals.regenWatts.value(), power_fixture::kRotaryAverageWatts, 1e-2f);
+            EXPECT_NEAR(pass.totals.wattsPeak.value(), power_fixture::kRotaryPeakWatts, 1e-2f);
+            EXPECT_NEAR(pass.totals.maxResistance.value(), 70.4838f, 1e-3f);
+        }
+    }
+}
+
 TEST_F(PowerProject, AnUnknownSupplyVoltageHasNoCapacitorEnergy)
 {
     AddServoSystem(2, 1, 1, true, {{QStringLiteral("SysVoltage"), 200.0}});
-    AddAxis(QStringLiteral("stored energy 5 J"), 2, {{QStringLiteral("sngJoulesSegNegSys"), -5.0}});
-    AddAxis(QStringLiteral("stored energy 0 J"), 2, {{QStringLiteral("sngJoulesSegNegSys"), 0.0}});
+    AddProfileRow(AddAxis(QStringLiteral("stored energy 5 J"), 2, {{QStringLiteral("sngJoulesSegNegSys"), -5.0}}));
+    AddProfileRow(AddAxis(QStringLiteral("stored energy 0 J"), 2, {{QStringLiteral("sngJoulesSegNegSys"), 0.0}}));
     const power::Pass both = Recalculate({true, true}, With(BusPowerBy::MaxRated));
     EXPECT_NEAR(both.totals.wattsPeak.value(), power_fixture::kRotaryPeakWatts, 1e-2f); // only the first counts
 }
@@ -319,9 +348,11 @@ TEST_F(PowerProject, LinearAxis)
 
     const power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
     ASSERT_EQ(pass.items.size(), 1u);
-    EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), 0.08f, 1e-6f);
-    EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), -10.153f, 1e-3f);
-    EXPECT_NEAR(Stored(mech, "sngWattsRegenMaxSys").toFloat(), 176.0f, 1e-3f);
+    // One stop at 100 N from 3 m/s: 4 kg per coil, t_d = 4 x 3 / 100 = 0.12 s; winding loss 3 (100/50)^2 x 4/2
+    // = 24 W; E = -(100 x 3/2 x 0.12 - 0.12 x 24 - (-0.608336) x 3/2 x 0.12) = -15.2295 J; P_pk = 300 - 24 W.
+    EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), 0.12f, 1e-6f);
+    EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), -15.2295f, 1e-3f);
+    EXPECT_NEAR(Stored(mech, "sngWattsRegenMaxSys").toFloat(), 276.0f, 1e-3f);
     EXPECT_NEAR(pass.totals.busWatts.value(), 200.0f, 1e-3f); // 100 N x 2 m/s rated
 
     // Without a profile, both load-based methods take the whole rated power.
@@ -340,7 +371,8 @@ TEST_F(PowerProject, LinearAxis)
 //   avg   = 10 % x E / t_d                                          = 98.786 W
 //   R_max = 320^2 / 2430.357                                        = 42.134 ohm
 // A motor that gives no rated speed is rated at the speed its rated power is given at, 2885 / 577 = 5 m/s:
-// the same figures. One that gives neither has figures that cannot be worked, shown as such, never as 0.
+// the same figures. One that gives neither has a bus power that cannot be worked, shown as such, never as
+// 0; its stop, braked from its maximum speed, needs no rating and is the same.
 TEST_F(PowerProject, LinearAxisIsRatedAtItsRatedSpeedOrWhereItsRatedPowerIsGiven)
 {
     struct Case {
@@ -357,43 +389,34 @@ TEST_F(PowerProject, LinearAxisIsRatedAtItsRatedSpeedOrWhereItsRatedPowerIsGiven
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         ++id;
-        AddMotor(id, {{QStringLiteral("strMType"), QStringLiteral("Linear")},
-                      {QStringLiteral("sngPeakForceAtRatedSpeed"), 577.0},
-                      {QStringLiteral("sngNRatedServo"), c.ratedSpeed},
-                      {QStringLiteral("sngRatedPower"), c.ratedPower},
-                      {QStringLiteral("sngNMax"), 5.0},
-                      {QStringLiteral("sngKt"), 54.63},
-                      {QStringLiteral("sngRm"), 2.717},
-                      {QStringLiteral("sngCoilMass"), 2.12}});
-        AddServoSystem(id, id, 1, false, {{QStringLiteral("SysVoltage"), 230.0}});
-        const QString kg = fixtures::UnitCode(QStringLiteral("kg(m)"));
-        const std::int32_t mech = fixtures::AddMechanism(projectId_, QStringLiteral("stage %1").arg(id),
-                                                         QStringLiteral("Linear"),
-                                                         {{QStringLiteral("SelectedSystem"), id},
-                                                          {QStringLiteral("sngWs"), 0.0},
-                                                          {QStringLiteral("strWsUnits"), kg},
-                                                          {QStringLiteral("sngWp"), 20.0},
-                                                          {QStringLiteral("strWpUnits"), kg},
-                                                          {QStringLiteral("intCoilsCount"), 1},
-                                                          {QStringLiteral("sngWattsProfile"), 20.2},
-                                                          {QStringLiteral("sngJoulesSegNegSys"), -50.0},
-                                                          {QStringLiteral("sngTotalProfileTime"), 2.0}});
+        const std::int32_t mech = AddLinearStage(id,
+                                                 {{QStringLiteral("sngPeakForceAtRatedSpeed"), 577.0},
+                                                  {QStringLiteral("sngNRatedServo"), c.ratedSpeed},
+                                                  {QStringLiteral("sngRatedPower"), c.ratedPower},
+                                                  {QStringLiteral("sngNMax"), 5.0},
+                                                  {QStringLiteral("sngKt"), 54.63},
+                                                  {QStringLiteral("sngRm"), 2.717},
+                                                  {QStringLiteral("sngCoilMass"), 2.12}},
+                                                 20.0,
+                                                 {{QStringLiteral("sngWattsProfile"), 20.2},
+                                                  {QStringLiteral("sngJoulesSegNegSys"), -50.0},
+                                                  {QStringLiteral("sngTotalProfileTime"), 2.0}});
         AddProfileRow(mech);
         std::vector<bool> only(std::size_t(id - 10), false);
         only.back() = true;
 
         const power::Pass pass = Recalculate(only, With(BusPowerBy::ContinuousLoad));
         const power::MechanismItem &item = pass.items.back();
+        // The stop is braked from the maximum speed, which needs no rating.
+        EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), 0.191681f, 1e-5f);
+        EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), -189.354f, 2e-2f);
+        EXPECT_NEAR(pass.totals.wattsPeak.value(), 2430.357f, 2e-2f);
         if (!c.rated) {
             EXPECT_FALSE(item.percentPower);
             EXPECT_FALSE(item.busWatts);
             EXPECT_FALSE(pass.totals.busWatts);
             EXPECT_FALSE(pass.totals.va);
-            EXPECT_FALSE(pass.totals.regenWatts);
-            EXPECT_FALSE(pass.totals.wattsPeak);
-            EXPECT_FALSE(pass.totals.maxResistance);
-            for (const char *column : {"sngTimeDecel", "sngJoulesMaxSys", "sngWattsRegenMaxSys", "sngPercentPower"})
-                EXPECT_TRUE(Stored(mech, column).isNull()) << column;
+            EXPECT_TRUE(Stored(mech, "sngPercentPower").isNull());
             continue;
         }
         EXPECT_NEAR(item.percentPower.value(), 0.0070017f, 1e-6f);
@@ -406,6 +429,67 @@ TEST_F(PowerProject, LinearAxisIsRatedAtItsRatedSpeedOrWhereItsRatedPowerIsGiven
         EXPECT_NEAR(pass.totals.regenWatts.value(), 98.786f, 1e-2f);
         EXPECT_NEAR(pass.totals.wattsPeak.value(), 2430.357f, 2e-2f);
         EXPECT_NEAR(pass.totals.maxResistance.value(), 42.134f, 1e-3f);
+    }
+}
+
+// A 60 kg payload on one coil of a linear motor like the demo catalog's LC-050-2 (577.034 N, Kt 54.6332 N/A,
+// 2.71682 ohm, 2.12 kg coil, 5 m/s maximum), level and without friction. The time, energy and peak of one
+// stop are worked from one speed, the maximum speed, where the axis may run, at the peak force:
+//   m = 62.12 kg;  t_d = 62.12 x 5 / 577.034                                   = 0.538270 s
+//   I = 577.034 / 54.6332 = 10.56197 A;  winding loss = 3 x I^2 x 2.71682 / 2   = 454.613 W
+//   E = -(577.034 x 5/2 x t_d - t_d x 454.613) = -(776.500 - 244.704)          = -531.796 J
+//   P_pk = 577.034 x 5 - 454.613                                                = 2430.557 W
+//   avg = 10 % x 531.796 / t_d                                                  = 98.797 W
+//   R_max = 320^2 / 2430.557                                                    = 42.130 ohm
+// A rated speed below the maximum changes the rating (bus power 577.034 x 0.5 = 288.5 W), not the stop; a
+// motor without a maximum speed has a stop that cannot be worked, said so with the axis's name.
+TEST_F(PowerProject, OneStopIsWorkedFromTheMaximumSpeed)
+{
+    struct Case {
+        const char *what;
+        QVariant ratedSpeed, maxSpeed;
+        float busWatts;
+    };
+    const Case cases[] = {
+        {"rated speed below the maximum", 0.5, 5.0, 288.517f},
+        {"rated speed at the maximum", 5.0, 5.0, 2885.17f},
+        {"no maximum speed", 0.5, QVariant(), 288.517f},
+    };
+    std::int32_t id = 30;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ++id;
+        const std::int32_t mech = AddLinearStage(id,
+                                                 {{QStringLiteral("sngPeakForceAtRatedSpeed"), 577.034},
+                                                  {QStringLiteral("sngNRatedServo"), c.ratedSpeed},
+                                                  {QStringLiteral("sngNMax"), c.maxSpeed},
+                                                  {QStringLiteral("sngKt"), 54.6332},
+                                                  {QStringLiteral("sngRm"), 2.71682},
+                                                  {QStringLiteral("sngCoilMass"), 2.12}},
+                                                 60.0);
+        std::vector<bool> only(std::size_t(id - 30), false);
+        only.back() = true;
+
+        const power::Pass pass = Recalculate(only, With(BusPowerBy::MaxRated));
+        EXPECT_NEAR(pass.totals.busWatts.value(), c.busWatts, 1e-2f);
+        if (c.maxSpeed.isNull()) {
+            EXPECT_FALSE(pass.totals.regenWatts);
+            EXPECT_FALSE(pass.totals.wattsPeak);
+            EXPECT_FALSE(pass.totals.maxResistance);
+            ASSERT_TRUE(pass.totals.regenUnknown);
+            EXPECT_EQ(pass.totals.regenUnknown->mechName, QStringLiteral("stage %1").arg(id));
+            EXPECT_EQ(pass.totals.regenUnknown->why, power::DecelerationUnknown::NoMaxSpeed);
+            for (const char *column : {"sngTimeDecel", "sngJoulesMaxSys", "sngWattsRegenMaxSys"})
+                EXPECT_TRUE(Stored(mech, column).isNull()) << column;
+            continue;
+        }
+        EXPECT_FALSE(pass.totals.regenUnknown);
+        EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), 0.538270f, 1e-5f);
+        EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), -531.796f, 2e-2f);
+        EXPECT_NEAR(Stored(mech, "sngWattsRegenMaxSys").toFloat(), 2430.557f, 2e-2f);
+        EXPECT_NEAR(pass.totals.regenWatts.value(), 98.797f, 1e-2f);
+        EXPECT_NEAR(pass.totals.wattsPeak.value(), 2430.557f, 2e-2f);
+        EXPECT_NEAR(pass.totals.maxResistance.value(), 42.130f, 1e-3f);
     }
 }
 
@@ -450,7 +534,7 @@ TEST_F(PowerProject, AnAddedAxisNeverLowersTheRegenerationSums)
                                     {QStringLiteral("sngNMaxAtMaxNegSeg"), 10.0},
                                     {QStringLiteral("sngTotalProfileTime"), 1.0}}));
          }},
-        // 7.6 N-m of friction over the deceleration take in more than its 49.3 J: E = +1.7 J, no regeneration.
+        // 7.6 N-m of friction over the deceleration take in more than its 49.3 J: E = +35.8 J, no regeneration.
         {"axis whose friction takes all its energy", RegenerationBy::Profile, true,
          [&] {
              AddAxis(QStringLiteral("B"), 1, {{QStringLiteral("sngTqFrict"), 7.6}});
@@ -471,6 +555,19 @@ TEST_F(PowerProject, AnAddedAxisNeverLowersTheRegenerationSums)
         EXPECT_GE(both.totals.regenWatts.value(), alone.totals.regenWatts.value());
         EXPECT_LE(both.totals.maxResistance.value(), alone.totals.maxResistance.value());
     }
+}
+
+// An axis whose load takes in more than its stop returns leaves nothing to dissipate: its energy is stored as
+// 0, never as energy the resistor could count against the other axes. The fixture's stop with 7.6 N-m of
+// friction: E = -(49.341 J - 22.618 J - 7.6 x 0.5 x 314.136 x 0.052356 J) = -(49.341 - 22.618 - 62.498) =
+// +35.775 J, more than the capacitors' 10 J, so it is not they that clear it.
+TEST_F(PowerProject, AnAxisWhoseLoadTakesAllItsStopReturnsLeavesNothingToDissipate)
+{
+    const std::int32_t mech = AddAxis(QStringLiteral("A"), 1, {{QStringLiteral("sngTqFrict"), 7.6}});
+    const power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
+    EXPECT_EQ(Stored(mech, "sngJoulesMaxSys").toFloat(), 0.0f);
+    EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), power_fixture::kRotaryDecelTime, 1e-6f);
+    EXPECT_EQ(pass.totals.regenWatts.value(), 0.0f);
 }
 
 TEST_F(PowerProject, TheMechanismRecordsetIsPutBack)

@@ -19,13 +19,16 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTreeWidget>
 
 namespace {
@@ -194,6 +197,59 @@ TEST_F(PowerWindow, DriveFamilyDecidesTheListAndWhatTheWindowSays)
     EXPECT_EQ(List(*window)->topLevelItemCount(), 0);
 }
 
+// Open on one family, click a row, choose another family and back: the list shows each row as the window
+// holds it, every row with its own axis's name beside its own figures, with nothing left of the rows before.
+TEST_F(PowerWindow, AChangeOfFamilyShowsEveryRowWithItsOwnName)
+{
+    for (const auto &[name, system] : {std::pair{"G one", 2}, std::pair{"G two", 2}, std::pair{"M one", 1},
+                                       std::pair{"G three", 2}, std::pair{"M two", 1}})
+        AddAxis(QLatin1String(name), system);
+    auto window = Open();
+    ASSERT_EQ(window->AmpType(), QStringLiteral("G"));
+    QTreeWidget *list = List(*window);
+    const auto letPaint = [] {
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    // What the screen shows of the list's rows, against the rows drawn afresh from what the list holds.
+    const auto shownAsHeld = [&] {
+        letPaint();
+        QWidget *rows = list->viewport();
+        const QPoint at = rows->mapTo(window.get(), QPoint(0, 0));
+        const QImage shown = window->screen()
+                                 ->grabWindow(window->winId(), at.x(), at.y(), rows->width(), rows->height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        return shown == rows->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    letPaint();
+    const QPoint row = list->visualItemRect(list->topLevelItem(1)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, row, list->viewport()->mapToGlobal(row), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, row, list->viewport()->mapToGlobal(row), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &release);
+    ASSERT_TRUE(list->topLevelItem(1)->isSelected());
+    EXPECT_TRUE(shownAsHeld());
+
+    const struct {
+        const char *family;
+        QStringList names;
+    } families[] = {{"LMYZ", {"M one", "M two"}}, {"G", {"G one", "G two", "G three"}}};
+    for (const auto &f : families) {
+        SCOPED_TRACE(f.family);
+        ChooseFamily(*window, QLatin1String(f.family));
+        ASSERT_EQ(list->topLevelItemCount(), f.names.size());
+        for (int i = 0; i < f.names.size(); ++i) {
+            EXPECT_EQ(list->topLevelItem(i)->text(0), f.names.at(i));
+            EXPECT_EQ(list->topLevelItem(i)->text(1),
+                      QStringLiteral("System %1").arg(f.names.at(i).startsWith('M') ? 1 : 2));
+        }
+        EXPECT_TRUE(shownAsHeld());
+    }
+}
+
 // The window opens on the drive family of the systems chosen for the axes, not on the first family of the list.
 TEST_F(PowerWindow, OpensOnTheFamilyOfTheChosenSystems)
 {
@@ -245,7 +301,7 @@ TEST_F(PowerWindow, AnAxisWhoseSystemWasDeletedIsListedNotSized)
         list->selectAll();
         EXPECT_EQ(Label(*window, "lblAxes"), QStringLiteral("1"));
         EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("400.0"));
-        EXPECT_EQ(Label(*window, "lblWattsPeak"), QStringLiteral("862.8"));
+        EXPECT_EQ(Label(*window, "lblWattsPeak"), QStringLiteral("1452.8"));
 
         ChooseFamily(*window, QStringLiteral("LMYZ"));
         ASSERT_EQ(list->topLevelItemCount(), 1);
@@ -269,9 +325,9 @@ TEST_F(PowerWindow, ResultsFollowTheSelectionAndTheMethods)
     EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("400.0"));
     EXPECT_EQ(Label(*window, "lblKvaSys"), QStringLiteral("533.3"));
     EXPECT_EQ(Label(*window, "lblAxes"), QStringLiteral("1"));
-    EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("106.0"));
-    EXPECT_EQ(Label(*window, "lblWattsPeak"), QStringLiteral("862.8"));
-    EXPECT_EQ(Label(*window, "lblResRegen"), QStringLiteral("118.7"));
+    EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("43.2"));
+    EXPECT_EQ(Label(*window, "lblWattsPeak"), QStringLiteral("1452.8"));
+    EXPECT_EQ(Label(*window, "lblResRegen"), QStringLiteral("70.5"));
 }
 
 // A linear motor that gives neither a rated speed nor a rated power: the figures that rest on its rating
@@ -298,11 +354,56 @@ TEST_F(PowerWindow, FiguresThatCannotBeWorkedSaySo)
             EXPECT_EQ(Control<QLabel>(*window, label)->toolTip(), texts::LoadLanguageString(3241)) << label;
         }
         // The stage has no profile and returns nothing to the bus, so its regeneration is known without a rating.
-        EXPECT_EQ(Label(*window, "lblWattsPeak"), QStringLiteral("862.8"));
+        EXPECT_EQ(Label(*window, "lblWattsPeak"), QStringLiteral("1452.8"));
         EXPECT_TRUE(Control<QLabel>(*window, "lblWattsPeak")->toolTip().isEmpty());
         EXPECT_EQ(Label(*window, "lblAxes"), QStringLiteral("2"));
     }
     Flags().LanguageOffset = 0;
+}
+
+// A linear motor that gives no maximum speed: a stop of its axis, braked from there, cannot be worked, and the
+// regeneration figures say so with the axis's name and what its motor lacks, never 0.0; its bus power, from
+// its rating, stays known. An axis listed before it whose motor lacks the speed too, but whose profile's
+// 1 J the capacitors take, regenerates nothing whatever its stop: it is not the one named.
+TEST_F(PowerWindow, ARegenerationNotKnownNamesTheAxisAndWhatItsMotorLacks)
+{
+    AddServoMotor(3, {{QStringLiteral("sngNMax"), QVariant()}});
+    AddServoSystem(3, 3, 2, true, {{QStringLiteral("SysVoltage"), 230.0}});
+    AddProfileRow(
+        AddAxis(QStringLiteral("held"), 3,
+                {{QStringLiteral("sngJoulesSegNegSys"), -1.0}, {QStringLiteral("sngTotalProfileTime"), 1.0}}));
+    AddMotor(9, {{QStringLiteral("strMType"), QStringLiteral("Linear")},
+                 {QStringLiteral("sngPeakForceAtRatedSpeed"), 577.0},
+                 {QStringLiteral("sngNRatedServo"), 0.5},
+                 {QStringLiteral("sngNMax"), QVariant()},
+                 {QStringLiteral("sngKt"), 54.63},
+                 {QStringLiteral("sngRm"), 2.717}});
+    AddServoSystem(9, 9, 2, false, {{QStringLiteral("SysVoltage"), 230.0}});
+    fixtures::AddMechanism(projectId_, QStringLiteral("stage"), QStringLiteral("Linear"),
+                           {{QStringLiteral("SelectedSystem"), 9}});
+    auto window = Open();
+    Choose(*window, "optBusPowerBy(3)");
+    Choose(*window, "optRegenerationBy(0)");
+    const struct {
+        int offset;
+        QString tip;
+    } languages[] = {
+        {0, QStringLiteral("Cannot be worked out: the motor of the axis \"stage\" gives no maximum speed, from which "
+                           "its stop is braked.")},
+        {20000, QStringLiteral("Nicht berechenbar: Der Motor der Achse \"stage\" gibt keine maximale Geschwindigkeit "
+                               "an, aus der ihr Halt gebremst wird.")},
+    };
+    const auto english = qScopeGuard([] { Flags().LanguageOffset = 0; });
+    for (const auto &language : languages) {
+        Flags().LanguageOffset = language.offset;
+        SelectRows(*window, {0, 1});
+        for (const char *label : {"lblRegenWatts", "lblWattsPeak", "lblResRegen"}) {
+            EXPECT_EQ(Label(*window, label), texts::LoadLanguageString(3240)) << label;
+            EXPECT_EQ(Control<QLabel>(*window, label)->toolTip(), language.tip) << label;
+        }
+        EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("688.5")); // 400 W + 577 N x 0.5 m/s
+        EXPECT_TRUE(Control<QLabel>(*window, "lblBusWatts")->toolTip().isEmpty());
+    }
 }
 
 // A rotary axis whose given percentage is not known (stored as Null): its figures cannot be worked either, and
@@ -349,7 +450,7 @@ TEST_F(PowerWindow, DutyCycleOutsideItsRangeIsRefused)
 
     LeaveBox(box, QStringLiteral("50"));
     EXPECT_EQ(box->text(), QStringLiteral("50.0"));
-    EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("530.1")); // five times the 10 % figure
+    EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("215.9")); // five times the 10 % figure
 
     const QString caption = keyfilters::BoxCaption(box);
     for (const auto &[text, message] :
@@ -363,11 +464,11 @@ TEST_F(PowerWindow, DutyCycleOutsideItsRangeIsRefused)
         EXPECT_EQ(dialogs_.Shown().back().text, message);
         EXPECT_EQ(dialogs_.Shown().back().title, QStringLiteral("Data out of valid range"));
         EXPECT_EQ(box->text(), QStringLiteral("10.0")) << text.toStdString();
-        EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("530.1")); // no recalculation
+        EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("215.9")); // no recalculation
     }
     LeaveBox(box, QString());
     EXPECT_EQ(box->text(), QStringLiteral("10.0"));
-    EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("106.0"));
+    EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("43.2"));
 }
 
 TEST_F(PowerWindow, CustomOpensTheDialogOnlyWhenTheUserChoosesIt)
@@ -707,7 +808,7 @@ TEST_F(PowerWindow, ReportPrintsEveryValueInTheUsersLanguage)
     EXPECT_TRUE(drawn.contains(QStringLiteral("Netzteilauslegung")));
     for (const QString &value : prepared)
         EXPECT_TRUE(drawn.contains(value)) << value.toStdString();
-    for (const char *value : {"Project", "400.0", "533.3", "862.8", "118.7", "1", "A", "100.0"})
+    for (const char *value : {"Project", "400.0", "533.3", "1452.8", "70.5", "1", "A", "100.0"})
         EXPECT_TRUE(drawn.contains(QLatin1String(value))) << value;
     EXPECT_FALSE(drawn.contains(QStringLiteral("1.000")));
 }

@@ -3,14 +3,14 @@
 //
 // Servo: the lead screw of the first sizing without its gearbox (20 x 1000 mm screw, 10 mm lead, 90 %; a 20 kg
 // slide with a 10 kg load, friction 0.01), the 1/3 trapezoid over 100 mm in 0.6 s and 0.4 s of dwell, on
-// "VX-04-2-H / VD-G1 230 V" (rotor 5.27157E-6 kg-m^2, Kt 0.326068 N-m/A, Rm 35.6483 ohm, 79.4358 W rated at
-// 4800 RPM, peak 0.345027 N-m there; the drive's capacitors hold 3.83 J at 230 V).
+// "VX-04-2-H / VD-G1 230 V" (rotor 5.27157E-6 kg-m^2, Kt 0.326068 N-m/A, Rm 35.6483 ohm, 79.4358 W rated,
+// 8000 RPM maximum, peak 0.155922 N-m there; the drive's capacitors hold 3.83 J at 230 V).
 //   Stored by the sizing: load inertia J_L 2.00555E-4 kg-m^2; continuous 0.103017 N-m at 1000 RPM (the move's mean
 //   speed, 100 mm / 0.6 s); the braking segment -0.151462 N-m from 1500 RPM to rest in 0.2 s.
 //   Its regenerated energy: -0.151462 x 1500/9.55 / 2 x 0.2 s = -2.379 J of braking, plus the winding's
 //   3 (0.151462 / 0.326068)^2 x 35.6483 / 2 = 11.54 W x 0.2 s = 2.308 J: -0.0714 J.
 //   Percent of rated power: 0.103017 x 1000 / 9.55 = 10.787 W of 79.4358 W = 13.58 %; bus 10.8 W, VA 14.4.
-//   t_d = (2.00555E-4 + 5.27157E-6) x 4800 / (0.345027 x 9.55) = 0.29984 s.
+//   A stop from the maximum speed: t_d = (2.00555E-4 + 5.27157E-6) x 8000 / (0.155922 x 9.55) = 1.10581 s.
 //   0.0714 J <= 3.83 J: the capacitors take it all. Energy left to dissipate 0, peak 0, averages 0.
 //
 // Linear: a 20 kg load on one "LC-050-2 / FD-1 230 V" forcer (577.034 N at its rated speed of 5 m/s = 2885.17 W,
@@ -21,7 +21,7 @@
 //   x 2.71682 / 2 = 38.19 W x 0.1 s = 3.819 J: -2.871 J.
 //   By profile: 112.173 x 0.53333 = 59.83 W of 2885.17 W = 2.07 %; bus 59.8 W, VA 79.8.
 //   By continuous load: 16.49 W of 2885.17 W = 0.57 %; bus 16.5 W, VA 22.0.
-//   t_d = (20 kg + 2.12 kg) x 5 / 577.034 = 0.19167 s.
+//   A stop from the maximum speed, 5 m/s: t_d = (20 kg + 2.12 kg) x 5 / 577.034 = 0.19167 s.
 //   2.871 J <= 66.25 J: energy left to dissipate 0, peak 0, averages 0, with either regeneration method.
 //
 // Step: the lead screw sized with step systems is not listed: step drives have supplies of their own.
@@ -181,7 +181,7 @@ TEST_F(PowerSupplyRoad, ServoLinearAndStepAxesAgreeWithTheFiguresByHand)
         ExpectByHand(Stored(QStringLiteral("Infeed axis"), "sngPercentPower"), 0.1358, "servo fraction of rated power");
         ExpectByHand(LabelNumber(*window, "lblBusWatts"), 10.787, "servo bus watts");
         ExpectByHand(LabelNumber(*window, "lblKvaSys"), 14.38, "servo VA");
-        ExpectByHand(Stored(QStringLiteral("Infeed axis"), "sngTimeDecel"), 0.29984, "servo deceleration time, s");
+        ExpectByHand(Stored(QStringLiteral("Infeed axis"), "sngTimeDecel"), 1.10581, "servo deceleration time, s");
         EXPECT_EQ(Stored(QStringLiteral("Infeed axis"), "sngJoulesMaxSys"), 0.0);
         EXPECT_EQ(Stored(QStringLiteral("Infeed axis"), "sngWattsRegenMaxSys"), 0.0);
         regenerationZero("servo");

@@ -1,5 +1,7 @@
 // Servo, gearmotor and servo-without-profile sizing against hand-computed figures (see ServoFixture.h).
 #include "foundation/errors/AppError.h"
+#include "engineering/SegmentEnergy.h"
+#include "search/Regeneration.h"
 #include "ServoFixture.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +241,33 @@ TEST(ServoProfileEvaluation, RegenerationOfTheBrakingRamp)
     EXPECT_NEAR(g.speedAtMaxNegSegment, 1910.0f, kTol);
     EXPECT_NEAR(g.loadAtMaxNegSegment, -1.5f, kTol);
     EXPECT_NEAR(g.totalProfileTime, 1.0f, kTol);
+}
+
+// A lowering axis: 1 N-m holds the load, 1.5 N-m accelerates it; up 1000 rpm and down again, each move 0.1 s
+// ramp, 0.3 s at speed, 0.1 s ramp, with dwells. Kt 0.5 N-m/A, 2 ohm: a torque T loses 3 (T / 0.5)^2 x 2 / 2 W.
+// The braking segments, by hand:
+//   lowering at 1000 rpm, 1 N-m:     1 x 1000 / 9.55 - 12 W = 92.712 W; energy -31.414 + 3.600 J = -27.814 J
+//   its stop from 1000 rpm, 2.5 N-m: 2.5 x 1000 / 9.55 - 75 W = 186.780 W; energy -13.089 + 7.500 J = -5.589 J
+//   the stop of the lift, -0.5 N-m:  0.5 x 1000 / 9.55 - 3 W = 49.356 W; energy -2.618 + 0.300 J = -2.318 J
+// The peak is where the profile returns the highest power, at the start of the lowering's stop (186.780 W, a
+// resistor of at most 320^2 / 186.780 = 548.2 ohm on a 320 V bus), not in the lowering that returns the most
+// energy (92.712 W, which would allow 1104.6 ohm).
+TEST(ServoProfileEvaluation, ThePeakRegenerationIsTheProfilesHighestPower)
+{
+    const engineering::Winding winding{0.5f, 2.0f};
+    const std::vector<search::SegmentFigure> segments = {
+        {0.0f, 1000.0f, 0.1f, 2.5f},  {1000.0f, 1000.0f, 0.3f, 1.0f}, {1000.0f, 0.0f, 0.1f, -0.5f},
+        {0.0f, 0.0f, 0.2f, 1.0f},     {0.0f, -1000.0f, 0.1f, -0.5f},  {-1000.0f, -1000.0f, 0.3f, 1.0f},
+        {-1000.0f, 0.0f, 0.1f, 2.5f}, {0.0f, 0.0f, 0.2f, 1.0f},
+    };
+    const search::RegenerationFigures g = search::ProfileRegeneration(segments, 1.4f, winding,
+                                                                      search::MotionKind::Rotary);
+    EXPECT_NEAR(g.speedAtMaxNegSegment, 1000.0f, kTol);
+    EXPECT_NEAR(g.loadAtMaxNegSegment, 2.5f, kTol);
+    EXPECT_NEAR(engineering::eqnRegeneratedPower(g.loadAtMaxNegSegment, g.speedAtMaxNegSegment, true, winding),
+                186.780f, 1e-3f);
+    EXPECT_NEAR(g.joulesNegMaxProfile, -27.814f, 1e-3f);
+    EXPECT_NEAR(g.joulesSegNegSys, -27.814f - 5.589f - 2.318f, 2e-3f);
 }
 
 TEST(ServoProfileEvaluation, NothingRequiredGivesFullRatios)

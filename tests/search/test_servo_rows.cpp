@@ -663,6 +663,28 @@ TEST_F(ServoRows, RecalculationStoresPointTorquesAndFreshRegeneration)
     }
 }
 
+// A mechanism with no profile to size against (none, or one the editor left not valid) regenerates over no
+// profile: its figures are empty, never 0 J, which would read as a profile that returns nothing.
+TEST_F(ServoRows, RecalculationWithoutAProfileLeavesNoProfileFigures)
+{
+    const char *const figures[] = {"sngWattsProfile",    "sngJoulesSegNegSys", "sngTotalProfileTime",
+                                   "sngNMaxAtMaxNegSeg", "sngTpAtMaxNegSeg",   "sngWattsRegenProfile"};
+    for (const char *without : {"UPDATE Profiles SET ValidProfile = 0", "DELETE FROM Profiles"}) {
+        SCOPED_TRACE(without);
+        search::ServoSystemProfileRecalculate(1);
+        ASSERT_NEAR(MechanismValue("sngJoulesSegNegSys").toFloat(), -12.3f, 1e-2f);
+        Projects().Execute(QLatin1String(without));
+        MakeCurrent(mechId_);
+        search::ServoSystemProfileRecalculate(1);
+        for (const char *column : figures)
+            EXPECT_TRUE(MechanismValue(column).isNull()) << column;
+        Projects().Execute(QStringLiteral("DELETE FROM Profiles"));
+        fixtures::AddRow(Projects(), QStringLiteral("Profiles"),
+                         {{QStringLiteral("MechID"), mechId_}, {QStringLiteral("ValidProfile"), true}});
+        MakeCurrent(mechId_);
+    }
+}
+
 // The regeneration figures and the point torques they come from are one save: wherever the disk fills up
 // during it, the file holds both as they were or both new, never the figures without their points.
 TEST_F(ServoRows, ARecalculationThatFailsPartWayStoresNeitherFiguresNorTorques)

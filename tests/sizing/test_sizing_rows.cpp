@@ -15,6 +15,7 @@
 #include "SizingFixture.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 
 #include <optional>
 
@@ -345,6 +346,26 @@ TEST_F(ResultsList, RowsCarryMarginsAndColours)
         }
     }
     EXPECT_EQ(shown, 1);
+}
+
+// A mechanism that asks no power (a run without a profile on a lead screw whose thrust speed is 0) gets the
+// full ratio the search gives where nothing is required; the Power column says that nothing is asked, in the
+// user's language, instead of a margin of 9900 %. The other columns keep their margins.
+TEST_F(ResultsList, APowerNobodyAsksForShowsNoMargin)
+{
+    Catalog().Execute(
+        QStringLiteral("UPDATE Systems SET sngPowerRequired = 0, sngRatioPower = 100 WHERE SystemID = 1"));
+    Catalog().Execute(QStringLiteral("UPDATE Systems SET sngPowerRequired = 150 WHERE SystemID = 5"));
+    const auto english = qScopeGuard([] { Flags().LanguageOffset = 0; });
+    for (const auto &[offset, text] :
+         {std::pair{0, QStringLiteral("none asked")}, std::pair{20000, QStringLiteral("keine verlangt")}}) {
+        Flags().LanguageOffset = offset;
+        const std::vector<ResultRow> rows = ReadServoResults(kSql, 0, ResultOptions{});
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1].systemId, 1);
+        EXPECT_EQ(rows[1].cells, (QStringList{"100", "100", "100", text, "1.50"}));
+        EXPECT_EQ(rows[0].cells.at(3), QStringLiteral("10")); // 150 W asked: its margin
+    }
 }
 
 TEST_F(ResultsList, RowClickMakesTheSystemCurrent)
