@@ -9,12 +9,16 @@
 #include "search/sizing/SizingRuns.h"
 #include "SearchCatalogFixture.h"
 
+#include <QByteArrayList>
 #include <QFile>
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <functional>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
