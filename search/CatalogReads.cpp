@@ -5,7 +5,6 @@
 #include "platform/dao/PassingRead.h"
 #include "platform/dao/PreparedStatement.h"
 #include "platform/dao/Value.h"
-#include "search/CurveCacheFile.h"
 #include "search/RowSoundness.h"
 #include "search/UnitCache.h"
 
@@ -161,13 +160,15 @@ public:
           figuresAt_(figuresAt)
     {}
 
-    // Drops what was kept when the table changed since it was read.
-    void Check(dao::Database &catalog)
+    // Drops what was kept when the table may have changed since it was read: its version moved, or another
+    // connection committed to the catalog (`otherCommits`, see CatalogReads::OtherCommits).
+    void Check(dao::Database &catalog, std::int64_t otherCommits)
     {
         const quint64 tableVersion = catalog.TableVersion(table_);
-        if (tableVersion == version_)
+        if (tableVersion == version_ && otherCommits_ == otherCommits)
             return;
         version_ = tableVersion;
+        otherCommits_ = otherCommits;
         read_ = false;
         rows_.Clear();
         readAlone_.clear();
@@ -224,6 +225,7 @@ private:
     QString byKey_;
     FiguresAt figuresAt_;
     quint64 version_ = 0;
+    std::optional<std::int64_t> otherCommits_;
     bool read_ = false;
     KeyOrdered<std::int32_t, Figures> rows_; // each key once
     std::unordered_set<std::int32_t> readAlone_;
@@ -283,9 +285,14 @@ private:
 // whose rows do not convert are left to be read by themselves when asked for, so that the error is raised
 // for that system's calculation alone. The points of every curve lie in one array, each curve's together.
 struct KeptCurves {
-    using Span = search::CurveSpan;
+    // Where a curve's points lie in `points`.
+    struct Span {
+        std::size_t begin = 0;
+        std::size_t count = 0;
+    };
 
     std::array<quint64, 4> versions{};
+    std::optional<std::int64_t> otherCommits;
     QString speedUnits;
     QString valueUnits;
     std::array<bool, 2> tableRead{}; // by CurveTable
@@ -376,11 +383,22 @@ dao::PreparedStatement &CatalogReads::Prepared(std::unique_ptr<dao::PreparedStat
     return *statement;
 }
 
+std::int64_t CatalogReads::OtherCommits()
+{
+    if (!otherCommits_) {
+        dao::PreparedStatement version(catalog_, QStringLiteral("PRAGMA data_version"));
+        version.Run();
+        otherCommits_ = version.Next() ? version.Get(0).toLongLong() : -1;
+        version.Finish();
+    }
+    return *otherCommits_;
+}
+
 std::optional<MotorFigures> CatalogReads::Motor(std::int32_t motorId)
 {
     KeptRows<MotorFigures> &kept = MotorsKept();
     if (!keptMotorsChecked_) {
-        kept.Check(catalog_);
+        kept.Check(catalog_, OtherCommits());
         keptMotorsChecked_ = true;
     }
     return kept.Find(catalog_, motor_, motorId);
@@ -390,7 +408,7 @@ std::optional<DriveCurrentLimits> CatalogReads::Drive(std::int32_t ampId)
 {
     KeptRows<DriveCurrentLimits> &kept = DrivesKept();
     if (!keptDrivesChecked_) {
-        kept.Check(catalog_);
+        kept.Check(catalog_, OtherCommits());
         keptDrivesChecked_ = true;
     }
     return kept.Find(catalog_, drive_, ampId);
@@ -405,9 +423,11 @@ SpeedCurve CatalogReads::Curve(CurveTable table, std::int32_t systemId, const QS
                                                  catalog_.TableVersion(QStringLiteral("ContinuousCurves")),
                                                  catalog_.TableVersion(QStringLiteral("UnitTypes")),
                                                  catalog_.TableVersion(QStringLiteral("Conversions"))};
-        if (versions != kept.versions) {
+        const std::int64_t otherCommits = OtherCommits();
+        if (versions != kept.versions || otherCommits != kept.otherCommits) {
             kept.Clear();
             kept.versions = versions;
+            kept.otherCommits = otherCommits;
         }
         keptCurvesChecked_ = true;
     }
@@ -419,18 +439,11 @@ SpeedCurve CatalogReads::Curve(CurveTable table, std::int32_t systemId, const QS
     const int tableIndex = table == CurveTable::Peak ? 0 : 1;
     if (!kept.tableRead[tableIndex]) {
         kept.Changed();
-        const search::CurveCacheContent cached{kept.points, kept.curves, kept.readAlone};
-        if (!kept.tableRead[1 - tableIndex] && search::LoadCachedCurves(catalog_, speedUnits, valueUnits, cached)) {
-            kept.tableRead = {true, true};
-        } else {
-            ReadWholeTable(table, speedUnits, valueUnits);
-            kept.tableRead[tableIndex] = true;
-            if (kept.tableRead[1 - tableIndex])
-                search::SaveCachedCurves(catalog_, speedUnits, valueUnits, cached);
-        }
+        ReadWholeTable(table, speedUnits, valueUnits);
+        kept.tableRead[tableIndex] = true;
     }
     const std::int64_t key = KeptKey(table, systemId);
-    if (const CurveSpan *found = kept.Find(key))
+    if (const KeptCurves::Span *found = kept.Find(key))
         return kept.CurveAt(*found);
     if (!kept.readAlone.contains(key))
         return SpeedCurve(); // the system has no rows in the table

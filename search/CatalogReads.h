@@ -4,10 +4,12 @@
 // one for all its rows; each column is read by its position in the statement.
 //
 // A curve table is read whole, in one statement, the first time one of its curves is asked for. Converted
-// curves are kept for the whole process, so that the next search reads none of them again: they are dropped as soon as the curve or unit tables of the catalog may have changed (their table
-// versions, looked at when an object of this class reads its first curve) or other units are asked for.
-// Across processes they are kept in a file beside the catalog, read instead of the tables while no curve or
-// unit row changed (CurveCacheFile.h).
+// curves are kept for the whole process, so that the next search reads none of them again: they are dropped
+// as soon as the curve or unit tables of the catalog may have changed or other units are asked for. Looked
+// at when an object of this class reads its first curve: the tables' versions (a write through this
+// connection; a catalog opened again has new ones) and SQLite's count of other connections' commits, asked of
+// the file then (the versions see another process's commit only when the database layer last looked, at
+// most once a second). Nothing is kept across processes: the first search of a process reads the tables.
 // The motors' and drives' figures are read and kept the same way (Motors and Amps whole, one statement each,
 // looked up by key afterwards): a table scan costs a fraction of one index seek and row fetch per candidate.
 #include "search/SearchChoices.h"
@@ -59,6 +61,9 @@ public:
     SpeedCurve Curve(CurveTable table, std::int32_t systemId, const QString &speedUnits, const QString &valueUnits);
 
 private:
+    // SQLite's data version of the catalog's connection, read once for this object: it moves with every commit
+    // of another connection, of this process or another, and stays with this connection's own writes.
+    std::int64_t OtherCommits();
     dao::PreparedStatement &Prepared(std::unique_ptr<dao::PreparedStatement> &statement, const QString &sql);
     SpeedCurve ReadCurve(CurveTable table, std::int32_t systemId, const QString &speedUnits, const QString &valueUnits);
     void ReadWholeTable(CurveTable table, const QString &speedUnits, const QString &valueUnits);
@@ -68,6 +73,7 @@ private:
     std::unique_ptr<dao::PreparedStatement> drive_;
     std::unique_ptr<dao::PreparedStatement> peak_;
     std::unique_ptr<dao::PreparedStatement> continuous_;
+    std::optional<std::int64_t> otherCommits_;
     bool keptCurvesChecked_ = false;
     bool keptMotorsChecked_ = false;
     bool keptDrivesChecked_ = false;

@@ -7,9 +7,6 @@
 // BM_ServoSearch repeats it five times and reports the median. Run the first alone in a fresh process with
 // --benchmark_filter=First.
 //
-// BM_FirstServoSearchAfterAnother is the first search of a process on a catalog that another process searched
-// before (untimed): it reads the converted curves' file that process left beside the catalog. Run it alone.
-//
 // BM_FirstServoSearchFloor and BM_ServoSearchFloor are the same two on the floor (ServoSearchFloor.cpp): the
 // same work in SQLite's C calls without the program's layers. Run the first alone as well; after
 // BM_ServoSearch in one process the later one reports program_over_floor, the program's median CPU time over
@@ -28,6 +25,12 @@
 // BM_PowerSupplyWindow opens the power supply window on the benchmark's project, whose mechanism has the
 // first passing system of the search stored with it; BM_MechanismReport prints that mechanism's report
 // (results, inputs, profile and the system's data sheet; the setup dialog answered, no viewer).
+//
+// The user meets the first results window, the first click on a heading and the first power supply window of
+// the program's run: each of those three benchmarks times the first of its process (one iteration, after the
+// searches its window needs) and shows the mean of the three that follow as later_ms and later_cpu_ms. A
+// results window made before in the process (by another benchmark) makes BM_ResultsWindowOpen skip: run it
+// alone (--benchmark_filter=^BM_ResultsWindowOpen/) or in the order registered here.
 //
 // BM_SearchThenSummary: the search summary of every evaluated system, as "Print search results" of the
 // servo results window prints it (without its setup dialog and the viewer), right after the search wrote
@@ -66,7 +69,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
-#include <QProcess>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -93,34 +95,24 @@ void AddRow(dao::Database &db, const QString &table, const QVariantMap &values)
 
 // A program folder with the synthetic catalog and one rotary mechanism whose profile has 20 segments:
 // five moves of accelerate, run, decelerate and dwell, each at another speed.
-//
-// With QV_BENCH_SEARCH_FOLDER set, the folder named there, made by another process of this program, is used
-// as it is (SearchInAnotherProcess).
 class SearchBench {
 public:
-    SearchBench()
-        : earlierFolder_(qEnvironmentVariable(kEarlierFolder)),
-          folder_((earlierFolder_.isEmpty() ? dir_.path() : earlierFolder_) + QLatin1Char('/')), settings_(folder_)
+    SearchBench() : folder_(dir_.path() + QLatin1Char('/')), settings_(folder_)
     {
         Program().AppFolder = folder_;
-        if (earlierFolder_.isEmpty()) {
-            counts_ = bench::BuildSyntheticCatalog(QV_SOURCE_DATA_DIR,
-                                                   (folder_ + QStringLiteral("systems.mdb")).toStdString());
-            database::DatabasesCreateMissing(QStringLiteral(QV_SOURCE_DATA_DIR));
-            // The report templates and style file, and the chart libraries a data sheet draws its curve with.
-            const QDir templates(QStringLiteral(QV_SOURCE_DATA_DIR "/reports"));
-            for (const QString &name :
-                 templates.entryList({QStringLiteral("*.rpt"), QStringLiteral("*.RPT")}, QDir::Files))
-                QFile::copy(templates.filePath(name), folder_ + name);
-            for (const char *library : {"libTracelumen.so", "libCurvolux.so"})
-                QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QLatin1String(library),
-                            folder_ + QLatin1String(library));
-        }
+        counts_ = bench::BuildSyntheticCatalog(QV_SOURCE_DATA_DIR,
+                                               (folder_ + QStringLiteral("systems.mdb")).toStdString());
+        database::DatabasesCreateMissing(QStringLiteral(QV_SOURCE_DATA_DIR));
+        // The report templates and style file, and the chart libraries a data sheet draws its curve with.
+        const QDir templates(QStringLiteral(QV_SOURCE_DATA_DIR "/reports"));
+        for (const QString &name : templates.entryList({QStringLiteral("*.rpt"), QStringLiteral("*.RPT")}, QDir::Files))
+            QFile::copy(templates.filePath(name), folder_ + name);
+        for (const char *library : {"libTracelumen.so", "libCurvolux.so"})
+            QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QLatin1String(library), folder_ + QLatin1String(library));
         database::DatabasesOpen();
         units::SetUnitTableSource(
             {[] { return Databases().tblUnitTypes.get(); }, [] { return Databases().tblConversions.get(); }});
-        if (earlierFolder_.isEmpty())
-            AddMechanism();
+        AddMechanism();
         MakeMechanismCurrent();
     }
     ~SearchBench() { database::DatabasesClose(); }
@@ -128,23 +120,7 @@ public:
     long long Systems() const { return counts_.servoSystems; }
     std::string CatalogPath() const { return (folder_ + QStringLiteral("systems.mdb")).toStdString(); }
 
-    // One search over this folder's catalog in a process of its own, as an earlier run of the program would
-    // have searched it (leaving the converted curves' file beside the catalog); true when it ran.
-    bool SearchInAnotherProcess() const
-    {
-        QProcess earlier;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QLatin1String(kEarlierFolder), dir_.path());
-        earlier.setProcessEnvironment(environment);
-        earlier.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("--benchmark_filter=^BM_FirstServoSearch/")});
-        return earlier.waitForFinished(120000) && earlier.exitStatus() == QProcess::NormalExit &&
-               earlier.exitCode() == 0;
-    }
-
 private:
-    static constexpr const char *kEarlierFolder = "QV_BENCH_SEARCH_FOLDER";
-
     void AddMechanism()
     {
         dao::Database &mech = *Databases().dbMech;
@@ -191,7 +167,6 @@ private:
     }
 
     QTemporaryDir dir_;
-    QString earlierFolder_;
     QString folder_;
     settings::ScopedSettingsFolder settings_;
     bench::CatalogCounts counts_;
@@ -286,24 +261,6 @@ void ServoSearch(benchmark::State &state, bool later)
 
 void BM_FirstServoSearch(benchmark::State &state) { ServoSearch(state, false); }
 BENCHMARK(BM_FirstServoSearch)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// The first search of a process on a catalog an earlier process has searched (the converted curves' file it
-// left beside the catalog is read instead of the curve tables). That process runs untimed before.
-void BM_FirstServoSearchAfterAnother(benchmark::State &state)
-{
-    SearchBench &bench = Bench();
-    if (SearchesRun() > 0) {
-        state.SkipWithError("not the first search of the process: run it alone "
-                            "(--benchmark_filter=^BM_FirstServoSearchAfterAnother/)");
-        return;
-    }
-    if (!bench.SearchInAnotherProcess()) {
-        state.SkipWithError("the search of the earlier process failed");
-        return;
-    }
-    ServoSearch(state, false);
-}
-BENCHMARK(BM_FirstServoSearchAfterAnother)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ServoSearch(benchmark::State &state) { ServoSearch(state, true); }
 BENCHMARK(BM_ServoSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
@@ -473,7 +430,100 @@ void PaintedOnce(QWidget *widget)
     widget->removeEventFilter(&paints);
 }
 
-// The results window of the search above, every servo family listed, obsolete systems included, "Show all
+// Servo results windows made in this process so far.
+int &ResultsWindowsMade()
+{
+    static int made = 0;
+    return made;
+}
+
+// Shows the mean wall and CPU time of `count` more runs of `timed`, each followed by `after` (not timed), as
+// the counters later_ms and later_cpu_ms.
+template <typename Timed, typename After>
+void LaterRuns(benchmark::State &state, int count, Timed timed, After after)
+{
+    double wallMs = 0.0;
+    double cpuMs = 0.0;
+    for (int i = 0; i < count; ++i) {
+        QElapsedTimer wall;
+        wall.start();
+        const double cpu = ProcessCpuSeconds();
+        timed();
+        cpuMs += (ProcessCpuSeconds() - cpu) * 1000.0;
+        wallMs += static_cast<double>(wall.nsecsElapsed()) / 1e6;
+        after();
+    }
+    state.counters["later_ms"] = wallMs / count;
+    state.counters["later_cpu_ms"] = cpuMs / count;
+}
+
+// The servo results window made, shown and painted once; its rows listed.
+std::unique_ptr<search::frmSearchResults> ResultsWindowShown(int &rows)
+{
+    auto window = std::make_unique<search::frmSearchResults>();
+    ++ResultsWindowsMade();
+    window->show();
+    auto *list = window->findChild<lists::ColorListView *>(QStringLiteral("lvResults"));
+    PaintedOnce(list->viewport());
+    rows = list->topLevelItemCount();
+    return window;
+}
+
+void Gone(std::unique_ptr<QWidget> window)
+{
+    window.reset();
+    QApplication::processEvents();
+}
+
+void BM_ResultsWindowOpen(benchmark::State &state)
+{
+    if (ResultsWindowsMade() > 0) {
+        state.SkipWithError("not the first results window of the process: run it alone "
+                            "(--benchmark_filter=^BM_ResultsWindowOpen/)");
+        return;
+    }
+    if (!ServoResultsReady(state))
+        return;
+    int rows = 0;
+    for (auto _ : state) {
+        std::unique_ptr<search::frmSearchResults> window = ResultsWindowShown(rows);
+        state.PauseTiming();
+        Gone(std::move(window));
+        state.ResumeTiming();
+    }
+    std::unique_ptr<search::frmSearchResults> window;
+    LaterRuns(
+        state, 3, [&] { window = ResultsWindowShown(rows); }, [&] { Gone(std::move(window)); });
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_ResultsWindowOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ResultsHeaderSort(benchmark::State &state)
+{
+    if (!ServoResultsReady(state))
+        return;
+    search::frmSearchResults window;
+    ++ResultsWindowsMade();
+    window.show();
+    QApplication::processEvents();
+    auto *showAll = window.findChild<QCheckBox *>(QStringLiteral("chkShowAll"));
+    auto *list = window.findChild<lists::ColorListView *>(QStringLiteral("lvResults"));
+    showAll->setChecked(true); // as the user ticks it: the list of every evaluated system
+    PaintedOnce(list->viewport());
+    int column = 2; // "Peak Tq.", then "Cont. Tq." (the first order), in turn
+    const auto click = [&] {
+        emit list->header()->sectionClicked(column);
+        PaintedOnce(list->viewport());
+        column = column == 2 ? 1 : 2;
+    };
+    for (auto _ : state)
+        click();
+    LaterRuns(state, 3, click, [] {});
+    state.counters["rows"] = list->topLevelItemCount();
+}
+BENCHMARK(BM_ResultsHeaderSort)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The results window after a search, every servo family listed, obsolete systems included, "Show all
 // systems" ticked: each iteration fills the list again with every evaluated system, as the box's click does.
 void BM_ResultsListFill(benchmark::State &state)
 {
@@ -484,6 +534,7 @@ void BM_ResultsListFill(benchmark::State &state)
     }
     ServoResultsSession();
     search::frmSearchResults window;
+    ++ResultsWindowsMade();
     window.show();
     QApplication::processEvents();
     auto *showAll = window.findChild<QCheckBox *>(QStringLiteral("chkShowAll"));
@@ -497,47 +548,6 @@ void BM_ResultsListFill(benchmark::State &state)
     state.counters["rows"] = list->topLevelItemCount();
 }
 BENCHMARK(BM_ResultsListFill)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_ResultsWindowOpen(benchmark::State &state)
-{
-    if (!ServoResultsReady(state))
-        return;
-    int rows = 0;
-    for (auto _ : state) {
-        auto window = std::make_unique<search::frmSearchResults>();
-        window->show();
-        auto *list = window->findChild<lists::ColorListView *>(QStringLiteral("lvResults"));
-        PaintedOnce(list->viewport());
-        rows = list->topLevelItemCount();
-        state.PauseTiming();
-        window.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = rows;
-}
-BENCHMARK(BM_ResultsWindowOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_ResultsHeaderSort(benchmark::State &state)
-{
-    if (!ServoResultsReady(state))
-        return;
-    search::frmSearchResults window;
-    window.show();
-    QApplication::processEvents();
-    auto *showAll = window.findChild<QCheckBox *>(QStringLiteral("chkShowAll"));
-    auto *list = window.findChild<lists::ColorListView *>(QStringLiteral("lvResults"));
-    showAll->setChecked(true); // as the user ticks it: the list of every evaluated system
-    PaintedOnce(list->viewport());
-    int column = 2; // "Peak Tq.", then "Cont. Tq." (the first order), in turn
-    for (auto _ : state) {
-        emit list->header()->sectionClicked(column);
-        PaintedOnce(list->viewport());
-        column = column == 2 ? 1 : 2;
-    }
-    state.counters["rows"] = list->topLevelItemCount();
-}
-BENCHMARK(BM_ResultsHeaderSort)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 // The first passing system of a search with the default margins stored with the mechanism as the results
 // window's Select stores it, the project and the system made current; the system's id, -1 when that failed.
@@ -576,6 +586,17 @@ std::int32_t SystemSelected()
     return selected;
 }
 
+// The power supply window opened on the benchmark's project and painted once; its mechanisms listed.
+std::unique_ptr<power::frmPowerSupplySize> PowerSupplyWindowShown(int &mechanisms)
+{
+    auto window = std::make_unique<power::frmPowerSupplySize>();
+    window->setProperty("strProjectName", QStringLiteral("Bench"));
+    window->show();
+    PaintedOnce(window.get());
+    mechanisms = window->findChild<QTreeWidget *>(QStringLiteral("lvMechanisms"))->topLevelItemCount();
+    return window;
+}
+
 void BM_PowerSupplyWindow(benchmark::State &state)
 {
     if (SystemSelected() < 0) {
@@ -584,19 +605,17 @@ void BM_PowerSupplyWindow(benchmark::State &state)
     }
     int mechanisms = 0;
     for (auto _ : state) {
-        auto window = std::make_unique<power::frmPowerSupplySize>();
-        window->setProperty("strProjectName", QStringLiteral("Bench"));
-        window->show();
-        PaintedOnce(window.get());
-        mechanisms = window->findChild<QTreeWidget *>(QStringLiteral("lvMechanisms"))->topLevelItemCount();
+        std::unique_ptr<power::frmPowerSupplySize> window = PowerSupplyWindowShown(mechanisms);
         state.PauseTiming();
-        window.reset();
-        QApplication::processEvents();
+        Gone(std::move(window));
         state.ResumeTiming();
     }
+    std::unique_ptr<power::frmPowerSupplySize> window;
+    LaterRuns(
+        state, 3, [&] { window = PowerSupplyWindowShown(mechanisms); }, [&] { Gone(std::move(window)); });
     state.counters["mechanisms"] = mechanisms;
 }
-BENCHMARK(BM_PowerSupplyWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PowerSupplyWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The program's report windows with the setup dialog answered Print as it opens (to a PDF document).
 class ConfirmedReportWindows final : public reports::ReportWindows {

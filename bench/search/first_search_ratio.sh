@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# The first servo search of a process against its floor: runs BM_FirstServoSearch (the first search on a
-# new catalog), BM_FirstServoSearchAfterAnother (the first search on a catalog an earlier process searched)
-# and BM_FirstServoSearchFloor in turn, each in a fresh process pinned to one core, and prints each one's
-# CPU times, their medians and the ratios of the medians to the floor's.
+# The first servo search of a process against its floor: runs BM_FirstServoSearch and
+# BM_FirstServoSearchFloor in turn, each in a fresh process pinned to one core, and prints each one's CPU
+# times, their medians and the ratios of the medians to the floor's.
 #
 #   bench/search/first_search_ratio.sh BENCH_SEARCH [ROUNDS] [CORE]
 #
@@ -11,7 +10,7 @@ set -euo pipefail
 bench=${1:?usage: first_search_ratio.sh BENCH_SEARCH [ROUNDS] [CORE]}
 rounds=${2:-7}
 core=${3:-5}
-names=(BM_FirstServoSearch BM_FirstServoSearchAfterAnother BM_FirstServoSearchFloor)
+names=(BM_FirstServoSearch BM_FirstServoSearchFloor)
 
 # The CPU time in ms of the one benchmark the filter selects.
 cpu_ms() {

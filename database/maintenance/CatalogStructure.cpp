@@ -140,7 +140,7 @@ void CreateWhenMissing(dao::Database &catalog, const dao::TableDef &def)
 // goes on, and the next opening tries again.
 bool CatalogStage(dao::Database &catalog, bool &slidesComplete)
 {
-    DropOrphanCurveStampTriggers(catalog);
+    DropCurveStamp(catalog);
     // The catalog starts remembering the numbers it gave here: no system takes a deleted one's id (and its
     // curve points).
     catalog.CounterHistoryKeep();

@@ -3,35 +3,35 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/PreparedStatement.h"
 
+#include <QFile>
 #include <QStringList>
 
 namespace database {
 
-bool CurveStampTableExists(dao::Database &catalog)
+bool DropCurveStamp(dao::Database &catalog)
 {
-    dao::PreparedStatement table(catalog,
-                                 QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?"));
-    table.Run({QLatin1String(kCurveStampTable)});
-    return table.Next();
-}
-
-bool DropOrphanCurveStampTriggers(dao::Database &catalog)
-{
-    if (CurveStampTableExists(catalog))
-        return false;
-    QStringList names;
+    QStringList triggers;
+    bool table = false;
     {
-        dao::PreparedStatement triggers(
-            catalog, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'trigger' AND name LIKE '%1' "
-                                    "ESCAPE '\\'")
-                         .arg(QLatin1String(kCurveStampTriggerPattern)));
-        triggers.Run();
-        while (triggers.Next())
-            names << QString::fromUtf8(triggers.Utf8(0));
+        dao::PreparedStatement found(
+            catalog, QStringLiteral("SELECT type, name FROM sqlite_schema WHERE (type = 'trigger' AND name LIKE '%1' "
+                                    "ESCAPE '\\') OR (type = 'table' AND name = '%2')")
+                         .arg(QLatin1String(kCurveStampTriggerPattern), QLatin1String(kCurveStampTable)));
+        found.Run();
+        while (found.Next()) {
+            const QString name = QString::fromUtf8(found.Utf8(1));
+            if (QString::fromUtf8(found.Utf8(0)) == QLatin1String("table"))
+                table = true;
+            else
+                triggers << name;
+        }
     }
-    for (const QString &name : names)
+    for (const QString &name : triggers)
         catalog.Execute(QStringLiteral("DROP TRIGGER \"%1\"").arg(name));
-    return !names.isEmpty();
+    if (table)
+        catalog.Execute(QStringLiteral("DROP TABLE \"%1\"").arg(QLatin1String(kCurveStampTable)));
+    QFile::remove(catalog.Name() + QStringLiteral(".curves"));
+    return table || !triggers.isEmpty();
 }
 
 } // namespace database

@@ -1,7 +1,9 @@
 #pragma once
-// The stamp the search's curve cache keys its file on (search/CurveCacheFile.h): one row in its own table of
-// the catalog, set anew by triggers on the curve and unit tables at every write. The names are shared here
-// so that the catalog's structure check can mend what the search put in.
+// Earlier versions of the program kept the search's converted curves in a file beside the catalog
+// ("<catalog>.curves"), keyed by a stamp in the catalog: the one row of its own table, set anew by triggers on
+// the curve and unit tables at every write. A copy of the catalog, a dump rebuilt or rows written while the
+// triggers were away kept the stamp with other curves, so the file could serve curves the catalog no longer
+// held. Neither is used now; the catalog's structure check takes out what such a version left.
 namespace dao {
 class Database;
 }
@@ -9,18 +11,14 @@ class Database;
 namespace database {
 
 inline constexpr char kCurveStampTable[] = "QvCurveStamp";
-// Every trigger of the stamp is named with this prefix ("qv_curve_stamp_PeakCurves_update").
-inline constexpr char kCurveStampTriggerPrefix[] = "qv_curve_stamp_";
 
-// The LIKE pattern (with ESCAPE '\') that matches the triggers' names in sqlite_schema.
+// The LIKE pattern (with ESCAPE '\') that matches the stamp triggers' names in sqlite_schema
+// ("qv_curve_stamp_PeakCurves_update").
 inline constexpr char kCurveStampTriggerPattern[] = "qv\\_curve\\_stamp\\_%";
 
-// The stamp's table is in the catalog now (asked of the file, whoever changed it since it was opened).
-bool CurveStampTableExists(dao::Database &catalog);
-
-// Drops the stamp's triggers when its table is gone (a tool dropped it, or a copy lost it): each would make
-// every write of a curve or unit row fail for want of the table. The next search puts the table and the
-// triggers back with a new stamp. Yes when triggers were dropped.
-bool DropOrphanCurveStampTriggers(dao::Database &catalog);
+// Drops the stamp's triggers (each one also makes every write of a curve or unit row write the stamp, or
+// fail when its table is gone) and its table, and removes the curves' file beside the catalog. Yes when
+// triggers or the table were dropped.
+bool DropCurveStamp(dao::Database &catalog);
 
 } // namespace database

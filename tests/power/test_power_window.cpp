@@ -735,7 +735,8 @@ TEST_F(PowerWindow, AReportWhoseFiguresCouldNotBeRefreshedIsNotPrinted)
     for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
         ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("reports/") + QLatin1String(name),
                                 folder_.File(QLatin1String(name))));
-    AddAxis(QStringLiteral("A"), 2);
+    // A stored load and speed, so that the refresh evaluates the selection and has figures to write.
+    AddAxis(QStringLiteral("A"), 2, {{QStringLiteral("sngTqO"), 1.0}, {QStringLiteral("sngNmm"), 1000.0}});
     // The program waits a while for another program to let go of a file; these readers hold on until the
     // test releases them, so the wait is answered at once.
     fixtures::EngineFaults faults;

@@ -446,9 +446,11 @@ TEST_F(StructureCheck, AMarkedFileIsGoneThroughAgainOnlyWhenItsStructureChanged)
     EXPECT_EQ(reports[0].proc, "DatabaseStructureCheck");
 }
 
-// The search's curve stamp table dropped while its triggers stayed (by a tool, or in a copy) made every write of
-// a curve row fail for want of the table; the check drops those triggers and leaves every other one.
-TEST_F(StructureCheck, TriggersLeftByADroppedCurveStampTableAreDropped)
+// An earlier version's curve stamp: a table whose one row triggers on the curve tables set anew, and a file of
+// converted curves beside the catalog. Left in place, each trigger writes the stamp at every curve write, or
+// makes the write fail when the table was dropped without them (by a tool, or in a copy). The check takes
+// out the triggers, the table and the file, and leaves every other trigger.
+TEST_F(StructureCheck, AnEarlierVersionsCurveStampIsTakenOut)
 {
     const auto triggers = [this] {
         auto systems = dao::Database::Open(Systems());
@@ -460,22 +462,45 @@ TEST_F(StructureCheck, TriggersLeftByADroppedCurveStampTableAreDropped)
             names << rs->Get(0).toString();
         return names;
     };
+    struct Case {
+        const char *name;
+        bool tableDropped; // the triggers left without their table
+    };
+    const Case cases[] = {{"the stamp with its triggers", false}, {"the triggers without their table", true}};
+    const QString curvesFile = Systems() + QStringLiteral(".curves");
     {
         auto systems = dao::Database::Open(Systems());
-        systems->Execute(QStringLiteral("CREATE TABLE QvCurveStamp (stamp INTEGER)"));
-        for (const char *table : {"PeakCurves", "ContinuousCurves"})
-            systems->Execute(QStringLiteral("CREATE TRIGGER qv_curve_stamp_%1_update AFTER UPDATE ON \"%1\" BEGIN "
-                                            "UPDATE QvCurveStamp SET stamp = random(); END")
-                                 .arg(QLatin1String(table)));
-        systems->Execute(QStringLiteral("CREATE TRIGGER other_update AFTER UPDATE ON Motors BEGIN SELECT 1; END"));
-        systems->Execute(QStringLiteral("DROP TABLE QvCurveStamp"));
         fixtures::AddRow(*systems, "PeakCurves", {{"SystemID", 1}, {"PointID", 1}, {"sngTorque", 1.0}});
-        EXPECT_THROW(systems->Execute(QStringLiteral("UPDATE PeakCurves SET sngTorque = 2")), errors::AppError);
     }
-    EXPECT_TRUE(database::DatabaseStructureCheck());
-    EXPECT_EQ(triggers(), QStringList{QStringLiteral("other_update")});
-    auto systems = dao::Database::Open(Systems());
-    EXPECT_NO_THROW(systems->Execute(QStringLiteral("UPDATE PeakCurves SET sngTorque = 2")));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            auto systems = dao::Database::Open(Systems());
+            systems->Execute(QStringLiteral("CREATE TABLE QvCurveStamp (stamp INTEGER)"));
+            systems->Execute(QStringLiteral("INSERT INTO QvCurveStamp (stamp) VALUES (random())"));
+            for (const char *table : {"PeakCurves", "ContinuousCurves"})
+                systems->Execute(QStringLiteral("CREATE TRIGGER qv_curve_stamp_%1_update AFTER UPDATE ON \"%1\" "
+                                                "BEGIN UPDATE QvCurveStamp SET stamp = random(); END")
+                                     .arg(QLatin1String(table)));
+            systems->Execute(QStringLiteral("CREATE TRIGGER IF NOT EXISTS other_update AFTER UPDATE ON Motors "
+                                            "BEGIN SELECT 1; END"));
+            if (c.tableDropped) {
+                systems->Execute(QStringLiteral("DROP TABLE QvCurveStamp"));
+                EXPECT_THROW(systems->Execute(QStringLiteral("UPDATE PeakCurves SET sngTorque = 2")), errors::AppError);
+            }
+        }
+        QFile file(curvesFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("QVCURVES");
+        file.close();
+
+        EXPECT_TRUE(database::DatabaseStructureCheck());
+        EXPECT_EQ(triggers(), QStringList{QStringLiteral("other_update")});
+        auto systems = dao::Database::Open(Systems());
+        EXPECT_FALSE(systems->HasTable(QStringLiteral("QvCurveStamp")));
+        EXPECT_NO_THROW(systems->Execute(QStringLiteral("UPDATE PeakCurves SET sngTorque = 2")));
+        EXPECT_FALSE(QFile::exists(curvesFile));
+    }
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
