@@ -47,14 +47,14 @@ Reading Parsed(const QString &text)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return {Verdict::Empty, 0.0};
+        return {Verdict::Empty, 0.0, std::nullopt};
     double value = 0.0;
     if (!dao::ParseNumber(trimmed, &value)) {
         // A number beyond every range ("1e400") is too large, not a word.
         static const QRegularExpression huge(QStringLiteral("^[+-]?[0-9]+([.,][0-9]*)?[eE][+]?[0-9]+$"));
-        return {huge.match(trimmed).hasMatch() ? Verdict::TooLarge : Verdict::NotANumber, 0.0};
+        return {huge.match(trimmed).hasMatch() ? Verdict::TooLarge : Verdict::NotANumber, 0.0, std::nullopt};
     }
-    return {Verdict::Number, value};
+    return {Verdict::Number, value, std::nullopt};
 }
 
 } // namespace
