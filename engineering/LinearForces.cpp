@@ -2,6 +2,7 @@
 
 #include "foundation/errors/CheckedMath.h"
 #include "engineering/Constants.h"
+#include "engineering/Elevation.h"
 
 #include <cmath>
 
@@ -43,7 +44,7 @@ float eqnLinearMotorAccelForce(float dv, float t, const LinearAxis &axis, const 
 
 float eqnLinearGravityForce(const LinearAxis &axis, const LinearMotorData &motor)
 {
-    return CheckedMath::ToSingle(MassPerCoil(axis, motor) * std::sin(Radians(axis.inclineDeg)) *
+    return CheckedMath::ToSingle(MassPerCoil(axis, motor) * ElevationSin(axis.inclineDeg, Radians(axis.inclineDeg)) *
                                  static_cast<double>(kGravity));
 }
 
@@ -60,14 +61,15 @@ float eqnPerCoil(float force, const LinearAxis &axis)
 
 float eqnActuatorFrictionForce(const LinearAxis &axis)
 {
-    return CheckedMath::ToSingle(static_cast<double>(axis.payloadKg) * std::cos(Radians(axis.inclineDeg)) *
-                                 axis.frictionCoefficient * static_cast<double>(kGravity));
+    return CheckedMath::ToSingle(static_cast<double>(axis.payloadKg) *
+                                 ElevationCos(axis.inclineDeg, Radians(axis.inclineDeg)) * axis.frictionCoefficient *
+                                 static_cast<double>(kGravity));
 }
 
 float eqnLinearMotorFrictionForce(const LinearAxis &axis, const LinearMotorData &motor)
 {
-    const double sliding = MassPerCoil(axis, motor) * std::cos(Radians(axis.inclineDeg)) * axis.frictionCoefficient *
-                           static_cast<double>(kGravity);
+    const double sliding = MassPerCoil(axis, motor) * ElevationCos(axis.inclineDeg, Radians(axis.inclineDeg)) *
+                           axis.frictionCoefficient * static_cast<double>(kGravity);
     const double attraction = static_cast<double>(motor.attractionKN) * 1000.0 * axis.frictionCoefficient;
     return CheckedMath::ToSingle(sliding + attraction);
 }

@@ -1,7 +1,7 @@
 #include "power/PowerSupplyWindowRules.h"
 
 #include "common/format/NumberFormat.h"
-#include "common/format/QuantityKinds.h"
+#include "common/format/StoredFieldRules.h"
 #include "common/texts/LanguageStrings.h"
 
 namespace power {
@@ -47,10 +47,8 @@ QString FamilyGNotice(int selectedRows)
 
 format::reading::Reading DutyCycleReading(const QString &text)
 {
-    format::reading::Rule rule;
-    format::reading::RuleOf({QStringLiteral("txtPctDutyCycle"), QStringLiteral("sngDutyCycle"), QString(), false, {}},
-                            &rule);
-    return format::reading::Read(text, rule);
+    return format::reading::Read(
+        text, format::reading::StoredFieldRule(QStringLiteral("Projects"), QStringLiteral("sngDutyCycle")).value());
 }
 
 bool DutyCycleAccepted(const QString &text) { return DutyCycleReading(text).IsNumber(); }

@@ -30,7 +30,7 @@ bool DriveFamilyOffered(const QString &description, bool domestic);
 // The notice of family "G" after a row click, by the number of selected rows.
 QString FamilyGNotice(int selectedRows);
 
-// The duty cycle box's text read by the box's rule (from 0.1 % to 50 %, format::reading::RangeOf).
+// The duty cycle box's text read by the rule of the stored figure (from 0.1 % to 50 %, StoredFieldRules.h).
 format::reading::Reading DutyCycleReading(const QString &text);
 // A duty cycle from 0.1 % to 50 % is taken; other texts, numbers or not, are not.
 bool DutyCycleAccepted(const QString &text);

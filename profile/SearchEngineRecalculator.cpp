@@ -28,7 +28,9 @@ public:
     {
         if (!catalog_lookups::SystemInCatalog(id, false))
             return std::nullopt;
-        return search::LinearSystemProfileRecalculate(id);
+        // The force at every point stored, as the sizing's selection stores it: a profile solved again (a save
+        // of the mechanism, an import) keeps what the points required, as the servo and step routines do.
+        return search::LinearSystemProfileRecalculate(id, true);
     }
 };
 

@@ -28,14 +28,18 @@ Verdict Judged(double value, Quantity quantity)
 
 Verdict Judged(double value, const Rule &rule)
 {
+    if (value == 0.0 && rule.zeroTaken)
+        return Verdict::Number;
     if (const Verdict verdict = Judged(value, rule.quantity); verdict != Verdict::Number)
         return verdict;
     if (std::fabs(value) > rule.largest)
         return rule.range ? Verdict::OutOfRange : Verdict::TooLarge;
     if (rule.whole && value != std::trunc(value))
         return Verdict::NotWhole;
+    // The ends as a single holds them: a box's figure is stored so, and read back it must stay in range.
+    const auto single = [](double v) { return static_cast<double>(static_cast<float>(v)); };
     if (rule.range && !(rule.range->zeroAllowed && value == 0.0) &&
-        (value < rule.range->lowest || value > rule.range->highest))
+        (single(value) < single(rule.range->lowest) || single(value) > single(rule.range->highest)))
         return Verdict::OutOfRange;
     return Verdict::Number;
 }
@@ -47,14 +51,14 @@ Reading Parsed(const QString &text)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return {Verdict::Empty, 0.0};
+        return {Verdict::Empty, 0.0, std::nullopt};
     double value = 0.0;
     if (!dao::ParseNumber(trimmed, &value)) {
         // A number beyond every range ("1e400") is too large, not a word.
         static const QRegularExpression huge(QStringLiteral("^[+-]?[0-9]+([.,][0-9]*)?[eE][+]?[0-9]+$"));
-        return {huge.match(trimmed).hasMatch() ? Verdict::TooLarge : Verdict::NotANumber, 0.0};
+        return {huge.match(trimmed).hasMatch() ? Verdict::TooLarge : Verdict::NotANumber, 0.0, std::nullopt};
     }
-    return {Verdict::Number, value};
+    return {Verdict::Number, value, std::nullopt};
 }
 
 } // namespace
@@ -79,7 +83,7 @@ Reading Read(const QString &text, const Rule &rule)
 
 Reading ReadWhole(const QString &text, Quantity quantity, double largest)
 {
-    return Read(text, Rule{quantity, true, largest, std::nullopt});
+    return Read(text, Rule{quantity, true, largest, std::nullopt, false});
 }
 
 std::optional<int> WholeNumber(const QString &text)

@@ -45,6 +45,7 @@ struct Rule {
     bool whole = false;                                 // counts, orders, sizes
     double largest = std::numeric_limits<float>::max(); // the largest magnitude (a whole field's range)
     std::optional<Range> range;
+    bool zeroTaken = false; // 0 stands for a figure not given yet (a new record's): taken whatever else holds
 };
 
 struct Reading {

@@ -1,6 +1,7 @@
 #include "mechanisms/loads/LinearDrive.h"
 
 #include "foundation/errors/CheckedMath.h"
+#include "engineering/Elevation.h"
 #include "engineering/MotorSpeed.h"
 
 #include <cmath>
@@ -18,18 +19,20 @@ double Div(double a, double b) { return CheckedMath::Div(a, b); }
 AxisTorques AxisTorquesCalculate(const AxisForces &f, float leadM, const mechanisms::DriveTrain &t)
 {
     const double gr1 = t.gr1, gr2 = t.gr2, e1 = t.e1, e2 = t.e2, es = t.es, lead = leadM;
-    // The elevation in radians with the single-precision pi, so that 90 degrees leaves a trace of cosine.
+    // The elevation in radians with the single-precision pi, as the results have always been computed.
     const double angle = static_cast<double>(Single(static_cast<double>(f.elevationDeg) * Pi / 180.0));
     const double withEfficiencies = gr1 * e1 * es * TwoPi * gr2 * e2;
     const double withoutEfficiencies = gr1 * TwoPi * gr2;
-    const double guideForce = static_cast<double>(f.weightN) * std::cos(angle) * f.friction + f.gibN;
+    const double guideForce =
+        static_cast<double>(f.weightN) * engineering::ElevationCos(f.elevationDeg, angle) * f.friction + f.gibN;
 
     AxisTorques q;
     q.tqFrict = Single(Div(guideForce * lead, withEfficiencies) + Div(f.preloadNm, gr1 * e1 * gr2 * e2));
     q.tqFrictWO = Single(Div(guideForce * lead, withoutEfficiencies) + Div(f.preloadNm, gr1 * gr2));
     q.tqAdd = Single(Div(lead * f.addedN, withEfficiencies));
     q.tqAddWO = Single(Div(lead * f.addedN, withoutEfficiencies));
-    const double gravity = Div(static_cast<double>(f.weightN) * lead * std::sin(angle), withoutEfficiencies);
+    const double gravity = Div(static_cast<double>(f.weightN) * lead * engineering::ElevationSin(f.elevationDeg, angle),
+                               withoutEfficiencies);
     q.tqGrav = Single(gravity);
     q.tqGravWith = Single(Div(gravity, es * e1 * e2));
     q.tqCb = Single(f.counterbalancePercent / 100.0 * q.tqGrav);

@@ -3,7 +3,7 @@
 #include "foundation/errors/CheckedMath.h"
 #include "common/format/NumberReading.h"
 #include "common/format/NumberText.h"
-#include "common/format/QuantityKinds.h"
+#include "common/format/StoredFieldRules.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "engineering/PartInertia.h"
@@ -75,10 +75,8 @@ QString InertiaSourceUnit(const Inputs &inputs)
 
 std::optional<int> RollCount(const QString &typed)
 {
-    format::reading::Rule rule;
-    format::reading::RuleOf({QStringLiteral("txtCount"), QStringLiteral("intCount"), QString(), false, QString()},
-                            &rule);
-    const format::reading::Reading reading = format::reading::Read(typed, rule);
+    const format::reading::Reading reading = format::reading::Read(
+        typed, format::reading::StoredFieldRule(QStringLiteral("intCount")).value());
     if (!reading.IsNumber())
         return std::nullopt;
     return static_cast<int>(reading.value);

@@ -232,7 +232,8 @@ void frmPowerSupplySize::BuildControls()
     auto *duty = new QHBoxLayout;
     duty->addWidget(Caption(fraRegeneration, "RC=1556;"));
     txtPctDutyCycle_ = windows::NamedControl<QLineEdit>(
-        fraRegeneration, "txtPctDutyCycle", {.tag = QStringLiteral("Field=sngDutyCycle;Default=10.0;Digits=3;")});
+        fraRegeneration, "txtPctDutyCycle",
+        {.tag = QStringLiteral("Field=sngDutyCycle;Table=Projects;Default=10.0;Digits=3;")});
     txtPctDutyCycle_->setMaximumWidth(txtPctDutyCycle_->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
     duty->addWidget(txtPctDutyCycle_);
     duty->addStretch();

@@ -213,7 +213,7 @@ void frmTriangleProfile::BuildDutyCyclePage()
     };
     grid->addWidget(label("lblPercentDuty", QStringLiteral("% Duty (1-100%)")), 0, 0);
     txtPercentDuty_ = windows::NamedControl<QLineEdit>(
-        page, "txtPercentDuty", {.tag = QStringLiteral("Format=#0;Default=50;Field=sngDutyCycle;")});
+        page, "txtPercentDuty", {.tag = QStringLiteral("Format=#0;Default=50;Field=sngDutyCycle;Table=Profiles;")});
     txtPercentDuty_->setText(QStringLiteral("50"));
     grid->addWidget(txtPercentDuty_, 0, 1);
     grid->addWidget(label("lblDutyDefinition", QStringLiteral("where % Duty = Sum of \"On\" time / Total Time X 100")),

@@ -2,7 +2,7 @@
 
 #include "foundation/errors/AppError.h"
 #include "platform/dao/Types.h"
-#include "common/format/QuantityKinds.h"
+#include "common/format/StoredFieldRules.h"
 #include "common/units/ValueConvert.h"
 #include "profile/ProfileForm.h"
 #include "mechanisms/model/PartStates.h"
@@ -14,64 +14,6 @@
 
 namespace shell {
 namespace {
-
-using format::reading::Quantity;
-
-bool Named(const QString &name, const char *expected)
-{
-    return name.compare(QLatin1String(expected), Qt::CaseInsensitive) == 0;
-}
-
-// A figure the user typed with a unit: stored with the unit it was typed in ("sngLead" with "strLeadUnits",
-// "TmTri" with "TmTriUnits").
-bool WithUnits(const dao::TableDef &table, const QString &field)
-{
-    static const QRegularExpression prefix(QStringLiteral("^(sng|int|lng|dbl)(?=[A-Z0-9])"));
-    QString bare = field;
-    bare.remove(prefix);
-    return table.Field(field + QStringLiteral("Units")) || table.Field(QStringLiteral("str%1Units").arg(bare));
-}
-
-// The figures without a units column that a window's box takes, by the box whose rule they follow (its range
-// where it has one); one without a box is held to the range kind its name says (a friction coefficient or a
-// ratio cannot be negative).
-struct WindowFigure {
-    const char *table; // nullptr: every table that has the column
-    const char *field;
-    const char *box; // nullptr: the field's name alone
-    bool zeroTaken;
-};
-
-const WindowFigure WindowFigures[] = {
-    // The screw's (and the pinion's) efficiency: 0 shows the box's default.
-    {"LeadScrews", "sngEffS", "txtEffS", true},
-    {"LeadScrews", "sngPcb", "txtPcb", true}, // % of weight counterbalanced: 0 is none
-    {"LeadScrews", "intCoilsCount", "txtCoilsCount", false},
-    {"LeadScrews", "intConveyorRollCount", "txtCount", true},
-    {"LeadScrews", "intDriveRollCount", nullptr, true},
-    {"LeadScrews", "intDrivenRollCount", nullptr, true},
-    {"LeadScrews", "intType1RollCount", nullptr, true},
-    {"LeadScrews", "intType2RollCount", nullptr, true},
-    {"LeadScrews", "sngCof", nullptr, true},
-    {"LeadScrews", "sngEdg", nullptr, true},
-    {"LeadScrews", "sngNRange", nullptr, true},
-    {"LeadScrews", "sngPercentPower", nullptr, true},
-    {"Projects", "sngDutyCycle", "txtPctDutyCycle", false},
-    {"Profiles", "sngDutyCycle", "txtPercentDuty", true},
-    // The part tables and the reducer tables.
-    {nullptr, "intCount", "txtCount", true},
-    {nullptr, "sngEff", nullptr, true},
-    {nullptr, "sngEffGr", "txtEffGr", false},
-    {nullptr, "sngGr", nullptr, true},
-};
-
-Quantity QuantityByName(const QString &field)
-{
-    Quantity quantity = Quantity::Free;
-    if (!format::reading::QuantityOf({.field = field}, &quantity))
-        return Quantity::Free;
-    return quantity;
-}
 
 QString Text(const SectionValues &values, const char *field)
 {
@@ -235,21 +177,9 @@ float PointSeconds(const CustomProfilePoint &point)
 
 std::optional<FigureRule> FigureRuleOf(const dao::TableDef &table, const dao::FieldDef &field)
 {
-    if (!dao::FieldType::IsNumberType(field.Type) || Named(table.Name, "ProfilePoints"))
+    if (!dao::FieldType::IsNumberType(field.Type))
         return std::nullopt;
-    for (const WindowFigure &figure : WindowFigures) {
-        if ((!figure.table || Named(table.Name, figure.table)) && Named(field.Name, figure.field)) {
-            format::reading::Rule rule;
-            rule.quantity = QuantityByName(field.Name);
-            if (figure.box)
-                format::reading::RuleOf({.box = QLatin1String(figure.box), .field = field.Name}, &rule);
-            return FigureRule{rule, figure.zeroTaken};
-        }
-    }
-    format::reading::Rule rule;
-    if (!WithUnits(table, field.Name) || !format::reading::RuleOf({.field = field.Name}, &rule))
-        return std::nullopt;
-    return FigureRule{rule};
+    return format::reading::StoredFieldRule(table.Name, field.Name);
 }
 
 QString FigureRefusal(const std::optional<FigureRule> &rule, const dao::Value &value, bool required)
@@ -257,19 +187,19 @@ QString FigureRefusal(const std::optional<FigureRule> &rule, const dao::Value &v
     using format::reading::Verdict;
     if (!rule || dao::IsNull(value))
         return {};
-    const double number = value.toDouble();
-    if (number == 0.0 && rule->zeroTaken && !required)
-        return {}; // a figure not given yet
-    switch (format::reading::Judged(number, rule->rule)) {
+    FigureRule judged = *rule;
+    if (required)
+        judged.zeroTaken = false; // its section needs it given
+    switch (format::reading::Judged(value.toDouble(), judged)) {
     case Verdict::Negative: return QStringLiteral("cannot be negative");
     case Verdict::Zero: return QStringLiteral("must be greater than 0");
     case Verdict::TooSmall: return QStringLiteral("is too small a number"); // too near 0 to be held
     case Verdict::TooLarge: return QStringLiteral("is too large a number");
     case Verdict::NotWhole: return QStringLiteral("must be a whole number");
     case Verdict::OutOfRange: {
-        const format::reading::Range &range = *rule->rule.range;
-        return (rule->rule.whole ? QStringLiteral("must be a whole number from %1 to %2")
-                                 : QStringLiteral("must be between %1 and %2"))
+        const format::reading::Range &range = *judged.range;
+        return (judged.whole ? QStringLiteral("must be a whole number from %1 to %2")
+                             : QStringLiteral("must be between %1 and %2"))
             .arg(range.lowest)
             .arg(range.highest);
     }

@@ -1,19 +1,18 @@
 #pragma once
 // How an imported figure is judged: by the rules of the box that shows it, so that a file brings in nothing a
 // window would have refused. Two kinds of rule:
-// - each figure on its own: the range kind its names say (format::reading::QuantityOf: a negative mass, a lead
-//   of 0) and, for the figures a window holds to a range of its own (efficiencies and shares 1 to 150 %, 1 to
-//   10 motors in parallel, 0 to 1000 rolls, duty cycles), that range, through the rule of the same box
-//   (format::reading::RuleOf);
+// - each figure a user types on its own, by the one table of rules the boxes read too
+//   (format::reading::StoredFieldRule): a negative mass or gib force, a lead too near 0 to be held, an
+//   efficiency or share outside 1 to 150 %, 1 to 10 motors in parallel, 0 to 1000 rolls, duty cycles;
 // - a section that marks its part valid (a screw's "V", a profile's ValidProfile, the reducers' "V" of its
 //   mechanism) holds the figures that make it so, as the part's window requires before it reports the part
 //   valid; a custom profile's points are judged together, once all of them are read.
 // A record holds 0 for a figure not given yet (a screw not yet entered, the diameter of a coupling whose
 // inertia was entered directly), and an export writes it so: 0 is taken where nothing marks it required.
-// Results and the points the profile editor computes (a point's speed is signed) are not judged. Refusals are
-// in English, as every error description.
+// Results and the points the profile editor computes (a point's speed is signed, a friction torque a rounding
+// trace) are not judged: the import computes them afresh. Refusals are in English, as every error description.
 #include "platform/dao/Value.h"
-#include "common/format/NumberReading.h"
+#include "common/format/StoredFieldRules.h"
 
 #include <QHash>
 #include <QString>
@@ -28,11 +27,9 @@ struct TableDef;
 
 namespace shell {
 
-// How one column's numbers are judged; found once per column.
-struct FigureRule {
-    format::reading::Rule rule; // the box's: its quantity, whole numbers, its range
-    bool zeroTaken = true;      // exactly 0 is a figure not given yet
-};
+// How one column's numbers are judged, found once per column: the rule of the boxes that show it
+// (format::reading::StoredFieldRule), exactly 0 taken where it is a figure not given yet.
+using FigureRule = format::reading::Rule;
 
 // The rule of a column; none for a column whose values are not judged (texts, keys, results, points).
 std::optional<FigureRule> FigureRuleOf(const dao::TableDef &table, const dao::FieldDef &field);

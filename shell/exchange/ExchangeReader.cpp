@@ -600,6 +600,17 @@ QString ImportedMechanismName(std::int32_t mechId)
     return row->Eof() ? QString::number(mechId) : row->Get(0).toString().trimmed();
 }
 
+// Whether the file marks the mechanism as not calculated: its window saved it without results (a part not
+// valid), and the import does not calculate what the window would not. A file without the mark (Null) is
+// calculated.
+bool ImportedNotCalculated(std::int32_t mechId)
+{
+    const auto row = Databases().dbMech->OpenRecordset(
+        QStringLiteral("SELECT logResultsCalculated FROM LeadScrews WHERE MechID = ?"), dao::RecordsetType::Snapshot,
+        {mechId});
+    return !row->Eof() && !dao::IsNull(row->Get(0)) && !dao::ToBool(row->Get(0));
+}
+
 // The imported mechanism's stored profile solved again against the results just computed, as a save of the
 // mechanism does: one the mechanism refuses (too fast for it, or its results not computed) is stored not
 // valid, and `tell` says so. A profile that could not be solved again (an error, not shown but given back
@@ -704,7 +715,7 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
                 said << text;
         };
         QString failure;
-        if (!mechanisms::MechanismRecalculate(mechId, gather, &failure)) {
+        if (!ImportedNotCalculated(mechId) && !mechanisms::MechanismRecalculate(mechId, gather, &failure)) {
             // The file's figures stay, but not as calculated: as after a save whose calculation failed.
             db.Execute(QStringLiteral("UPDATE LeadScrews SET logResultsCalculated = False WHERE MechID = ?"), {mechId});
             if (!failure.isEmpty())

@@ -335,6 +335,53 @@ TEST_F(LoadModelTest, Conveyor)
     }
 }
 
+// The guide's friction presses with the weight's share across the axis, none of it on a vertical one (up or
+// down): the friction torques are exactly 0 there, not a trace of the cosine of 90 degrees that made them
+// small negative numbers; level, the weight is all across and nothing pulls along.
+TEST_F(LoadModelTest, AVerticalAxisHasNoFrictionFromItsWeight)
+{
+    const std::int32_t pinion = PartOfInertia("Pinions", 0.001, {{"sngOD", 100.0}, {"strODUnits", UnitCode("mm")}});
+    const std::int32_t rolls = PartOfInertia("ConveyorRolls", 0.002,
+                                             {{"sngOD", 100.0}, {"strODUnits", UnitCode("mm")}});
+    struct Kind {
+        const char *mechType;
+        std::function<void(mechanisms::results::Writer &)> model;
+        QVariantMap parts;
+        bool guided; // a guide whose friction the weight presses (a conveyor's belt friction is its own figure)
+    } kinds[] = {
+        {"Leadscrew",
+         &mechanisms::lead_screw_load::Results,
+         {{"sngLead", 10.0}, {"strLeadUnits", UnitCode("mm/rev")}},
+         true},
+        {"Rack And Pinion", &mechanisms::rack_pinion_load::Results, {{"PinionID", pinion}}, true},
+        {"Conveyor", &mechanisms::conveyor_load::Results, {{"ConveyorRollsID", rolls}}, false},
+    };
+    for (const Kind &kind : kinds) {
+        for (const double elevation : {90.0, -90.0, 0.0}) {
+            SCOPED_TRACE(std::string(kind.mechType) + " at " + std::to_string(elevation));
+            QVariantMap values = kind.parts;
+            values.insert({{"sngEffS", 90.0},
+                           {"sngWp", 100.0},
+                           {"strWpUnits", UnitCode("N(m)")},
+                           {"sngEdg", elevation},
+                           {"sngCof", 0.1},
+                           {"sngNMaxL", 500.0},
+                           {"strNMaxLUnits", UnitCode("mm/s")}});
+            dao::Recordset &row = Calculate(Mechanism(kind.mechType, values), kind.model);
+            for (const char *field : {"sngTqFrict", "sngTqFrictWO"}) {
+                if (elevation == 0.0 && kind.guided)
+                    EXPECT_GT(Value(row, field), 0.0) << field;
+                else if (elevation == 0.0)
+                    EXPECT_EQ(Value(row, field), 0.0) << field;
+                else
+                    EXPECT_EQ(Value(row, field), 0.0) << field;
+            }
+            if (elevation == 0.0)
+                EXPECT_EQ(Value(row, "sngTqGrav"), 0.0);
+        }
+    }
+}
+
 TEST_F(LoadModelTest, PartRowsAreReadByTheMechanismsOwnIds)
 {
     // Another mechanism's coupling row is current; this one names none (and a pinion that is gone).

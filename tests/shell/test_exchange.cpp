@@ -348,10 +348,12 @@ TEST_F(Exchange, FiguresTheBoxesRefuseAreRefusedWithTheirLine)
     }
     // Figures the boxes take import: a weight may be 0. A figure stored as 0 is one not given yet, as a record
     // holds it. Results and the profile's points are no typed figures: a regenerated energy and a point's
-    // speed (its sign the direction) may be negative.
+    // speed (its sign the direction) may be negative, and a computed friction torque may hold a rounding trace
+    // (a vertical axis stored by an earlier version).
     QByteArray fine = good;
     for (const auto &[field, value] : {std::pair{"sngWp", "0"}, std::pair{"sngLead", "2,5"}, std::pair{"TmTri", "0"},
-                                       std::pair{"sngJoulesSegNegSys", "-12.5"}, std::pair{"sngSpeed", "-3"}}) {
+                                       std::pair{"sngJoulesSegNegSys", "-12.5"}, std::pair{"sngSpeed", "-3"},
+                                       std::pair{"sngTqFrict", "-1.994846e-10"}, std::pair{"sngJsl", "1e-40"}}) {
         const QByteArray key = "\r\n" + QByteArray(field) + "=";
         ASSERT_GT(fine.indexOf(key), 0) << field;
         const qsizetype valueAt = fine.indexOf(key) + key.size();

@@ -7,15 +7,21 @@
 // One window alone:  build/test/tests/number_boxes --gtest_filter='*frmSelectionCriteria*'
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Types.h"
 #include "platform/windows/ui/ScriptedDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/format/NumberReading.h"
 #include "common/windows/keyfilters/NameBoxes.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/Tag.h"
+#include "common/windows/tags/TagValue.h"
+#include "database/Databases.h"
 #include "curves/windows/frmGraphDatasetSettings.h"
 #include "curves/windows/frmGraphFontSettings.h"
 #include "curves/windows/frmPerfCurveExport.h"
+#include "shell/exchange/ExchangeJudging.h"
+#include "shell/exchange/ExchangeValues.h"
 #include "shell/main/MechanismKinds.h"
 #include "app/windows/ProgramWindows.h"
 #include "WindowsFolder.h"
@@ -583,6 +589,143 @@ std::vector<BoxCase> AllWindowsInEnglish()
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryNameBox, ::testing::ValuesIn(AllWindowsInEnglish()),
                          [](const ::testing::TestParamInfo<BoxCase> &info) { return info.param.window.toStdString(); });
+
+// The number boxes a window has, shown or not (a part window shows the boxes of the part's kind).
+QList<QLineEdit *> AllNumberBoxesOf(const QWidget *window)
+{
+    QList<QLineEdit *> boxes;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        if (keyfilters::IsNumberBox(box))
+            boxes << box;
+    return boxes;
+}
+
+QString BoxName(const QString &window, const QLineEdit *box)
+{
+    return window + QLatin1Char('.') + box->objectName() + QLatin1Char('(') + box->property("index").toString() +
+           QLatin1Char(')');
+}
+
+// The range the box holds beyond its quantity, as its refusal of a number far outside names it.
+std::optional<format::reading::Range> BoxRange(const QLineEdit *box)
+{
+    for (const char *far : {"1e30", "-1e30"})
+        if (const Reading reading = keyfilters::ReadNumberBox(box, QLatin1String(far)); reading.range)
+            return reading.range;
+    return std::nullopt;
+}
+
+// A number as a user types it here (English).
+QString Typed(double value) { return QString::number(value, 'g', 9); }
+
+// Windows whose boxes are bound to fields of another database that share a name with a column of the projects
+// file.
+const char *const kNotProjectFileWindows[] = {
+    "frmEditSpeedTorquePoint", // a point of a catalog system's curve
+};
+
+// The tables of the projects file that hold the box's field: the one its tag names, else every table with a
+// column of that name; of a field some table holds typed and another computed (a part's friction torque, the
+// mechanism's), the tables where it is typed.
+std::vector<dao::TableDef> StoredIn(const QLineEdit *box)
+{
+    std::vector<dao::TableDef> tables;
+    const QString field = tags::TagValue(const_cast<QLineEdit *>(box), QStringLiteral("Field"));
+    const QString named = tags::TagValue(const_cast<QLineEdit *>(box), QStringLiteral("Table"));
+    if (field.isEmpty())
+        return tables;
+    for (const QString &table : Databases().dbMech->TableNames()) {
+        if (table.startsWith(QLatin1String("qv_")) || table.startsWith(QLatin1String("sqlite_")) ||
+            (!named.isEmpty() && table.compare(named, Qt::CaseInsensitive) != 0))
+            continue;
+        dao::TableDef def = Databases().dbMech->TableDefinition(table);
+        if (def.Field(field))
+            tables.push_back(std::move(def));
+    }
+    std::vector<dao::TableDef> typed;
+    for (const dao::TableDef &def : tables)
+        if (shell::FigureRuleOf(def, *def.Field(field)))
+            typed.push_back(def);
+    return typed.empty() ? tables : typed;
+}
+
+// Whether the import takes the text as the value of the column, as it reads a field line of a file.
+bool ImportTakes(const dao::TableDef &table, const QString &field, const QString &text)
+{
+    const dao::FieldDef &column = *table.Field(field);
+    dao::Value value;
+    if (!shell::ValueRead(column, text, value))
+        return false;
+    return shell::FigureRefusal(shell::FigureRuleOf(table, column), value).isEmpty();
+}
+
+// Every box bound to a figure of the projects file and the import of an exchange file judge the figure by the
+// same rule: what the box refuses the import refuses, what it takes the import takes (a negative gib force, a
+// text with a letter in it, a number too near 0 to be held, the ends of the box's range, 0).
+TEST_P(EveryNumberBox, JudgesItsStoredFigureAsTheImportDoes)
+{
+    if (GetParam().german)
+        GTEST_SKIP() << "the rules are the same in every language";
+    for (const char *other : kNotProjectFileWindows)
+        if (GetParam().window == QLatin1String(other))
+            GTEST_SKIP() << "its boxes store into the catalog";
+    QString skipped;
+    const QPointer<QWidget> window = Open(GetParam().window, errors, &skipped);
+    if (!window)
+        GTEST_SKIP() << skipped.toStdString();
+    const bool catalogRecord = window->property("qvCatalogRecord").toBool();
+    for (QLineEdit *box : AllNumberBoxesOf(window)) {
+        if (catalogRecord || !tags::TagValue(box, QStringLiteral("StoredUnits")).isEmpty())
+            continue; // a catalog rating
+        const QString field = tags::TagValue(box, QStringLiteral("Field"));
+        for (const dao::TableDef &table : StoredIn(box)) {
+            QStringList texts = {"-5", "0", "1e-50", "12l5", "1"};
+            std::optional<format::reading::Range> range = BoxRange(box);
+            if (const std::optional<shell::FigureRule> imported = shell::FigureRuleOf(table, *table.Field(field));
+                imported && imported->range)
+                range = range ? range : imported->range;
+            if (range)
+                texts << Typed(range->lowest) << Typed(range->highest);
+            for (const QString &text : texts) {
+                const bool boxTakes = keyfilters::ReadNumberBox(box, text).IsNumber();
+                EXPECT_EQ(boxTakes, ImportTakes(table, field, text))
+                    << BoxName(GetParam().window, box).toStdString() << " bound to " << table.Name.toStdString() << "."
+                    << field.toStdString() << ", \"" << text.toStdString() << "\": the box "
+                    << (boxTakes ? "takes" : "refuses") << " it, the import does not";
+            }
+        }
+    }
+    Close(window);
+}
+
+// Every box takes the value its window puts into it for a new record (0 for a solid part's inside diameter, a
+// figure not given yet) and both ends of its range: a user can always type them back after a slip.
+TEST_P(EveryNumberBox, TakesItsDefaultAndTheEndsOfItsRange)
+{
+    if (GetParam().german)
+        GTEST_SKIP() << "the rules are the same in every language";
+    QString skipped;
+    const QPointer<QWidget> window = Open(GetParam().window, errors, &skipped);
+    if (!window)
+        GTEST_SKIP() << skipped.toStdString();
+    for (QLineEdit *box : AllNumberBoxesOf(window)) {
+        QStringList texts;
+        if (const QString given = tags::TagValue(box, QStringLiteral("Default")); !given.isEmpty())
+            texts << given;
+        if (const std::optional<format::reading::Range> range = BoxRange(box)) {
+            texts << Typed(range->lowest) << Typed(range->highest);
+            if (range->zeroAllowed)
+                texts << QStringLiteral("0");
+        }
+        for (const QString &text : texts) {
+            const Reading reading = keyfilters::ReadNumberBox(box, text);
+            EXPECT_TRUE(reading.IsNumber())
+                << BoxName(GetParam().window, box).toStdString() << " refuses \"" << text.toStdString()
+                << "\": " << format::reading::RefusalText(reading, text, keyfilters::BoxCaption(box)).toStdString();
+        }
+    }
+    Close(window);
+}
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryNumberBox, ::testing::ValuesIn(AllWindows()),
                          [](const ::testing::TestParamInfo<BoxCase> &info) {

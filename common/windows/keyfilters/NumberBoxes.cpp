@@ -2,6 +2,7 @@
 
 #include "platform/ui/Dialogs.h"
 #include "common/format/QuantityKinds.h"
+#include "common/format/StoredFieldRules.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/keyfilters/BoxCaption.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
@@ -17,6 +18,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace keyfilters {
 namespace {
@@ -63,6 +65,18 @@ QString EnglishCaption(const QLineEdit *box)
 bool CatalogValue(const QLineEdit *box)
 {
     return !Tag(box, "StoredUnits").isEmpty() || (box->window() && box->window()->property("qvCatalogRecord").toBool());
+}
+
+// The rule of the typed figure of the projects file the box is bound to (StoredFieldRules.h), by its field and,
+// where two tables hold a field of that name with different rules, the table its tag names; none for a
+// catalog record's box and a box bound to nothing the projects file stores as typed.
+std::optional<format::reading::Rule> StoredRuleOf(const QLineEdit *box)
+{
+    const QString field = Tag(box, "Field");
+    if (field.isEmpty() || CatalogValue(box))
+        return std::nullopt;
+    const QString table = Tag(box, "Table");
+    return table.isEmpty() ? format::reading::StoredFieldRule(field) : format::reading::StoredFieldRule(table, field);
 }
 
 // The largest number a box of whole numbers takes: the range of the field it goes to (a long field, or an
@@ -151,6 +165,11 @@ bool IsNumberBox(const QLineEdit *box, format::reading::Quantity *quantity)
         const QString stored = Tag(box, "StoredUnits");
         if (format::reading::IsTextField(field))
             return false;
+        if (const std::optional<format::reading::Rule> rule = StoredRuleOf(box)) {
+            if (quantity)
+                *quantity = rule->quantity;
+            return true;
+        }
         number = format::reading::QuantityOf(
             {box->objectName(), field, UnitTypeOf(box), CatalogValue(box), EnglishCaption(box)}, &found);
         KeyFilterKind kind = KeyFilterKind::Quote;
@@ -183,13 +202,22 @@ QString BoxCaption(const QLineEdit *box)
 format::reading::Reading ReadNumberBox(const QLineEdit *box, const QString &text)
 {
     format::reading::Rule rule;
-    IsNumberBox(box, &rule.quantity);
+    const std::optional<format::reading::Rule> stored = box->property(QuantityProperty).isValid() ? std::nullopt
+                                                                                                  : StoredRuleOf(box);
+    if (stored) {
+        rule = *stored;
+    } else {
+        IsNumberBox(box, &rule.quantity);
+        rule.range = format::reading::RangeOf({box->objectName(), Tag(box, "Field"), QString(), CatalogValue(box), {}});
+        // A box its window fills with 0 for a new record (a step angle, a move time not given yet) takes 0 back.
+        bool number = false;
+        rule.zeroTaken = Tag(box, "Default").toDouble(&number) == 0.0 && number;
+    }
     double largest = 0.0;
     if (WholeNumberBox(box, &largest)) {
         rule.whole = true;
         rule.largest = largest;
     }
-    rule.range = format::reading::RangeOf({box->objectName(), Tag(box, "Field"), QString(), CatalogValue(box), {}});
     return format::reading::Read(text, rule);
 }
 
