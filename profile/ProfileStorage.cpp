@@ -8,6 +8,8 @@
 #include "common/units/UnitCodes.h"
 #include "database/Databases.h"
 
+#include <QHash>
+
 namespace profile {
 
 namespace {
@@ -86,6 +88,42 @@ void ReadBox(dao::Recordset &rs, ValueBox &box, const char *value, const char *u
         if (!dao::IsNull(m))
             box.marked = dao::ToBool(m);
     }
+}
+
+// The mechanism's Profiles row and points as stored, one text per row, the points in their stored order. Left
+// out: the torques an evaluation of the selected system writes into the points, and the unit of a quantity
+// that is 0 (a point without load takes the load list's default unit).
+QStringList StoredProfileContent(std::int32_t mechId)
+{
+    static const QHash<QString, QString> unitOf = {
+        {QStringLiteral("sngSpeedUnits"), QStringLiteral("sngSpeed")},
+        {QStringLiteral("sngTimeUnits"), QStringLiteral("sngTime")},
+        {QStringLiteral("sngDispLUnits"), QStringLiteral("sngDispL")},
+        {QStringLiteral("sngALUnits"), QStringLiteral("sngAl")},
+        {QStringLiteral("strLoadTorqueValueUnits"), QStringLiteral("sngLoadTorqueValue")}};
+    QStringList content;
+    const auto read = [&](const QString &sql) {
+        auto rs = ProjectsDb().OpenRecordset(sql, dao::RecordsetType::Snapshot, {mechId});
+        const QStringList names = rs->FieldNames();
+        for (; !rs->Eof(); rs->MoveNext()) {
+            QStringList row;
+            for (int i = 0; i < names.size(); ++i) {
+                if (names[i] == QLatin1String("sngTqRequired") || names[i] == QLatin1String("strTqRequiredUnits"))
+                    continue;
+                if (const auto quantity = unitOf.constFind(names[i]); quantity != unitOf.constEnd()) {
+                    const dao::Value value = rs->Get(*quantity);
+                    if (dao::IsNull(value) || dao::ToSingle(value) == 0.0f)
+                        continue;
+                }
+                const dao::Value v = rs->Get(i);
+                row << names[i] + u'=' + (dao::IsNull(v) ? QStringLiteral("<Null>") : v.toString());
+            }
+            content << row.join(u'|');
+        }
+    };
+    read(QStringLiteral("SELECT * FROM Profiles WHERE MechID = ?"));
+    read(QStringLiteral("SELECT * FROM ProfilePoints WHERE ProfileID = ? ORDER BY rowid"));
+    return content;
 }
 
 } // namespace
@@ -186,6 +224,17 @@ bool StoredProfileFlag(const char *field)
 {
     const dao::Value v = Profiles().Get(QLatin1String(field));
     return !dao::IsNull(v) && dao::ToBool(v);
+}
+
+void KeptWhenProfileChanged(std::int32_t mechId, const std::function<void()> &resolve)
+{
+    const QStringList before = StoredProfileContent(mechId);
+    dao::Transaction transaction(ProjectsDb());
+    resolve();
+    if (StoredProfileContent(mechId) == before)
+        transaction.Rollback();
+    else
+        transaction.Commit();
 }
 
 void DeleteProfile(std::int32_t mechId)

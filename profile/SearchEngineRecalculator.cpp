@@ -28,7 +28,9 @@ public:
     {
         if (!catalog_lookups::SystemInCatalog(id, false))
             return std::nullopt;
-        return search::LinearSystemProfileRecalculate(id);
+        // The segment forces are stored with the points, as the torques of the other kinds are: the points
+        // the profile just stored have none.
+        return search::LinearSystemProfileRecalculate(id, true);
     }
 };
 

@@ -2,6 +2,7 @@
 // limits, the input boxes, the exit question, the custom type's first rows, loading a stored profile
 // and the re-solving of a stored profile after its mechanism changed.
 #include "foundation/state/AppState.h"
+#include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/units/UnitCodes.h"
@@ -483,6 +484,67 @@ TEST_F(ProfileWindowTest, ProfileUpdateResavesAStoredProfileOnly)
     EXPECT_FALSE(Flags().NewProfile);
     EXPECT_EQ(recalculator.calls, (QStringList{QStringLiteral("Servo 12"), QStringLiteral("Servo 12")}));
     EXPECT_EQ(StoredPoints().Count(), 3);
+}
+
+// The search engine's evaluation of the selected system as it writes: every point's required torque (force) in
+// the user's default unit and the mechanism's regeneration figures.
+class WritingRecalculator : public profile::SystemRecalculator {
+public:
+    std::optional<texts::Notice> ServoSystemProfileRecalculate(std::int32_t) override { return Write(false); }
+    std::optional<texts::Notice> StepSystemProfileRecalculate(std::int32_t) override { return Write(false); }
+    std::optional<texts::Notice> LinearSystemProfileRecalculate(std::int32_t) override { return Write(true); }
+
+private:
+    static std::optional<texts::Notice> Write(bool force)
+    {
+        const QString unit = settings::GetSetting(QStringLiteral("Default Units 440"),
+                                                  force ? QStringLiteral("Force") : QStringLiteral("Torque"));
+        dao::Database &db = *Databases().dbMech;
+        db.Execute(QStringLiteral("UPDATE ProfilePoints SET sngTqRequired = 7, strTqRequiredUnits = ? "
+                                  "WHERE ProfileID = ?"),
+                   {fixtures::UnitCode(unit), Current().CurrentMechID});
+        db.Execute(QStringLiteral("UPDATE LeadScrews SET sngWattsProfile = 7 WHERE MechID = ?"),
+                   {Current().CurrentMechID});
+        return std::nullopt;
+    }
+};
+
+// A stored profile whose selected system was evaluated (torques or forces in metric units), opened again under
+// English default units and left without an edit: the projects file is as it was, for every kind and type.
+TEST_F(ProfileWindowTest, OpeningAndLeavingAStoredProfileWritesNothing)
+{
+    WritingRecalculator engine;
+    const profile::ScopedRecalculator writing(engine);
+    for (const char *kind : {"Rotary", "Direct Entry", "Leadscrew", "Linear", "ACTUATOR"}) {
+        for (const int type : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << kind << ", type " << type);
+            QVariantMap columns = Limit();
+            columns.insert(QStringLiteral("SelectedSystem"), 12);
+            columns.insert(QStringLiteral("sngNmm"), 100000.0f); // 100 revs in 1 s turn a rotary kind fast
+            UseMechanism(QString::fromLatin1(kind), columns);
+            SetDefaultUnit(QStringLiteral("Torque"), QStringLiteral("N-m"));
+            SetDefaultUnit(QStringLiteral("Force"), QStringLiteral("N"));
+            Open();
+            Choose(type);
+            ASSERT_TRUE(SaveTriangle());
+            delete profile.data();
+            ASSERT_EQ(StoredPoints().Item(2)->TorqueRequired(), 7.0f) << "the system evaluated with the profile";
+
+            SetDefaultUnit(QStringLiteral("Torque"), QStringLiteral("lb-in"));
+            SetDefaultUnit(QStringLiteral("Force"), QStringLiteral("lbf"));
+            const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
+            QWidget opener;
+            Open();
+            profile->frmCallingForm = &opener;
+            profile->show();
+            EXPECT_FALSE(profile->CancelFlagCurve());
+            Control<QPushButton>("cmdExit")->click();
+            QApplication::processEvents();
+            EXPECT_TRUE(profile.isNull() || !profile->isVisible());
+            delete profile.data();
+            EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+        }
+    }
 }
 
 TEST_F(ProfileWindowTest, RegisteredByName)
