@@ -10,6 +10,7 @@
 #include "reports/builders/MechanismKinds.h"
 #include "reports/builders/ReportSection.h"
 #include "reports/builders/RowRead.h"
+#include "reports/builders/SheetScope.h"
 #include "reports/builders/SystemRows.h"
 #include "reports/setup/ReportSetup.h"
 
@@ -76,7 +77,7 @@ bool DuviriProfileReportBuild(ReportWindows &windows, ReportSection &section)
         } else {
             // A system deleted from the catalog has nothing to refresh (the mechanism report says it is gone).
             if (systemId != -1 && !IsSpindleMechanism(mechType) && catalog_lookups::SystemInCatalog(systemId, stepper))
-                SelectedSystemRefresh(windows, systemId, stepper, mechType);
+                EvaluatedWithoutStoring([&] { SelectedSystemRefresh(windows, systemId, stepper, mechType); });
             section.criteria = QStringLiteral("ProfileID=") + QString::number(mechId);
         }
 
