@@ -210,6 +210,26 @@ TEST_F(SegmentListTest, ValidOnlyWhenTheProfileEndsAtRest)
     }
 }
 
+// Segments that all stand still (dwells at rest) ask nothing of the motor: the profile is stored not valid with
+// the caution that says so, and no system is evaluated with it; a segment that moves makes it valid.
+TEST_F(SegmentListTest, AProfileThatNeverMovesIsNotValid)
+{
+    StartCustom();
+    recalculator.calls.clear();
+    AddSegments({{"0", "1"}});
+    Type("0", "", "2", "");
+    EXPECT_FALSE(editor->ProfileSave());
+    EXPECT_FALSE(StoredValid());
+    EXPECT_EQ(editor->curveWarning,
+              QStringLiteral("The profile never moves the load: give a segment a speed other than 0."));
+    EXPECT_TRUE(recalculator.calls.isEmpty()) << recalculator.calls.join(u' ').toStdString();
+
+    AddSegments({{"0", "2"}, {"100", "1"}});
+    Type("0", "", "1", "");
+    EXPECT_TRUE(editor->ProfileSave()) << editor->form.caution.toStdString();
+    EXPECT_TRUE(StoredValid());
+}
+
 TEST_F(SegmentListTest, ReversingSegmentIsStoredAsTwoMeetingAtRest)
 {
     StartCustom();
