@@ -230,6 +230,19 @@ TEST_F(SegmentListTest, AProfileThatNeverMovesIsNotValid)
     EXPECT_TRUE(StoredValid());
 }
 
+// A segment that ends at rest by its figures (-10 mm in 0.1 s from -200 mm/s) ends at 0: it is stored whole,
+// without a part of no length, and the profile it ends is valid in the window as in the store.
+TEST_F(SegmentListTest, ASegmentEndingAtRestWithinRoundingIsStoredWhole)
+{
+    StartCustom();
+    AddSegments({{"-200", "1"}});
+    Type("", "-10", "0.1", "");
+    EXPECT_TRUE(editor->ProfileSave()) << editor->form.caution.toStdString();
+    EXPECT_EQ(Stored(), (std::vector<SpeedAt>{{0, 0}, {-200, 1}, {0, 1.1f}}));
+    EXPECT_TRUE(StoredValid());
+    EXPECT_FALSE(editor->CancelFlagCurve());
+}
+
 TEST_F(SegmentListTest, ReversingSegmentIsStoredAsTwoMeetingAtRest)
 {
     StartCustom();
