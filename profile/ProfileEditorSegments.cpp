@@ -304,7 +304,8 @@ float ProfileEditor::CustomMotorSpeedShow(dao::Recordset &mechanism)
 {
     const QString &units = form.startSpeedUnits;
     const float motor = MotorSpeedFromLoadSpeed(mechanism, MaxCustomSpeed(units), units, rotaryMechanism);
-    return ShowCaption(form.maxMotorSpeed, std::trunc(motor / 10.0f) * 10.0f, 3);
+    ShowCaption(form.maxMotorSpeed, std::trunc(motor / 10.0f) * 10.0f, 3);
+    return motor; // the speed itself is held to the limit, not its caption cut to tens
 }
 
 void ProfileEditor::SegmentShow()

@@ -243,6 +243,21 @@ TEST_F(SegmentListTest, ASegmentEndingAtRestWithinRoundingIsStoredWhole)
     EXPECT_FALSE(editor->CancelFlagCurve());
 }
 
+// The custom profile's maximum motor speed is shown cut to tens, yet held to the limit as it is: 168 mm/s on a
+// 10 mm lead turns the motor at 1008 RPM, beyond a limit of 1000 RPM although its caption shows 1000.
+TEST_F(SegmentListTest, ACustomProfileIsHeldToTheLimitByItsSpeedNotItsCaption)
+{
+    StartCustom();
+    EditRowOfMechanism({{QStringLiteral("sngNmm"), 1000.0f}});
+    AddSegments({{"168", "1"}});
+    Type("0", "", "1", "");
+    EXPECT_FALSE(editor->ProfileSave());
+    EXPECT_EQ(editor->form.maxMotorSpeed, QStringLiteral("1000"));
+    EXPECT_TRUE(editor->curveWarning.startsWith(QLatin1String("Max. profile speed (1008 RPM)")))
+        << editor->curveWarning.toStdString();
+    EXPECT_FALSE(StoredValid());
+}
+
 TEST_F(SegmentListTest, ReversingSegmentIsStoredAsTwoMeetingAtRest)
 {
     StartCustom();
