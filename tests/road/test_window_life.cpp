@@ -323,38 +323,6 @@ private:
     int names_ = 0;
 };
 
-// What a user types into the part windows of a new mechanism so that its load can be computed (the other
-// parts keep their defaults): a lead screw, a rack and pinion and a conveyor as on the first sizing, drive
-// rolls for the nip rolls, a stroke for the electric cylinder; the other kinds compute with their defaults.
-struct PartInput {
-    const char *kind, *member, *box;
-    int index;
-    const char *text;
-};
-constexpr PartInput kPartInputs[] = {
-    {"frmLeadScrewMain", "frmLeadScrewScrew", "txtValue", 0, "20"},
-    {"frmLeadScrewMain", "frmLeadScrewScrew", "txtValue", 1, "1000"},
-    {"frmLeadScrewMain", "frmLeadScrewScrew", "txtValue", 2, "10"},
-    {"frmLeadScrewMain", "frmLeadScrewSlide", "txtValue", 0, "20"},
-    {"frmLeadScrewMain", "frmLeadScrewSlide", "txtValue", 2, "250"},
-    {"frmLeadScrewMain", "frmLeadScrewSlide", "txtValue", 3, "250"},
-    {"frmLeadScrewMain", "frmLeadScrewPart", "txtWp", -1, "10"},
-    {"frmRackAndPinion", "frmSlideRack", "txtValue", 0, "20"},
-    {"frmRackAndPinion", "frmSlideRack", "txtValue", 2, "250"},
-    {"frmRackAndPinion", "frmSlideRack", "txtValue", 3, "250"},
-    {"frmRackAndPinion", "frmPinion", "txtOD", -1, "50"},
-    {"frmRackAndPinion", "frmPinion", "txtEff", -1, "95"},
-    {"frmConveyor", "frmPartConveyor", "txtValue", 0, "2"},
-    {"frmConveyor", "frmPartConveyor", "txtValue", 1, "10"},
-    {"frmConveyor", "frmPartConveyor", "txtValue", 2, "250"},
-    {"frmConveyor", "frmPartConveyor", "txtValue", 3, "250"},
-    {"frmConveyor", "frmRollers", "txtOD", -1, "50"},
-    {"frmConveyor", "frmRollers", "txtCount", -1, "2"},
-    {"frmNipRolls", "frmDriveRolls", "txtOD", -1, "100"},
-    {"frmNipRolls", "frmDriveRolls", "txtCount", -1, "3"},
-    {"frmActuator", "frmActuatorForcesSpeeds", "txtValue", 3, "200"},
-};
-
 class WindowLife : public road::FirstStart {
 protected:
     WindowLife()
@@ -413,7 +381,8 @@ protected:
             if (!part || !part->isVisible())
                 continue; // a modal chooser has come and gone
             Do([&] {
-                for (const PartInput &input : typeInputs ? kPartInputs : std::span<const PartInput>())
+                for (const road::PartInput &input :
+                     typeInputs ? road::PartInputs() : std::span<const road::PartInput>())
                     if (mechanism.objectName() == QLatin1String(input.kind) &&
                         spec.partWindow == QLatin1String(input.member))
                         Type(*part, input.box, input.index, QLatin1String(input.text));
