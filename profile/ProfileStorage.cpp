@@ -50,7 +50,7 @@ void WriteRow(const ProfileForm &form, std::int32_t mechId, bool valid, bool def
         rs.AddNew();
     else
         rs.Edit();
-    rs.Set(QStringLiteral("ProfileType"), TypeCaption(form.type));
+    rs.Set(QStringLiteral("ProfileType"), StoredTypeWord(form.type));
     SetBox(rs, form.speed, "NmLTri", "NmLTriUnits", "MaximumSpeed");
     SetBox(rs, form.displacement, "DispLTri", "DispLTriUnits", "Displacement");
     SetBox(rs, form.moveTime, "TmTri", "TmTriUnits", "MoveTime");
@@ -92,7 +92,8 @@ void ReadBox(dao::Recordset &rs, ValueBox &box, const char *value, const char *u
 
 // The mechanism's Profiles row and points as stored, one text per row, the points in their stored order. Left
 // out: the torques an evaluation of the selected system writes into the points, and the unit of a quantity
-// that is 0 (a point without load takes the load list's default unit).
+// that is 0 (a point without load takes the load list's default unit); the type counts as a type, in whichever
+// language its word was stored.
 QStringList StoredProfileContent(std::int32_t mechId)
 {
     static const QHash<QString, QString> unitOf = {
@@ -116,6 +117,10 @@ QStringList StoredProfileContent(std::int32_t mechId)
                         continue;
                 }
                 const dao::Value v = rs->Get(i);
+                if (names[i] == QLatin1String("ProfileType")) { // the type, in whichever language it was stored
+                    row << names[i] + u'=' + QString::number(static_cast<int>(TypeFromStored(v.toString())));
+                    continue;
+                }
                 row << names[i] + u'=' + (dao::IsNull(v) ? QStringLiteral("<Null>") : v.toString());
             }
             content << row.join(u'|');

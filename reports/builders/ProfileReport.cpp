@@ -18,6 +18,8 @@ namespace {
 
 using namespace reports;
 
+constexpr int kSystemGoneText = 3731; // "no longer in the catalog: ... stored with the mechanism"
+
 // The selected system evaluated again: against the profile when it was selected so, else from the
 // mechanism's entered loads. What the recalculation has to tell goes to the windows.
 void SelectedSystemRefresh(ReportWindows &windows, std::int32_t systemId, bool stepper, const QString &mechType)
@@ -85,6 +87,10 @@ bool DuviriProfileReportBuild(ReportWindows &windows, ReportSection &section)
         if (!noSelection) {
             Current().CurrentSystemID = systemId;
             systemName = SystemNameOf(systemId, stepper);
+            // Gone from the catalog since it was selected: the torques printed are those stored with the
+            // mechanism, and the page says so where the system's name stood.
+            if (systemId != -1 && !catalog_lookups::SystemInCatalog(systemId, stepper))
+                systemName = texts::LoadLanguageString(kSystemGoneText);
         }
         // Before a system is chosen the segments have no torque yet: the report says so beside its heading
         // and leaves the column out (the template tests the same selection).

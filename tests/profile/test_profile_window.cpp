@@ -510,7 +510,8 @@ private:
 };
 
 // A stored profile whose selected system was evaluated (torques or forces in metric units), opened again under
-// English default units and left without an edit: the projects file is as it was, for every kind and type.
+// English default units, in English and in German, and left without an edit: the projects file is as it was,
+// for every kind and type.
 TEST_F(ProfileWindowTest, OpeningAndLeavingAStoredProfileWritesNothing)
 {
     WritingRecalculator engine;
@@ -533,16 +534,21 @@ TEST_F(ProfileWindowTest, OpeningAndLeavingAStoredProfileWritesNothing)
             SetDefaultUnit(QStringLiteral("Torque"), QStringLiteral("lb-in"));
             SetDefaultUnit(QStringLiteral("Force"), QStringLiteral("lbf"));
             const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
-            QWidget opener;
-            Open();
-            profile->frmCallingForm = &opener;
-            profile->show();
-            EXPECT_FALSE(profile->CancelFlagCurve());
-            Control<QPushButton>("cmdExit")->click();
-            QApplication::processEvents();
-            EXPECT_TRUE(profile.isNull() || !profile->isVisible());
-            delete profile.data();
-            EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+            for (const std::int32_t language : {0, 20000}) { // stored in English, opened in German too
+                Flags().LanguageOffset = language;
+                QWidget opener;
+                Open();
+                profile->frmCallingForm = &opener;
+                profile->show();
+                EXPECT_FALSE(profile->CancelFlagCurve());
+                Control<QPushButton>("cmdExit")->click();
+                QApplication::processEvents();
+                EXPECT_TRUE(profile.isNull() || !profile->isVisible());
+                delete profile.data();
+                EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "")
+                    << "opened in language " << language;
+            }
+            Flags().LanguageOffset = 0;
         }
     }
 }
