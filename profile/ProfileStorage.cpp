@@ -93,7 +93,7 @@ void ReadBox(dao::Recordset &rs, ValueBox &box, const char *value, const char *u
 // The mechanism's Profiles row and points as stored, one text per row, the points in their stored order. Left
 // out: the torques an evaluation of the selected system writes into the points, and the unit of a quantity
 // that is 0 (a point without load takes the load list's default unit); the type counts as a type, in whichever
-// language its word was stored.
+// language its word was stored, and a custom profile's boxes, which hold the segment last shown.
 QStringList StoredProfileContent(std::int32_t mechId)
 {
     static const QHash<QString, QString> unitOf = {
@@ -102,14 +102,25 @@ QStringList StoredProfileContent(std::int32_t mechId)
         {QStringLiteral("sngDispLUnits"), QStringLiteral("sngDispL")},
         {QStringLiteral("sngALUnits"), QStringLiteral("sngAl")},
         {QStringLiteral("strLoadTorqueValueUnits"), QStringLiteral("sngLoadTorqueValue")}};
+    // A custom profile's row holds in its boxes the segment last shown; its segments are the points.
+    static const QStringList segmentShown = {
+        QStringLiteral("NmLTri"),   QStringLiteral("NmLTriUnits"),   QStringLiteral("MaximumSpeed"),
+        QStringLiteral("DispLTri"), QStringLiteral("DispLTriUnits"), QStringLiteral("Displacement"),
+        QStringLiteral("TmTri"),    QStringLiteral("TmTriUnits"),    QStringLiteral("MoveTime"),
+        QStringLiteral("AlTri"),    QStringLiteral("AlTriUnits"),    QStringLiteral("AccelerationRate"),
+        QStringLiteral("ALTime"),   QStringLiteral("ALTimeUnits"),   QStringLiteral("AccelTime")};
     QStringList content;
     const auto read = [&](const QString &sql) {
         auto rs = ProjectsDb().OpenRecordset(sql, dao::RecordsetType::Snapshot, {mechId});
         const QStringList names = rs->FieldNames();
         for (; !rs->Eof(); rs->MoveNext()) {
+            const int typeColumn = static_cast<int>(names.indexOf(QStringLiteral("ProfileType")));
+            const bool custom = typeColumn >= 0 &&
+                                TypeFromStored(rs->Get(typeColumn).toString()) == ProfileType::Custom;
             QStringList row;
             for (int i = 0; i < names.size(); ++i) {
-                if (names[i] == QLatin1String("sngTqRequired") || names[i] == QLatin1String("strTqRequiredUnits"))
+                if (names[i] == QLatin1String("sngTqRequired") || names[i] == QLatin1String("strTqRequiredUnits") ||
+                    (custom && segmentShown.contains(names[i])))
                     continue;
                 if (const auto quantity = unitOf.constFind(names[i]); quantity != unitOf.constEnd()) {
                     const dao::Value value = rs->Get(*quantity);

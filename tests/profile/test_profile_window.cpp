@@ -62,6 +62,32 @@ protected:
                 {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))}};
     }
 
+    // A profile of the type chosen, plotted: the triangle or 1/3 trapezoid of 100 in 1 s, the variable
+    // trapezoid at a peak speed of 200 (600 rotary) over 150 (7.5) in 1 s, two custom segments (up to 100 in
+    // 1 s, down to rest in 1 s).
+    bool SaveType(int type, bool rotary)
+    {
+        if (type < 2)
+            return SaveTriangle();
+        const auto type_ = [this](const char *mark, const char *box, const QString &text) {
+            Mark(mark)->setChecked(true);
+            Control<QLineEdit>(box)->setText(text);
+        };
+        if (type == 2) {
+            type_("chkMaximumSpeed", "txtNmLTri", rotary ? QStringLiteral("600") : QStringLiteral("200"));
+            type_("chkDisplacement", "txtDispLTri", rotary ? QStringLiteral("7.5") : QStringLiteral("150"));
+            type_("chkMoveTime", "txtTmTri", QStringLiteral("1"));
+            return profile->ProfileSave();
+        }
+        type_("chkMaximumSpeed", "txtNmLTri", QStringLiteral("100"));
+        type_("chkMoveTime", "txtTmTri", QStringLiteral("1"));
+        Control<QPushButton>("cmdSaveSegment")->click();
+        Control<QPushButton>("cmdNextSegment")->click();
+        type_("chkMaximumSpeed", "txtNmLTri", QStringLiteral("0"));
+        type_("chkMoveTime", "txtTmTri", QStringLiteral("1"));
+        return profile->ProfileSave(); // Plot stores the segment shown and checks the profile
+    }
+
     // The triangle of 100 (displacement) in 1 s, solved and saved.
     bool SaveTriangle()
     {
@@ -517,7 +543,9 @@ TEST_F(ProfileWindowTest, OpeningAndLeavingAStoredProfileWritesNothing)
     WritingRecalculator engine;
     const profile::ScopedRecalculator writing(engine);
     for (const char *kind : {"Rotary", "Direct Entry", "Leadscrew", "Linear", "ACTUATOR"}) {
-        for (const int type : {0, 1}) {
+        const bool rotary = QLatin1String(kind) == QLatin1String("Rotary") ||
+                            QLatin1String(kind) == QLatin1String("Direct Entry");
+        for (const int type : {0, 1, 2, 3}) {
             SCOPED_TRACE(testing::Message() << kind << ", type " << type);
             QVariantMap columns = Limit();
             columns.insert(QStringLiteral("SelectedSystem"), 12);
@@ -527,7 +555,7 @@ TEST_F(ProfileWindowTest, OpeningAndLeavingAStoredProfileWritesNothing)
             SetDefaultUnit(QStringLiteral("Force"), QStringLiteral("N"));
             Open();
             Choose(type);
-            ASSERT_TRUE(SaveTriangle());
+            ASSERT_TRUE(SaveType(type, rotary)) << Control<QLabel>("lblCaution")->text().toStdString();
             delete profile.data();
             ASSERT_EQ(StoredPoints().Item(2)->TorqueRequired(), 7.0f) << "the system evaluated with the profile";
 
