@@ -392,6 +392,30 @@ TEST_F(ProfileWindowTest, AStoredProfileTheMechanismNoLongerTakesIsStoredNotVali
     }
 }
 
+// A profile of no displacement stored by an earlier version: opening the window stores it as not valid with the
+// caution that names the box, says so once, and never shows an error report.
+TEST_F(ProfileWindowTest, AStoredProfileOfNoDisplacementIsStoredNotValidOnLoading)
+{
+    UseMechanism(QStringLiteral("Leadscrew"), Limit());
+    Open();
+    ASSERT_TRUE(SaveTriangle());
+    delete profile.data();
+    Databases().dbMech->Execute(QStringLiteral("UPDATE Profiles SET DispLTri = 0 WHERE MechID = ?"),
+                                {Current().CurrentMechID});
+    ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
+    Flags().NewProfile = false;
+    ui::TestDialogs dialogs;
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Open();
+    profile->show();
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_TRUE(dialogs.Shown().front().text.contains(QLatin1String("You must enter a non-zero displacement value.")))
+        << dialogs.Shown().front().text.toStdString();
+    EXPECT_TRUE(profile->CancelFlagCurve());
+    EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
+    EXPECT_EQ(StoredPoints().Count(), 0);
+}
+
 // A profile stored not valid has no points to plot: the empty chart's captions are still those of the
 // mechanism (the speed unit the window shows, the load title and legend), never the chart's own defaults.
 TEST_F(ProfileWindowTest, AnEmptyChartOfAStoredNotValidProfileIsCaptionedForItsMechanism)
