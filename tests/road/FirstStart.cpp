@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
@@ -132,6 +133,28 @@ constexpr PartInput kPartInputs[] = {
 } // namespace
 
 std::span<const PartInput> PartInputs() { return kPartInputs; }
+
+ui::Answer UsersAnswer(ui::Buttons buttons)
+{
+    switch (buttons) {
+    case ui::Buttons::YesNoCancel: return ui::Answer::No;
+    case ui::Buttons::YesNo: return ui::Answer::Yes;
+    case ui::Buttons::RetryCancel: return ui::Answer::Cancel;
+    case ui::Buttons::AbortRetryIgnore: return ui::Answer::Ignore;
+    default: return ui::Answer::OK;
+    }
+}
+
+bool FailsAsErrorReport(const QWidget &window)
+{
+    if (window.objectName() != QLatin1String("frmErrorHandler"))
+        return false;
+    QStringList texts;
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        texts << label->text();
+    ADD_FAILURE() << "error report: " << texts.join(u' ').toStdString();
+    return true;
+}
 
 void FirstStart::ThirdTrapezoid(mechanisms::MechanismWindow &mechanism, const char *distanceMm, const char *moveTime,
                                 const char *dwell, const char *picture)

@@ -54,6 +54,12 @@ struct PartInput {
 };
 std::span<const PartInput> PartInputs();
 
+// What a user who answers every box answers: No to saving on the way out, Yes to other questions, Cancel to a
+// retry, Ignore to an abort question, OK to notes.
+ui::Answer UsersAnswer(ui::Buttons buttons);
+// True when the window is the error report, which then fails the running test with its texts.
+bool FailsAsErrorReport(const QWidget &window);
+
 // A number as a label or box shows it ("1.627E-04", "3000", "0.4321").
 double Number(const QString &text);
 

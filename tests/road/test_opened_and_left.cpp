@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QLabel>
 #include <QTreeWidget>
 
 #include <functional>
@@ -25,9 +24,8 @@ namespace {
 
 using road::Control;
 
-// A user who answers every box (No to saving on the way out, Yes to other questions, OK to notes), names what
-// is asked for, and leaves every modal window at once unless an action is set for it; an error report fails
-// the test with its text.
+// A user who answers every box (road::UsersAnswer), names what is asked for, and leaves every modal window at
+// once unless an action is set for it; an error report fails the test with its text.
 class AnsweringUser : public ui::DialogBackend {
 public:
     AnsweringUser() : previous_(ui::SetBackend(this)) {}
@@ -35,28 +33,14 @@ public:
 
     void OnModal(const QString &window, std::function<void(QWidget *)> action) { modal_[window] = std::move(action); }
 
-    ui::Answer Message(const ui::MessageRequest &request) override
-    {
-        switch (request.buttons) {
-        case ui::Buttons::YesNoCancel: return ui::Answer::No;
-        case ui::Buttons::YesNo: return ui::Answer::Yes;
-        case ui::Buttons::RetryCancel: return ui::Answer::Cancel;
-        case ui::Buttons::AbortRetryIgnore: return ui::Answer::Ignore;
-        default: return ui::Answer::OK;
-        }
-    }
+    ui::Answer Message(const ui::MessageRequest &request) override { return road::UsersAnswer(request.buttons); }
     QString Input(const ui::InputRequest &) override { return QStringLiteral("Axis %1").arg(++names_); }
     QString OpenFile(const ui::FileRequest &) override { return QString(); }
     QString SaveFile(const ui::FileRequest &) override { return QString(); }
     int Modal(QWidget *window) override
     {
-        if (window->objectName() == QLatin1String("frmErrorHandler")) {
-            QStringList texts;
-            for (QLabel *label : window->findChildren<QLabel *>())
-                texts << label->text();
-            ADD_FAILURE() << "error report: " << texts.join(u' ').toStdString();
+        if (road::FailsAsErrorReport(*window))
             return 0;
-        }
         const QPointer<QWidget> guard(window);
         window->show();
         if (const auto found = modal_.find(window->objectName()); found != modal_.end())

@@ -216,7 +216,7 @@ public:
         messages << request.text;
         if (qEnvironmentVariableIsSet("QV_WINDOW_LIFE_TRACE"))
             qInfo() << "box:" << request.text;
-        const ui::Answer answer = AnswerTo(request.buttons);
+        const ui::Answer answer = road::UsersAnswer(request.buttons);
         AnswerWhenShown<QMessageBox>([answer](QMessageBox *box) {
             for (QAbstractButton *button : box->buttons())
                 if (ui::Answer(AnswerOf(box->standardButton(button))) == answer)
@@ -240,13 +240,8 @@ public:
     {
         if (qEnvironmentVariableIsSet("QV_WINDOW_LIFE_TRACE"))
             qInfo() << "modal:" << window->objectName();
-        if (window->objectName() == QLatin1String("frmErrorHandler")) {
-            QStringList texts;
-            for (QLabel *label : window->findChildren<QLabel *>())
-                texts << label->text();
-            ADD_FAILURE() << "error report: " << texts.join(u' ').toStdString();
+        if (road::FailsAsErrorReport(*window))
             return 0;
-        }
         const QPointer<QWidget> guard(window);
         std::function<void(QWidget *)> action;
         if (const auto found = modal_.find(window->objectName()); found != modal_.end())
@@ -276,16 +271,6 @@ public:
 private:
     static constexpr int kAnswerMs = 20;
 
-    static ui::Answer AnswerTo(ui::Buttons buttons)
-    {
-        switch (buttons) {
-        case ui::Buttons::YesNoCancel: return ui::Answer::No;
-        case ui::Buttons::YesNo: return ui::Answer::Yes;
-        case ui::Buttons::RetryCancel: return ui::Answer::Cancel;
-        case ui::Buttons::AbortRetryIgnore: return ui::Answer::Ignore;
-        default: return ui::Answer::OK;
-        }
-    }
     static ui::Answer AnswerOf(QMessageBox::StandardButton button)
     {
         switch (button) {
