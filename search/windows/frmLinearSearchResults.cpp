@@ -154,7 +154,8 @@ void frmLinearSearchResults::cmdSaveSelection_Click()
     // A linear motor is never a step system: the flag a former step selection left is cleared.
     if (!StoreSelection(Databases().tblSystems, {-1, search::RotarySelectionColumns(), true, std::nullopt, false}, {}))
         return;
-    if (const std::optional<texts::Notice> notice = search::LinearSystemProfileRecalculate(StoredSelection()))
+    // The segment forces are stored with the points, as a selection of the other kinds stores its torques.
+    if (const std::optional<texts::Notice> notice = search::LinearSystemProfileRecalculate(StoredSelection(), true))
         texts::ShowNotice(*notice);
     HeaderFill();
     SetButtonUsable(QStringLiteral("cmdSizePS"), true);

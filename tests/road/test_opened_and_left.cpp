@@ -168,12 +168,20 @@ TEST_F(OpenedAndLeft, EveryWindowOfEveryMechanismKindWritesNothing)
         QApplication::processEvents();
         ASSERT_EQ(Shown<mechanisms::MechanismWindow>(), nullptr);
     }
+    // A selection stores the required torque (force) of every point with the profile, for the report to print.
     int selected = 0;
     for (const auto &[kind, id] : made) {
         auto rs = Databases().dbMech->OpenRecordset(
             QStringLiteral("SELECT SelectedSystem FROM LeadScrews WHERE MechID = ?"), dao::RecordsetType::Snapshot,
             {id});
-        selected += rs->Eof() || dao::IsNull(rs->Get(0)) ? 0 : 1;
+        if (rs->Eof() || dao::IsNull(rs->Get(0)))
+            continue;
+        ++selected;
+        auto points = Databases().dbMech->OpenRecordset(
+            QStringLiteral("SELECT COUNT(*) FROM ProfilePoints WHERE ProfileID = ? AND (strTqRequiredUnits IS NULL "
+                           "OR TRIM(strTqRequiredUnits) = '')"),
+            dao::RecordsetType::Snapshot, {id});
+        EXPECT_EQ(points->Get(0).toInt(), 0) << kind.toStdString() << ": points without a required torque or force";
     }
     EXPECT_GE(selected, 3) << "too few kinds with a selected system to show anything";
 
