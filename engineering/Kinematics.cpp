@@ -3,7 +3,9 @@
 #include "foundation/errors/CheckedMath.h"
 #include "engineering/Constants.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engineering {
 
@@ -26,38 +28,46 @@ using CheckedMath::Sqrt;
 
 // --- one segment ---------------------------------------------------------------------------------------
 
+double SumWithinRounding(double a, double b)
+{
+    // Each term carries the rounding of a few single-precision inputs and steps.
+    constexpr double kRounding = 8.0 * std::numeric_limits<float>::epsilon();
+    const double sum = a + b;
+    return std::fabs(sum) <= kRounding * std::max(std::fabs(a), std::fabs(b)) ? 0.0 : sum;
+}
+
 float eqnEndSpeedFromAccelDispRotary(float D, float a, float Ns)
 {
-    return Out(Sqrt(std::fabs(Sq(Ns) + 3600.0 * (2.0 * D * a) / kTwoPi)));
+    return Out(Sqrt(std::fabs(SumWithinRounding(Sq(Ns), 3600.0 * (2.0 * D * a) / kTwoPi))));
 }
 
 float eqnEndSpeedFromDispTimeRotary(float D, float t, float Ns)
 {
     if (t == 0.0f)
         return 0.0f;
-    return Out(Div(2.0 * D * 60.0, t) - Ns);
+    return Out(SumWithinRounding(Div(2.0 * D * 60.0, t), -static_cast<double>(Ns)));
 }
 
 float eqnEndSpeedFromAccelTimeRotary(float a, float t, float Ns)
 {
-    return Out(static_cast<double>(a) * t * 60.0 / kTwoPi + Ns);
+    return Out(SumWithinRounding(static_cast<double>(a) * t * 60.0 / kTwoPi, Ns));
 }
 
 float eqnEndSpeedFromAccelDispLinear(float D, float a, float vs)
 {
-    return Out(Sqrt(std::fabs(Sq(vs) + 2.0 * D * a * 1000.0)));
+    return Out(Sqrt(std::fabs(SumWithinRounding(Sq(vs), 2.0 * D * a * 1000.0))));
 }
 
 float eqnEndSpeedFromDispTimeLinear(float D, float t, float vs)
 {
     if (t == 0.0f)
         return 0.0f;
-    return Out(Div(2.0 * D, t) - vs);
+    return Out(SumWithinRounding(Div(2.0 * D, t), -static_cast<double>(vs)));
 }
 
 float eqnEndSpeedFromAccelTimeLinear(float a, float t, float vs)
 {
-    return Out(static_cast<double>(a) * t * 1000.0 + vs);
+    return Out(SumWithinRounding(static_cast<double>(a) * t * 1000.0, vs));
 }
 
 float eqnSegmentTimeFromDispSpeeds(float D, float vs, float ve, bool rotary)

@@ -14,6 +14,10 @@
 namespace engineering {
 
 // --- one segment from a known start speed ----------------------------------------------------------
+// The end speeds below are a sum of two terms. Where the terms cancel within the precision of the
+// single-precision figures they come from, the sum is exactly 0: an end speed within the rounding of 0 is
+// 0, never a trace that reverses the segment and splits off a part of no length.
+double SumWithinRounding(double a, double b);
 float eqnEndSpeedFromAccelDispRotary(float D, float a, float Ns); // sqrt|Ns^2 + 3600*2*D*a/2pi|
 float eqnEndSpeedFromDispTimeRotary(float D, float t, float Ns);  // zero rule t
 float eqnEndSpeedFromAccelTimeRotary(float a, float t, float Ns);

@@ -51,4 +51,9 @@ struct MoveSolution {
     }
 };
 
+// A move that moves nothing (its displacement, given or computed, is 0) asks nothing of the motor: `solved`
+// refused, naming the box the nothing comes from (the displacement, else the speed, else the acceleration).
+// A solution refused already, or one that moves, is handed back as it is.
+MoveSolution MovingOnly(const MoveInputs &in, MoveSolution solved);
+
 } // namespace profile

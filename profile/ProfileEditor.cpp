@@ -125,7 +125,8 @@ void ProfileEditor::MotorSpeedCheck(dao::Recordset &mechanism, const ShownQuanti
         return;
     const float motor = MotorSpeedFromLoadSpeed(mechanism, shown.Of(MoveQuantityKind::Speed), form.speed.units,
                                                 rotaryMechanism);
-    MotorSpeedLimitCheck(mechanism, ShowCaption(form.maxMotorSpeed, motor, 3));
+    ShowCaption(form.maxMotorSpeed, motor, 3);
+    MotorSpeedLimitCheck(mechanism, motor); // the speed itself: its caption's rounding may cross the limit
 }
 
 UnitSet ProfileEditor::ShowingUnits() const
@@ -149,7 +150,7 @@ UnitSet ProfileEditor::ShowingUnits() const
     return shown;
 }
 
-void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism, float shownMotorSpeed)
+void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism, float motorSpeed)
 {
     const dao::Value limitUnits = mechanism.Get(QStringLiteral("sngNmmUnits"));
     // Results never computed, or stored before the mechanism's last change (Null counts as computed).
@@ -161,7 +162,7 @@ void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism, float shownM
         return;
     }
     const dao::Value limit = mechanism.Get(QStringLiteral("sngNmm"));
-    const QString warning = MotorSpeedLimitWarning(shownMotorSpeed, dao::IsNull(limit) ? 0.0f : dao::ToSingle(limit),
+    const QString warning = MotorSpeedLimitWarning(motorSpeed, dao::IsNull(limit) ? 0.0f : dao::ToSingle(limit),
                                                    limitUnits.toString());
     if (!warning.isEmpty())
         curveWarning = warning;

@@ -150,13 +150,13 @@ private:
     // After a solved type: shows the maximum motor speed and checks it against the mechanism (not for
     // "Linear" and "ACTUATOR" mechanisms).
     void MotorSpeedCheck(dao::Recordset &mechanism, const ShownQuantities &shown);
-    // Checks the motor speed shown (RPM, as shown) against the mechanism's limit (no results: message 2541).
-    void MotorSpeedLimitCheck(dao::Recordset &mechanism, float shownMotorSpeed);
+    // Checks the motor speed (RPM, as computed) against the mechanism's limit (no results: message 2541).
+    void MotorSpeedLimitCheck(dao::Recordset &mechanism, float motorSpeed);
     void CustomProfileSave(bool skipSegmentSave);
     // The profile checks of a segment save, unless CancelFlagCurve is already set: the maximum motor
     // speed (not for "Linear" and "ACTUATOR" mechanisms) and the zero speed at the end.
     void CustomProfileCheck();
-    // Shows the maximum motor speed of the custom profile, cut to whole tens; gives it as shown.
+    // Shows the maximum motor speed of the custom profile, cut to whole tens; gives it as computed.
     float CustomMotorSpeedShow(dao::Recordset &mechanism);
     // SegmentSave's work; `insert`: the segment goes in right after its start point, before stored ones.
     bool SegmentStore(bool insert);

@@ -25,6 +25,7 @@ namespace profile {
 namespace {
 
 const QString kSeconds = QStringLiteral("sec");
+constexpr int kNoMotionText = 3730; // "The profile never moves the load ..."
 
 QString In(const char *procedure) { return QString::fromLatin1(procedure) + QStringLiteral(" in frmTriangleProfile"); }
 
@@ -233,6 +234,12 @@ bool ProfileEditor::SegmentStore(bool insert)
 
 void ProfileEditor::CustomProfileCheck()
 {
+    // Segments that all stand still ask nothing of the motor: no sizing can use them.
+    if (!cancelFlagCurve_ && points_.Count() > 1 &&
+        profile::MaxCustomSpeed(points_, rotaryMechanism ? QStringLiteral("RPM") : QStringLiteral("m/s")) == 0.0f) {
+        curveWarning = MessageText(kNoMotionText);
+        setCancelFlagCurve(true);
+    }
     if (!cancelFlagCurve_) {
         dao::Recordset &mechanism = CurrentMechanismRow();
         if (!IsLinearKind(MechanismKindOf(mechanism))) {
@@ -297,7 +304,8 @@ float ProfileEditor::CustomMotorSpeedShow(dao::Recordset &mechanism)
 {
     const QString &units = form.startSpeedUnits;
     const float motor = MotorSpeedFromLoadSpeed(mechanism, MaxCustomSpeed(units), units, rotaryMechanism);
-    return ShowCaption(form.maxMotorSpeed, std::trunc(motor / 10.0f) * 10.0f, 3);
+    ShowCaption(form.maxMotorSpeed, std::trunc(motor / 10.0f) * 10.0f, 3);
+    return motor; // the speed itself is held to the limit, not its caption cut to tens
 }
 
 void ProfileEditor::SegmentShow()

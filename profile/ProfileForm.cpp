@@ -18,9 +18,9 @@ int TypeCaptionId(ProfileType type)
     return 0;
 }
 
-QString TypeCaption(ProfileType type)
+QString StoredTypeWord(ProfileType type)
 {
-    return type == ProfileType::None ? QString() : texts::LoadLanguageString(TypeCaptionId(type));
+    return type == ProfileType::None ? QString() : texts::LoadEnglishString(TypeCaptionId(type));
 }
 
 ProfileType TypeFromStored(const QString &stored)

@@ -38,9 +38,10 @@ struct ProfileForm {
     ValueBox thrustLoad; // the segment's load; marked when the load is applied during the segment
 };
 
-// The option caption of a type in the user's language ("Triangle", "1/3, 1/3, 1/3 Trapezoid",
-// "Variable traverse trapezoid", "Custom").
-QString TypeCaption(ProfileType type);
+// The word a type is stored under in Profiles.ProfileType: its option caption in English ("Triangle",
+// "1/3, 1/3, 1/3 Trapezoid", "Variable traverse trapezoid", "Custom") whatever the user's language, so that a
+// profile opened in another language is not written again (TypeFromStored reads either language).
+QString StoredTypeWord(ProfileType type);
 int TypeCaptionId(ProfileType type);
 
 // The type whose caption a stored text begins, in English or German; None when no type matches.

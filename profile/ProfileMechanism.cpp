@@ -12,6 +12,7 @@
 #include "profile/SolveOutcome.h"
 
 #include <cmath>
+#include <limits>
 
 namespace profile {
 
@@ -63,13 +64,17 @@ float MotorSpeedFromLoadSpeed(dao::Recordset &mechanism, float speed, const QStr
     return engineering::LoadSpeedToMotorRpm(speed, speedUnits, rotary, r1, r2, leadMm);
 }
 
-QString MotorSpeedLimitWarning(float shownMotorSpeedRpm, float limit, const QString &limitUnits)
+QString MotorSpeedLimitWarning(float motorSpeedRpm, float limit, const QString &limitUnits)
 {
-    const double profileSpeed = std::round(units::ValueConvert(shownMotorSpeedRpm, QStringLiteral("RPM"), limitUnits));
-    const double wholeLimit = std::round(static_cast<double>(limit));
-    if (profileSpeed == 0.0 || wholeLimit >= profileSpeed)
+    const double profileSpeed = units::ValueConvert(motorSpeedRpm, QStringLiteral("RPM"), limitUnits);
+    // A profile that reaches the limit passes: the limit is a single-precision figure computed from the same
+    // speed, so the two may differ in the last places of single precision.
+    constexpr double kSinglePrecision = 4.0 * std::numeric_limits<float>::epsilon();
+    const bool atLimit = std::fabs(profileSpeed - limit) <= kSinglePrecision * std::fabs(static_cast<double>(limit));
+    const double wholeProfile = std::round(profileSpeed);
+    if (atLimit || wholeProfile == 0.0 || std::round(static_cast<double>(limit)) >= wholeProfile)
         return {};
-    const std::int32_t shown = CheckedMath::RoundToLong(shownMotorSpeedRpm);
+    const std::int32_t shown = CheckedMath::RoundToLong(motorSpeedRpm);
     const std::int32_t limitRpm = CheckedMath::RoundToLong(
         units::ValueConvert(limit, limitUnits, QStringLiteral("RPM")));
     // The speeds in the unit the window shows beside the profile's maximum motor speed.

@@ -33,10 +33,12 @@ SegmentLoad MechanismLoad(dao::Recordset &mechanism, const QString &fallbackUnit
 // lead (0 when the mechanism has no lead).
 float MotorSpeedFromLoadSpeed(dao::Recordset &mechanism, float speed, const QString &speedUnits, bool rotary);
 
-// The mechanism's limit against the profile's maximum motor speed as shown (RPM). Both are rounded to
-// whole numbers in the mechanism's unit, halves away from zero; a profile speed of 0 or one within the
-// limit passes and gives the empty text. Otherwise the warning in the program's language, whose figures are
-// whole RPM rounded halves to even, named in the unit the profile window shows beside the maximum motor speed.
-QString MotorSpeedLimitWarning(float shownMotorSpeedRpm, float limit, const QString &limitUnits);
+// The mechanism's limit against the profile's maximum motor speed (RPM, as computed, not as its caption
+// rounds it). A speed equal to the limit within the single precision the limit is stored in passes; so does
+// one not above it once both are rounded to whole numbers in the mechanism's unit, halves away from zero, and
+// a profile speed of 0: each gives the empty text. Otherwise the warning in the program's language, whose
+// figures are whole RPM rounded halves to even, named in the unit the profile window shows beside the maximum
+// motor speed.
+QString MotorSpeedLimitWarning(float motorSpeedRpm, float limit, const QString &limitUnits);
 
 } // namespace profile

@@ -8,6 +8,8 @@
 #include "common/units/UnitCodes.h"
 #include "database/Databases.h"
 
+#include <QHash>
+
 namespace profile {
 
 namespace {
@@ -48,7 +50,7 @@ void WriteRow(const ProfileForm &form, std::int32_t mechId, bool valid, bool def
         rs.AddNew();
     else
         rs.Edit();
-    rs.Set(QStringLiteral("ProfileType"), TypeCaption(form.type));
+    rs.Set(QStringLiteral("ProfileType"), StoredTypeWord(form.type));
     SetBox(rs, form.speed, "NmLTri", "NmLTriUnits", "MaximumSpeed");
     SetBox(rs, form.displacement, "DispLTri", "DispLTriUnits", "Displacement");
     SetBox(rs, form.moveTime, "TmTri", "TmTriUnits", "MoveTime");
@@ -86,6 +88,58 @@ void ReadBox(dao::Recordset &rs, ValueBox &box, const char *value, const char *u
         if (!dao::IsNull(m))
             box.marked = dao::ToBool(m);
     }
+}
+
+// The mechanism's Profiles row and points as stored, one text per row, the points in their stored order. Left
+// out: the torques an evaluation of the selected system writes into the points, and the unit of a quantity
+// that is 0 (a point without load takes the load list's default unit); the type counts as a type, in whichever
+// language its word was stored, and a custom profile's boxes, which hold the segment last shown.
+QStringList StoredProfileContent(std::int32_t mechId)
+{
+    static const QHash<QString, QString> unitOf = {
+        {QStringLiteral("sngSpeedUnits"), QStringLiteral("sngSpeed")},
+        {QStringLiteral("sngTimeUnits"), QStringLiteral("sngTime")},
+        {QStringLiteral("sngDispLUnits"), QStringLiteral("sngDispL")},
+        {QStringLiteral("sngALUnits"), QStringLiteral("sngAl")},
+        {QStringLiteral("strLoadTorqueValueUnits"), QStringLiteral("sngLoadTorqueValue")}};
+    // A custom profile's row holds in its boxes the segment last shown; its segments are the points.
+    static const QStringList segmentShown = {
+        QStringLiteral("NmLTri"),   QStringLiteral("NmLTriUnits"),   QStringLiteral("MaximumSpeed"),
+        QStringLiteral("DispLTri"), QStringLiteral("DispLTriUnits"), QStringLiteral("Displacement"),
+        QStringLiteral("TmTri"),    QStringLiteral("TmTriUnits"),    QStringLiteral("MoveTime"),
+        QStringLiteral("AlTri"),    QStringLiteral("AlTriUnits"),    QStringLiteral("AccelerationRate"),
+        QStringLiteral("ALTime"),   QStringLiteral("ALTimeUnits"),   QStringLiteral("AccelTime")};
+    QStringList content;
+    const auto read = [&](const QString &sql) {
+        auto rs = ProjectsDb().OpenRecordset(sql, dao::RecordsetType::Snapshot, {mechId});
+        const QStringList names = rs->FieldNames();
+        for (; !rs->Eof(); rs->MoveNext()) {
+            const int typeColumn = static_cast<int>(names.indexOf(QStringLiteral("ProfileType")));
+            const bool custom = typeColumn >= 0 &&
+                                TypeFromStored(rs->Get(typeColumn).toString()) == ProfileType::Custom;
+            QStringList row;
+            for (int i = 0; i < names.size(); ++i) {
+                if (names[i] == QLatin1String("sngTqRequired") || names[i] == QLatin1String("strTqRequiredUnits") ||
+                    (custom && segmentShown.contains(names[i])))
+                    continue;
+                if (const auto quantity = unitOf.constFind(names[i]); quantity != unitOf.constEnd()) {
+                    const dao::Value value = rs->Get(*quantity);
+                    if (dao::IsNull(value) || dao::ToSingle(value) == 0.0f)
+                        continue;
+                }
+                const dao::Value v = rs->Get(i);
+                if (names[i] == QLatin1String("ProfileType")) { // the type, in whichever language it was stored
+                    row << names[i] + u'=' + QString::number(static_cast<int>(TypeFromStored(v.toString())));
+                    continue;
+                }
+                row << names[i] + u'=' + (dao::IsNull(v) ? QStringLiteral("<Null>") : v.toString());
+            }
+            content << row.join(u'|');
+        }
+    };
+    read(QStringLiteral("SELECT * FROM Profiles WHERE MechID = ?"));
+    read(QStringLiteral("SELECT * FROM ProfilePoints WHERE ProfileID = ? ORDER BY rowid"));
+    return content;
 }
 
 } // namespace
@@ -186,6 +240,17 @@ bool StoredProfileFlag(const char *field)
 {
     const dao::Value v = Profiles().Get(QLatin1String(field));
     return !dao::IsNull(v) && dao::ToBool(v);
+}
+
+void KeptWhenProfileChanged(std::int32_t mechId, const std::function<void()> &resolve)
+{
+    const QStringList before = StoredProfileContent(mechId);
+    dao::Transaction transaction(ProjectsDb());
+    resolve();
+    if (StoredProfileContent(mechId) == before)
+        transaction.Rollback();
+    else
+        transaction.Commit();
 }
 
 void DeleteProfile(std::int32_t mechId)

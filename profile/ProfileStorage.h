@@ -10,6 +10,7 @@
 #include "profile/ProfileForm.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace dao {
@@ -51,5 +52,11 @@ bool StoredProfileFlag(const char *field);
 
 // Deletes the mechanism's points and its Profiles row in one transaction.
 void DeleteProfile(std::int32_t mechId);
+
+// Runs `resolve`, a stored profile solved again without the user (the window's load), in one transaction of
+// the projects database that is kept only when it changed the mechanism's Profiles row or points (the torques
+// a system's evaluation computes into the points aside). Otherwise nothing it wrote stays, the selected
+// system's evaluation included: a window opened and left without an edit writes nothing.
+void KeptWhenProfileChanged(std::int32_t mechId, const std::function<void()> &resolve);
 
 } // namespace profile

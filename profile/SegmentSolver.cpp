@@ -62,8 +62,9 @@ MoveSolution SegmentMove(const MoveInputs &in, bool rotary, float startSpeed)
             return MoveSolution::Refused(noAccel);
         if (D == 0.0f)
             return MoveSolution::Refused(noDisp);
-        const double radicand = rotary ? static_cast<double>(Vs) * Vs + 3600.0 * (2.0 * D * A) / 6.2831855f
-                                       : static_cast<double>(Vs) * Vs + 2.0 * D * A * 1000.0;
+        const double radicand = rotary ? SumWithinRounding(static_cast<double>(Vs) * Vs,
+                                                           3600.0 * (2.0 * D * A) / 6.2831855f)
+                                       : SumWithinRounding(static_cast<double>(Vs) * Vs, 2.0 * D * A * 1000.0);
         if (radicand < 0.0)
             return MoveSolution::Refused(MessagePair(2532, 2549));
         const float end = rotary ? eqnEndSpeedFromAccelDispRotary(D, A, Vs) : eqnEndSpeedFromAccelDispLinear(D, A, Vs);

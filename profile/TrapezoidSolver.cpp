@@ -8,7 +8,9 @@ namespace profile {
 
 using namespace engineering;
 
-MoveSolution TrapezoidMove(const MoveInputs &in, bool rotary)
+namespace {
+
+MoveSolution TrapezoidMoveSolved(const MoveInputs &in, bool rotary)
 {
     const float V = in.speed.value;
     const float D = in.displacement.value;
@@ -42,6 +44,13 @@ MoveSolution TrapezoidMove(const MoveInputs &in, bool rotary)
           rotary ? eqnTrapAccelFromSpeedTimeRotary(speed, time) : eqnTrapAccelFromSpeedTimeLinear(speed, time));
     s.accelerationInRevs = rotary;
     return s;
+}
+
+} // namespace
+
+MoveSolution TrapezoidMove(const MoveInputs &in, bool rotary)
+{
+    return MovingOnly(in, TrapezoidMoveSolved(in, rotary));
 }
 
 SolveOutcome TrapezoidSolve(MoveBoxes boxes, bool rotary, const UnitSet &display, BoxReading reading)

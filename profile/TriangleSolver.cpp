@@ -8,7 +8,9 @@ namespace profile {
 
 using namespace engineering;
 
-MoveSolution TriangleMove(const MoveInputs &in, bool rotary)
+namespace {
+
+MoveSolution TriangleMoveSolved(const MoveInputs &in, bool rotary)
 {
     const float V = in.speed.value;
     const float D = in.displacement.value;
@@ -61,6 +63,10 @@ MoveSolution TriangleMove(const MoveInputs &in, bool rotary)
     }
     return s;
 }
+
+} // namespace
+
+MoveSolution TriangleMove(const MoveInputs &in, bool rotary) { return MovingOnly(in, TriangleMoveSolved(in, rotary)); }
 
 SolveOutcome TriangleSolve(MoveBoxes boxes, bool rotary, const UnitSet &display, BoxReading reading)
 {

@@ -603,7 +603,7 @@ void frmTriangleProfile::Load()
             }
             setDefineByDutyCycle(actuator && stored.definedByDutyCycle);
             editor_->storedResolve = true;
-            ProfileSave();
+            profile::KeptWhenProfileChanged(Current().CurrentMechID, [this] { ProfileSave(); });
             editor_->storedResolve = false;
         }
         const bool linearKind = profile::IsLinearKind(mechType);

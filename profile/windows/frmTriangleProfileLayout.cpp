@@ -84,7 +84,7 @@ void frmTriangleProfile::ProfileTypeChosen(int index)
         MarksRecheck();
         profile::SeekProfile(Current().CurrentMechID);
         const QString stored = Databases().tblProfiles->Get(QStringLiteral("ProfileType")).toString();
-        if (index != 3 && profile::TypeCaption(static_cast<profile::ProfileType>(index)) != stored) {
+        if (index != 3 && profile::TypeFromStored(stored) != static_cast<profile::ProfileType>(index)) {
             ChartCaptionOnly();
             return;
         }

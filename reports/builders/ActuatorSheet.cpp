@@ -95,8 +95,10 @@ bool SelectedActuatorSystemDataPrint(ReportWindows &windows, ReportDocument &doc
         const std::int32_t systemId = dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem")));
         // The recalculations move the system recordset: it is given back from here.
         SystemScope selection(systemId, false);
-        if (const std::optional<texts::Notice> notice = search::LinearSystemProfileRecalculate(systemId, true))
-            windows.Tell(*notice);
+        EvaluatedWithoutStoring([&] {
+            if (const std::optional<texts::Notice> notice = search::LinearSystemProfileRecalculate(systemId, true))
+                windows.Tell(*notice);
+        });
 
         ActuatorSheetValues v;
         v.brakeDuringDwell = row::Flag(mechanism, QStringLiteral("logBrakeDuringDwell"));

@@ -57,8 +57,10 @@ bool SelectedLinearSystemDataPrint(ReportWindows &windows, ReportDocument &docum
         const std::int32_t systemId = dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem")));
         // The recalculations move the system recordset: it is given back from here.
         SystemScope selection(systemId, false);
-        if (const std::optional<texts::Notice> notice = search::LinearSystemProfileRecalculate(systemId, true))
-            windows.Tell(*notice);
+        EvaluatedWithoutStoring([&] {
+            if (const std::optional<texts::Notice> notice = search::LinearSystemProfileRecalculate(systemId, true))
+                windows.Tell(*notice);
+        });
 
         if (!SystemSeek(systemId, false))
             throw errors::AppError(ErrorNumbers::InternalError,

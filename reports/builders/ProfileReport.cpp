@@ -10,12 +10,15 @@
 #include "reports/builders/MechanismKinds.h"
 #include "reports/builders/ReportSection.h"
 #include "reports/builders/RowRead.h"
+#include "reports/builders/SheetScope.h"
 #include "reports/builders/SystemRows.h"
 #include "reports/setup/ReportSetup.h"
 
 namespace {
 
 using namespace reports;
+
+constexpr int kSystemGoneText = 3731; // "no longer in the catalog: ... stored with the mechanism"
 
 // The selected system evaluated again: against the profile when it was selected so, else from the
 // mechanism's entered loads. What the recalculation has to tell goes to the windows.
@@ -76,7 +79,7 @@ bool DuviriProfileReportBuild(ReportWindows &windows, ReportSection &section)
         } else {
             // A system deleted from the catalog has nothing to refresh (the mechanism report says it is gone).
             if (systemId != -1 && !IsSpindleMechanism(mechType) && catalog_lookups::SystemInCatalog(systemId, stepper))
-                SelectedSystemRefresh(windows, systemId, stepper, mechType);
+                EvaluatedWithoutStoring([&] { SelectedSystemRefresh(windows, systemId, stepper, mechType); });
             section.criteria = QStringLiteral("ProfileID=") + QString::number(mechId);
         }
 
@@ -84,6 +87,10 @@ bool DuviriProfileReportBuild(ReportWindows &windows, ReportSection &section)
         if (!noSelection) {
             Current().CurrentSystemID = systemId;
             systemName = SystemNameOf(systemId, stepper);
+            // Gone from the catalog since it was selected: the torques printed are those stored with the
+            // mechanism, and the page says so where the system's name stood.
+            if (systemId != -1 && !catalog_lookups::SystemInCatalog(systemId, stepper))
+                systemName = texts::LoadLanguageString(kSystemGoneText);
         }
         // Before a system is chosen the segments have no torque yet: the report says so beside its heading
         // and leaves the column out (the template tests the same selection).

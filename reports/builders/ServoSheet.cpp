@@ -94,9 +94,8 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
         SystemScope selection(systemId, false);
         const float deratingNm = search::DeratingCalculate(systemId, brake, feedbackActive, feedback);
 
-        // The system row first, so the mechanism row takes regeneration figures computed for this
-        // mechanism: the profile recalculation copies them from the system row. A selection made without
-        // the profile has none, and its mechanism keeps what it holds.
+        // The system row is evaluated for this mechanism (the catalog row's figures the sheet reads); the
+        // profile recalculation tells what the system lacks, and the mechanism keeps the figures it holds.
         const ReportSetupState &setup = ReportSetup();
         {
             std::unique_ptr<dao::Recordset> system = SystemRowOpen(systemId, false);
@@ -115,9 +114,11 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
             }
         }
         if (usesProfile) {
-            if (const std::optional<texts::Notice> notice = search::ServoSystemProfileRecalculate(
-                    systemId, setup.ShaftSealFilterActive, setup.BrakeFilterActive, setup.ResolverActive))
-                windows.Tell(*notice);
+            EvaluatedWithoutStoring([&] {
+                if (const std::optional<texts::Notice> notice = search::ServoSystemProfileRecalculate(
+                        systemId, setup.ShaftSealFilterActive, setup.BrakeFilterActive, setup.ResolverActive))
+                    windows.Tell(*notice);
+            });
         }
 
         if (!SystemSeek(systemId, false))

@@ -2,10 +2,18 @@
 
 #include "foundation/errors/BestEffort.h"
 #include "foundation/state/AppState.h"
+#include "platform/dao/Transaction.h"
 #include "database/Databases.h"
 #include "reports/setup/ReportSetup.h"
 
 namespace reports {
+
+void EvaluatedWithoutStoring(const std::function<void()> &evaluate)
+{
+    dao::Transaction unkept(*Databases().dbMech);
+    evaluate();
+    unkept.Rollback();
+}
 
 SystemScope::SystemScope(std::int32_t systemId, bool stepper)
     : previousSystemId_(Current().CurrentSystemID),

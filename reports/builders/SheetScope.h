@@ -4,6 +4,7 @@
 #include "reports/builders/ReportWindows.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace reports {
@@ -38,6 +39,12 @@ private:
     CurveKind kind_;
     std::unique_ptr<CurveWindow> window_;
 };
+
+// Runs an evaluation of the selected system for what it tells the user (a missing motor or curve) and for the
+// catalog row's figures; nothing it writes to the projects file stays. Printing writes nothing there: the
+// pages print the figures stored with the mechanism, which its selection and every save of its profile or
+// parts keep current.
+void EvaluatedWithoutStoring(const std::function<void()> &evaluate);
 
 // The report setup's "Preview only" as the engine's output device: 0 preview, 1 printer.
 std::int16_t OutputDeviceChosen();

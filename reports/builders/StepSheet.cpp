@@ -52,8 +52,10 @@ bool SelectedStepperSystemDataPrint(ReportWindows &windows, ReportDocument &docu
         const std::int32_t systemId = dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem")));
         // The recalculations move the system recordset: it is given back from here.
         SystemScope selection(systemId, true);
-        if (const std::optional<texts::Notice> notice = search::StepSystemProfileRecalculate(systemId))
-            windows.Tell(*notice);
+        EvaluatedWithoutStoring([&] {
+            if (const std::optional<texts::Notice> notice = search::StepSystemProfileRecalculate(systemId))
+                windows.Tell(*notice);
+        });
 
         if (!SystemSeek(systemId, true))
             throw errors::AppError(ErrorNumbers::InternalError,

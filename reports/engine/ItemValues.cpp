@@ -194,10 +194,13 @@ QString ProfileTorqueText(const RecordAccess &record, QString *displayUnit)
                                         force ? QStringLiteral("Force") : QStringLiteral("Torque"));
     const dao::Value torque = record.Field(QStringLiteral("sngTqRequired"));
     const dao::Value stored = record.Field(QStringLiteral("strTqRequiredUnits"));
-    const float value = dao::IsNull(torque) ? 0.0f : dao::ToSingle(torque);
-    // A point saved without a required torque has a blank unit: like a Null one it is not converted.
-    const bool unitless = dao::IsNull(stored) || stored.toString().trimmed().isEmpty();
-    return format::General(units::ValueConvert(value, unitless ? dao::Value(*displayUnit) : stored, *displayUnit));
+    // A point saved without a required torque (no system evaluated it: none selected, or one gone from the
+    // catalog) has a blank or Null unit: nothing is printed for it, never a 0 as if it had been computed.
+    if (dao::IsNull(torque) || dao::IsNull(stored) || stored.toString().trimmed().isEmpty()) {
+        displayUnit->clear();
+        return QString();
+    }
+    return format::General(units::ValueConvert(dao::ToSingle(torque), stored, *displayUnit));
 }
 
 } // namespace reports

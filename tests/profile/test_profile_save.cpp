@@ -1,10 +1,13 @@
 // Saving a profile: the triangle solved and stored with its points, the motor speed limit, the row
 // protocol (add, then edit; one transaction), the re-evaluation routing, the chart and the delete.
+#include "foundation/errors/CheckedMath.h"
 #include "foundation/state/AppState.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/format/SigDigs.h"
 #include "common/units/UnitCodes.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
+#include "engineering/MotorSpeed.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfilePlotData.h"
 #include "profile/ProfileStorage.h"
@@ -138,6 +141,45 @@ TEST_F(ProfileSaveTest, MotorSpeedLimitRoundsTheComparisonAwayFromZero)
     EXPECT_EQ(MotorSpeedLimitWarning(3010, 49, QStringLiteral("rev/s")),
               QStringLiteral("Max. profile speed (3010 RPM) exceeds that specified by the mechanism. (2940 RPM)\r\n"
                              "Decrease profile speed or edit mechanism specs."));
+}
+
+// A profile that reaches the mechanism's maximum speed exactly is valid, whatever its caption's rounding (95.49
+// RPM shows 95.5) and the single precision of the stored limit; one beyond it is refused, a custom profile too
+// (its caption is cut to tens).
+TEST_F(ProfileSaveTest, AProfileAtTheMechanismsSpeedLimitIsValid)
+{
+    // A conveyor (or rack) on a roll of 100 mm limited to 500 mm/s; a rotary axis limited to the same motor speed.
+    const float leadM = CheckedMath::ToSingle(100.0 * 3.14159265358979 / 1000.0);
+    const float limit = CheckedMath::ToSingle(engineering::LinearSpeedToMotorRpm(500.0, 1.0, 1.0, leadM * 1000.0));
+    ASSERT_EQ(format::SigDigsFormat(limit, 3), QStringLiteral("95.5"));
+    const QVariantMap linearLimit{{QStringLiteral("sngLead"), leadM},
+                                  {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("m/rev"))},
+                                  {QStringLiteral("sngNmm"), limit},
+                                  {QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM"))}};
+    const QVariantMap rotaryLimit{{QStringLiteral("sngNmm"), limit},
+                                  {QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM"))}};
+    const QString revs = QString::number(static_cast<double>(limit) / 120.0, 'g', 9); // 1 s triangle at the limit
+    const struct {
+        const char *kind;
+        QString displacement;
+        bool valid;
+    } cases[] = {
+        {"Conveyor", QStringLiteral("250"), true},
+        {"Rack And Pinion", QStringLiteral("250"), true},
+        {"Leadscrew", QStringLiteral("250"), true},
+        {"Conveyor", QStringLiteral("251"), false},
+        {"Rotary", revs, true},
+        {"Rotary", QStringLiteral("0.8"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.displacement.toStdString());
+        const bool rotary = QLatin1String(c.kind) == QLatin1String("Rotary");
+        UseMechanism(QString::fromLatin1(c.kind), rotary ? rotaryLimit : linearLimit);
+        TriangleForm("", c.displacement.toLatin1().constData(), "1", "", rotary);
+        EXPECT_EQ(editor->ProfileSave(), c.valid) << editor->form.caution.toStdString();
+        EXPECT_EQ(dao::ToBool(StoredProfileField("ValidProfile")), c.valid);
+        EXPECT_EQ(editor->form.caution.isEmpty(), c.valid) << editor->form.caution.toStdString();
+    }
 }
 
 // Both speeds in the window's language and in the unit the window shows beside the maximum motor speed.

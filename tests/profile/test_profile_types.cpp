@@ -114,6 +114,55 @@ TEST_F(ProfileTypesTest, ARefusedMoveTimeLeavesTheStoredProfileAsItWas)
     }
 }
 
+// A move that moves nothing (typed, or computed from a typed 0) is refused at Plot with the caution that names
+// its box, for every type and kind; the stored profile stays as it was and no system is evaluated with it.
+TEST_F(ProfileTypesTest, AMoveOfNoDisplacementIsRefusedNamingItsBox)
+{
+    const QString displacement = QStringLiteral(
+        "Invalid displacement value.\r\nYou must enter a non-zero displacement value.");
+    const QString speed = QStringLiteral("Invalid speed value.\r\nYou must enter a non-zero speed value.");
+    const QString acceleration = QStringLiteral(
+        "Invalid acceleration value.\r\nYou must enter a non-zero acceleration value.");
+    const struct {
+        ProfileType type;
+        const char *speed, *disp, *time, *accel;
+        QString caution;
+    } cases[] = {
+        {ProfileType::Triangle, "", "0", "1", "", displacement},
+        {ProfileType::Triangle, "100", "0", "", "", displacement},
+        {ProfileType::Triangle, "", "0", "", "2", displacement},
+        {ProfileType::Triangle, "0", "", "1", "", speed},
+        {ProfileType::Triangle, "", "", "1", "0", acceleration},
+        {ProfileType::ThirdTrapezoid, "", "0", "1", "", displacement},
+        {ProfileType::ThirdTrapezoid, "100", "0", "", "", displacement},
+        {ProfileType::ThirdTrapezoid, "0", "", "1", "", speed},
+    };
+    for (const char *kind : {"Rotary", "Leadscrew", "Linear", "ACTUATOR"}) {
+        const bool rotary = QLatin1String(kind) == QLatin1String("Rotary");
+        QVariantMap columns = Limit();
+        columns.insert(QStringLiteral("SelectedSystem"), 12);
+        UseMechanism(QString::fromLatin1(kind), columns);
+        TriangleForm("", "10", "1", "", rotary);
+        ASSERT_TRUE(editor->ProfileSave()) << kind;
+        const int points = StoredPoints().Count();
+        const dao::Value stored = StoredProfileField("DispLTri");
+        recalculator.calls.clear();
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << kind << " " << static_cast<int>(c.type) << " V=" << c.speed
+                                            << " D=" << c.disp << " T=" << c.time << " A=" << c.accel);
+            TriangleForm(c.speed, c.disp, c.time, c.accel, rotary);
+            editor->form.type = c.type;
+            EXPECT_FALSE(editor->ProfileSave());
+            EXPECT_TRUE(editor->CancelFlagCurve());
+            EXPECT_EQ(editor->form.caution, c.caution);
+            EXPECT_EQ(StoredPoints().Count(), points);
+            EXPECT_EQ(StoredProfileField("DispLTri"), stored);
+            EXPECT_TRUE(dao::ToBool(StoredProfileField("ValidProfile")));
+        }
+        EXPECT_TRUE(recalculator.calls.isEmpty()) << recalculator.calls.join(u' ').toStdString();
+    }
+}
+
 TEST_F(ProfileTypesTest, VariableTrapezoidByEachThirdInput)
 {
     struct Case {

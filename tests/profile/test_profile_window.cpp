@@ -2,6 +2,7 @@
 // limits, the input boxes, the exit question, the custom type's first rows, loading a stored profile
 // and the re-solving of a stored profile after its mechanism changed.
 #include "foundation/state/AppState.h"
+#include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/units/UnitCodes.h"
@@ -59,6 +60,32 @@ protected:
                 {QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM"))},
                 {QStringLiteral("sngLead"), 10.0f},
                 {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))}};
+    }
+
+    // A profile of the type chosen, plotted: the triangle or 1/3 trapezoid of 100 in 1 s, the variable
+    // trapezoid at a peak speed of 200 (600 rotary) over 150 (7.5) in 1 s, two custom segments (up to 100 in
+    // 1 s, down to rest in 1 s).
+    bool SaveType(int type, bool rotary)
+    {
+        if (type < 2)
+            return SaveTriangle();
+        const auto type_ = [this](const char *mark, const char *box, const QString &text) {
+            Mark(mark)->setChecked(true);
+            Control<QLineEdit>(box)->setText(text);
+        };
+        if (type == 2) {
+            type_("chkMaximumSpeed", "txtNmLTri", rotary ? QStringLiteral("600") : QStringLiteral("200"));
+            type_("chkDisplacement", "txtDispLTri", rotary ? QStringLiteral("7.5") : QStringLiteral("150"));
+            type_("chkMoveTime", "txtTmTri", QStringLiteral("1"));
+            return profile->ProfileSave();
+        }
+        type_("chkMaximumSpeed", "txtNmLTri", QStringLiteral("100"));
+        type_("chkMoveTime", "txtTmTri", QStringLiteral("1"));
+        Control<QPushButton>("cmdSaveSegment")->click();
+        Control<QPushButton>("cmdNextSegment")->click();
+        type_("chkMaximumSpeed", "txtNmLTri", QStringLiteral("0"));
+        type_("chkMoveTime", "txtTmTri", QStringLiteral("1"));
+        return profile->ProfileSave(); // Plot stores the segment shown and checks the profile
     }
 
     // The triangle of 100 (displacement) in 1 s, solved and saved.
@@ -365,6 +392,30 @@ TEST_F(ProfileWindowTest, AStoredProfileTheMechanismNoLongerTakesIsStoredNotVali
     }
 }
 
+// A profile of no displacement stored by an earlier version: opening the window stores it as not valid with the
+// caution that names the box, says so once, and never shows an error report.
+TEST_F(ProfileWindowTest, AStoredProfileOfNoDisplacementIsStoredNotValidOnLoading)
+{
+    UseMechanism(QStringLiteral("Leadscrew"), Limit());
+    Open();
+    ASSERT_TRUE(SaveTriangle());
+    delete profile.data();
+    Databases().dbMech->Execute(QStringLiteral("UPDATE Profiles SET DispLTri = 0 WHERE MechID = ?"),
+                                {Current().CurrentMechID});
+    ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
+    Flags().NewProfile = false;
+    ui::TestDialogs dialogs;
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Open();
+    profile->show();
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_TRUE(dialogs.Shown().front().text.contains(QLatin1String("You must enter a non-zero displacement value.")))
+        << dialogs.Shown().front().text.toStdString();
+    EXPECT_TRUE(profile->CancelFlagCurve());
+    EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
+    EXPECT_EQ(StoredPoints().Count(), 0);
+}
+
 // A profile stored not valid has no points to plot: the empty chart's captions are still those of the
 // mechanism (the speed unit the window shows, the load title and legend), never the chart's own defaults.
 TEST_F(ProfileWindowTest, AnEmptyChartOfAStoredNotValidProfileIsCaptionedForItsMechanism)
@@ -483,6 +534,75 @@ TEST_F(ProfileWindowTest, ProfileUpdateResavesAStoredProfileOnly)
     EXPECT_FALSE(Flags().NewProfile);
     EXPECT_EQ(recalculator.calls, (QStringList{QStringLiteral("Servo 12"), QStringLiteral("Servo 12")}));
     EXPECT_EQ(StoredPoints().Count(), 3);
+}
+
+// The search engine's evaluation of the selected system as it writes: every point's required torque (force) in
+// the user's default unit and the mechanism's regeneration figures.
+class WritingRecalculator : public profile::SystemRecalculator {
+public:
+    std::optional<texts::Notice> ServoSystemProfileRecalculate(std::int32_t) override { return Write(false); }
+    std::optional<texts::Notice> StepSystemProfileRecalculate(std::int32_t) override { return Write(false); }
+    std::optional<texts::Notice> LinearSystemProfileRecalculate(std::int32_t) override { return Write(true); }
+
+private:
+    static std::optional<texts::Notice> Write(bool force)
+    {
+        const QString unit = settings::GetSetting(QStringLiteral("Default Units 440"),
+                                                  force ? QStringLiteral("Force") : QStringLiteral("Torque"));
+        dao::Database &db = *Databases().dbMech;
+        db.Execute(QStringLiteral("UPDATE ProfilePoints SET sngTqRequired = 7, strTqRequiredUnits = ? "
+                                  "WHERE ProfileID = ?"),
+                   {fixtures::UnitCode(unit), Current().CurrentMechID});
+        db.Execute(QStringLiteral("UPDATE LeadScrews SET sngWattsProfile = 7 WHERE MechID = ?"),
+                   {Current().CurrentMechID});
+        return std::nullopt;
+    }
+};
+
+// A stored profile whose selected system was evaluated (torques or forces in metric units), opened again under
+// English default units, in English and in German, and left without an edit: the projects file is as it was,
+// for every kind and type.
+TEST_F(ProfileWindowTest, OpeningAndLeavingAStoredProfileWritesNothing)
+{
+    WritingRecalculator engine;
+    const profile::ScopedRecalculator writing(engine);
+    for (const char *kind : {"Rotary", "Direct Entry", "Leadscrew", "Linear", "ACTUATOR"}) {
+        const bool rotary = QLatin1String(kind) == QLatin1String("Rotary") ||
+                            QLatin1String(kind) == QLatin1String("Direct Entry");
+        for (const int type : {0, 1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << kind << ", type " << type);
+            QVariantMap columns = Limit();
+            columns.insert(QStringLiteral("SelectedSystem"), 12);
+            columns.insert(QStringLiteral("sngNmm"), 100000.0f); // 100 revs in 1 s turn a rotary kind fast
+            UseMechanism(QString::fromLatin1(kind), columns);
+            SetDefaultUnit(QStringLiteral("Torque"), QStringLiteral("N-m"));
+            SetDefaultUnit(QStringLiteral("Force"), QStringLiteral("N"));
+            Open();
+            Choose(type);
+            ASSERT_TRUE(SaveType(type, rotary)) << Control<QLabel>("lblCaution")->text().toStdString();
+            delete profile.data();
+            ASSERT_EQ(StoredPoints().Item(2)->TorqueRequired(), 7.0f) << "the system evaluated with the profile";
+
+            SetDefaultUnit(QStringLiteral("Torque"), QStringLiteral("lb-in"));
+            SetDefaultUnit(QStringLiteral("Force"), QStringLiteral("lbf"));
+            const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
+            for (const std::int32_t language : {0, 20000}) { // stored in English, opened in German too
+                Flags().LanguageOffset = language;
+                QWidget opener;
+                Open();
+                profile->frmCallingForm = &opener;
+                profile->show();
+                EXPECT_FALSE(profile->CancelFlagCurve());
+                Control<QPushButton>("cmdExit")->click();
+                QApplication::processEvents();
+                EXPECT_TRUE(profile.isNull() || !profile->isVisible());
+                delete profile.data();
+                EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "")
+                    << "opened in language " << language;
+            }
+            Flags().LanguageOffset = 0;
+        }
+    }
 }
 
 TEST_F(ProfileWindowTest, RegisteredByName)

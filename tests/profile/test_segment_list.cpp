@@ -210,6 +210,54 @@ TEST_F(SegmentListTest, ValidOnlyWhenTheProfileEndsAtRest)
     }
 }
 
+// Segments that all stand still (dwells at rest) ask nothing of the motor: the profile is stored not valid with
+// the caution that says so, and no system is evaluated with it; a segment that moves makes it valid.
+TEST_F(SegmentListTest, AProfileThatNeverMovesIsNotValid)
+{
+    StartCustom();
+    recalculator.calls.clear();
+    AddSegments({{"0", "1"}});
+    Type("0", "", "2", "");
+    EXPECT_FALSE(editor->ProfileSave());
+    EXPECT_FALSE(StoredValid());
+    EXPECT_EQ(editor->curveWarning,
+              QStringLiteral("The profile never moves the load: give a segment a speed other than 0."));
+    EXPECT_TRUE(recalculator.calls.isEmpty()) << recalculator.calls.join(u' ').toStdString();
+
+    AddSegments({{"0", "2"}, {"100", "1"}});
+    Type("0", "", "1", "");
+    EXPECT_TRUE(editor->ProfileSave()) << editor->form.caution.toStdString();
+    EXPECT_TRUE(StoredValid());
+}
+
+// A segment that ends at rest by its figures (-10 mm in 0.1 s from -200 mm/s) ends at 0: it is stored whole,
+// without a part of no length, and the profile it ends is valid in the window as in the store.
+TEST_F(SegmentListTest, ASegmentEndingAtRestWithinRoundingIsStoredWhole)
+{
+    StartCustom();
+    AddSegments({{"-200", "1"}});
+    Type("", "-10", "0.1", "");
+    EXPECT_TRUE(editor->ProfileSave()) << editor->form.caution.toStdString();
+    EXPECT_EQ(Stored(), (std::vector<SpeedAt>{{0, 0}, {-200, 1}, {0, 1.1f}}));
+    EXPECT_TRUE(StoredValid());
+    EXPECT_FALSE(editor->CancelFlagCurve());
+}
+
+// The custom profile's maximum motor speed is shown cut to tens, yet held to the limit as it is: 168 mm/s on a
+// 10 mm lead turns the motor at 1008 RPM, beyond a limit of 1000 RPM although its caption shows 1000.
+TEST_F(SegmentListTest, ACustomProfileIsHeldToTheLimitByItsSpeedNotItsCaption)
+{
+    StartCustom();
+    EditRowOfMechanism({{QStringLiteral("sngNmm"), 1000.0f}});
+    AddSegments({{"168", "1"}});
+    Type("0", "", "1", "");
+    EXPECT_FALSE(editor->ProfileSave());
+    EXPECT_EQ(editor->form.maxMotorSpeed, QStringLiteral("1000"));
+    EXPECT_TRUE(editor->curveWarning.startsWith(QLatin1String("Max. profile speed (1008 RPM)")))
+        << editor->curveWarning.toStdString();
+    EXPECT_FALSE(StoredValid());
+}
+
 TEST_F(SegmentListTest, ReversingSegmentIsStoredAsTwoMeetingAtRest)
 {
     StartCustom();

@@ -92,3 +92,36 @@ TEST_F(SegmentSolvingTest, RefusedSegmentsChangeNoBox)
         EXPECT_EQ(c.segment.accel.text, before.accel.text);
     }
 }
+
+// A segment whose end speed is 0 by its figures gets exactly 0, whichever pair gives it and whatever rounding
+// its single-precision inputs carry; an end speed just beside 0 keeps its sign.
+TEST(SegmentEndSpeed, ZeroWithinTheRoundingOfItsInputsIsZero)
+{
+    using profile::MoveInputs;
+    using profile::MoveQuantityKind;
+    const struct {
+        const char *name;
+        bool rotary;
+        float start;
+        MoveInputs in;
+        bool zero;
+    } cases[] = {
+        {"linear D-T", false, -200.0f, {.displacement = {-10.0f, true}, .moveTime = {0.1f, true}}, true},
+        {"linear T-A", false, -200.0f, {.moveTime = {0.1f, true}, .acceleration = {2.0f, true}}, true},
+        {"linear D-A", false, -10.0f, {.displacement = {-0.1f, true}, .acceleration = {0.5f, true}}, true},
+        {"rotary D-T", true, -300.0f, {.displacement = {-0.25f, true}, .moveTime = {0.1f, true}}, true},
+        {"rotary T-A", true, 30.0f, {.moveTime = {0.3f, true}, .acceleration = {-10.471976f, true}}, true},
+        {"linear D-T beside 0", false, -200.0f, {.displacement = {-10.001f, true}, .moveTime = {0.1f, true}}, false},
+        {"linear T-A beside 0", false, -200.0f, {.moveTime = {0.1f, true}, .acceleration = {1.999f, true}}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const profile::MoveSolution s = profile::SegmentMove(c.in, c.rotary, c.start);
+        ASSERT_FALSE(s.outcome.rejected) << s.outcome.warning.toStdString();
+        ASSERT_TRUE(s.Of(MoveQuantityKind::Speed));
+        if (c.zero)
+            EXPECT_EQ(*s.Of(MoveQuantityKind::Speed), 0.0f);
+        else
+            EXPECT_NE(*s.Of(MoveQuantityKind::Speed), 0.0f);
+    }
+}

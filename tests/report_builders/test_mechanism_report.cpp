@@ -17,6 +17,7 @@
 #include "FakeReportWindows.h"
 #include "SectionLog.h"
 #include "TeeWriter.h"
+#include "fixtures/Rows.h"
 
 #include <QFile>
 
@@ -245,6 +246,47 @@ TEST_F(MechanismReport, ASystemDeletedFromTheCatalogIsLeftOutAndToldOnce)
     Flags().LanguageOffset = 0;
     EXPECT_EQ(En(3537), QStringLiteral("The system selected for this mechanism is no longer in the catalog. The "
                                        "report is printed without the system's pages."));
+}
+
+// Printing writes nothing to the projects file, for every kind of selected system, sized with or without the
+// profile, under English default units (the evaluation would store its figures in them): the pages print the
+// figures stored with the mechanism.
+TEST_F(MechanismReport, PrintingWritesNothingToTheProjectsFile)
+{
+    // The fixture's linear and cylinder rows have no sheet of their own here: their profile pages are printed.
+    const reports::MechanismReportParts withoutSheet{.noSystemData = true};
+    const struct {
+        const char *name;
+        const char *mechType;
+        QVariantMap columns;
+        reports::MechanismReportParts parts;
+    } cases[] = {
+        {"servo by profile", "Leadscrew", {{"SelectedSystem", kServoSystem}, {"logSelectionUsesProfile", true}}, {}},
+        {"servo without profile",
+         "Leadscrew",
+         {{"SelectedSystem", kServoSystem}, {"logSelectionUsesProfile", false}},
+         {}},
+        {"step by profile",
+         "Leadscrew",
+         {{"SelectedSystem", 2001}, {"SavedSystemIsStepper", true}, {"logSelectionUsesProfile", true}},
+         {}},
+        {"linear motor", "Linear", {{"SelectedSystem", 901}, {"logSelectionUsesProfile", true}}, withoutSheet},
+        {"electric cylinder", "ACTUATOR", {{"SelectedSystem", 1001}, {"logSelectionUsesProfile", true}}, withoutSheet},
+    };
+    settings::SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), QStringLiteral("lb-in"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString mechType = QString::fromLatin1(c.mechType);
+        if (mechType == QLatin1String("Leadscrew"))
+            MechanismSet(c.columns);
+        else
+            ForceMechanism(mechType, c.columns); // its points hold forces (the kinds that follow, too)
+        const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
+        Run(c.parts);
+        EXPECT_TRUE(Writer().Titles().contains(En(1554))) << "the profile page is printed";
+        EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+        MechanismSet({{"SavedSystemIsStepper", false}});
+    }
 }
 
 class ProfileReport : public BuilderFixture {

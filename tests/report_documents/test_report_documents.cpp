@@ -14,6 +14,7 @@
 #include "../report_builders/BuilderFixture.h"
 #include "../report_builders/TeeWriter.h"
 #include "fixtures/DiskLimit.h"
+#include "fixtures/Rows.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,6 +120,38 @@ TEST_F(ReportDocuments, LeadScrewWithServoSystemInEnglishAndGerman)
                     writer->images.join(' ').contains(QStringLiteral("NTCurve.bmp")));
         EXPECT_FALSE(Flags().ReportPrinting);
     }
+}
+
+// The selected system deleted from the catalog: printing the report writes nothing to the projects file, and the
+// profile page shows the torques stored with the mechanism, never 0 as if they had been computed.
+TEST_F(ReportDocuments, PrintingWithTheSelectedSystemGoneWritesNothing)
+{
+    Print(QStringLiteral("leadscrew-before-delete")); // the profile as the program solves and stores it
+    ASSERT_TRUE(writer);
+    ASSERT_TRUE(writer->Texts().contains(QStringLiteral("0.3514")));
+    // Deleted as the catalog browser deletes it, the shared system rows standing elsewhere.
+    Databases().tblSystems->SetIndex(QStringLiteral("Primary"));
+    Databases().tblSystems->Seek(QStringLiteral("="), {101});
+    Databases().dbSystems->Execute(QStringLiteral("DELETE FROM Systems WHERE SystemID = ?"), {kServoSystem});
+    const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
+    for (std::int32_t offset : {0, 20000}) {
+        Flags().LanguageOffset = offset;
+        dialogs.QueueModal(QStringLiteral("frmReportSetup"), [this](QWidget *setup) {
+            dialogs.QueueAnswer(ui::Answer::OK); // then: the system is no longer in the catalog
+            setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+        });
+        reports::MechanismReportsPrint(nullptr, {});
+        Keep(QStringLiteral("MechResults.PDF"),
+             offset ? QStringLiteral("system-gone-de") : QStringLiteral("system-gone-en"));
+        EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+        ASSERT_TRUE(writer);
+        EXPECT_TRUE(writer->Texts().contains(QStringLiteral("0.3514")));
+        EXPECT_TRUE(writer->Texts().contains(QStringLiteral("-0.3514")));
+        EXPECT_TRUE(writer->Texts().contains(texts::LoadLanguageString(3731)));
+    }
+    Flags().LanguageOffset = 0;
+    EXPECT_EQ(En(3731),
+              "no longer in the catalog: the torque or force of each segment is the one stored with the mechanism");
 }
 
 // A report on a nearly full disk: the profile's refresh, its picture and the document all fail, and the

@@ -240,6 +240,25 @@ TEST_F(ReportRecordsTest, ProfileTorqueInTheUsersDisplayUnit)
     EXPECT_EQ(DetailTexts(), (QStringList{"", converted, fixtures::UnitCode("oz-in")}));
 }
 
+// A point no system evaluated (its torque unit blank or Null) prints neither a figure nor a unit.
+TEST_F(ReportRecordsTest, AProfileTorqueNeverComputedPrintsNothing)
+{
+    const std::int32_t mech = fixtures::AddMechanism(projectId_, "M1");
+    Databases().tblLeadScrews->Seek("=", {mech});
+    for (const QVariant &unit : {QVariant(fixtures::UnitCode("")), QVariant()})
+        fixtures::AddRow(*Databases().dbMech, "ProfilePoints",
+                         {{"ProfileID", mech}, {"sngTqRequired", 0.0}, {"strTqRequiredUnits", unit}});
+    WriteFile("torque.rpt", QStringList{"[~Database]", "DATABASEFILENAME=mech.mdb",
+                                        "SELECTSTRING=SELECT * FROM ProfilePoints", "[~Margins]", "[~Page Header]"} +
+                                kHeaderEnd + TextItem("ProfileTorqueValue=", {"Line=1"}) +
+                                TextItem("ProfileTorqueUnits=", {"Line=+1"}) + QStringList{"end"} + kRecordsFooter);
+    reports::PDFReport report;
+    report.setReportFile("torque.rpt");
+    report.setCurrentPDF(writer_);
+    ASSERT_EQ(report.ReportPrint(), 0);
+    EXPECT_EQ(DetailTexts(), (QStringList{"", "", "", ""}));
+}
+
 TEST(ReportDocuments, TwoTemplatesShareOneDocumentThatOpensInTheViewer)
 {
     fixtures::ProgramFolder folder;

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
@@ -101,6 +102,58 @@ FirstStart::~FirstStart()
     QDir::setCurrent(previousFolder_);
     Program().AppFolder.clear();
     ResetAppState();
+}
+
+namespace {
+
+constexpr PartInput kPartInputs[] = {
+    {"frmLeadScrewMain", "frmLeadScrewScrew", "txtValue", 0, "20"},
+    {"frmLeadScrewMain", "frmLeadScrewScrew", "txtValue", 1, "1000"},
+    {"frmLeadScrewMain", "frmLeadScrewScrew", "txtValue", 2, "10"},
+    {"frmLeadScrewMain", "frmLeadScrewSlide", "txtValue", 0, "20"},
+    {"frmLeadScrewMain", "frmLeadScrewSlide", "txtValue", 2, "250"},
+    {"frmLeadScrewMain", "frmLeadScrewSlide", "txtValue", 3, "250"},
+    {"frmLeadScrewMain", "frmLeadScrewPart", "txtWp", -1, "10"},
+    {"frmRackAndPinion", "frmSlideRack", "txtValue", 0, "20"},
+    {"frmRackAndPinion", "frmSlideRack", "txtValue", 2, "250"},
+    {"frmRackAndPinion", "frmSlideRack", "txtValue", 3, "250"},
+    {"frmRackAndPinion", "frmPinion", "txtOD", -1, "50"},
+    {"frmRackAndPinion", "frmPinion", "txtEff", -1, "95"},
+    {"frmConveyor", "frmPartConveyor", "txtValue", 0, "2"},
+    {"frmConveyor", "frmPartConveyor", "txtValue", 1, "10"},
+    {"frmConveyor", "frmPartConveyor", "txtValue", 2, "250"},
+    {"frmConveyor", "frmPartConveyor", "txtValue", 3, "250"},
+    {"frmConveyor", "frmRollers", "txtOD", -1, "50"},
+    {"frmConveyor", "frmRollers", "txtCount", -1, "2"},
+    {"frmNipRolls", "frmDriveRolls", "txtOD", -1, "100"},
+    {"frmNipRolls", "frmDriveRolls", "txtCount", -1, "3"},
+    {"frmActuator", "frmActuatorForcesSpeeds", "txtValue", 3, "200"},
+};
+
+} // namespace
+
+std::span<const PartInput> PartInputs() { return kPartInputs; }
+
+ui::Answer UsersAnswer(ui::Buttons buttons)
+{
+    switch (buttons) {
+    case ui::Buttons::YesNoCancel: return ui::Answer::No;
+    case ui::Buttons::YesNo: return ui::Answer::Yes;
+    case ui::Buttons::RetryCancel: return ui::Answer::Cancel;
+    case ui::Buttons::AbortRetryIgnore: return ui::Answer::Ignore;
+    default: return ui::Answer::OK;
+    }
+}
+
+bool FailsAsErrorReport(const QWidget &window)
+{
+    if (window.objectName() != QLatin1String("frmErrorHandler"))
+        return false;
+    QStringList texts;
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        texts << label->text();
+    ADD_FAILURE() << "error report: " << texts.join(u' ').toStdString();
+    return true;
 }
 
 void FirstStart::ThirdTrapezoid(mechanisms::MechanismWindow &mechanism, const char *distanceMm, const char *moveTime,

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 
 namespace shell {
 class frmProjectWindow;
@@ -42,6 +43,22 @@ T *Control(const QWidget &window, const char *name, int index = -1)
     ADD_FAILURE() << "no control " << name << " in " << window.objectName().toStdString();
     return nullptr;
 }
+
+// What a user types into the part windows of a new mechanism so that its load can be computed (the other
+// parts keep their defaults): a lead screw, a rack and pinion and a conveyor as on the first sizing, drive
+// rolls for the nip rolls, a stroke for the electric cylinder; the other kinds compute with their defaults.
+struct PartInput {
+    const char *kind, *member, *box;
+    int index;
+    const char *text;
+};
+std::span<const PartInput> PartInputs();
+
+// What a user who answers every box answers: No to saving on the way out, Yes to other questions, Cancel to a
+// retry, Ignore to an abort question, OK to notes.
+ui::Answer UsersAnswer(ui::Buttons buttons);
+// True when the window is the error report, which then fails the running test with its texts.
+bool FailsAsErrorReport(const QWidget &window);
 
 // A number as a label or box shows it ("1.627E-04", "3000", "0.4321").
 double Number(const QString &text);

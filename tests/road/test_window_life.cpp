@@ -218,7 +218,7 @@ public:
         messages << request.text;
         if (qEnvironmentVariableIsSet("QV_WINDOW_LIFE_TRACE"))
             qInfo() << "box:" << request.text;
-        const ui::Answer answer = AnswerTo(request.buttons);
+        const ui::Answer answer = road::UsersAnswer(request.buttons);
         AnswerWhenShown<QMessageBox>([answer](QMessageBox *box) {
             for (QAbstractButton *button : box->buttons())
                 if (ui::Answer(AnswerOf(box->standardButton(button))) == answer)
@@ -242,13 +242,8 @@ public:
     {
         if (qEnvironmentVariableIsSet("QV_WINDOW_LIFE_TRACE"))
             qInfo() << "modal:" << window->objectName();
-        if (window->objectName() == QLatin1String("frmErrorHandler")) {
-            QStringList texts;
-            for (QLabel *label : window->findChildren<QLabel *>())
-                texts << label->text();
-            ADD_FAILURE() << "error report: " << texts.join(u' ').toStdString();
+        if (road::FailsAsErrorReport(*window))
             return 0;
-        }
         const QPointer<QWidget> guard(window);
         std::function<void(QWidget *)> action;
         if (const auto found = modal_.find(window->objectName()); found != modal_.end())
@@ -278,16 +273,6 @@ public:
 private:
     static constexpr int kAnswerMs = 20;
 
-    static ui::Answer AnswerTo(ui::Buttons buttons)
-    {
-        switch (buttons) {
-        case ui::Buttons::YesNoCancel: return ui::Answer::No;
-        case ui::Buttons::YesNo: return ui::Answer::Yes;
-        case ui::Buttons::RetryCancel: return ui::Answer::Cancel;
-        case ui::Buttons::AbortRetryIgnore: return ui::Answer::Ignore;
-        default: return ui::Answer::OK;
-        }
-    }
     static ui::Answer AnswerOf(QMessageBox::StandardButton button)
     {
         switch (button) {
@@ -323,38 +308,6 @@ private:
     DialogBackend *previous_ = nullptr;
     std::map<QString, std::function<void(QWidget *)>> modal_;
     int names_ = 0;
-};
-
-// What a user types into the part windows of a new mechanism so that its load can be computed (the other
-// parts keep their defaults): a lead screw, a rack and pinion and a conveyor as on the first sizing, drive
-// rolls for the nip rolls, a stroke for the electric cylinder; the other kinds compute with their defaults.
-struct PartInput {
-    const char *kind, *member, *box;
-    int index;
-    const char *text;
-};
-constexpr PartInput kPartInputs[] = {
-    {"frmLeadScrewMain", "frmLeadScrewScrew", "txtValue", 0, "20"},
-    {"frmLeadScrewMain", "frmLeadScrewScrew", "txtValue", 1, "1000"},
-    {"frmLeadScrewMain", "frmLeadScrewScrew", "txtValue", 2, "10"},
-    {"frmLeadScrewMain", "frmLeadScrewSlide", "txtValue", 0, "20"},
-    {"frmLeadScrewMain", "frmLeadScrewSlide", "txtValue", 2, "250"},
-    {"frmLeadScrewMain", "frmLeadScrewSlide", "txtValue", 3, "250"},
-    {"frmLeadScrewMain", "frmLeadScrewPart", "txtWp", -1, "10"},
-    {"frmRackAndPinion", "frmSlideRack", "txtValue", 0, "20"},
-    {"frmRackAndPinion", "frmSlideRack", "txtValue", 2, "250"},
-    {"frmRackAndPinion", "frmSlideRack", "txtValue", 3, "250"},
-    {"frmRackAndPinion", "frmPinion", "txtOD", -1, "50"},
-    {"frmRackAndPinion", "frmPinion", "txtEff", -1, "95"},
-    {"frmConveyor", "frmPartConveyor", "txtValue", 0, "2"},
-    {"frmConveyor", "frmPartConveyor", "txtValue", 1, "10"},
-    {"frmConveyor", "frmPartConveyor", "txtValue", 2, "250"},
-    {"frmConveyor", "frmPartConveyor", "txtValue", 3, "250"},
-    {"frmConveyor", "frmRollers", "txtOD", -1, "50"},
-    {"frmConveyor", "frmRollers", "txtCount", -1, "2"},
-    {"frmNipRolls", "frmDriveRolls", "txtOD", -1, "100"},
-    {"frmNipRolls", "frmDriveRolls", "txtCount", -1, "3"},
-    {"frmActuator", "frmActuatorForcesSpeeds", "txtValue", 3, "200"},
 };
 
 class WindowLife : public road::FirstStart {
@@ -415,7 +368,8 @@ protected:
             if (!part || !part->isVisible())
                 continue; // a modal chooser has come and gone
             Do([&] {
-                for (const PartInput &input : typeInputs ? kPartInputs : std::span<const PartInput>())
+                for (const road::PartInput &input :
+                     typeInputs ? road::PartInputs() : std::span<const road::PartInput>())
                     if (mechanism.objectName() == QLatin1String(input.kind) &&
                         spec.partWindow == QLatin1String(input.member))
                         Type(*part, input.box, input.index, QLatin1String(input.text));

@@ -19,7 +19,7 @@ bool IsTextNumber(int n)
     // 3200 to 3299: the reports' own messages and headings; 3420 to 3439: the number boxes' messages and
     // the search's reasons for a row not evaluated; 3470 to 3489: messages of failed saves, copies and exports;
     // 3500 to 3529: the exchange file's summaries (3500 to 3515) and room for texts of our own after them.
-    // 3530 to 3699: messages and captions that had been in English only (the exit question, the missing PDF
+    // 3530 to 3799: messages and captions that had been in English only (the exit question, the missing PDF
     // reader, the user information window), then messages of our own (the start-up checks, rows not evaluated).
     // 3700 to 3799: more texts of our own (the search's further reasons for a row not evaluated, a listed system
     // gone, the power supply's figures not known, ...).

@@ -335,6 +335,12 @@ void MechanismWindow::HeaderFillAfterSave()
 bool MechanismWindow::ToolBarSave()
 {
     Flags().OperationCancelled = false;
+    // A window opened from the tool bar writes nothing: only a mechanism edited since its results were stored
+    // is saved first (a save stores the results again in the default units and solves the profile again).
+    bool upToDate = false;
+    errors::Guard(errors::ProcIn(QStringLiteral("ToolBarSave"), this), [&] { upToDate = ResultsUpToDate(); });
+    if (upToDate)
+        return true;
     cmdSave_Click();
     return !Flags().OperationCancelled;
 }
@@ -420,10 +426,7 @@ bool MechanismWindow::ResultsUpToDate()
 
 void MechanismWindow::cmdResults_Click()
 {
-    // Showing the results writes nothing: only a mechanism edited since its results were stored is saved first.
-    bool upToDate = false;
-    errors::Guard(errors::ProcIn(QStringLiteral("cmdResults_Click"), this), [&] { upToDate = ResultsUpToDate(); });
-    if (!upToDate && !ToolBarSave())
+    if (!ToolBarSave())
         return;
     errors::Guard(errors::ProcIn(QStringLiteral("cmdResults_Click"), this), [this] {
         QWidget *results = ui::OpenWindow(kind_.resultsWindow, this);
@@ -443,8 +446,11 @@ void MechanismWindow::cmdPrint_Click()
 
 void MechanismWindow::cmdSelectedDetails_Click()
 {
-    cmdSave_Click();
+    ToolBarSave();
     errors::Guard(errors::ProcIn(QStringLiteral("cmdSelectedDetails_Click"), this), [this] {
+        // The details evaluate the system afresh for the window, through the stored profile points; nothing
+        // of it stays in the projects file (the window computes its figures before it shows).
+        dao::Transaction unkept(mechanisms::Mechanisms().Database());
         if (!mechanisms::MechanismSeek(Current().CurrentMechID))
             return;
         dao::Recordset &row = mechanisms::Mechanisms();
@@ -467,10 +473,12 @@ void MechanismWindow::cmdSelectedDetails_Click()
                 return;
             details->setAttribute(Qt::WA_DeleteOnClose);
             details->setProperty("SelectedSystem", static_cast<int>(systemId));
+            unkept.Rollback();
             details->show();
             return;
         }
         search::SearchDetailsShow(systemId, flag("logSelectionUsesProfile"), flag("SavedSystemIsStepper"));
+        unkept.Rollback();
     });
 }
 

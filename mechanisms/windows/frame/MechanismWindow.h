@@ -118,6 +118,8 @@ private:
     bool OpenPartBoxesGood();
     void PartIdsWrite(dao::Recordset &row);
     void PartRowsOwnerWrite(std::int32_t mechId);
+    // Before a window of the tool bar opens: the save of a mechanism edited since its results were stored (or
+    // never saved); nothing otherwise. False when the save was cancelled or failed.
     bool ToolBarSave();
     // True when the stored results are those of the mechanism as shown: saved, calculated, and nothing edited
     // since. The mechanism row is then the current row.
