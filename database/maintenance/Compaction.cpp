@@ -14,21 +14,23 @@ namespace {
 
 const QString kProc = QStringLiteral("DatabasesCompact");
 
+QString WorkFile() { return database::ProgramFile(QStringLiteral("COMPACT.MDB")); }
+
 // Compacts `file` into the work file, keeps the file as it was under `backupName`, then puts the
 // compacted copy in its place in one rename: `file` always names a whole database, then tells the old and
 // new size. False after a reported failure, with `file` as it was.
 bool CompactFile(const QString &file, const QString &backupName, const texts::Tell &tell)
 {
     const QString name = QFileInfo(file).fileName();
-    const QString work = database::ProgramFile(QStringLiteral("COMPACT.MDB"));
+    const QString work = WorkFile();
     qint64 oldSize = 0;
     qint64 newSize = 0;
     const bool compacted = errors::RunStaged(kProc, [&](QString &stage) {
         // A failed step leaves no work file behind; it is gone before the failure is reported.
-        auto workRemove = qScopeGuard([&] { database::RemoveQuietly(work); });
+        auto workRemove = qScopeGuard([] { CompactionLeftoversRemove(); });
         stage = QStringLiteral("Compacting %1").arg(name);
         oldSize = database::Files().Size(file);
-        database::RemoveQuietly(work);
+        CompactionLeftoversRemove();
         database::Files().Compact(file, work);
         newSize = database::Files().Size(work);
         stage = QStringLiteral("Keeping %1 as %2").arg(name, backupName);
@@ -45,6 +47,12 @@ bool CompactFile(const QString &file, const QString &backupName, const texts::Te
 }
 
 } // namespace
+
+void CompactionLeftoversRemove() noexcept
+{
+    database::RemoveQuietly(WorkFile());
+    database::RemoveQuietly(WorkFile() + QStringLiteral("-journal"));
+}
 
 bool DatabasesCompact(const texts::Tell &tell)
 {

@@ -15,4 +15,9 @@ namespace database {
 // True when both files were compacted and the databases are open again.
 bool DatabasesCompact(const texts::Tell &tell);
 
+// Removes what a compaction that was stopped part-way (the program ended or was killed) left in the program
+// folder: the work file "COMPACT.MDB" and its journal. Nothing else is ever kept under those names. Quiet:
+// a file that cannot be removed stays, and the next compaction removes it before it starts.
+void CompactionLeftoversRemove() noexcept;
+
 } // namespace database

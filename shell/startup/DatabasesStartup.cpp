@@ -6,6 +6,7 @@
 #include "platform/dao/Database.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
+#include "database/maintenance/Compaction.h"
 #include "database/maintenance/OrphanRows.h"
 #include "database/maintenance/Repair.h"
 #include "catalog_mods/ModsTemplate.h"
@@ -78,7 +79,13 @@ bool ProgramDatabasesOpen(const texts::Tell &tell)
     int number = ErrorNumbers::InternalError;
     QString description;
     try {
-        database::DatabasesCreateMissing();
+        // Only the running copy comes here: no compaction of another copy is under way.
+        database::CompactionLeftoversRemove();
+        for (const database::EmptyDatabaseKept &kept : database::DatabasesCreateMissing())
+            tell({3770,
+                  texts::LoadLanguageString(3770).arg(QDir::toNativeSeparators(kept.path),
+                                                      QDir::toNativeSeparators(kept.aside)),
+                  QStringLiteral("Quarveltonix"), ui::Icon::Exclamation});
         database::DatabasesOpen();
         // Only the catalog modification tool needs the template: a failure is told, start-up goes on.
         errors::Guard(QStringLiteral("Main"), [] { catalog_mods::TemplateCreateMissing(); });

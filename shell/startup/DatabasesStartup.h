@@ -9,7 +9,8 @@
 #include <functional>
 
 // True when the databases are open. On a failure the message told through `tell` names the error and
-// nothing is open.
+// nothing is open. A compaction's work files left by a stopped run are removed first, and an empty database
+// file kept aside and made anew is told.
 bool ProgramDatabasesOpen(const texts::Tell &tell);
 
 // Removes the part rows that no mechanism names and the profiles that no mechanism owns (older versions'

@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <functional>
+
 namespace {
 
 class DatabasesStartup : public ::testing::Test {
@@ -195,6 +197,81 @@ TEST_F(DatabasesStartup, FailuresAreToldAndNothingStaysOpen)
         EXPECT_TRUE(dialogs.Shown()[0].text.startsWith("Quarveltonix could not open its databases")) << c.what;
         EXPECT_TRUE(dialogs.Shown()[0].text.contains("Error ")) << c.what;
     }
+}
+
+// What may stand under a database's name when the program starts, as the structure check of every start
+// meets it: each is told in one plain message (no error report), and the message says what is there.
+TEST_F(DatabasesStartup, WhatStandsInPlaceOfADatabaseFileIsToldAsItIs)
+{
+    const auto previous = database::Steps().DatabaseStructureCheck;
+    database::Steps().DatabaseStructureCheck = &database::DatabaseStructureCheck;
+    const auto back = qScopeGuard([&] { database::Steps().DatabaseStructureCheck = previous; });
+    {
+        ui::TestDialogs dialogs;
+        ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
+    }
+    database::DatabasesClose();
+    const QString mechCopy = folder.filePath("mech-copy.mdb");
+    ASSERT_TRUE(QFile::copy(database::MechPath(), mechCopy));
+
+    const struct {
+        const char *what;
+        std::function<void(const QString &)> make;
+        bool opens;
+        QStringList told; // pieces of the one message; the path in place of %1
+    } cases[] = {
+        {"a folder", [](const QString &path) { QDir().mkpath(path + "/inside"); }, false, {"%1", "folder"}},
+        {"an empty file",
+         [](const QString &path) { QFile(path).open(QIODevice::WriteOnly); },
+         true,
+         {"%1", "empty (0 bytes)", ".empty-"}},
+    };
+    for (const auto &c : cases) {
+        for (const QString &path : {database::MechPath(), database::SystemsPath()}) {
+            SCOPED_TRACE(std::string(c.what) + " as " + path.toStdString());
+            const QString kept = folder.filePath("kept.mdb");
+            QFile::remove(kept);
+            ASSERT_TRUE(QFile::rename(path, kept));
+            c.make(path);
+
+            ui::TestDialogs dialogs; // an error report would be a box nobody answers
+            dialogs.QueueAnswer(ui::Answer::OK);
+            EXPECT_EQ(ProgramDatabasesOpen(texts::ShowNotice), c.opens);
+            EXPECT_EQ(Databases().IsOpen(), c.opens);
+            database::DatabasesClose();
+            ASSERT_EQ(dialogs.Shown().size(), 1u);
+            for (const QString &piece : c.told) {
+                const QString expected = piece.arg(QDir::toNativeSeparators(path));
+                EXPECT_TRUE(dialogs.Shown()[0].text.contains(expected)) << dialogs.Shown()[0].text.toStdString();
+            }
+
+            QDir(path).removeRecursively();
+            QFile::remove(path);
+            ASSERT_TRUE(QFile::rename(kept, path));
+        }
+    }
+}
+
+// A compaction stopped part-way (the program killed while it wrote) left its work file and journal; the next
+// start removes them, and a later compaction finds no leftover in its way.
+TEST_F(DatabasesStartup, ACompactionsLeftoversAreRemovedAtTheNextStart)
+{
+    {
+        ui::TestDialogs dialogs;
+        ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
+    }
+    database::DatabasesClose();
+    const QString work = folder.filePath("COMPACT.MDB");
+    for (const QString &leftover : {work, work + "-journal"}) {
+        QFile file(leftover);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1024, 'c'));
+    }
+    ui::TestDialogs dialogs;
+    ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
+    EXPECT_FALSE(QFileInfo::exists(work));
+    EXPECT_FALSE(QFileInfo::exists(work + "-journal"));
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 // A file the structure check cannot mend (a key column taken out) is told once, by the check, which names
