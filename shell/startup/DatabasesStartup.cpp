@@ -8,11 +8,13 @@
 #include "database/Databases.h"
 #include "database/maintenance/Compaction.h"
 #include "database/maintenance/OrphanRows.h"
+#include "database/maintenance/ProgramFiles.h"
 #include "database/maintenance/Repair.h"
 #include "catalog_mods/ModsTemplate.h"
 #include "shell/projects/ProjectStore.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <exception>
@@ -49,7 +51,20 @@ void OrphanRowsTidy(const texts::Tell &tell)
         tell({3546, text, QStringLiteral("Quarveltonix"), ui::Icon::Information});
 }
 
-void DamagedDatabasesRepairOffer(const texts::Tell &tell, const Ask &ask)
+namespace {
+
+// The copy compaction keeps of each file, which may stand in for a damaged one.
+QString BackupOf(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return database::ProgramFile(name.compare(QLatin1String("systems.mdb"), Qt::CaseInsensitive) == 0
+                                     ? QStringLiteral("LUMBRECT.BAK")
+                                     : QStringLiteral("MECH.BAK"));
+}
+
+} // namespace
+
+bool DamagedDatabasesRepairOffer(const texts::Tell &tell, const Ask &ask)
 {
     std::vector<database::DamagedFile> damaged;
     errors::Guard(QStringLiteral("Main"), [&] {
@@ -62,16 +77,25 @@ void DamagedDatabasesRepairOffer(const texts::Tell &tell, const Ask &ask)
         if (!ask({3595, texts::LoadLanguageString(3595).arg(path, file.problem, kept), texts::LoadLanguageString(3596),
                   ui::Icon::Exclamation}))
             continue;
-        bool repaired = false;
-        errors::Guard(QStringLiteral("DatabaseRepair"), [&] {
+        QString failure;
+        try {
             ui::BusyPointer busy;
             dao::Database::RepairDatabase(file.path);
-            repaired = true;
-        });
-        if (repaired)
-            tell({3597, texts::LoadLanguageString(3597).arg(path, kept), QStringLiteral("Quarveltonix"),
-                  ui::Icon::Information});
+        } catch (const errors::AppError &e) {
+            failure = e.Description();
+        } catch (const std::exception &e) {
+            failure = QString::fromLocal8Bit(e.what());
+        }
+        if (!failure.isEmpty()) {
+            tell({3771,
+                  texts::LoadLanguageString(3771).arg(path, failure, QDir::toNativeSeparators(BackupOf(file.path))),
+                  texts::LoadLanguageString(3596), ui::Icon::Critical});
+            return false;
+        }
+        tell({3597, texts::LoadLanguageString(3597).arg(path, kept), QStringLiteral("Quarveltonix"),
+              ui::Icon::Information});
     }
+    return true;
 }
 
 bool ProgramDatabasesOpen(const texts::Tell &tell)

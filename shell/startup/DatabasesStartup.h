@@ -24,10 +24,12 @@ QString OrphanRowsText(int parts, int profiles);
 
 // After a copy that did not end normally (it may have stopped while it wrote): checks both database files
 // through and through before they are opened, and offers the repair of each damaged one; `ask` shows the
-// question and is true when the user agrees. A repair is told through `tell`, a failed one is reported
-// and leaves the file as it was. Normal starts skip this: the check reads the whole of both files.
+// question and is true when the user agrees. A repair is told through `tell`. A repair that cannot help
+// leaves the file as it was and is told in one plain message, which says that the program ends and which
+// backup may stand in for the file; it returns no then, and the start ends. Normal starts skip this: the
+// check reads the whole of both files.
 using Ask = std::function<bool(const texts::Notice &question)>;
-void DamagedDatabasesRepairOffer(const texts::Tell &tell, const Ask &ask);
+bool DamagedDatabasesRepairOffer(const texts::Tell &tell, const Ask &ask);
 
 // The text shown when the databases cannot be opened.
 QString DatabasesOpenFailureText(int number, const QString &description);

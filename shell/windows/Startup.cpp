@@ -85,10 +85,11 @@ int RunProgram(int &argc, char **argv)
         return database::RunCommandLineMaintenance(options.Compact, options.Repair, texts::ShowNotice);
 
     common_files::DefaultFrictionGet();
-    if (instance.LockWasLeftBehind())
-        DamagedDatabasesRepairOffer(texts::ShowNotice, [](const texts::Notice &question) {
+    if (instance.LockWasLeftBehind() &&
+        !DamagedDatabasesRepairOffer(texts::ShowNotice, [](const texts::Notice &question) {
             return ui::MsgBox(question.text, ui::Buttons::YesNo, question.title, question.icon) == ui::Answer::Yes;
-        });
+        }))
+        return 1;
 
     shell::frmOpeningScreen splash;
     splash.ShowAndPaint();

@@ -167,6 +167,40 @@ TEST_F(DatabasesStartup, AfterAnUncleanEndADamagedIndexIsFoundAndRepairedWhenThe
     EXPECT_TRUE(ProjectFound(900));
 }
 
+// A repair that cannot help (here its new file cannot be made: a folder stands under its name): one plain message
+// that names the file, the reason and the backup, the file as it was, and the start ends.
+TEST_F(DatabasesStartup, ARepairThatCannotHelpIsOneMessageAndTheStartEnds)
+{
+    const auto ask = [](const texts::Notice &question) {
+        return ui::MsgBox(question.text, ui::Buttons::YesNo, question.title, question.icon) == ui::Answer::Yes;
+    };
+    {
+        ui::TestDialogs dialogs;
+        ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
+    }
+    database::DatabasesClose();
+    ProjectMissingFromItsIndexAdd(database::MechPath());
+    QFile file(database::MechPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    ASSERT_TRUE(QDir().mkpath(database::MechPath() + ".repairing/in-the-way"));
+    ui::TestDialogs dialogs; // an error report would be a box nobody answers
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    EXPECT_FALSE(DamagedDatabasesRepairOffer(texts::ShowNotice, ask));
+    ASSERT_EQ(dialogs.Shown().size(), 2u);
+    const QString told = dialogs.Shown()[1].text;
+    for (const QString &piece :
+         {QDir::toNativeSeparators(database::MechPath()), QStringLiteral("could not be repaired"),
+          QStringLiteral("ends now"), QStringLiteral("MECH.BAK")})
+        EXPECT_TRUE(told.contains(piece)) << told.toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == before);
+    EXPECT_FALSE(QFileInfo::exists(database::MechPath() + ".damaged"));
+}
+
 TEST_F(DatabasesStartup, FailuresAreToldAndNothingStaysOpen)
 {
     const struct {
@@ -241,7 +275,7 @@ TEST_F(DatabasesStartup, WhatStandsInPlaceOfADatabaseFileIsToldAsItIs)
             database::DatabasesClose();
             ASSERT_EQ(dialogs.Shown().size(), 1u);
             for (const QString &piece : c.told) {
-                const QString expected = piece.arg(QDir::toNativeSeparators(path));
+                const QString expected = QString(piece).replace("%1", QDir::toNativeSeparators(path));
                 EXPECT_TRUE(dialogs.Shown()[0].text.contains(expected)) << dialogs.Shown()[0].text.toStdString();
             }
 
