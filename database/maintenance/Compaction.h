@@ -10,8 +10,10 @@ namespace database {
 // "LUMBRECT.BAK" and "MECH.BAK", tells the old and new size of each as soon as it is compacted
 // ("Compact complete", through `tell`), and opens both databases again. The databases must be open when it is called.
 //
-// A failing step is reported (as "DatabasesCompact", with the stage) and ends the compaction: the
-// file it worked on keeps its name and content, and the databases are opened again all the same.
+// A failing step ends the compaction: the file it worked on keeps its name and content, and the databases
+// are opened again all the same. A failure the steps describe (a full disk, a file held by another
+// program) is told in one plain message through `tell`; any other is reported as "DatabasesCompact", with
+// the stage.
 // True when both files were compacted and the databases are open again.
 bool DatabasesCompact(const texts::Tell &tell);
 
