@@ -3,6 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/errors/ToldError.h"
+#include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
@@ -16,8 +17,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <exception>
+#include <utility>
+
+namespace {
+
+// Set by ProgramDatabasesOpen: the program folder cannot be written.
+bool g_readOnlyFolder = false;
+
+} // namespace
 
 QString DatabasesOpenFailureText(int number, const QString &description)
 {
@@ -40,6 +50,8 @@ QString OrphanRowsText(int parts, int profiles)
 
 void OrphanRowsTidy(const texts::Tell &tell)
 {
+    if (g_readOnlyFolder)
+        return; // nothing can be removed, and the user was told so once
     int parts = 0;
     int profiles = 0;
     errors::Guard(QStringLiteral("Main"), [&] {
@@ -98,6 +110,62 @@ bool DamagedDatabasesRepairOffer(const texts::Tell &tell, const Ask &ask)
     return true;
 }
 
+bool ProgramFolderWritable(const QString &folder)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-check-XXXXXX")));
+    return probe.open();
+}
+
+namespace {
+
+// The steps that mend or replace the files before they are opened: in a folder where nothing can be
+// written they could only fail, after the one message that says so.
+class MendingStepsSkipped {
+public:
+    explicit MendingStepsSkipped(bool skip)
+    {
+        if (!skip)
+            return;
+        upgrade_ = std::exchange(database::Steps().DatabaseUpgradeCheck, {});
+        structure_ = std::exchange(database::Steps().DatabaseStructureCheck, {});
+        skipped_ = true;
+    }
+    ~MendingStepsSkipped()
+    {
+        if (!skipped_)
+            return;
+        database::Steps().DatabaseUpgradeCheck = std::move(upgrade_);
+        database::Steps().DatabaseStructureCheck = std::move(structure_);
+    }
+    MendingStepsSkipped(const MendingStepsSkipped &) = delete;
+    MendingStepsSkipped &operator=(const MendingStepsSkipped &) = delete;
+
+private:
+    bool skipped_ = false;
+    std::function<bool()> upgrade_;
+    std::function<bool()> structure_;
+};
+
+} // namespace
+
+bool ProgramFolderReadOnly() { return g_readOnlyFolder; }
+
+ReadOnlyRefusalsQuiet::ReadOnlyRefusalsQuiet() : shown_(errors::SetErrorPresenter({}))
+{
+    errors::SetErrorPresenter([this](std::int32_t number, const QString &description, const QString &proc) {
+        if (number == dao::Err::ReadOnly) {
+            qWarning("Not saved, the program folder is read-only (%s): %s", qPrintable(proc), qPrintable(description));
+            return;
+        }
+        if (shown_)
+            shown_(number, description, proc);
+        else
+            qWarning("Error %d in %s: %s", int(number), qPrintable(proc), qPrintable(description));
+    });
+}
+
+ReadOnlyRefusalsQuiet::~ReadOnlyRefusalsQuiet() { errors::SetErrorPresenter(std::move(shown_)); }
+
 bool ProgramDatabasesOpen(const texts::Tell &tell)
 {
     int number = ErrorNumbers::InternalError;
@@ -110,6 +178,12 @@ bool ProgramDatabasesOpen(const texts::Tell &tell)
                   texts::LoadLanguageString(3770).arg(QDir::toNativeSeparators(kept.path),
                                                       QDir::toNativeSeparators(kept.aside)),
                   QStringLiteral("Quarveltonix"), ui::Icon::Exclamation});
+        const QString folder = QFileInfo(database::SystemsPath()).absolutePath();
+        g_readOnlyFolder = !ProgramFolderWritable(folder);
+        if (g_readOnlyFolder)
+            tell({3773, texts::LoadLanguageString(3773).arg(QDir::toNativeSeparators(folder)),
+                  QStringLiteral("Quarveltonix"), ui::Icon::Exclamation});
+        const MendingStepsSkipped skipped(g_readOnlyFolder);
         database::DatabasesOpen();
         // Only the catalog modification tool needs the template: a failure is told, start-up goes on.
         errors::Guard(QStringLiteral("Main"), [] { catalog_mods::TemplateCreateMissing(); });

@@ -2,6 +2,7 @@
 // Opening the program's databases at start-up: a first start builds them from the data folder, then
 // both open with their shared recordsets. A failure is told to the user; the program then ends.
 
+#include "foundation/errors/ErrorReport.h"
 #include "common/texts/Notice.h"
 
 #include <QString>
@@ -10,12 +11,34 @@
 
 // True when the databases are open. On a failure the message told through `tell` names the error and
 // nothing is open. A compaction's work files left by a stopped run are removed first, and an empty database
-// file kept aside and made anew is told.
+// file kept aside and made anew is told. A program folder where nothing can be written is told once; the
+// files are then opened as they are, without the steps that would mend or replace them.
 bool ProgramDatabasesOpen(const texts::Tell &tell);
+
+// Whether a file can be made in `folder`.
+bool ProgramFolderWritable(const QString &folder);
+
+// Whether the last ProgramDatabasesOpen found the program folder read-only: nothing the user changes can
+// be saved, which the user was told once.
+bool ProgramFolderReadOnly();
+
+// While it lives, a save refused because the databases are read-only (error 3027) is not reported again:
+// the user was told once, at the start, that nothing can be saved in the program folder. Every other
+// error is reported as before.
+class ReadOnlyRefusalsQuiet {
+public:
+    ReadOnlyRefusalsQuiet();
+    ~ReadOnlyRefusalsQuiet();
+    ReadOnlyRefusalsQuiet(const ReadOnlyRefusalsQuiet &) = delete;
+    ReadOnlyRefusalsQuiet &operator=(const ReadOnlyRefusalsQuiet &) = delete;
+
+private:
+    errors::ErrorPresenter shown_;
+};
 
 // Removes the part rows that no mechanism names and the profiles that no mechanism owns (older versions'
 // deletes left them; a new mechanism given that id would otherwise open with them) and tells the user what
-// went through `tell`; a failure is reported and changes nothing.
+// went through `tell`; a failure is reported and changes nothing. Nothing happens in a read-only folder.
 void OrphanRowsTidy(const texts::Tell &tell);
 
 // "Quarveltonix removed data ... : 5 parts and 1 duviri profile. ..." in the program's language; empty

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -97,6 +98,9 @@ int RunProgram(int &argc, char **argv)
     shown.start();
     if (!ProgramDatabasesOpen(texts::ShowNotice))
         return 1;
+    std::optional<ReadOnlyRefusalsQuiet> readOnlyQuiet;
+    if (ProgramFolderReadOnly())
+        readOnlyQuiet.emplace();
     splash.DisplayProbesRun();
     errors::Guard(QStringLiteral("Main"), [] { StartupSettingsApply(); });
     OrphanRowsTidy(texts::ShowNotice);

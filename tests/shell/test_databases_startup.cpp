@@ -1,5 +1,6 @@
 // Opening the databases at start-up: a first start builds them, a damaged or unbuildable folder gives
 // a clear message and leaves nothing open.
+#include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -12,6 +13,7 @@
 #include "catalog_mods/ModsTemplate.h"
 #include "shell/startup/DatabasesStartup.h"
 #include "fixtures/ProgramFolder.h"
+#include "fixtures/ReadOnlyFolder.h"
 #include "fixtures/Rows.h"
 
 #include <QDir>
@@ -199,6 +201,54 @@ TEST_F(DatabasesStartup, ARepairThatCannotHelpIsOneMessageAndTheStartEnds)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll() == before);
     EXPECT_FALSE(QFileInfo::exists(database::MechPath() + ".damaged"));
+}
+
+// A program folder where nothing can be written (a read-only share): the start says so once and opens the
+// files as they are; the structure check, the tidying of rows and every later save that the folder refuses
+// add no message of their own.
+TEST_F(DatabasesStartup, AReadOnlyProgramFolderIsToldOnce)
+{
+    {
+        ui::TestDialogs dialogs;
+        ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
+        fixtures::AddMechanism(fixtures::AddProject("Line"), "Axis");
+    }
+    database::DatabasesClose();
+    const auto previous = database::Steps().DatabaseStructureCheck;
+    database::Steps().DatabaseStructureCheck = &database::DatabaseStructureCheck;
+    const auto back = qScopeGuard([&] { database::Steps().DatabaseStructureCheck = previous; });
+
+    const auto outcome = fixtures::OnReadOnlyFolder(folder.path(), [&] {
+        std::string wrong;
+        ui::ScriptedDialogs dialogs;
+        dialogs.QueueAnswer(ui::Answer::OK);
+        if (!ProgramDatabasesOpen(texts::ShowNotice))
+            wrong += "the databases did not open; ";
+        if (!ProgramFolderReadOnly())
+            wrong += "the folder was not found read-only; ";
+        OrphanRowsTidy(texts::ShowNotice);
+        if (Databases().IsOpen() && Databases().tblLeadScrews->RecordCount() != 1)
+            wrong += "the mechanism is not shown; ";
+        {
+            const ReadOnlyRefusalsQuiet quiet;
+            errors::Guard(QStringLiteral("mnuNewProject_Click"), [] { fixtures::AddProject("Refused"); });
+        }
+        database::DatabasesClose();
+        for (const ui::ShownBox &box : dialogs.Shown())
+            wrong += "box: " + box.text.left(120).toStdString() + "; ";
+        if (dialogs.Shown().size() == 1) {
+            const QString told = dialogs.Shown()[0].text;
+            if (told.contains(QDir::toNativeSeparators(folder.path())) &&
+                told.contains("nothing you change can be saved"))
+                wrong.clear();
+        }
+        return wrong;
+    });
+    if (!outcome)
+        GTEST_SKIP() << "no read-only folder can be made here";
+    EXPECT_EQ(*outcome, "");
+    EXPECT_FALSE(ProgramFolderWritable(folder.path() + "/no-such-folder"));
+    EXPECT_TRUE(ProgramFolderWritable(folder.path()));
 }
 
 TEST_F(DatabasesStartup, FailuresAreToldAndNothingStaysOpen)
