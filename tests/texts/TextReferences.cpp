@@ -20,9 +20,10 @@ bool IsTextNumber(int n)
     // the search's reasons for a row not evaluated; 3470 to 3489: messages of failed saves, copies and exports;
     // 3500 to 3529: the exchange file's summaries (3500 to 3515) and room for texts of our own after them.
     // 3530 to 3699: messages and captions that had been in English only (the exit question, the missing PDF
-    // reader, the user information window), then messages of our own (the start-up checks, rows not evaluated).
+    // reader, the user information window), then messages of our own (the start-up checks, rows not evaluated);
+    // 3700 to 3799: more of our own messages (what stands in place of a database file, a read-only folder).
     return (n >= 1000 && n <= 2401) || (n >= 2500 && n <= 2730) || (n >= 2800 && n <= 3054) || n == 3057 ||
-           (n >= 3200 && n <= 3299) || (n >= 3420 && n <= 3439) || (n >= 3470 && n <= 3489) || (n >= 3500 && n <= 3699);
+           (n >= 3200 && n <= 3299) || (n >= 3420 && n <= 3439) || (n >= 3470 && n <= 3489) || (n >= 3500 && n <= 3799);
 }
 
 namespace {
