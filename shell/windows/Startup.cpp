@@ -102,7 +102,7 @@ int RunProgram(int &argc, char **argv)
     if (ProgramFolderReadOnly())
         readOnlyQuiet.emplace();
     splash.DisplayProbesRun();
-    errors::Guard(QStringLiteral("Main"), [] { StartupSettingsApply(); });
+    StartupSettingsRun(texts::ShowNotice);
     OrphanRowsTidy(texts::ShowNotice);
 
     auto mainWindow = std::make_unique<shell::frmProjectWindow>();
