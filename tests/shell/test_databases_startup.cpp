@@ -129,13 +129,16 @@ bool ProjectFound(std::int32_t id)
     return !Databases().tblProjects->NoMatch();
 }
 
+// The question as the start-up asks it.
+bool AskInABox(const texts::Notice &question)
+{
+    return ui::MsgBox(question.text, ui::Buttons::YesNo, question.title, question.icon) == ui::Answer::Yes;
+}
+
 // After a copy that did not end normally, the full check finds the damaged index that every opening passes;
 // the user is asked, naming the file, and the repair mends it. A sound file asks nothing.
 TEST_F(DatabasesStartup, AfterAnUncleanEndADamagedIndexIsFoundAndRepairedWhenTheUserAgrees)
 {
-    const auto ask = [](const texts::Notice &question) {
-        return ui::MsgBox(question.text, ui::Buttons::YesNo, question.title, question.icon) == ui::Answer::Yes;
-    };
     ui::TestDialogs dialogs;
     ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
     database::DatabasesClose();
@@ -148,7 +151,7 @@ TEST_F(DatabasesStartup, AfterAnUncleanEndADamagedIndexIsFoundAndRepairedWhenThe
         dialogs.QueueAnswer(answer);
         if (answer == ui::Answer::Yes)
             dialogs.QueueAnswer(ui::Answer::OK);
-        DamagedDatabasesRepairOffer(texts::ShowNotice, ask);
+        DamagedDatabasesRepairOffer(texts::ShowNotice, AskInABox);
     }
     ASSERT_EQ(dialogs.Shown().size(), 3u);
     const QString mech = QDir::toNativeSeparators(database::MechPath());
@@ -163,7 +166,7 @@ TEST_F(DatabasesStartup, AfterAnUncleanEndADamagedIndexIsFoundAndRepairedWhenThe
               QStringLiteral("The database %1 was repaired. The damaged file is kept as %2.").arg(mech, kept));
     EXPECT_TRUE(QFileInfo::exists(kept));
 
-    DamagedDatabasesRepairOffer(texts::ShowNotice, ask);
+    DamagedDatabasesRepairOffer(texts::ShowNotice, AskInABox);
     EXPECT_EQ(dialogs.Shown().size(), 3u);
     ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
     EXPECT_TRUE(ProjectFound(900));
@@ -173,9 +176,6 @@ TEST_F(DatabasesStartup, AfterAnUncleanEndADamagedIndexIsFoundAndRepairedWhenThe
 // that names the file, the reason and the backup, the file as it was, and the start ends.
 TEST_F(DatabasesStartup, ARepairThatCannotHelpIsOneMessageAndTheStartEnds)
 {
-    const auto ask = [](const texts::Notice &question) {
-        return ui::MsgBox(question.text, ui::Buttons::YesNo, question.title, question.icon) == ui::Answer::Yes;
-    };
     {
         ui::TestDialogs dialogs;
         ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
@@ -191,7 +191,7 @@ TEST_F(DatabasesStartup, ARepairThatCannotHelpIsOneMessageAndTheStartEnds)
     ui::TestDialogs dialogs; // an error report would be a box nobody answers
     dialogs.QueueAnswer(ui::Answer::Yes);
     dialogs.QueueAnswer(ui::Answer::OK);
-    EXPECT_FALSE(DamagedDatabasesRepairOffer(texts::ShowNotice, ask));
+    EXPECT_FALSE(DamagedDatabasesRepairOffer(texts::ShowNotice, AskInABox));
     ASSERT_EQ(dialogs.Shown().size(), 2u);
     const QString told = dialogs.Shown()[1].text;
     for (const QString &piece :
