@@ -219,7 +219,7 @@ namespace {
 
 // A file of zero bytes holds no database (unless a journal beside it can still restore one): it is
 // kept under another name, and the database is built afresh in its place.
-void EmptyFileSetAside(const QString &path)
+void EmptyFileSetAside(const QString &path, std::vector<EmptyDatabaseKept> &kept)
 {
     const QFileInfo info(path);
     if (!info.isFile() || info.size() != 0 || QFileInfo(path + QStringLiteral("-journal")).size() > 0)
@@ -232,19 +232,35 @@ void EmptyFileSetAside(const QString &path)
             QStringLiteral("The database file '%1' is empty and could not be set aside as '%2': %3")
                 .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside), file.errorString()),
             QStringLiteral("DatabasesCreateMissing"));
+    kept.push_back({path, aside});
+}
+
+// A folder under a database's name is never the database, and no file can be made in its place.
+void FolderInPlaceCheck(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        throw errors::AppError(ErrorNumbers::PathFileAccess,
+                               QStringLiteral("There is a folder named '%1' where the database file should be. Move "
+                                              "or rename that folder: Quarveltonix then uses or makes the file.")
+                                   .arg(QDir::toNativeSeparators(path)),
+                               QStringLiteral("DatabasesCreateMissing"));
 }
 
 } // namespace
 
-void DatabasesCreateMissing(const QString &dataFolder)
+std::vector<EmptyDatabaseKept> DatabasesCreateMissing(const QString &dataFolder)
 {
     const QString data = dataFolder.isEmpty() ? DataFolder() : QDir(dataFolder).absolutePath() + QLatin1Char('/');
-    EmptyFileSetAside(SystemsPath());
-    EmptyFileSetAside(MechPath());
+    FolderInPlaceCheck(SystemsPath());
+    FolderInPlaceCheck(MechPath());
+    std::vector<EmptyDatabaseKept> kept;
+    EmptyFileSetAside(SystemsPath(), kept);
+    EmptyFileSetAside(MechPath(), kept);
     if (!QFileInfo::exists(SystemsPath()))
         dao::Database::Create(SystemsPath(), CatalogScripts(data));
     if (!QFileInfo::exists(MechPath()))
         dao::Database::Create(MechPath(), {data + QStringLiteral("schema/mech.sql")});
+    return kept;
 }
 
 } // namespace database

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace database {
 
@@ -94,13 +95,20 @@ void DatabasesOpen();
 // Closes every shared recordset and both databases. Never fails; safe to call twice or before any open.
 void DatabasesClose();
 
+// A database file of zero bytes that DatabasesCreateMissing kept under another name.
+struct EmptyDatabaseKept {
+    QString path;  // the database's own name, which now holds a new file
+    QString aside; // where the empty file is kept
+};
+
 // First start: creates "systems.mdb" and "mech.mdb" in the program folder from the schema and seed
 // scripts when they are missing. A file of zero bytes (with no journal beside it that could restore it)
-// counts as missing: it holds nothing, and is kept beside the new file under a dated name, never deleted.
-// Any other file that exists is left alone (opening it later reports what is wrong with it). Raises
-// AppError 75 when an empty file cannot be set aside. `dataFolder` holds schema/ and seed/ (default:
+// counts as missing: it holds nothing, and is kept beside the new file under a dated name, never deleted;
+// each one so kept is returned, for the user to be told. Any other file that exists is left alone
+// (opening it later reports what is wrong with it). Raises AppError 75 when an empty file cannot be set
+// aside, or when a folder stands under a database's name. `dataFolder` holds schema/ and seed/ (default:
 // DataFolder()).
-void DatabasesCreateMissing(const QString &dataFolder = QString());
+std::vector<EmptyDatabaseKept> DatabasesCreateMissing(const QString &dataFolder = QString());
 
 // The scripts a new catalog is built from, in this order: schema/systems.sql, seed/*.sql and catalog/*.sql
 // of `dataFolder` (default: DataFolder()), each folder sorted by file name.

@@ -6,6 +6,7 @@
 #include "platform/dao/Transaction.h"
 #include "database/Databases.h"
 #include "database/RecordHelpers.h"
+#include "database/maintenance/CounterFloors.h"
 #include "database/maintenance/CurveStamp.h"
 #include "database/maintenance/StructureCheck.h"
 #include "database/maintenance/StructureSteps.h"
@@ -155,7 +156,7 @@ bool CatalogStage(dao::Database &catalog, bool &slidesComplete)
     if (detail::ChangeWidth(catalog, kDriveType) == detail::WidthResult::Failed)
         return false;
     return detail::AddFields(catalog, kSystemTypeFlags) &&
-           detail::SchemaColumnsAdd(catalog, DataFolder() + QStringLiteral("schema/systems.sql"));
+           detail::SchemaStructureAdd(catalog, DataFolder() + QStringLiteral("schema/systems.sql"));
 }
 
 // What a stage brings a file to: this program (its lists of fields and widths) and the schema script it
@@ -178,16 +179,26 @@ QByteArray WantedStructure(const QString &schemaScript)
 }
 
 // A file an earlier start brought to the wanted structure, its structure unchanged since, is not gone
-// through again (a file's structure changes only when a program alters it; rows do not count).
+// through again (a file's structure changes only when a program alters it; rows do not count). The counter
+// floors are raised either way: a file may hold rows its history never saw (a new file built from the
+// scripts, a delivered catalog) whatever its structure.
 template <class Stage>
-bool StageOnce(dao::Database &db, const QString &schemaScript, std::span<const char *const> coreTables, Stage stage)
+bool StageOnce(dao::Database &db, const QString &schemaScript, std::span<const char *const> coreTables,
+               std::span<const CounterFloor> floors, Stage stage)
 {
     const QByteArray wanted = WantedStructure(schemaScript);
-    if (db.StructureMarked(wanted))
+    if (db.StructureMarked(wanted)) {
+        CounterFloorsRaise(db, floors);
         return true;
+    }
     CoreTablesCheck(db, coreTables);
     bool markable = true;
-    if (!InOneTransaction(db, [&] { return stage(markable); }))
+    if (!InOneTransaction(db, [&] {
+            if (!stage(markable))
+                return false;
+            CounterFloorsRaise(db, floors);
+            return true;
+        }))
         return false;
     if (markable)
         db.StructureMark(wanted);
@@ -199,13 +210,13 @@ bool RunStages(std::unique_ptr<dao::Database> &catalog, std::unique_ptr<dao::Dat
 {
     catalog = dao::Database::Open(SystemsPath(), dao::OpenMode::Exclusive, false, CatalogConnect());
     if (!StageOnce(*catalog, DataFolder() + QStringLiteral("schema/systems.sql"), kCatalogTables,
-                   [&](bool &markable) { return CatalogStage(*catalog, markable); }))
+                   CatalogCounterFloors(), [&](bool &markable) { return CatalogStage(*catalog, markable); }))
         return false;
 
     mech = dao::Database::Open(MechPath(), dao::OpenMode::Exclusive);
     const QString mechSchema = DataFolder() + QStringLiteral("schema/mech.sql");
-    return StageOnce(*mech, mechSchema, kProjectsTables, [&](bool &) {
-        return detail::ProjectsStructureCheck(*mech) && detail::SchemaColumnsAdd(*mech, mechSchema);
+    return StageOnce(*mech, mechSchema, kProjectsTables, ProjectsCounterFloors(), [&](bool &) {
+        return detail::ProjectsStructureCheck(*mech) && detail::SchemaStructureAdd(*mech, mechSchema);
     });
 }
 

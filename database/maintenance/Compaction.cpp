@@ -1,6 +1,9 @@
 #include "database/maintenance/Compaction.h"
 
+#include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
+#include "foundation/errors/ToldError.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "database/maintenance/FileSteps.h"
 #include "database/maintenance/OrphanRows.h"
@@ -14,28 +17,42 @@ namespace {
 
 const QString kProc = QStringLiteral("DatabasesCompact");
 
+QString WorkFile() { return database::ProgramFile(QStringLiteral("COMPACT.MDB")); }
+
 // Compacts `file` into the work file, keeps the file as it was under `backupName`, then puts the
 // compacted copy in its place in one rename: `file` always names a whole database, then tells the old and
 // new size. False after a reported failure, with `file` as it was.
 bool CompactFile(const QString &file, const QString &backupName, const texts::Tell &tell)
 {
     const QString name = QFileInfo(file).fileName();
-    const QString work = database::ProgramFile(QStringLiteral("COMPACT.MDB"));
+    const QString work = WorkFile();
     qint64 oldSize = 0;
     qint64 newSize = 0;
     const bool compacted = errors::RunStaged(kProc, [&](QString &stage) {
-        // A failed step leaves no work file behind; it is gone before the failure is reported.
-        auto workRemove = qScopeGuard([&] { database::RemoveQuietly(work); });
-        stage = QStringLiteral("Compacting %1").arg(name);
-        oldSize = database::Files().Size(file);
-        database::RemoveQuietly(work);
-        database::Files().Compact(file, work);
-        newSize = database::Files().Size(work);
-        stage = QStringLiteral("Keeping %1 as %2").arg(name, backupName);
-        database::BackUpFile(file, database::ProgramFile(backupName));
-        stage = QStringLiteral("Replacing %1 by its compacted copy").arg(name);
-        database::Files().Rename(work, file);
-        workRemove.dismiss();
+        // A failed step leaves no work file behind; it is gone before the failure is told.
+        auto workRemove = qScopeGuard([] { CompactionLeftoversRemove(); });
+        try {
+            stage = QStringLiteral("Compacting %1").arg(name);
+            oldSize = database::Files().Size(file);
+            CompactionLeftoversRemove();
+            database::Files().Compact(file, work);
+            newSize = database::Files().Size(work);
+            stage = QStringLiteral("Keeping %1 as %2").arg(name, backupName);
+            database::BackUpFile(file, database::ProgramFile(backupName));
+            stage = QStringLiteral("Replacing %1 by its compacted copy").arg(name);
+            database::Files().Rename(work, file);
+            workRemove.dismiss();
+        } catch (const errors::ToldError &) {
+            throw;
+        } catch (const errors::AppError &e) {
+            // What the file steps raise says what went wrong in the user's terms (a full disk, a file another
+            // program holds); the file is as it was. Only a fault of the program itself gets the error report.
+            workRemove.dismiss();
+            CompactionLeftoversRemove();
+            tell({3772, texts::LoadLanguageString(3772).arg(name, e.Description()), QStringLiteral("Quarveltonix"),
+                  ui::Icon::Exclamation});
+            throw errors::ToldError(e);
+        }
     });
     if (!compacted)
         return false;
@@ -45,6 +62,12 @@ bool CompactFile(const QString &file, const QString &backupName, const texts::Te
 }
 
 } // namespace
+
+void CompactionLeftoversRemove() noexcept
+{
+    database::RemoveQuietly(WorkFile());
+    database::RemoveQuietly(WorkFile() + QStringLiteral("-journal"));
+}
 
 bool DatabasesCompact(const texts::Tell &tell)
 {

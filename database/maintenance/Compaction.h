@@ -10,9 +10,16 @@ namespace database {
 // "LUMBRECT.BAK" and "MECH.BAK", tells the old and new size of each as soon as it is compacted
 // ("Compact complete", through `tell`), and opens both databases again. The databases must be open when it is called.
 //
-// A failing step is reported (as "DatabasesCompact", with the stage) and ends the compaction: the
-// file it worked on keeps its name and content, and the databases are opened again all the same.
+// A failing step ends the compaction: the file it worked on keeps its name and content, and the databases
+// are opened again all the same. A failure the steps describe (a full disk, a file held by another
+// program) is told in one plain message through `tell`; any other is reported as "DatabasesCompact", with
+// the stage.
 // True when both files were compacted and the databases are open again.
 bool DatabasesCompact(const texts::Tell &tell);
+
+// Removes what a compaction that was stopped part-way (the program ended or was killed) left in the program
+// folder: the work file "COMPACT.MDB" and its journal. Nothing else is ever kept under those names. Quiet:
+// a file that cannot be removed stays, and the next compaction removes it before it starts.
+void CompactionLeftoversRemove() noexcept;
 
 } // namespace database

@@ -53,11 +53,13 @@ dao::TableDef ActuatorsTable();
 dao::TableDef SlidesTable();
 dao::TableDef AltTempCurvesTable();
 
-// Adds every column `schemaScript` (the program's own schema) gives a table of `db` that the file's
-// table lacks, with its type and width; no when an addition failed (the helper has reported it). A
-// missing key column cannot be added: it raises 3265 naming the table, the column and the file. A missing
-// script (an incomplete program folder) raises 3024 naming it.
-bool SchemaColumnsAdd(dao::Database &db, const QString &schemaScript);
+// Brings `db` to every table, column and index `schemaScript` (the program's own schema) gives it: a missing
+// table is created with its indexes, a missing column added with its type and width, a missing index
+// created (without uniqueness when the rows already hold a key twice: the rows stay, and lookups work).
+// No when an addition failed (the helper has reported it). A missing key column cannot be added: it raises
+// 3265 naming the table, the column and the file. A missing script (an incomplete program folder) raises
+// 3024 naming it. The layer's own tables (qv_...) are left to the layer.
+bool SchemaStructureAdd(dao::Database &db, const QString &schemaScript);
 
 // The projects stage on the open projects database: yes when it ran to its end, no after a stop.
 bool ProjectsStructureCheck(dao::Database &mech);

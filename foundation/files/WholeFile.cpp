@@ -34,7 +34,7 @@ namespace {
 
 void WriteWholeFile(const QString &path, const QByteArray &content, const QString &procedure)
 {
-    const bool existed = QFileInfo::exists(path);
+    const bool existed = QFileInfo(path).isFile(); // a folder under the name is no earlier file
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         Fail(path, existed, content.size(), file.errorString(), procedure);

@@ -102,6 +102,28 @@ void DamagedFileTell(const QString &path, const QString &aside)
                ui::Icon::Exclamation);
 }
 
+// Whether the steps leave the store's entries as they are, tried on a copy in the temporary folder: then
+// nothing is written and no lock is taken, so a settings folder that cannot be written (read-only, or
+// where the lock file cannot be made) is no fault while nothing changes. A file that does not read
+// cleanly counts as changing: the change then sets it aside.
+bool ChangesNothing(const QString &path, const std::vector<Step> &steps)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    QTemporaryFile copy(QDir::temp().filePath(QFileInfo(path).fileName() + QStringLiteral(".XXXXXX")));
+    const QByteArray bytes = FileBytes(path);
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        return false;
+    copy.close();
+    QSettings store(copy.fileName(), QSettings::IniFormat);
+    const QMap<QString, QVariant> original = Entries(store);
+    if (store.status() != QSettings::NoError)
+        return false;
+    for (const Step &step : steps)
+        step(store);
+    return Entries(store) == original;
+}
+
 // Applies the steps to the store as one change. QSettings commits its file even after a write that
 // failed (a full disk leaves it empty and reports no error), so the change is made on a copy, the copy is
 // read back by a store of its own and compared with what it must hold, and only then does it replace the
@@ -110,6 +132,15 @@ void DamagedFileTell(const QString &path, const QString &aside)
 void Change(const std::vector<Step> &steps, const QString &procedure)
 {
     const QString path = OpenStore()->fileName();
+    if (QFileInfo(path).isDir())
+        throw errors::AppError(ErrorNumbers::PathFileAccess,
+                               QStringLiteral("The settings file '%1' could not be saved: there is a folder of that "
+                                              "name where the file belongs. Move or rename that folder; until then no "
+                                              "setting is kept.")
+                                   .arg(QDir::toNativeSeparators(path)),
+                               procedure);
+    if (ChangesNothing(path, steps))
+        return;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         Fail(path, QStringLiteral("its folder cannot be made"), procedure);
     QString aside; // where a damaged file was set aside

@@ -2,6 +2,7 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
+#include "foundation/errors/ToldError.h"
 #include "foundation/state/AppState.h"
 #include "platform/pdf/PdfWriter.h"
 #include "platform/ui/Dialogs.h"
@@ -168,7 +169,20 @@ bool PDFReport::PDFInitialize(const QString &path)
 
 bool PDFReport::PDFClose()
 {
-    return errors::Guard(QStringLiteral("PDFClose"), [&] { Document().EndDoc(); });
+    return errors::Guard(QStringLiteral("PDFClose"), [&] {
+        try {
+            Document().EndDoc();
+        } catch (const errors::ToldError &) {
+            throw;
+        } catch (const errors::AppError &e) {
+            // A document the disk or its folder cannot take is no fault of the program: one plain message
+            // that names the file and says why.
+            if (e.Number() != ErrorNumbers::DiskFull && e.Number() != ErrorNumbers::PathFileAccess)
+                throw;
+            ShowReportError(2613, QString(), e);
+            throw errors::ToldError(e);
+        }
+    });
 }
 
 bool PDFReport::PDFDisplay(const texts::Tell &tell)

@@ -3,18 +3,31 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/errors/ToldError.h"
+#include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
+#include "database/maintenance/Compaction.h"
 #include "database/maintenance/OrphanRows.h"
+#include "database/maintenance/ProgramFiles.h"
 #include "database/maintenance/Repair.h"
 #include "catalog_mods/ModsTemplate.h"
 #include "shell/projects/ProjectStore.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <exception>
+#include <utility>
+
+namespace {
+
+// Set by ProgramDatabasesOpen: the program folder cannot be written.
+bool g_readOnlyFolder = false;
+
+} // namespace
 
 QString DatabasesOpenFailureText(int number, const QString &description)
 {
@@ -37,6 +50,8 @@ QString OrphanRowsText(int parts, int profiles)
 
 void OrphanRowsTidy(const texts::Tell &tell)
 {
+    if (g_readOnlyFolder)
+        return; // nothing can be removed, and the user was told so once
     int parts = 0;
     int profiles = 0;
     errors::Guard(QStringLiteral("Main"), [&] {
@@ -48,7 +63,20 @@ void OrphanRowsTidy(const texts::Tell &tell)
         tell({3546, text, QStringLiteral("Quarveltonix"), ui::Icon::Information});
 }
 
-void DamagedDatabasesRepairOffer(const texts::Tell &tell, const Ask &ask)
+namespace {
+
+// The copy compaction keeps of each file, which may stand in for a damaged one.
+QString BackupOf(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return database::ProgramFile(name.compare(QLatin1String("systems.mdb"), Qt::CaseInsensitive) == 0
+                                     ? QStringLiteral("LUMBRECT.BAK")
+                                     : QStringLiteral("MECH.BAK"));
+}
+
+} // namespace
+
+bool DamagedDatabasesRepairOffer(const texts::Tell &tell, const Ask &ask)
 {
     std::vector<database::DamagedFile> damaged;
     errors::Guard(QStringLiteral("Main"), [&] {
@@ -61,24 +89,101 @@ void DamagedDatabasesRepairOffer(const texts::Tell &tell, const Ask &ask)
         if (!ask({3595, texts::LoadLanguageString(3595).arg(path, file.problem, kept), texts::LoadLanguageString(3596),
                   ui::Icon::Exclamation}))
             continue;
-        bool repaired = false;
-        errors::Guard(QStringLiteral("DatabaseRepair"), [&] {
+        QString failure;
+        try {
             ui::BusyPointer busy;
             dao::Database::RepairDatabase(file.path);
-            repaired = true;
-        });
-        if (repaired)
-            tell({3597, texts::LoadLanguageString(3597).arg(path, kept), QStringLiteral("Quarveltonix"),
-                  ui::Icon::Information});
+        } catch (const errors::AppError &e) {
+            failure = e.Description();
+        } catch (const std::exception &e) {
+            failure = QString::fromLocal8Bit(e.what());
+        }
+        if (!failure.isEmpty()) {
+            tell({3771,
+                  texts::LoadLanguageString(3771).arg(path, failure, QDir::toNativeSeparators(BackupOf(file.path))),
+                  texts::LoadLanguageString(3596), ui::Icon::Critical});
+            return false;
+        }
+        tell({3597, texts::LoadLanguageString(3597).arg(path, kept), QStringLiteral("Quarveltonix"),
+              ui::Icon::Information});
     }
+    return true;
 }
+
+bool ProgramFolderWritable(const QString &folder)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-check-XXXXXX")));
+    return probe.open();
+}
+
+namespace {
+
+// The steps that mend or replace the files before they are opened: in a folder where nothing can be
+// written they could only fail, after the one message that says so.
+class MendingStepsSkipped {
+public:
+    explicit MendingStepsSkipped(bool skip)
+    {
+        if (!skip)
+            return;
+        upgrade_ = std::exchange(database::Steps().DatabaseUpgradeCheck, {});
+        structure_ = std::exchange(database::Steps().DatabaseStructureCheck, {});
+        skipped_ = true;
+    }
+    ~MendingStepsSkipped()
+    {
+        if (!skipped_)
+            return;
+        database::Steps().DatabaseUpgradeCheck = std::move(upgrade_);
+        database::Steps().DatabaseStructureCheck = std::move(structure_);
+    }
+    MendingStepsSkipped(const MendingStepsSkipped &) = delete;
+    MendingStepsSkipped &operator=(const MendingStepsSkipped &) = delete;
+
+private:
+    bool skipped_ = false;
+    std::function<bool()> upgrade_;
+    std::function<bool()> structure_;
+};
+
+} // namespace
+
+bool ProgramFolderReadOnly() { return g_readOnlyFolder; }
+
+ReadOnlyRefusalsQuiet::ReadOnlyRefusalsQuiet() : shown_(errors::SetErrorPresenter({}))
+{
+    errors::SetErrorPresenter([this](std::int32_t number, const QString &description, const QString &proc) {
+        if (number == dao::Err::ReadOnly) {
+            qWarning("Not saved, the program folder is read-only (%s): %s", qPrintable(proc), qPrintable(description));
+            return;
+        }
+        if (shown_)
+            shown_(number, description, proc);
+        else
+            qWarning("Error %d in %s: %s", int(number), qPrintable(proc), qPrintable(description));
+    });
+}
+
+ReadOnlyRefusalsQuiet::~ReadOnlyRefusalsQuiet() { errors::SetErrorPresenter(std::move(shown_)); }
 
 bool ProgramDatabasesOpen(const texts::Tell &tell)
 {
     int number = ErrorNumbers::InternalError;
     QString description;
     try {
-        database::DatabasesCreateMissing();
+        // Only the running copy comes here: no compaction of another copy is under way.
+        database::CompactionLeftoversRemove();
+        for (const database::EmptyDatabaseKept &kept : database::DatabasesCreateMissing())
+            tell({3770,
+                  texts::LoadLanguageString(3770).arg(QDir::toNativeSeparators(kept.path),
+                                                      QDir::toNativeSeparators(kept.aside)),
+                  QStringLiteral("Quarveltonix"), ui::Icon::Exclamation});
+        const QString folder = QFileInfo(database::SystemsPath()).absolutePath();
+        g_readOnlyFolder = !ProgramFolderWritable(folder);
+        if (g_readOnlyFolder)
+            tell({3773, texts::LoadLanguageString(3773).arg(QDir::toNativeSeparators(folder)),
+                  QStringLiteral("Quarveltonix"), ui::Icon::Exclamation});
+        const MendingStepsSkipped skipped(g_readOnlyFolder);
         database::DatabasesOpen();
         // Only the catalog modification tool needs the template: a failure is told, start-up goes on.
         errors::Guard(QStringLiteral("Main"), [] { catalog_mods::TemplateCreateMissing(); });

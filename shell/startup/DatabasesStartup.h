@@ -2,6 +2,7 @@
 // Opening the program's databases at start-up: a first start builds them from the data folder, then
 // both open with their shared recordsets. A failure is told to the user; the program then ends.
 
+#include "foundation/errors/ErrorReport.h"
 #include "common/texts/Notice.h"
 
 #include <QString>
@@ -9,12 +10,35 @@
 #include <functional>
 
 // True when the databases are open. On a failure the message told through `tell` names the error and
-// nothing is open.
+// nothing is open. A compaction's work files left by a stopped run are removed first, and an empty database
+// file kept aside and made anew is told. A program folder where nothing can be written is told once; the
+// files are then opened as they are, without the steps that would mend or replace them.
 bool ProgramDatabasesOpen(const texts::Tell &tell);
+
+// Whether a file can be made in `folder`.
+bool ProgramFolderWritable(const QString &folder);
+
+// Whether the last ProgramDatabasesOpen found the program folder read-only: nothing the user changes can
+// be saved, which the user was told once.
+bool ProgramFolderReadOnly();
+
+// While it lives, a save refused because the databases are read-only (error 3027) is not reported again:
+// the user was told once, at the start, that nothing can be saved in the program folder. Every other
+// error is reported as before.
+class ReadOnlyRefusalsQuiet {
+public:
+    ReadOnlyRefusalsQuiet();
+    ~ReadOnlyRefusalsQuiet();
+    ReadOnlyRefusalsQuiet(const ReadOnlyRefusalsQuiet &) = delete;
+    ReadOnlyRefusalsQuiet &operator=(const ReadOnlyRefusalsQuiet &) = delete;
+
+private:
+    errors::ErrorPresenter shown_;
+};
 
 // Removes the part rows that no mechanism names and the profiles that no mechanism owns (older versions'
 // deletes left them; a new mechanism given that id would otherwise open with them) and tells the user what
-// went through `tell`; a failure is reported and changes nothing.
+// went through `tell`; a failure is reported and changes nothing. Nothing happens in a read-only folder.
 void OrphanRowsTidy(const texts::Tell &tell);
 
 // "Quarveltonix removed data ... : 5 parts and 1 duviri profile. ..." in the program's language; empty
@@ -23,10 +47,12 @@ QString OrphanRowsText(int parts, int profiles);
 
 // After a copy that did not end normally (it may have stopped while it wrote): checks both database files
 // through and through before they are opened, and offers the repair of each damaged one; `ask` shows the
-// question and is true when the user agrees. A repair is told through `tell`, a failed one is reported
-// and leaves the file as it was. Normal starts skip this: the check reads the whole of both files.
+// question and is true when the user agrees. A repair is told through `tell`. A repair that cannot help
+// leaves the file as it was and is told in one plain message, which says that the program ends and which
+// backup may stand in for the file; it returns no then, and the start ends. Normal starts skip this: the
+// check reads the whole of both files.
 using Ask = std::function<bool(const texts::Notice &question)>;
-void DamagedDatabasesRepairOffer(const texts::Tell &tell, const Ask &ask);
+bool DamagedDatabasesRepairOffer(const texts::Tell &tell, const Ask &ask);
 
 // The text shown when the databases cannot be opened.
 QString DatabasesOpenFailureText(int number, const QString &description);

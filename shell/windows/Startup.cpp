@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -87,10 +88,11 @@ int RunProgram(int &argc, char **argv)
         return database::RunCommandLineMaintenance(options.Compact, options.Repair, texts::ShowNotice);
 
     common_files::DefaultFrictionGet();
-    if (instance.LockWasLeftBehind())
-        DamagedDatabasesRepairOffer(texts::ShowNotice, [](const texts::Notice &question) {
+    if (instance.LockWasLeftBehind() &&
+        !DamagedDatabasesRepairOffer(texts::ShowNotice, [](const texts::Notice &question) {
             return ui::MsgBox(question.text, ui::Buttons::YesNo, question.title, question.icon) == ui::Answer::Yes;
-        });
+        }))
+        return 1;
 
     shell::frmOpeningScreen splash;
     splash.ShowAndPaint();
@@ -98,8 +100,11 @@ int RunProgram(int &argc, char **argv)
     shown.start();
     if (!ProgramDatabasesOpen(texts::ShowNotice))
         return 1;
+    std::optional<ReadOnlyRefusalsQuiet> readOnlyQuiet;
+    if (ProgramFolderReadOnly())
+        readOnlyQuiet.emplace();
     splash.DisplayProbesRun();
-    errors::Guard(QStringLiteral("Main"), [] { StartupSettingsApply(); });
+    StartupSettingsRun(texts::ShowNotice);
     OrphanRowsTidy(texts::ShowNotice);
 
     auto mainWindow = std::make_unique<shell::frmProjectWindow>();

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 QByteArray Read(const QString &path)
@@ -87,6 +89,34 @@ TEST_F(WholeFile, AFolderThatCannotTakeTheFileIsReportedAndNothingIsMade)
     QDir(dir.path()).mkdir("taken");
     EXPECT_EQ(ErrorOf(dir.filePath("taken"), "x"), ErrorNumbers::PathFileAccess);
     EXPECT_EQ(Leftovers(), QStringList{});
+}
+
+// The message speaks of an earlier file only where there was one: a folder under the file's name is none.
+TEST_F(WholeFile, AFailureSpeaksOfTheEarlierFileOnlyWhereThereWasOne)
+{
+    const struct {
+        const char *what;
+        std::function<void(const QString &)> make;
+        bool earlierKept;
+    } cases[] = {
+        {"no file", [](const QString &) {}, false},
+        {"an earlier file", [&](const QString &at) { Write(at, earlier); }, true},
+        {"a folder", [](const QString &at) { QDir().mkpath(at + "/inside"); }, false},
+    };
+    int made = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString at = dir.filePath(QStringLiteral("export-%1.txt").arg(++made));
+        c.make(at);
+        try {
+            fixtures::DiskLimit full(1000);
+            files::WriteWholeFile(at, QByteArray(200000, 'n'), QStringLiteral("Test"));
+            ADD_FAILURE() << "no error raised";
+        } catch (const errors::AppError &e) {
+            EXPECT_EQ(e.Description().contains("The earlier file is unchanged"), c.earlierKept)
+                << e.Description().toStdString();
+        }
+    }
 }
 
 TEST_F(WholeFile, AWriterThatFailsChangesNothing)

@@ -93,6 +93,59 @@ TEST(SettingsStoreFailure, UnwritableStoreRaisesAnErrorInsteadOfLosingTheValue)
     }
 }
 
+// A settings folder where nothing can be written (here the lock file cannot be made, as in a read-only
+// folder): a change that changes nothing is no fault and writes nothing. It took the lock first, and every
+// start reported the folder.
+TEST_F(SettingsStore, AStoreThatCannotBeWrittenIsNoFaultWhileNothingChanges)
+{
+    SaveSetting(QStringLiteral("Config"), QStringLiteral("Setup"), QStringLiteral("1"));
+    ASSERT_TRUE(QDir().mkpath(StoreFile() + QStringLiteral(".lock/held")));
+    const QDateTime written = QFileInfo(StoreFile()).lastModified();
+
+    const struct {
+        const char *what;
+        std::function<void()> change;
+    } cases[] = {
+        {"the same value again", [] { SaveSetting("Config", "Setup", "1"); }},
+        {"a key that is not there removed", [] { DeleteSetting("Config", "Margin"); }},
+        {"a batch of values as they are",
+         [] {
+             Batch batch;
+             batch.Save("Config", "Setup", "1");
+             batch.Delete("Nothing", "Here");
+             batch.Commit("Test");
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.change();
+        } catch (const errors::AppError &error) {
+            ADD_FAILURE() << error.Description().toStdString();
+        }
+        EXPECT_EQ(QFileInfo(StoreFile()).lastModified(), written);
+        EXPECT_EQ(GetSetting("Config", "Setup"), "1");
+    }
+}
+
+// A folder under the settings file's name: there is no earlier file, and the message says what is there.
+TEST_F(SettingsStore, AFolderInPlaceOfTheFileIsNamedAsSuch)
+{
+    ASSERT_TRUE(QDir().mkpath(StoreFile()));
+    for (const std::function<void()> &change : std::vector<std::function<void()>>{
+             [] { SaveSetting("Config", "Setup", "1"); }, [] { DeleteSetting("Config", "Setup"); }}) {
+        try {
+            change();
+            ADD_FAILURE() << "no error raised";
+        } catch (const errors::AppError &error) {
+            EXPECT_EQ(error.Number(), ErrorNumbers::PathFileAccess);
+            EXPECT_TRUE(error.Description().contains("folder")) << error.Description().toStdString();
+            EXPECT_FALSE(error.Description().contains("earlier")) << error.Description().toStdString();
+        }
+    }
+    EXPECT_TRUE(QFileInfo(StoreFile()).isDir());
+}
+
 // A disk that fills up while the settings are written: the change is refused with an error that names
 // the file, and the earlier file stays byte for byte (units, margins and the set-up marker with it).
 TEST_F(SettingsStore, AFailedWriteKeepsTheEarlierFileAndIsReported)

@@ -697,18 +697,17 @@ TEST_F(PowerWindow, AFailedPrintLeavesTheEarlierDocumentAsItWas)
     };
 
     writeEarlier();
-    std::vector<error_dialog::ReportedError> reported;
     setupPrints();
-    error_dialog::ExpectErrorReport(dialogs_, reported);
+    dialogs_.QueueAnswer(ui::Answer::OK); // one plain message: a full disk is no program fault
+    const std::size_t shownBefore = dialogs_.Shown().size();
     {
         pdf::ScopedWriterFactory fullDisk([] { return std::make_shared<reporttest::FullDiskAtEndWriter>(); });
         window->cmdPrint_Click();
     }
-    ASSERT_EQ(reported.size(), 1u);
-    EXPECT_EQ(reported[0].proc, "PDFClose");
-    EXPECT_TRUE(reported[0].description.contains(QStringLiteral("PowerSupplySizing.pdf")));
-    EXPECT_TRUE(reported[0].description.contains(QStringLiteral("The earlier file is unchanged.")))
-        << reported[0].description.toStdString();
+    ASSERT_EQ(dialogs_.Shown().size(), shownBefore + 2); // the setup window and the message
+    const QString told = dialogs_.Shown().back().text;
+    EXPECT_TRUE(told.contains(QStringLiteral("PowerSupplySizing.pdf"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("The earlier file is unchanged."))) << told.toStdString();
     EXPECT_EQ(readOutput(), earlier);
     EXPECT_TRUE(opener.Requests().isEmpty());
 

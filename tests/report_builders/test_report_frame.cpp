@@ -119,8 +119,9 @@ TEST_F(ReportFrame, ANameThatIsAFolderOrInAFolderThatCannotBeWrittenIsToldAsSuch
     QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-// A disk that fills up while the document is written: the failure is reported, the earlier document stays
-// byte for byte and is not opened, and nothing is left beside it.
+// A disk that fills up while the document is written: the failure is one plain message (no error report)
+// that names the file, the earlier document stays byte for byte and is not opened, and nothing is left
+// beside it.
 TEST_F(ReportFrame, AFullDiskLeavesTheEarlierDocumentAsItWas)
 {
     const QString output = folder.File(QStringLiteral("MechResults.PDF"));
@@ -130,7 +131,7 @@ TEST_F(ReportFrame, AFullDiskLeavesTheEarlierDocumentAsItWas)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write(earlier);
     }
-    error_dialog::ExpectErrorReport(dialogs, errors);
+    dialogs.QueueAnswer(ui::Answer::OK);
     {
         ASSERT_TRUE(
             reports::OutputFileRelease(windows, QStringLiteral("MechResults.PDF"), QStringLiteral("MechResults.PDF")));
@@ -142,10 +143,11 @@ TEST_F(ReportFrame, AFullDiskLeavesTheEarlierDocumentAsItWas)
         fixtures::DiskLimit full(1000);
         EXPECT_FALSE(document.Finish());
     }
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].proc, "PDFClose");
-    EXPECT_TRUE(errors[0].description.contains(QStringLiteral("The earlier file is unchanged")))
-        << errors[0].description.toStdString();
+    EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    const QString told = dialogs.Shown()[0].text;
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(output))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("The earlier file is unchanged"))) << told.toStdString();
     QFile old(output);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), earlier);

@@ -1,5 +1,6 @@
 // Opening the databases at start-up: a first start builds them, a damaged or unbuildable folder gives
 // a clear message and leaves nothing open.
+#include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -12,6 +13,7 @@
 #include "catalog_mods/ModsTemplate.h"
 #include "shell/startup/DatabasesStartup.h"
 #include "fixtures/ProgramFolder.h"
+#include "fixtures/ReadOnlyFolder.h"
 #include "fixtures/Rows.h"
 
 #include <QDir>
@@ -22,6 +24,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <functional>
 
 namespace {
 
@@ -125,13 +129,16 @@ bool ProjectFound(std::int32_t id)
     return !Databases().tblProjects->NoMatch();
 }
 
+// The question as the start-up asks it.
+bool AskInABox(const texts::Notice &question)
+{
+    return ui::MsgBox(question.text, ui::Buttons::YesNo, question.title, question.icon) == ui::Answer::Yes;
+}
+
 // After a copy that did not end normally, the full check finds the damaged index that every opening passes;
 // the user is asked, naming the file, and the repair mends it. A sound file asks nothing.
 TEST_F(DatabasesStartup, AfterAnUncleanEndADamagedIndexIsFoundAndRepairedWhenTheUserAgrees)
 {
-    const auto ask = [](const texts::Notice &question) {
-        return ui::MsgBox(question.text, ui::Buttons::YesNo, question.title, question.icon) == ui::Answer::Yes;
-    };
     ui::TestDialogs dialogs;
     ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
     database::DatabasesClose();
@@ -144,7 +151,7 @@ TEST_F(DatabasesStartup, AfterAnUncleanEndADamagedIndexIsFoundAndRepairedWhenThe
         dialogs.QueueAnswer(answer);
         if (answer == ui::Answer::Yes)
             dialogs.QueueAnswer(ui::Answer::OK);
-        DamagedDatabasesRepairOffer(texts::ShowNotice, ask);
+        DamagedDatabasesRepairOffer(texts::ShowNotice, AskInABox);
     }
     ASSERT_EQ(dialogs.Shown().size(), 3u);
     const QString mech = QDir::toNativeSeparators(database::MechPath());
@@ -159,10 +166,89 @@ TEST_F(DatabasesStartup, AfterAnUncleanEndADamagedIndexIsFoundAndRepairedWhenThe
               QStringLiteral("The database %1 was repaired. The damaged file is kept as %2.").arg(mech, kept));
     EXPECT_TRUE(QFileInfo::exists(kept));
 
-    DamagedDatabasesRepairOffer(texts::ShowNotice, ask);
+    DamagedDatabasesRepairOffer(texts::ShowNotice, AskInABox);
     EXPECT_EQ(dialogs.Shown().size(), 3u);
     ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
     EXPECT_TRUE(ProjectFound(900));
+}
+
+// A repair that cannot help (here its new file cannot be made: a folder stands under its name): one plain message
+// that names the file, the reason and the backup, the file as it was, and the start ends.
+TEST_F(DatabasesStartup, ARepairThatCannotHelpIsOneMessageAndTheStartEnds)
+{
+    {
+        ui::TestDialogs dialogs;
+        ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
+    }
+    database::DatabasesClose();
+    ProjectMissingFromItsIndexAdd(database::MechPath());
+    QFile file(database::MechPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    ASSERT_TRUE(QDir().mkpath(database::MechPath() + ".repairing/in-the-way"));
+    ui::TestDialogs dialogs; // an error report would be a box nobody answers
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    EXPECT_FALSE(DamagedDatabasesRepairOffer(texts::ShowNotice, AskInABox));
+    ASSERT_EQ(dialogs.Shown().size(), 2u);
+    const QString told = dialogs.Shown()[1].text;
+    for (const QString &piece :
+         {QDir::toNativeSeparators(database::MechPath()), QStringLiteral("could not be repaired"),
+          QStringLiteral("ends now"), QStringLiteral("MECH.BAK")})
+        EXPECT_TRUE(told.contains(piece)) << told.toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == before);
+    EXPECT_FALSE(QFileInfo::exists(database::MechPath() + ".damaged"));
+}
+
+// A program folder where nothing can be written (a read-only share): the start says so once and opens the
+// files as they are; the structure check, the tidying of rows and every later save that the folder refuses
+// add no message of their own.
+TEST_F(DatabasesStartup, AReadOnlyProgramFolderIsToldOnce)
+{
+    {
+        ui::TestDialogs dialogs;
+        ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
+        fixtures::AddMechanism(fixtures::AddProject("Line"), "Axis");
+    }
+    database::DatabasesClose();
+    const auto previous = database::Steps().DatabaseStructureCheck;
+    database::Steps().DatabaseStructureCheck = &database::DatabaseStructureCheck;
+    const auto back = qScopeGuard([&] { database::Steps().DatabaseStructureCheck = previous; });
+
+    const auto outcome = fixtures::OnReadOnlyFolder(folder.path(), [&] {
+        std::string wrong;
+        ui::ScriptedDialogs dialogs;
+        dialogs.QueueAnswer(ui::Answer::OK);
+        if (!ProgramDatabasesOpen(texts::ShowNotice))
+            wrong += "the databases did not open; ";
+        if (!ProgramFolderReadOnly())
+            wrong += "the folder was not found read-only; ";
+        OrphanRowsTidy(texts::ShowNotice);
+        if (Databases().IsOpen() && Databases().tblLeadScrews->RecordCount() != 1)
+            wrong += "the mechanism is not shown; ";
+        {
+            const ReadOnlyRefusalsQuiet quiet;
+            errors::Guard(QStringLiteral("mnuNewProject_Click"), [] { fixtures::AddProject("Refused"); });
+        }
+        database::DatabasesClose();
+        for (const ui::ShownBox &box : dialogs.Shown())
+            wrong += "box: " + box.text.left(120).toStdString() + "; ";
+        if (dialogs.Shown().size() == 1) {
+            const QString told = dialogs.Shown()[0].text;
+            if (told.contains(QDir::toNativeSeparators(folder.path())) &&
+                told.contains("nothing you change can be saved"))
+                wrong.clear();
+        }
+        return wrong;
+    });
+    if (!outcome)
+        GTEST_SKIP() << "no read-only folder can be made here";
+    EXPECT_EQ(*outcome, "");
+    EXPECT_FALSE(ProgramFolderWritable(folder.path() + "/no-such-folder"));
+    EXPECT_TRUE(ProgramFolderWritable(folder.path()));
 }
 
 TEST_F(DatabasesStartup, FailuresAreToldAndNothingStaysOpen)
@@ -195,6 +281,81 @@ TEST_F(DatabasesStartup, FailuresAreToldAndNothingStaysOpen)
         EXPECT_TRUE(dialogs.Shown()[0].text.startsWith("Quarveltonix could not open its databases")) << c.what;
         EXPECT_TRUE(dialogs.Shown()[0].text.contains("Error ")) << c.what;
     }
+}
+
+// What may stand under a database's name when the program starts, as the structure check of every start
+// meets it: each is told in one plain message (no error report), and the message says what is there.
+TEST_F(DatabasesStartup, WhatStandsInPlaceOfADatabaseFileIsToldAsItIs)
+{
+    const auto previous = database::Steps().DatabaseStructureCheck;
+    database::Steps().DatabaseStructureCheck = &database::DatabaseStructureCheck;
+    const auto back = qScopeGuard([&] { database::Steps().DatabaseStructureCheck = previous; });
+    {
+        ui::TestDialogs dialogs;
+        ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
+    }
+    database::DatabasesClose();
+    const QString mechCopy = folder.filePath("mech-copy.mdb");
+    ASSERT_TRUE(QFile::copy(database::MechPath(), mechCopy));
+
+    const struct {
+        const char *what;
+        std::function<void(const QString &)> make;
+        bool opens;
+        QStringList told; // pieces of the one message; the path in place of %1
+    } cases[] = {
+        {"a folder", [](const QString &path) { QDir().mkpath(path + "/inside"); }, false, {"%1", "folder"}},
+        {"an empty file",
+         [](const QString &path) { QFile(path).open(QIODevice::WriteOnly); },
+         true,
+         {"%1", "empty (0 bytes)", ".empty-"}},
+    };
+    for (const auto &c : cases) {
+        for (const QString &path : {database::MechPath(), database::SystemsPath()}) {
+            SCOPED_TRACE(std::string(c.what) + " as " + path.toStdString());
+            const QString kept = folder.filePath("kept.mdb");
+            QFile::remove(kept);
+            ASSERT_TRUE(QFile::rename(path, kept));
+            c.make(path);
+
+            ui::TestDialogs dialogs; // an error report would be a box nobody answers
+            dialogs.QueueAnswer(ui::Answer::OK);
+            EXPECT_EQ(ProgramDatabasesOpen(texts::ShowNotice), c.opens);
+            EXPECT_EQ(Databases().IsOpen(), c.opens);
+            database::DatabasesClose();
+            ASSERT_EQ(dialogs.Shown().size(), 1u);
+            for (const QString &piece : c.told) {
+                const QString expected = QString(piece).replace("%1", QDir::toNativeSeparators(path));
+                EXPECT_TRUE(dialogs.Shown()[0].text.contains(expected)) << dialogs.Shown()[0].text.toStdString();
+            }
+
+            QDir(path).removeRecursively();
+            QFile::remove(path);
+            ASSERT_TRUE(QFile::rename(kept, path));
+        }
+    }
+}
+
+// A compaction stopped part-way (the program killed while it wrote) left its work file and journal; the next
+// start removes them, and a later compaction finds no leftover in its way.
+TEST_F(DatabasesStartup, ACompactionsLeftoversAreRemovedAtTheNextStart)
+{
+    {
+        ui::TestDialogs dialogs;
+        ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
+    }
+    database::DatabasesClose();
+    const QString work = folder.filePath("COMPACT.MDB");
+    for (const QString &leftover : {work, work + "-journal"}) {
+        QFile file(leftover);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1024, 'c'));
+    }
+    ui::TestDialogs dialogs;
+    ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
+    EXPECT_FALSE(QFileInfo::exists(work));
+    EXPECT_FALSE(QFileInfo::exists(work + "-journal"));
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 // A file the structure check cannot mend (a key column taken out) is told once, by the check, which names

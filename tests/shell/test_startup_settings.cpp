@@ -5,6 +5,7 @@
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
 #include "common/windows/tags/Tag.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "database/Databases.h"
 #include "shell/units/UnitsPad.h"
@@ -108,6 +109,21 @@ TEST_F(StartupSettings, WindowButtonsSelectSetsAndCancelWritesNothing)
 
 // A settings file of zero bytes only: the start says once that it is damaged and where it was set aside,
 // and the next start finds the set-up done and keeps the user's choices.
+// A folder where the settings file belongs: the start says so in one plain message (no error report) and
+// goes on; nothing is made in the folder's place.
+TEST_F(StartupSettings, AFolderInPlaceOfTheSettingsFileIsOnePlainMessage)
+{
+    ASSERT_TRUE(QDir().mkpath(settings::StoreFile() + "/inside"));
+    ui::TestDialogs dialogs; // an error report would be a box nobody answers
+    dialogs.QueueAnswer(ui::Answer::OK);
+    StartupSettingsRun(texts::ShowNotice);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    const QString told = dialogs.Shown()[0].text;
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(settings::StoreFile()))) << told.toStdString();
+    EXPECT_TRUE(told.contains("folder")) << told.toStdString();
+    EXPECT_TRUE(QFileInfo(settings::StoreFile()).isDir());
+}
+
 TEST_F(StartupSettings, ADamagedFileIsToldOnceAndTheNextStartIsNormal)
 {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(settings::StoreFile()).absolutePath()));

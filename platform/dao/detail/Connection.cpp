@@ -148,6 +148,8 @@ Statement::~Statement()
 std::shared_ptr<Connection> Connection::Open(const QString &path, OpenMode mode, bool readOnly)
 {
     const QFileInfo info(path);
+    if (info.isDir())
+        Raise(Err::FileNotFound, QStringLiteral("'%1' is a folder, not a database file.").arg(FileName(path)));
     if (!info.exists() || !info.isFile())
         Raise(Err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(FileName(path)));
 

@@ -1,5 +1,8 @@
 #include "shell/windows/startup/SettingsSetup.h"
 
+#include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/errors/ToldError.h"
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/windows/units/DefaultUnits.h"
@@ -87,4 +90,20 @@ void StartupSettingsApply()
     if (settings::GetSetting(units::DefaultUnitsSection(), mass).trimmed() == QLatin1String("lb(m)"))
         settings::SaveSetting(units::DefaultUnitsSection(), mass, QStringLiteral("lb"));
     shell::DefaultUnitsStore();
+}
+
+void StartupSettingsRun(const texts::Tell &tell)
+{
+    errors::Guard(QStringLiteral("Main"), [&] {
+        try {
+            StartupSettingsApply();
+        } catch (const errors::ToldError &) {
+            throw;
+        } catch (const errors::AppError &e) {
+            // The store's own message names the file and what is in the way; no fault of the program.
+            if (e.Number() != ErrorNumbers::PathFileAccess)
+                throw;
+            tell({0, e.Description(), QStringLiteral("Quarveltonix"), ui::Icon::Exclamation});
+        }
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The settings steps of the start-up: the user's default units made complete on every start, and
 // the first-time set-up when the settings store holds none ("Config" / "Setup" empty).
+#include "common/texts/Notice.h"
 
 namespace shell {
 // Every unit type of the default-units window gets a saved default: the saved one when it is among
@@ -15,3 +16,8 @@ void FirstTimeSetup();
 // Start-up step: the first-time set-up when it never ran; otherwise a saved mass unit "lb(m)" becomes
 // "lb" and the default units are made complete.
 void StartupSettingsApply();
+
+// The settings step of a start: StartupSettingsApply, with a settings store that cannot be written (a
+// folder in place of the file, a full disk) told in one plain message through `tell`, as the store's own
+// message says it; any other failure is reported.
+void StartupSettingsRun(const texts::Tell &tell);

@@ -8,6 +8,7 @@
 #include "database/Databases.h"
 #include "database/maintenance/Compaction.h"
 #include "MaintenanceFiles.h"
+#include "fixtures/DiskLimit.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 
@@ -120,7 +121,8 @@ TEST_F(Compaction, SecondCompactionKeepsTheFilesAsTheyWereJustBefore)
 }
 
 // Whichever file step fails: both files keep their names and content, nothing is left behind, the
-// databases are open again, and the failure is reported once.
+// databases are open again, and the failure is told once, in a plain message that names the file and says
+// what went wrong, without the stage the program had reached.
 TEST_F(Compaction, FailureAtAnyFileStepLeavesBothDatabasesInPlaceAndOpen)
 {
     fixtures::AddMechanism(fixtures::AddProject("P1"), "M1");
@@ -143,14 +145,10 @@ TEST_F(Compaction, FailureAtAnyFileStepLeavesBothDatabasesInPlaceAndOpen)
         const QStringList catalog = Content(File("systems.mdb"));
         const QStringList projects = Content(File("mech.mdb"));
         const bool tolerated = steps[failAt - 1].startsWith("Remove");
-        ui::TestDialogs boxes;
-        std::vector<error_dialog::ReportedError> reports;
+        ui::TestDialogs boxes; // an error report would be a box nobody answers
         if (failAt > firstProjectStep || tolerated)
             boxes.QueueAnswer(ui::Answer::OK); // the catalog was compacted
-        if (tolerated)
-            boxes.QueueAnswer(ui::Answer::OK);
-        else
-            error_dialog::ExpectErrorReport(boxes, reports);
+        boxes.QueueAnswer(ui::Answer::OK);
 
         maintenancetest::FailingFileSteps failing(failAt);
         {
@@ -166,10 +164,36 @@ TEST_F(Compaction, FailureAtAnyFileStepLeavesBothDatabasesInPlaceAndOpen)
         for (const QString &file : files)
             EXPECT_FALSE(file.endsWith(".tmp")) << file.toStdString();
         if (!tolerated) {
-            ASSERT_EQ(reports.size(), 1u);
-            EXPECT_EQ(reports[0].proc, "DatabasesCompact");
+            const QString told = boxes.Shown().back().text;
+            const QString file = failAt > firstProjectStep ? "mech.mdb" : "systems.mdb";
+            EXPECT_TRUE(told.startsWith("Compacting " + file + " stopped: ")) << told.toStdString();
+            EXPECT_TRUE(told.contains("nothing was lost")) << told.toStdString();
+            EXPECT_FALSE(told.contains("strStage")) << told.toStdString();
         }
     }
+}
+
+// A disk that fills up while the compacted copy is written: one plain message that says so, and both files
+// as they were.
+TEST_F(Compaction, AFullDiskIsOnePlainMessage)
+{
+    fixtures::AddMechanism(fixtures::AddProject("P1"), "M1");
+    const QStringList catalog = Content(File("systems.mdb"));
+    const QStringList projects = Content(File("mech.mdb"));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    {
+        fixtures::DiskLimit full(4096);
+        EXPECT_FALSE(database::DatabasesCompact(texts::ShowNotice));
+    }
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    const QString told = dialogs.Shown()[0].text;
+    EXPECT_TRUE(told.startsWith("Compacting systems.mdb stopped: ")) << told.toStdString();
+    EXPECT_TRUE(told.contains("COMPACT.MDB' could not be written")) << told.toStdString();
+    EXPECT_FALSE(told.contains("strStage")) << told.toStdString();
+    EXPECT_TRUE(Databases().IsOpen());
+    EXPECT_EQ(ContentChanges(catalog, Content(File("systems.mdb"))), "");
+    EXPECT_EQ(ContentChanges(projects, Content(File("mech.mdb"))), "");
+    EXPECT_FALSE(Files(*folder).contains("COMPACT.MDB"));
 }
 
 } // namespace

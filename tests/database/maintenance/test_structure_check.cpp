@@ -582,7 +582,8 @@ TEST_F(StructureCheck, AColumnOfTheProgramsSchemaThatAFileLacksIsAddedOrNamed)
         auto db = dao::Database::Open(Systems());
         EXPECT_NO_THROW(fixtures::AddRow(*db, "Motors", {{"lngMotorID", 1}, {"sngJm", 0.5}, {"strMType", "Linear"}}));
     }
-    // Nothing more to add: a second check writes nothing.
+    // Nothing more to add: once the counter history knows the motor's id, a check writes nothing.
+    ASSERT_TRUE(database::DatabaseStructureCheck());
     const QByteArray catalogFile = maintenancetest::Bytes(Systems());
     EXPECT_TRUE(database::DatabaseStructureCheck());
     EXPECT_TRUE(maintenancetest::Bytes(Systems()) == catalogFile);
@@ -602,6 +603,70 @@ TEST_F(StructureCheck, AColumnOfTheProgramsSchemaThatAFileLacksIsAddedOrNamed)
          {QStringLiteral("Motors"), QStringLiteral("lngMotorID"), QDir::toNativeSeparators(Systems())})
         EXPECT_TRUE(reports[0].description.contains(named)) << reports[0].description.toStdString();
     EXPECT_TRUE(maintenancetest::Bytes(Systems()) == withoutKey);
+}
+
+// Every table (but the core ones, without which a file is not taken for one of ours) and every index of the
+// program's schema, taken out by another tool or by hand: the check makes them again as the schema has them,
+// so that the lookups by them work and saves into them do not fail. A unique index over rows that already
+// hold a key twice is made without its uniqueness: the rows stay.
+TEST_F(StructureCheck, TablesAndIndexesThatAFileLacksAreMadeAsTheSchemaHasThem)
+{
+    const fixtures::ScopedDataFolder programScripts;
+    const QStringList core = {"Systems",         "StepSystems", "Motors",     "Amps",     "SystemTypes",
+                              "StepSystemTypes", "Projects",    "LeadScrews", "Profiles", "ProfilePoints"};
+    // The catalog stage makes its three newer tables as it makes them for an older catalog, with the id
+    // indexes of that time, which were not unique.
+    const struct {
+        QString path;
+        const char *script;
+        const char *changes;
+    } files[] = {{Systems(), "systems.sql",
+                  "+   index lngActuatorID (lngActuatorID) unique 0\n+   index PointID (PointID) unique 0\n"
+                  "+   index lngSlideID (lngSlideID) unique 0\n-   index lngActuatorID (lngActuatorID) unique 1\n"
+                  "-   index PointID (PointID) unique 1\n-   index lngSlideID (lngSlideID) unique 1"},
+                 {Mech(), "mech.sql", "+   index Primary (MechID) unique 0\n-   index Primary (MechID) unique 1"}};
+    int dropped = 0;
+    for (const auto &file : files) {
+        auto db = dao::Database::Open(file.path);
+        auto rs = db->OpenRecordset("SELECT type, name, tbl_name FROM sqlite_schema WHERE sql IS NOT NULL AND "
+                                    "tbl_name NOT LIKE 'qv\\_%' ESCAPE '\\' ORDER BY type",
+                                    dao::RecordsetType::Snapshot);
+        QStringList statements;
+        for (; !rs->Eof(); rs->MoveNext()) {
+            const QString name = rs->Get(1).toString();
+            if (rs->Get(0).toString() == "index")
+                statements << QStringLiteral("DROP INDEX \"%1\"").arg(name);
+            else if (!core.contains(name, Qt::CaseInsensitive))
+                statements << QStringLiteral("DROP TABLE \"%1\"").arg(name);
+        }
+        rs->Close();
+        for (const QString &statement : statements)
+            db->Execute(statement);
+        dropped += statements.size();
+    }
+    ASSERT_GT(dropped, 60);
+    {
+        // Two rows with one key under an index that was unique.
+        auto db = dao::Database::Open(Mech());
+        fixtures::AddRow(*db, "LeadScrews", {{"MechID", 7}, {"MechName", "first"}});
+        fixtures::AddRow(*db, "LeadScrews", {{"MechID", 7}, {"MechName", "second"}});
+    }
+
+    ASSERT_TRUE(database::DatabaseStructureCheck());
+    EXPECT_TRUE(dialogs.Shown().empty());
+    for (const auto &file : files) {
+        const QString present = folder.File(QStringLiteral("present-") + file.script + ".mdb");
+        SchemaScript(SchemaFile(file.script)).Build(present);
+        QStringList wanted = Content(present, false);
+        QStringList mended = Content(file.path, false);
+        mended.removeIf(
+            [](const QString &line) { return line.contains("|QString:first") || line.contains("|QString:second"); });
+        EXPECT_EQ(ContentChanges(wanted, mended), file.changes) << file.script;
+    }
+    auto mech = dao::Database::Open(Mech());
+    auto profiles = mech->OpenRecordset("Profiles");
+    EXPECT_NO_THROW(profiles->SetIndex("MechID"));
+    EXPECT_EQ(Column(Mech(), "LeadScrews", "MechName"), QStringList({"first", "second"}));
 }
 
 // A program folder without its schema scripts cannot tell which columns a file lacks: the check says that
