@@ -280,8 +280,8 @@ TEST_F(FirstSizing, LeadScrewFromAFreshStartToThePrintedReports)
     EXPECT_TRUE(mechanismReport.contains(chosen));
     // The example's figures as the results window shows them; the page writes the unit's superscript even where
     // the screen shows "^2".
-    for (const QString figure : {QStringLiteral("0\\.002738\\s+N-m"), QStringLiteral("0\\.0001626\\s+kg-m\u00B2"),
-                                 QStringLiteral("3000\\s+RPM")})
+    for (const QString &figure : {QStringLiteral("0\\.002738\\s+N-m"), QStringLiteral("0\\.0001626\\s+kg-m\u00B2"),
+                                  QStringLiteral("3000\\s+RPM")})
         EXPECT_TRUE(mechanismReport.contains(QRegularExpression(figure))) << figure.toStdString();
 }
 
