@@ -175,7 +175,6 @@ float PeakForceAtRatedSpeed(const Axis &axis) { return NumberOr0(axis.motor, "sn
 // at a stop shows the power it returns and a resistor that takes it. A rotary motor brakes along its peak
 // curve; a linear motor at its peak force.
 struct Deceleration {
-    float speed = 0.0f;     // rpm, or m/s on a linear axis
     float time = 0.0f;      // s
     float joules = 0.0f;    // negative when energy flows back
     float peakWatts = 0.0f; // the highest regenerating power of the stop
@@ -220,7 +219,6 @@ std::optional<Deceleration> LinearDeceleration(const Axis &axis, float speed)
                              engineering::eqnCounterbalanceForce(stage, motor) + added;
     const Winding winding = axis.MotorWinding();
     Deceleration d;
-    d.speed = speed;
     d.time = DecelTimeLinear(masses, speed, force);
     d.joules = JoulesRegenLinear(force, speed, float(loadForce), d.time, winding);
     d.peakWatts = RegenPeakWatts(force, speed, false, false, winding);
@@ -243,7 +241,7 @@ std::optional<Deceleration> DecelerationOf(const Axis &axis, DecelerationUnknown
                                                                  float(RotaryLoadTorque(axis)), axis.MotorWinding());
     if (!stop)
         return std::nullopt;
-    return Deceleration{speed, stop->time, stop->joules, stop->peakWatts};
+    return Deceleration{stop->time, stop->joules, stop->peakWatts};
 }
 
 // The peak regeneration: the highest of the axis's stop, or where its profile returns the most power; none
