@@ -11,6 +11,7 @@
 #include "engineering/DriveRequirements.h"
 #include "engineering/LinearForces.h"
 #include "engineering/SegmentTorque.h"
+#include "search/CurveRows.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/sizing/SearchCriteria.h"
 #include "catalog_lookups/SystemPresence.h"
@@ -170,13 +171,59 @@ engineering::LinearAxis LinearAxisRow()
 float PeakForceAtRatedSpeed(const Axis &axis) { return NumberOr0(axis.motor, "sngPeakForceAtRatedSpeed"); }
 
 // One stop of the axis at full braking from the top speed of its motor, where it may run. Time, energy and
-// peak power are worked from this one speed and braking, so that they agree with each other: an axis that
-// returns energy at a stop shows the power it returns and a resistor that takes it.
+// peak power are worked from this one stop, so that they agree with each other: an axis that returns energy
+// at a stop shows the power it returns and a resistor that takes it. A rotary motor brakes along its peak
+// curve; a linear motor at its peak force.
 struct Deceleration {
-    float speed = 0.0f;   // rpm, or m/s on a linear axis
-    float braking = 0.0f; // the peak torque (N-m) or force (N) at that speed
-    float time = 0.0f;    // s
+    float time = 0.0f;      // s
+    float joules = 0.0f;    // negative when energy flows back
+    float peakWatts = 0.0f; // the highest regenerating power of the stop
 };
+
+double RotaryLoadTorque(const Axis &axis)
+{
+    return double(QuantityIn(axis.mech, "sngTqAdd", "sngTqAddUnits", "N-m")) +
+           QuantityIn(axis.mech, "sngTqFrict", "sngTqFrictUnits", "N-m") -
+           QuantityIn(axis.mech, "sngTqGrav", "sngTqGravUnits", "N-m") +
+           QuantityIn(axis.mech, "sngTqCb", "sngTqCbUnits", "N-m");
+}
+
+// The system's peak curve in rpm and N-m; a failure to read it is reported and leaves no curve.
+search::SpeedCurve PeakCurveOf(std::int32_t systemId)
+{
+    search::SpeedCurve curve;
+    errors::Guard(QStringLiteral("NTPeakCurveInterpolate"), [&] {
+        curve = search::ReadSystemCurve(SharedTable(Databases().tblPeakCurves), systemId, kRpm, kNm);
+    });
+    return curve;
+}
+
+std::optional<Deceleration> LinearDeceleration(const Axis &axis, float speed)
+{
+    float force = PeakForceAtRatedSpeed(axis);
+    if (force == 0.0f)
+        force = search::NTContCurveInterpolate(axis.systemId, 0.0f, QStringLiteral("m/s"), QStringLiteral("N"));
+    if (force <= 0.0f)
+        return std::nullopt;
+    const engineering::LinearAxis stage = LinearAxisRow();
+    LinearMasses masses;
+    masses.slideKg = stage.slideKg;
+    masses.payloadKg = stage.payloadKg;
+    masses.counterweightKg = stage.counterweight ? stage.counterbalancePercent / 100.0f * stage.slideKg : 0.0f;
+    masses.coilCount = stage.coilCount;
+    masses.coilMassKg = NumberOr0(axis.motor, "sngCoilMass");
+    const engineering::LinearMotorData motor = engineering::ReadLinearMotorData();
+    const double added = double(QuantityIn(axis.mech, "sngFadd", "strFAddUnits", "N")) / stage.coilCount;
+    const double loadForce = double(engineering::eqnLinearMotorFrictionForce(stage, motor)) -
+                             engineering::eqnLinearGravityForce(stage, motor) +
+                             engineering::eqnCounterbalanceForce(stage, motor) + added;
+    const Winding winding = axis.MotorWinding();
+    Deceleration d;
+    d.time = DecelTimeLinear(masses, speed, force);
+    d.joules = JoulesRegenLinear(force, speed, float(loadForce), d.time, winding);
+    d.peakWatts = RegenPeakWatts(force, speed, false, false, winding);
+    return d;
+}
 
 // The deceleration, or none and why.
 std::optional<Deceleration> DecelerationOf(const Axis &axis, DecelerationUnknown &why)
@@ -186,65 +233,30 @@ std::optional<Deceleration> DecelerationOf(const Axis &axis, DecelerationUnknown
     if (dao::IsNull(maxSpeed) || dao::ToSingle(maxSpeed) <= 0.0f)
         return std::nullopt;
     why = DecelerationUnknown::NoBraking;
-    Deceleration d;
-    d.speed = dao::ToSingle(maxSpeed);
-    if (!axis.linear) {
-        d.braking = search::NTPeakCurveInterpolate(axis.systemId, d.speed, kRpm, kNm);
-        if (d.braking <= 0.0f)
-            return std::nullopt;
-        d.time = DecelTimeRotary(axis.LoadInertia(), NumberOr0(axis.motor, "sngJm"), d.speed, d.braking);
-        return d;
-    }
-    d.braking = PeakForceAtRatedSpeed(axis);
-    if (d.braking == 0.0f)
-        d.braking = search::NTContCurveInterpolate(axis.systemId, 0.0f, QStringLiteral("m/s"), QStringLiteral("N"));
-    if (d.braking <= 0.0f)
+    const float speed = dao::ToSingle(maxSpeed);
+    if (axis.linear)
+        return LinearDeceleration(axis, speed);
+    const std::optional<RotaryStop> stop = RotaryStopOnPeakCurve(PeakCurveOf(axis.systemId), speed, axis.LoadInertia(),
+                                                                 NumberOr0(axis.motor, "sngJm"),
+                                                                 float(RotaryLoadTorque(axis)), axis.MotorWinding());
+    if (!stop)
         return std::nullopt;
-    const engineering::LinearAxis stage = LinearAxisRow();
-    LinearMasses masses;
-    masses.slideKg = stage.slideKg;
-    masses.payloadKg = stage.payloadKg;
-    masses.counterweightKg = stage.counterweight ? stage.counterbalancePercent / 100.0f * stage.slideKg : 0.0f;
-    masses.coilCount = stage.coilCount;
-    masses.coilMassKg = NumberOr0(axis.motor, "sngCoilMass");
-    d.time = DecelTimeLinear(masses, d.speed, d.braking);
-    return d;
+    return Deceleration{stop->time, stop->joules, stop->peakWatts};
 }
 
-float JoulesRegenCompute(const Axis &axis, const Deceleration &d)
-{
-    const Winding winding = axis.MotorWinding();
-    if (!axis.linear) {
-        const double loadTorque = double(QuantityIn(axis.mech, "sngTqAdd", "sngTqAddUnits", "N-m")) +
-                                  QuantityIn(axis.mech, "sngTqFrict", "sngTqFrictUnits", "N-m") -
-                                  QuantityIn(axis.mech, "sngTqGrav", "sngTqGravUnits", "N-m") +
-                                  QuantityIn(axis.mech, "sngTqCb", "sngTqCbUnits", "N-m");
-        return JoulesRegenRotary(axis.LoadInertia(), NumberOr0(axis.motor, "sngJm"), d.speed, d.braking,
-                                 float(loadTorque), d.time, winding);
-    }
-    const engineering::LinearAxis stage = LinearAxisRow();
-    const engineering::LinearMotorData motor = engineering::ReadLinearMotorData();
-    const double added = double(QuantityIn(axis.mech, "sngFadd", "strFAddUnits", "N")) / stage.coilCount;
-    const double loadForce = double(engineering::eqnLinearMotorFrictionForce(stage, motor)) -
-                             engineering::eqnLinearGravityForce(stage, motor) +
-                             engineering::eqnCounterbalanceForce(stage, motor) + added;
-    return JoulesRegenLinear(d.braking, d.speed, float(loadForce), d.time, winding);
-}
-
-// The peak regeneration: at the start of the axis's deceleration, or where its profile returns the most
-// power; none when the deceleration it rests on cannot be worked.
+// The peak regeneration: the highest of the axis's stop, or where its profile returns the most power; none
+// when the deceleration it rests on cannot be worked.
 std::optional<float> WattsRegenMaxSys(const Axis &axis, bool byProfile, RegenerationBy method,
                                       const std::optional<Deceleration> &deceleration)
 {
-    const Winding winding = axis.MotorWinding();
     if (!byProfile || method == RegenerationBy::SimultaneousPeak) {
         if (!deceleration)
             return std::nullopt;
-        return RegenPeakWatts(deceleration->braking, deceleration->speed, !axis.linear, false, winding);
+        return deceleration->peakWatts;
     }
     if (method == RegenerationBy::Profile)
         return RegenPeakWatts(NumberOr0(axis.mech, "sngTpAtMaxNegSeg"), NumberOr0(axis.mech, "sngNMaxAtMaxNegSeg"),
-                              !axis.linear, true, winding);
+                              !axis.linear, true, axis.MotorWinding());
     return 0.0f;
 }
 
@@ -304,7 +316,7 @@ void ComputeAxis(const Axis &axis, const Choices &choices, std::optional<float> 
     std::optional<float> joules;
     if (deceleration) {
         decelTime = deceleration->time;
-        joules = JoulesRegenCompute(axis, *deceleration);
+        joules = deceleration->joules;
     }
     std::optional<float> peak = eqnWattsRegenMaxSys(axis, byProfile, choices.regenerationBy, deceleration);
 

@@ -9,7 +9,8 @@
 // on the last mechanism tested.
 //
 // An axis's deceleration (sngTimeDecel, the energy and the peak by simultaneous deceleration) is one stop from
-// its motor's maximum speed at the peak torque (force) there. An axis is judged by its profile where a valid
+// its motor's maximum speed at full braking: a rotary motor at the torque its peak curve gives at each speed
+// on the way down, a linear motor at its peak force. An axis is judged by its profile where a valid
 // profile left its regenerated energy (sngJoulesSegNegSys), else by that stop.
 //
 // sngJoulesMaxSys is the energy an axis leaves to dissipate: what it returns on deceleration after the
@@ -55,7 +56,7 @@ struct MechanismItem {
 };
 
 // Why an axis's deceleration cannot be worked: its motor gives no maximum speed, or its system gives no
-// peak torque (force) there.
+// braking torque (force) somewhere from standstill up to that speed.
 enum class DecelerationUnknown { NoMaxSpeed, NoBraking };
 
 struct RegenerationUnknown {

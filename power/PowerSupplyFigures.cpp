@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace power {
 
@@ -35,13 +36,6 @@ float PowerFraction(float power, float ratedPower)
     if (ratedPower == 0.0f)
         return 0.0f;
     return Single(double(power) / ratedPower);
-}
-
-float DecelTimeRotary(float loadInertia, float motorInertia, float speed, float peakTorque)
-{
-    if (peakTorque == 0.0f)
-        return 0.0f;
-    return Single((double(loadInertia) + motorInertia) * speed / (double(peakTorque) * kRpmNmPerWatt));
 }
 
 float DecelTimeLinear(const LinearMasses &m, float speed, float peakForce)
@@ -78,18 +72,6 @@ float WindingLoss(float torque, const Winding &winding)
     return Single(3.0 * current * current * winding.resistance / 2.0);
 }
 
-float JoulesRegenRotary(float loadInertia, float motorInertia, float nMax, float tMax, float loadTorque,
-                        float decelTime, const Winding &winding)
-{
-    if (winding.torqueConstant == 0.0f)
-        return 0.0f;
-    const double omega = nMax / kRpmNmPerWatt;
-    const double kinetic = 0.5 * (double(loadInertia) + motorInertia) * omega * omega;
-    const double copper = double(decelTime) * WindingLoss(tMax, winding);
-    const double loadWork = double(loadTorque) * 0.5 * omega * decelTime;
-    return Single(-(kinetic - copper - loadWork));
-}
-
 float JoulesRegenLinear(float force, float vMax, float loadForce, float decelTime, const Winding &winding)
 {
     if (winding.torqueConstant == 0.0f)
@@ -108,6 +90,54 @@ float RegenPeakWatts(float torque, float speed, bool rotary, bool absolute, cons
     const float returned = engineering::eqnRegeneratedPower(torque, speed, rotary,
                                                             {winding.torqueConstant, winding.resistance});
     return std::max(0.0f, returned);
+}
+
+std::optional<RotaryStop> RotaryStopOnPeakCurve(const search::SpeedCurve &peakCurve, float nMax, float loadInertia,
+                                                float motorInertia, float loadTorque, const Winding &winding)
+{
+    if (!(nMax > 0.0f) || !(peakCurve.ValueAt(nMax) > 0.0f))
+        return std::nullopt;
+    // The speeds where the curve bends cut the stop into straight pieces; each piece is summed in small
+    // steps at their middle speeds, which the curve's own corners never fall on.
+    std::vector<double> bends{0.0};
+    for (const search::CurvePointValue &point : peakCurve.Points())
+        if (point.speed > 0.0f && point.speed < nMax)
+            bends.push_back(point.speed);
+    bends.push_back(nMax);
+    std::sort(bends.begin(), bends.end());
+    bends.erase(std::unique(bends.begin(), bends.end()), bends.end());
+
+    constexpr int kStepsPerPiece = 256;
+    const double inertia = double(loadInertia) + motorInertia;
+    double time = 0.0;
+    double copper = 0.0;
+    double loadWork = 0.0;
+    float peak = RegenPeakWatts(peakCurve.ValueAt(nMax), nMax, true, false, winding);
+    for (std::size_t piece = 1; piece < bends.size(); ++piece) {
+        const double from = bends[piece - 1];
+        const double step = (bends[piece] - from) / kStepsPerPiece;
+        for (int i = 0; i < kStepsPerPiece; ++i) {
+            const float at = float(from + i * step);
+            const float atTorque = peakCurve.ValueAt(at);
+            const double middle = from + (i + 0.5) * step;
+            const float torque = peakCurve.ValueAt(float(middle));
+            if (!(atTorque > 0.0f) || !(torque > 0.0f))
+                return std::nullopt;
+            peak = std::max(peak, RegenPeakWatts(atTorque, at, true, false, winding));
+            const double dt = inertia * step / (double(torque) * kRpmNmPerWatt);
+            time += dt;
+            copper += dt * WindingLoss(torque, winding);
+            loadWork += double(loadTorque) * middle / kRpmNmPerWatt * dt;
+        }
+    }
+    RotaryStop stop;
+    stop.time = Single(time);
+    stop.peakWatts = peak;
+    if (winding.torqueConstant != 0.0f) {
+        const double omega = nMax / kRpmNmPerWatt;
+        stop.joules = Single(-(0.5 * inertia * omega * omega - copper - loadWork));
+    }
+    return stop;
 }
 
 bool CapacitorsAbsorb(std::optional<float> profileJoules, float decelJoules, float capacitorJoules)

@@ -2,6 +2,8 @@
 // The per-axis figures of power supply sizing, from values already read and converted: SI units, rotary
 // speeds in rpm (angular speed = rpm / 9.55), linear speeds in m/s. A zero divisor gives 0 for the
 // quantity concerned, never inf or NaN.
+#include "search/SpeedCurve.h"
+
 #include <optional>
 
 namespace power {
@@ -12,9 +14,6 @@ float MachineToolDutyFraction(int axes);
 
 // Continuous power over rated power; 0 when the rated power is 0.
 float PowerFraction(float power, float ratedPower);
-
-// Deceleration from speed n (rpm) at the peak torque there: (J_L + J_m) x n / (T x 9.55); 0 when T is 0.
-float DecelTimeRotary(float loadInertia, float motorInertia, float speed, float peakTorque);
 
 // The moving mass of a linear motor axis per coil plus the coil's own mass.
 struct LinearMasses {
@@ -53,17 +52,33 @@ struct Winding {
 // Winding loss while the current of torque T flows: 3 (T / Kt)^2 x Rm / 2; 0 when Kt is 0.
 float WindingLoss(float torque, const Winding &winding);
 
-// Energy of a deceleration (J), negative when energy flows back to the drive; 0 when Kt is 0.
-// Rotary: from nMax (rpm) with the peak torque tMax there; loadTorque = T_add + T_fr - T_g + T_cb.
-float JoulesRegenRotary(float loadInertia, float motorInertia, float nMax, float tMax, float loadTorque,
-                        float decelTime, const Winding &winding);
-// Linear: from vMax (m/s) at the force F; loadForce = F_fr - F_g + F_cb + F_add.
+// Energy of a deceleration of a linear axis (J), negative when energy flows back to the drive; 0 when Kt
+// is 0. From vMax (m/s) at the force F; loadForce = F_fr - F_g + F_cb + F_add.
 float JoulesRegenLinear(float force, float vMax, float loadForce, float decelTime, const Winding &winding);
 
 // Peak regeneration power (W): |T x n| (divided by 9.55 on a rotary axis) minus the winding loss.
 // The braking product is taken as given when `absolute` is false. 0 when Kt is 0, and 0 when the winding
 // takes in all the braking power: an axis never draws power from the resistor.
 float RegenPeakWatts(float torque, float speed, bool rotary, bool absolute, const Winding &winding);
+
+// One stop of a rotary axis from nMax (rpm) at full braking: at every speed on the way down the motor brakes
+// with the torque its peak curve gives there, T(n), so where the curve is higher than at nMax (below a
+// corner speed) it stops harder and may return more power than at nMax. Time, energy and peak are those of
+// this one stop, worked over the curve's straight pieces:
+//   time   = sum of (J_L + J_m) dn / (T(n) x 9.55)
+//   energy = -(kinetic energy at nMax - winding loss at T(n) over the stop - loadTorque x speed over the
+//             stop), loadTorque = T_add + T_fr - T_g + T_cb; 0 when Kt is 0
+//   peak   = the highest T(n) x n / 9.55 - winding loss at T(n) over the stop, never below 0
+// With a torque that is the same at every speed: t = J n / (T 9.55), E = -(J w^2 / 2 - t loss - T_L w t / 2),
+// peak = T nMax / 9.55 - loss. None when the curve gives no braking torque somewhere from standstill up to
+// nMax (a curve that ends below it, or reaches 0), since the axis would never stop at that torque.
+struct RotaryStop {
+    float time = 0.0f;
+    float joules = 0.0f;
+    float peakWatts = 0.0f;
+};
+std::optional<RotaryStop> RotaryStopOnPeakCurve(const search::SpeedCurve &peakCurve, float nMax, float loadInertia,
+                                                float motorInertia, float loadTorque, const Winding &winding);
 
 // Whether the drive's bus capacitors take in what the axis regenerates, so that none of it reaches the
 // resistor: |energy| <= the capacitor energy. The energy is the one stored from the axis's profile; an axis

@@ -3,6 +3,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "search/SingleSystemProcedures.h"
@@ -13,6 +14,9 @@
 #include "reports/builders/SheetScope.h"
 #include "reports/builders/SystemRows.h"
 #include "reports/setup/ReportSetup.h"
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -58,6 +62,20 @@ void SelectedSystemRefresh(ReportWindows &windows, std::int32_t systemId, bool s
     }
 }
 
+// The required torques of the mechanism's profile points as the evaluation just worked them, in the order the
+// points are stored (by time) and the page lists them; read before the evaluation's writes are undone.
+std::vector<ProfileTorque> WorkedProfileTorques(std::int32_t mechId)
+{
+    std::unique_ptr<dao::Recordset> points = Databases().dbMech->OpenRecordset(
+        QStringLiteral("SELECT sngTqRequired, strTqRequiredUnits FROM ProfilePoints WHERE ProfileID = ?"),
+        dao::RecordsetType::Snapshot, {mechId});
+    std::vector<ProfileTorque> torques;
+    for (; !points->Eof(); points->MoveNext())
+        torques.push_back(
+            {points->Get(QStringLiteral("sngTqRequired")), points->Get(QStringLiteral("strTqRequiredUnits"))});
+    return torques;
+}
+
 } // namespace
 
 namespace reports {
@@ -78,8 +96,13 @@ bool DuviriProfileReportBuild(ReportWindows &windows, ReportSection &section)
             section.criteria = QStringLiteral("Profiles.MechID =") + QString::number(mechId);
         } else {
             // A system deleted from the catalog has nothing to refresh (the mechanism report says it is gone).
+            // The page prints the torques the evaluation works with the options the data sheets are worked
+            // with (the selection's search filters), so that it agrees with them; nothing of it is stored.
             if (systemId != -1 && !IsSpindleMechanism(mechType) && catalog_lookups::SystemInCatalog(systemId, stepper))
-                EvaluatedWithoutStoring([&] { SelectedSystemRefresh(windows, systemId, stepper, mechType); });
+                EvaluatedWithoutStoring([&] {
+                    SelectedSystemRefresh(windows, systemId, stepper, mechType);
+                    section.profileTorques = WorkedProfileTorques(mechId);
+                });
             section.criteria = QStringLiteral("ProfileID=") + QString::number(mechId);
         }
 

@@ -28,6 +28,7 @@ void Configure(PDFReport &report, const ReportSection &section)
     report.setRecordSelectionCriteria(section.criteria);
     for (int i = 0; i < Formulas::Count; ++i)
         report.setFormulas(i, section.formulas.At(i));
+    report.setProfileTorques(section.profileTorques);
     report.setOutputDevice(section.outputDevice);
     report.setShowModal(section.showModal);
 }

@@ -8,10 +8,12 @@
 //     section.Set(10, QStringLiteral("LoadBearing="), QStringLiteral("Yes"));
 //     document.Print(section);
 #include "reports/engine/Formulas.h"
+#include "reports/engine/ItemValues.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace reports {
 
@@ -29,6 +31,8 @@ struct ReportSection {
     // Put behind " WHERE " in the template's record source; a template may state its own.
     QString criteria;
     reports::Formulas formulas;
+    // The profile points' required torques worked for this print, in the order the records list them.
+    std::vector<ProfileTorque> profileTorques;
     // Kept with the section and handed on; neither changes a PDF document.
     std::int16_t outputDevice = 0;
     bool showModal = false;

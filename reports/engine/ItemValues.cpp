@@ -182,7 +182,7 @@ QString LinkedSystemName(std::int32_t systemId)
     return name;
 }
 
-QString ProfileTorqueText(const RecordAccess &record, QString *displayUnit)
+QString ProfileTorqueText(const RecordAccess &record, QString *displayUnit, const ProfileTorque *worked)
 {
     if (!record.HasSource())
         throw NotSet(QStringLiteral("no record source"));
@@ -192,8 +192,8 @@ QString ProfileTorqueText(const RecordAccess &record, QString *displayUnit)
     const bool force = kind == texts::LoadLanguageString(3048) || kind == QLatin1String("ACTUATOR");
     *displayUnit = settings::GetSetting(QStringLiteral("Default Units 440"),
                                         force ? QStringLiteral("Force") : QStringLiteral("Torque"));
-    const dao::Value torque = record.Field(QStringLiteral("sngTqRequired"));
-    const dao::Value stored = record.Field(QStringLiteral("strTqRequiredUnits"));
+    const dao::Value torque = worked ? worked->torque : record.Field(QStringLiteral("sngTqRequired"));
+    const dao::Value stored = worked ? worked->unit : record.Field(QStringLiteral("strTqRequiredUnits"));
     // A point saved without a required torque (no system evaluated it: none selected, or one gone from the
     // catalog) has a blank or Null unit: nothing is printed for it, never a 0 as if it had been computed.
     if (dao::IsNull(torque) || dao::IsNull(stored) || stored.toString().trimmed().isEmpty()) {

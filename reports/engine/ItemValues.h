@@ -48,9 +48,16 @@ QLocale ReportLocale();
 // The catalog name of a system, or the empty text; the shared systems recordset keeps its index.
 QString LinkedSystemName(std::int32_t systemId);
 
+// A profile point's required torque (force) and its unit, as a builder worked them for one print.
+struct ProfileTorque {
+    dao::Value torque;
+    dao::Value unit;
+};
+
 // The record's required torque converted to the user's torque (or, for linear mechanisms and
-// actuators, force) display unit, which goes to *displayUnit.
-QString ProfileTorqueText(const RecordAccess &record, QString *displayUnit);
+// actuators, force) display unit, which goes to *displayUnit. `worked`, when given, stands in for the
+// record's stored torque and unit.
+QString ProfileTorqueText(const RecordAccess &record, QString *displayUnit, const ProfileTorque *worked = nullptr);
 
 // The text of a database value as a report prints it ("" for Null).
 QString DatabaseValueText(const dao::Value &value);

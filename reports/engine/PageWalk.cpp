@@ -153,7 +153,7 @@ int PageWalk::ResolveAndPrint(Pass &pass, const QString &type, QString &value, q
         GraphicLinePrint(lines, index);
     } else if (type == QLatin1String("ProfileTorqueValue")) {
         if (surface_.PrintsProfileTorques()) {
-            value = ProfileTorqueText(record, &pass.TorqueUnit);
+            value = ProfileTorqueText(record, &pass.TorqueUnit, WorkedProfileTorque());
             TextPrint(value, lines, index);
         }
     } else if (type == QLatin1String("ProfileTorqueUnits")) {
@@ -170,6 +170,14 @@ int PageWalk::ResolveAndPrint(Pass &pass, const QString &type, QString &value, q
         return ImagePrint(lines, index);
     }
     return 0;
+}
+
+const ProfileTorque *PageWalk::WorkedProfileTorque() const
+{
+    const int row = def_.Records ? def_.Records->AbsolutePosition() : -1;
+    if (row < 0 || row >= static_cast<int>(def_.ProfileTorques.size()))
+        return nullptr;
+    return &def_.ProfileTorques[static_cast<std::size_t>(row)];
 }
 
 int PageWalk::TextPrint(QString &text, const QStringList &lines, qsizetype index)

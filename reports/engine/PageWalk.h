@@ -22,6 +22,7 @@ class AppError;
 namespace reports {
 
 class ReportDefinition;
+struct ProfileTorque;
 class ReportSurface;
 
 class PageWalk {
@@ -59,6 +60,8 @@ private:
 
     int ItemsPrint(const QStringList &lines);
     int ResolveAndPrint(Pass &pass, const QString &type, QString &value, qsizetype index);
+    // The torque a builder worked for the current record, or none: the record's own.
+    const ProfileTorque *WorkedProfileTorque() const;
     int TextPrint(QString &text, const QStringList &lines, qsizetype index);
     void TextLayout(QString &text, const QStringList &lines, qsizetype index);
     QString FittedText(const QString &text, double width) const;

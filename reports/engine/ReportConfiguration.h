@@ -34,6 +34,9 @@ public:
     QString Formulas(int index) const { return def_.Formulas.At(index); }
     void setFormulas(int index, const QString &entry) { def_.Formulas.Set(index, entry); }
 
+    const std::vector<ProfileTorque> &ProfileTorques() const { return def_.ProfileTorques; }
+    void setProfileTorques(std::vector<ProfileTorque> torques) { def_.ProfileTorques = std::move(torques); }
+
     float LeftMargin() const { return static_cast<float>(def_.Margins.Left); }
     float RightMargin() const { return static_cast<float>(def_.Margins.Right); }
     float TopMargin() const { return static_cast<float>(def_.Margins.Top); }

@@ -3,6 +3,7 @@
 // template, record source, named values) and what a run reads from the template (margins, page
 // sections, the records).
 #include "reports/engine/Formulas.h"
+#include "reports/engine/ItemValues.h"
 #include "reports/engine/StyleSheet.h"
 #include "reports/engine/TemplateReader.h"
 
@@ -10,6 +11,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <vector>
 
 namespace dao {
 class Database;
@@ -47,6 +49,9 @@ public:
     QVariantList RecordSelectionParameters;
     QString RecordSortOrder;
     reports::Formulas Formulas;
+    // The required torques of the profile points the record source lists, in its order, where a builder
+    // worked them for this print alone; a record beyond them prints its own.
+    std::vector<ProfileTorque> ProfileTorques;
     float MinLineHeight = 0;
     bool MinLineHeightSet = false;
 

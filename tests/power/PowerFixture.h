@@ -2,24 +2,27 @@
 // A project of mechanisms with saved servo selections, on a temporary program folder with the unit tables.
 //
 // The rotary axis: load inertia 0.0008 kg-m^2, friction 0.5 N-m; its motor 0.0002 kg-m^2, 2000 rpm rated,
-// 3000 rpm maximum, 400 W, Kt 0.5, 2 ohm; its system's peak curve (0, 8) (3000, 6) N-m, so 6 N-m at its
-// maximum speed. Its drive is of type "M" with a 320 V bus and 10 J of capacitor energy at 230 V. One stop
-// at 6 N-m from 3000 rpm (314.136 rad/s), worked out by hand:
-//   t_d  = 0.001 x 3000 / (6 x 9.55)                                          = 0.0523560 s
-//   E    = -(0.5 x 0.001 x 314.136^2 - t_d x 3 (6/0.5)^2 x 2/2 - 0.5 x 0.5 x 314.136 x t_d)
-//        = -(49.34075 - 22.61780 - 4.11173)                                    = -22.61122 J
-//   P_pk = 6 x 3000 / 9.55 - 3 (6/0.5)^2 x 2/2 = 1884.817 - 432               = 1452.817 W
-//   with 10 % duty cycle and no profile: P_avg = E / (t_d x 100 / 10)          = -43.1874 W
+// 3000 rpm maximum, 400 W, Kt 0.5, 2 ohm; its system's peak curve (0, 8) (3000, 6) N-m, T(n) = 8 - n / 1500.
+// Its drive is of type "M" with a 320 V bus and 10 J of capacitor energy at 230 V. One stop from 3000 rpm
+// (314.136 rad/s) braked along the peak curve, J = 0.001 kg-m^2, winding loss 3 (T/0.5)^2 x 2/2 = 12 T^2,
+// worked out by hand:
+//   t_d  = J / 9.55 x integral dn / T(n) = 0.001 / 9.55 x 1500 ln(8/6)          = 0.0451857 s
+//   winding = 12 J / 9.55 x integral T(n) dn = 12 x 0.001 / 9.55 x 21000          = 26.38743 J
+//   friction = 0.5 J / 9.55^2 x integral n / T(n) dn = 0.5 x 0.001 / 9.55^2 x 1500^2 (8 ln(8/6) - 2)
+//                                                                                 = 3.71852 J
+//   E    = -(0.5 x 0.001 x 314.136^2 - 26.38743 - 3.71852) = -(49.34075 - 30.10595) = -19.23479 J
+//   P_pk = the highest T(n) n / 9.55 - 12 T(n)^2, at 3000 rpm: 1884.817 - 432     = 1452.817 W
+//   with 10 % duty cycle and no profile: P_avg = E / (t_d x 100 / 10)          = -42.5684 W
 //   R_max = 320^2 / 1452.817                                                   = 70.4838 ohm
 #include "search/SearchCatalogFixture.h"
 #include "power/PowerSupplyCalculation.h"
 
 namespace power_fixture {
 
-inline constexpr float kRotaryDecelTime = 0.0523560f;
-inline constexpr float kRotaryJoules = -22.61122f;
+inline constexpr float kRotaryDecelTime = 0.0451857f;
+inline constexpr float kRotaryJoules = -19.23479f;
 inline constexpr float kRotaryPeakWatts = 1452.817f;
-inline constexpr float kRotaryAverageWatts = 43.1874f;
+inline constexpr float kRotaryAverageWatts = 42.5684f;
 
 class PowerProject : public search_fixture::SearchCatalog {
 protected:

@@ -151,6 +151,25 @@ TEST_F(PowerProject, SimultaneousPeakDecelerationOfARotaryAxis)
     EXPECT_NEAR(pass.totals.maxResistance.value(), 320.0f * 320.0f / power_fixture::kRotaryPeakWatts, 1e-3f);
 }
 
+// A peak curve flat at 8 N-m to a corner at 2000 rpm and falling to 4 N-m at the motor's 3000 rpm: braking from
+// 3000 rpm at the 4 N-m there would return at most 4 x 3000 / 9.55 - 192 = 1064.545 W, but a stop at full
+// braking takes the torque the curve gives at each speed and returns 1148.788 W at 2628.63 rpm, so a resistor
+// of 320^2 / 1148.788 = 89.137 ohm at most, not 96.19. The time and energy are of the same stop (worked by
+// hand in the figures' tests): 0.0443232 s, -17.89673 J; at 10 % duty -17.89673 / 0.443232 = -40.3778 W.
+TEST_F(PowerProject, ARotaryStopBrakesAtTheTorqueTheCurveGivesAtEachSpeed)
+{
+    AddServoSystem(2, 1, 1, false, {{QStringLiteral("SysVoltage"), 230.0}});
+    AddCurve(QStringLiteral("PeakCurves"), 2, {{0.0, 8.0}, {2000.0, 8.0}, {3000.0, 4.0}});
+    const std::int32_t mech = AddAxis(QStringLiteral("A"), 2);
+    const power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
+    EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), 0.0443232f, 1e-6f);
+    EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), -17.89673f, 1e-3f);
+    EXPECT_NEAR(Stored(mech, "sngWattsRegenMaxSys").toFloat(), 1148.788f, 1e-2f);
+    EXPECT_NEAR(pass.totals.wattsPeak.value(), 1148.788f, 1e-2f);
+    EXPECT_NEAR(pass.totals.maxResistance.value(), 89.1374f, 1e-3f);
+    EXPECT_NEAR(pass.totals.regenWatts.value(), 40.3778f, 1e-2f);
+}
+
 TEST_F(PowerProject, DutyCycleThatIsNoNumberGivesNoAverage)
 {
     AddAxis(QStringLiteral("A"));
@@ -240,7 +259,7 @@ TEST_F(PowerProject, AnAxisWithoutStoredProfileEnergyIsJudgedByItsDeceleration)
 
 // A profile energy of 0 J left in the row of an axis that has no profile to judge it by (none, or one not
 // valid), as a selection saved without a profile once stored it, is no profile energy: the axis is judged by
-// its own stop (22.611 J > 10 J), not cleared by the capacitors as a profile that returns nothing.
+// its own stop (19.235 J > 10 J), not cleared by the capacitors as a profile that returns nothing.
 TEST_F(PowerProject, AnAxisWithoutAValidProfileIsJudgedByItsStopWhateverEnergyItsRowHolds)
 {
     struct Case {
@@ -534,7 +553,7 @@ TEST_F(PowerProject, AnAddedAxisNeverLowersTheRegenerationSums)
                                     {QStringLiteral("sngNMaxAtMaxNegSeg"), 10.0},
                                     {QStringLiteral("sngTotalProfileTime"), 1.0}}));
          }},
-        // 7.6 N-m of friction over the deceleration take in more than its 49.3 J: E = +35.8 J, no regeneration.
+        // 7.6 N-m of friction over the deceleration take in more than its 49.3 J: E = +33.6 J, no regeneration.
         {"axis whose friction takes all its energy", RegenerationBy::Profile, true,
          [&] {
              AddAxis(QStringLiteral("B"), 1, {{QStringLiteral("sngTqFrict"), 7.6}});
@@ -559,8 +578,8 @@ TEST_F(PowerProject, AnAddedAxisNeverLowersTheRegenerationSums)
 
 // An axis whose load takes in more than its stop returns leaves nothing to dissipate: its energy is stored as
 // 0, never as energy the resistor could count against the other axes. The fixture's stop with 7.6 N-m of
-// friction: E = -(49.341 J - 22.618 J - 7.6 x 0.5 x 314.136 x 0.052356 J) = -(49.341 - 22.618 - 62.498) =
-// +35.775 J, more than the capacitors' 10 J, so it is not they that clear it.
+// friction (15.2 times the fixture's 0.5 N-m): E = -(49.341 J - 26.387 J - 15.2 x 3.71852 J) =
+// -(49.341 - 26.387 - 56.522) = +33.568 J, more than the capacitors' 10 J, so it is not they that clear it.
 TEST_F(PowerProject, AnAxisWhoseLoadTakesAllItsStopReturnsLeavesNothingToDissipate)
 {
     const std::int32_t mech = AddAxis(QStringLiteral("A"), 1, {{QStringLiteral("sngTqFrict"), 7.6}});

@@ -18,15 +18,76 @@ TEST(PowerFigures, MachineToolDutyFractionFollowsTheAxisCount)
 TEST(PowerFigures, RotaryDecelerationAndEnergy)
 {
     const Winding winding{0.5f, 2.0f};
-    // 0.001 kg-m^2 from 2000 rpm at 6.666667 N-m.
-    const float td = DecelTimeRotary(0.0008f, 0.0002f, 2000.0f, 6.666667f);
-    EXPECT_NEAR(td, 0.0314136f, 1e-6f);
-    // From 3000 rpm: kinetic 49.3407 J, winding 432 W over t_d, friction 0.5 N-m over half the speed.
-    EXPECT_NEAR(JoulesRegenRotary(0.0008f, 0.0002f, 3000.0f, 6.0f, 0.5f, td, winding), -33.30304f, 1e-3f);
+    // 0.001 kg-m^2 from 3000 rpm at 6 N-m at every speed: t = 0.001 x 3000 / (6 x 9.55); kinetic 49.34075 J,
+    // winding 432 W over t, friction 0.5 N-m over half the speed: E = -(49.34075 - 22.61780 - 4.11173).
+    const search::SpeedCurve flat({{0.0f, 6.0f}, {4000.0f, 6.0f}});
+    const std::optional<RotaryStop> stop = RotaryStopOnPeakCurve(flat, 3000.0f, 0.0008f, 0.0002f, 0.5f, winding);
+    ASSERT_TRUE(stop);
+    EXPECT_NEAR(stop->time, 0.0523560f, 1e-6f);
+    EXPECT_NEAR(stop->joules, -22.61122f, 1e-3f);
+    EXPECT_NEAR(stop->peakWatts, 1452.817f, 1e-2f);
     EXPECT_NEAR(RegenPeakWatts(6.666667f, 2000.0f, true, false, winding), 862.8272f, 1e-2f);
     // A braking segment of the profile: |-1.5 x 1910| / 9.55 - 3 (1.5 / 0.5)^2 x 2 / 2.
     EXPECT_NEAR(RegenPeakWatts(-1.5f, 1910.0f, true, true, winding), 273.0f, 1e-3f);
     EXPECT_NEAR(WindingLoss(6.0f, winding), 432.0f, 1e-3f);
+}
+
+// A stop from 3000 rpm braked along the peak curve, 0.001 kg-m^2, 0.5 N-m of friction, Kt 0.5 N-m/A. Worked
+// by hand over the curve's straight pieces (t = J / 9.55 x integral dn / T, winding loss 3 (T / Kt)^2 Rm / 2
+// over t, friction 0.5 N-m x speed over t), the peak where T(n) n / 9.55 - loss(T(n)) is highest:
+// - falling from 8 N-m at standstill to 6 N-m at 3000 rpm, 2 ohm: the power rises all the way, the peak is
+//   at 3000 rpm: 6 x 3000 / 9.55 - 432 = 1452.817 W; t = 0.001 / 9.55 x 1500 ln(8/6) = 0.0451857 s,
+//   E = -(49.34075 - 26.38743 - 3.71852) = -19.23479 J.
+// - flat 8 N-m to a corner at 2000 rpm, falling to 4 N-m at 3000 rpm, 2 ohm: at 3000 rpm the stop returns
+//   4 x 3000 / 9.55 - 192 = 1064.545 W, but at 2628.63 rpm, where 5.48548 N-m brake, 1509.886 - 361.097 =
+//   1148.788 W; t = 0.001 / 9.55 x (2000 / 8 + 250 ln 2) = 0.0443232 s, E = -(49.34075 - 27.64398 - 3.80004)
+//   = -17.89673 J.
+// - the same curve on 0.5 ohm: the peak moves down to 2205.63 rpm (7.17748 N-m), 1503.134 W; the winding
+//   takes a quarter, 6.91099 J: E = -38.62971 J.
+// A curve that ends below the maximum speed, or reaches 0 on the way, gives no braking there: no stop.
+// Without a torque constant the energy and the peak are 0, the time stays.
+TEST(PowerFigures, ARotaryStopBrakesAlongThePeakCurve)
+{
+    struct Case {
+        const char *what;
+        std::vector<search::CurvePointValue> curve;
+        float resistance;
+        float torqueConstant;
+        std::optional<RotaryStop> stop;
+    };
+    const Case cases[] = {
+        {"falling curve", {{0, 8}, {3000, 6}}, 2.0f, 0.5f, RotaryStop{0.0451857f, -19.23479f, 1452.817f}},
+        {"corner below the maximum speed",
+         {{0, 8}, {2000, 8}, {3000, 4}},
+         2.0f,
+         0.5f,
+         RotaryStop{0.0443232f, -17.89673f, 1148.788f}},
+        {"corner, a smaller winding loss",
+         {{0, 8}, {2000, 8}, {3000, 4}},
+         0.5f,
+         0.5f,
+         RotaryStop{0.0443232f, -38.62971f, 1503.134f}},
+        {"curve beyond the maximum speed, vertical end",
+         {{0, 8}, {2000, 8}, {3000, 4}, {3500, 2}, {3500, 0}},
+         2.0f,
+         0.5f,
+         RotaryStop{0.0443232f, -17.89673f, 1148.788f}},
+        {"curve ending below the maximum speed", {{0, 8}, {2500, 6}}, 2.0f, 0.5f, std::nullopt},
+        {"curve reaching 0 on the way", {{0, 8}, {1000, 0}, {2000, 8}, {3000, 6}}, 2.0f, 0.5f, std::nullopt},
+        {"curve starting above standstill", {{500, 8}, {3000, 6}}, 2.0f, 0.5f, std::nullopt},
+        {"no torque constant", {{0, 8}, {3000, 6}}, 2.0f, 0.0f, RotaryStop{0.0451857f, 0.0f, 0.0f}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<RotaryStop> stop = RotaryStopOnPeakCurve(search::SpeedCurve(c.curve), 3000.0f, 0.0008f,
+                                                                     0.0002f, 0.5f, {c.torqueConstant, c.resistance});
+        ASSERT_EQ(stop.has_value(), c.stop.has_value());
+        if (!stop)
+            continue;
+        EXPECT_NEAR(stop->time, c.stop->time, 1e-6f);
+        EXPECT_NEAR(stop->joules, c.stop->joules, 1e-3f);
+        EXPECT_NEAR(stop->peakWatts, c.stop->peakWatts, 1e-2f);
+    }
 }
 
 TEST(PowerFigures, LinearDecelerationAndEnergy)
@@ -77,9 +138,7 @@ TEST(PowerFigures, PeakRegenerationIsNeverBelowZero)
 TEST(PowerFigures, ZeroDivisorsGiveZero)
 {
     const Winding noConstant{0.0f, 2.0f};
-    EXPECT_EQ(DecelTimeRotary(0.001f, 0.0002f, 2000.0f, 0.0f), 0.0f);
     EXPECT_EQ(DecelTimeLinear(LinearMasses{}, 2.0f, 0.0f), 0.0f);
-    EXPECT_EQ(JoulesRegenRotary(0.001f, 0.0f, 3000.0f, 6.0f, 0.0f, 0.03f, noConstant), 0.0f);
     EXPECT_EQ(JoulesRegenLinear(100.0f, 3.0f, 0.0f, 0.08f, noConstant), 0.0f);
     EXPECT_EQ(RegenPeakWatts(6.0f, 2000.0f, true, false, noConstant), 0.0f);
     EXPECT_EQ(PowerFraction(100.0f, 0.0f), 0.0f);

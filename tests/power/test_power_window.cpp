@@ -325,7 +325,7 @@ TEST_F(PowerWindow, ResultsFollowTheSelectionAndTheMethods)
     EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("400.0"));
     EXPECT_EQ(Label(*window, "lblKvaSys"), QStringLiteral("533.3"));
     EXPECT_EQ(Label(*window, "lblAxes"), QStringLiteral("1"));
-    EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("43.2"));
+    EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("42.6"));
     EXPECT_EQ(Label(*window, "lblWattsPeak"), QStringLiteral("1452.8"));
     EXPECT_EQ(Label(*window, "lblResRegen"), QStringLiteral("70.5"));
 }
@@ -450,7 +450,7 @@ TEST_F(PowerWindow, DutyCycleOutsideItsRangeIsRefused)
 
     LeaveBox(box, QStringLiteral("50"));
     EXPECT_EQ(box->text(), QStringLiteral("50.0"));
-    EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("215.9")); // five times the 10 % figure
+    EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("212.8")); // five times the 10 % figure
 
     const QString caption = keyfilters::BoxCaption(box);
     for (const auto &[text, message] :
@@ -464,11 +464,11 @@ TEST_F(PowerWindow, DutyCycleOutsideItsRangeIsRefused)
         EXPECT_EQ(dialogs_.Shown().back().text, message);
         EXPECT_EQ(dialogs_.Shown().back().title, QStringLiteral("Data out of valid range"));
         EXPECT_EQ(box->text(), QStringLiteral("10.0")) << text.toStdString();
-        EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("215.9")); // no recalculation
+        EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("212.8")); // no recalculation
     }
     LeaveBox(box, QString());
     EXPECT_EQ(box->text(), QStringLiteral("10.0"));
-    EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("43.2"));
+    EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("42.6"));
 }
 
 TEST_F(PowerWindow, CustomOpensTheDialogOnlyWhenTheUserChoosesIt)

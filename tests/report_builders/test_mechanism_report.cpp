@@ -5,6 +5,7 @@
 #include "platform/dao/Recordset.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
+#include "search/SingleSystemProcedures.h"
 #include "catalog_lookups/CatalogLookups.h"
 #include "reports/builders/CurvePictures.h"
 #include "reports/builders/DataSheets.h"
@@ -20,6 +21,9 @@
 #include "fixtures/Rows.h"
 
 #include <QFile>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace reportbuilderstest;
 using reports::CurveKind;
@@ -286,6 +290,58 @@ TEST_F(MechanismReport, PrintingWritesNothingToTheProjectsFile)
         EXPECT_TRUE(Writer().Titles().contains(En(1554))) << "the profile page is printed";
         EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
         MechanismSet({{"SavedSystemIsStepper", false}});
+    }
+}
+
+// The profile page and the data sheet of one report are worked with the same motor options, those of the
+// search that found the system (brake and resolver add to the rotor's inertia, a shaft seal its friction), so
+// the highest torque the page lists is the sheet's peak torque required, whatever the points hold from the
+// selection, which stored them without options. Nothing of it is written.
+TEST_F(MechanismReport, TheProfilePageAgreesWithTheSheetsPeakTorqueUnderEveryOption)
+{
+    search::ServoSystemProfileRecalculate(kServoSystem); // the points as the selection stores them
+    MechanismCurrent();
+    const auto pageOf = [&](int title) {
+        for (const Drawn &d : Writer().drawn)
+            if (d.size == 16 && d.text == En(title))
+                return d.page;
+        return -1;
+    };
+    const struct {
+        const char *what;
+        bool brake, resolver, seal;
+    } cases[] = {{"no option", false, false, false},
+                 {"brake", true, false, false},
+                 {"resolver", false, true, false},
+                 {"shaft seal", false, false, true},
+                 {"all three", true, true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        MechanismSet(
+            {{"BrakeFilterActive", c.brake}, {"ResolverActive", c.resolver}, {"ShaftSealFilterActive", c.seal}});
+        const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
+        Run();
+        EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+
+        const int profilePage = pageOf(1554);
+        const std::vector<Drawn> &drawn = Writer().drawn;
+        double highest = 0.0;
+        for (std::size_t i = 1; i < drawn.size(); ++i)
+            if (drawn[i].page == profilePage && drawn[i].text == QLatin1String("N-m"))
+                highest = std::max(highest, std::fabs(drawn[i - 1].text.toDouble()));
+        const int sheetPage = pageOf(1948);
+        double peakRequired = 0.0;
+        for (const Drawn &d : drawn)
+            if (d.page == sheetPage && d.text == En(2172)) {
+                const Drawn *right = nullptr;
+                for (const Drawn &e : drawn)
+                    if (e.page == d.page && std::fabs(e.y - d.y) < 0.01 && e.x > d.x && (!right || e.x < right->x))
+                        right = &e;
+                ASSERT_NE(right, nullptr);
+                peakRequired = right->text.toDouble();
+            }
+        ASSERT_GT(peakRequired, 0.0);
+        EXPECT_NEAR(highest, peakRequired, peakRequired * 5e-4) << "the page prints 4 digits";
     }
 }
 

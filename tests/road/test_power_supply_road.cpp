@@ -4,13 +4,16 @@
 // Servo: the lead screw of the first sizing without its gearbox (20 x 1000 mm screw, 10 mm lead, 90 %; a 20 kg
 // slide with a 10 kg load, friction 0.01), the 1/3 trapezoid over 100 mm in 0.6 s and 0.4 s of dwell, on
 // "VX-04-2-H / VD-G1 230 V" (rotor 5.27157E-6 kg-m^2, Kt 0.326068 N-m/A, Rm 35.6483 ohm, 79.4358 W rated,
-// 8000 RPM maximum, peak 0.155922 N-m there; the drive's capacitors hold 3.83 J at 230 V).
+// 8000 RPM maximum; its peak curve 0.444111 N-m at rest, 0.441995 N-m at 3200 RPM, then falling in straight
+// pieces every 400 RPM to 0.155922 N-m at 8000 RPM; the drive's capacitors hold 3.83 J at 230 V).
 //   Stored by the sizing: load inertia J_L 2.00555E-4 kg-m^2; continuous 0.103017 N-m at 1000 RPM (the move's mean
 //   speed, 100 mm / 0.6 s); the braking segment -0.151462 N-m from 1500 RPM to rest in 0.2 s.
 //   Its regenerated energy: -0.151462 x 1500/9.55 / 2 x 0.2 s = -2.379 J of braking, plus the winding's
 //   3 (0.151462 / 0.326068)^2 x 35.6483 / 2 = 11.54 W x 0.2 s = 2.308 J: -0.0714 J.
 //   Percent of rated power: 0.103017 x 1000 / 9.55 = 10.787 W of 79.4358 W = 13.58 %; bus 10.8 W, VA 14.4.
-//   A stop from the maximum speed: t_d = (2.00555E-4 + 5.27157E-6) x 8000 / (0.155922 x 9.55) = 1.10581 s.
+//   A stop from the maximum speed braked along the peak curve: t_d = J / 9.55 x the sum over the curve's
+//   straight pieces of dn / T(n) (dn / T on a flat piece, (n2 - n1) ln(T2 / T1) / (T2 - T1) on a sloped one),
+//   J = 2.00555E-4 + 5.27157E-6 kg-m^2: 0.54447 s.
 //   0.0714 J <= 3.83 J: the capacitors take it all. Energy left to dissipate 0, peak 0, averages 0.
 //
 // Linear: a 20 kg load on one "LC-050-2 / FD-1 230 V" forcer (577.034 N at its rated speed of 5 m/s = 2885.17 W,
@@ -181,7 +184,7 @@ TEST_F(PowerSupplyRoad, ServoLinearAndStepAxesAgreeWithTheFiguresByHand)
         ExpectByHand(Stored(QStringLiteral("Infeed axis"), "sngPercentPower"), 0.1358, "servo fraction of rated power");
         ExpectByHand(LabelNumber(*window, "lblBusWatts"), 10.787, "servo bus watts");
         ExpectByHand(LabelNumber(*window, "lblKvaSys"), 14.38, "servo VA");
-        ExpectByHand(Stored(QStringLiteral("Infeed axis"), "sngTimeDecel"), 1.10581, "servo deceleration time, s");
+        ExpectByHand(Stored(QStringLiteral("Infeed axis"), "sngTimeDecel"), 0.54447, "servo deceleration time, s");
         EXPECT_EQ(Stored(QStringLiteral("Infeed axis"), "sngJoulesMaxSys"), 0.0);
         EXPECT_EQ(Stored(QStringLiteral("Infeed axis"), "sngWattsRegenMaxSys"), 0.0);
         regenerationZero("servo");

@@ -22,6 +22,7 @@ public:
         report->setRecordSelectionCriteria(section.criteria);
         for (int i = 0; i < Formulas::Count; ++i)
             report->setFormulas(i, section.formulas.At(i));
+        report->setProfileTorques(section.profileTorques);
         report->setShowModal(section.showModal);
         report->setOutputDevice(device_);
         report->ReportPrint(); // -1: the back end has shown why
