@@ -18,8 +18,9 @@ struct Entry {
     const char *field;
     Quantity quantity;
     std::optional<Range> range;
-    // 0 is what a record holds until the figure is given (an efficiency or ratio of 0 counts as none): taken,
-    // by the box as by the import; the window judges it where it needs the figure (a valid part, Exit).
+    // 0 is what a record holds until the figure is given (an efficiency or ratio of 0 counts as none): taken by
+    // the import, and by a box whose window shows 0 for a new record; the window judges it where it needs the
+    // figure (a valid part, Exit).
     bool zeroTaken;
 };
 

@@ -615,6 +615,14 @@ std::optional<format::reading::Range> BoxRange(const QLineEdit *box)
     return std::nullopt;
 }
 
+// Whether the box's window shows a number other than 0 for a new record (its Default).
+bool NewRecordValueIsNotZero(QLineEdit *box)
+{
+    bool number = false;
+    const double given = tags::TagValue(box, QStringLiteral("Default")).toDouble(&number);
+    return number && given != 0.0;
+}
+
 // A number as a user types it here (English).
 QString Typed(double value) { return QString::number(value, 'g', 9); }
 
@@ -688,6 +696,10 @@ TEST_P(EveryNumberBox, JudgesItsStoredFigureAsTheImportDoes)
                 texts << Typed(range->lowest) << Typed(range->highest);
             for (const QString &text : texts) {
                 const bool boxTakes = keyfilters::ReadNumberBox(box, text).IsNumber();
+                // A record's untouched 0 (a figure not given yet) imports; a box whose window shows another
+                // value for a new record refuses it typed (RefusesATypedZeroItsWindowNeverShows).
+                if (text == QLatin1String("0") && !boxTakes && NewRecordValueIsNotZero(box))
+                    continue;
                 EXPECT_EQ(boxTakes, ImportTakes(table, field, text))
                     << BoxName(GetParam().window, box).toStdString() << " bound to " << table.Name.toStdString() << "."
                     << field.toStdString() << ", \"" << text.toStdString() << "\": the box "
@@ -723,6 +735,32 @@ TEST_P(EveryNumberBox, TakesItsDefaultAndTheEndsOfItsRange)
                 << BoxName(GetParam().window, box).toStdString() << " refuses \"" << text.toStdString()
                 << "\": " << format::reading::RefusalText(reading, text, keyfilters::BoxCaption(box)).toStdString();
         }
+    }
+    Close(window);
+}
+
+// A box that shows a figure other than 0 for a new record (an efficiency's 90 %) refuses a typed 0 of a figure
+// that must be greater than 0 or within a range above it: the load model reads a stored 0 as a figure not given yet (an efficiency of 0 as
+// 100 %), so taking it would give a plainly wrong result without a word.
+TEST_P(EveryNumberBox, RefusesATypedZeroItsWindowNeverShows)
+{
+    if (GetParam().german)
+        GTEST_SKIP() << "the rules are the same in every language";
+    QString skipped;
+    const QPointer<QWidget> window = Open(GetParam().window, errors, &skipped);
+    if (!window)
+        GTEST_SKIP() << skipped.toStdString();
+    for (QLineEdit *box : AllNumberBoxesOf(window)) {
+        format::reading::Quantity quantity = format::reading::Quantity::Free;
+        keyfilters::IsNumberBox(box, &quantity);
+        const std::optional<format::reading::Range> range = BoxRange(box);
+        const bool zeroNoFigure = quantity == format::reading::Quantity::Positive ||
+                                  (range && !range->zeroAllowed && range->lowest > 0.0);
+        if (!zeroNoFigure || (range && range->zeroAllowed) || !NewRecordValueIsNotZero(box))
+            continue;
+        EXPECT_FALSE(keyfilters::ReadNumberBox(box, QStringLiteral("0")).IsNumber())
+            << BoxName(GetParam().window, box).toStdString() << " (new record "
+            << tags::TagValue(box, QStringLiteral("Default")).toStdString() << ") takes a typed 0";
     }
     Close(window);
 }

@@ -206,6 +206,11 @@ format::reading::Reading ReadNumberBox(const QLineEdit *box, const QString &text
                                                                                                   : StoredRuleOf(box);
     if (stored) {
         rule = *stored;
+        // A record's 0 stands for a figure not given yet, which the model reads as its neutral value (an
+        // efficiency of 0 as 100 %). A box whose window shows another value for a new record (an efficiency's
+        // 90 %) refuses a typed 0: the user meant a figure, and would get the neutral one without a word.
+        const QString given = Tag(box, "Default");
+        rule.zeroTaken = rule.zeroTaken && (given.isEmpty() || given.toDouble() == 0.0);
     } else {
         IsNumberBox(box, &rule.quantity);
         rule.range = format::reading::RangeOf({box->objectName(), Tag(box, "Field"), QString(), CatalogValue(box), {}});

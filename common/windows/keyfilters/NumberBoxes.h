@@ -26,7 +26,9 @@ void SetQuantity(QLineEdit *box, format::reading::Quantity quantity);
 bool IsNumberBox(const QLineEdit *box, format::reading::Quantity *quantity = nullptr);
 
 // What a text means in the box: read for its quantity and, in a box of whole numbers (a count's key filter,
-// an integer field, a format without decimals), refused as a decimal.
+// an integer field, a format without decimals), refused as a decimal. A 0 that the stored figure's rule takes as
+// "not given yet" is taken only where the window shows 0 for a new record: typed into an efficiency (90 %), a
+// ratio (1) or a duty cycle (50 %), it is refused.
 format::reading::Reading ReadNumberBox(const QLineEdit *box, const QString &text);
 
 // The box as the user knows it, in the language shown: the caption beside it (its buddy label, or the label or
