@@ -120,8 +120,11 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
     });
 
     // A nearly full disk fails the profile's refresh, its picture and the document one after another: the
-    // user hears of the first, and a report whose figures or pictures could not be made is not printed.
-    const errors::OneMessageScope oneMessage;
+    // user hears of the first, in a plain message (no fault of the program), and a report whose figures or
+    // pictures could not be made is not printed.
+    const errors::OneMessageScope oneMessage([&](const QString &description) {
+        windows.Tell({0, description, texts::LoadLanguageString(2566), ui::Icon::Exclamation});
+    });
     errors::Guard(QStringLiteral("MechanismReportsPrint_Click in frmReportSetup"), [&] {
         const dao::Recordset &mechanism = *Databases().tblLeadScrews;
         const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
