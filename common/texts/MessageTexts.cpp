@@ -18,6 +18,7 @@ const MessageNumber kNumbers[] = {
     {state::Message::LockComputerUnknown, 3555}, {state::Message::LockLeftBehind, 3552},
     {state::Message::LockAgeSeconds, 3556},      {state::Message::LockAgeMinutes, 3557},
     {state::Message::LockAgeHours, 3558},        {state::Message::LockAgeDays, 3559},
+    {state::Message::SettingsNotKept, 3780},     {state::Message::SettingsNotKeptTitle, 3781},
 };
 
 } // namespace

@@ -20,6 +20,8 @@ enum class Message {
     LockAgeMinutes,
     LockAgeHours,
     LockAgeDays,
+    SettingsNotKept, // %1 the settings file, where a folder of that name stands
+    SettingsNotKeptTitle,
 };
 
 // The English text of `message`.

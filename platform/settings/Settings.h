@@ -6,7 +6,10 @@
 // compared, and only then takes the file's place. A file that cannot be read whole (a line without "=",
 // an unterminated section header, garbage), or whose entries do not read back as they were read (a zero
 // byte in a value), is set aside under a name that says it is damaged, the user is told where, and the
-// change goes to a fresh file built from the entries that could be read and read back.
+// change goes to a fresh file built from the entries that could be read and read back. Where a folder
+// stands in place of the file, nothing can be kept: the first change tells the user so, once, and the
+// changes of the run go to a file of the run's own in the temporary folder, read as the store until the
+// program ends (or the store is pointed elsewhere).
 #include <QString>
 
 #include <functional>

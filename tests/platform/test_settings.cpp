@@ -128,22 +128,50 @@ TEST_F(SettingsStore, AStoreThatCannotBeWrittenIsNoFaultWhileNothingChanges)
     }
 }
 
-// A folder under the settings file's name: there is no earlier file, and the message says what is there.
-TEST_F(SettingsStore, AFolderInPlaceOfTheFileIsNamedAsSuch)
+// A folder under the settings file's name: nothing can be kept until it is moved. The first change says so
+// once, naming the file and what is in its place (there is no earlier file); every change of the run, that
+// one too, is used until the end, and none is told again. Another store starts afresh.
+TEST_F(SettingsStore, AFolderInPlaceOfTheFileIsToldOnceAndTheChangesLastTheRun)
 {
     ASSERT_TRUE(QDir().mkpath(StoreFile()));
-    for (const std::function<void()> &change : std::vector<std::function<void()>>{
-             [] { SaveSetting("Config", "Setup", "1"); }, [] { DeleteSetting("Config", "Setup"); }}) {
+    ui::TestDialogs dialogs;
+    dialogs.QueueAnswer(ui::Answer::OK);
+    const struct {
+        const char *what;
+        std::function<void()> change;
+        QString setup; // "Config/Setup" afterwards
+    } cases[] = {
+        {"a value saved", [] { SaveSetting("Config", "Setup", "1"); }, "1"},
+        {"a batch of values",
+         [] {
+             Batch batch;
+             batch.Save("Config", "Setup", "2");
+             batch.Save("Config", "Margin", "15");
+             batch.Commit("Test");
+         },
+         "2"},
+        {"a value removed", [] { DeleteSetting("Config", "Setup"); }, "unset"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
         try {
-            change();
-            ADD_FAILURE() << "no error raised";
+            c.change();
         } catch (const errors::AppError &error) {
-            EXPECT_EQ(error.Number(), ErrorNumbers::PathFileAccess);
-            EXPECT_TRUE(error.Description().contains("folder")) << error.Description().toStdString();
-            EXPECT_FALSE(error.Description().contains("earlier")) << error.Description().toStdString();
+            ADD_FAILURE() << error.Description().toStdString();
         }
+        EXPECT_EQ(GetSetting("Config", "Setup", "unset"), c.setup);
     }
+    EXPECT_EQ(GetSetting("Config", "Margin"), "15");
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    const QString told = dialogs.Shown()[0].text;
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(StoreFile()))) << told.toStdString();
+    EXPECT_TRUE(told.contains("folder")) << told.toStdString();
+    EXPECT_FALSE(told.contains("earlier")) << told.toStdString();
     EXPECT_TRUE(QFileInfo(StoreFile()).isDir());
+
+    QTemporaryDir other;
+    ScopedSettingsFolder elsewhere(other.path());
+    EXPECT_EQ(GetSetting("Config", "Margin", "unset"), "unset");
 }
 
 // A disk that fills up while the settings are written: the change is refused with an error that names
