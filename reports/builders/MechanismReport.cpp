@@ -16,6 +16,7 @@
 #include "reports/builders/ReportSection.h"
 #include "reports/builders/ReportWindows.h"
 #include "reports/builders/RowRead.h"
+#include "reports/builders/SheetScope.h"
 #include "reports/setup/ReportSetup.h"
 
 #include <QScopeGuard>
@@ -136,7 +137,10 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
         if (profileExists) {
             const bool dutyCycle = row::Flag(*Databases().tblProfiles, QStringLiteral("logDefinedByDutyCycle"));
             PictureDelete(ProfilePicture);
-            windows.ProfilePictureSave(dutyCycle, PicturePath(ProfilePicture));
+            // The profile window made for the picture solves the profile again as it loads it, and stores it
+            // when it reads otherwise (a unit shown in another spelling than it is stored, a system gone from
+            // the catalog): printing writes nothing to the projects file.
+            EvaluatedWithoutStoring([&] { windows.ProfilePictureSave(dutyCycle, PicturePath(ProfilePicture)); });
         }
         // A system deleted from the catalog since it was selected: the report goes without its pages, and the
         // user hears of it once.

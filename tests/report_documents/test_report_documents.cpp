@@ -10,6 +10,7 @@
 #include "reports/builders/SystemRows.h"
 #include "reports/windows/builders/MechanismReportsPrint.h"
 #include "reports/windows/builders/ProgramReportWindows.h"
+#include "profile/ProfileUpdate.h"
 #include "shell/windows/startup/SettingsSetup.h"
 #include "app/windows/ProgramWindows.h"
 #include "../report_builders/BuilderFixture.h"
@@ -128,7 +129,9 @@ TEST_F(ReportDocuments, LeadScrewWithServoSystemInEnglishAndGerman)
 // profile page shows the torques stored with the mechanism, never 0 as if they had been computed.
 TEST_F(ReportDocuments, PrintingWithTheSelectedSystemGoneWritesNothing)
 {
-    Print(QStringLiteral("leadscrew-before-delete")); // the profile as the program solves and stores it
+    ASSERT_TRUE(profile::ProfileUpdate([](const texts::Notice &) {})); // solved and stored as a save does
+    MechanismCurrent();
+    Print(QStringLiteral("leadscrew-before-delete"));
     ASSERT_TRUE(writer);
     ASSERT_TRUE(writer->Texts().contains(QStringLiteral("0.3514")));
     // Deleted as the catalog browser deletes it, the shared system rows standing elsewhere.
@@ -154,6 +157,28 @@ TEST_F(ReportDocuments, PrintingWithTheSelectedSystemGoneWritesNothing)
     Flags().LanguageOffset = 0;
     EXPECT_EQ(En(3731),
               "no longer in the catalog: the torque or force of each segment is the one stored with the mechanism");
+}
+
+// A profile stored on a screen that shows superscripts and printed on one that does not, and the other way
+// round: the profile window drawn for the picture shows the acceleration unit in the other spelling than it is
+// stored, and still printing writes nothing to the projects file.
+TEST_F(ReportDocuments, PrintingWritesNothingWhateverTheScreenShows)
+{
+    for (const bool storedWithSuperscripts : {false, true}) {
+        SCOPED_TRACE(storedWithSuperscripts);
+        Flags().SuperscriptsAvailable = storedWithSuperscripts;
+        ASSERT_TRUE(profile::ProfileUpdate([](const texts::Notice &) {}));
+        MechanismCurrent();
+        Flags().SuperscriptsAvailable = !storedWithSuperscripts;
+        const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
+        dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
+            setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click(); // the headings as they are
+        });
+        reports::MechanismReportsPrint(nullptr, {});
+        EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+        ASSERT_TRUE(writer);
+        EXPECT_TRUE(writer->Texts().contains(QStringLiteral("0.3514")));
+    }
 }
 
 // A report on a nearly full disk: the profile's refresh, its picture and the document all fail, and the
