@@ -38,6 +38,11 @@ QString EnglishMessage(Message message)
                               "them, and will not say so again at each change. Move or rename that folder to keep "
                               "your settings.");
     case Message::SettingsNotKeptTitle: return QStringLiteral("Settings not kept");
+    case Message::SettingsFolderNotWritable:
+        return QStringLiteral("The settings file '%1' cannot be saved: its folder cannot be written to.\n\n"
+                              "Quarveltonix uses the settings you change until it ends, but cannot keep them, and "
+                              "will not say so again at each change. Give yourself write access to that folder to "
+                              "keep your settings.");
     }
     return QString();
 }

@@ -33,9 +33,11 @@ QString StorePath()
     return g_folder + QLatin1Char('/') + title + QLatin1Char('/') + title + QStringLiteral(".ini");
 }
 
-// Where a folder stands in place of the store's file, nothing can be kept until the user moves it: the
-// changes of this run go to a file of their own in the temporary folder, so that the program goes on with
-// what the user set, and the user is told once. It stands for the store while that folder is there.
+// Where a folder stands in place of the store's file, or the store's folder cannot be written, nothing can
+// be kept until the user mends it: the changes of this run go to a file of their own in the temporary
+// folder, which starts as a copy of the store's file, so that the program goes on with what the user set,
+// and the user is told once. It stands for the store until the program ends or the store is pointed
+// elsewhere.
 struct SessionStore {
     QString standsFor; // the store's file
     std::unique_ptr<QTemporaryFile> file;
@@ -47,10 +49,7 @@ SessionStore &Session()
     return session;
 }
 
-bool SessionStandsFor(const QString &path)
-{
-    return Session().file && Session().standsFor == path && QFileInfo(path).isDir();
-}
+bool SessionStandsFor(const QString &path) { return Session().file && Session().standsFor == path; }
 
 std::unique_ptr<QSettings> OpenStore()
 {
@@ -153,16 +152,17 @@ bool ChangesNothing(const QString &path, const std::vector<Step> &steps)
     return Entries(store) == original;
 }
 
-// Applies the steps to the session's own store (made on first need; the user is told then). Throws
-// AppError (75) when even that cannot be written.
-void SessionChange(const QString &path, const std::vector<Step> &steps, const QString &procedure)
+// Applies the steps to the session's own store (made on first need from the store's file, when there is
+// one; the user is told `why` then). Throws AppError (75) when even that cannot be written.
+void SessionChange(const QString &path, const std::vector<Step> &steps, const QString &procedure, state::Message why)
 {
     SessionStore &session = Session();
-    const bool first = !session.file || session.standsFor != path;
+    const bool first = !SessionStandsFor(path);
     if (first) {
         auto file = std::make_unique<QTemporaryFile>(
             QDir::temp().filePath(QFileInfo(path).fileName() + QStringLiteral(".session.XXXXXX")));
-        if (!file->open())
+        const QByteArray earlier = QFileInfo(path).isFile() ? FileBytes(path) : QByteArray();
+        if (!file->open() || file->write(earlier) != earlier.size() || !file->flush())
             Fail(path, kDiskFull, procedure);
         file->close();
         session = {path, std::move(file)};
@@ -176,24 +176,50 @@ void SessionChange(const QString &path, const std::vector<Step> &steps, const QS
             Fail(path, kDiskFull, procedure);
     }
     if (first)
-        ui::MsgBox(state::MessageText(state::Message::SettingsNotKept).arg(QDir::toNativeSeparators(path)),
-                   ui::Buttons::OK, state::MessageText(state::Message::SettingsNotKeptTitle), ui::Icon::Exclamation);
+        ui::MsgBox(state::MessageText(why).arg(QDir::toNativeSeparators(path)), ui::Buttons::OK,
+                   state::MessageText(state::Message::SettingsNotKeptTitle), ui::Icon::Exclamation);
 }
 
-// Applies the steps to the store as one change. QSettings commits its file even after a write that
-// failed (a full disk leaves it empty and reports no error), so the change is made on a copy, the copy is
-// read back by a store of its own and compared with what it must hold, and only then does it replace the
-// store through the checked whole-file write. Any failure leaves the earlier file as it was. A change
-// that changes nothing writes nothing.
+// Whether a file can be made in the folder of the store's file (made when it is missing).
+bool FolderWritable(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-check-XXXXXX")));
+    return probe.open();
+}
+
+void FileChange(const QString &path, const std::vector<Step> &steps, const QString &procedure);
+
+// Applies the steps to the store as one change: to its file, or, where nothing can be kept there (a
+// folder in its place, a folder that cannot be written), to the session's store. A full disk or another
+// program's lock refuses the change and leaves the file to the next one.
 void Change(const std::vector<Step> &steps, const QString &procedure)
 {
     const QString path = StorePath();
-    if (QFileInfo(path).isDir()) {
-        SessionChange(path, steps, procedure);
+    if (SessionStandsFor(path) || QFileInfo(path).isDir()) {
+        SessionChange(path, steps, procedure, state::Message::SettingsNotKept);
         return;
     }
     if (ChangesNothing(path, steps))
         return;
+    try {
+        FileChange(path, steps, procedure);
+    } catch (const errors::AppError &e) {
+        if (!ErrorNumbers::IsStorageRefusal(e.Number()) || FolderWritable(path))
+            throw;
+        SessionChange(path, steps, procedure, state::Message::SettingsFolderNotWritable);
+    }
+}
+
+// Applies the steps to the store's file as one change. QSettings commits its file even after a write that
+// failed (a full disk leaves it empty and reports no error), so the change is made on a copy, the copy is
+// read back by a store of its own and compared with what it must hold, and only then does it replace the
+// store through the checked whole-file write. Any failure leaves the earlier file as it was. A change
+// that changes nothing writes nothing.
+void FileChange(const QString &path, const std::vector<Step> &steps, const QString &procedure)
+{
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         Fail(path, QStringLiteral("its folder cannot be made"), procedure);
     QString aside; // where a damaged file was set aside

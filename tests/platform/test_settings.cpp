@@ -2,6 +2,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "fixtures/DiskLimit.h"
+#include "fixtures/ReadOnlyFolder.h"
 #include "fixtures/SmallDisk.h"
 
 #include <QDateTime>
@@ -77,20 +78,60 @@ TEST_F(SettingsStore, DeleteRemovesOneKeyOrAWholeSection)
     EXPECT_EQ(GetSetting(QStringLiteral("Config"), QStringLiteral("A")), QStringLiteral("3"));
 }
 
-TEST(SettingsStoreFailure, UnwritableStoreRaisesAnErrorInsteadOfLosingTheValue)
+// A settings folder that cannot be made (a plain file stands where it belongs) or that cannot be written (a
+// read-only medium): the first change says once that the settings cannot be kept and why; every change of the
+// run, that one too, is used until the end over the settings the file held, and the file stays as it was.
+TEST(SettingsStoreFailure, AFolderThatCannotBeWrittenIsToldOnceAndTheChangesLastTheRun)
 {
-    QTemporaryDir folder;
-    // A plain file where the store's folder should be: nothing can be written below it.
-    QFile blocker(folder.filePath(QStringLiteral("blocked")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    ScopedSettingsFolder scoped(blocker.fileName());
-    try {
-        SaveSetting(QStringLiteral("Config"), QStringLiteral("A"), QStringLiteral("1"));
-        FAIL() << "no error raised";
-    } catch (const errors::AppError &error) {
-        EXPECT_EQ(error.Number(), ErrorNumbers::PathFileAccess);
+    const auto changesLastTheRun = [](const QByteArray &earlier) -> std::string {
+        ui::ScriptedDialogs dialogs;
+        dialogs.QueueAnswer(ui::Answer::OK);
+        try {
+            SaveSetting("Config", "Margin", "15");
+            Batch batch;
+            batch.Save("Config", "Setup", "2");
+            batch.Delete("Settings");
+            batch.Commit("Test");
+        } catch (const errors::AppError &error) {
+            return "raised: " + error.Description().toStdString();
+        }
+        if (GetSetting("Config", "Margin") != "15" || GetSetting("Config", "Setup") != "2" ||
+            GetSetting("Settings", "Tooltips", "gone") != "gone")
+            return "the changes are not read back";
+        if (!earlier.isEmpty() && GetSetting("Default Units 440", "Torque") != "N-m")
+            return "the earlier settings are not read";
+        if (dialogs.Shown().size() != 1 || !dialogs.Failures().isEmpty())
+            return "told " + std::to_string(dialogs.Shown().size()) + " times";
+        const QString told = dialogs.Shown()[0].text;
+        if (!told.contains(QDir::toNativeSeparators(StoreFile())) || !told.contains("folder cannot be written"))
+            return "told: " + told.toStdString();
+        QFile file(StoreFile());
+        if ((file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()) != earlier)
+            return "the file changed";
+        return std::string();
+    };
+
+    {
+        QTemporaryDir folder;
+        QFile blocker(folder.filePath(QStringLiteral("blocked")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        ScopedSettingsFolder scoped(blocker.fileName());
+        EXPECT_EQ(changesLastTheRun(QByteArray()), "");
     }
+
+    QTemporaryDir folder;
+    ScopedSettingsFolder scoped(folder.path());
+    SaveSetting("Default Units 440", "Torque", "N-m");
+    SaveSetting("Settings", "Tooltips", "On");
+    QFile file(StoreFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray earlier = file.readAll();
+    const auto outcome = fixtures::OnReadOnlyFolder(QFileInfo(StoreFile()).absolutePath(),
+                                                    [&] { return changesLastTheRun(earlier); });
+    if (!outcome)
+        GTEST_SKIP() << "no read-only folder can be made here";
+    EXPECT_EQ(*outcome, "");
 }
 
 // A settings folder where nothing can be written (here the lock file cannot be made, as in a read-only
