@@ -1,5 +1,7 @@
 #include "catalog/SavedPosition.h"
 
+#include "foundation/errors/AppError.h"
+#include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
 
 namespace catalog {
@@ -13,18 +15,41 @@ bool HasCurrentRow(dao::Recordset &rs)
     return !bof && !eof && !noMatch;
 }
 
+namespace {
+
+// A row deleted under the recordset (by another recordset, window or program) can be neither noted nor
+// stood on again: that is no fault, the recordset has no row of its own to go back to.
+bool RowGone(const errors::AppError &e)
+{
+    return e.Number() == dao::Err::RecordDeleted || e.Number() == dao::Err::InvalidBookmark;
+}
+
+} // namespace
+
 SavedPosition::SavedPosition(dao::Recordset &rs) : rs_(rs), index_(rs.Index())
 {
-    if (HasCurrentRow(rs))
+    if (!HasCurrentRow(rs))
+        return;
+    try {
         bookmark_ = rs.Bookmark();
+    } catch (const errors::AppError &e) {
+        if (!RowGone(e))
+            throw;
+    }
 }
 
 void SavedPosition::Restore()
 {
     if (!index_.isEmpty())
         rs_.SetIndex(index_);
-    if (bookmark_)
+    if (!bookmark_)
+        return;
+    try {
         rs_.SetBookmark(*bookmark_);
+    } catch (const errors::AppError &e) {
+        if (!RowGone(e))
+            throw;
+    }
 }
 
 } // namespace catalog

@@ -1,6 +1,6 @@
 #pragma once
 // The current index of a recordset and, when it stands on a row (not at BOF or EOF, last seek found a
-// row), that row; Restore puts both back. Code that seeks a shared recordset for its own purpose uses it
+// row, the row not deleted meanwhile), that row; Restore puts both back, the row when it still exists. Code that seeks a shared recordset for its own purpose uses it
 // so that later readers find the recordset as they left it.
 #include <QString>
 #include <QtGlobal>
@@ -20,7 +20,8 @@ class SavedPosition {
 public:
     explicit SavedPosition(dao::Recordset &rs);
     // Sets the noted index back, then makes the noted row current again (when there was one and it
-    // still exists). Raises what the recordset raises.
+    // still exists: a row deleted meanwhile leaves the recordset where it is). Raises any other error the
+    // recordset raises.
     void Restore();
     bool HadCurrentRow() const { return bookmark_.has_value(); }
     std::optional<qint64> Bookmark() const { return bookmark_; }

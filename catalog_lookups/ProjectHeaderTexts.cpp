@@ -8,7 +8,6 @@
 #include "database/RecordHelpers.h"
 #include "catalog/SavedPosition.h"
 
-#include <optional>
 
 namespace catalog_lookups {
 
@@ -31,13 +30,10 @@ QString HeaderSavedSystemName()
     const bool stepper = dao::ToBool(
         database::NullCheck(d.tblLeadScrews->Fields(QStringLiteral("SavedSystemIsStepper")), false));
     dao::Recordset &systems = stepper ? *d.tblStepSystems : *d.tblSystems;
-    std::optional<qint64> earlier;
-    if (catalog::HasCurrentRow(systems))
-        earlier = systems.Bookmark();
+    catalog::SavedPosition earlier(systems);
     systems.Seek(QStringLiteral("="), {systemId});
     const QString name = systems.NoMatch() ? QString() : dao::ToText(systems.Get(QStringLiteral("SystemName")));
-    if (earlier)
-        systems.SetBookmark(*earlier);
+    earlier.Restore();
     return name;
 }
 

@@ -2,7 +2,9 @@
 
 #include "charts/core/ChartError.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
@@ -75,10 +77,22 @@ void ImageSurface::SaveBitmap(const QString &path) const
     const QFileInfo file(path);
     if (!file.absoluteDir().exists())
         Raise(ErrorNumber::PathNotFound);
-    QImageWriter writer(path, "BMP");
+    // Encoded first, then written: a write the file refuses (a full disk) is told by the file, where the
+    // image writer knows only "Unknown error".
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, "BMP");
     if (!writer.write(Made()))
         Raise(ErrorNumber::FileAccess,
               ErrorText(ErrorNumber::FileAccess) + QStringLiteral(": ") + writer.errorString());
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(encoded.data()) != encoded.size() || !out.flush()) {
+        // A write cut short without an error of its own is one the disk had no room for.
+        const QString why = out.error() == QFileDevice::NoError ? QStringLiteral("the disk is full")
+                                                                : out.errorString();
+        out.remove();
+        Raise(ErrorNumber::FileAccess, ErrorText(ErrorNumber::FileAccess) + QStringLiteral(": ") + why);
+    }
 }
 
 double ImageSurface::TextWidth(const FontSpec &font, const QString &text)

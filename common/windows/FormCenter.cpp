@@ -98,7 +98,7 @@ public:
             return false;
         QWidget *window = QWidget::find(static_cast<QWindow *>(watched)->winId());
         const Qt::WindowType type = window ? window->windowType() : Qt::Widget;
-        if (!window || !window->isWindow() || (type != Qt::Window && type != Qt::Dialog))
+        if (!window || !window->isWindow() || (type != Qt::Window && type != Qt::Dialog && type != Qt::SplashScreen))
             return false;
         if (window->layout())
             window->layout()->activate();

@@ -26,7 +26,7 @@ void FormCenter(QWidget *window);
 // without a title. A window of fixed size makes room for it in its layout.
 int TitleBarWidth(const QWidget *window);
 
-// Installs the program's placement of its windows on the application, once: a window (or dialog) the
+// Installs the program's placement of its windows on the application, once: a window (dialog, splash) the
 // program never placed is centred over its visible owner, or on the screen, when it shows, by the size
 // its layout has given it; every window that shows is kept on the screen, and one that its layout
 // left narrower than its title (as the title bar shows it) is widened to show the title whole.

@@ -214,6 +214,9 @@ bool RunStages(std::unique_ptr<dao::Database> &catalog, std::unique_ptr<dao::Dat
         return false;
 
     mech = dao::Database::Open(MechPath(), dao::OpenMode::Exclusive);
+    // The systems the mechanisms name count too: one deleted from the catalog (before the catalog kept a
+    // history, or with the history made anew) would otherwise lend its id to the next new system.
+    CounterFloorsRaise(*catalog, *mech, CatalogIdsInProjects());
     const QString mechSchema = DataFolder() + QStringLiteral("schema/mech.sql");
     return StageOnce(*mech, mechSchema, kProjectsTables, ProjectsCounterFloors(), [&](bool &) {
         return detail::ProjectsStructureCheck(*mech) && detail::SchemaStructureAdd(*mech, mechSchema);

@@ -51,15 +51,30 @@ const CounterFloor kProjectsFloors[] = {
     {"Reducer2", {{"Reducer2", "lngReducerID"}}},
 };
 
-qint64 HighestHeld(dao::Database &db, const IdColumn &where)
+// The mechanisms name the catalog's systems without an index; they are few, and read through at each opening.
+const HeldElsewhere kCatalogIdsInProjects[] = {
+    {"Systems", {"LeadScrews", "SelectedSystem"}, "SavedSystemIsStepper", false},
+    {"StepSystems", {"LeadScrews", "SelectedSystem"}, "SavedSystemIsStepper", true},
+};
+
+bool HasColumn(dao::Database &db, const QString &table, const QString &column)
+{
+    return db.HasTable(table) && db.TableDefinition(table).Field(column);
+}
+
+// The highest id the column holds, of the rows whose `kindColumn` (when given and present) is `kind`.
+qint64 HighestHeld(dao::Database &db, const IdColumn &where, const char *kindColumn = nullptr, bool kind = false)
 {
     const QString table = QString::fromLatin1(where.table);
     const QString column = QString::fromLatin1(where.column);
-    if (!db.HasTable(table) || !db.TableDefinition(table).Field(column))
+    if (!HasColumn(db, table, column))
         return 0;
-    auto rs = db.OpenRecordset(
-        QStringLiteral("SELECT max(%1) FROM %2").arg(dao::QuoteName(column), dao::QuoteName(table)),
-        dao::RecordsetType::Snapshot);
+    QString sql = QStringLiteral("SELECT max(%1) FROM %2").arg(dao::QuoteName(column), dao::QuoteName(table));
+    if (kindColumn && HasColumn(db, table, QString::fromLatin1(kindColumn)))
+        sql += QStringLiteral(" WHERE coalesce(%1, 0) %2 0")
+                   .arg(dao::QuoteName(QString::fromLatin1(kindColumn)),
+                        kind ? QStringLiteral("<>") : QStringLiteral("="));
+    auto rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot);
     return dao::IsNull(rs->Get(0)) ? 0 : rs->Get(0).toLongLong();
 }
 
@@ -67,6 +82,7 @@ qint64 HighestHeld(dao::Database &db, const IdColumn &where)
 
 std::span<const CounterFloor> CatalogCounterFloors() { return kCatalogFloors; }
 std::span<const CounterFloor> ProjectsCounterFloors() { return kProjectsFloors; }
+std::span<const HeldElsewhere> CatalogIdsInProjects() { return kCatalogIdsInProjects; }
 
 void CounterFloorsRaise(dao::Database &db, std::span<const CounterFloor> floors)
 {
@@ -79,6 +95,18 @@ void CounterFloorsRaise(dao::Database &db, std::span<const CounterFloor> floors)
         for (const IdColumn &where : floor.inUse)
             highest = std::max(highest, HighestHeld(db, where));
         db.CounterFloorRaise(table, highest);
+    }
+    transaction.Commit();
+}
+
+
+void CounterFloorsRaise(dao::Database &db, dao::Database &holder, std::span<const HeldElsewhere> held)
+{
+    dao::Transaction transaction(db);
+    for (const HeldElsewhere &ids : held) {
+        const QString table = QString::fromLatin1(ids.table);
+        if (db.HasTable(table))
+            db.CounterFloorRaise(table, HighestHeld(holder, ids.where, ids.kindColumn, ids.kind));
     }
     transaction.Commit();
 }

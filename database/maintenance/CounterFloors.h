@@ -29,8 +29,25 @@ struct CounterFloor {
 std::span<const CounterFloor> CatalogCounterFloors();
 std::span<const CounterFloor> ProjectsCounterFloors();
 
+// Ids of one file's table that the other file's rows hold: a mechanism names its selected system by id, and
+// a system deleted from the catalog must not lend that id to a new one. One column may name rows of
+// several tables; a flag of the same row tells which (`kindColumn` = `kind`). A file without the flag
+// counts the column's ids for every table it may name.
+struct HeldElsewhere {
+    const char *table; // the table that gives the ids
+    IdColumn where;    // where the other file's rows hold them
+    const char *kindColumn;
+    bool kind;
+};
+
+// The catalog's ids the projects file holds.
+std::span<const HeldElsewhere> CatalogIdsInProjects();
+
 // Raises each table's history to the highest id its columns hold. A table or column the file lacks
 // counts as holding none. Writes nothing when the history knows as much already. Raises on engine errors.
 void CounterFloorsRaise(dao::Database &db, std::span<const CounterFloor> floors);
+
+// Raises the histories of `db`'s tables to the highest ids `holder` holds of them, as CounterFloorsRaise.
+void CounterFloorsRaise(dao::Database &db, dao::Database &holder, std::span<const HeldElsewhere> held);
 
 } // namespace database

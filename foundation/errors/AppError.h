@@ -40,4 +40,11 @@ constexpr std::int32_t DiskFull = 61;
 constexpr std::int32_t PathFileAccess = 75;
 constexpr std::int32_t ObjectNotSet = 91;
 constexpr std::int32_t PrinterError = 482;
+
+// A write the disk or the file system refused: no room left, a write the device failed, a file or folder
+// that cannot be written. No fault of the program: the user is told in a plain message what to do.
+constexpr bool IsStorageRefusal(std::int32_t number)
+{
+    return number == DiskFull || number == DeviceIO || number == PathFileAccess;
+}
 } // namespace ErrorNumbers

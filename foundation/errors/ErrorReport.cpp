@@ -24,6 +24,10 @@ OneMessageScope *g_messageScope = nullptr;
 
 OneMessageScope::OneMessageScope() : outer_(std::exchange(g_messageScope, this)) {}
 
+OneMessageScope::OneMessageScope(PlainMessage plain)
+    : outer_(std::exchange(g_messageScope, this)), plain_(std::move(plain))
+{}
+
 OneMessageScope::~OneMessageScope()
 {
     g_messageScope = outer_;
@@ -44,6 +48,15 @@ bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &
         qWarning("Error %d in %s (after an earlier one, not shown): %s", int(errNumber), qPrintable(proc),
                  qPrintable(errDesc));
         return true;
+    }
+    if (ErrorNumbers::IsStorageRefusal(errNumber)) {
+        for (const OneMessageScope *scope = g_messageScope; scope; scope = scope->outer_) {
+            if (scope->plain_) {
+                qWarning("Error %d in %s, told plainly: %s", int(errNumber), qPrintable(proc), qPrintable(errDesc));
+                scope->plain_(errDesc);
+                return true;
+            }
+        }
     }
     if (Presenter())
         Presenter()(errNumber, errDesc, proc);

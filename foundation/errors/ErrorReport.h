@@ -44,10 +44,13 @@ QString WithStage(const QString &description, const QString &stage);
 // While an object lives, only the first error reported reaches the user; later ones are logged only. A
 // run that meets one failure after another (a full disk meets every later write of a report) thus shows
 // one message, and Failed() lets it stop instead of finishing with what it could not make. Nested scopes
-// pass their failure on to the enclosing one.
+// pass their failure on to the enclosing one. Given `plain`, a first error the disk caused
+// (ErrorNumbers::IsStorageRefusal) goes to it, a plain message of the caller's, instead of the error report.
 class OneMessageScope {
 public:
+    using PlainMessage = std::function<void(const QString &description)>;
     OneMessageScope();
+    explicit OneMessageScope(PlainMessage plain);
     ~OneMessageScope();
     OneMessageScope(const OneMessageScope &) = delete;
     OneMessageScope &operator=(const OneMessageScope &) = delete;
@@ -57,6 +60,7 @@ public:
 private:
     friend bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &proc);
     OneMessageScope *outer_;
+    PlainMessage plain_;
     int reported_ = 0;
 };
 

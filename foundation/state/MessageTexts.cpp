@@ -32,6 +32,17 @@ QString EnglishMessage(Message message)
     case Message::LockAgeMinutes: return QStringLiteral("%1 minutes ago");
     case Message::LockAgeHours: return QStringLiteral("%1 hours ago");
     case Message::LockAgeDays: return QStringLiteral("%1 days ago");
+    case Message::SettingsNotKept:
+        return QStringLiteral("The settings file '%1' cannot be saved: there is a folder of that name where the file "
+                              "belongs.\n\nQuarveltonix uses the settings you change until it ends, but cannot keep "
+                              "them, and will not say so again at each change. Move or rename that folder to keep "
+                              "your settings.");
+    case Message::SettingsNotKeptTitle: return QStringLiteral("Settings not kept");
+    case Message::SettingsFolderNotWritable:
+        return QStringLiteral("The settings file '%1' cannot be saved: its folder cannot be written to.\n\n"
+                              "Quarveltonix uses the settings you change until it ends, but cannot keep them, and "
+                              "will not say so again at each change. Give yourself write access to that folder to "
+                              "keep your settings.");
     }
     return QString();
 }

@@ -20,6 +20,9 @@ enum class Message {
     LockAgeMinutes,
     LockAgeHours,
     LockAgeDays,
+    SettingsNotKept, // %1 the settings file, where a folder of that name stands
+    SettingsNotKeptTitle,
+    SettingsFolderNotWritable, // %1 the settings file, whose folder cannot be written
 };
 
 // The English text of `message`.

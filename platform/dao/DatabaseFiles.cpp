@@ -218,8 +218,8 @@ void VacuumInto(const RawDb &db, const QString &source, const QString &destinati
                                         "Try again when that program has finished with it.")
                              .arg(Native(source), done));
     case SQLITE_FULL:
-        Raise(Err::EngineError, QStringLiteral("The disk is full: '%1' could not be written, so '%2' could not be %3.")
-                                    .arg(Native(destination), Native(source), done));
+        Raise(Err::DiskFull, QStringLiteral("The disk is full: '%1' could not be written, so '%2' could not be %3.")
+                                 .arg(Native(destination), Native(source), done));
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
         Raise(Err::EngineError, QStringLiteral("'%1' could not be written (%2), so '%3' could not be %4.")

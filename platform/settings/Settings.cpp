@@ -24,13 +24,41 @@ namespace {
 
 QString g_folder; // empty: the user's own settings folder
 
-std::unique_ptr<QSettings> OpenStore()
+// The store's file, whether or not it can be used.
+QString StorePath()
 {
     const QString title = ApplicationTitle();
     if (g_folder.isEmpty())
+        return QSettings(QSettings::IniFormat, QSettings::UserScope, title, title).fileName();
+    return g_folder + QLatin1Char('/') + title + QLatin1Char('/') + title + QStringLiteral(".ini");
+}
+
+// Where a folder stands in place of the store's file, or the store's folder cannot be written, nothing can
+// be kept until the user mends it: the changes of this run go to a file of their own in the temporary
+// folder, which starts as a copy of the store's file, so that the program goes on with what the user set,
+// and the user is told once. It stands for the store until the program ends or the store is pointed
+// elsewhere.
+struct SessionStore {
+    QString standsFor; // the store's file
+    std::unique_ptr<QTemporaryFile> file;
+};
+
+SessionStore &Session()
+{
+    static SessionStore session;
+    return session;
+}
+
+bool SessionStandsFor(const QString &path) { return Session().file && Session().standsFor == path; }
+
+std::unique_ptr<QSettings> OpenStore()
+{
+    const QString title = ApplicationTitle();
+    if (Session().file && SessionStandsFor(StorePath()))
+        return std::make_unique<QSettings>(Session().file->fileName(), QSettings::IniFormat);
+    if (g_folder.isEmpty())
         return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, title, title);
-    return std::make_unique<QSettings>(
-        g_folder + QLatin1Char('/') + title + QLatin1Char('/') + title + QStringLiteral(".ini"), QSettings::IniFormat);
+    return std::make_unique<QSettings>(StorePath(), QSettings::IniFormat);
 }
 
 // QSettings treats '/' and '\' in a key as group separators; a section or key of the program is one
@@ -124,23 +152,74 @@ bool ChangesNothing(const QString &path, const std::vector<Step> &steps)
     return Entries(store) == original;
 }
 
-// Applies the steps to the store as one change. QSettings commits its file even after a write that
+// Applies the steps to the session's own store (made on first need from the store's file, when there is
+// one; the user is told `why` then). Throws AppError (75) when even that cannot be written.
+void SessionChange(const QString &path, const std::vector<Step> &steps, const QString &procedure, state::Message why)
+{
+    SessionStore &session = Session();
+    const bool first = !SessionStandsFor(path);
+    if (first) {
+        auto file = std::make_unique<QTemporaryFile>(
+            QDir::temp().filePath(QFileInfo(path).fileName() + QStringLiteral(".session.XXXXXX")));
+        const QByteArray earlier = QFileInfo(path).isFile() ? FileBytes(path) : QByteArray();
+        if (!file->open() || file->write(earlier) != earlier.size() || !file->flush())
+            Fail(path, kDiskFull, procedure);
+        file->close();
+        session = {path, std::move(file)};
+    }
+    {
+        QSettings store(session.file->fileName(), QSettings::IniFormat);
+        for (const Step &step : steps)
+            step(store);
+        store.sync();
+        if (store.status() != QSettings::NoError)
+            Fail(path, kDiskFull, procedure);
+    }
+    if (first)
+        ui::MsgBox(state::MessageText(why).arg(QDir::toNativeSeparators(path)), ui::Buttons::OK,
+                   state::MessageText(state::Message::SettingsNotKeptTitle), ui::Icon::Exclamation);
+}
+
+// Whether a file can be made in the folder of the store's file (made when it is missing).
+bool FolderWritable(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-check-XXXXXX")));
+    return probe.open();
+}
+
+void FileChange(const QString &path, const std::vector<Step> &steps, const QString &procedure);
+
+// Applies the steps to the store as one change: to its file, or, where nothing can be kept there (a
+// folder in its place, a folder that cannot be written), to the session's store. A full disk or another
+// program's lock refuses the change and leaves the file to the next one.
+void Change(const std::vector<Step> &steps, const QString &procedure)
+{
+    const QString path = StorePath();
+    if (SessionStandsFor(path) || QFileInfo(path).isDir()) {
+        SessionChange(path, steps, procedure, state::Message::SettingsNotKept);
+        return;
+    }
+    if (ChangesNothing(path, steps))
+        return;
+    try {
+        FileChange(path, steps, procedure);
+    } catch (const errors::AppError &e) {
+        if (!ErrorNumbers::IsStorageRefusal(e.Number()) || FolderWritable(path))
+            throw;
+        SessionChange(path, steps, procedure, state::Message::SettingsFolderNotWritable);
+    }
+}
+
+// Applies the steps to the store's file as one change. QSettings commits its file even after a write that
 // failed (a full disk leaves it empty and reports no error), so the change is made on a copy, the copy is
 // read back by a store of its own and compared with what it must hold, and only then does it replace the
 // store through the checked whole-file write. Any failure leaves the earlier file as it was. A change
 // that changes nothing writes nothing.
-void Change(const std::vector<Step> &steps, const QString &procedure)
+void FileChange(const QString &path, const std::vector<Step> &steps, const QString &procedure)
 {
-    const QString path = OpenStore()->fileName();
-    if (QFileInfo(path).isDir())
-        throw errors::AppError(ErrorNumbers::PathFileAccess,
-                               QStringLiteral("The settings file '%1' could not be saved: there is a folder of that "
-                                              "name where the file belongs. Move or rename that folder; until then no "
-                                              "setting is kept.")
-                                   .arg(QDir::toNativeSeparators(path)),
-                               procedure);
-    if (ChangesNothing(path, steps))
-        return;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         Fail(path, QStringLiteral("its folder cannot be made"), procedure);
     QString aside; // where a damaged file was set aside
@@ -290,7 +369,7 @@ void Batch::Commit(const QString &procedure)
 
 void StaleScratchCopiesRemove()
 {
-    const QFileInfo store(OpenStore()->fileName());
+    const QFileInfo store(StorePath());
     // Under the store's lock no change is under way, so every scratch copy beside it is stale.
     QLockFile lock(store.absoluteFilePath() + QStringLiteral(".lock"));
     if (!lock.tryLock(0))
@@ -303,12 +382,13 @@ void StaleScratchCopiesRemove()
     }
 }
 
-QString StoreFile() { return OpenStore()->fileName(); }
+QString StoreFile() { return StorePath(); }
 
 QString SetStoreFolder(const QString &folder)
 {
     QString previous = g_folder;
     g_folder = folder;
+    Session() = {}; // the session's changes were those of the other store
     return previous;
 }
 

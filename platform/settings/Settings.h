@@ -6,7 +6,12 @@
 // compared, and only then takes the file's place. A file that cannot be read whole (a line without "=",
 // an unterminated section header, garbage), or whose entries do not read back as they were read (a zero
 // byte in a value), is set aside under a name that says it is damaged, the user is told where, and the
-// change goes to a fresh file built from the entries that could be read and read back.
+// change goes to a fresh file built from the entries that could be read and read back. Where nothing can
+// be kept (a folder in place of the file, a folder that cannot be made or written), the first change tells
+// the user so, once, and the changes of the run go to a file of the run's own in the temporary folder,
+// begun from the store's file and read as the store until the program ends (or the store is pointed
+// elsewhere). A full disk or another program's lock refuses the change (AppError 75) and leaves the file to
+// the next one.
 #include <QString>
 
 #include <functional>

@@ -16,6 +16,7 @@
 #include "reports/builders/ReportSection.h"
 #include "reports/builders/ReportWindows.h"
 #include "reports/builders/RowRead.h"
+#include "reports/builders/SheetScope.h"
 #include "reports/setup/ReportSetup.h"
 
 #include <QScopeGuard>
@@ -120,8 +121,11 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
     });
 
     // A nearly full disk fails the profile's refresh, its picture and the document one after another: the
-    // user hears of the first, and a report whose figures or pictures could not be made is not printed.
-    const errors::OneMessageScope oneMessage;
+    // user hears of the first, in a plain message (no fault of the program), and a report whose figures or
+    // pictures could not be made is not printed.
+    const errors::OneMessageScope oneMessage([&](const QString &description) {
+        windows.Tell({0, description, texts::LoadLanguageString(2566), ui::Icon::Exclamation});
+    });
     errors::Guard(QStringLiteral("MechanismReportsPrint_Click in frmReportSetup"), [&] {
         const dao::Recordset &mechanism = *Databases().tblLeadScrews;
         const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
@@ -133,7 +137,10 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
         if (profileExists) {
             const bool dutyCycle = row::Flag(*Databases().tblProfiles, QStringLiteral("logDefinedByDutyCycle"));
             PictureDelete(ProfilePicture);
-            windows.ProfilePictureSave(dutyCycle, PicturePath(ProfilePicture));
+            // The profile window made for the picture solves the profile again as it loads it, and stores it
+            // when it reads otherwise (a unit shown in another spelling than it is stored, a system gone from
+            // the catalog): printing writes nothing to the projects file.
+            EvaluatedWithoutStoring([&] { windows.ProfilePictureSave(dutyCycle, PicturePath(ProfilePicture)); });
         }
         // A system deleted from the catalog since it was selected: the report goes without its pages, and the
         // user hears of it once.

@@ -1,6 +1,7 @@
 // The project header strip, sending curve points to a chart control, and the crossing of two curve
 // segments.
 #include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/units/UnitTables.h"
@@ -8,6 +9,7 @@
 #include "database/Databases.h"
 #include "catalog/CurvesIntersect.h"
 #include "catalog/PerfCurve.h"
+#include "catalog/SavedPosition.h"
 #include "charts/windows/ChartObject.h"
 #include "catalog_lookups/windows/CurveGraph.h"
 #include "catalog_lookups/windows/ProjectHeader.h"
@@ -112,6 +114,37 @@ TEST_F(HeaderTest, KeepsTheEarlierRowOfTheSystemsRecordset)
     catalog_lookups::ProjectHeaderFill(&window);
     EXPECT_EQ(Label("lblSelectedSystem"), "Servo 100");
     EXPECT_EQ(dao::ToLong(Databases().tblSystems->Get("SystemID")), 101);
+}
+
+// The row the systems recordset stood on deleted meanwhile (the mechanism's own system, or another), by
+// another window or program: the header shows what there is, and the recordset stays where the header left it.
+TEST_F(HeaderTest, ARowDeletedUnderTheSystemsRecordsetIsNoFault)
+{
+    const struct {
+        std::int32_t selected;
+        const char *shown;
+    } cases[] = {{102, ""}, {100, "Servo 100"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.selected);
+        ShowMechanism({{"SelectedSystem", c.selected}});
+        fixtures::AddSystem(102, "Servo 102", 1);
+        Databases().tblSystems->Seek("=", {102});
+        Databases().dbSystems->Execute("DELETE FROM Systems WHERE SystemID = 102");
+        EXPECT_NO_THROW(catalog_lookups::ProjectHeaderFill(&window));
+        EXPECT_EQ(Label("lblSelectedSystem"), c.shown);
+    }
+}
+
+// A position noted on a row that is deleted before it is put back: the recordset stays where it stands.
+TEST_F(HeaderTest, APositionWhoseRowIsDeletedMeanwhileIsNotPutBack)
+{
+    dao::Recordset &systems = *Databases().tblSystems;
+    systems.Seek("=", {101});
+    catalog::SavedPosition noted(systems);
+    systems.Seek("=", {100});
+    Databases().dbSystems->Execute("DELETE FROM Systems WHERE SystemID = 101");
+    EXPECT_NO_THROW(noted.Restore());
+    EXPECT_EQ(dao::ToLong(systems.Get("SystemID")), 100);
 }
 
 TEST_F(HeaderTest, AWindowWithoutTheHeaderControlsRaisesToTheCaller)

@@ -109,6 +109,21 @@ TEST(WindowPlacement, AWindowShowsCentredOverItsOwnerOrTheScreenAndAlwaysOnTheSc
     }
 }
 
+// Every kind of top-level window the program shows by itself, the start's splash among them, shows centred on
+// the screen when nobody placed it: without a window manager nothing else would move it from the corner.
+TEST(WindowPlacement, EveryKindOfWindowNobodyPlacedShowsCentredOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const Qt::WindowFlags flags :
+         {Qt::WindowFlags(Qt::Window), Qt::WindowFlags(Qt::Dialog), Qt::SplashScreen | Qt::FramelessWindowHint}) {
+        SCOPED_TRACE(int(flags));
+        QWidget window(nullptr, flags);
+        window.setFixedSize(420, 220);
+        window.show();
+        EXPECT_EQ(window.frameGeometry().topLeft(), windows::PositionOnScreen(screen, window.frameGeometry().size()));
+    }
+}
+
 // A window manager cuts the title of a window narrower than its title to a few letters ("Projec… ltonix"):
 // a window whose layout leaves it narrow shows wide enough for its title with the program's name, unless
 // its width is fixed.

@@ -62,7 +62,7 @@ TEST_F(EngineFailures, AFailedSaveGoesBackWholeAndTheNextSaveReachesTheFile)
     } cases[] = {
         {"another program holds the file at the first write", &fixtures::EngineFaults::BusyAtWrite, dao::Err::Busy},
         {"another program reads the file at commit", &fixtures::EngineFaults::BusyAtCommit, dao::Err::Busy},
-        {"the disk is full at commit", &fixtures::EngineFaults::DiskFullAtCommit, dao::Err::EngineError},
+        {"the disk is full at commit", &fixtures::EngineFaults::DiskFullAtCommit, dao::Err::DiskFull},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,7 +120,7 @@ TEST_F(EngineFailures, AChangeCutOffWhileWritingTheFileIsUndoneByTheNextOpening)
 {
     Insert("before");
     faults.DiskFullAtCommit(path);
-    EXPECT_EQ(SaveInTransaction("cut off"), dao::Err::EngineError);
+    EXPECT_EQ(SaveInTransaction("cut off"), dao::Err::DiskFull);
     db->Close();
     faults.Clear();
     ASSERT_TRUE(QFile::exists(path + "-journal"));

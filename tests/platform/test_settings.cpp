@@ -2,6 +2,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "fixtures/DiskLimit.h"
+#include "fixtures/ReadOnlyFolder.h"
 #include "fixtures/SmallDisk.h"
 
 #include <QDateTime>
@@ -77,20 +78,60 @@ TEST_F(SettingsStore, DeleteRemovesOneKeyOrAWholeSection)
     EXPECT_EQ(GetSetting(QStringLiteral("Config"), QStringLiteral("A")), QStringLiteral("3"));
 }
 
-TEST(SettingsStoreFailure, UnwritableStoreRaisesAnErrorInsteadOfLosingTheValue)
+// A settings folder that cannot be made (a plain file stands where it belongs) or that cannot be written (a
+// read-only medium): the first change says once that the settings cannot be kept and why; every change of the
+// run, that one too, is used until the end over the settings the file held, and the file stays as it was.
+TEST(SettingsStoreFailure, AFolderThatCannotBeWrittenIsToldOnceAndTheChangesLastTheRun)
 {
-    QTemporaryDir folder;
-    // A plain file where the store's folder should be: nothing can be written below it.
-    QFile blocker(folder.filePath(QStringLiteral("blocked")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    ScopedSettingsFolder scoped(blocker.fileName());
-    try {
-        SaveSetting(QStringLiteral("Config"), QStringLiteral("A"), QStringLiteral("1"));
-        FAIL() << "no error raised";
-    } catch (const errors::AppError &error) {
-        EXPECT_EQ(error.Number(), ErrorNumbers::PathFileAccess);
+    const auto changesLastTheRun = [](const QByteArray &earlier) -> std::string {
+        ui::ScriptedDialogs dialogs;
+        dialogs.QueueAnswer(ui::Answer::OK);
+        try {
+            SaveSetting("Config", "Margin", "15");
+            Batch batch;
+            batch.Save("Config", "Setup", "2");
+            batch.Delete("Settings");
+            batch.Commit("Test");
+        } catch (const errors::AppError &error) {
+            return "raised: " + error.Description().toStdString();
+        }
+        if (GetSetting("Config", "Margin") != "15" || GetSetting("Config", "Setup") != "2" ||
+            GetSetting("Settings", "Tooltips", "gone") != "gone")
+            return "the changes are not read back";
+        if (!earlier.isEmpty() && GetSetting("Default Units 440", "Torque") != "N-m")
+            return "the earlier settings are not read";
+        if (dialogs.Shown().size() != 1 || !dialogs.Failures().isEmpty())
+            return "told " + std::to_string(dialogs.Shown().size()) + " times";
+        const QString told = dialogs.Shown()[0].text;
+        if (!told.contains(QDir::toNativeSeparators(StoreFile())) || !told.contains("folder cannot be written"))
+            return "told: " + told.toStdString();
+        QFile file(StoreFile());
+        if ((file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()) != earlier)
+            return "the file changed";
+        return std::string();
+    };
+
+    {
+        QTemporaryDir folder;
+        QFile blocker(folder.filePath(QStringLiteral("blocked")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        ScopedSettingsFolder scoped(blocker.fileName());
+        EXPECT_EQ(changesLastTheRun(QByteArray()), "");
     }
+
+    QTemporaryDir folder;
+    ScopedSettingsFolder scoped(folder.path());
+    SaveSetting("Default Units 440", "Torque", "N-m");
+    SaveSetting("Settings", "Tooltips", "On");
+    QFile file(StoreFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray earlier = file.readAll();
+    const auto outcome = fixtures::OnReadOnlyFolder(QFileInfo(StoreFile()).absolutePath(),
+                                                    [&] { return changesLastTheRun(earlier); });
+    if (!outcome)
+        GTEST_SKIP() << "no read-only folder can be made here";
+    EXPECT_EQ(*outcome, "");
 }
 
 // A settings folder where nothing can be written (here the lock file cannot be made, as in a read-only
@@ -128,22 +169,50 @@ TEST_F(SettingsStore, AStoreThatCannotBeWrittenIsNoFaultWhileNothingChanges)
     }
 }
 
-// A folder under the settings file's name: there is no earlier file, and the message says what is there.
-TEST_F(SettingsStore, AFolderInPlaceOfTheFileIsNamedAsSuch)
+// A folder under the settings file's name: nothing can be kept until it is moved. The first change says so
+// once, naming the file and what is in its place (there is no earlier file); every change of the run, that
+// one too, is used until the end, and none is told again. Another store starts afresh.
+TEST_F(SettingsStore, AFolderInPlaceOfTheFileIsToldOnceAndTheChangesLastTheRun)
 {
     ASSERT_TRUE(QDir().mkpath(StoreFile()));
-    for (const std::function<void()> &change : std::vector<std::function<void()>>{
-             [] { SaveSetting("Config", "Setup", "1"); }, [] { DeleteSetting("Config", "Setup"); }}) {
+    ui::TestDialogs dialogs;
+    dialogs.QueueAnswer(ui::Answer::OK);
+    const struct {
+        const char *what;
+        std::function<void()> change;
+        QString setup; // "Config/Setup" afterwards
+    } cases[] = {
+        {"a value saved", [] { SaveSetting("Config", "Setup", "1"); }, "1"},
+        {"a batch of values",
+         [] {
+             Batch batch;
+             batch.Save("Config", "Setup", "2");
+             batch.Save("Config", "Margin", "15");
+             batch.Commit("Test");
+         },
+         "2"},
+        {"a value removed", [] { DeleteSetting("Config", "Setup"); }, "unset"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
         try {
-            change();
-            ADD_FAILURE() << "no error raised";
+            c.change();
         } catch (const errors::AppError &error) {
-            EXPECT_EQ(error.Number(), ErrorNumbers::PathFileAccess);
-            EXPECT_TRUE(error.Description().contains("folder")) << error.Description().toStdString();
-            EXPECT_FALSE(error.Description().contains("earlier")) << error.Description().toStdString();
+            ADD_FAILURE() << error.Description().toStdString();
         }
+        EXPECT_EQ(GetSetting("Config", "Setup", "unset"), c.setup);
     }
+    EXPECT_EQ(GetSetting("Config", "Margin"), "15");
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    const QString told = dialogs.Shown()[0].text;
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(StoreFile()))) << told.toStdString();
+    EXPECT_TRUE(told.contains("folder")) << told.toStdString();
+    EXPECT_FALSE(told.contains("earlier")) << told.toStdString();
     EXPECT_TRUE(QFileInfo(StoreFile()).isDir());
+
+    QTemporaryDir other;
+    ScopedSettingsFolder elsewhere(other.path());
+    EXPECT_EQ(GetSetting("Config", "Margin", "unset"), "unset");
 }
 
 // A disk that fills up while the settings are written: the change is refused with an error that names

@@ -1,4 +1,5 @@
 // Whole reports through the program's own windows, in English and German.
+#include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/WindowRegistry.h"
@@ -9,12 +10,14 @@
 #include "reports/builders/SystemRows.h"
 #include "reports/windows/builders/MechanismReportsPrint.h"
 #include "reports/windows/builders/ProgramReportWindows.h"
+#include "profile/ProfileUpdate.h"
 #include "shell/windows/startup/SettingsSetup.h"
 #include "app/windows/ProgramWindows.h"
 #include "../report_builders/BuilderFixture.h"
 #include "../report_builders/TeeWriter.h"
 #include "fixtures/DiskLimit.h"
 #include "fixtures/Rows.h"
+#include "fixtures/SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,7 +129,9 @@ TEST_F(ReportDocuments, LeadScrewWithServoSystemInEnglishAndGerman)
 // profile page shows the torques stored with the mechanism, never 0 as if they had been computed.
 TEST_F(ReportDocuments, PrintingWithTheSelectedSystemGoneWritesNothing)
 {
-    Print(QStringLiteral("leadscrew-before-delete")); // the profile as the program solves and stores it
+    ASSERT_TRUE(profile::ProfileUpdate([](const texts::Notice &) {})); // solved and stored as a save does
+    MechanismCurrent();
+    Print(QStringLiteral("leadscrew-before-delete"));
     ASSERT_TRUE(writer);
     ASSERT_TRUE(writer->Texts().contains(QStringLiteral("0.3514")));
     // Deleted as the catalog browser deletes it, the shared system rows standing elsewhere.
@@ -154,25 +159,47 @@ TEST_F(ReportDocuments, PrintingWithTheSelectedSystemGoneWritesNothing)
               "no longer in the catalog: the torque or force of each segment is the one stored with the mechanism");
 }
 
+// A profile stored on a screen that shows superscripts and printed on one that does not, and the other way
+// round: the profile window drawn for the picture shows the acceleration unit in the other spelling than it is
+// stored, and still printing writes nothing to the projects file.
+TEST_F(ReportDocuments, PrintingWritesNothingWhateverTheScreenShows)
+{
+    for (const bool storedWithSuperscripts : {false, true}) {
+        SCOPED_TRACE(storedWithSuperscripts);
+        Flags().SuperscriptsAvailable = storedWithSuperscripts;
+        ASSERT_TRUE(profile::ProfileUpdate([](const texts::Notice &) {}));
+        MechanismCurrent();
+        Flags().SuperscriptsAvailable = !storedWithSuperscripts;
+        const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
+        dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
+            setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click(); // the headings as they are
+        });
+        reports::MechanismReportsPrint(nullptr, {});
+        EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+        ASSERT_TRUE(writer);
+        EXPECT_TRUE(writer->Texts().contains(QStringLiteral("0.3514")));
+    }
+}
+
 // A report on a nearly full disk: the profile's refresh, its picture and the document all fail, and the
-// user gets one message, which names the file that could not be written and says what to do. No document
-// is opened; with room again, the report prints.
+// user gets one plain message (no error report), which names the file that could not be written and says
+// what to do. No document is opened; with room again, the report prints.
 TEST_F(ReportDocuments, AReportOnAFullDiskIsOneMessageThatNamesTheFile)
 {
     // Room for no new file at all; room for the database's small writes but not for a picture.
     for (const rlim_t room : {rlim_t(2048), rlim_t(64 * 1024)}) {
         SCOPED_TRACE(room);
-        std::vector<error_dialog::ReportedError> reported;
+        const std::size_t shownBefore = dialogs.Shown().size();
         {
             fixtures::DiskLimit full(room);
             dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
                 setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
             });
-            error_dialog::ExpectErrorReport(dialogs, reported);
+            dialogs.QueueAnswer(ui::Answer::OK);
             reports::MechanismReportsPrint(nullptr, {});
         }
-        ASSERT_EQ(reported.size(), 1u);
-        const QString message = reported[0].description + QStringLiteral(" (in ") + reported[0].proc + QLatin1Char(')');
+        ASSERT_EQ(dialogs.Shown().size(), shownBefore + 2); // the setup window and the message
+        const QString message = dialogs.Shown().back().text;
         EXPECT_TRUE(message.contains(QStringLiteral("Make room on the disk"))) << message.toStdString();
         EXPECT_TRUE(message.contains(QDir::toNativeSeparators(folder.File(QString())))) << message.toStdString();
         EXPECT_TRUE(opened.Requests().isEmpty());
@@ -183,6 +210,81 @@ TEST_F(ReportDocuments, AReportOnAFullDiskIsOneMessageThatNamesTheFile)
     ASSERT_TRUE(writer);
     EXPECT_TRUE(writer->IsEnded());
     EXPECT_EQ(opened.Requests().size(), 1);
+}
+
+// A real disk that fills up while the report is made (the program folder with its databases on a small file
+// system), for mechanisms of each kind of selected system: whatever the room, the user gets either the
+// document or one plain message, never the error report, and nothing unfinished is opened.
+TEST_F(ReportDocuments, AReportOnAFullFileSystemIsTheDocumentOrOnePlainMessage)
+{
+    const struct {
+        const char *name;
+        QVariantMap columns;
+        const char *forceKind; // "" for a rotary mechanism
+    } kinds[] = {
+        {"servo", {{"SelectedSystem", kServoSystem}, {"SavedSystemIsStepper", false}}, ""},
+        {"step", {{"SelectedSystem", 2001}, {"SavedSystemIsStepper", true}}, ""},
+        {"gearmotor", {{"SelectedSystem", 701}, {"SavedSystemIsStepper", false}}, ""},
+        {"linear",
+         {{"SelectedSystem", 901},
+          {"SavedSystemIsStepper", false},
+          {"sngTravel", 300.0f},
+          {"strTravelUnits", QStringLiteral("mm        ")},
+          {"intCoilsCount", 1}},
+         "Linear"},
+        {"cylinder",
+         {{"SelectedSystem", 1003},
+          {"SavedSystemIsStepper", false},
+          {"sngStroke", 100.0f},
+          {"strStrokeUnits", QStringLiteral("mm        ")},
+          {"logLimitSW", true}},
+         "ACTUATOR"},
+    };
+    for (const auto &kind : kinds) {
+        if (*kind.forceKind)
+            ForceMechanism(QString::fromLatin1(kind.forceKind), kind.columns);
+        else
+            MechanismSet(kind.columns);
+        // No room for the databases' journals; for them but not the pictures; for the profile's picture but
+        // not the curve's; for everything.
+        for (const long room : {0L, 32 * 1024L, 256 * 1024L, 4 * 1024 * 1024L}) {
+            SCOPED_TRACE(std::string(kind.name) + " " + std::to_string(room));
+            const auto outcome = fixtures::OnSmallDiskWithContent(folder.Path(), room, [&]() -> std::string {
+                database::DatabasesClose();
+                database::DatabasesOpen();
+                MechanismCurrent();
+                if (!fixtures::FillSmallDisk(folder.Path(), room))
+                    return "the disk could not be filled";
+                std::string reported; // what reached the error report
+                const errors::ErrorPresenter shown = errors::SetErrorPresenter(
+                    [&](std::int32_t number, const QString &description, const QString &proc) {
+                        reported += "{" + std::to_string(number) + " in " + proc.toStdString() + ": " +
+                                    description.toStdString() + "} ";
+                    });
+                const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(shown); });
+                ui::ScriptedDialogs boxes;
+                boxes.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
+                    setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+                });
+                boxes.QueueAnswer(ui::Answer::OK);
+                reports::MechanismReportsPrint(nullptr, {});
+                std::string told = reported;
+                for (const ui::ShownBox &box : boxes.Shown())
+                    told += "[" + box.text.toStdString() + "] ";
+                for (const QString &failure : boxes.Failures())
+                    told += "(" + failure.toStdString() + ") ";
+                const std::size_t messages = boxes.Shown().size() - 1; // besides the setup window
+                const bool printed = !opened.Requests().isEmpty();
+                if (!reported.empty() || !boxes.Failures().isEmpty() || messages != (printed ? 0u : 1u) ||
+                    told.find("Unknown error") != std::string::npos || told.find("strStage") != std::string::npos)
+                    return (printed ? "printed: " : "not printed: ") + told;
+                return std::string();
+            });
+            if (!outcome)
+                GTEST_SKIP() << "no small file system can be made here";
+            EXPECT_EQ(*outcome, "");
+        }
+    }
 }
 
 // Every mechanism kind, with a selected system where the demo catalog has one of its kind: the sections

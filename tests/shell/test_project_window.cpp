@@ -1,5 +1,6 @@
 // The main window as a user drives it: menus and buttons with scripted boxes, on a temporary program
 // folder and settings store.
+#include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
@@ -33,6 +34,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -537,7 +539,7 @@ TEST_F(ProjectWindow, DeletesLeaveNoRowsAndNewOnesGetNewIds)
 
 // An export typed without ".txt" gets it, so Import lists the file; importing it beside the project of the
 // same name names the copy. A settings store that cannot be written changes neither: the summary and the
-// tree come first, the settings failure is reported after them.
+// tree come first, the settings store is told after them, once, in a plain message, and never as a fault.
 TEST_F(ProjectWindow, ExchangeFilesGetTheirExtensionAndImportsAreToldApart)
 {
     fixtures::ProgramFolder folder;
@@ -548,26 +550,30 @@ TEST_F(ProjectWindow, ExchangeFilesGetTheirExtensionAndImportsAreToldApart)
     ASSERT_TRUE(QDir().mkpath(settings::StoreFile()));
     ui::TestDialogs dialogs;
     std::vector<error_dialog::ReportedError> reports;
+    const errors::ErrorPresenter presenter = errors::SetErrorPresenter(
+        [&](std::int32_t number, const QString &description, const QString &proc) {
+            reports.push_back({number, description, proc});
+        });
+    const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(presenter); });
     shell::frmProjectWindow window;
     window.ProjectTreeFill();
 
     window.TreeSelect(project);
     dialogs.QueueSaveFile(files.filePath("packaging"));
     dialogs.QueueAnswer(ui::Answer::OK);
-    error_dialog::ExpectErrorReport(dialogs, reports);
+    dialogs.QueueAnswer(ui::Answer::OK);
     Trigger(window, "mnuFileExport");
     EXPECT_TRUE(QFileInfo::exists(files.filePath("packaging.txt")));
     EXPECT_FALSE(QFileInfo::exists(files.filePath("packaging")));
-    // What the user saw after the file dialog: the summary, then the settings failure.
+    // What the user saw after the file dialog: the summary, then what the settings store cannot do.
     const auto lastTwo = [&] {
         const auto &shown = dialogs.Shown();
         return shown.size() < 2 ? QStringList() : QStringList({shown[shown.size() - 2].text, shown.back().text});
     };
     ASSERT_EQ(lastTwo().size(), 2);
     EXPECT_TRUE(lastTwo()[0].startsWith("Exported 1 project and 1 mechanism to ")) << lastTwo()[0].toStdString();
-    EXPECT_EQ(lastTwo()[1], "frmErrorHandler");
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].proc, "LastFileRemember");
+    EXPECT_TRUE(lastTwo()[1].contains(QDir::toNativeSeparators(settings::StoreFile()))) << lastTwo()[1].toStdString();
+    EXPECT_TRUE(reports.empty());
 
     // The same name typed again: the file it names is replaced only when the user says so.
     QFile earlier(files.filePath("packaging.txt"));
@@ -585,17 +591,16 @@ TEST_F(ProjectWindow, ExchangeFilesGetTheirExtensionAndImportsAreToldApart)
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), bytes + "\r\n");
     earlier.close();
-    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports.empty());
     ASSERT_TRUE(earlier.resize(bytes.size()));
 
     dialogs.QueueOpenFile(files.filePath("packaging.txt"));
     dialogs.QueueAnswer(ui::Answer::OK);
-    error_dialog::ExpectErrorReport(dialogs, reports);
     Trigger(window, "mnuFileImport");
     EXPECT_EQ(TreeTexts(window),
               QStringList({"Packaging line", "  Infeed axis", "Copy of Packaging line", "  Infeed axis"}));
-    EXPECT_EQ(lastTwo(), QStringList({"Imported 1 project and 1 mechanism.", "frmErrorHandler"}));
-    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_EQ(dialogs.Shown().back().text, "Imported 1 project and 1 mechanism.");
+    EXPECT_TRUE(reports.empty());
     EXPECT_EQ(Current().CurrentProjectID,
               RowOf("Projects", "PROJECTNAME", "Copy of Packaging line")["ProjectID"].toInt());
 }

@@ -107,10 +107,9 @@ TEST_F(StartupSettings, WindowButtonsSelectSetsAndCancelWritesNothing)
     EXPECT_EQ(Saved(Units440, "Mass"), "lb        ");
 }
 
-// A settings file of zero bytes only: the start says once that it is damaged and where it was set aside,
-// and the next start finds the set-up done and keeps the user's choices.
 // A folder where the settings file belongs: the start says so in one plain message (no error report) and
-// goes on; nothing is made in the folder's place.
+// goes on; nothing is made in the folder's place. A later save in a window says nothing more, and what the
+// user chose there is used until the program ends.
 TEST_F(StartupSettings, AFolderInPlaceOfTheSettingsFileIsOnePlainMessage)
 {
     ASSERT_TRUE(QDir().mkpath(settings::StoreFile() + "/inside"));
@@ -122,8 +121,18 @@ TEST_F(StartupSettings, AFolderInPlaceOfTheSettingsFileIsOnePlainMessage)
     EXPECT_TRUE(told.contains(QDir::toNativeSeparators(settings::StoreFile()))) << told.toStdString();
     EXPECT_TRUE(told.contains("folder")) << told.toStdString();
     EXPECT_TRUE(QFileInfo(settings::StoreFile()).isDir());
+
+    shell::frmSetDefaultUnits window;
+    window.Load();
+    window.findChild<QPushButton *>("cmdEnglish")->click();
+    window.findChild<QPushButton *>("cmdSave")->click();
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(Saved(Units440, "Torque"), "lb-in     ");
+    EXPECT_TRUE(QFileInfo(settings::StoreFile()).isDir());
 }
 
+// A settings file of zero bytes only: the start says once that it is damaged and where it was set aside,
+// and the next start finds the set-up done and keeps the user's choices.
 TEST_F(StartupSettings, ADamagedFileIsToldOnceAndTheNextStartIsNormal)
 {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(settings::StoreFile()).absolutePath()));

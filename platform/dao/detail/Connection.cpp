@@ -427,14 +427,14 @@ void Connection::RaiseEngineError(int extended, const QString &message, const QS
     case SQLITE_NOTADB:
         Raise(Err::DatabaseDamaged, QStringLiteral("The database '%1' is damaged (%2).").arg(FileName(path_), message));
     case SQLITE_FULL:
-        Raise(Err::EngineError, QStringLiteral("The disk is full: the database '%1' could not be written, and the "
-                                               "change was not saved. Make room on the disk, then try again.")
-                                    .arg(FileName(path_)));
+        Raise(Err::DiskFull, QStringLiteral("The disk is full: the database '%1' could not be written, and the "
+                                            "change was not saved. Make room on the disk, then try again.")
+                                 .arg(FileName(path_)));
     case SQLITE_IOERR:
         // A write the system refused (a file grown past what the disk or the user may have, a failing
         // disk): the engine's own text names no file.
         if (extended == SQLITE_IOERR_WRITE || extended == SQLITE_IOERR_FSYNC || extended == SQLITE_IOERR_TRUNCATE)
-            Raise(Err::EngineError, QStringLiteral("The database '%1' could not be written (%2), and the change was "
+            Raise(Err::WriteFailed, QStringLiteral("The database '%1' could not be written (%2), and the change was "
                                                    "not saved. Make room on the disk, then try again.")
                                         .arg(FileName(path_), message));
         break;

@@ -126,4 +126,35 @@ TEST(CounterFloorsOfADemoCatalog, TheHighestSystemDeletedLendsNoIdToTheNextOne)
     EXPECT_GT(database::NextIDValue(*catalog, "Systems", "SystemID"), highest);
 }
 
+// A system deleted while the catalog kept no history, that a mechanism still names: the next system of its
+// kind gets a higher id, so the mechanism never names a system it was not sized with. The mechanism's flag
+// tells which table the id is of.
+TEST(CounterFloorsOfADemoCatalog, ASystemAMechanismNamesLendsNoIdOnceDeleted)
+{
+    const fixtures::ScopedDataFolder scripts;
+    fixtures::ProgramFolder folder{{.demoCatalog = true, .open = false}};
+    ui::TestDialogs dialogs;
+    ASSERT_TRUE(database::DatabaseStructureCheck());
+    for (const database::HeldElsewhere &held : database::CatalogIdsInProjects()) {
+        const QString table = QString::fromLatin1(held.table);
+        SCOPED_TRACE(table.toStdString());
+        qint64 named = 0;
+        {
+            auto catalog = dao::Database::Open(folder.File("systems.mdb"));
+            auto rs = catalog->OpenRecordset(QStringLiteral("SELECT max(SystemID) FROM %1").arg(table),
+                                             dao::RecordsetType::Snapshot);
+            named = rs->Get(0).toLongLong() + 40; // a system added and deleted before any history was kept
+            catalog->Execute(QStringLiteral("DELETE FROM qv_counters"));
+            auto mech = dao::Database::Open(folder.File("mech.mdb"));
+            fixtures::AddRow(
+                *mech, QString::fromLatin1(held.where.table),
+                {{QString::fromLatin1(held.where.column), named}, {QString::fromLatin1(held.kindColumn), held.kind}});
+        }
+        ASSERT_TRUE(database::DatabaseStructureCheck());
+        auto catalog = dao::Database::Open(folder.File("systems.mdb"));
+        EXPECT_GT(database::NextIDValue(*catalog, table, "SystemID"), named);
+    }
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
 } // namespace
