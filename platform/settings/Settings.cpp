@@ -232,11 +232,10 @@ void FileChange(const QString &path, const std::vector<Step> &steps, const QStri
                  lock.error() == QLockFile::LockFailedError ? QStringLiteral("another program is writing it")
                                                             : kDiskFull,
                  procedure);
-        // The earlier file's size and time, read now: a QFileInfo reads them when first asked, which after
+        // The earlier file's time, read now: a QFileInfo reads it when first asked, which after
         // the write below would give the new file's.
         const QFileInfo before(path);
         const bool existed = before.exists();
-        const qint64 earlierSize = existed ? before.size() : -1;
         const QDateTime earlierTime = existed ? before.lastModified() : QDateTime();
         const QByteArray earlier = FileBytes(path);
         auto work = ScratchCopy(path, earlier);
@@ -305,10 +304,11 @@ void FileChange(const QString &path, const std::vector<Step> &steps, const QStri
             }
         }
         files::WriteWholeFile(path, content, procedure);
-        // A store of this process may still hold the earlier file's entries under its size and time; a
-        // new file of the same size written within the same millisecond gets a later time, so it is read
-        // again.
-        if (existed && earlierSize == content.size()) {
+        // A store of this process may still hold the entries of this file or of one before it under their
+        // size and time, and it reads the file again only when one of them differs: every new file gets a
+        // time later than the file it replaces (writes within one tick of the file system's clock get the
+        // same time), so no two files of the same size stand under one time.
+        if (existed) {
             QFile written(path);
             if (QFileInfo(path).lastModified() <= earlierTime && written.open(QIODevice::ReadWrite))
                 written.setFileTime(earlierTime.addMSecs(1), QFileDevice::FileModificationTime);

@@ -267,11 +267,18 @@ TEST_F(SettingsStore, AFailedWriteKeepsTheEarlierFileAndIsReported)
     EXPECT_EQ(GetSetting(QStringLiteral("Config"), QStringLiteral("SetupDone")), QStringLiteral("True"));
 }
 
-// A value changed twice in quick succession to one of the same length reads back as the last one.
+// A value changed twice in quick succession to one of the same length reads back as the last one, also when
+// a file of another length stood between the two and was never read (a key deleted and saved again).
 TEST_F(SettingsStore, ARapidChangeOfTheSameLengthIsReadBack)
 {
     for (int i = 0; i < 50; ++i) {
         const QString value = QString::number(i % 10);
+        SaveSetting(QStringLiteral("Config"), QStringLiteral("Digit"), value);
+        ASSERT_EQ(GetSetting(QStringLiteral("Config"), QStringLiteral("Digit")), value) << i;
+    }
+    for (int i = 0; i < 50; ++i) {
+        const QString value = QString::number(i % 10);
+        DeleteSetting(QStringLiteral("Config"), QStringLiteral("Digit"));
         SaveSetting(QStringLiteral("Config"), QStringLiteral("Digit"), value);
         ASSERT_EQ(GetSetting(QStringLiteral("Config"), QStringLiteral("Digit")), value) << i;
     }
