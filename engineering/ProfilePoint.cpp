@@ -4,6 +4,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
+#include "common/units/UnitCodes.h"
 
 #include <utility>
 
@@ -63,6 +64,19 @@ bool ProfilePoint::DataRead(dao::Recordset &table, float defaultLoad, const QStr
     }
 }
 
+namespace {
+
+// A unit as stored: its code, whatever spelling the screen showed it in ("m/s²" and "m/s^2" are one unit, and
+// a profile solved again on a screen that shows superscripts must store what it read). A code already plain is
+// kept as it stands, padded or not.
+QString StoredUnit(const QString &unit)
+{
+    const QString code = units::StandardizedUnits(unit);
+    return code.trimmed() == unit.trimmed() ? unit : code;
+}
+
+} // namespace
+
 bool ProfilePoint::DataWrite(dao::Recordset &table) const
 {
     try {
@@ -70,12 +84,12 @@ bool ProfilePoint::DataWrite(dao::Recordset &table) const
         table.Set(QStringLiteral("ProfileID"), ProfileID());
         table.Set(QStringLiteral("sngSpeed"), Speed());
         table.Set(QStringLiteral("sngTime"), Time());
-        table.Set(QStringLiteral("sngSpeedUnits"), SpeedUnits());
-        table.Set(QStringLiteral("sngTimeUnits"), TimeUnits());
+        table.Set(QStringLiteral("sngSpeedUnits"), StoredUnit(SpeedUnits()));
+        table.Set(QStringLiteral("sngTimeUnits"), StoredUnit(TimeUnits()));
         table.Set(QStringLiteral("sngDispL"), Displacement());
-        table.Set(QStringLiteral("sngDispLUnits"), DisplacementUnits());
+        table.Set(QStringLiteral("sngDispLUnits"), StoredUnit(DisplacementUnits()));
         table.Set(QStringLiteral("sngAl"), Acceleration());
-        table.Set(QStringLiteral("sngALUnits"), AccelerationUnits());
+        table.Set(QStringLiteral("sngALUnits"), StoredUnit(AccelerationUnits()));
         table.Set(QStringLiteral("logEndSpeed"), EndSpeedGiven());
         table.Set(QStringLiteral("logDisplacement"), DisplacementGiven());
         table.Set(QStringLiteral("logTime"), TimeGiven());

@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include <functional>
 
@@ -560,47 +561,59 @@ private:
 };
 
 // A stored profile whose selected system was evaluated (torques or forces in metric units), opened again under
-// English default units, in English and in German, and left without an edit: the projects file is as it was,
-// for every kind and type.
+// English default units, in English and in German, on a screen that shows superscripts or not (saved on either),
+// and left without an edit: the projects file is as it was, for every kind and type.
 TEST_F(ProfileWindowTest, OpeningAndLeavingAStoredProfileWritesNothing)
 {
     WritingRecalculator engine;
     const profile::ScopedRecalculator writing(engine);
+    const bool superscriptsBefore = Flags().SuperscriptsAvailable;
+    const auto superscriptsBack = qScopeGuard([&] {
+        Flags().SuperscriptsAvailable = superscriptsBefore;
+        Flags().LanguageOffset = 0;
+    });
     for (const char *kind : {"Rotary", "Direct Entry", "Leadscrew", "Linear", "ACTUATOR"}) {
         const bool rotary = QLatin1String(kind) == QLatin1String("Rotary") ||
                             QLatin1String(kind) == QLatin1String("Direct Entry");
         for (const int type : {0, 1, 2, 3}) {
-            SCOPED_TRACE(testing::Message() << kind << ", type " << type);
-            QVariantMap columns = Limit();
-            columns.insert(QStringLiteral("SelectedSystem"), 12);
-            columns.insert(QStringLiteral("sngNmm"), 100000.0f); // 100 revs in 1 s turn a rotary kind fast
-            UseMechanism(QString::fromLatin1(kind), columns);
-            SetDefaultUnit(QStringLiteral("Torque"), QStringLiteral("N-m"));
-            SetDefaultUnit(QStringLiteral("Force"), QStringLiteral("N"));
-            Open();
-            Choose(type);
-            ASSERT_TRUE(SaveType(type, rotary)) << Control<QLabel>("lblCaution")->text().toStdString();
-            delete profile.data();
-            ASSERT_EQ(StoredPoints().Item(2)->TorqueRequired(), 7.0f) << "the system evaluated with the profile";
-
-            SetDefaultUnit(QStringLiteral("Torque"), QStringLiteral("lb-in"));
-            SetDefaultUnit(QStringLiteral("Force"), QStringLiteral("lbf"));
-            const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
-            for (const std::int32_t language : {0, 20000}) { // stored in English, opened in German too
-                Flags().LanguageOffset = language;
-                QWidget opener;
+            for (const bool savedWithSuperscripts : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << kind << ", type " << type << ", saved with superscripts " << savedWithSuperscripts);
+                Flags().SuperscriptsAvailable = savedWithSuperscripts;
+                QVariantMap columns = Limit();
+                columns.insert(QStringLiteral("SelectedSystem"), 12);
+                columns.insert(QStringLiteral("sngNmm"), 100000.0f); // 100 revs in 1 s turn a rotary kind fast
+                UseMechanism(QString::fromLatin1(kind), columns);
+                SetDefaultUnit(QStringLiteral("Torque"), QStringLiteral("N-m"));
+                SetDefaultUnit(QStringLiteral("Force"), QStringLiteral("N"));
                 Open();
-                profile->frmCallingForm = &opener;
-                profile->show();
-                EXPECT_FALSE(profile->CancelFlagCurve());
-                Control<QPushButton>("cmdExit")->click();
-                QApplication::processEvents();
-                EXPECT_TRUE(profile.isNull() || !profile->isVisible());
+                Choose(type);
+                ASSERT_TRUE(SaveType(type, rotary)) << Control<QLabel>("lblCaution")->text().toStdString();
                 delete profile.data();
-                EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "")
-                    << "opened in language " << language;
+                ASSERT_EQ(StoredPoints().Item(2)->TorqueRequired(), 7.0f) << "the system evaluated with the profile";
+
+                SetDefaultUnit(QStringLiteral("Torque"), QStringLiteral("lb-in"));
+                SetDefaultUnit(QStringLiteral("Force"), QStringLiteral("lbf"));
+                const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
+                // Stored in English, opened in German too; on a screen that shows superscripts and one that does not.
+                for (const auto &[language, superscripts] :
+                     {std::pair{0, false}, std::pair{20000, false}, std::pair{0, true}, std::pair{20000, true}}) {
+                    Flags().LanguageOffset = language;
+                    Flags().SuperscriptsAvailable = superscripts;
+                    QWidget opener;
+                    Open();
+                    profile->frmCallingForm = &opener;
+                    profile->show();
+                    EXPECT_FALSE(profile->CancelFlagCurve());
+                    Control<QPushButton>("cmdExit")->click();
+                    QApplication::processEvents();
+                    EXPECT_TRUE(profile.isNull() || !profile->isVisible());
+                    delete profile.data();
+                    EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "")
+                        << "opened in language " << language << ", superscripts shown " << superscripts;
+                }
+                Flags().LanguageOffset = 0;
             }
-            Flags().LanguageOffset = 0;
         }
     }
 }
