@@ -13,14 +13,16 @@ class Recordset;
 
 namespace catalog {
 
-// The recordset stands on a row: not before the first, not after the last, and its last seek found one.
+// The recordset stands on a row: not before the first, not after the last, its last seek found one, and
+// that row was not deleted meanwhile (by this recordset, another one or another connection's commit seen).
 bool HasCurrentRow(dao::Recordset &rs);
 
 class SavedPosition {
 public:
     explicit SavedPosition(dao::Recordset &rs);
-    // Sets the noted index back, then makes the noted row current again (when there was one and it
-    // still exists). Raises what the recordset raises.
+    // Sets the noted index back, then makes the noted row current again when there was one. A noted row
+    // that has left the table meanwhile (a system deleted in the catalog browser, another program's commit)
+    // is not returned to: the recordset stays where it is. Raises any other error of the recordset.
     void Restore();
     bool HadCurrentRow() const { return bookmark_.has_value(); }
     std::optional<qint64> Bookmark() const { return bookmark_; }

@@ -8,8 +8,6 @@
 #include "database/RecordHelpers.h"
 #include "catalog/SavedPosition.h"
 
-#include <optional>
-
 namespace catalog_lookups {
 
 QString HeaderProjectName()
@@ -31,13 +29,12 @@ QString HeaderSavedSystemName()
     const bool stepper = dao::ToBool(
         database::NullCheck(d.tblLeadScrews->Fields(QStringLiteral("SavedSystemIsStepper")), false));
     dao::Recordset &systems = stepper ? *d.tblStepSystems : *d.tblSystems;
-    std::optional<qint64> earlier;
-    if (catalog::HasCurrentRow(systems))
-        earlier = systems.Bookmark();
+    // Every window fills its header at activation: the row the shared recordset stood on may have been
+    // deleted meanwhile, and the recordset then stays on the row sought.
+    catalog::SavedPosition earlier(systems);
     systems.Seek(QStringLiteral("="), {systemId});
     const QString name = systems.NoMatch() ? QString() : dao::ToText(systems.Get(QStringLiteral("SystemName")));
-    if (earlier)
-        systems.SetBookmark(*earlier);
+    earlier.Restore();
     return name;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "database/Databases.h"
+#include "catalog/SavedPosition.h"
 #include "engineering/DriveRequirements.h"
 #include "engineering/LinearForces.h"
 #include "engineering/RowValues.h"
@@ -40,27 +41,16 @@ dao::Value ValueAt(const dao::Recordset &row, int index, const char *field)
 // Keeps a shared recordset's index and current row across a lookup of its own.
 class PlaceKept {
 public:
-    explicit PlaceKept(dao::Recordset &rs) : rs_(rs), index_(rs.Index())
-    {
-        if (!rs.Bof() && !rs.Eof() && !rs.NoMatch())
-            bookmark_ = rs.Bookmark();
-    }
+    explicit PlaceKept(dao::Recordset &rs) : saved_(rs) {}
     ~PlaceKept()
     {
-        // The row was deleted meanwhile: the recordset stays where the lookup left it.
-        errors::BestEffort([&] {
-            rs_.SetIndex(index_);
-            if (bookmark_)
-                rs_.SetBookmark(*bookmark_);
-        });
+        errors::BestEffort([&] { saved_.Restore(); });
     }
     PlaceKept(const PlaceKept &) = delete;
     PlaceKept &operator=(const PlaceKept &) = delete;
 
 private:
-    dao::Recordset &rs_;
-    QString index_;
-    std::optional<qint64> bookmark_;
+    catalog::SavedPosition saved_;
 };
 
 // Seeks a shared recordset on the index named; true when the row was found.
