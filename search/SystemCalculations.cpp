@@ -1,10 +1,8 @@
 #include "search/SystemCalculations.h"
 
-#include "foundation/errors/BestEffort.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "database/Databases.h"
-#include "catalog/SavedPosition.h"
 #include "engineering/DriveRequirements.h"
 #include "engineering/LinearForces.h"
 #include "engineering/RowValues.h"
@@ -13,6 +11,7 @@
 #include "search/CurveRows.h"
 #include "search/RowSoundness.h"
 #include "search/UnitCache.h"
+#include "search/sizing/ResultRows.h"
 
 #include <limits>
 #include <utility>
@@ -37,21 +36,6 @@ dao::Value ValueAt(const dao::Recordset &row, int index, const char *field)
 {
     return index >= 0 ? row.Get(index) : row.Get(QLatin1String(field));
 }
-
-// Keeps a shared recordset's index and current row across a lookup of its own.
-class PlaceKept {
-public:
-    explicit PlaceKept(dao::Recordset &rs) : saved_(rs) {}
-    ~PlaceKept()
-    {
-        errors::BestEffort([&] { saved_.Restore(); });
-    }
-    PlaceKept(const PlaceKept &) = delete;
-    PlaceKept &operator=(const PlaceKept &) = delete;
-
-private:
-    catalog::SavedPosition saved_;
-};
 
 // Seeks a shared recordset on the index named; true when the row was found.
 bool SeekRow(dao::Recordset &table, const QString &index, std::int32_t id)
@@ -223,7 +207,7 @@ float SystemMotorDerating(std::int32_t systemId, bool brake, std::optional<int> 
 {
     database::SharedDatabases &d = Databases();
     dao::Recordset &systems = Shared(d.tblSystems);
-    PlaceKept keepSystems(systems);
+    row_read::PositionKept keepSystems(systems);
     if (!SeekRow(systems, QStringLiteral("Primary"), systemId))
         return 0.0f;
     const std::optional<MotorFigures> motor = CatalogReads(Shared(d.dbSystems)).Motor(IdField(systems, "MotorID"));
@@ -235,7 +219,7 @@ float SystemMotorDerating(std::int32_t systemId, bool brake, std::optional<int> 
 std::optional<float> HighestStepSpeed(std::int32_t systemId)
 {
     dao::Recordset &curves = Shared(Databases().tblStepCurves);
-    PlaceKept keep(curves);
+    row_read::PositionKept keep(curves);
     const SpeedCurve curve = ReadStepCurve(curves, systemId, kRpm, kNm);
     if (curve.Empty())
         return std::nullopt;
