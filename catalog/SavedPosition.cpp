@@ -8,11 +8,12 @@ namespace catalog {
 
 bool HasCurrentRow(dao::Recordset &rs)
 {
-    // Read in this order: before the first row, after the last, last seek failed.
+    // Read in this order: before the first row, after the last, last seek failed. A deleted current row is
+    // neither before the first nor after the last, and has no position.
     const bool bof = rs.Bof();
     const bool eof = rs.Eof();
     const bool noMatch = rs.NoMatch();
-    return !bof && !eof && !noMatch;
+    return !bof && !eof && !noMatch && rs.AbsolutePosition() >= 0;
 }
 
 namespace {

@@ -13,7 +13,8 @@ class Recordset;
 
 namespace catalog {
 
-// The recordset stands on a row: not before the first, not after the last, and its last seek found one.
+// The recordset stands on a row: not before the first, not after the last, its last seek found one, and
+// that row was not deleted meanwhile (by this recordset, another one or another connection's commit seen).
 bool HasCurrentRow(dao::Recordset &rs);
 
 class SavedPosition {

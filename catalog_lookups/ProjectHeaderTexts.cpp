@@ -8,7 +8,6 @@
 #include "database/RecordHelpers.h"
 #include "catalog/SavedPosition.h"
 
-
 namespace catalog_lookups {
 
 QString HeaderProjectName()
@@ -30,6 +29,8 @@ QString HeaderSavedSystemName()
     const bool stepper = dao::ToBool(
         database::NullCheck(d.tblLeadScrews->Fields(QStringLiteral("SavedSystemIsStepper")), false));
     dao::Recordset &systems = stepper ? *d.tblStepSystems : *d.tblSystems;
+    // Every window fills its header at activation: the row the shared recordset stood on may have been
+    // deleted meanwhile, and the recordset then stays on the row sought.
     catalog::SavedPosition earlier(systems);
     systems.Seek(QStringLiteral("="), {systemId});
     const QString name = systems.NoMatch() ? QString() : dao::ToText(systems.Get(QStringLiteral("SystemName")));

@@ -48,6 +48,20 @@ VarTrapSolution VarTrapMove(const MoveInputs &in, bool rotary)
 
     using K = MoveQuantityKind;
     VarTrapSolution s;
+    // A move of no displacement or no speed, or ramps of no acceleration or no time, make no trapezoid: the
+    // caution names the box (the limits below would quote a minimum of infinity, or pass a jump in speed).
+    const auto refusedFor = [&s](int first, int second) {
+        s.move = MoveSolution::Refused(MessagePair(first, second));
+        return s;
+    };
+    if (D == 0.0f)
+        return refusedFor(2530, 2531);
+    if (V == 0.0f)
+        return refusedFor(2535, 2536);
+    if (!in.moveTime.given && in.acceleration.given && A == 0.0f)
+        return refusedFor(2532, 2533);
+    if (!in.moveTime.given && !in.acceleration.given && in.accelTime.given && TA == 0.0f)
+        return refusedFor(3715, 3716);
     float ta = std::fabs(TA);
     if (in.moveTime.given) {
         const float dMax = eqnDispFromSpeedTime(v, T, rotary);

@@ -1,6 +1,5 @@
 #include "search/SystemCalculations.h"
 
-#include "foundation/errors/BestEffort.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "database/Databases.h"
@@ -12,6 +11,7 @@
 #include "search/CurveRows.h"
 #include "search/RowSoundness.h"
 #include "search/UnitCache.h"
+#include "search/sizing/ResultRows.h"
 
 #include <limits>
 #include <utility>
@@ -36,32 +36,6 @@ dao::Value ValueAt(const dao::Recordset &row, int index, const char *field)
 {
     return index >= 0 ? row.Get(index) : row.Get(QLatin1String(field));
 }
-
-// Keeps a shared recordset's index and current row across a lookup of its own.
-class PlaceKept {
-public:
-    explicit PlaceKept(dao::Recordset &rs) : rs_(rs), index_(rs.Index())
-    {
-        if (!rs.Bof() && !rs.Eof() && !rs.NoMatch())
-            bookmark_ = rs.Bookmark();
-    }
-    ~PlaceKept()
-    {
-        // The row was deleted meanwhile: the recordset stays where the lookup left it.
-        errors::BestEffort([&] {
-            rs_.SetIndex(index_);
-            if (bookmark_)
-                rs_.SetBookmark(*bookmark_);
-        });
-    }
-    PlaceKept(const PlaceKept &) = delete;
-    PlaceKept &operator=(const PlaceKept &) = delete;
-
-private:
-    dao::Recordset &rs_;
-    QString index_;
-    std::optional<qint64> bookmark_;
-};
 
 // Seeks a shared recordset on the index named; true when the row was found.
 bool SeekRow(dao::Recordset &table, const QString &index, std::int32_t id)
@@ -233,7 +207,7 @@ float SystemMotorDerating(std::int32_t systemId, bool brake, std::optional<int> 
 {
     database::SharedDatabases &d = Databases();
     dao::Recordset &systems = Shared(d.tblSystems);
-    PlaceKept keepSystems(systems);
+    row_read::PositionKept keepSystems(systems);
     if (!SeekRow(systems, QStringLiteral("Primary"), systemId))
         return 0.0f;
     const std::optional<MotorFigures> motor = CatalogReads(Shared(d.dbSystems)).Motor(IdField(systems, "MotorID"));
@@ -245,7 +219,7 @@ float SystemMotorDerating(std::int32_t systemId, bool brake, std::optional<int> 
 std::optional<float> HighestStepSpeed(std::int32_t systemId)
 {
     dao::Recordset &curves = Shared(Databases().tblStepCurves);
-    PlaceKept keep(curves);
+    row_read::PositionKept keep(curves);
     const SpeedCurve curve = ReadStepCurve(curves, systemId, kRpm, kNm);
     if (curve.Empty())
         return std::nullopt;

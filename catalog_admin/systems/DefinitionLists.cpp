@@ -4,20 +4,13 @@
 #include "platform/dao/Value.h"
 #include "catalog/SavedPosition.h"
 
-#include <optional>
-
 namespace catalog_admin {
 
 std::vector<ListEntry> TableEntries(dao::Recordset &rs, const char *textField, const QString &nullText,
                                     const char *idField, const RowOffer &offered)
 {
-    std::optional<qint64> bookmark;
-    if (catalog::HasCurrentRow(rs))
-        bookmark = rs.Bookmark();
-    auto restore = [&] {
-        if (bookmark)
-            rs.SetBookmark(*bookmark);
-    };
+    catalog::SavedPosition earlier(rs);
+    auto restore = [&] { earlier.Restore(); };
     std::vector<ListEntry> entries;
     try {
         if (rs.RecordCount() > 0) {

@@ -7,6 +7,7 @@
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"
 #include "database/Databases.h"
+#include "curves/logic/RequiredPoints.h"
 #include "curves/windows/CurveChart.h"
 #include "curves/windows/CurvePlot.h"
 
@@ -48,7 +49,9 @@ void frmLargeActuatorNFCurve::Load()
 bool frmLargeActuatorNFCurve::CurvesGenerate()
 {
     return errors::Guard(QStringLiteral("CurvesGenerate"), [this] {
-        const bool showing = object().ShowingSearchResult;
+        // A system the last search could not evaluate holds no required figures: its curves are drawn without
+        // the search's points and limits, as every other kind's window draws them.
+        const bool showing = object().ShowingSearchResult && RequiredFiguresStored(*Databases().tblSystems);
         curves_ = curves::BuildActuatorCurves(curves::ReadActuatorInputs(showing), showing);
         built_ = true;
     });

@@ -4,6 +4,7 @@
 #include "foundation/errors/BestEffort.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
+#include "catalog/SavedPosition.h"
 
 #include <QString>
 #include <QStringList>
@@ -63,26 +64,16 @@ inline bool SeekId(dao::Recordset &table, std::int32_t id)
 // Puts a shared recordset's index and row back however the reading ends.
 class PositionKept {
 public:
-    explicit PositionKept(dao::Recordset &rs) : rs_(rs), index_(rs.Index())
-    {
-        if (!rs.Bof() && !rs.Eof())
-            bookmark_ = rs.Bookmark();
-    }
+    explicit PositionKept(dao::Recordset &rs) : saved_(rs) {}
     ~PositionKept()
     {
-        errors::BestEffort([&] {
-            rs_.SetIndex(index_);
-            if (bookmark_ >= 0)
-                rs_.SetBookmark(bookmark_);
-        });
+        errors::BestEffort([&] { saved_.Restore(); });
     }
     PositionKept(const PositionKept &) = delete;
     PositionKept &operator=(const PositionKept &) = delete;
 
 private:
-    dao::Recordset &rs_;
-    QString index_;
-    qint64 bookmark_ = -1;
+    catalog::SavedPosition saved_;
 };
 
 } // namespace search::row_read

@@ -1,6 +1,7 @@
 // The project header strip, sending curve points to a chart control, and the crossing of two curve
 // segments.
 #include "foundation/state/AppState.h"
+#include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "platform/windows/ui/TestDialogs.h"
@@ -20,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -145,6 +148,51 @@ TEST_F(HeaderTest, APositionWhoseRowIsDeletedMeanwhileIsNotPutBack)
     Databases().dbSystems->Execute("DELETE FROM Systems WHERE SystemID = 101");
     EXPECT_NO_THROW(noted.Restore());
     EXPECT_EQ(dao::ToLong(systems.Get("SystemID")), 100);
+}
+
+// Every window fills its header when it is activated. The row the shared systems recordset stood on may
+// have left the catalog meanwhile (the browser, another program): the header still names the saved system.
+TEST_F(HeaderTest, NamesTheSavedSystemAfterTheSystemsRecordsetsRowWasDeleted)
+{
+    fixtures::AddRow(*Databases().dbSystems, "StepSystems", {{"SystemID", 101}, {"SystemName", "Step 101"}});
+    const auto byStatement = [](const char *table) {
+        Databases().dbSystems->Execute(QStringLiteral("DELETE FROM %1 WHERE SystemID = 101").arg(table));
+    };
+    const auto byAnotherConnection = [](const char *table) {
+        auto other = dao::Database::Open(Databases().dbSystems->Name());
+        other->Execute(QStringLiteral("DELETE FROM %1 WHERE SystemID = 101").arg(table));
+    };
+    const auto byTheRecordset = [](const char *table) {
+        (QLatin1String(table) == "Systems" ? *Databases().tblSystems : *Databases().tblStepSystems).Delete();
+    };
+    const struct {
+        const char *how;
+        std::function<void(const char *)> remove;
+    } ways[] = {{"by a statement", byStatement},
+                {"by another connection", byAnotherConnection},
+                {"through the recordset", byTheRecordset}};
+    const struct {
+        const char *table;
+        bool stepper;
+        const char *shown;
+    } kinds[] = {{"Systems", false, "Servo 100"}, {"StepSystems", true, "Step 100"}};
+    for (const auto &kind : kinds) {
+        for (const auto &way : ways) {
+            SCOPED_TRACE(std::string(kind.table) + " row deleted " + way.how);
+            ShowMechanism({{"SelectedSystem", 100}, {"SavedSystemIsStepper", kind.stepper}});
+            dao::Recordset &systems = kind.stepper ? *Databases().tblStepSystems : *Databases().tblSystems;
+            systems.SetIndex("Primary");
+            systems.Seek("=", {101});
+            ASSERT_FALSE(systems.NoMatch());
+            way.remove(kind.table);
+            EXPECT_NO_THROW(catalog_lookups::ProjectHeaderFill(&window));
+            EXPECT_EQ(Label("lblSelectedSystem"), kind.shown);
+            // The next reader finds the recordset on a row, not on the one deleted.
+            EXPECT_NO_THROW(systems.Get("SystemName"));
+            fixtures::AddRow(*Databases().dbSystems, kind.table,
+                             {{"SystemID", 101}, {"SystemName", kind.stepper ? "Step 101" : "Servo 101"}});
+        }
+    }
 }
 
 TEST_F(HeaderTest, AWindowWithoutTheHeaderControlsRaisesToTheCaller)

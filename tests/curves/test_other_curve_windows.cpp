@@ -1,6 +1,5 @@
 // The linear-motor, step and actuator curve windows: their data sets and required points, titles, the
 // walk's rule of which systems it draws, the solve, and the actuator window's build with its limit lines.
-#include "common/windows/errors/ErrorReportCapture.h"
 #include "curves/windows/frmLargeActuatorNFCurve.h"
 #include "curves/windows/frmLargeNFCurve.h"
 #include "curves/windows/frmStepLargeNTCurve.h"
@@ -205,18 +204,18 @@ TEST_F(ActuatorWindow, FromTheBrowserAndFromASearchResult)
     EXPECT_EQ(drawn.sets[drawn.numSets - 2].front(), (ChartPoint{150, 50}));
 }
 
-TEST_F(ActuatorWindow, ANullRequirementIsReportedAndTheWindowStays)
+// A system the last search could not evaluate has Null required figures: its curves are drawn without the
+// search's points and limits, as in every other kind's window, and no internal error is shown.
+TEST_F(ActuatorWindow, ASystemWithoutRequiredFiguresDrawsNoRequiredPoints)
 {
+    AddCurve("ContinuousCurves", 1002, 10, 10, 400, 5, "mm/s", "N");
+    AddCurve("PeakCurves", 1002, 14, 10, 900, 10, "mm/s", "N");
     SystemCurrent(1002);
-    std::vector<error_dialog::ReportedError> reports;
-    error_dialog::ExpectErrorReport(dialogs, reports);
     auto window = Open<curves::frmLargeActuatorNFCurve>("frmLargeActuatorNFCurve", {{"ShowingSearchResult", true}});
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].proc, "CurvesGenerate");
-    window->setProperty("ShowingSearchResult", false);
-    EXPECT_TRUE(window->CurvesGenerate());
-    EXPECT_TRUE(window->PlotCurves());
-    EXPECT_EQ(charts.Last()->last.numSets, 2);
+    const auto &drawn = charts.Last()->last;
+    EXPECT_EQ(drawn.numSets, 3); // the curves and the 25 km line
+    for (const QString &legend : drawn.legends)
+        EXPECT_FALSE(legend.endsWith(QStringLiteral("Reqd."))) << legend.toStdString();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // mechanism, the save with its refusals and its rows, part states, reducers, the tool bar and Exit.
 #include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
+#include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
@@ -490,6 +491,47 @@ TEST_F(MechanismWindowTest, TheDetailsButtonFollowsASelectionStoredMeanwhile)
         row.Update();
         window->show();
         EXPECT_EQ(Shown(details), !selected.isNull()) << selected.toString().toStdString();
+    }
+}
+
+// The window comes back (the sizing windows left, a window brought forward) and reads its header again. A row
+// it reads may have left its file while it waited, written by another program: the window shows what is left,
+// with no internal error.
+TEST_F(MechanismWindowTest, TheHeaderIsReadAgainAfterARowItReadsLeftItsFile)
+{
+    const auto deleteFromAnotherConnection = [](dao::Database &file, const QString &statement) {
+        dao::Database::Open(file.Name())->Execute(statement);
+    };
+    const struct {
+        const char *what;
+        bool mechanismGone;
+        const char *mechanismShown;
+        const char *systemShown;
+    } cases[] = {{"the catalog row the systems recordset stood on", false, "Stored axis", "VX-12 / VD-G1"},
+                 {"the mechanism's own row", true, "", ""}};
+    fixtures::AddSystem(12, QStringLiteral("VX-12 / VD-G1"), 1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        fixtures::AddSystem(13, QStringLiteral("VX-13 / VD-G1"), 1);
+        const std::int32_t mechId = AddMechanismRow({{"SelectedSystem", 12}});
+        auto window = OpenSaved(mechId);
+        window->show();
+        window->hide();
+        Databases().tblSystems->SetIndex(QStringLiteral("Primary"));
+        Databases().tblSystems->Seek(QStringLiteral("="), {13});
+        if (c.mechanismGone)
+            deleteFromAnotherConnection(*Databases().dbMech,
+                                        QStringLiteral("DELETE FROM LeadScrews WHERE MechID = %1").arg(mechId));
+        else
+            deleteFromAnotherConnection(*Databases().dbSystems,
+                                        QStringLiteral("DELETE FROM Systems WHERE SystemID = 13"));
+        window->show();
+        EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblMechName"))->text(), c.mechanismShown);
+        EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblSelectedSystem"))->text(), c.systemShown);
+        EXPECT_EQ(Shown(window->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdSelectedDetails"))),
+                  !c.mechanismGone);
+        window->hide();
+        Databases().dbSystems->Execute(QStringLiteral("DELETE FROM Systems WHERE SystemID = 13"));
     }
 }
 

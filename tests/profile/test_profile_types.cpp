@@ -114,8 +114,9 @@ TEST_F(ProfileTypesTest, ARefusedMoveTimeLeavesTheStoredProfileAsItWas)
     }
 }
 
-// A move that moves nothing (typed, or computed from a typed 0) is refused at Plot with the caution that names
-// its box, for every type and kind; the stored profile stays as it was and no system is evaluated with it.
+// A move that moves nothing (typed, or computed from a typed 0), or whose ramps have no acceleration or no time,
+// is refused at Plot with the caution that names its box, for every type and kind; the stored profile stays as
+// it was and no system is evaluated with it.
 TEST_F(ProfileTypesTest, AMoveOfNoDisplacementIsRefusedNamingItsBox)
 {
     const QString displacement = QStringLiteral(
@@ -123,10 +124,13 @@ TEST_F(ProfileTypesTest, AMoveOfNoDisplacementIsRefusedNamingItsBox)
     const QString speed = QStringLiteral("Invalid speed value.\r\nYou must enter a non-zero speed value.");
     const QString acceleration = QStringLiteral(
         "Invalid acceleration value.\r\nYou must enter a non-zero acceleration value.");
+    const QString accelTime = QStringLiteral(
+        "Invalid accel/decel time.\r\nYou must enter a non-zero accel/decel time.");
     const struct {
         ProfileType type;
         const char *speed, *disp, *time, *accel;
         QString caution;
+        const char *accelTime = ""; // the variable trapezoid's third input
     } cases[] = {
         {ProfileType::Triangle, "", "0", "1", "", displacement},
         {ProfileType::Triangle, "100", "0", "", "", displacement},
@@ -136,6 +140,13 @@ TEST_F(ProfileTypesTest, AMoveOfNoDisplacementIsRefusedNamingItsBox)
         {ProfileType::ThirdTrapezoid, "", "0", "1", "", displacement},
         {ProfileType::ThirdTrapezoid, "100", "0", "", "", displacement},
         {ProfileType::ThirdTrapezoid, "0", "", "1", "", speed},
+        {ProfileType::VariableTrapezoid, "100", "0", "1", "", displacement},
+        {ProfileType::VariableTrapezoid, "100", "0", "", "2", displacement},
+        {ProfileType::VariableTrapezoid, "100", "0", "", "", displacement, "0.1"},
+        {ProfileType::VariableTrapezoid, "0", "10", "1", "", speed},
+        {ProfileType::VariableTrapezoid, "0", "10", "", "", speed, "0.1"},
+        {ProfileType::VariableTrapezoid, "100", "10", "", "0", acceleration},
+        {ProfileType::VariableTrapezoid, "100", "10", "", "", accelTime, "0"},
     };
     for (const char *kind : {"Rotary", "Leadscrew", "Linear", "ACTUATOR"}) {
         const bool rotary = QLatin1String(kind) == QLatin1String("Rotary");
@@ -148,10 +159,14 @@ TEST_F(ProfileTypesTest, AMoveOfNoDisplacementIsRefusedNamingItsBox)
         const dao::Value stored = StoredProfileField("DispLTri");
         recalculator.calls.clear();
         for (const auto &c : cases) {
-            SCOPED_TRACE(testing::Message() << kind << " " << static_cast<int>(c.type) << " V=" << c.speed
-                                            << " D=" << c.disp << " T=" << c.time << " A=" << c.accel);
-            TriangleForm(c.speed, c.disp, c.time, c.accel, rotary);
-            editor->form.type = c.type;
+            SCOPED_TRACE(testing::Message() << kind << " " << static_cast<int>(c.type) << " V=" << c.speed << " D="
+                                            << c.disp << " T=" << c.time << " A=" << c.accel << " TA=" << c.accelTime);
+            if (c.type == ProfileType::VariableTrapezoid) {
+                VarTrapForm(c.speed, c.disp, c.time, c.accel, c.accelTime, rotary);
+            } else {
+                TriangleForm(c.speed, c.disp, c.time, c.accel, rotary);
+                editor->form.type = c.type;
+            }
             EXPECT_FALSE(editor->ProfileSave());
             EXPECT_TRUE(editor->CancelFlagCurve());
             EXPECT_EQ(editor->form.caution, c.caution);

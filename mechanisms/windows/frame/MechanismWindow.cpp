@@ -389,17 +389,17 @@ void MechanismWindow::HeaderFill()
         projects->Seek(QStringLiteral("="), {Current().CurrentProjectID});
         projectFound = !projects->NoMatch();
     }
-    if (!Flags().NewMechanism)
-        mechanisms::MechanismSeek(Current().CurrentMechID);
-    if (projectFound) {
+    const bool mechanismFound = Flags().NewMechanism || mechanisms::MechanismSeek(Current().CurrentMechID);
+    if (projectFound && mechanismFound) {
         catalog_lookups::ProjectHeaderFill(this);
         HeaderFit();
         return;
     }
-    // A mechanism saved without a project: no project name to show.
+    // A mechanism saved without a project: no project name to show. A mechanism whose row has left the
+    // projects file while the window waited (another program wrote it) has no stored names at all.
     findChild<QLabel *>(QStringLiteral("lblProjectName"))->clear();
     auto *mechanism = findChild<QLabel *>(QStringLiteral("lblMechName"));
-    if (Flags().NewMechanism)
+    if (Flags().NewMechanism || !mechanismFound)
         mechanism->clear();
     else
         mechanism->setText(mechanisms::Mechanisms().Get(QStringLiteral("MechName")).toString());
