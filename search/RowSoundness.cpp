@@ -54,7 +54,7 @@ void CheckPoints(std::initializer_list<const SpeedCurve *> curves)
 {
     for (const SpeedCurve *curve : curves) {
         if (curve->Empty())
-            Unsound(3701); // "a performance curve is missing (it has no points)"
+            Unsound(3701); // "a performance curve is missing: it has no points"
         if (curve->Count() == 1)
             Unsound(3428); // "a speed-torque curve has only one point"
     }

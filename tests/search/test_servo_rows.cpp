@@ -155,7 +155,7 @@ TEST_F(ServoRows, FullSearchNeverLeavesAStalePassOnARowItCouldNotEvaluate)
     EXPECT_EQ(report.problems[2].problem, search::RowProblem::CalculationFailed);
     EXPECT_FALSE(report.problems[2].evaluated);
     EXPECT_EQ(search::RowProblemText(report.problems[2]),
-              QStringLiteral("Could not be evaluated: System 4 (a performance curve is missing (it has no points))"));
+              QStringLiteral("Could not be evaluated: System 4 (a performance curve is missing: it has no points)"));
 }
 
 TEST_F(ServoRows, ADriveWithoutPeakCurrentPassesTheFoldbackCheck)
@@ -377,13 +377,13 @@ TEST_F(ServoRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithTh
              AddServoSystem(17, 1, 1, false);
              soundCurve("ContinuousCurves", 17);
          },
-         "a performance curve is missing (it has no points)"},
+         "a performance curve is missing: it has no points"},
         {18, "continuous curve missing",
          [&] {
              AddServoSystem(18, 1, 1, false);
              soundCurve("PeakCurves", 18);
          },
-         "a performance curve is missing (it has no points)"},
+         "a performance curve is missing: it has no points"},
     };
     for (const Damage &d : damages)
         d.make();

@@ -85,7 +85,7 @@ const char *const kNoMaxSpeed = "the motor's maximum speed is 0 or missing";
 const char *const kOnePoint = "a speed-torque curve has only one point";
 const char *const kPointWithoutValue = "a speed-torque curve point has no speed or no torque";
 const char *const kMarginTooLarge = "a margin is too large to be shown";
-const char *const kNoCurve = "a performance curve is missing (it has no points)";
+const char *const kNoCurve = "a performance curve is missing: it has no points";
 
 class StepRows : public SearchCatalog {
 protected:

@@ -320,7 +320,7 @@ TEST_F(KindSearch, AStepRowWithoutCurvePointsKeepsNothingOfAnEarlierGearmotorSea
     ASSERT_GE(row, 0);
     EXPECT_TRUE(SystemValue(QStringLiteral("StepSystems"), stepSystem, "sngPeakTorqueRequired").isNull());
     ClickRow(list, row);
-    const QString reason = QStringLiteral("a performance curve is missing (it has no points)");
+    const QString reason = QStringLiteral("a performance curve is missing: it has no points");
     const std::size_t before = dialogs.Shown().size();
     dialogs.QueueAnswer(ui::Answer::OK);
     Control<QPushButton>(*steps, "cmdDetails")->click(); // no window queued, no error report expected
@@ -802,7 +802,7 @@ TEST_F(ActuatorSearch, ARowThatCouldNotBeEvaluatedHasNoDetailsAndCannotBeSelecte
         "DELETE FROM %1 WHERE SystemID = ? AND rowid <> (SELECT min(rowid) FROM %1 WHERE SystemID = ?)",
         "a speed-torque curve has only one point"};
     const Damage noCurve{"curve without points", "%1", "DELETE FROM %1 WHERE SystemID = ?",
-                         "a performance curve is missing (it has no points)"};
+                         "a performance curve is missing: it has no points"};
     const char *const kNoKt = "the motor's torque constant is 0 or missing";
     const char *const kNoForceConstant = "the motor's force constant is 0 or missing";
     const Damage ktZero{"torque constant 0", "Motors",
@@ -1208,7 +1208,7 @@ TEST_F(KindDetails, StepSystemWithoutCurveIsNotEvaluated)
     EXPECT_FALSE(details->property("Evaluated").toBool());
     EXPECT_EQ(MessagesOf(dialogs),
               QStringList{QStringLiteral("This system could not be evaluated, so there are no details to show:\n"
-                                         "a performance curve is missing (it has no points)")});
+                                         "a performance curve is missing: it has no points")});
 }
 
 TEST_F(KindDetails, LinearCustomMotorHidesTheElectricalFigures)
