@@ -1,5 +1,7 @@
 #include "common/windows/FormCenter.h"
 
+#include "platform/windows/ui/TitleBar.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -79,7 +81,7 @@ void WidenForTitle(QWidget *window)
 {
     if (window->minimumWidth() == window->maximumWidth())
         return;
-    const int needed = TitleBarWidth(window);
+    const int needed = ui::TitleBarWidth(window);
     if (window->width() < needed)
         window->resize(qMin(needed, window->maximumWidth()), window->height());
 }
@@ -121,21 +123,6 @@ public:
 };
 
 } // namespace
-
-int TitleBarWidth(const QWidget *window)
-{
-    // The title as the window system shows it (with the program's name) in a bold face, with room for the
-    // title bar's icon and buttons.
-    const QString title = window->windowTitle();
-    if (title.isEmpty())
-        return 0;
-    const QString program = QGuiApplication::applicationDisplayName();
-    const QString shown = program.isEmpty() || title == program ? title : title + QStringLiteral(" \u2014 ") + program;
-    QFont bold = window->font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
-    return metrics.horizontalAdvance(shown) + 8 * metrics.height();
-}
 
 QPoint CenteredPosition(const QRect &screen, const QSize &windowSize)
 {

@@ -22,10 +22,6 @@ QPoint PositionOnScreen(const QRect &screen, const QSize &windowSize);
 // that a window loading calls this before its size is known.
 void FormCenter(QWidget *window);
 
-// The width a window needs for the window manager to show its title whole (with the program's name); 0
-// without a title. A window of fixed size makes room for it in its layout.
-int TitleBarWidth(const QWidget *window);
-
 // Installs the program's placement of its windows on the application, once: a window (dialog, splash) the
 // program never placed is centred over its visible owner, or on the screen, when it shows, by the size
 // its layout has given it; every window that shows is kept on the screen, and one that its layout

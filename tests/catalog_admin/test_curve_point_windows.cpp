@@ -1,6 +1,7 @@
 // The point edit dialog, the linear speed-force and step speed-torque windows through their controls, and
 // the small chart as the curve plotters address it.
 #include "foundation/errors/AppError.h"
+#include "platform/windows/ui/TitleBar.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
@@ -48,7 +49,7 @@ TEST_F(PointEditDialog, ShowsThePointInItsOwnUnitsAndSavesWhatWasTyped)
     EXPECT_EQ(dialog->windowTitle(), "Edit speed torque point");
     // Its size is fixed, yet wide enough for a window manager to show the title whole.
     EXPECT_EQ(dialog->minimumWidth(), dialog->maximumWidth());
-    EXPECT_GE(dialog->width(), windows::TitleBarWidth(dialog.get()));
+    EXPECT_GE(dialog->width(), ui::TitleBarWidth(dialog.get()));
     EXPECT_EQ(Box(dialog.get(), "txtSpeed")->text(), "3000.0");
     EXPECT_EQ(Box(dialog.get(), "txtTorque")->text(), "1.25");
     EXPECT_EQ(dialog->findChild<QLabel *>("lblTorqueUnits")->text().trimmed(), "oz-in");

@@ -3,6 +3,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
+#include "platform/windows/ui/TitleBar.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/TextSelect.h"
@@ -76,7 +77,7 @@ void frmEditSpeedTorquePoint::Load()
 {
     texts::FormCaptionsLoad(this);
     const QMargins margins = layout()->contentsMargins();
-    titleRoom_->changeSize(windows::TitleBarWidth(this) - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
+    titleRoom_->changeSize(ui::TitleBarWidth(this) - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
                            QSizePolicy::Fixed);
     layout()->invalidate();
     windows::FormCenter(this);

@@ -1,12 +1,16 @@
 #include "platform/windows/ui/QtDialogs.h"
 
+#include "platform/windows/ui/TitleBar.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpacerItem>
 
 namespace ui {
 
@@ -67,12 +71,27 @@ Answer FromQt(int button, Buttons buttons)
     }
 }
 
+// A message box takes the fixed size its text and buttons need, and a window manager cuts a title wider than
+// that to a few letters ("System not in ... - Quarveltonix"): the box's layout keeps room for the whole title.
+void KeepRoomForTitle(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    const int room = TitleBarWidth(&box) - margins.left() - margins.right();
+    if (room > 0)
+        grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 } // namespace
 
 Answer QtDialogs::Message(const MessageRequest &request)
 {
     QMessageBox box(ToQt(request.icon), TitleOrDefault(request.title), DisplayText(request.text),
                     ToQt(request.buttons));
+    KeepRoomForTitle(box);
     return FromQt(box.exec(), request.buttons);
 }
 
