@@ -1,7 +1,8 @@
 #pragma once
 // The current index of a recordset and, when it stands on a row (not at BOF or EOF, last seek found a
-// row, the row not deleted meanwhile), that row; Restore puts both back, the row when it still exists. Code that seeks a shared recordset for its own purpose uses it
-// so that later readers find the recordset as they left it.
+// row, the row not deleted meanwhile), that row; Restore puts both back, the row when it still exists.
+// Code that seeks a shared recordset for its own purpose uses it so that later readers find the recordset
+// as they left it.
 #include <QString>
 #include <QtGlobal>
 

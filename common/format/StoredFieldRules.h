@@ -3,9 +3,9 @@
 // (by its table and column), what a box may hold. The number boxes bound to the field read it, and the
 // exchange import judges the field's values by it, so a file brings in nothing a box refuses and a box refuses
 // nothing an export of the program writes, but a typed 0 where its window shows another figure for a new record
-// (NumberBoxes.h): a record's 0 of such a figure is one not given yet. A field missing here is no typed figure (keys, states, results the
-// program computes, profile points): the import takes what it holds, and a box bound to it is known by its
-// names (QuantityKinds.h).
+// (NumberBoxes.h): a record's 0 of such a figure is one not given yet. A field missing here is no typed figure
+// (keys, states, results the program computes, profile points): the import takes what it holds, and a box
+// bound to it is known by its names (QuantityKinds.h).
 #include "common/format/NumberReading.h"
 
 #include <QString>

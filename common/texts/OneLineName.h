@@ -1,5 +1,6 @@
 #pragma once
-// A name (a project's, a mechanism's, a system's) is one line: the tree, the headers and the reports show it on one row.
+// A name (a project's, a mechanism's, a system's) is one line: the tree, the headers and the reports show it
+// on one row.
 #include <QString>
 
 namespace texts {

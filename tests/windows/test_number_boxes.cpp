@@ -740,8 +740,8 @@ TEST_P(EveryNumberBox, TakesItsDefaultAndTheEndsOfItsRange)
 }
 
 // A box that shows a figure other than 0 for a new record (an efficiency's 90 %) refuses a typed 0 of a figure
-// that must be greater than 0 or within a range above it: the load model reads a stored 0 as a figure not given yet (an efficiency of 0 as
-// 100 %), so taking it would give a plainly wrong result without a word.
+// that must be greater than 0 or within a range above it: the load model reads a stored 0 as a figure not given
+// yet (an efficiency of 0 as 100 %), so taking it would give a plainly wrong result without a word.
 TEST_P(EveryNumberBox, RefusesATypedZeroItsWindowNeverShows)
 {
     if (GetParam().german)
