@@ -145,9 +145,25 @@ SimpleRequirement SimpleServoRequirement(float otherTorque, float thrustTorque, 
                                          float thrustMotorSpeed, bool directEntry)
 {
     SimpleRequirement r;
-    const double total = directEntry ? static_cast<double>(otherTorque)
-                                     : static_cast<double>(otherTorque) + thrustTorque;
-    r.peakTorque = CheckedMath::ToSingle(std::fabs(total));
+    const float total = CheckedMath::ToSingle(std::fabs(static_cast<double>(otherTorque) + thrustTorque));
+    if (directEntry) {
+        // A direct entry stores its continuous speed where the other kinds keep the thrust speed and its
+        // intermittent speed as the maximum speed: the continuous torque runs at the one, the intermittent
+        // torque comes on top of it at the other.
+        r.continuousTorque = std::fabs(otherTorque);
+        r.continuousSpeed = std::fabs(thrustMotorSpeed);
+        r.peakTorque = total;
+        r.peakSpeed = std::fabs(maxMotorSpeed);
+        if (r.peakSpeed >= r.continuousSpeed) {
+            r.maxSpeed = r.peakSpeed;
+            r.torqueAtMaxSpeed = r.peakTorque;
+        } else {
+            r.maxSpeed = r.continuousSpeed;
+            r.torqueAtMaxSpeed = r.continuousTorque;
+        }
+        return r;
+    }
+    r.peakTorque = total;
     r.peakSpeed = std::fabs(thrustMotorSpeed);
     r.continuousTorque = r.peakTorque;
     r.continuousSpeed = r.peakSpeed;

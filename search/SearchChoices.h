@@ -117,8 +117,8 @@ GearheadRatios GearheadRatiosFromPeak(float peakTorqueRatio, bool peakTorquePass
 
 // The servo figures a mechanism without a profile asks for, from its stored torques and speeds (N-m, rpm).
 struct SimpleRequirement {
-    float peakTorque = 0.0f; // |other + thrust| (|other| for direct entry)
-    float peakSpeed = 0.0f;  // speed at the thrust
+    float peakTorque = 0.0f; // |other + thrust|
+    float peakSpeed = 0.0f;  // speed at the thrust (the intermittent speed for direct entry)
     float continuousTorque = 0.0f;
     float continuousSpeed = 0.0f;
     float maxSpeed = 0.0f; // the larger of the two speeds
@@ -126,7 +126,9 @@ struct SimpleRequirement {
 };
 // Peak torque = |other + thrust| at the thrust speed; continuous = the same (a steady load); the highest
 // speed is the larger of the maximum speed and the thrust speed, with the peak torque when the thrust speed
-// is the larger and |other| otherwise. A direct-entry mechanism leaves the thrust out, as its output power.
+// is the larger and |other| otherwise. A direct-entry mechanism asks its continuous torque (other) at its
+// continuous speed (stored as the thrust speed) and continuous + intermittent (thrust) torque at its
+// intermittent speed (stored as the maximum speed); the highest speed carries the torque asked there.
 SimpleRequirement SimpleServoRequirement(float otherTorque, float thrustTorque, float maxMotorSpeed,
                                          float thrustMotorSpeed, bool directEntry);
 

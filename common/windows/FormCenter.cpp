@@ -76,12 +76,29 @@ private:
 };
 
 // Widens a window that its layout left narrower than its title: the window manager cuts the title of
-// such a window to a few letters ("Projec… ltonix"). A window of fixed width keeps it.
+// such a window to a few letters ("Projec… ltonix"). A window whose layout fixes its size gets the room
+// on its layout's right margin (worked from the margin it was built with, so that a title of another
+// language sets it anew); a window given a fixed width keeps it.
 void WidenForTitle(QWidget *window)
 {
+    const int needed = ui::TitleBarWidth(window);
+    QLayout *layout = window->layout();
+    if (layout && layout->sizeConstraint() == QLayout::SetFixedSize) {
+        static const char *const builtRight = "TitleRoomBuiltRightMargin";
+        QMargins margins = layout->contentsMargins();
+        if (!window->property(builtRight).isValid())
+            window->setProperty(builtRight, margins.right());
+        const int right = window->property(builtRight).toInt();
+        const int without = window->width() - (margins.right() - right);
+        margins.setRight(right + qMax(0, needed - without));
+        if (margins != layout->contentsMargins()) {
+            layout->setContentsMargins(margins);
+            layout->activate();
+        }
+        return;
+    }
     if (window->minimumWidth() == window->maximumWidth())
         return;
-    const int needed = ui::TitleBarWidth(window);
     if (window->width() < needed)
         window->resize(qMin(needed, window->maximumWidth()), window->height());
 }

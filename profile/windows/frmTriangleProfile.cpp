@@ -847,6 +847,7 @@ void frmTriangleProfile::closeEvent(QCloseEvent *event)
         return;
     }
     show();
+    // The question's texts are the same in every language.
     const ui::Answer answer = ui::MsgBox(
         QStringLiteral("You've made changes to this form but they have not been saved.\r\n"
                        "Would you like to save these changes before exiting?"),
@@ -860,6 +861,12 @@ void frmTriangleProfile::closeEvent(QCloseEvent *event)
         if (!DefineByDutyCycle() && !cmdSaveSegment_->isHidden())
             SegmentAction("SegmentSave", [this] { editor_->SegmentSave(); });
         ProfileSave();
+        // A save that could not store the edits (its failure was told) keeps the window with them.
+        if (editor_->profileChanged) {
+            event->ignore();
+            show();
+            return;
+        }
         hide();
     }
     editor_->profileChanged = false;

@@ -124,10 +124,13 @@ std::vector<ResultRow> ReadGearmotorResults(const QString &whereClause, int sort
         row.systemId = dao::ToLong(rows.Get(QStringLiteral("SystemID")));
         row.name = row_read::Text(rows, "SystemName");
         const auto margin = [&rows](const char *column) { return MarginText(rows.Get(QLatin1String(column))); };
+        // A gearhead without an equivalent torque rating is not tested on it (the row passes): its margin is
+        // not known, as the acceleration margin of a gearhead without that limit, and no margin of 0.
+        const bool teqmRated = !dao::IsNull(rows.Get(QStringLiteral("sngRatioTeqm")));
         row.cells = {margin("sngRatioTc"),
                      margin("sngRatioTp"),
                      row_read::Flag(rows, "logTaLimit") ? margin("sngRatioTa") : QStringLiteral("N/A"),
-                     margin("sngRatioTeqm"),
+                     teqmRated ? margin("sngRatioTeqm") : QStringLiteral("N/A"),
                      margin("sngRatioN"),
                      margin("sngRatioPower"),
                      InertiaRatioText(rows.Get(QStringLiteral("sngRatioJ")))};

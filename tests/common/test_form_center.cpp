@@ -125,36 +125,52 @@ TEST(WindowPlacement, EveryKindOfWindowNobodyPlacedShowsCentredOnTheScreen)
 }
 
 // A window manager cuts the title of a window narrower than its title to a few letters ("Projec… ltonix"):
-// a window whose layout leaves it narrow shows wide enough for its title with the program's name, unless
-// its width is fixed.
+// a window whose layout leaves it narrow, or fixes its size, shows wide enough for its title with the
+// program's name (at each showing, for the title it has then), unless its width is fixed.
 TEST(WindowPlacement, ANarrowWindowShowsWideEnoughForItsTitle)
 {
     const QString previousName = QGuiApplication::applicationDisplayName();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quarveltonix"));
+    enum class Size { FromLayout, FixedByLayout, FixedWidth };
     const struct {
         const char *title;
-        bool fixedWidth;
+        Size size;
     } cases[] = {
-        {"Project Name", false},
-        {"Leadscrew slide information", false},
-        {"Name der Mechanik", false},
-        {"Project Name", true},
+        {"Project Name", Size::FromLayout},      {"Leadscrew slide information", Size::FromLayout},
+        {"Name der Mechanik", Size::FromLayout}, {"Teile auf dem Rundtisch", Size::FixedByLayout},
+        {"Project Name", Size::FixedWidth},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title);
         QDialog window;
         window.setWindowTitle(QString::fromUtf8(c.title));
-        (new QVBoxLayout(&window))->addWidget(new QLabel(QStringLiteral("Enter project name:"), &window));
-        if (c.fixedWidth)
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(new QLabel(QStringLiteral("Enter project name:"), &window));
+        if (c.size == Size::FixedByLayout)
+            layout->setSizeConstraint(QLayout::SetFixedSize);
+        if (c.size == Size::FixedWidth)
             window.setFixedSize(150, 120);
+        const auto wideEnough = [&window](const QString &title) {
+            QFont bold = window.font();
+            bold.setBold(true);
+            return window.width() >
+                   QFontMetrics(bold).horizontalAdvance(title + QStringLiteral(" \u2014 Quarveltonix"));
+        };
         window.show();
-        const QString shown = QString::fromUtf8(c.title) + QStringLiteral(" \u2014 Quarveltonix");
-        QFont bold = window.font();
-        bold.setBold(true);
-        if (c.fixedWidth)
+        if (c.size == Size::FixedWidth) {
             EXPECT_EQ(window.width(), 150);
-        else
-            EXPECT_GT(window.width(), QFontMetrics(bold).horizontalAdvance(shown));
+            continue;
+        }
+        EXPECT_TRUE(wideEnough(QString::fromUtf8(c.title))) << window.width();
+        // Shown again with a shorter title, a window whose layout fixes its size narrows to its contents.
+        const int wide = window.width();
+        window.hide();
+        window.setWindowTitle(QStringLiteral("A"));
+        window.show();
+        if (c.size == Size::FixedByLayout) {
+            EXPECT_LT(window.width(), wide);
+        }
+        EXPECT_TRUE(wideEnough(QStringLiteral("A")));
     }
     QGuiApplication::setApplicationDisplayName(previousName);
 }

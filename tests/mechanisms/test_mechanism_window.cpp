@@ -607,6 +607,49 @@ TEST_F(MechanismWindowTest, ExitOfANewMechanismSavesOnYes)
     EXPECT_EQ(dialogs.Shown().front().text, "New mechanism has not been saved.  Save before exit?");
 }
 
+// Yes to "Save before exit?" and then Cancel on a name the save asks for: the window stays with every typed
+// value and no second question, and the next Exit stores what was typed.
+TEST_F(MechanismWindowTest, ANameCancelledAtExitReturnsToTheWindowWithNothingLost)
+{
+    struct Case {
+        const char *what;
+        bool withProject;
+        std::vector<ui::Answer> answers; // "Save before exit?", then "define a project?" where there is none
+    } cases[] = {
+        {"mechanism name cancelled", true, {ui::Answer::Yes}},
+        {"project name cancelled", false, {ui::Answer::Yes, ui::Answer::Yes}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Current().CurrentProjectID = c.withProject ? projectId : 0;
+        const std::int32_t stored = MechanismCount();
+        auto window = OpenNew();
+        window->show();
+        window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Valid"));
+        QLineEdit *thrust = PartBox(*window, "frmLeadScrewForces", "txtValue", 0);
+        thrust->setText(QStringLiteral("12.5"));
+        for (ui::Answer answer : c.answers)
+            dialogs.QueueAnswer(answer);
+        dialogs.QueueInput(QString());
+        const size_t shownBefore = dialogs.Shown().size();
+        window->cmdExit_Click();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(dialogs.Shown().size() - shownBefore, c.answers.size() + 1) << "no second question";
+        EXPECT_EQ(MechanismCount(), stored);
+        EXPECT_EQ(thrust->text(), "12.5");
+
+        Current().CurrentProjectID = projectId;
+        dialogs.QueueAnswer(ui::Answer::Yes);
+        dialogs.QueueInput(QStringLiteral("Kept"));
+        window->cmdExit_Click();
+        EXPECT_FALSE(window->isVisible());
+        ASSERT_EQ(MechanismCount(), stored + 1);
+        dao::Recordset &row = MechanismRow(Current().CurrentMechID);
+        EXPECT_EQ(row.Get("MechName").toString(), "Kept");
+        EXPECT_FLOAT_EQ(row.Get("sngFt").toFloat(), 12.5f);
+    }
+}
+
 // A part window whose save fails, as a database error would.
 class FailingPart : public QDialog, public mechanisms::PartForm {
 public:

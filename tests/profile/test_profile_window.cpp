@@ -6,6 +6,7 @@
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/units/UnitCodes.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/ShowNotice.h"
@@ -14,6 +15,7 @@
 #include "profile/windows/RegisterProfileWindows.h"
 #include "profile/windows/frmTriangleProfile.h"
 #include "ProfileEditorFixture.h"
+#include "fixtures/EngineFaults.h"
 #include "fixtures/Rows.h"
 #include "windows/ClippedTexts.h"
 
@@ -250,6 +252,43 @@ TEST_F(ProfileWindowTest, ExitRefusedWhileUnsolvedAndAsksAboutChanges)
     EXPECT_TRUE(profile->isVisible());
     EXPECT_TRUE(opener.isVisible());
     EXPECT_TRUE(profile->ProfileChanged());
+}
+
+// Yes to the question at Exit whose save could not store the edits (a full disk) keeps the window with them;
+// the next Yes stores them.
+TEST_F(ProfileWindowTest, ASaveAtExitThatStoresNothingKeepsTheEdits)
+{
+    fixtures::EngineFaults faults;
+    database::DatabasesOpen(); // the connections now run over the fault layer
+    UseMechanism(QStringLiteral("Leadscrew"), Limit());
+    QWidget opener;
+    Open();
+    profile->frmCallingForm = &opener;
+    profile->show();
+    ASSERT_TRUE(SaveTriangle());
+    Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("2"));
+    {
+        ui::TestDialogs dialogs;
+        std::vector<error_dialog::ReportedError> reports;
+        dialogs.QueueAnswer(ui::Answer::Yes);
+        error_dialog::ExpectErrorReport(dialogs, reports);
+        faults.DiskFullAtCommit(ProgramFolderPath() + QStringLiteral("mech.mdb"));
+        Control<QPushButton>("cmdExit")->click();
+        faults.Clear();
+        ASSERT_FALSE(dialogs.Shown().empty());
+        EXPECT_EQ(dialogs.Shown().front().title, QStringLiteral("Save changes?"));
+        EXPECT_EQ(reports.size(), 1u);
+    }
+    ASSERT_FALSE(profile.isNull());
+    EXPECT_TRUE(profile->isVisible());
+    EXPECT_EQ(Control<QLineEdit>("txtTmTri")->text(), QStringLiteral("2"));
+    EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("TmTri")), 1.0f);
+
+    ui::TestDialogs dialogs;
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    Control<QPushButton>("cmdExit")->click();
+    EXPECT_TRUE(profile.isNull() || !profile->isVisible());
+    EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("TmTri")), 2.0f);
 }
 
 // A mechanism saved without results, or one whose maximum motor speed the profile exceeds, may have to be mended

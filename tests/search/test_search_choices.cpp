@@ -139,7 +139,32 @@ TEST(SearchChoices, SimpleServoRequirement)
     EXPECT_FLOAT_EQ(r.torqueAtMaxSpeed, 0.5f);
     EXPECT_FLOAT_EQ(r.continuousTorque, 1.5f);
     EXPECT_FLOAT_EQ(r.continuousSpeed, 2000.0f);
-    EXPECT_FLOAT_EQ(SimpleServoRequirement(0.5f, 1.0f, 0.0f, 2000.0f, true).peakTorque, 0.5f);
+}
+
+// A direct entry: continuous torque (other) at the continuous speed (stored as the thrust speed), the
+// intermittent torque (thrust) on top of it at the intermittent speed (stored as the maximum speed).
+TEST(SearchChoices, SimpleServoRequirementOfADirectEntry)
+{
+    const struct {
+        float continuousTorque, intermittentTorque, continuousSpeed, intermittentSpeed;
+        float peak, peakSpeed, maxSpeed, torqueAtMaxSpeed;
+    } cases[] = {
+        {1.0f, 2.0f, 1000.0f, 2000.0f, 3.0f, 2000.0f, 2000.0f, 3.0f},
+        {1.0f, 2.0f, 3000.0f, 2000.0f, 3.0f, 2000.0f, 3000.0f, 1.0f},
+        {1.0f, 0.0f, 1000.0f, 0.0f, 1.0f, 0.0f, 1000.0f, 1.0f},
+        {1.0f, -3.0f, 1000.0f, 1500.0f, 2.0f, 1500.0f, 1500.0f, 2.0f},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.intermittentTorque << " at " << c.intermittentSpeed);
+        const SimpleRequirement r = SimpleServoRequirement(c.continuousTorque, c.intermittentTorque,
+                                                           c.intermittentSpeed, c.continuousSpeed, true);
+        EXPECT_FLOAT_EQ(r.continuousTorque, c.continuousTorque);
+        EXPECT_FLOAT_EQ(r.continuousSpeed, c.continuousSpeed);
+        EXPECT_FLOAT_EQ(r.peakTorque, c.peak);
+        EXPECT_FLOAT_EQ(r.peakSpeed, c.peakSpeed);
+        EXPECT_FLOAT_EQ(r.maxSpeed, c.maxSpeed);
+        EXPECT_FLOAT_EQ(r.torqueAtMaxSpeed, c.torqueAtMaxSpeed);
+    }
 }
 
 TEST(SearchChoices, ElectricCylinderRules)

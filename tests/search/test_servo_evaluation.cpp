@@ -335,9 +335,14 @@ TEST(ServoSimpleEvaluation, StoredLoadWithoutProfile)
     EXPECT_TRUE(*r.validAmpFoldback);
     EXPECT_FALSE(r.profile.has_value());
 
-    load.directEntry = true; // the thrust is left out
+    // A direct entry: 0.5 N-m continuous at 1000 rpm, 1 N-m intermittent on top of it at 3000 rpm.
+    load.directEntry = true;
     const search::ServoResults direct = search::EvaluateServoSimple(load, Motor(), Curves(), search::ServoMargins{});
-    EXPECT_NEAR(direct.peakTorqueRequired, 0.5f, kTol);
+    EXPECT_NEAR(direct.peakTorqueRequired, 1.5f, kTol);
+    EXPECT_NEAR(direct.peakSpeedRequired, 3000.0f, kTol);
+    EXPECT_NEAR(direct.continuousTorqueRequired, 0.5f, kTol);
+    EXPECT_NEAR(direct.continuousSpeedRequired, 1000.0f, kTol);
+    EXPECT_NEAR(direct.tAtNMax, 1.5f, kTol);
     EXPECT_NEAR(direct.powerRequired, 0.5f * 1000.0f / 9.55f, 1e-2f);
 }
 

@@ -427,7 +427,7 @@ TEST_F(ResultsList, GearmotorFiltersAndTheAccelerationColumn)
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[3].cells.at(2), QStringLiteral("30")); // motor 1 has an acceleration-torque limit
     EXPECT_EQ(rows[2].cells.at(2), QStringLiteral("N/A"));
-    EXPECT_EQ(rows[2].cells.at(3), QStringLiteral("-999")); // no gearhead ratio: margin of 0, yet it passes
+    EXPECT_EQ(rows[2].cells.at(3), QStringLiteral("N/A")); // no equivalent torque rating: passes, no margin
     EXPECT_EQ(BandColor(rows[2].resultClass), 65280);
 }
 

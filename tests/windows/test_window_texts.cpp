@@ -12,6 +12,7 @@
 #include "platform/windows/ui/ScriptedDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/windows/FormCenter.h"
 #include "common/windows/errors/frmErrorHandler.h"
 #include "common/windows/progress/frmPleaseWait.h"
 #include "database/Databases.h"
@@ -42,6 +43,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -426,6 +428,15 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
     EXPECT_EQ(window->window()->size(), shown)
         << c.window.toStdString() << " changed its size after it was shown, from " << shown.width() << "x"
         << shown.height() << " to " << window->window()->width() << "x" << window->window()->height();
+    // Wide enough for its title as the title bar shows it: a window manager cuts a longer title to a few
+    // letters. A window given a fixed width keeps it (its title is checked by eye).
+    const bool fixedWidth = window->minimumWidth() == window->maximumWidth() &&
+                            !(window->layout() && window->layout()->sizeConstraint() == QLayout::SetFixedSize);
+    if (window->isWindow() && !fixedWidth) {
+        EXPECT_GE(window->width(), windows::TitleBarWidth(window))
+            << c.window.toStdString() << (c.languageOffset ? " in German" : " in English") << " cuts its title \""
+            << window->windowTitle().toStdString() << "\"";
+    }
     // Placed on the screen: the whole frame, title bar and borders included.
     if (window->isWindow() && window->isVisible()) {
         const QRect screen = window->screen()->availableGeometry();

@@ -495,8 +495,12 @@ bool MechanismWindow::ExitConfirmed()
     if (!OpenPartBoxesGood())
         return false;
     bool saveFailed = false;
+    // A save that stored nothing (a name prompt cancelled, an error) returns to the window with every typed
+    // value: the window is not left on a second question whose No would drop what the user chose to keep.
     const auto save = [&] {
-        saveFailed = !errors::Guard(errors::ProcIn(QStringLiteral("cmdExit_Click"), this), [this] { MechanismSave(); });
+        const bool ran = errors::Guard(errors::ProcIn(QStringLiteral("cmdExit_Click"), this),
+                                       [this] { MechanismSave(); });
+        saveFailed = !ran || Flags().NewMechanism || Flags().DataChanged;
     };
     const QString title = LoadLanguageString(2582);
     if (Flags().NewMechanism) {
