@@ -10,6 +10,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/ScriptedDialogs.h"
+#include "platform/windows/ui/TitleBar.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/FormCenter.h"
@@ -433,7 +434,7 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
     const bool fixedWidth = window->minimumWidth() == window->maximumWidth() &&
                             !(window->layout() && window->layout()->sizeConstraint() == QLayout::SetFixedSize);
     if (window->isWindow() && !fixedWidth) {
-        EXPECT_GE(window->width(), windows::TitleBarWidth(window))
+        EXPECT_GE(window->width(), ui::TitleBarWidth(window))
             << c.window.toStdString() << (c.languageOffset ? " in German" : " in English") << " cuts its title \""
             << window->windowTitle().toStdString() << "\"";
     }
