@@ -26,6 +26,9 @@ const MessageNumber kNumbers[] = {
     {state::Message::SettingsNotKept, 3780},
     {state::Message::SettingsNotKeptTitle, 3781},
     {state::Message::SettingsFolderNotWritable, 3782},
+    {state::Message::SettingsDiskFull, 3783},
+    {state::Message::SettingsLockHeld, 3784},
+    {state::Message::SettingsNotSavedTitle, 3785},
 };
 
 } // namespace

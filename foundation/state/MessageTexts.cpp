@@ -43,6 +43,16 @@ QString EnglishMessage(Message message)
                               "Quarveltonix uses the settings you change until it ends, but cannot keep them, and "
                               "will not say so again at each change. Give yourself write access to that folder to "
                               "keep your settings.");
+    case Message::SettingsDiskFull:
+        return QStringLiteral("The settings file '%1' cannot be saved: the disk is full.\n\n"
+                              "Quarveltonix uses the settings you change and saves them with the next change that "
+                              "can be saved; it will not say so again at each change. Make room on that disk to keep "
+                              "your settings.");
+    case Message::SettingsLockHeld:
+        return QStringLiteral("The settings file '%1' cannot be saved: another program is writing it.\n\n"
+                              "Quarveltonix uses the settings you change and saves them with the next change that "
+                              "can be saved; it will not say so again at each change.");
+    case Message::SettingsNotSavedTitle: return QStringLiteral("Settings not saved yet");
     }
     return QString();
 }

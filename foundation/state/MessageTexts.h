@@ -23,6 +23,9 @@ enum class Message {
     SettingsNotKept, // %1 the settings file, where a folder of that name stands
     SettingsNotKeptTitle,
     SettingsFolderNotWritable, // %1 the settings file, whose folder cannot be written
+    SettingsDiskFull,          // %1 the settings file, on a disk that is full
+    SettingsLockHeld,          // %1 the settings file, which another program is writing
+    SettingsNotSavedTitle,
 };
 
 // The English text of `message`.

@@ -16,7 +16,7 @@
 #include <QSettings>
 #include <QTemporaryFile>
 
-#include <functional>
+#include <set>
 
 namespace settings {
 
@@ -50,6 +50,35 @@ SessionStore &Session()
 }
 
 bool SessionStandsFor(const QString &path) { return Session().file && Session().standsFor == path; }
+
+// Where the store's file refuses a change although its folder can be written (a full disk, another
+// program's lock), the change is kept here for the run: it is read over the file's entries, and the next
+// change that can be written writes it with its own. The user is told once for each cause.
+struct PendingChanges {
+    QString standsFor; // the store's file
+    std::vector<Edit> edits;
+    std::set<state::Message> told;
+};
+
+PendingChanges &Pending()
+{
+    static PendingChanges pending;
+    return pending;
+}
+
+const std::vector<Edit> &PendingEdits(const QString &path)
+{
+    static const std::vector<Edit> none;
+    return Pending().standsFor == path ? Pending().edits : none;
+}
+
+// Whether the edit sets or removes `key`: a removed section takes its keys with it.
+bool Decides(const Edit &edit, const QString &key)
+{
+    if (!edit.remove)
+        return edit.key == key;
+    return edit.key.isEmpty() || edit.key == key || key.startsWith(edit.key + QLatin1Char('/'));
+}
 
 std::unique_ptr<QSettings> OpenStore()
 {
@@ -90,7 +119,19 @@ std::unique_ptr<QTemporaryFile> ScratchCopy(const QString &store, const QByteArr
     return copy;
 }
 
-using Step = std::function<void(QSettings &)>;
+void Apply(QSettings &store, const Edit &edit)
+{
+    if (edit.remove)
+        store.remove(edit.key);
+    else
+        store.setValue(edit.key, edit.value);
+}
+
+void Apply(QSettings &store, const std::vector<Edit> &steps)
+{
+    for (const Edit &edit : steps)
+        Apply(store, edit);
+}
 
 QMap<QString, QVariant> Entries(const QSettings &store)
 {
@@ -100,14 +141,22 @@ QMap<QString, QVariant> Entries(const QSettings &store)
     return entries;
 }
 
+QString FailText(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The settings file '%1' could not be saved: %2. The earlier settings are kept.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
 [[noreturn]] void Fail(const QString &path, const QString &reason, const QString &procedure)
 {
-    throw errors::AppError(
-        ErrorNumbers::PathFileAccess,
-        QStringLiteral("The settings file '%1' could not be saved: %2. The earlier settings are kept.")
-            .arg(QDir::toNativeSeparators(path), reason),
-        procedure);
+    throw errors::AppError(ErrorNumbers::PathFileAccess, FailText(path, reason), procedure);
 }
+
+// Another program's lock on the store's file, told apart from a full disk.
+class LockHeldError : public errors::AppError {
+public:
+    using AppError::AppError;
+};
 
 const QString kDiskFull = QStringLiteral("the disk is full or the folder cannot be written");
 
@@ -134,7 +183,7 @@ void DamagedFileTell(const QString &path, const QString &aside)
 // nothing is written and no lock is taken, so a settings folder that cannot be written (read-only, or
 // where the lock file cannot be made) is no fault while nothing changes. A file that does not read
 // cleanly counts as changing: the change then sets it aside.
-bool ChangesNothing(const QString &path, const std::vector<Step> &steps)
+bool ChangesNothing(const QString &path, const std::vector<Edit> &steps)
 {
     if (!QFileInfo(path).isFile())
         return false;
@@ -147,14 +196,13 @@ bool ChangesNothing(const QString &path, const std::vector<Step> &steps)
     const QMap<QString, QVariant> original = Entries(store);
     if (store.status() != QSettings::NoError)
         return false;
-    for (const Step &step : steps)
-        step(store);
+    Apply(store, steps);
     return Entries(store) == original;
 }
 
 // Applies the steps to the session's own store (made on first need from the store's file, when there is
 // one; the user is told `why` then). Throws AppError (75) when even that cannot be written.
-void SessionChange(const QString &path, const std::vector<Step> &steps, const QString &procedure, state::Message why)
+void SessionChange(const QString &path, const std::vector<Edit> &steps, const QString &procedure, state::Message why)
 {
     SessionStore &session = Session();
     const bool first = !SessionStandsFor(path);
@@ -169,8 +217,7 @@ void SessionChange(const QString &path, const std::vector<Step> &steps, const QS
     }
     {
         QSettings store(session.file->fileName(), QSettings::IniFormat);
-        for (const Step &step : steps)
-            step(store);
+        Apply(store, steps);
         store.sync();
         if (store.status() != QSettings::NoError)
             Fail(path, kDiskFull, procedure);
@@ -190,27 +237,51 @@ bool FolderWritable(const QString &path)
     return probe.open();
 }
 
-void FileChange(const QString &path, const std::vector<Step> &steps, const QString &procedure);
+void FileChange(const QString &path, const std::vector<Edit> &steps, const QString &procedure);
 
-// Applies the steps to the store as one change: to its file, or, where nothing can be kept there (a
-// folder in its place, a folder that cannot be written), to the session's store. A full disk or another
-// program's lock refuses the change and leaves the file to the next one.
-void Change(const std::vector<Step> &steps, const QString &procedure)
+// Keeps the steps (the earlier pending ones with the new) for the run; the first refusal of each cause is
+// told.
+void KeepPending(const QString &path, std::vector<Edit> steps, state::Message cause)
+{
+    PendingChanges &pending = Pending();
+    if (pending.standsFor != path)
+        pending = {path, {}, {}};
+    pending.edits = std::move(steps);
+    if (!pending.told.insert(cause).second)
+        return;
+    ui::MsgBox(state::MessageText(cause).arg(QDir::toNativeSeparators(path)), ui::Buttons::OK,
+               state::MessageText(state::Message::SettingsNotSavedTitle), ui::Icon::Exclamation);
+}
+
+// Applies the steps, after those still pending, to the store as one change: to its file, or, where nothing
+// can be kept there (a folder in its place, a folder that cannot be written), to the session's store. A
+// full disk or another program's lock keeps them pending.
+void Change(const std::vector<Edit> &newSteps, const QString &procedure)
 {
     const QString path = StorePath();
+    std::vector<Edit> steps = PendingEdits(path);
+    steps.insert(steps.end(), newSteps.begin(), newSteps.end());
     if (SessionStandsFor(path) || QFileInfo(path).isDir()) {
         SessionChange(path, steps, procedure, state::Message::SettingsNotKept);
+        Pending().edits.clear();
         return;
     }
-    if (ChangesNothing(path, steps))
-        return;
-    try {
-        FileChange(path, steps, procedure);
-    } catch (const errors::AppError &e) {
-        if (!ErrorNumbers::IsStorageRefusal(e.Number()) || FolderWritable(path))
-            throw;
-        SessionChange(path, steps, procedure, state::Message::SettingsFolderNotWritable);
+    if (!ChangesNothing(path, steps)) {
+        try {
+            FileChange(path, steps, procedure);
+        } catch (const errors::AppError &e) {
+            if (!ErrorNumbers::IsStorageRefusal(e.Number()))
+                throw;
+            if (FolderWritable(path)) {
+                const bool locked = dynamic_cast<const LockHeldError *>(&e) != nullptr;
+                KeepPending(path, std::move(steps),
+                            locked ? state::Message::SettingsLockHeld : state::Message::SettingsDiskFull);
+                return;
+            }
+            SessionChange(path, steps, procedure, state::Message::SettingsFolderNotWritable);
+        }
     }
+    Pending().edits.clear();
 }
 
 // Applies the steps to the store's file as one change. QSettings commits its file even after a write that
@@ -218,7 +289,7 @@ void Change(const std::vector<Step> &steps, const QString &procedure)
 // read back by a store of its own and compared with what it must hold, and only then does it replace the
 // store through the checked whole-file write. Any failure leaves the earlier file as it was. A change
 // that changes nothing writes nothing.
-void FileChange(const QString &path, const std::vector<Step> &steps, const QString &procedure)
+void FileChange(const QString &path, const std::vector<Edit> &steps, const QString &procedure)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         Fail(path, QStringLiteral("its folder cannot be made"), procedure);
@@ -227,11 +298,12 @@ void FileChange(const QString &path, const std::vector<Step> &steps, const QStri
         // The lock QSettings itself takes while it writes: another program's change between this read
         // and this write is not overwritten.
         QLockFile lock(path + QStringLiteral(".lock"));
-        if (!lock.tryLock(5000))
-            Fail(path,
-                 lock.error() == QLockFile::LockFailedError ? QStringLiteral("another program is writing it")
-                                                            : kDiskFull,
-                 procedure);
+        if (!lock.tryLock(5000)) {
+            if (lock.error() == QLockFile::LockFailedError)
+                throw LockHeldError(ErrorNumbers::PathFileAccess,
+                                    FailText(path, QStringLiteral("another program is writing it")), procedure);
+            Fail(path, kDiskFull, procedure);
+        }
         // The earlier file's time, read now: a QFileInfo reads it when first asked, which after
         // the write below would give the new file's.
         const QFileInfo before(path);
@@ -259,8 +331,7 @@ void FileChange(const QString &path, const std::vector<Step> &steps, const QStri
             {
                 QSettings store(work->fileName(), QSettings::IniFormat);
                 original = Entries(store);
-                for (const Step &step : steps)
-                    step(store);
+                Apply(store, steps);
                 store.sync();
                 if (store.status() != QSettings::NoError)
                     Fail(path, QStringLiteral("the file could not be written"), procedure);
@@ -332,8 +403,14 @@ QString ApplicationTitle() { return QStringLiteral("QUARVELTONIX"); }
 
 QString GetSetting(const QString &section, const QString &key, const QString &defaultValue)
 {
+    const QString path = KeyPath(section, key);
+    const std::vector<Edit> &pending = PendingEdits(StorePath());
+    for (auto edit = pending.rbegin(); edit != pending.rend(); ++edit) {
+        if (Decides(*edit, path))
+            return edit->remove ? defaultValue : edit->value;
+    }
     auto store = OpenStore();
-    const QVariant value = store->value(KeyPath(section, key));
+    const QVariant value = store->value(path);
     return value.isValid() ? value.toString() : defaultValue;
 }
 
@@ -353,12 +430,12 @@ void DeleteSetting(const QString &section, const QString &key)
 
 void Batch::Save(const QString &section, const QString &key, const QString &value)
 {
-    changes_.push_back([path = KeyPath(section, key), value](QSettings &store) { store.setValue(path, value); });
+    changes_.push_back({KeyPath(section, key), false, value});
 }
 
 void Batch::Delete(const QString &section, const QString &key)
 {
-    changes_.push_back([path = KeyPath(section, key)](QSettings &store) { store.remove(path); });
+    changes_.push_back({KeyPath(section, key), true, QString()});
 }
 
 void Batch::Commit(const QString &procedure)
@@ -389,6 +466,7 @@ QString SetStoreFolder(const QString &folder)
     QString previous = g_folder;
     g_folder = folder;
     Session() = {}; // the session's changes were those of the other store
+    Pending() = {};
     return previous;
 }
 

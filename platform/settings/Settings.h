@@ -10,14 +10,12 @@
 // be kept (a folder in place of the file, a folder that cannot be made or written), the first change tells
 // the user so, once, and the changes of the run go to a file of the run's own in the temporary folder,
 // begun from the store's file and read as the store until the program ends (or the store is pointed
-// elsewhere). A full disk or another program's lock refuses the change (AppError 75) and leaves the file to
-// the next one.
+// elsewhere). A full disk or another program's lock keeps the change for the run: the user is told once for
+// each of the two causes, the change is read as the store's, and the next change that can be written
+// writes it with its own.
 #include <QString>
 
-#include <functional>
 #include <vector>
-
-class QSettings;
 
 namespace settings {
 
@@ -26,7 +24,7 @@ QString ApplicationTitle(); // "QUARVELTONIX"
 
 // The value of section/key, or defaultValue when it is not set.
 QString GetSetting(const QString &section, const QString &key, const QString &defaultValue = QString());
-// Stores the value; throws AppError (75) when the store cannot be written.
+// Stores the value; throws AppError (75) when even the run's own store cannot be written.
 void SaveSetting(const QString &section, const QString &key, const QString &value);
 // Removes one key, or the whole section when key is empty; throws AppError (75) as SaveSetting.
 void DeleteSetting(const QString &section, const QString &key = QString());
@@ -37,6 +35,13 @@ void DeleteSetting(const QString &section, const QString &key = QString());
 //     settings::Batch batch;
 //     batch.Save(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), QStringLiteral("N-m"));
 //     batch.Commit(QStringLiteral("cmdSave_Click"));
+// One change of the store: a value set under a key, or a key (a whole section) removed.
+struct Edit {
+    QString key; // as the store names it: section, or section/key
+    bool remove = false;
+    QString value;
+};
+
 class Batch {
 public:
     void Save(const QString &section, const QString &key, const QString &value);
@@ -45,7 +50,7 @@ public:
     void Commit(const QString &procedure = QStringLiteral("SaveSettings"));
 
 private:
-    std::vector<std::function<void(QSettings &)>> changes_;
+    std::vector<Edit> changes_;
 };
 
 // Removes the scratch copies, and the lock files QSettings made beside them, that changes cut off by a

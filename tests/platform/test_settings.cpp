@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -215,9 +216,11 @@ TEST_F(SettingsStore, AFolderInPlaceOfTheFileIsToldOnceAndTheChangesLastTheRun)
     EXPECT_EQ(GetSetting("Config", "Margin", "unset"), "unset");
 }
 
-// A disk that fills up while the settings are written: the change is refused with an error that names
-// the file, and the earlier file stays byte for byte (units, margins and the set-up marker with it).
-TEST_F(SettingsStore, AFailedWriteKeepsTheEarlierFileAndIsReported)
+// A disk that fills up while the settings are written: the earlier file stays byte for byte (units,
+// margins and the set-up marker with it), no scratch copy is left, and the change is read as the store's
+// for the run. The user is told once, naming the file and the full disk; with room again, the next change
+// writes every change of the run.
+TEST_F(SettingsStore, AFullDiskKeepsTheEarlierFileAndTheChangeForTheRun)
 {
     for (const char *unit : {"Torque", "Inertia", "Length", "Speed", "Force", "Mass"})
         SaveSetting(QStringLiteral("Default Units 440"), QString::fromLatin1(unit), QStringLiteral("lb-in"));
@@ -228,43 +231,111 @@ TEST_F(SettingsStore, AFailedWriteKeepsTheEarlierFileAndIsReported)
     };
     const QByteArray earlier = bytes(StoreFile());
     const QStringList files = QDir(QFileInfo(StoreFile()).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+    ui::TestDialogs dialogs;
+    dialogs.QueueAnswer(ui::Answer::OK);
 
     const struct {
         const char *what;
         rlim_t room;
         std::function<void()> change;
+        const char *section; // what the change is read back as
+        const char *key;
+        QString expected; // "gone" where it removed the key
     } cases[] = {
         {"a new key, room for the earlier file only", rlim_t(earlier.size()),
-         [] { SaveSetting(QStringLiteral("Config"), QStringLiteral("Margin"), QString(200, QLatin1Char('9'))); }},
+         [] { SaveSetting(QStringLiteral("Config"), QStringLiteral("Margin"), QString(200, QLatin1Char('9'))); },
+         "Config", "Margin", QString(200, QLatin1Char('9'))},
         {"a longer value, room for the earlier file only", rlim_t(earlier.size()),
          [] {
              SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), QString(200, QLatin1Char('x')));
-         }},
+         },
+         "Default Units 440", "Torque", QString(200, QLatin1Char('x'))},
         {"a new key, one small block free", 64,
-         [] { SaveSetting(QStringLiteral("Config"), QStringLiteral("Margin"), QStringLiteral("20")); }},
+         [] { SaveSetting(QStringLiteral("Config"), QStringLiteral("Margin"), QStringLiteral("20")); }, "Config",
+         "Margin", QStringLiteral("20")},
         {"a removed key, one small block free", 64,
-         [] { DeleteSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque")); }},
-        {"a removed section, one small block free", 64, [] { DeleteSetting(QStringLiteral("Default Units 440")); }},
+         [] { DeleteSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque")); }, "Default Units 440",
+         "Torque", QStringLiteral("gone")},
+        {"a removed section, one small block free", 64, [] { DeleteSetting(QStringLiteral("Default Units 440")); },
+         "Default Units 440", "Mass", QStringLiteral("gone")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         try {
             fixtures::DiskLimit full(c.room);
             c.change();
-            ADD_FAILURE() << "no error raised";
         } catch (const errors::AppError &error) {
-            EXPECT_EQ(error.Number(), ErrorNumbers::PathFileAccess);
-            EXPECT_TRUE(error.Description().contains(QDir::toNativeSeparators(StoreFile())))
-                << error.Description().toStdString();
+            ADD_FAILURE() << error.Description().toStdString();
         }
         EXPECT_EQ(bytes(StoreFile()), earlier);
-        EXPECT_EQ(GetSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque")), QStringLiteral("lb-in"));
+        EXPECT_EQ(GetSetting(QString::fromLatin1(c.section), QString::fromLatin1(c.key), QStringLiteral("gone")),
+                  c.expected);
+        EXPECT_EQ(GetSetting(QStringLiteral("Config"), QStringLiteral("SetupDone")), QStringLiteral("True"));
         EXPECT_EQ(QDir(QFileInfo(StoreFile()).absolutePath()).entryList(QDir::Files | QDir::Hidden), files);
     }
-    // With room again, the next change is saved.
-    SaveSetting(QStringLiteral("Config"), QStringLiteral("Margin"), QStringLiteral("20"));
-    EXPECT_EQ(GetSetting(QStringLiteral("Config"), QStringLiteral("Margin")), QStringLiteral("20"));
-    EXPECT_EQ(GetSetting(QStringLiteral("Config"), QStringLiteral("SetupDone")), QStringLiteral("True"));
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    const QString told = dialogs.Shown()[0].text;
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(StoreFile()))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("the disk is full"))) << told.toStdString();
+
+    // With room again, the next change is saved, and every change of the run with it.
+    SaveSetting(QStringLiteral("Config"), QStringLiteral("Setup"), QStringLiteral("1"));
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+    QSettings file(StoreFile(), QSettings::IniFormat);
+    EXPECT_EQ(file.value(QStringLiteral("Config/Setup")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(file.value(QStringLiteral("Config/Margin")).toString(), QStringLiteral("20"));
+    EXPECT_EQ(file.value(QStringLiteral("Config/SetupDone")).toString(), QStringLiteral("True"));
+    EXPECT_TRUE(file.childGroups().contains(QStringLiteral("Config")));
+    EXPECT_FALSE(file.childGroups().contains(QStringLiteral("Default Units 440")));
+}
+
+// Each cause that keeps the file from a change (a full disk, another program's lock) is told once, however
+// many changes meet it; the changes are read back meanwhile, and the first change that can be written
+// writes them all.
+TEST_F(SettingsStore, EachCauseIsToldOnceAndTheChangesReachTheFileLater)
+{
+    SaveSetting(QStringLiteral("Config"), QStringLiteral("Setup"), QStringLiteral("1"));
+    ui::TestDialogs dialogs;
+    dialogs.QueueAnswer(ui::Answer::OK);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    const auto full = [](const char *key, const char *value) {
+        fixtures::DiskLimit limit(16);
+        SaveSetting(QStringLiteral("Search Criteria"), QString::fromLatin1(key), QString::fromLatin1(value));
+    };
+    const auto locked = [](const char *key, const char *value) {
+        QLockFile other(StoreFile() + QStringLiteral(".lock"));
+        ASSERT_TRUE(other.tryLock(0));
+        SaveSetting(QStringLiteral("Search Criteria"), QString::fromLatin1(key), QString::fromLatin1(value));
+    };
+    const struct {
+        const char *what;
+        std::function<void()> change;
+        size_t told; // messages so far
+    } steps[] = {
+        {"the disk is full", [&] { full("A", "1"); }, 1},
+        {"the disk is still full", [&] { full("B", "2"); }, 1},
+        {"another program holds the lock", [&] { locked("C", "3"); }, 2},
+        {"the disk is full again", [&] { full("A", "4"); }, 2},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.what);
+        EXPECT_NO_THROW(step.change());
+        EXPECT_EQ(dialogs.Shown().size(), step.told);
+        EXPECT_EQ(QSettings(StoreFile(), QSettings::IniFormat).childGroups(), QStringList{QStringLiteral("Config")});
+    }
+    ASSERT_EQ(dialogs.Shown().size(), 2u);
+    EXPECT_TRUE(dialogs.Shown()[0].text.contains(QStringLiteral("the disk is full")));
+    EXPECT_TRUE(dialogs.Shown()[1].text.contains(QStringLiteral("another program is writing it")));
+    for (const ui::ShownBox &box : dialogs.Shown())
+        EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(StoreFile()))) << box.text.toStdString();
+    EXPECT_EQ(GetSetting(QStringLiteral("Search Criteria"), QStringLiteral("A")), QStringLiteral("4"));
+
+    DeleteSetting(QStringLiteral("Search Criteria"), QStringLiteral("B"));
+    QSettings file(StoreFile(), QSettings::IniFormat);
+    EXPECT_EQ(file.value(QStringLiteral("Search Criteria/A")).toString(), QStringLiteral("4"));
+    EXPECT_FALSE(file.contains(QStringLiteral("Search Criteria/B")));
+    EXPECT_EQ(file.value(QStringLiteral("Search Criteria/C")).toString(), QStringLiteral("3"));
+    EXPECT_EQ(file.value(QStringLiteral("Config/Setup")).toString(), QStringLiteral("1"));
 }
 
 // A value changed twice in quick succession to one of the same length reads back as the last one, also when
@@ -285,8 +356,9 @@ TEST_F(SettingsStore, ARapidChangeOfTheSameLengthIsReadBack)
 }
 
 // The same on a small file system of its own that is full but for one block, where writes fail as on a
-// real full disk.
-TEST(SettingsOnAFullDisk, TheEarlierFileStaysAndTheFailureIsReported)
+// real full disk: told once, the changes read back, the earlier file kept; once there is room, the next
+// change writes them all.
+TEST(SettingsOnAFullDisk, TheEarlierFileStaysAndTheChangesAreWrittenOnceThereIsRoom)
 {
     QTemporaryDir folder;
     const auto outcome = fixtures::OnSmallDisk(folder.path(), 256 * 1024, [&]() -> std::string {
@@ -300,17 +372,33 @@ TEST(SettingsOnAFullDisk, TheEarlierFileStaysAndTheFailureIsReported)
         const QByteArray earlier = bytes(StoreFile());
         if (!fixtures::FillSmallDisk(folder.path(), 4096))
             return "the disk could not be filled";
+        ui::ScriptedDialogs dialogs;
+        dialogs.QueueAnswer(ui::Answer::OK);
+        const QString margin(6000, QLatin1Char('9'));
         try {
-            SaveSetting(QStringLiteral("Config"), QStringLiteral("Margin"), QString(6000, QLatin1Char('9')));
-            return "no error raised";
+            SaveSetting(QStringLiteral("Config"), QStringLiteral("Margin"), margin);
+            SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), QString(6000, QLatin1Char('N')));
         } catch (const errors::AppError &error) {
-            if (error.Number() != ErrorNumbers::PathFileAccess ||
-                !error.Description().contains(QDir::toNativeSeparators(StoreFile())))
-                return "error " + std::to_string(error.Number()) + ": " + error.Description().toStdString();
+            return "raised: " + error.Description().toStdString();
         }
+        if (dialogs.Shown().size() != 1 || !dialogs.Failures().isEmpty())
+            return "told " + std::to_string(dialogs.Shown().size()) + " times";
+        const QString told = dialogs.Shown()[0].text;
+        if (!told.contains(QDir::toNativeSeparators(StoreFile())) || !told.contains("the disk is full"))
+            return "told: " + told.toStdString();
         if (bytes(StoreFile()) != earlier)
             return "the earlier file changed: " + bytes(StoreFile()).left(80).toStdString();
-        return std::string();
+        if (GetSetting("Config", "Margin") != margin || GetSetting("Default Units 440", "Inertia") != "lb-in")
+            return "the changes are not read back";
+        if (!QFile::remove(folder.path() + QStringLiteral("/filler")))
+            return "no room could be made";
+        SaveSetting(QStringLiteral("Config"), QStringLiteral("Setup"), QStringLiteral("1"));
+        QSettings file(StoreFile(), QSettings::IniFormat);
+        if (file.value("Config/Margin").toString() != margin ||
+            file.value("Default Units 440/Torque").toString() != QString(6000, QLatin1Char('N')) ||
+            file.value("Config/Setup").toString() != "1")
+            return "the changes of the run are not in the file";
+        return dialogs.Shown().size() == 1 ? std::string() : "told again";
     });
     if (!outcome)
         GTEST_SKIP() << "no small file system can be made here";
@@ -417,8 +505,8 @@ TEST(DamagedSettingsFile, RandomBytesAfterTheEntriesNeverBlockAChange)
     }
 }
 
-// A damaged file on a disk that cannot take a copy of it is never overwritten: the change fails with an
-// error, and the damaged file stays.
+// A damaged file on a disk that cannot take a copy of it is never overwritten: the damaged file stays, the
+// full disk is told (not the damage: nothing was set aside), and the change lasts the run.
 TEST(DamagedSettingsFile, IsNeverReplacedWhenItCannotBeSetAside)
 {
     QTemporaryDir folder;
@@ -431,21 +519,25 @@ TEST(DamagedSettingsFile, IsNeverReplacedWhenItCannotBeSetAside)
         file.write(damaged);
     }
     ui::TestDialogs dialogs;
+    dialogs.QueueAnswer(ui::Answer::OK);
     try {
         fixtures::DiskLimit full(200); // room for a fresh file, not for a copy of the damaged one
         SaveSetting(QStringLiteral("Settings"), QStringLiteral("Tooltips"), QStringLiteral("On"));
-        ADD_FAILURE() << "no error raised";
     } catch (const errors::AppError &error) {
-        EXPECT_EQ(error.Number(), ErrorNumbers::PathFileAccess);
+        ADD_FAILURE() << error.Description().toStdString();
     }
     QFile file(StoreFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), damaged);
-    EXPECT_TRUE(dialogs.Shown().empty());
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_TRUE(dialogs.Shown()[0].text.contains(QStringLiteral("the disk is full")))
+        << dialogs.Shown()[0].text.toStdString();
+    EXPECT_EQ(GetSetting(QStringLiteral("Settings"), QStringLiteral("Tooltips")), QStringLiteral("On"));
 }
 
-// The changes of a batch reach the file together: a disk that cannot take them leaves every earlier value,
-// and a batch that changes nothing does not write the file.
+// The changes of a batch reach the file together: a disk that cannot take them leaves every earlier value
+// in the file (the batch is read back whole meanwhile), and a batch that changes nothing does not write the
+// file.
 TEST_F(SettingsStore, ABatchIsStoredWholeOrNotAtAll)
 {
     const QStringList types = {"Torque", "Inertia", "Length", "Speed", "Force", "Mass", "Power", "Voltage"};
@@ -462,17 +554,22 @@ TEST_F(SettingsStore, ABatchIsStoredWholeOrNotAtAll)
     for (const QString &type : types)
         english.Save(QStringLiteral("Default Units 440"), type, QStringLiteral("english-units"));
     english.Delete(QStringLiteral("Default Units 440"), QStringLiteral("Mass"));
-    try {
+    const Batch again = english;
+    {
+        ui::TestDialogs dialogs;
+        dialogs.QueueAnswer(ui::Answer::OK);
         fixtures::DiskLimit full(rlim_t(earlier.size()));
-        english.Commit();
-        ADD_FAILURE() << "no error raised";
-    } catch (const errors::AppError &error) {
-        EXPECT_EQ(error.Number(), ErrorNumbers::PathFileAccess);
+        EXPECT_NO_THROW(english.Commit());
     }
-    for (const QString &type : types)
-        EXPECT_EQ(GetSetting(QStringLiteral("Default Units 440"), type), QStringLiteral("metric"))
+    QSettings file(StoreFile(), QSettings::IniFormat);
+    for (const QString &type : types) {
+        EXPECT_EQ(file.value(QStringLiteral("Default Units 440/") + type).toString(), QStringLiteral("metric"))
             << type.toStdString();
+        EXPECT_EQ(GetSetting(QStringLiteral("Default Units 440"), type, QStringLiteral("gone")),
+                  type == QLatin1String("Mass") ? QStringLiteral("gone") : QStringLiteral("english-units"));
+    }
 
+    english = again;
     english.Commit();
     for (const QString &type : types)
         EXPECT_EQ(GetSetting(QStringLiteral("Default Units 440"), type, QStringLiteral("gone")),

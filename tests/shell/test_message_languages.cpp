@@ -140,7 +140,7 @@ TEST_F(MessageLanguages, EachMessageComesOutInTheLanguageTheProgramShows)
 TEST_F(MessageLanguages, TheLowerLayersEnglishIsTheTablesEnglish)
 {
     // The English the lower layers hold (their texts before the lookup is installed) is the table's.
-    for (int m = int(state::Message::SettingsDamaged); m <= int(state::Message::SettingsFolderNotWritable); ++m) {
+    for (int m = int(state::Message::SettingsDamaged); m <= int(state::Message::SettingsNotSavedTitle); ++m) {
         const auto message = state::Message(m);
         EXPECT_EQ(state::MessageText(message), state::EnglishMessage(message)) << m;
         Flags().LanguageOffset = 20000;

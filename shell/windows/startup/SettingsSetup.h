@@ -17,7 +17,8 @@ void FirstTimeSetup();
 // "lb" and the default units are made complete.
 void StartupSettingsApply();
 
-// The settings step of a start: StartupSettingsApply, with a settings store that refuses the change (a
-// full disk) told in one plain message through `tell`, as the store's own message says it; any other
-// failure is reported. A store that cannot keep anything tells the user itself, once.
+// The settings step of a start: StartupSettingsApply, with a settings store that cannot keep the change
+// even for the run told in one plain message through `tell`, as the store's own message says it; any
+// other failure is reported. A store whose file cannot take the change (a full disk, another program's
+// lock, a folder that cannot be written) tells the user itself, once.
 void StartupSettingsRun(const texts::Tell &tell);
