@@ -40,8 +40,8 @@ MoveQuantity InWorkingUnits(const BlockQuantity &q, const QString &workingUnits)
     return {units::ValueConvert(q.value, q.units, workingUnits), q.given};
 }
 
-// A row's value and unit as the box shows it after solving: computed, the value as shown in the display
-// unit; given, the number as entered in its unit.
+// A row's value and unit after solving: computed, the full value in the display unit (the box shows it
+// rounded); given, the number as entered in its unit.
 struct ShownValue {
     float value;
     QString units;
@@ -51,17 +51,17 @@ ShownValue After(const BlockSolution &solution, MoveQuantityKind kind, const Blo
 {
     for (const ComputedRow &row : solution.computed)
         if (row.kind == kind)
-            return {row.shown, units::DisplayUnits(row.displayUnits)};
+            return {row.value, units::DisplayUnits(row.displayUnits)};
     return {given.value, given.units};
 }
 
-// The computed quantities of a move solution in the display units, their values as shown.
+// The computed quantities of a move solution in the display units.
 void Computed(BlockSolution &solution, const MoveSolution &move, bool rotary, const UnitSet &display)
 {
     for (const MoveSolution::Computed &c : move.computed) {
         const UnitPair units = ShownUnits(c.kind, move, rotary, display);
         const float value = units::ValueConvert(c.value, units.from, units.to);
-        solution.computed.push_back({c.kind, value, AsShown(value), units.to});
+        solution.computed.push_back({c.kind, value, units.to});
     }
 }
 
@@ -135,9 +135,9 @@ BlockSolution SolveBlock(BlockKind kind, const BlockInputs &inputs, engineering:
     if (kind == BlockKind::VariableTrapezoid) {
         const QString shownUnits = units::DisplayUnits(display.displacement);
         RampFigures &r = solution.ramps;
-        r.accDispl = AsShown(units::ValueConvert(displacements.ramp, work.displacement, display.displacement));
+        r.accDispl = units::ValueConvert(displacements.ramp, work.displacement, display.displacement);
         r.accDisplUnits = shownUnits;
-        r.travDispL = AsShown(units::ValueConvert(displacements.traverse, work.displacement, display.displacement));
+        r.travDispL = units::ValueConvert(displacements.traverse, work.displacement, display.displacement);
         r.travDispLUnits = shownUnits;
         const ShownValue accelTime = After(solution, MoveQuantityKind::AccelTime, inputs.accelTime);
         const float TA = units::ValueConvert(accelTime.value, accelTime.units, timeUnits);

@@ -5,8 +5,8 @@
 // The dialog's boxes (Block) are read once into numbers (BlockInputs) by direct conversion: text that is
 // no number raises 13. SolveBlock computes the missing quantities with the kinematic formulas and builds
 // the block's points from numbers alone: times relative to the block's start, speeds relative to the
-// starting speed, each value in its box's unit after solving and, where it was computed, rounded to what
-// the box shows (AsShown). The computed quantities then go back to the boxes, in the
+// starting speed, each value in its box's unit after solving, a computed one unrounded (the box shows it to
+// fewer digits). The computed quantities then go back to the boxes, in the
 // user's display units; a refused input leaves every box as it was and gives the reason.
 #include "engineering/ProfilePoints.h"
 #include "profile/MoveSolution.h"
@@ -21,7 +21,7 @@ namespace profile {
 enum class BlockKind { Triangle = 0, Trapezoid = 1, VariableTrapezoid = 2 };
 
 // The displacement of one ramp and of the traverse of the last solved variable trapezoid, in the user's
-// display unit of displacement (rounded to 4 significant digits as shown).
+// display unit of displacement.
 struct RampFigures {
     float accDispl = 0.0f;
     QString accDisplUnits;
@@ -60,11 +60,10 @@ struct BlockInputs {
 };
 
 // A quantity the solver computed, in the user's display unit: the computed value and the unit code to
-// show it in, and the value as shown.
+// show it in.
 struct ComputedRow {
     MoveQuantityKind kind;
     float value;
-    float shown;
     QString displayUnits;
 };
 

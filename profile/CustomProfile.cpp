@@ -22,7 +22,7 @@ using PointPtr = engineering::ProfilePoints::PointPtr;
 
 float Seconds(const engineering::ProfilePoint &p) { return units::ValueConvert(p.Time(), p.TimeUnits(), kSeconds); }
 
-// A computed quantity as a save stores it: in its display unit, to 4 significant digits.
+// A computed quantity as a save stores it: in its display unit, unrounded.
 struct Shown {
     float value = 0.0f;
     QString units;
@@ -56,7 +56,7 @@ QString UnitFor(MoveQuantityKind kind, const engineering::ProfilePoint &point, c
 Shown ShownOf(MoveQuantityKind kind, const MoveSolution &solution, bool rotary, const QString &units)
 {
     const QString from = ShownUnits(kind, solution, rotary, WorkingUnits(rotary)).from;
-    return {AsShown(units::ValueConvert(*solution.Of(kind), from, units)), units};
+    return {units::ValueConvert(*solution.Of(kind), from, units), units};
 }
 
 // The segment from `start` to `end` solved from the quantities given at `end` (durationSeconds is its given

@@ -126,6 +126,7 @@ void ProfileEditor::MotorSpeedCheck(dao::Recordset &mechanism, const ShownQuanti
     const float motor = MotorSpeedFromLoadSpeed(mechanism, shown.Of(MoveQuantityKind::Speed), form.speed.units,
                                                 rotaryMechanism);
     ShowCaption(form.maxMotorSpeed, motor, 3);
+    form.maxMotorSpeedFigure = ShownFigure{motor, form.maxMotorSpeed};
     MotorSpeedLimitCheck(mechanism, motor); // the speed itself: its caption's rounding may cross the limit
 }
 
@@ -253,11 +254,13 @@ void ProfileEditor::VarTrapSave()
         {form.speed, form.displacement, form.moveTime, form.acceleration, form.accelTime}, rotary, display);
     const SegmentLoad load = TypeSolved(solution.move.outcome);
     const ShownQuantities shown(form, solution.move, rotary, display);
-    VarTrapDisplacements shownDisplacements; // in the display unit, as shown
+    VarTrapDisplacements shownDisplacements; // in the display unit, unrounded
     if (!cancelFlagCurve_) {
         const QString working = WorkingUnits(rotary).displacement;
         auto show = [&](QString &caption, float value) {
-            return ShowCaption(caption, units::ValueConvert(value, working, display.displacement), 3);
+            const float displayed = units::ValueConvert(value, working, display.displacement);
+            ShowCaption(caption, displayed, 3);
+            return displayed;
         };
         shownDisplacements.ramp = show(form.rampDisplacement, solution.displacements.ramp);
         shownDisplacements.traverse = show(form.traverseDisplacement, solution.displacements.traverse);

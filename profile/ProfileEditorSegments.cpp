@@ -133,7 +133,7 @@ bool ProfileEditor::SegmentStore(bool insert)
         bool split = false;
         ValueBox restSpeed;
         float restSeconds = 0.0f;
-        const float startSpeed = AsShown(start->Speed()); // as the start speed's caption shows it
+        const float startSpeed = start->Speed();
         const ShownQuantities entered(form, solution, rotaryMechanism, display);
         const float enteredSpeed = entered.Of(MoveQuantityKind::Speed);
         if (CheckedMath::Sign(startSpeed) * CheckedMath::Sign(enteredSpeed) == -1) {
@@ -304,7 +304,9 @@ float ProfileEditor::CustomMotorSpeedShow(dao::Recordset &mechanism)
 {
     const QString &units = form.startSpeedUnits;
     const float motor = MotorSpeedFromLoadSpeed(mechanism, MaxCustomSpeed(units), units, rotaryMechanism);
-    ShowCaption(form.maxMotorSpeed, std::trunc(motor / 10.0f) * 10.0f, 3);
+    const float cutToTens = std::trunc(motor / 10.0f) * 10.0f;
+    ShowCaption(form.maxMotorSpeed, cutToTens, 3);
+    form.maxMotorSpeedFigure = ShownFigure{cutToTens, form.maxMotorSpeed};
     return motor; // the speed itself is held to the limit, not its caption cut to tens
 }
 

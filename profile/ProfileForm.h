@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace profile {
 
 // The four profile types in the order of their options.
@@ -21,7 +23,9 @@ struct ProfileForm {
     ValueBox dwell;                   // TDwell, TDwellUnits (no mark)
     bool dwellTorqueRequired = false; // TorqueRequired
     QString maxMotorSpeed;            // caption of the maximum motor speed (NmmTri)
-    QString rampDisplacement;         // captions of the variable trapezoid's ramp and traverse results
+    // The speed behind the caption, stored in its place while the caption is the one written with it.
+    std::optional<ShownFigure> maxMotorSpeedFigure;
+    QString rampDisplacement; // captions of the variable trapezoid's ramp and traverse results
     QString rampDisplacementUnits;
     QString traverseDisplacement;
     QString traverseDisplacementUnits;

@@ -23,11 +23,12 @@ dao::Database &ProjectsDb() { return RequireOpen(Databases().dbMech); }
 // The number a text shows (13 when it is none), read once here where the form's texts are stored.
 float Number(const QString &text) { return StrictBoxNumber(ValueBox{text, {}, false}); }
 
-// A value box's number into a number column: an empty text leaves the column as it was.
-void SetNumber(dao::Recordset &rs, const char *field, const QString &text)
+// A value box's number into a number column: an empty text leaves the column as it was. A box the program
+// wrote stores the full number behind its text.
+void SetNumber(dao::Recordset &rs, const char *field, const ValueBox &box)
 {
-    if (!text.trimmed().isEmpty())
-        rs.Set(QLatin1String(field), Number(text));
+    if (!box.text.trimmed().isEmpty())
+        rs.Set(QLatin1String(field), StrictBoxNumber(box));
 }
 
 void SetUnits(dao::Recordset &rs, const char *field, const QString &units)
@@ -37,7 +38,7 @@ void SetUnits(dao::Recordset &rs, const char *field, const QString &units)
 
 void SetBox(dao::Recordset &rs, const ValueBox &box, const char *value, const char *units, const char *mark)
 {
-    SetNumber(rs, value, box.text);
+    SetNumber(rs, value, box);
     SetUnits(rs, units, box.units);
     if (mark)
         rs.Set(QLatin1String(mark), box.marked);
@@ -59,10 +60,12 @@ void WriteRow(const ProfileForm &form, std::int32_t mechId, bool valid, bool def
     SetBox(rs, form.dwell, "TDwell", "TDwellUnits", nullptr);
     rs.Set(QStringLiteral("TorqueRequired"), form.dwellTorqueRequired);
     rs.Set(QStringLiteral("NmmTri"),
-           form.maxMotorSpeed.trimmed().isEmpty() ? dao::Null() : dao::Value(Number(form.maxMotorSpeed)));
+           form.maxMotorSpeed.trimmed().isEmpty()
+               ? dao::Null()
+               : dao::Value(StrictBoxNumber(ValueBox{form.maxMotorSpeed, {}, false, form.maxMotorSpeedFigure})));
     rs.Set(QStringLiteral("Caution"), form.caution);
     rs.Set(QStringLiteral("logDefinedByDutyCycle"), form.definedByDutyCycle || definedByDutyCycle);
-    SetNumber(rs, "sngDutyCycle", form.dutyCycle);
+    SetNumber(rs, "sngDutyCycle", ValueBox{form.dutyCycle, {}, false});
     rs.Set(QStringLiteral("ValidProfile"), valid);
     rs.Set(QStringLiteral("MechID"), mechId);
     rs.Update();
@@ -79,9 +82,19 @@ QString BoxUnits(const dao::Value &v)
     return dao::IsNull(v) ? QString() : units::DisplayUnits(units::StandardizedUnits(v.toString()));
 }
 
+// The stored number behind the text that shows it (none for Null).
+std::optional<ShownFigure> StoredFigure(const dao::Value &v, const QString &text)
+{
+    if (dao::IsNull(v))
+        return std::nullopt;
+    return ShownFigure{dao::ToSingle(v), text};
+}
+
 void ReadBox(dao::Recordset &rs, ValueBox &box, const char *value, const char *units, const char *mark)
 {
-    box.text = BoxText(rs.Get(QLatin1String(value)), 4);
+    const dao::Value stored = rs.Get(QLatin1String(value));
+    box.text = BoxText(stored, 4);
+    box.figure = StoredFigure(stored, box.text);
     box.units = BoxUnits(rs.Get(QLatin1String(units)));
     if (mark) {
         const dao::Value m = rs.Get(QLatin1String(mark));
@@ -227,7 +240,9 @@ void ReadStoredProfile(ProfileForm &form)
     const dao::Value torque = rs.Get(QStringLiteral("TorqueRequired"));
     if (!dao::IsNull(torque))
         form.dwellTorqueRequired = dao::ToBool(torque);
-    form.maxMotorSpeed = BoxText(rs.Get(QStringLiteral("NmmTri")), 3);
+    const dao::Value motorSpeed = rs.Get(QStringLiteral("NmmTri"));
+    form.maxMotorSpeed = BoxText(motorSpeed, 3);
+    form.maxMotorSpeedFigure = StoredFigure(motorSpeed, form.maxMotorSpeed);
     const dao::Value caution = rs.Get(QStringLiteral("Caution"));
     form.caution = dao::IsNull(caution) ? QString() : caution.toString();
     form.definedByDutyCycle = StoredProfileFlag("logDefinedByDutyCycle");

@@ -34,7 +34,25 @@ UnitSet DefaultDisplayUnits(bool rotary)
             DefaultUnitOf(QStringLiteral("Time")), DefaultUnitOf(kind + QStringLiteral("Acceleration"))};
 }
 
-float BoxNumber(const ValueBox &box) { return format::SingleFromText(box.text); }
+std::optional<float> FigureBehind(const QString &text, const std::optional<ShownFigure> &figure)
+{
+    if (figure && figure->text == text)
+        return figure->value;
+    return std::nullopt;
+}
+
+void KeepFigure(ValueBox &box, const ValueBox &before)
+{
+    if (FigureBehind(box.text, before.figure))
+        box.figure = before.figure;
+}
+
+float BoxNumber(const ValueBox &box)
+{
+    if (const std::optional<float> figure = FigureBehind(box.text, box.figure))
+        return *figure;
+    return format::SingleFromText(box.text);
+}
 
 float LenientValue(const ValueBox &box, const QString &toUnits)
 {
@@ -46,6 +64,8 @@ float LenientValue(const ValueBox &box, const QString &toUnits)
 
 float StrictBoxNumber(const ValueBox &box)
 {
+    if (const std::optional<float> figure = FigureBehind(box.text, box.figure))
+        return *figure;
     bool ok = false;
     const double value = format::LocaleNumber(box.text, &ok);
     if (!ok)
@@ -66,6 +86,7 @@ void ShowInBox(ValueBox &box, float value, const QString &fromUnits, const QStri
 void ShowInDisplayUnits(ValueBox &box, float value, const QString &displayUnits, int digits)
 {
     box.text = format::SigDigsFormat(value, static_cast<std::int16_t>(digits));
+    box.figure = ShownFigure{value, box.text};
     box.units = units::DisplayUnits(displayUnits);
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace profile {
 
@@ -28,13 +29,28 @@ UnitSet DefaultDisplayUnits(bool rotary);
 // The user's default unit of one unit type ("Time", "Rotary Speed" ...), as a 10-character code.
 QString DefaultUnitOf(const QString &unitType);
 
+// A number the program wrote into a text to fewer digits than it has (a solver's result, a stored figure),
+// with that text: while the text is unchanged the number is the full one, so that what is stored and
+// computed from it is never the rounded text.
+struct ShownFigure {
+    float value = 0.0f;
+    QString text;
+};
+
 // One input row of a profile window or block dialog: what its value box shows, what its unit list
 // shows and whether its mark box is ticked.
 struct ValueBox {
     QString text;
     QString units;
     bool marked = false;
+    std::optional<ShownFigure> figure = std::nullopt; // the number behind `text` when the program wrote it
 };
+
+// The full number behind a text: the figure while the text is the one written with it.
+std::optional<float> FigureBehind(const QString &text, const std::optional<ShownFigure> &figure);
+
+// A box read again from its controls keeps the figure of the box it had shown, while its text is the same.
+void KeepFigure(ValueBox &box, const ValueBox &before);
 
 // How a solver's boxes are read: the profile window takes a blank or wrong number as 0 and a blank unit as
 // the working unit; the block dialog and the segment list convert the text directly, and text that is no
@@ -58,20 +74,20 @@ float LenientValue(const ValueBox &box, const QString &toUnits);
 // The number in a box converted from its unit to `toUnits`; text that is not a number raises 13.
 float StrictValue(const ValueBox &box, const QString &toUnits);
 
-// The plain number in the box (no conversion): blank or not a number gives 0.
+// The plain number in the box (no conversion): blank or not a number gives 0. A box the program wrote
+// gives the full number behind its text.
 float BoxNumber(const ValueBox &box);
-// The plain number in the box; text that is no number raises 13.
+// The plain number in the box; text that is no number raises 13. The full number as with BoxNumber.
 float StrictBoxNumber(const ValueBox &box);
 
 // Shows a computed value: converted from `fromUnits` to `displayUnits`, written to `digits` significant
-// digits, the unit list set to the display form of `displayUnits`.
+// digits (the full number kept behind the text), the unit list set to the display form of `displayUnits`.
 void ShowInBox(ValueBox &box, float value, const QString &fromUnits, const QString &displayUnits, int digits = 4);
 // Shows a value that is in `displayUnits` already.
 void ShowInDisplayUnits(ValueBox &box, float value, const QString &displayUnits, int digits = 4);
 
-// The value as shown: the number a box that shows `value` to `digits` significant digits holds when it
-// is read again. Wherever the program goes on with what the user sees rather than what was computed,
-// it applies this step (and only this one) to the computed number.
+// The value as shown: the number a text that shows `value` to `digits` significant digits holds when it is
+// read as text. What is stored and computed further keeps the full number; this is only what a caption says.
 float AsShown(float value, int digits = 4);
 // Shows a computed value in a caption to `digits` significant digits and gives the value as shown.
 float ShowCaption(QString &caption, float value, int digits);

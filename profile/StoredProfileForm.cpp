@@ -57,6 +57,7 @@ void StoredInputsShow(ProfileForm &form, const ProfileForm &stored)
                                                             {&form.accelTime, &stored.accelTime}};
     for (const auto &[box, row] : rows) {
         box->text = row->text;
+        box->figure = row->figure;
         if (!row->units.trimmed().isEmpty())
             box->units = row->units;
         SetMark(form, *box, row->marked);

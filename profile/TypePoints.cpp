@@ -62,7 +62,7 @@ float ShownQuantities::Of(MoveQuantityKind kind) const
 {
     if (const std::optional<float> computed = solution_.Of(kind)) {
         const UnitPair units = ShownUnits(kind, solution_, rotary_, display_);
-        return AsShown(units::ValueConvert(*computed, units.from, units.to));
+        return units::ValueConvert(*computed, units.from, units.to);
     }
     switch (kind) {
     case MoveQuantityKind::Speed: return StrictBoxNumber(form_.speed);

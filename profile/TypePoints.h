@@ -12,9 +12,9 @@
 
 namespace profile {
 
-// The quantities of a solved type profile as its boxes show them, each in its box's unit: a computed one
-// is the solver's number in the display unit rounded to what the box shows (AsShown), an
-// entered one the box's number (text that is no number raises 13). Read when asked, in the order asked.
+// The quantities of a solved type profile, each in its box's unit: a computed one is the solver's number in
+// the display unit, unrounded (the box shows it to fewer digits), an entered one the box's number (text that
+// is no number raises 13). Read when asked, in the order asked.
 class ShownQuantities {
 public:
     ShownQuantities(const ProfileForm &form, const MoveSolution &solution, bool rotary, const UnitSet &display);

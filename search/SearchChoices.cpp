@@ -179,8 +179,10 @@ SimpleRequirement SimpleServoRequirement(float otherTorque, float thrustTorque, 
 }
 
 SimpleRequirement SimpleStepRequirement(float otherTorque, float thrustTorque, float maxMotorSpeed,
-                                        float thrustMotorSpeed)
+                                        float thrustMotorSpeed, bool directEntry)
 {
+    if (directEntry)
+        return SimpleServoRequirement(otherTorque, thrustTorque, maxMotorSpeed, thrustMotorSpeed, true);
     SimpleRequirement r;
     r.peakTorque = CheckedMath::ToSingle(std::fabs(static_cast<double>(otherTorque) + thrustTorque));
     r.peakSpeed = std::fabs(thrustMotorSpeed);

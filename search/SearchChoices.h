@@ -132,12 +132,13 @@ struct SimpleRequirement {
 SimpleRequirement SimpleServoRequirement(float otherTorque, float thrustTorque, float maxMotorSpeed,
                                          float thrustMotorSpeed, bool directEntry);
 
-// The step figures without a profile, also for a direct-entry mechanism (its window stores the same four
-// values as the other rotary kinds): the peak torque is |other + thrust| (a net torque that helps the motor
+// The step figures without a profile: the peak torque is |other + thrust| (a net torque that helps the motor
 // still has to be held), read on the step curve at the thrust speed; the highest speed is the larger of the
-// maximum and thrust speeds, and carries the peak torque.
+// maximum and thrust speeds, and carries the peak torque. A direct-entry mechanism asks the same two points
+// as in the servo sizing: its continuous torque at its continuous speed and continuous + intermittent torque
+// at its intermittent speed.
 SimpleRequirement SimpleStepRequirement(float otherTorque, float thrustTorque, float maxMotorSpeed,
-                                        float thrustMotorSpeed);
+                                        float thrustMotorSpeed, bool directEntry);
 
 // --- step ------------------------------------------------------------------------------------------------
 

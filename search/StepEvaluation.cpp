@@ -56,7 +56,7 @@ StepResults EvaluateStepSimple(const StoredStepLoad &load, float rotorInertia, c
                                float maxSpeedAvailable, const StepMargins &margins)
 {
     const SimpleRequirement need = SimpleStepRequirement(load.otherTorque, load.thrustTorque, load.maxSpeed,
-                                                         load.thrustSpeed);
+                                                         load.thrustSpeed, load.directEntry);
     StepResults r;
     r.ratioTc = RatioOrFull(stepCurve.ValueAt(need.peakSpeed), need.peakTorque);
     r.nMax = need.maxSpeed;
@@ -65,6 +65,16 @@ StepResults EvaluateStepSimple(const StoredStepLoad &load, float rotorInertia, c
     r.peakTorqueRequired = need.peakTorque;
     r.tAtNMax = need.torqueAtMaxSpeed;
     r.peakSpeedRequired = need.maxSpeed;
+    if (load.directEntry) {
+        // The step torque falls with speed: either point may be the one the motor cannot reach.
+        r.peakSpeedRequired = need.peakSpeed;
+        const float continuousRatio = RatioOrFull(stepCurve.ValueAt(need.continuousSpeed), need.continuousTorque);
+        if (continuousRatio < r.ratioTc) {
+            r.ratioTc = continuousRatio;
+            r.peakTorqueRequired = need.continuousTorque;
+            r.peakSpeedRequired = need.continuousSpeed;
+        }
+    }
     ApplyStepMargins(margins, r);
     return r;
 }

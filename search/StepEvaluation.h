@@ -42,8 +42,11 @@ struct StoredStepLoad {
     float maxSpeed = 0.0f;     // sngNmm
     float thrustSpeed = 0.0f;  // sngNmT
     float loadInertia = 0.0f;  // sngJTr, kg-m^2
+    bool directEntry = false;
 };
 
+// A direct entry is checked at its continuous and at its intermittent point; the required torque and speed
+// written are those of the point with the lower torque ratio, as with a profile.
 StepResults EvaluateStepSimple(const StoredStepLoad &load, float rotorInertia, const SpeedCurve &stepCurve,
                                float maxSpeedAvailable, const StepMargins &margins);
 

@@ -487,8 +487,9 @@ CalcOutcome SystemCalculator::StepSimple(dao::Recordset &row)
     const float rotorInertia = Single(motor, "sngJm", 0.0f);
     CheckStepFigures(rotorInertia, curve);
     const float maxSpeed = curve.HighestSpeed();
-    const StoredStepLoad load{mechanism_.stored.otherTorque, mechanism_.stored.thrustTorque, mechanism_.stored.maxSpeed,
-                              mechanism_.stored.thrustSpeed, mechanism_.servo.loadInertia};
+    const StoredStepLoad load{mechanism_.stored.otherTorque, mechanism_.stored.thrustTorque,
+                              mechanism_.stored.maxSpeed,    mechanism_.stored.thrustSpeed,
+                              mechanism_.servo.loadInertia,  mechanism_.stored.directEntry};
     const StepResults results = EvaluateStepSimple(load, rotorInertia, curve, maxSpeed, stepMargins_);
     CheckStepResults(results);
     writer_.Step(row, results);

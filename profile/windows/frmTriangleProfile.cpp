@@ -656,12 +656,18 @@ void frmTriangleProfile::FormFromControls()
 {
     profile::ProfileForm &f = editor_->form;
     f.type = static_cast<profile::ProfileType>(ChosenType());
-    f.speed = BoxOf(txtNmLTri_, cmbNmLTriUnits_, chkMaximumSpeed_);
-    f.displacement = BoxOf(txtDispLTri_, cmbDispLTriUnits_, chkDisplacement_);
-    f.moveTime = BoxOf(txtTmTri_, cmbTmTriUnits_, chkMoveTime_);
-    f.acceleration = BoxOf(txtAlTri_, cmbAlTriUnits_, chkAccelerationRate_);
-    f.accelTime = BoxOf(txtAccelTime_, cmbAccelTimeUnits_, chkAccelTime_);
-    f.dwell = BoxOf(txtTDwell_, cmbTDwellUnits_, nullptr);
+    // A box the user left as the program wrote it keeps the full number behind its text.
+    const auto read = [](profile::ValueBox &box, QLineEdit *text, QComboBox *units, QCheckBox *mark) {
+        profile::ValueBox shown = BoxOf(text, units, mark);
+        profile::KeepFigure(shown, box);
+        box = shown;
+    };
+    read(f.speed, txtNmLTri_, cmbNmLTriUnits_, chkMaximumSpeed_);
+    read(f.displacement, txtDispLTri_, cmbDispLTriUnits_, chkDisplacement_);
+    read(f.moveTime, txtTmTri_, cmbTmTriUnits_, chkMoveTime_);
+    read(f.acceleration, txtAlTri_, cmbAlTriUnits_, chkAccelerationRate_);
+    read(f.accelTime, txtAccelTime_, cmbAccelTimeUnits_, chkAccelTime_);
+    read(f.dwell, txtTDwell_, cmbTDwellUnits_, nullptr);
     f.dwellTorqueRequired = chkDwellTorqueRequired_->isChecked();
     f.maxMotorSpeed = lblNmmTri1_->text();
     f.rampDisplacement = lblAccDispL_->text();

@@ -67,7 +67,7 @@ TEST_F(BlockSolvingTest, TriangleFromDisplacementAndTimeAboveTheStartingSpeed)
     EXPECT_EQ(points.Item(1)->SpeedUnits(), units::DisplayUnits(QStringLiteral("mm/s")));
 }
 
-TEST_F(BlockSolvingTest, TriangleRotaryAndRoundedBoxesReachThePoints)
+TEST_F(BlockSolvingTest, TriangleRotaryBoxesShowRoundedFiguresThePointsTakeThemWhole)
 {
     Block b = LinearBlock();
     b.rotary = true;
@@ -79,7 +79,7 @@ TEST_F(BlockSolvingTest, TriangleRotaryAndRoundedBoxesReachThePoints)
     ASSERT_FALSE(BlockPointsBuild(BlockKind::Triangle, b, points).rejected);
     EXPECT_EQ(b.speed.text, QStringLiteral("120.0"));
     EXPECT_EQ(b.acceleration.text, QStringLiteral("25.13"));
-    ExpectPoints(points, {{120, 0.5f, 25.13f, 0.5f}, {0, 1, -25.13f, 0.5f}});
+    ExpectPoints(points, {{120, 0.5f, 25.132741f, 0.5f}, {0, 1, -25.132741f, 0.5f}});
 }
 
 TEST_F(BlockSolvingTest, RefusedBlocksChangeNothing)
@@ -280,7 +280,7 @@ TEST_F(BlockSolvingTest, BadInputIsRefusedNeverANumber)
     EXPECT_EQ(b.speed.text, QStringLiteral("0.0"));
 }
 
-TEST_F(BlockSolvingTest, SolvedOnNumbersThePointsTakeTheValuesAsShown)
+TEST_F(BlockSolvingTest, SolvedOnNumbersThePointsTakeTheComputedValues)
 {
     BlockInputs in;
     in.rotary = true;
@@ -295,6 +295,5 @@ TEST_F(BlockSolvingTest, SolvedOnNumbersThePointsTakeTheValuesAsShown)
     ASSERT_EQ(s.computed.size(), 2u);
     EXPECT_EQ(s.computed[1].kind, MoveQuantityKind::Acceleration);
     EXPECT_NEAR(s.computed[1].value, 25.132741f, 1e-4); // computed, unrounded
-    EXPECT_EQ(s.computed[1].shown, 25.13f);             // what the box shows
-    ExpectPoints(points, {{120, 0.5f, 25.13f, 0.5f}, {0, 1, -25.13f, 0.5f}});
+    ExpectPoints(points, {{120, 0.5f, 25.132741f, 0.5f}, {0, 1, -25.132741f, 0.5f}});
 }

@@ -144,7 +144,7 @@ TEST_F(MoveSolverTest, AsShownIsTheNumberTheBoxShows)
     }
 }
 
-TEST_F(MoveSolverTest, ATypeProfileGoesOnWithItsQuantitiesAsShown)
+TEST_F(MoveSolverTest, ATypeProfileGoesOnWithItsComputedQuantitiesUnrounded)
 {
     ProfileForm form;
     form.speed = Box("0.0", "RPM");
@@ -154,7 +154,7 @@ TEST_F(MoveSolverTest, ATypeProfileGoesOnWithItsQuantitiesAsShown)
     form.accelTime = Box("xyz", "sec");
     const MoveSolution solution = TriangleMove(Given({{K::Displacement, 1}, {K::MoveTime, 1}}), true);
     const ShownQuantities shown(form, solution, true, profile::DefaultDisplayUnits(true));
-    EXPECT_EQ(shown.Of(K::Acceleration), 25.13f); // 25.1327 rad/s^2 as the box shows it
+    EXPECT_NEAR(shown.Of(K::Acceleration), 25.132741f, 1e-5f); // the box shows 25.13
     EXPECT_EQ(shown.Of(K::Speed), 120.0f);
     EXPECT_EQ(shown.Of(K::Displacement), 1.0f); // entered: the box's number
     try {

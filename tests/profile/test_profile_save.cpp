@@ -8,6 +8,7 @@
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "engineering/MotorSpeed.h"
+#include "search/MechanismInputs.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfilePlotData.h"
 #include "profile/ProfileStorage.h"
@@ -16,6 +17,7 @@
 #include "fixtures/EngineFaults.h"
 #include "fixtures/Rows.h"
 
+#include <algorithm>
 #include <limits>
 
 using profile::AlreadyReported;
@@ -64,7 +66,7 @@ TEST_F(ProfileSaveTest, RotaryTriangleIsSolvedStoredAndDrawn)
     EXPECT_EQ(editor->form.acceleration.text, QStringLiteral("62.83"));
     EXPECT_EQ(editor->form.maxMotorSpeed, QStringLiteral("600"));
     const engineering::ProfilePoints points = StoredPoints();
-    ExpectPoints(points, {{0, 0, 0, 0}, {600, 1, 62.83f, 5}, {0, 2, -62.83f, 5}});
+    ExpectPoints(points, {{0, 0, 0, 0}, {600, 1, 62.83185f, 5}, {0, 2, -62.83185f, 5}});
     EXPECT_FALSE(points.Item(1)->LoadTorqueRequired());
     EXPECT_FLOAT_EQ(points.Item(2)->LoadTorqueValue(), 2.5f);
     EXPECT_EQ(points.Item(2)->LoadTorqueValueUnits(), QStringLiteral("N-m"));
@@ -72,6 +74,88 @@ TEST_F(ProfileSaveTest, RotaryTriangleIsSolvedStoredAndDrawn)
     EXPECT_EQ(StoredProfileField("ProfileType").toString(), QStringLiteral("Triangle"));
     EXPECT_EQ(editor->ChartSpeedUnits(), fixtures::UnitCode(QStringLiteral("RPM")));
     EXPECT_FALSE(Flags().NewProfile);
+}
+
+// What a save stores is the solvers' figures in single precision, not the boxes' four digits (a 1/3 trapezoid
+// of 100 mm in 0.45 s runs at 333.33 mm/s, 2000 rpm through a 10 mm lead, where 333.3 gave 1999.8).
+TEST_F(ProfileSaveTest, StoredFiguresAreTheSolversNotTheBoxes)
+{
+    const struct {
+        ProfileType type;
+        const char *speed, *displacement, *time, *accelTime;
+        float storedSpeed, storedTime, storedAcceleration, motorSpeed;
+        std::vector<PointValues> points; // mm/s, s, m/s^2, mm
+    } cases[] = {
+        {ProfileType::ThirdTrapezoid,
+         "",
+         "100",
+         "0.45",
+         "",
+         1000.0f / 3.0f,
+         0.45f,
+         20.0f / 9.0f,
+         2000.0f,
+         {{0, 0, 0, 0},
+          {1000.0f / 3.0f, 0.15f, 20.0f / 9.0f, 25},
+          {1000.0f / 3.0f, 0.3f, 0, 50},
+          {0, 0.45f, -20.0f / 9.0f, 25}}},
+        {ProfileType::Triangle,
+         "",
+         "100",
+         "0.7",
+         "",
+         2000.0f / 7.0f,
+         0.7f,
+         40.0f / 49.0f,
+         12000.0f / 7.0f,
+         {{0, 0, 0, 0}, {2000.0f / 7.0f, 0.35f, 40.0f / 49.0f, 50}, {0, 0.7f, -40.0f / 49.0f, 50}}},
+        {ProfileType::VariableTrapezoid,
+         "150",
+         "400",
+         "",
+         "0.3",
+         150.0f,
+         0.3f + 0.3f + 355.0f / 150.0f,
+         0.5f,
+         900.0f,
+         {{0, 0, 0, 0},
+          {150, 0.3f, 0.5f, 22.5f},
+          {150, 0.3f + 355.0f / 150.0f, 0, 355},
+          {0, 0.6f + 355.0f / 150.0f, -0.5f, 22.5f}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        UseMechanism(QStringLiteral("Leadscrew"),
+                     WithLimit({{QStringLiteral("sngLead"), 10.0f},
+                                {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))}}));
+        TriangleForm(c.speed, c.displacement, c.time, "", false);
+        editor->form.type = c.type;
+        if (*c.accelTime)
+            editor->form.accelTime = ValueBox{QString::fromLatin1(c.accelTime),
+                                              units::DisplayUnits(QStringLiteral("sec")), true};
+        ASSERT_TRUE(editor->ProfileSave());
+        EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("NmLTri")), c.storedSpeed);
+        EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("TmTri")), c.storedTime);
+        EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("AlTri")), c.storedAcceleration);
+        EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("NmmTri")), c.motorSpeed);
+        const engineering::ProfilePoints points = StoredPoints();
+        ASSERT_EQ(points.Count(), static_cast<int>(c.points.size()));
+        for (int i = 0; i < points.Count(); ++i) {
+            SCOPED_TRACE(i + 1);
+            const auto p = points.Item(i + 1);
+            const PointValues &e = c.points[static_cast<std::size_t>(i)];
+            EXPECT_FLOAT_EQ(p->Speed(), e.speed);
+            EXPECT_FLOAT_EQ(p->Time(), e.time);
+            EXPECT_FLOAT_EQ(p->Acceleration(), e.al);
+            EXPECT_FLOAT_EQ(p->Displacement(), e.dispL);
+        }
+        // The sizing reads the motor speed from the points: the figure the details and the reports show.
+        const search::MechanismInputs sized = search::ReadMechanism(search::MechanismParts::Profile);
+        float highest = 0.0f;
+        for (const search::MotorSegment &segment : sized.profile.segments)
+            highest = std::max(highest, segment.endSpeed);
+        EXPECT_FLOAT_EQ(highest, c.motorSpeed);
+    }
 }
 
 TEST_F(ProfileSaveTest, LinearTriangleGivesTheMotorSpeedThroughTheLead)

@@ -65,7 +65,7 @@ TEST_F(ProfileTypesTest, RotaryThirdTrapezoidLoadsTheTraverseOnly)
     const engineering::ProfilePoints points = StoredPoints();
     ExpectTypedPoints(
         points,
-        {{0, 0, 0, 0, false}, {300, 1, 31.42f, 2.5f, false}, {300, 2, 0, 5, true}, {0, 3, -31.42f, 2.5f, false}});
+        {{0, 0, 0, 0, false}, {300, 1, 31.41593f, 2.5f, false}, {300, 2, 0, 5, true}, {0, 3, -31.41593f, 2.5f, false}});
     EXPECT_FLOAT_EQ(points.Item(3)->LoadTorqueValue(), 2.0f);
     EXPECT_EQ(points.Item(2)->LoadTorqueValue(), 0.0f);
     EXPECT_EQ(StoredProfileField("ProfileType").toString(), QStringLiteral("1/3, 1/3, 1/3 Trapezoid"));

@@ -177,8 +177,8 @@ std::vector<UpdateCase> Cases()
                       Box("0.0", "rad/s^2", false));
          },
          {{QStringLiteral("sngTqT"), 3.0f}},
-         "1/3, 1/3, 1/3 Trapezoid 300 10 3 31.42 0 false true true false false 0 300 true  50 |"
-         "0 0 0 0 false 0;1 300 2.5 31.42 false 0;2 300 5 0 true 3;3 0 2.5 -31.42 false 0;- - |"
+         "1/3, 1/3, 1/3 Trapezoid 300 10 3 31.41593 0 false true true false false 0 300 true  50 |"
+         "0 0 0 0 false 0;1 300 2.5 31.41593 false 0;2 300 5 0 true 3;3 0 2.5 -31.41593 false 0;- - |"
          "Servo 12,Servo 12"},
         {"LeadscrewVarTrapByAccelTime", "Leadscrew", Limit({{QStringLiteral("sngFt"), 40.0f}}),
          [](ProfileEditor &e) {
@@ -187,8 +187,8 @@ std::vector<UpdateCase> Cases()
                       Box("1.5", "sec", false));
          },
          kShorterLead,
-         "Variable traverse trapezoid 150 400 2.967 0.5 0.3 true true false false true 1.5 1800 true  50 |"
-         "0 0 0 0 false 0;0.3 150 22.5 0.5 false 0;2.667 150 355 0 true 40;2.967 0 22.5 -0.5 false 0;4.467 0 0 0 false 0;- - |"
+         "Variable traverse trapezoid 150 400 2.966667 0.5 0.3 true true false false true 1.5 1800 true  50 |"
+         "0 0 0 0 false 0;0.3 150 22.5 0.5 false 0;2.666667 150 355 0 true 40;2.966667 0 22.5 -0.5 false 0;4.466667 0 0 0 false 0;- - |"
          "Servo 12,Servo 12"},
         {"RotaryVarTrapByAcceleration",
          "Rotary",
@@ -200,8 +200,8 @@ std::vector<UpdateCase> Cases()
                       Box("0.7", "sec", false));
          },
          {{QStringLiteral("sngTqT"), 2.5f}},
-         "Variable traverse trapezoid 700 33.3 3.669 90 0.8145 true true false true false 0.7 700 true  50 |"
-         "0 0 0 0 false 0;0.8145 700 4.75 90 false 0;2.8545 700 23.8 0 true 2.5;3.669 0 4.75 -90 false 0;4.369 0 0 0 true 2.5;- - |"
+         "Variable traverse trapezoid 700 33.3 3.668773 90 0.814487 true true false true false 0.7 700 true  50 |"
+         "0 0 0 0 false 0;0.814487 700 4.751174 90 false 0;2.854286 700 23.79765 0 true 2.5;3.668773 0 4.751174 -90 false 0;4.368773 0 0 0 true 2.5;- - |"
          "Servo 12,Servo 12"},
         {"LinearMotorTriangle",
          "Linear",
@@ -211,8 +211,8 @@ std::vector<UpdateCase> Cases()
                       Box("0.0", "m/s^2", false));
          },
          {{QStringLiteral("sngFt"), 20.0f}},
-         "Triangle 714.3 250 0.7 2.041 0 false true true false false 0 0 true  50 |"
-         "0 0 0 0 false 0;0.35 714.3 125 2.041 true 20;0.7 0 125 -2.041 true 20;- - |"
+         "Triangle 714.2857 250 0.7 2.040816 0 false true true false false 0 0 true  50 |"
+         "0 0 0 0 false 0;0.35 714.2857 125 2.040816 true 20;0.7 0 125 -2.040816 true 20;- - |"
          "Linear 12,Linear 12"},
         {"CylinderTriangle",
          "ACTUATOR",
@@ -222,8 +222,8 @@ std::vector<UpdateCase> Cases()
                       Box("0.0", "m/s^2", false));
          },
          {{QStringLiteral("sngFt"), 20.0f}},
-         "Triangle 120 54 0.9 0.2667 0 true false true false false 0 0 true  50 |"
-         "0 0 0 0 false 0;0.45 120 27 0.2667 true 20;0.9 0 27 -0.2667 true 20;- - |"
+         "Triangle 120 54 0.9 0.2666667 0 true false true false false 0 0 true  50 |"
+         "0 0 0 0 false 0;0.45 120 27 0.2666667 true 20;0.9 0 27 -0.2666667 true 20;- - |"
          "Linear 12,Linear 12"},
         {"CylinderDutyCycle",
          "ACTUATOR",
@@ -278,15 +278,15 @@ std::vector<UpdateCase> Cases()
              CustomSegments(e, true, {{"600", "0.4"}, {"-300", "1"}, {"0", "0.4"}}, true);
          },
          {{QStringLiteral("sngTqT"), 4.0f}},
-         "Custom 600 2 0.4 157.1 0 true false true false false 0 600 true  50 |"
-         "0 0 0 0 false 0;0.4 600 2 157.1 true 4;1.066667 0 3.333 -94.25 true 4;1.399967 -300 -0.8332 -94.26 true 4;1.799967 0 -1 78.54 true 4;- - |"
+         "Custom 600 2 0.4 157.0796 0 true false true false false 0 600 true  50 |"
+         "0 0 0 0 false 0;0.4 600 2 157.0796 true 4;1.066667 0 3.333333 -94.24778 true 4;1.399967 -300 -0.83325 -94.25721 true 4;1.799967 0 -1 78.53982 true 4;- - |"
          "Servo 12,Servo 12,Servo 12"},
     };
 }
 
 } // namespace
 
-// The figures are those the hidden profile window gave when it re-solved these profiles.
+// The figures are the solvers' own, stored unrounded whatever the boxes show.
 TEST_F(ProfileUpdateTest, StoredProfileIsSolvedAgainByItsTypeAndKind)
 {
     for (const UpdateCase &c : Cases()) {

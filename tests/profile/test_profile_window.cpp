@@ -392,6 +392,33 @@ TEST_F(ProfileWindowTest, StoredProfileIsSolvedAndStoredAgainOnLoading)
     EXPECT_FALSE(profile->ProfileChanged());
 }
 
+// A figure typed to more digits than the box shows again (100.25 mm shows 100.2) is the one stored, through the
+// loading's new solution and a Plot of the box as it was shown.
+TEST_F(ProfileWindowTest, AFigureTypedToMoreDigitsThanShownStaysWhole)
+{
+    UseMechanism(QStringLiteral("Leadscrew"), Limit());
+    Open();
+    Mark("chkDisplacement")->setChecked(true);
+    Mark("chkMoveTime")->setChecked(true);
+    Control<QLineEdit>("txtDispLTri")->setText(QStringLiteral("100.25"));
+    Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("0.7"));
+    ASSERT_TRUE(profile->ProfileSave());
+    delete profile.data();
+
+    ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
+    Flags().NewProfile = false;
+    Open();
+    EXPECT_EQ(Control<QLineEdit>("txtDispLTri")->text(), QStringLiteral("100.2"));
+    EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("DispLTri")), 100.25f);
+    ASSERT_TRUE(profile->ProfileSave());
+    EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("DispLTri")), 100.25f);
+    EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("NmLTri")), 2.0f * 100.25f / 0.7f);
+
+    Control<QLineEdit>("txtDispLTri")->setText(QStringLiteral("100.4")); // typed: the text counts
+    ASSERT_TRUE(profile->ProfileSave());
+    EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("DispLTri")), 100.4f);
+}
+
 // The mechanism changed under a stored profile (a lead so short that the motor would turn past the mechanism's
 // limit) and nothing saved it since: loading the profile stores it as not valid, says so once and shows the
 // caution; Exit leaves, since the mechanism is where it may be mended. A second opening says nothing more.

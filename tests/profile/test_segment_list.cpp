@@ -367,8 +367,10 @@ TEST_F(SegmentListTest, LaterSegmentsFollowAnEarlierChange)
         Show(1);
         Type("-100", "", "1", "");
         ASSERT_TRUE(editor->SaveSegmentButton());
-        expectFigures(
-            {{0, 0, 0, 0}, {-100, 1, -0.1f, -50}, {0, 1.0f + 2.0f / 3.0f, 0.15f, -33.33f}, {50, 2, 0.15f, 8.333f}});
+        expectFigures({{0, 0, 0, 0},
+                       {-100, 1, -0.1f, -50},
+                       {0, 1.0f + 2.0f / 3.0f, 0.15f, -100.0f / 3.0f},
+                       {50, 2, 0.15f, 25.0f / 3.0f}});
     }
     {
         SCOPED_TRACE("deleting a segment: the one after it starts where the deleted one started");

@@ -93,4 +93,38 @@ TEST(StepSimpleEvaluation, StoredLoad)
     EXPECT_EQ(r.ratioN, 100.0f);
 }
 
+// A direct entry stores its continuous torque and speed as the other torque and the thrust speed, its
+// intermittent torque and speed as the thrust torque and the maximum speed. On the curve above (6 N-m at
+// standstill, 1 N-m less each 1000 rpm) each point is read at its own speed; the lower ratio decides.
+TEST(StepSimpleEvaluation, DirectEntryAtBothPoints)
+{
+    const struct {
+        float continuousTorque, continuousSpeed, intermittentTorque, intermittentSpeed;
+        float ratioTc, torqueRequired, speedRequired, nMax, tAtNMax;
+        bool passes; // with a torque margin of 1
+    } cases[] = {
+        // 3 N-m at 2000 rpm (4 there), not at 1000 rpm (5 there).
+        {1.0f, 1000.0f, 2.0f, 2000.0f, 4.0f / 3.0f, 3.0f, 2000.0f, 2000.0f, 3.0f, true},
+        // 4.5 N-m at 2500 rpm is more than the 3.5 there: fails, though 5 N-m are there at 1000 rpm.
+        {1.0f, 1000.0f, 3.5f, 2500.0f, 3.5f / 4.5f, 4.5f, 2500.0f, 2500.0f, 4.5f, false},
+        // The continuous point decides: 4.5 N-m at 2000 rpm (4 there), 5 N-m at 1000 rpm (5 there).
+        {4.5f, 2000.0f, 0.5f, 1000.0f, 4.0f / 4.5f, 4.5f, 2000.0f, 2000.0f, 4.5f, false},
+        // No intermittent load: the continuous torque at its speed.
+        {2.0f, 1000.0f, 0.0f, 0.0f, 2.5f, 2.0f, 1000.0f, 1000.0f, 2.0f, true},
+    };
+    const search::StepMargins margins{1.0f, 1.2f, 5.0f};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.intermittentTorque << " N-m at " << c.intermittentSpeed << " rpm");
+        const search::StoredStepLoad load{
+            c.continuousTorque, c.intermittentTorque, c.intermittentSpeed, c.continuousSpeed, 0.0f, true};
+        const search::StepResults r = search::EvaluateStepSimple(load, 0.0002f, kStepCurve, 3000.0f, margins);
+        EXPECT_NEAR(r.ratioTc, c.ratioTc, 1e-5f);
+        EXPECT_NEAR(r.peakTorqueRequired, c.torqueRequired, 1e-6f);
+        EXPECT_NEAR(r.peakSpeedRequired, c.speedRequired, 1e-3f);
+        EXPECT_NEAR(r.nMax, c.nMax, 1e-3f);
+        EXPECT_NEAR(r.tAtNMax, c.tAtNMax, 1e-6f);
+        EXPECT_EQ(r.passTc, c.passes);
+    }
+}
+
 } // namespace

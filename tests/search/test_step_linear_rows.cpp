@@ -144,6 +144,19 @@ TEST_F(StepRows, ProfileAndStoredLoad)
     EXPECT_NEAR(StepValue(1, "sngRatioN").toFloat(), 1.0f, 1e-5f);
 }
 
+TEST_F(StepRows, ADirectEntryIsReadAtItsIntermittentSpeed)
+{
+    // The same stored load as a direct entry: 0.5 N-m continuous at 1000 rpm, 1 N-m intermittent on top at
+    // 3000 rpm, where the curve gives 3 N-m: 1.5 N-m there, not at 1000 rpm (5 N-m).
+    const std::int32_t mechId = Current().CurrentMechID;
+    Projects().Execute(QStringLiteral("UPDATE LeadScrews SET MechType = 'Direct Entry' WHERE MechID = ?"), {mechId});
+    MakeCurrent(mechId);
+    EXPECT_TRUE(search::StepSimpleCalculate(StepRow(1)).written);
+    EXPECT_NEAR(StepValue(1, "sngRatioTc").toFloat(), 3.0f / 1.5f, 1e-4f);
+    EXPECT_NEAR(StepValue(1, "sngPeakTorqueRequired").toFloat(), 1.5f, 1e-5f);
+    EXPECT_NEAR(StepValue(1, "sngPeakSpeedRequired").toFloat(), 3000.0f, 1e-2f);
+}
+
 TEST_F(StepRows, MissingRows)
 {
     AddStepSystem(2, 99, 1);
