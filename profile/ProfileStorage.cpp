@@ -10,6 +10,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <cmath>
+
 namespace profile {
 
 namespace {
@@ -155,6 +158,44 @@ QStringList StoredProfileContent(std::int32_t mechId)
     return content;
 }
 
+// Whether a stored field holds the same after a profile was solved again: the same text, or numbers that
+// differ only within the rounding earlier versions stored figures with (the digits their box showed, 4
+// significant ones; the maximum motor speed's caption, 3), so that a profile of such a version opened and left
+// is not written again for digits nobody asked for.
+bool SameStoredField(const QString &field, const QString &before, const QString &after)
+{
+    if (before == after)
+        return true;
+    bool beforeIsNumber = false;
+    bool afterIsNumber = false;
+    const double x = before.toDouble(&beforeIsNumber);
+    const double y = after.toDouble(&afterIsNumber);
+    if (!beforeIsNumber || !afterIsNumber)
+        return false;
+    const double shownRounding = field == QLatin1String("NmmTri") ? 5e-3 : 5e-4;
+    return std::abs(x - y) <= shownRounding * std::max(std::abs(x), std::abs(y));
+}
+
+// Whether two contents of StoredProfileContent are one profile (SameStoredField, field by field).
+bool SameStoredProfile(const QStringList &before, const QStringList &after)
+{
+    if (before.size() != after.size())
+        return false;
+    for (qsizetype row = 0; row < before.size(); ++row) {
+        const QStringList was = before[row].split(u'|');
+        const QStringList is = after[row].split(u'|');
+        if (was.size() != is.size())
+            return false;
+        for (qsizetype i = 0; i < was.size(); ++i) {
+            const QString field = was[i].section(u'=', 0, 0);
+            if (field != is[i].section(u'=', 0, 0) ||
+                !SameStoredField(field, was[i].section(u'=', 1), is[i].section(u'=', 1)))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 template <typename T>
@@ -262,7 +303,7 @@ void KeptWhenProfileChanged(std::int32_t mechId, const std::function<void()> &re
     const QStringList before = StoredProfileContent(mechId);
     dao::Transaction transaction(ProjectsDb());
     resolve();
-    if (StoredProfileContent(mechId) == before)
+    if (SameStoredProfile(before, StoredProfileContent(mechId)))
         transaction.Rollback();
     else
         transaction.Commit();

@@ -55,8 +55,9 @@ void DeleteProfile(std::int32_t mechId);
 
 // Runs `resolve`, a stored profile solved again without the user (the window's load), in one transaction of
 // the projects database that is kept only when it changed the mechanism's Profiles row or points (the torques
-// a system's evaluation computes into the points aside). Otherwise nothing it wrote stays, the selected
-// system's evaluation included: a window opened and left without an edit writes nothing.
+// a system's evaluation computes into the points aside, and figures that moved only within the digits earlier
+// versions stored). Otherwise nothing it wrote stays, the selected system's evaluation included: a window
+// opened and left without an edit writes nothing.
 void KeptWhenProfileChanged(std::int32_t mechId, const std::function<void()> &resolve);
 
 } // namespace profile

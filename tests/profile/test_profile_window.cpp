@@ -684,6 +684,50 @@ TEST_F(ProfileWindowTest, OpeningAndLeavingAStoredProfileWritesNothing)
     }
 }
 
+// A profile an earlier version stored with its figures rounded to the digits its boxes showed (a 1/3
+// trapezoid of 100 mm in 0.45 s peaks at 333.33 mm/s, stored as 333.3), opened and left: solved again, its
+// figures differ from the stored ones only within that rounding, and nothing is written.
+TEST_F(ProfileWindowTest, AProfileStoredRoundedByAnEarlierVersionIsNotWrittenAgain)
+{
+    UseMechanism(QStringLiteral("Leadscrew"), Limit());
+    Open();
+    Choose(1);
+    Mark("chkDisplacement")->setChecked(true);
+    Mark("chkMoveTime")->setChecked(true);
+    Control<QLineEdit>("txtDispLTri")->setText(QStringLiteral("100"));
+    Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("0.45"));
+    ASSERT_TRUE(profile->ProfileSave()) << Control<QLabel>("lblCaution")->text().toStdString();
+    delete profile.data();
+
+    const auto roundedAsShown = [](const char *sql) {
+        auto rows = Databases().dbMech->OpenRecordset(QString::fromLatin1(sql), dao::RecordsetType::Dynaset,
+                                                      {Current().CurrentMechID});
+        for (; !rows->Eof(); rows->MoveNext()) {
+            rows->Edit();
+            for (int i = 0; i < rows->FieldCount(); ++i) {
+                const dao::Value v = rows->Get(i);
+                const int type = v.metaType().id();
+                if (type == QMetaType::Float || type == QMetaType::Double)
+                    rows->Fields(i).SetValue(QString::number(v.toDouble(), 'g', 4).toFloat());
+            }
+            rows->Update();
+        }
+    };
+    roundedAsShown("SELECT * FROM Profiles WHERE MechID = ?");
+    roundedAsShown("SELECT * FROM ProfilePoints WHERE ProfileID = ?");
+    ASSERT_FLOAT_EQ(StoredPoints().Item(2)->Speed(), 333.3f);
+
+    const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
+    QWidget opener;
+    Open();
+    profile->frmCallingForm = &opener;
+    profile->show();
+    Control<QPushButton>("cmdExit")->click();
+    QApplication::processEvents();
+    delete profile.data();
+    EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+}
+
 TEST_F(ProfileWindowTest, RegisteredByName)
 {
     profile::RegisterProfileWindows();
