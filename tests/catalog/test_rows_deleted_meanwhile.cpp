@@ -6,8 +6,10 @@
 #include "platform/dao/Recordset.h"
 #include "database/Databases.h"
 #include "engineering/DriveRequirements.h"
+#include "engineering/ProfilePoints.h"
 #include "reports/engine/ItemValues.h"
 #include "power/ProjectMechanisms.h"
+#include "profile/ProfilePlotData.h"
 #include "catalog_admin/curves/CurvePoints.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
@@ -121,6 +123,33 @@ TEST_F(RowsDeletedMeanwhile, CodeThatPutsASharedRecordsetBackPassesOverItsDelete
          [] {
              const reports::RecordAccess record(Databases().tblLeadScrews.get());
              EXPECT_EQ(reports::FieldText(record, QStringLiteral("Reducer1.sngGr")), QStringLiteral("3"));
+         }},
+        {"the profile chart of a mechanism",
+         [&projectId] {
+             projectId = fixtures::AddProject(QStringLiteral("Line"));
+             const std::int32_t mechId = fixtures::AddMechanism(projectId, QStringLiteral("Axis 1"));
+             Databases().tblLeadScrews->SetIndex(QStringLiteral("Primary"));
+             Databases().tblLeadScrews->Seek(QStringLiteral("="), {mechId});
+             const struct {
+                 std::int32_t profile;
+                 float time;
+             } points[] = {{mechId, 0.1f}, {mechId, 0.2f}, {mechId + 1, 0.5f}};
+             for (const auto &p : points)
+                 fixtures::AddRow(*Databases().dbMech, "ProfilePoints",
+                                  {{"ProfileID", p.profile},
+                                   {"sngSpeed", 1.0f},
+                                   {"sngSpeedUnits", QStringLiteral("RPM")},
+                                   {"sngTime", p.time},
+                                   {"sngTimeUnits", QStringLiteral("sec")}});
+             Databases().tblProfilePoints->Seek(QStringLiteral("="), {mechId + 1});
+         },
+         []() -> dao::Recordset & { return *Databases().tblProfilePoints; }, "mech", "ProfilePoints", "sngTime > 0.4",
+         [] {
+             engineering::ProfilePoints points;
+             profile::ProfilePlotRequest request;
+             request.mechId = dao::ToLong(Databases().tblLeadScrews->Get(QStringLiteral("MechID")));
+             EXPECT_TRUE(profile::ProfilePlotFill(nullptr, points, request).plotted);
+             EXPECT_EQ(points.Count(), 2);
          }},
     };
     for (const bool seen : {false, true}) {
