@@ -1,22 +1,22 @@
 #include "catalog/SavedPosition.h"
 
 #include "foundation/errors/AppError.h"
+#include "foundation/errors/BestEffort.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
 
 namespace catalog {
 
-bool HasCurrentRow(dao::Recordset &rs)
+namespace {
+
+// Before the first row, after the last or on a deleted row (which is neither before the first nor after the
+// last, and has no position) the recordset stands on no row.
+bool StandsOnRow(dao::Recordset &rs)
 {
-    // Read in this order: before the first row, after the last, last seek failed. A deleted current row is
-    // neither before the first nor after the last, and has no position.
     const bool bof = rs.Bof();
     const bool eof = rs.Eof();
-    const bool noMatch = rs.NoMatch();
-    return !bof && !eof && !noMatch && rs.AbsolutePosition() >= 0;
+    return !bof && !eof && rs.AbsolutePosition() >= 0;
 }
-
-namespace {
 
 // A row deleted under the recordset (by another recordset, window or program) can be neither noted nor
 // stood on again: that is no fault, the recordset has no row of its own to go back to.
@@ -27,9 +27,17 @@ bool RowGone(const errors::AppError &e)
 
 } // namespace
 
+bool HasCurrentRow(dao::Recordset &rs)
+{
+    const bool noMatch = rs.NoMatch();
+    return !noMatch && StandsOnRow(rs);
+}
+
 SavedPosition::SavedPosition(dao::Recordset &rs) : rs_(rs), index_(rs.Index())
 {
-    if (!HasCurrentRow(rs))
+    // A failed seek leaves NoMatch set after the recordset was moved or put back on a row: the row itself
+    // is asked.
+    if (!StandsOnRow(rs))
         return;
     try {
         bookmark_ = rs.Bookmark();
@@ -51,6 +59,11 @@ void SavedPosition::Restore()
         if (!RowGone(e))
             throw;
     }
+}
+
+KeptPosition::~KeptPosition()
+{
+    errors::BestEffort([&] { saved_.Restore(); });
 }
 
 } // namespace catalog

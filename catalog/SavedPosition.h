@@ -1,6 +1,6 @@
 #pragma once
-// The current index of a recordset and, when it stands on a row (not at BOF or EOF, last seek found a
-// row, the row not deleted meanwhile), that row; Restore puts both back, the row when it still exists.
+// The current index of a recordset and, when it stands on a row (not at BOF or EOF, the row not deleted
+// meanwhile), that row; Restore puts both back, the row when it still exists.
 // Code that seeks a shared recordset for its own purpose uses it so that later readers find the recordset
 // as they left it.
 #include <QString>
@@ -34,6 +34,19 @@ private:
     dao::Recordset &rs_;
     QString index_;
     std::optional<qint64> bookmark_;
+};
+
+// Puts a shared recordset's index and row back however the scope is left; a failure to put them back is
+// passed over (the caller's own error, if any, is the one that counts).
+class KeptPosition {
+public:
+    explicit KeptPosition(dao::Recordset &rs) : saved_(rs) {}
+    ~KeptPosition();
+    KeptPosition(const KeptPosition &) = delete;
+    KeptPosition &operator=(const KeptPosition &) = delete;
+
+private:
+    SavedPosition saved_;
 };
 
 } // namespace catalog

@@ -1,16 +1,15 @@
 // The requirement figures on the shared catalog and mechanism recordsets.
 #include "foundation/errors/ErrorReport.h"
-#include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
+#include "catalog/SavedPosition.h"
 #include "engineering/DriveRequirements.h"
 #include "engineering/ProfilePoints.h"
 #include "engineering/RowValues.h"
 
 #include <cmath>
-#include <optional>
 
 namespace engineering {
 
@@ -18,51 +17,24 @@ namespace {
 
 using namespace row_values;
 
-bool HasCurrentRow(const dao::Recordset &rs) { return !rs.Bof() && !rs.Eof() && !rs.NoMatch(); }
-
 // Stands tblMotors on the motor of a system row for the lifetime of the object, then puts its index
 // and current row back, also when the caller fails.
 class MotorOfSystem {
 public:
-    MotorOfSystem() : motors_(row_values::Shared(Databases().tblMotors))
-    {
-        index_ = motors_.Index();
-        // A failed seek earlier leaves NoMatch set even after the row was put back, so ask the row itself.
-        if (!motors_.Bof() && !motors_.Eof()) {
-            try {
-                bookmark_ = motors_.Bookmark();
-            } catch (const dao::DaoError &) {
-                // no current row (a deleted one): nothing to put back
-            }
-        }
-    }
-    // Seeks the system row's motor; the destructor puts tblMotors back whatever happens here.
+    MotorOfSystem() : motors_(row_values::Shared(Databases().tblMotors)), kept_(motors_) {}
+    // Seeks the system row's motor; tblMotors is put back whatever happens here.
     bool Seek(dao::Recordset &systemRow)
     {
         motors_.SetIndex(QStringLiteral("MotorID"));
         motors_.Seek(QStringLiteral("="), {systemRow.Get(QStringLiteral("MotorID"))});
         return !motors_.NoMatch();
     }
-    ~MotorOfSystem()
-    {
-        try {
-            if (!index_.isEmpty())
-                motors_.SetIndex(index_);
-            if (bookmark_)
-                motors_.SetBookmark(*bookmark_);
-        } catch (...) {
-            errors::ReportCurrentException(QStringLiteral("tblMotors"));
-        }
-    }
-    MotorOfSystem(const MotorOfSystem &) = delete;
-    MotorOfSystem &operator=(const MotorOfSystem &) = delete;
 
     dao::Recordset &Row() { return motors_; }
 
 private:
     dao::Recordset &motors_;
-    QString index_;
-    std::optional<qint64> bookmark_;
+    catalog::KeptPosition kept_;
 };
 
 template <typename Body>
@@ -141,7 +113,7 @@ float AmpBusCapEn(std::int16_t mainsVoltage)
 {
     return Trapped("AmpBusCapEn", [mainsVoltage] {
         dao::Recordset &amp = row_values::Shared(Databases().tblAmps);
-        if (!HasCurrentRow(amp))
+        if (!catalog::HasCurrentRow(amp))
             return 0.0f;
         BusCapacitorEnergy energy;
         energy.at115 = Single(amp, "sngCapEn115", 0.0f);

@@ -1,50 +1,30 @@
 #include "power/ProjectMechanisms.h"
 
-#include "foundation/errors/BestEffort.h"
-#include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
+#include "catalog/SavedPosition.h"
 #include "engineering/RowValues.h"
 
 namespace power {
 
 namespace {
 
-// Where tblLeadScrews stood; put back when the walk ends, however it ends.
+// Where tblLeadScrews stood, put back when the walk ends, however it ends; a recordset before its first or
+// after its last row is put back on its first.
 class LeadScrewsPlace {
 public:
-    explicit LeadScrewsPlace(dao::Recordset &rs) : rs_(rs)
-    {
-        if ((rs_.Bof() || rs_.Eof()) && rs_.RecordCount() > 0)
-            rs_.MoveFirst();
-        index_ = rs_.Index();
-        if (!rs_.Bof() && !rs_.Eof() && !rs_.NoMatch()) {
-            // A row deleted since (Delete Mechanism leaves the recordset on it) has no place to go back to.
-            try {
-                bookmark_ = rs_.Bookmark();
-            } catch (const dao::DaoError &e) {
-                if (e.Number() != dao::Err::RecordDeleted)
-                    throw;
-            }
-        }
-    }
-    ~LeadScrewsPlace()
-    {
-        // The remembered row was deleted meanwhile: the recordset stays where the walk left it.
-        errors::BestEffort([&] {
-            rs_.SetIndex(index_);
-            if (bookmark_ >= 0)
-                rs_.SetBookmark(bookmark_);
-        });
-    }
-    LeadScrewsPlace(const LeadScrewsPlace &) = delete;
-    LeadScrewsPlace &operator=(const LeadScrewsPlace &) = delete;
+    explicit LeadScrewsPlace(dao::Recordset &rs) : kept_(FirstRowWhenOnNone(rs)) {}
 
 private:
-    dao::Recordset &rs_;
-    QString index_;
-    qint64 bookmark_ = -1;
+    static dao::Recordset &FirstRowWhenOnNone(dao::Recordset &rs)
+    {
+        if ((rs.Bof() || rs.Eof()) && rs.RecordCount() > 0)
+            rs.MoveFirst();
+        return rs;
+    }
+
+    catalog::KeptPosition kept_;
 };
 
 } // namespace

@@ -1,31 +1,14 @@
 #include "profile/ProfilePlotData.h"
 
 #include "foundation/errors/AppError.h"
-#include "platform/dao/DaoError.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
+#include "catalog/SavedPosition.h"
 #include "profile/ProfileChartView.h"
 #include "profile/ProfileMechanism.h"
 
-#include <optional>
 
 namespace profile {
-
-namespace {
-
-// The row the recordset stands on; none after a failed seek, at either end or after a deletion.
-std::optional<qint64> CurrentRow(dao::Recordset &rs)
-{
-    if (rs.NoMatch() || rs.Eof() || rs.Bof())
-        return std::nullopt;
-    try {
-        return rs.Bookmark();
-    } catch (const dao::DaoError &) {
-        return std::nullopt;
-    }
-}
-
-} // namespace
 
 ProfilePlotData PlotDataOf(const engineering::ProfilePoints &points, const QString &loadUnits)
 {
@@ -55,7 +38,7 @@ ProfilePlotResult ProfilePlotFill(ProfileChartView *chart, engineering::ProfileP
         chart->PlotStart(request, load.units);
 
     dao::Recordset &stored = *Databases().tblProfilePoints;
-    const std::optional<qint64> bookmark = CurrentRow(stored);
+    catalog::SavedPosition saved(stored);
 
     points.setParentID(request.mechId);
     if (!points.Populate(stored, load.value, load.units) || points.Count() == 0)
@@ -71,8 +54,7 @@ ProfilePlotResult ProfilePlotFill(ProfileChartView *chart, engineering::ProfileP
     ProfilePlotResult result{true, data.speedUnits, data.timeUnits};
     if (chart)
         chart->PlotPoints(data, load.units, request);
-    if (bookmark)
-        stored.SetBookmark(*bookmark);
+    saved.Restore();
     return result;
 }
 

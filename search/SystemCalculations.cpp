@@ -3,6 +3,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "database/Databases.h"
+#include "catalog/SavedPosition.h"
 #include "engineering/DriveRequirements.h"
 #include "engineering/LinearForces.h"
 #include "engineering/RowValues.h"
@@ -207,7 +208,7 @@ float SystemMotorDerating(std::int32_t systemId, bool brake, std::optional<int> 
 {
     database::SharedDatabases &d = Databases();
     dao::Recordset &systems = Shared(d.tblSystems);
-    row_read::PositionKept keepSystems(systems);
+    catalog::KeptPosition keepSystems(systems);
     if (!SeekRow(systems, QStringLiteral("Primary"), systemId))
         return 0.0f;
     const std::optional<MotorFigures> motor = CatalogReads(Shared(d.dbSystems)).Motor(IdField(systems, "MotorID"));
@@ -219,7 +220,7 @@ float SystemMotorDerating(std::int32_t systemId, bool brake, std::optional<int> 
 std::optional<float> HighestStepSpeed(std::int32_t systemId)
 {
     dao::Recordset &curves = Shared(Databases().tblStepCurves);
-    row_read::PositionKept keep(curves);
+    catalog::KeptPosition keep(curves);
     const SpeedCurve curve = ReadStepCurve(curves, systemId, kRpm, kNm);
     if (curve.Empty())
         return std::nullopt;

@@ -182,21 +182,14 @@ bool DeletePoint(dao::Recordset &table, std::int32_t pointId)
     }
 }
 
-PlaceKeeper::PlaceKeeper(dao::Recordset &table) : table_(table), index_(table.Index())
-{
-    if (HasRow(table))
-        bookmark_ = table.Bookmark();
-}
+PlaceKeeper::PlaceKeeper(dao::Recordset &table) : table_(table), saved_(table) {}
 
 PlaceKeeper::~PlaceKeeper()
 {
-    // The remembered row is gone: the table stays where it is.
     errors::BestEffort([&] {
         if (table_.EditMode() != 0)
             table_.CancelUpdate();
-        table_.SetIndex(index_);
-        if (bookmark_)
-            table_.SetBookmark(*bookmark_);
+        saved_.Restore();
     });
 }
 

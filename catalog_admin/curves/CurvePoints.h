@@ -9,6 +9,8 @@
 //
 // The functions work on the shared table recordsets the windows hold and leave them on their
 // "SystemID" index. They raise what the database raises.
+#include "catalog/SavedPosition.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -88,8 +90,8 @@ bool DeletePoint(dao::Recordset &table, std::int32_t pointId);
 
 // --- one point at a time --------------------------------------------------------------------------------
 
-// Keeps a recordset's index and current row for a scope and puts them back: the row only when there was
-// one and it still exists.
+// Keeps a recordset's index and current row for a scope and puts them back (an edit left open is cancelled
+// first): the row only when there was one and it still exists.
 class PlaceKeeper {
 public:
     explicit PlaceKeeper(dao::Recordset &table);
@@ -99,8 +101,7 @@ public:
 
 private:
     dao::Recordset &table_;
-    QString index_;
-    std::optional<qint64> bookmark_;
+    catalog::SavedPosition saved_;
 };
 
 // Positions the table on the row of a PointID (index "PointID") for a scope; index and row come back

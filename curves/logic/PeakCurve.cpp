@@ -6,7 +6,7 @@
 #include "platform/dao/Transaction.h"
 #include "database/Databases.h"
 #include "catalog/CurveTable.h"
-#include "curves/logic/PositionKeeper.h"
+#include "catalog/SavedPosition.h"
 
 #include <cmath>
 #include <optional>
@@ -242,7 +242,7 @@ CurveOutcome BrushlessCurveCompute(std::int32_t systemId, float busVoltage, floa
         auto &d = Databases();
         std::vector<curves::Point> points;
         {
-            curves::PositionKeeper systems(*d.tblSystems), motors(*d.tblMotors), amps(*d.tblAmps);
+            catalog::KeptPosition systems(*d.tblSystems), motors(*d.tblMotors), amps(*d.tblAmps);
             const std::optional<curves::Constants> constants = ReadConstants(systemId);
             if (!constants)
                 return {};
@@ -275,7 +275,7 @@ bool PeakCurveClear(std::int32_t systemId)
 {
     try {
         dao::Recordset &curves = *Databases().tblPeakCurves;
-        curves::PositionKeeper index(curves);
+        catalog::KeptPosition index(curves);
         catalog::SaveTransaction transaction(curves);
         curves.SetIndex(QStringLiteral("SystemID"));
         catalog::DeleteSystemRows(curves, systemId);

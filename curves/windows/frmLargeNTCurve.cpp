@@ -11,10 +11,10 @@
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"
 #include "database/Databases.h"
+#include "catalog/SavedPosition.h"
 #include "search/SingleSystemProcedures.h"
 #include "curves/logic/CurveDataSets.h"
 #include "curves/logic/MotorDeratings.h"
-#include "curves/logic/PositionKeeper.h"
 #include "curves/logic/RequiredPoints.h"
 #include "curves/windows/CurveChart.h"
 #include "curves/windows/CurvePlot.h"
@@ -191,7 +191,7 @@ bool frmLargeNTCurve::DeratingsFill()
         const QSignalBlocker quiet(cmbDeratings_);
         cmbDeratings_->clear();
         dao::Recordset &systems = *Databases().tblSystems;
-        curves::PositionKeeper keep(systems);
+        catalog::KeptPosition keep(systems);
         systems.SetIndex(QStringLiteral("Primary"));
         systems.Seek(QStringLiteral("="), {Current().CurrentSystemID});
         if (systems.NoMatch())
@@ -209,7 +209,7 @@ bool frmLargeNTCurve::DeratingsSetup()
     bool found = false;
     const bool ok = errors::Guard(QStringLiteral("DeratingsSetup"), [&] {
         auto &d = Databases();
-        curves::PositionKeeper systems(*d.tblSystems);
+        catalog::KeptPosition systems(*d.tblSystems);
         d.tblSystems->SetIndex(QStringLiteral("Primary"));
         d.tblSystems->Seek(QStringLiteral("="), {Current().CurrentSystemID});
         if (d.tblSystems->NoMatch())

@@ -21,6 +21,7 @@
 #include "common/windows/units/DefaultUnits.h"
 #include "common/windows/units/UnitLists.h"
 #include "database/Databases.h"
+#include "catalog/SavedPosition.h"
 #include "curves/logic/CatalogLists.h"
 #include "curves/logic/CurveSets.h"
 #include "curves/windows/CurveChart.h"
@@ -583,8 +584,7 @@ bool frmPerfCurveExport::CurvesGenerate()
 {
     return errors::Guard(QStringLiteral("CurvesGenerate"), [this] {
         auto &d = Databases();
-        const QString continuousIndex = d.tblContinuousCurves->Index();
-        const QString peakIndex = d.tblPeakCurves->Index();
+        const catalog::KeptPosition continuous(*d.tblContinuousCurves), peak(*d.tblPeakCurves), step(*d.tblStepCurves);
         for (dao::Recordset *table : {d.tblContinuousCurves.get(), d.tblPeakCurves.get(), d.tblStepCurves.get()})
             table->SetIndex(QStringLiteral("SystemID"));
         const std::int32_t id = SystemID();
@@ -601,10 +601,6 @@ bool frmPerfCurveExport::CurvesGenerate()
                 curve = curves::LoadedCurve(PeakMode() ? *d.tblPeakCurves : *d.tblContinuousCurves,
                                             DatasetSystemID(set), set);
         }
-        if (!continuousIndex.isEmpty())
-            d.tblContinuousCurves->SetIndex(continuousIndex);
-        if (!peakIndex.isEmpty())
-            d.tblPeakCurves->SetIndex(peakIndex);
     });
 }
 

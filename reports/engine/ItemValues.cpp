@@ -10,13 +10,13 @@
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
+#include "catalog/SavedPosition.h"
 #include "reports/engine/Formulas.h"
 #include "reports/engine/TemplateText.h"
 
 #include <QDateTime>
 #include <QLocale>
 
-#include <optional>
 
 namespace reports {
 namespace {
@@ -75,24 +75,9 @@ QString PartFieldText(const PartTable &part, const RecordAccess &record, const Q
     if (dao::IsNull(link))
         return QString();
     dao::Recordset &rs = Shared(Databases().*(part.recordset), QLatin1String(part.prefix));
-    std::optional<qint64> position;
-    if (!rs.Eof() && !rs.Bof())
-        position = rs.Bookmark();
-    auto restore = [&] {
-        if (position)
-            rs.SetBookmark(*position);
-    };
-    QString text;
-    try {
-        rs.Seek(QStringLiteral("="), {link});
-        if (!rs.NoMatch())
-            text = DatabaseValueText(rs.Get(field));
-    } catch (...) {
-        restore();
-        throw;
-    }
-    restore();
-    return text;
+    const catalog::KeptPosition kept(rs);
+    rs.Seek(QStringLiteral("="), {link});
+    return rs.NoMatch() ? QString() : DatabaseValueText(rs.Get(field));
 }
 
 } // namespace
@@ -163,23 +148,10 @@ QLocale ReportLocale()
 QString LinkedSystemName(std::int32_t systemId)
 {
     dao::Recordset &systems = Shared(Databases().tblSystems, QStringLiteral("tblSystems"));
-    const QString index = systems.Index();
-    auto restore = [&] {
-        if (!index.isEmpty())
-            systems.SetIndex(index);
-    };
+    const catalog::KeptPosition kept(systems);
     systems.SetIndex(QStringLiteral("Primary"));
-    QString name;
-    try {
-        systems.Seek(QStringLiteral("="), {systemId});
-        if (!systems.NoMatch())
-            name = DatabaseValueText(systems.Get(QStringLiteral("SystemName")));
-    } catch (...) {
-        restore();
-        throw;
-    }
-    restore();
-    return name;
+    systems.Seek(QStringLiteral("="), {systemId});
+    return systems.NoMatch() ? QString() : DatabaseValueText(systems.Get(QStringLiteral("SystemName")));
 }
 
 QString ProfileTorqueText(const RecordAccess &record, QString *displayUnit, const ProfileTorque *worked)

@@ -45,7 +45,7 @@ QString SpecialText(const RecordAccess &record, const QString &value);
 // (an English program on a British system writes British dates), else the language's.
 QLocale ReportLocale();
 
-// The catalog name of a system, or the empty text; the shared systems recordset keeps its index.
+// The catalog name of a system, or the empty text; the shared systems recordset keeps its index and row.
 QString LinkedSystemName(std::int32_t systemId);
 
 // A profile point's required torque (force) and its unit, as a builder worked them for one print.

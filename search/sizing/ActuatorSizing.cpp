@@ -3,6 +3,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "database/Databases.h"
+#include "catalog/SavedPosition.h"
 #include "engineering/RowValues.h"
 #include "search/CurrentMechanism.h"
 #include "search/sizing/ResultRows.h"
@@ -100,7 +101,7 @@ ActuatorSetup ActuatorSearchSetup(ActuatorSearchState &s)
     database::SharedDatabases &d = Databases();
     engineering::row_values::Shared(d.tblProjects).Seek(QStringLiteral("="), {Current().CurrentProjectID});
     dao::Recordset &mechanisms = engineering::row_values::Shared(d.tblLeadScrews);
-    row_read::PositionKept kept(mechanisms);
+    catalog::KeptPosition kept(mechanisms);
     if (!SeekCurrentMechanism())
         return ActuatorSetup::MechanismMissing;
     s.VoltageFilterActive = StoredFlag(mechanisms, "VoltageFilterActive");

@@ -2,6 +2,7 @@
 
 #include "platform/dao/Database.h"
 #include "database/Databases.h"
+#include "catalog/SavedPosition.h"
 #include "engineering/RowValues.h"
 #include "search/SearchChoices.h"
 #include "search/sizing/ResultRows.h"
@@ -103,7 +104,7 @@ std::vector<ResultRow> ReadGearmotorResults(const QString &whereClause, int sort
                             .OpenRecordset(GearmotorResultsQuery(whereClause, sortChoice), dao::RecordsetType::Dynaset);
     dao::Recordset &rows = *d.rsSearchResults;
     dao::Recordset &motors = engineering::row_values::Shared(d.tblMotors);
-    row_read::PositionKept motorsKept(motors);
+    catalog::KeptPosition motorsKept(motors);
     motors.SetIndex(QStringLiteral("MotorID"));
     const bool motorTests = o.brake || o.feedback || o.backlash || o.voltage;
 

@@ -1,10 +1,8 @@
 #pragma once
 // Reading the result columns of catalog rows as the results lists, selections and details read them: Null
 // yes/no columns are no, Null numbers 0 (or the given default), Null texts empty.
-#include "foundation/errors/BestEffort.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
-#include "catalog/SavedPosition.h"
 
 #include <QString>
 #include <QStringList>
@@ -60,20 +58,5 @@ inline bool SeekId(dao::Recordset &table, std::int32_t id)
     table.Seek(QStringLiteral("="), {id});
     return !table.NoMatch();
 }
-
-// Puts a shared recordset's index and row back however the reading ends.
-class PositionKept {
-public:
-    explicit PositionKept(dao::Recordset &rs) : saved_(rs) {}
-    ~PositionKept()
-    {
-        errors::BestEffort([&] { saved_.Restore(); });
-    }
-    PositionKept(const PositionKept &) = delete;
-    PositionKept &operator=(const PositionKept &) = delete;
-
-private:
-    catalog::SavedPosition saved_;
-};
 
 } // namespace search::row_read

@@ -9,6 +9,7 @@
 #include "common/format/NumberText.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
+#include "catalog/SavedPosition.h"
 #include "engineering/RowValues.h"
 #include "search/sizing/ResultRows.h"
 #include "search/sizing/SearchSql.h"
@@ -119,7 +120,7 @@ std::vector<ResultRow> ReadServoResults(const QString &searchSql, int sortChoice
                 dao::RecordsetType::Dynaset);
     dao::Recordset &rows = *d.rsSearchResults;
     dao::Recordset &motors = Shared(d.tblMotors);
-    row_read::PositionKept motorsKept(motors);
+    catalog::KeptPosition motorsKept(motors);
     motors.SetIndex(QStringLiteral("MotorID"));
     const bool motorTests = !o.dcServoMode && (o.brake || o.feedback || o.shaftSeal || o.voltage);
 

@@ -12,6 +12,7 @@
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
+#include "catalog/SavedPosition.h"
 #include "engineering/RowValues.h"
 #include "search/CurrentMechanism.h"
 #include "search/SingleSystemProcedures.h"
@@ -751,13 +752,8 @@ bool frmSearch::SetupFromMechanism()
         cmdSearch_->setEnabled(searchable);
 
         engineering::row_values::Shared(d.tblProjects).Seek(QStringLiteral("="), {Current().CurrentProjectID});
-        const QString index = mechanisms.Index();
-        const qint64 bookmark = !mechanisms.Bof() && !mechanisms.Eof() ? mechanisms.Bookmark() : -1;
-        const auto restorePosition = [&] {
-            mechanisms.SetIndex(index);
-            if (bookmark >= 0)
-                mechanisms.SetBookmark(bookmark);
-        };
+        catalog::SavedPosition saved(mechanisms);
+        const auto restorePosition = [&] { saved.Restore(); };
         mechanisms.SetIndex(QStringLiteral("Primary"));
         setTypeToDisplay(search::OpeningFamily(search::StoredFamily(), Flags().ShowADProducts, Flags().ShowObsolete));
 

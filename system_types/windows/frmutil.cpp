@@ -16,6 +16,7 @@
 #include "common/windows/tags/TagValue.h"
 #include "database/Databases.h"
 #include "database/RecordHelpers.h"
+#include "catalog/SavedPosition.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -295,10 +296,10 @@ bool frmutil::SystemTypeSave()
 bool frmutil::InsertSystem()
 {
     dao::Recordset &types = SystemTypes();
-    std::optional<qint64> remembered;
+    std::optional<catalog::SavedPosition> remembered;
     bool inserted = false;
     Handle("InsertSystem", [&] {
-        remembered = types.Bookmark();
+        remembered.emplace(types);
         // All rows move in one transaction: a failure part-way leaves the table as it was.
         dao::Transaction transaction(*Databases().dbSystems);
         MovedTexts held = MovedTexts::Read(types);
@@ -324,7 +325,7 @@ bool frmutil::InsertSystem()
     });
     Handle("InsertSystem", [&] {
         if (remembered)
-            types.SetBookmark(*remembered);
+            remembered->Restore();
         SystemTypeShow();
     });
     return inserted;

@@ -1,9 +1,11 @@
 // Every part window of every mechanism kind left by a close that moves no focus (the close box, a close from
 // code) while a box still holds a text it refuses: the box's message, the window stays, and the save stores
-// the box's last good number, never the refused text nor a Null.
+// the box's last good number, never the refused text nor a Null. A refused text given back its number is no
+// change: the mechanism is left without the question whether to save.
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/TagValue.h"
 #include "database/Databases.h"
@@ -16,8 +18,10 @@
 #include "MechanismFixture.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -55,6 +59,63 @@ protected:
                            reducer->ReducerID());
         return MechanismRow(Current().CurrentMechID);
     }
+
+    // Every mechanism kind of the registry, its window made for a new mechanism and shown. Returns how many.
+    static int EveryMechanismKind(const std::function<void(mechanisms::MechanismWindow &)> &visit)
+    {
+        int kinds = 0;
+        for (const QString &name : ui::Windows().Names()) {
+            Flags().NewMechanism = true;
+            std::unique_ptr<QWidget> made(ui::Windows().Create(name));
+            auto *mechanism = qobject_cast<mechanisms::MechanismWindow *>(made.get());
+            if (!mechanism)
+                continue;
+            ++kinds;
+            SCOPED_TRACE(name.toStdString());
+            mechanism->show();
+            visit(*mechanism);
+        }
+        return kinds;
+    }
+
+    // Every part window of the mechanism, shown; `page` when it is shown inside the mechanism window (and is
+    // left with it).
+    using PartVisit = std::function<void(const mechanisms::PartWindowSpec &, QWidget &part, bool page)>;
+    static void EveryPartWindow(mechanisms::MechanismWindow &mechanism, const PartVisit &visit)
+    {
+        for (const mechanisms::PartWindowSpec &spec : mechanism.Kind().partWindows) {
+            QWidget *part = mechanism.PartWindow(spec.member);
+            if (!dynamic_cast<mechanisms::PartForm *>(part))
+                continue;
+            SCOPED_TRACE(spec.member.toStdString());
+            part->show();
+            visit(spec, *part, spec.member == mechanism.Kind().pageMember);
+        }
+    }
+
+    // Every part window of the registry no mechanism opens (yet), made and shown on its own.
+    static void EveryPartWindowAlone(const std::set<QString> &opened, const std::function<void(QWidget &)> &visit)
+    {
+        QWidget owner;
+        for (const QString &name : ui::Windows().Names()) {
+            std::unique_ptr<QWidget> made(ui::Windows().Create(name));
+            auto *part = dynamic_cast<mechanisms::PartForm *>(made.get());
+            if (!part || qobject_cast<mechanisms::MechanismWindow *>(made.get()) || opened.count(name))
+                continue;
+            SCOPED_TRACE(name.toStdString());
+            part->setFrmMainForm(&owner);
+            made->show();
+            visit(*made);
+        }
+    }
+
+    // The first save of the mechanism; what it says of the parts left at their defaults is not judged here.
+    void SaveAtDefaults(mechanisms::MechanismWindow &mechanism)
+    {
+        dialogs.SetFailureHandler([](const QString &) {});
+        SaveNew(mechanism);
+        dialogs.SetFailureHandler([](const QString &message) { ADD_FAILURE() << message.toStdString(); });
+    }
 };
 
 TEST_F(LeavingPartWindows, ARefusedTextInTheFocusBoxKeepsThePartWindowAndItsLastGoodNumberIsStored)
@@ -88,65 +149,36 @@ TEST_F(LeavingPartWindows, ARefusedTextInTheFocusBoxKeepsThePartWindowAndItsLast
     };
 
     std::set<QString> partWindowsLeft;
-    int kinds = 0;
-    for (const QString &name : ui::Windows().Names()) {
-        Flags().NewMechanism = true;
-        std::unique_ptr<QWidget> made(ui::Windows().Create(name));
-        auto *mechanism = qobject_cast<mechanisms::MechanismWindow *>(made.get());
-        if (!mechanism)
-            continue;
-        ++kinds;
-        SCOPED_TRACE(name.toStdString());
-        mechanism->show();
+    const int kinds = EveryMechanismKind([&](mechanisms::MechanismWindow &mechanism) {
         std::map<QString, QString> stored; // member -> the field its box stores
-        for (const mechanisms::PartWindowSpec &spec : mechanism->Kind().partWindows) {
-            QWidget *part = mechanism->PartWindow(spec.member);
-            if (!dynamic_cast<mechanisms::PartForm *>(part))
-                continue;
-            SCOPED_TRACE(spec.member.toStdString());
-            // A page shown inside the mechanism window is left with the mechanism window.
-            const bool page = spec.member == mechanism->Kind().pageMember;
-            part->show();
-            QLineEdit *box = closeRefused(page ? static_cast<QWidget *>(mechanism) : part, part);
+        EveryPartWindow(mechanism, [&](const mechanisms::PartWindowSpec &spec, QWidget &part, bool page) {
+            QLineEdit *box = closeRefused(page ? static_cast<QWidget *>(&mechanism) : &part, &part);
             if (!box) {
                 if (!page)
-                    part->hide();
-                continue;
+                    part.hide();
+                return;
             }
             partWindowsLeft.insert(spec.windowName);
             if (!page) {
                 // Mended, the window goes as its Exit goes.
-                part->close();
-                EXPECT_FALSE(part->isVisible());
+                part.close();
+                EXPECT_FALSE(part.isVisible());
             }
             stored[spec.member] = tags::TagValue(box, QStringLiteral("Field"));
-        }
-        // What the save says of the parts left at their defaults is not judged here.
-        dialogs.SetFailureHandler([](const QString &) {});
-        SaveNew(*mechanism);
-        dialogs.SetFailureHandler([](const QString &message) { ADD_FAILURE() << message.toStdString(); });
+        });
+        SaveAtDefaults(mechanism);
         for (const auto &[member, field] : stored) {
             SCOPED_TRACE(member.toStdString());
-            for (const mechanisms::PartWindowSpec &spec : mechanism->Kind().partWindows)
+            for (const mechanisms::PartWindowSpec &spec : mechanism.Kind().partWindows)
                 if (spec.member == member)
-                    EXPECT_FLOAT_EQ(StoredRow(spec, mechanism->PartWindow(member)).Get(field).toFloat(), 2.0f)
+                    EXPECT_FLOAT_EQ(StoredRow(spec, mechanism.PartWindow(member)).Get(field).toFloat(), 2.0f)
                         << field.toStdString();
         }
-        mechanism->hide();
-    }
+        mechanism.hide();
+    });
     EXPECT_GE(kinds, 8);
     // A part window no mechanism opens (yet) is left the same way on its own.
-    QWidget owner;
-    for (const QString &name : ui::Windows().Names()) {
-        std::unique_ptr<QWidget> made(ui::Windows().Create(name));
-        auto *part = dynamic_cast<mechanisms::PartForm *>(made.get());
-        if (!part || qobject_cast<mechanisms::MechanismWindow *>(made.get()) || partWindowsLeft.count(name))
-            continue;
-        SCOPED_TRACE(name.toStdString());
-        part->setFrmMainForm(&owner);
-        made->show();
-        closeRefused(made.get(), made.get());
-    }
+    EveryPartWindowAlone(partWindowsLeft, [&](QWidget &part) { closeRefused(&part, &part); });
 }
 
 // A part window left open with a refused text in the box being edited, while the mechanism window saves (its
@@ -188,6 +220,58 @@ TEST_F(LeavingPartWindows, ASaveWhileAPartWindowHoldsARefusedTextStoresItsLastGo
         EXPECT_FLOAT_EQ(MechanismRow(Current().CurrentMechID).Get(QStringLiteral("sngEffS")).toFloat(), 90.0f);
         mechanism->hide();
     }
+}
+
+// A stored mechanism of every kind, a refused text typed into a box of each of its part windows and the box
+// left: the box's message, its number back, and nothing counts as changed; Exit asks nothing. The same for a
+// part window no mechanism opens (yet), on its own.
+TEST_F(LeavingPartWindows, ARefusedTextGivenBackItsNumberIsNoChange)
+{
+    const auto typeRefusedAndLeave = [&](QLineEdit *box) {
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(box, &in);
+        const QString before = box->text();
+        box->selectAll();
+        box->insert(QStringLiteral("12l5"));
+        ASSERT_TRUE(Flags().DataChanged) << "typing marks no change";
+        const std::size_t shown = dialogs.Shown().size();
+        dialogs.QueueAnswer(ui::Answer::OK);
+        Leave(box);
+        EXPECT_EQ(dialogs.Shown().size(), shown + 1) << "the refused text was taken";
+        EXPECT_EQ(keyfilters::ReadNumberBox(box, box->text()).value, keyfilters::ReadNumberBox(box, before).value)
+            << box->text().toStdString();
+        EXPECT_FALSE(Flags().DataChanged) << tags::TagValue(box, QStringLiteral("Field")).toStdString();
+    };
+
+    std::set<QString> partWindowsLeft;
+    const int kinds = EveryMechanismKind([&](mechanisms::MechanismWindow &mechanism) {
+        SaveAtDefaults(mechanism);
+        ASSERT_FALSE(Flags().NewMechanism);
+        Flags().DataChanged = false; // a save whose results could not be calculated is not judged here
+        EveryPartWindow(mechanism, [&](const mechanisms::PartWindowSpec &spec, QWidget &part, bool page) {
+            QLineEdit *box = StoredNumberBox(&part);
+            if (box) {
+                partWindowsLeft.insert(spec.windowName);
+                typeRefusedAndLeave(box);
+            }
+            // A window without a box is not left through its Exit: what that does is not judged here.
+            if (!page && box)
+                part.close();
+            else if (!page)
+                part.hide();
+        });
+        const std::size_t shown = dialogs.Shown().size();
+        mechanism.cmdExit_Click();
+        for (std::size_t i = shown; i < dialogs.Shown().size(); ++i)
+            EXPECT_NE(dialogs.Shown()[i].text, texts::LoadLanguageString(2584)) << "asked to save nothing changed";
+        EXPECT_FALSE(mechanism.isVisible());
+    });
+    EXPECT_GE(kinds, 8);
+    EveryPartWindowAlone(partWindowsLeft, [&](QWidget &part) {
+        Flags().DataChanged = false;
+        if (QLineEdit *box = StoredNumberBox(&part))
+            typeRefusedAndLeave(box);
+    });
 }
 
 } // namespace

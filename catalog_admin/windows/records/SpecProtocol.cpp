@@ -9,6 +9,7 @@
 #include "common/units/UnitCodes.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/binding/Controls.h"
+#include "common/windows/binding/EditMarks.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/binding/SpecFields.h"
 #include "common/windows/binding/UnitMenu.h"
@@ -106,14 +107,15 @@ void SpecProtocol::WatchBox(QWidget *box, unsigned handlers)
     if (handlers & NumberFilter)
         InstallKeyFilter(box, keyfilters::KeyFilterKind::Number);
     if (handlers & MarksChange) {
-        auto mark = [this] {
-            if (!quiet_)
-                dataChanged_ = true;
-        };
-        if (auto *line = qobject_cast<QLineEdit *>(box))
-            connect(line, &QLineEdit::textChanged, this, mark);
-        else if (auto *plain = qobject_cast<QPlainTextEdit *>(box))
-            connect(plain, &QPlainTextEdit::textChanged, this, mark);
+        if (auto *line = qobject_cast<QLineEdit *>(box)) {
+            binding::MarkEditsOf(
+                line, [this]() -> bool & { return dataChanged_; }, [this] { return quiet_; });
+        } else if (auto *plain = qobject_cast<QPlainTextEdit *>(box)) {
+            connect(plain, &QPlainTextEdit::textChanged, this, [this] {
+                if (!quiet_)
+                    dataChanged_ = true;
+            });
+        }
     }
 }
 
@@ -177,15 +179,6 @@ bool SpecProtocol::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     const unsigned handlers = found->second;
     auto *control = static_cast<QWidget *>(watched);
-    if (auto *line = qobject_cast<QLineEdit *>(control); line && (handlers & MarksChange)) {
-        // A box left with the text it was entered with changed nothing, whatever was typed in between (a text
-        // the box refused and gave back its number, or an edit typed back).
-        if (event->type() == QEvent::FocusIn) {
-            entered_ = {line, line->text(), dataChanged_};
-        } else if (event->type() == QEvent::FocusOut && entered_.box == line && line->text() == entered_.text) {
-            dataChanged_ = entered_.changedBefore;
-        }
-    }
     if (event->type() == QEvent::FocusIn) {
         if (!Developer() && (handlers & (Focus | ExitOnlyFocus)) && exit_) {
             QTimer::singleShot(0, exit_, [exit = exit_] { exit->setFocus(); });

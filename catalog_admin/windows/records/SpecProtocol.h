@@ -13,7 +13,6 @@
 // stores nothing, keeps the typed values and the adding state, and a question answered "save" goes on
 // only after the save succeeded.
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -132,12 +131,6 @@ private:
     bool loading_ = false;
     bool quiet_ = false;
     bool closing_ = false;
-    // The box the user is in: its text and whether the data had changed when the user entered it.
-    struct Entered {
-        QPointer<QLineEdit> box;
-        QString text;
-        bool changedBefore = false;
-    } entered_;
 };
 
 } // namespace catalog_admin

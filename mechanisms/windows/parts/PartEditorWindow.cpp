@@ -8,6 +8,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/ToolTipSwitch.h"
+#include "common/windows/binding/EditMarks.h"
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/units/DefaultUnits.h"
@@ -108,7 +109,7 @@ void PartEditorWindow::CommandButtonsPlace(int right, int y)
 void PartEditorWindow::ValueBoxesWatch(const QList<QLineEdit *> &boxes)
 {
     for (QLineEdit *box : boxes) {
-        connect(box, &QLineEdit::textChanged, this, [] { Flags().DataChanged = true; });
+        binding::MarkEditsOf(box, []() -> bool & { return Flags().DataChanged; });
         box->installEventFilter(this);
         valueBoxes_.insert(box);
     }

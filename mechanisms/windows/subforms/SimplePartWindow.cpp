@@ -7,6 +7,7 @@
 #include "common/windows/NamedControl.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/binding/Controls.h"
+#include "common/windows/binding/EditMarks.h"
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
@@ -73,7 +74,7 @@ QLineEdit *SimplePartWindow::AddValue(const ValueRow &row)
     if (!tags::TagValue(box, QStringLiteral("UnitsControl")).isEmpty())
         binding::InstallUnitsPopup(box);
     box->installEventFilter(this);
-    connect(box, &QLineEdit::textChanged, this, [] { Flags().DataChanged = true; });
+    binding::MarkEditsOf(box, []() -> bool & { return Flags().DataChanged; });
     rules_[box] = row.leave;
 
     grid_->addWidget(label, row_, LabelColumn);

@@ -686,9 +686,12 @@ void RecordsetImpl::SetIndex(const QString &indexName)
             Raise(Err::ItemNotFound, QStringLiteral("Item not found in this collection: field '%1'.").arg(f));
         keys.push_back(at);
     }
+    // Navigate below drops the connection's table descriptions when another connection changed the file: the
+    // index's name is taken out of them first.
+    const QString name = def->Name;
     if (entriesDeferred_) {
         // Nothing read yet: the key list is built at the first use, once, in this index's order.
-        indexName_ = def->Name;
+        indexName_ = name;
         keyFields_ = std::move(keys);
         indexSetWhileDeferred_ = true;
         return;
@@ -698,9 +701,9 @@ void RecordsetImpl::SetIndex(const QString &indexName)
     const bool atEof = !hadCurrent && pos_ >= Count();
     // The index already current keeps its key list, which Navigate brought up to date: code that sets the
     // index it means before every seek pays nothing for it.
-    const bool sameIndex = def->Name == indexName_ && keys == keyFields_;
+    const bool sameIndex = name == indexName_ && keys == keyFields_;
     if (!sameIndex) {
-        indexName_ = def->Name;
+        indexName_ = name;
         keyFields_ = std::move(keys);
         ReloadTable();
     }
