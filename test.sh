@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 
 build_dir=${QV_TEST_BUILD_DIR:-build/test}
-jobs=$(nproc)
+jobs=${QV_JOBS:-$(nproc)}
 # Large allocations of the compiler and linker on huge pages where the system offers them: far fewer page
 # faults, about a fifth off each compiler run.
 export GLIBC_TUNABLES=${GLIBC_TUNABLES:-glibc.malloc.hugetlb=1}
