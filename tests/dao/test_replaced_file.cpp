@@ -267,29 +267,39 @@ TEST_F(ReplacedFile, TheRuleRefuseReadsAndWritesNeitherFile)
     EXPECT_EQ(Rows(path), newRows);
 }
 
-// Commits of this process's own connections, whatever times they leave, are no replacement: an edit begun
-// before them is saved.
-TEST_F(ReplacedFile, ChangesOfThisProcessAreNoReplacement)
+// Commits of this process's own connections, whatever times they leave, are no replacement: an edit begun before
+// them is saved. Another program's file is.
+TEST_F(ReplacedFile, ChangesOfThisProcessAreNoReplacementAnotherFileIs)
 {
     auto other = dao::Database::Open(path);
     const struct {
         const char *what;
         std::function<void()> change;
+        bool replaced;
     } cases[] = {
-        {"a statement of its own", [&] { db->Execute(QStringLiteral("UPDATE Parts SET Weight = 1")); }},
+        {"a statement of its own", [&] { db->Execute(QStringLiteral("UPDATE Parts SET Weight = 1")); }, false},
         {"a transaction of its own",
          [&] {
              db->BeginTrans();
              db->Execute(QStringLiteral("UPDATE Parts SET Weight = 2"));
              db->CommitTrans();
-         }},
+         },
+         false},
         {"a transaction rolled back",
          [&] {
              db->BeginTrans();
              db->Execute(QStringLiteral("UPDATE Parts SET Weight = 3"));
              db->Rollback();
-         }},
-        {"another connection of the process", [&] { other->Execute(QStringLiteral("UPDATE Parts SET Weight = 4")); }},
+         },
+         false},
+        {"another connection of the process", [&] { other->Execute(QStringLiteral("UPDATE Parts SET Weight = 4")); },
+         false},
+        {"another program's file copied over it",
+         [&] {
+             other->Close();
+             file_ways::Replace(path, Way::CopiedOver, kWeightsTimesTen);
+         },
+         true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -298,7 +308,7 @@ TEST_F(ReplacedFile, ChangesOfThisProcessAreNoReplacement)
         rs->Set(QStringLiteral("Grp"), QStringLiteral("x"));
         c.change();
         db->FollowFile();
-        EXPECT_EQ(ErrorOf([&] { rs->Update(); }), 0);
+        EXPECT_EQ(ErrorOf([&] { rs->Update(); }), c.replaced ? dao::Err::FileReplaced : 0);
     }
 }
 

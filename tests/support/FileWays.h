@@ -130,24 +130,36 @@ inline QByteArray Digest(const QString &path)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
-// Puts a copy of the file at `path`, changed by `change`, at the path in the way given. The old file stays
-// reachable as `path`.old where it is not overwritten in place.
+// Puts the file at `path`, changed by `change`, at the path in the way given: built anew from its edited dump (its
+// tables on other pages than in the old file), then moved or copied there; for the same size and time, a copy
+// changed in place whose header tells the old file's count of changes. The old file stays reachable as
+// `path`.old where it is not overwritten in place.
 inline void Replace(const QString &path, Way way, const QByteArray &change)
 {
     const QString changed = path + QStringLiteral(".changed");
     QFile::remove(changed);
-    ASSERT_TRUE(QFile::copy(path, changed));
-    RunScript(changed, change);
+    if (way == Way::CopiedOverSameSizeTime) {
+        ASSERT_TRUE(QFile::copy(path, changed));
+        RunScript(changed, change);
+        ASSERT_EQ(QFileInfo(changed).size(), QFileInfo(path).size()) << "the change must keep the file's size";
+        QFile from(path);
+        QFile to(changed);
+        ASSERT_TRUE(from.open(QIODevice::ReadOnly) && to.open(QIODevice::ReadWrite));
+        const QByteArray header = from.read(100);
+        for (const qint64 at : {24, 92}) { // the change counter and the version it is valid for
+            to.seek(at);
+            to.write(header.mid(at, 4));
+        }
+    } else {
+        RunScript(changed, EditedDump(path, change));
+    }
     struct stat before {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
-    if (way == Way::CopiedOverSameSizeTime)
-        ASSERT_EQ(QFileInfo(changed).size(), QFileInfo(path).size()) << "the change must keep the file's size";
     const QByteArray old = QFile::encodeName(path + QStringLiteral(".old"));
     switch (way) {
     case Way::RebuiltFromDump: {
-        const QByteArray dump = EditedDump(changed, QByteArrayLiteral("SELECT 1"));
         ASSERT_EQ(std::rename(QFile::encodeName(path).constData(), old.constData()), 0); // as rm: gone from the path
-        RunScript(path, dump);
+        RunScript(path, EditedDump(changed, QByteArrayLiteral("SELECT 1")));
         break;
     }
     case Way::MovedOver:

@@ -5,10 +5,12 @@
 #include "platform/dao/detail/Convert.h"
 #include "platform/dao/detail/FileStamp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <QThread>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -242,7 +244,33 @@ QSet<QString> &OwnJournals()
 
 QString JournalOf(const QString &path) { return path + QStringLiteral("-journal"); }
 
-constexpr qint64 kFileLookMs = 1000;
+// The turns of the program's event loop: moves of recordsets look at a watched file once per turn, that is once
+// per gesture of the user (a click, a key), not at every row of a walk through thousands. Counted by a timer
+// posted at the first look of a turn, which runs when the events run again.
+struct EventTurns {
+    quint64 count = 0;
+    bool endPosted = false;
+};
+
+EventTurns &Turns()
+{
+    static EventTurns turns;
+    return turns;
+}
+
+// Notes that a connection looked in this turn (`looked`), and posts the turn's end.
+void TurnLooked(quint64 &looked)
+{
+    EventTurns &turns = Turns();
+    looked = turns.count;
+    if (turns.endPosted || !QCoreApplication::instance())
+        return;
+    turns.endPosted = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        ++Turns().count;
+        Turns().endPosted = false;
+    });
+}
 
 // A file being written while it is opened in place of a replaced one (a copy under way) is opened again once
 // it held still; it is given this many tries, this long apart.
@@ -474,9 +502,9 @@ void Connection::FollowFile(FileLook look)
     // A read or transaction under way goes on with the file it began on; the look comes after it.
     if (txLevel_ > 0 || sqlite3_txn_state(db_, nullptr) != SQLITE_TXN_NONE)
         return;
-    if (look == FileLook::AtMostOnceASecond && sinceFileLook_.isValid() && sinceFileLook_.elapsed() < kFileLookMs)
+    if (look == FileLook::OncePerTurn && lookedTurn_ == Turns().count)
         return;
-    sinceFileLook_.start();
+    TurnLooked(lookedTurn_);
     if (!FileReplaced())
         return;
     if (*fileRule_ == ReplacedFileRule::Refuse) {

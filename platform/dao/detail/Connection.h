@@ -121,9 +121,9 @@ public:
     void AddListener(const QString &table, ChangeListener *l);
     void RemoveListener(ChangeListener *l);
     void SetSuppressed(ChangeListener *l) { suppressed_ = l; }
-    // When a watched file is looked at (ReplacedFile.h): now, at most once a second (while recordsets move),
-    // or before a write, which is not made when the file had to be opened anew.
-    enum class FileLook { Now, AtMostOnceASecond, BeforeWrite };
+    // When a watched file is looked at (ReplacedFile.h): now, once per turn of the event loop (while recordsets
+    // move), or before a write, which is not made when the file had to be opened anew.
+    enum class FileLook { Now, OncePerTurn, BeforeWrite };
     // The rule for a file replaced under the connection; until it is given, the file is not watched.
     void WatchFile(ReplacedFileRule rule);
     // Looks whether the file at the path is still the one open and acts by the rule: the file now there
@@ -226,7 +226,7 @@ private:
     FileIdentity knownFile_;                   // the file open, as this process last left or saw it
     bool refused_ = false;                     // found replaced under the rule Refuse
     bool reopening_ = false;
-    QElapsedTimer sinceFileLook_;
+    quint64 lookedTurn_ = ~quint64(0);      // the event loop's turn the file was last looked at in
     QHash<QByteArray, qint64> nextCounter_; // table name -> next number
 };
 

@@ -715,7 +715,7 @@ void RecordsetImpl::RequireCurrent() const
 void RecordsetImpl::Navigate()
 {
     Connection &c = Conn();
-    c.SyncWithOtherConnections(Connection::FileLook::AtMostOnceASecond);
+    c.SyncWithOtherConnections(Connection::FileLook::OncePerTurn);
     ApplyChanges();
     editMode = EditMode::None;
     editLost_ = false;
