@@ -180,7 +180,7 @@ TEST_F(LinearWindowTest, AConveyorStoresItsRollsAndTheirNumber)
     Type(*window, "frmRollers", "txtOD", -1, "80.0");
     Type(*window, "frmRollers", "txtCount", -1, "4");
     ExitPart(*window, "frmRollers");
-    Type(*window, "frmPartConveyor", "txtEffS", -1, "250");
+    Type(*window, "frmPartConveyor", "txtEffS", -1, "120");
     Leave(PartBox(*window, "frmPartConveyor", "txtEffS"));
     SaveNew(*window, QStringLiteral("Infeed"));
     dao::Recordset &row = MechanismRow(Current().CurrentMechID);
@@ -188,8 +188,8 @@ TEST_F(LinearWindowTest, AConveyorStoresItsRollsAndTheirNumber)
     EXPECT_FALSE(row.Get("ConveyorRollsID").isNull());
     EXPECT_EQ(row.Get("MechType").toString(), "Conveyor");
     EXPECT_TRUE(row.Get("logResultsCalculated").toBool());
-    EXPECT_FLOAT_EQ(row.Get("sngEffS").toFloat(), 250.0f);
-    EXPECT_EQ(PartBox(*window, "frmPartConveyor", "txtEffS")->text(), "250.0");
+    EXPECT_FLOAT_EQ(row.Get("sngEffS").toFloat(), 120.0f);
+    EXPECT_EQ(PartBox(*window, "frmPartConveyor", "txtEffS")->text(), "120.0");
 }
 
 TEST_F(LinearWindowTest, OutputWindowsNameTheirRowsByTheMechanism)
