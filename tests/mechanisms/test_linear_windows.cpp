@@ -168,7 +168,7 @@ TEST_F(LinearWindowTest, ARackNeedsItsPinionLeftValidAndStoresItsEfficiency)
     dao::Recordset &row = MechanismRow(mechId);
     EXPECT_FLOAT_EQ(row.Get("sngEffS").toFloat(), 90.0f);
     EXPECT_EQ(row.Get("MechType").toString(), "Rack And Pinion");
-    EXPECT_EQ(row.Get("RackBy").toString(), "Rack travels with ") << "the caption cut to the column";
+    EXPECT_EQ(row.Get("RackBy").toString(), "Rack travels with") << "the English caption cut to the column";
     EXPECT_NEAR(row.Get("sngLead").toDouble(), 314.159, 1e-2) << "in the user's mm/rev";
     EXPECT_TRUE(row.Get("logResultsCalculated").toBool());
 }
