@@ -8,12 +8,15 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/ToolTipSwitch.h"
+#include "common/windows/binding/Controls.h"
 #include "common/windows/binding/EditMarks.h"
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/RecordBinding.h"
+#include "common/windows/tags/TagValue.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "database/Databases.h"
 #include "mechanisms/parts/PartRowEdit.h"
+#include "mechanisms/parts/StoredFigures.h"
 #include "mechanisms/windows/parts/PartControls.h"
 
 #include <QEvent>
@@ -48,6 +51,19 @@ dao::Recordset &PartEditorWindow::Table() const
         throw errors::AppError(ErrorNumbers::ObjectNotSet,
                                QStringLiteral("The table of \"%1\" is not open.").arg(TypeName()));
     return *table;
+}
+
+bool PartEditorWindow::HoldsRefusedValue() const
+{
+    if (!TableMember())
+        return false;
+    const QString table = Table().Name();
+    for (QLineEdit *box : findChildren<QLineEdit *>()) {
+        const QString field = tags::TagValue(box, QStringLiteral("Field"));
+        if (!field.isEmpty() && mechanisms::FigureRefused(table, field, binding::TextToStore(box)))
+            return true;
+    }
+    return false;
 }
 
 void PartEditorWindow::MissingRowMessage() const

@@ -45,6 +45,9 @@ public:
     void setFrmMainForm(QWidget *owner) override { mainForm_ = owner; }
     QWidget *frmNextForm() const override { return nextForm_; }
     void setFrmNextForm(QWidget *next) override { nextForm_ = next; }
+    // Every figure of the row the editor shows, each judged by the rule of its field in the editor's table,
+    // whether its box is shown in the chosen definition or not: the save stores them all.
+    bool HoldsRefusedValue() const override;
 
     // The buttons' handlers, public so that tests and callers can run them as a click does.
     virtual void cmdExit_Click() = 0;

@@ -87,6 +87,9 @@ public:
     void setFrmMainForm(QWidget *owner) override { mainForm_ = owner; }
     QWidget *frmNextForm() const override { return nextForm_; }
     void setFrmNextForm(QWidget *next) override { nextForm_ = next; }
+    // A box holding a value it would refuse: a 0 where a number is wanted is a value not entered yet, which the
+    // part's own state judges.
+    bool HoldsRefusedValue() const override;
 
     // A value box by name and index.
     QLineEdit *Box(const QString &name, int index = -1) const;
@@ -105,7 +108,6 @@ private:
     void BoxLeft(QLineEdit *box);
     void FocusBack(QLineEdit *box);
     void InvalidMessage(int text);
-    bool HoldsRefusedValue() const;
 
     QString stateProperty_;
     QPointer<QWidget> mainForm_;
