@@ -16,6 +16,13 @@ namespace {
 
 const char *const OneLineWatchedProperty = "qvOneLineWatched";
 
+// The edit of a combo box or spin box is its control's: a list entry is shown as it is.
+bool IsOneLineBox(const QLineEdit *box)
+{
+    const QWidget *owner = box->parentWidget();
+    return !qobject_cast<const QComboBox *>(owner) && !qobject_cast<const QAbstractSpinBox *>(owner);
+}
+
 void MakeOneLine(QLineEdit *box)
 {
     const QString text = box->text();
@@ -54,12 +61,6 @@ QPointer<OneLineBoxRule> &InstalledRule()
 }
 
 } // namespace
-
-bool IsOneLineBox(const QLineEdit *box)
-{
-    const QWidget *owner = box->parentWidget();
-    return !qobject_cast<const QComboBox *>(owner) && !qobject_cast<const QAbstractSpinBox *>(owner);
-}
 
 void InstallOneLineBoxRule()
 {

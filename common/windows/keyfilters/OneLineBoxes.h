@@ -5,12 +5,7 @@
 // space at once (texts::OneLineName), so the box shows what is stored. The edit of a combo box or a spin box
 // is left to its control. The rule is one application event filter (InstallOneLineBoxRule), installed at
 // start-up, that meets every text box of the program when it is first polished, before it shows.
-class QLineEdit;
-
 namespace keyfilters {
-
-// Whether the rule keeps the box to one line.
-bool IsOneLineBox(const QLineEdit *box);
 
 // Installs the rule on the application (once; a second call does nothing).
 void InstallOneLineBoxRule();
