@@ -170,6 +170,9 @@ void MechanismWindow::PartRowsOwnerWrite(std::int32_t mechId)
 
 bool MechanismWindow::OpenPartBoxesGood()
 {
+    // The mechanism window's own boxes (a part shown as its page) and those of its open part windows.
+    if (isVisible() && !keyfilters::CheckFocusedBox(this))
+        return false;
     for (const Member &m : members_)
         if (m.window && m.window->isWindow() && m.window->isVisible() && !keyfilters::CheckFocusedBox(m.window))
             return false;

@@ -119,8 +119,9 @@ private:
     void Activated(bool active);
     // Exit's questions and clean-up; true when the window is to close (the part windows are gone then).
     bool ExitConfirmed();
-    // The box being edited in each part window still open, judged as leaving it does before anything is saved or
-    // the window goes: false after the message about a refused text (the box has its last good text again).
+    // The box being edited in the mechanism window (its page's boxes) and in each part window still open, judged
+    // as leaving it does before anything is saved or the window goes: false after the message about a refused
+    // text (the box has its last good text again).
     bool OpenPartBoxesGood();
     void PartIdsWrite(dao::Recordset &row);
     void PartRowsOwnerWrite(std::int32_t mechId);

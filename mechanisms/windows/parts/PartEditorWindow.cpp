@@ -104,7 +104,8 @@ void PartEditorWindow::CommandButtonsBuild(int nextRc, int exitRc)
 {
     cmdNext_ = mechanisms::NewButton(this, QStringLiteral("cmdNext"), nextRc);
     cmdExit_ = mechanisms::NewButton(this, QStringLiteral("cmdExit"), exitRc);
-    connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    // Exit is a close request, as the close box is: the box being edited is judged before the window goes.
+    connect(cmdExit_, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdNext_, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
     new binding::UnitsPopupMenu(this);
     tmrToolTips_ = windows::ToolTipWatchCreate(this);
@@ -158,6 +159,12 @@ bool PartEditorWindow::event(QEvent *event)
         windows::ToolTipWatchSwitch(tmrToolTips_, true);
     } else if (event->type() == QEvent::WindowDeactivate) {
         windows::ToolTipWatchSwitch(tmrToolTips_, false);
+    } else if (event->type() == QEvent::Close) {
+        // The close box and Exit (a close request) do what Exit does, whether the window shows or not; a refused
+        // Exit keeps the window.
+        reject();
+        event->setAccepted(!isVisible());
+        return true;
     }
     return QDialog::event(event);
 }

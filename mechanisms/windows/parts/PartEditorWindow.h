@@ -82,7 +82,8 @@ protected:
     dao::Recordset &SaveRowBegin();
     void MissingRowMessage() const;
 
-    // Builders the kind calls last in its build: "cmdNext" and "cmdExit" (each clicks its handler), then the unit
+    // Builders the kind calls last in its build: "cmdNext" (clicks its handler) and "cmdExit" (a close request, as
+    // the close box is, so the box being edited is judged before its handler runs), then the unit
     // pop-up menu and the tool-tip timer.
     void CommandButtonsBuild(int nextRc, int exitRc);
     // The height of Next and Exit.

@@ -7,9 +7,9 @@
 //     it takes the focus; Shift + left click opens the unit convertor; the number box guard (NumberBoxes.h)
 //     refuses a typed value outside the box's quantity or range before the window sees it;
 //   - leaving a box re-prints it by the box's rule (LeaveRule);
-//   - Exit hides the window and reports its part's state to the mechanism window (frmMainForm) by the
-//     state's property name (Invalid while a box holds a value it would refuse); Next does the same and shows
-//     frmNextForm; Esc and the close box are Exit;
+//   - Exit closes the window as its close box does (the box being edited is judged first) and reports its
+//     part's state to the mechanism window (frmMainForm) by the state's property name (Invalid while a box
+//     holds a value it would refuse); Next does the same and shows frmNextForm; Esc is Exit;
 //   - FormShow and FormSave read and write the bound controls from and into the current row of the
 //     shared mechanism recordset (the mechanism window has it in edit during its save).
 #include "common/windows/keyfilters/KeyFilterInstall.h"
