@@ -499,10 +499,10 @@ void Connection::FollowFile(FileLook look)
         return;
     if (refused_)
         RaiseReplaced({path_, ReplacedFileOutcome::Refused, QString()});
+    if (look == FileLook::OncePerTurn && lookedTurn_ == Turns().count)
+        return;
     // A read or transaction under way goes on with the file it began on; the look comes after it.
     if (txLevel_ > 0 || sqlite3_txn_state(db_, nullptr) != SQLITE_TXN_NONE)
-        return;
-    if (look == FileLook::OncePerTurn && lookedTurn_ == Turns().count)
         return;
     TurnLooked(lookedTurn_);
     if (!FileReplaced())
