@@ -2,7 +2,11 @@
 
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
+
+#include <set>
 
 namespace catalog_lookups {
 namespace {
@@ -13,6 +17,9 @@ constexpr int kEditedSystemGone = 3538;
 constexpr int kSystemGoneTitle = 3539; // "System not in the catalog"
 constexpr int kMechanismSystemGone = 3540;
 constexpr int kListedSystemGone = 3700;
+constexpr int kListedSystemsLeftOut = 3761; // "These systems of the list are no longer in the catalog ...: %1."
+constexpr int kAndMore = 3762;              // "%1 and %2 more"
+constexpr int kLeftOutNamed = 10;
 
 } // namespace
 
@@ -21,6 +28,27 @@ bool SystemInCatalog(std::int32_t systemId, bool stepper)
     const QString sql = stepper ? QStringLiteral("SELECT SystemID FROM StepSystems WHERE SystemID = ?")
                                 : QStringLiteral("SELECT SystemID FROM Systems WHERE SystemID = ?");
     return !Databases().dbSystems->OpenRecordset(sql, dao::RecordsetType::Snapshot, {systemId})->Eof();
+}
+
+std::vector<std::int32_t> SystemsNotInCatalog(const std::vector<std::int32_t> &systemIds, bool stepper)
+{
+    if (systemIds.empty())
+        return {};
+    QStringList listed;
+    for (const std::int32_t id : systemIds)
+        listed << QString::number(id);
+    auto rows = Databases().dbSystems->OpenRecordset(
+        QStringLiteral("SELECT SystemID FROM %1 WHERE SystemID IN (%2)")
+            .arg(stepper ? QStringLiteral("StepSystems") : QStringLiteral("Systems"), listed.join(QLatin1Char(','))),
+        dao::RecordsetType::Snapshot);
+    std::set<std::int32_t> present;
+    for (; !rows->Eof(); rows->MoveNext())
+        present.insert(dao::ToLong(rows->Get(0)));
+    std::vector<std::int32_t> gone;
+    for (const std::int32_t id : systemIds)
+        if (!present.count(id))
+            gone.push_back(id);
+    return gone;
 }
 
 texts::Notice SelectedSystemGone(bool reportGoesOn)
@@ -44,6 +72,16 @@ texts::Notice EditedSystemGone()
 texts::Notice ListedSystemGone()
 {
     return texts::TableNotice(kListedSystemGone, kSystemGoneTitle, ui::Icon::Information);
+}
+
+texts::Notice ListedSystemsLeftOut(const QStringList &names)
+{
+    QString named = names.mid(0, kLeftOutNamed).join(QStringLiteral(", "));
+    if (names.size() > kLeftOutNamed)
+        named = texts::LoadLanguageString(kAndMore).arg(named).arg(names.size() - kLeftOutNamed);
+    texts::Notice notice = texts::TableNotice(kListedSystemsLeftOut, kSystemGoneTitle, ui::Icon::Information);
+    notice.text = notice.text.arg(named);
+    return notice;
 }
 
 } // namespace catalog_lookups

@@ -5,14 +5,18 @@
 #include "common/texts/Notice.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 namespace catalog_lookups {
 
 // The system's row is in StepSystems (`stepper`) or Systems; read without using or moving the shared
 // recordsets. Errors pass to the caller.
 bool SystemInCatalog(std::int32_t systemId, bool stepper);
+// Of `systemIds`, those whose row is no longer there, in the order given; read in one statement.
+std::vector<std::int32_t> SystemsNotInCatalog(const std::vector<std::int32_t> &systemIds, bool stepper);
 
 // "The system selected for this mechanism is no longer in the catalog." (with `reportGoesOn`: "... The
 // report is printed without the system's pages.")
@@ -23,5 +27,8 @@ texts::Notice MechanismSystemGone(const QString &mechanismName);
 texts::Notice EditedSystemGone();
 // "This system is no longer in the catalog.": a row of search results whose system was deleted since.
 texts::Notice ListedSystemGone();
+// What the search results report says of the listed systems it leaves out, deleted since the search: their
+// names (the first ten and how many more).
+texts::Notice ListedSystemsLeftOut(const QStringList &names);
 
 } // namespace catalog_lookups

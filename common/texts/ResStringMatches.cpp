@@ -17,9 +17,12 @@ bool ResStringMatches(const QString &text, std::int32_t englishNumber)
     const std::int64_t german = std::int64_t(englishNumber) + GermanOffset;
     if (englishNumber < -32768 || german > 32767)
         throw errors::AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow"), QStringLiteral("ResStringMatches"));
-    const QString englishText = texts::Find(englishNumber).value_or(QString());
-    const QString germanText = texts::Find(int(german)).value_or(QString());
-    return IsLeadingPartOf(text, englishText) || IsLeadingPartOf(text, germanText);
+    // Blanks around a word are no part of it: a caption with a blank of its own (" Direkteingabe ..."), a text
+    // cut after a blank ("Rack travels with "), or padded by another program all name their option.
+    const QString stored = text.trimmed();
+    const QString englishText = texts::Find(englishNumber).value_or(QString()).trimmed();
+    const QString germanText = texts::Find(int(german)).value_or(QString()).trimmed();
+    return IsLeadingPartOf(stored, englishText) || IsLeadingPartOf(stored, germanText);
 }
 
 } // namespace texts

@@ -9,7 +9,8 @@ namespace texts {
 
 // True when `text` equals the leading characters of the English or the German text of
 // `englishNumber` (case counts; a table text shorter than `text` is compared whole, so a longer
-// text never matches). The empty text matches every number. The French texts are never consulted.
+// text never matches), blanks around either text left aside. The empty text matches every number.
+// The French texts are never consulted.
 // Throws AppError (overflow) when `englishNumber` + 20000 is no table number.
 bool ResStringMatches(const QString &text, std::int32_t englishNumber);
 

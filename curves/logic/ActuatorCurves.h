@@ -46,7 +46,8 @@ struct ActuatorInputs {
 };
 
 // Builds the curves from the system's ContinuousCurves and PeakCurves rows (the tables keep their
-// indexes). A system without rows for one or both curves draws that curve as the single point (0, 0).
+// indexes). A system without rows for one or both curves draws that curve as the single point (0, 0); a row
+// without a speed or a force is a point with 0 for it, as every curve window draws it.
 ActuatorCurves BuildActuatorCurves(const ActuatorInputs &inputs, bool showingSearchResult);
 
 // Reads the inputs from the current rows: the system of tblSystems, its actuator in tblActuators and, with

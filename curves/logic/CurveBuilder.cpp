@@ -25,7 +25,8 @@ constexpr int kLimitPoints = 15;
 catalog::PerfCurve ForceCurve(dao::Recordset &table, std::int32_t systemId, std::int32_t setNumber,
                               const ScrewData &screw)
 {
-    const catalog::PerfCurve stored = LoadedCurve(table, systemId, setNumber);
+    // A point without a speed or a torque is refused: read as 0, it would be stored as a force of 0.
+    const catalog::PerfCurve stored = LoadedCurve(table, systemId, setNumber, PointWithoutValue::Refused);
     const double s = SpeedFactor(screw);
     const double f = ForceFactor(screw);
     catalog::PerfCurve curve;

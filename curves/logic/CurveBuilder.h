@@ -61,8 +61,9 @@ float SpeedFactor(const ScrewData &screw);
 float ForceFactor(const ScrewData &screw);
 
 // Builds every set from the matching system's ContinuousCurves and PeakCurves rows (the tables keep their
-// indexes). Raises on a lead or ratio of 0 and on a unit without conversion; a limit operation that fails
-// is reported under its own name ("ApplyTorqueLimitToCurves", ...) and the build goes on.
+// indexes). Raises on a lead or ratio of 0, on a unit without conversion and, CurvePointWithoutValue, on a
+// row without a speed or a torque; a limit operation that fails is reported under its own name
+// ("ApplyTorqueLimitToCurves", ...) and the build goes on.
 BuilderCurves GenerateBuilderCurves(std::int32_t matchingSystemId, const ScrewData &screw);
 
 // Stamps the system on both resultant curves, clears their repeated and collinear points (they stay

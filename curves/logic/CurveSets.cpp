@@ -1,6 +1,7 @@
 #include "curves/logic/CurveSets.h"
 
 #include "foundation/errors/AppError.h"
+#include "platform/dao/DaoError.h"
 #include "platform/dao/Value.h"
 #include "curves/logic/SystemCurveRows.h"
 
@@ -30,15 +31,32 @@ void PadCurve(catalog::PerfCurve &curve, int count)
         AddPoint(curve, last->sngSpeed(), last->sngSpeedUnits(), last->sngTorque(), last->sngTorqueUnits());
 }
 
-catalog::PerfCurve LoadedCurve(dao::Recordset &curveTable, std::int32_t systemId, std::int32_t setNumber)
+CurvePointWithoutValue::CurvePointWithoutValue(std::int32_t systemId)
+    : AppError(dao::Err::InvalidUseOfNull,
+               QStringLiteral("The curve of system %1 has a point without a speed or a torque.").arg(systemId)),
+      systemId_(systemId)
+{}
+
+catalog::PerfCurve LoadedCurve(dao::Recordset &curveTable, std::int32_t systemId, std::int32_t setNumber,
+                               PointWithoutValue withoutValue)
 {
     catalog::PerfCurve curve;
     curve.setSystemID(systemId);
     curve.setSetNumber(setNumber);
     SystemCurveRows rows(curveTable, systemId);
-    while (rows.Next())
-        AddPoint(curve, dao::ToSingle(rows.Speed()), dao::ToText(rows.SpeedUnits()), dao::ToSingle(rows.Torque()),
-                 dao::ToText(rows.TorqueUnits()));
+    const auto number = [&](const dao::Value &value) {
+        if (!dao::IsNull(value))
+            return dao::ToSingle(value);
+        if (withoutValue == PointWithoutValue::Refused)
+            throw CurvePointWithoutValue(systemId);
+        return 0.0f;
+    };
+    const auto unit = [](const dao::Value &value) { return dao::IsNull(value) ? QString() : dao::ToText(value); };
+    while (rows.Next()) {
+        const float speed = number(rows.Speed());
+        const float torque = number(rows.Torque());
+        AddPoint(curve, speed, unit(rows.SpeedUnits()), torque, unit(rows.TorqueUnits()));
+    }
     return curve;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers on PerfCurve collections that the actuator window, the curve builder and the export share.
+#include "foundation/errors/AppError.h"
 #include "catalog/PerfCurve.h"
 
 #include <QString>
@@ -14,9 +15,24 @@ void AddPoint(catalog::PerfCurve &curve, float speed, const QString &speedUnits,
 // many is left alone. An empty curve has no point to copy: raises 9 when points are wanted.
 void PadCurve(catalog::PerfCurve &curve, int count);
 
+// What a curve row without a speed or a torque gives: a point at 0, as every chart draws it, or a refusal
+// (CurvePointWithoutValue) where curves computed from it are stored.
+enum class PointWithoutValue { ReadAsZero, Refused };
+
+// The refusal, naming the system whose curve has such a row.
+class CurvePointWithoutValue : public errors::AppError {
+public:
+    explicit CurvePointWithoutValue(std::int32_t systemId);
+    std::int32_t SystemId() const { return systemId_; }
+
+private:
+    std::int32_t systemId_;
+};
+
 // A fresh curve of that system filled from the rows of a curve table (SystemCurveRows.h), in the order of
-// the table's "SystemID" index; raises when a row cannot be read (a Null value or unit among them). The
+// the table's "SystemID" index. A Null unit reads as no unit, which the conversions refuse by its name. The
 // recordset only names the table: it is not moved.
-catalog::PerfCurve LoadedCurve(dao::Recordset &curveTable, std::int32_t systemId, std::int32_t setNumber);
+catalog::PerfCurve LoadedCurve(dao::Recordset &curveTable, std::int32_t systemId, std::int32_t setNumber,
+                               PointWithoutValue withoutValue = PointWithoutValue::ReadAsZero);
 
 } // namespace curves

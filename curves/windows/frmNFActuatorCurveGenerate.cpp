@@ -37,6 +37,8 @@ namespace curves {
 namespace {
 
 const QString kWindow = QStringLiteral("frmNFActuatorCurveGenerate");
+// "No curves can be built from "%1": a point of its speed-torque curve has no speed or no torque. ..."
+constexpr int kPointWithoutValueText = 3760;
 
 struct ValueRow {
     const char *caption;
@@ -447,13 +449,24 @@ void frmNFActuatorCurveGenerate::setMatchingSystemID(int id)
 
 bool frmNFActuatorCurveGenerate::CurvesGenerate()
 {
-    const bool built = errors::Guard(ProcName("CurvesGenerate"), [this] {
-        curves_ = curves::GenerateBuilderCurves(matchingSystemId_, curves::ReadScrewData(generatingType_));
+    bool refused = false;
+    const bool built = errors::Guard(ProcName("CurvesGenerate"), [this, &refused] {
+        try {
+            curves_ = curves::GenerateBuilderCurves(matchingSystemId_, curves::ReadScrewData(generatingType_));
+        } catch (const curves::CurvePointWithoutValue &) {
+            // A gap in the catalog, no fault of the program: nothing is drawn or saved for this system, and the
+            // user hears which curve to mend (the walk over every system names it among those not saved).
+            curves_ = curves::BuilderCurves();
+            refused = true;
+            if (!savingAll_)
+                Message(texts::LoadLanguageString(kPointWithoutValueText).arg(cmbMatchingSystems_->currentText()));
+            return;
+        }
         curvesBuiltFor_ = systemId_;
     });
-    if (!built)
+    if (!built || refused)
         curvesBuiltFor_ = -1; // what the window holds belongs to an earlier system
-    return built;
+    return built && !refused;
 }
 
 void frmNFActuatorCurveGenerate::Titles()

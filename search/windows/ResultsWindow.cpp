@@ -35,6 +35,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -543,7 +544,11 @@ void ResultsWindow::cmdSizePS_Click()
 void ResultsWindow::cmdReports_Click()
 {
     reports::MechanismReportsPrint(this);
-    RowClick(true);
+    // The row's buttons are shown afresh. A row whose system has left the catalog is not told again here: the
+    // report has said so of the mechanism's system (most often the row's), and each button tells it when used.
+    const std::int32_t systemId = SelectedSystemId();
+    if (systemId < 0 || catalog_lookups::SystemInCatalog(systemId, StepSpecs()))
+        RowClick(true);
 }
 
 void ResultsWindow::PrintSummary(const QString &reportTemplate)
@@ -556,9 +561,16 @@ void ResultsWindow::PrintSummary(const QString &reportTemplate)
     report.setOutputDevice(0);
     report.setDatabaseFileName(QStringLiteral("systems.mdb"));
     std::vector<std::int32_t> listed;
-    for (int i = 0; i < lvResults_->topLevelItemCount(); ++i)
-        listed.push_back(
-            search::SystemIdOfKey(lvResults_->topLevelItem(i)->data(0, lists::ColorListView::KeyRole).toString()));
+    QHash<std::int32_t, QString> names;
+    for (int i = 0; i < lvResults_->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *row = lvResults_->topLevelItem(i);
+        listed.push_back(search::SystemIdOfKey(row->data(0, lists::ColorListView::KeyRole).toString()));
+        names.insert(listed.back(), row->text(0));
+    }
+    // Systems deleted since the search have no row for the report: it leaves them out, and the user hears which.
+    QStringList leftOut;
+    for (const std::int32_t id : catalog_lookups::SystemsNotInCatalog(listed, StepSpecs()))
+        leftOut << names.value(id);
     report.setRecordSelectionCriteria(search::SearchSummaryCriteria(search::Session().WhereClause(), listed));
     const QStringList formulas = search::SearchSummaryFormulas(ProjectCaption(), MechanismCaption(),
                                                                reports::PreparedFormulas());
@@ -578,6 +590,8 @@ void ResultsWindow::PrintSummary(const QString &reportTemplate)
         return;
     if (!report.PDFClose())
         return;
+    if (!leftOut.isEmpty())
+        texts::ShowNotice(catalog_lookups::ListedSystemsLeftOut(leftOut));
     report.PDFDisplay(texts::ShowNotice);
 }
 

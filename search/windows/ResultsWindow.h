@@ -112,7 +112,8 @@ protected:
     // The large curve window of the kind, modal, with its flags set before it loads and `afterLoad` after.
     void ShowCurve(const QString &window, const std::vector<std::pair<const char *, QVariant>> &flags,
                    const std::function<void(QWidget *)> &afterLoad = {});
-    // The search summary into "SearchResults.pdf" from the template, shown in the PDF viewer.
+    // The search summary into "SearchResults.pdf" from the template, shown in the PDF viewer. Listed systems
+    // deleted from the catalog since the search are left out, and named in a message.
     void PrintSummary(const QString &reportTemplate);
     // Leaves the window: hides it, lets pending events run, shows `back` when set, closes.
     void Leave(QObject *back);

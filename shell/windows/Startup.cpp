@@ -8,8 +8,8 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/MessageTexts.h"
 #include "common/windows/FormCenter.h"
-#include "common/windows/keyfilters/NameBoxes.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
+#include "common/windows/keyfilters/OneLineBoxes.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
@@ -50,7 +50,7 @@ int RunProgram(int &argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Quarveltonix"));
     QApplication::setApplicationVersion(QStringLiteral(QV_VERSION_TEXT));
     keyfilters::InstallNumberBoxGuard();
-    keyfilters::InstallNameBoxRule();
+    keyfilters::InstallOneLineBoxRule();
     windows::WindowPlacementInstall();
 
     texts::MessageTextsInstall(); // before the first message of the layers below the string table

@@ -1,6 +1,8 @@
 #include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/QStringPrint.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "binding/BoundWindow.h"
 
@@ -150,6 +152,44 @@ TEST_F(RecordBinding, AnOptionWithRcMatchesTheStoredTextInEitherLanguage)
         auto rs = table.RowWith({{"strKind", c.stored}});
         ASSERT_TRUE(binding::RecordToForm(*rs, &window));
         EXPECT_EQ(optSize->isChecked(), c.selected) << c.stored;
+    }
+}
+
+// A choice is stored in one form whatever the language shown: the English text of its caption, cut to the column,
+// without blanks around it. A save that leaves the choice as it was leaves what an earlier version stored (a German
+// caption with its leading blank) as it is.
+TEST_F(RecordBinding, AChoiceIsStoredInEnglishWhateverTheLanguageShown)
+{
+    Flags().LanguageOffset = 20000;
+    QWidget choices;
+    QRadioButton *options[3] = {};
+    const int captions[3] = {1759, 1758, 1757}; // by inertia, by weight, by material
+    for (int i = 2; i >= 0; --i) { // the empty text shows as the first option, as the part editors make them
+        options[i] = AddControl<QRadioButton>(&choices, "optDefinedBy", "");
+        SetTag(options[i], QStringLiteral("Field=strName;RC=%1;").arg(captions[i]));
+        options[i]->setText(texts::LoadLanguageString(captions[i]));
+    }
+    const struct {
+        QVariant stored;
+        int chosen; // -1: as shown
+        const char *saved;
+    } cases[] = {
+        {QStringLiteral(" Direkteingabe Massentr\u00e4gheit"), -1, " Direkteingabe Massentr\u00e4gheit"},
+        {QStringLiteral("Inertia direct entry"), -1, "Inertia direct entry"},
+        {QStringLiteral(" Direkteingabe Massentr\u00e4gheit"), 1, "Define by weight and dimensions"},
+        {QString(), -1, "Inertia direct entry"},
+        {QVariant(), 2, "Define by material and dimensions"},
+    };
+    for (const auto &c : cases) {
+        auto rs = table.RowWith({{"strName", c.stored}});
+        ASSERT_TRUE(binding::RecordToForm(*rs, &choices));
+        if (c.chosen >= 0)
+            options[c.chosen]->setChecked(true);
+        rs->Edit();
+        binding::FormToRecord(*rs, &choices);
+        rs->Update();
+        EXPECT_EQ(table.RowOf(dao::ToLong(rs->Get("ID")))->Get("strName").toString(), QString::fromUtf8(c.saved))
+            << c.stored.toString().toStdString() << ", option " << c.chosen;
     }
 }
 

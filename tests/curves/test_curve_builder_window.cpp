@@ -180,6 +180,42 @@ TEST_F(BuilderWindow, ACurveThatWasNotBuiltIsNeverSaved)
     EXPECT_EQ(Rows("PeakCurves", 102), 1); // the stored curve stays
 }
 
+// A matching system whose curve has a point without a torque: read as 0 it would be stored as a force of 0, so
+// nothing is built from it. Chosen, the window says so once, in a plain message naming the system, and Save
+// stores nothing; the walk over every system names it among those not saved, without a box of its own.
+TEST_F(BuilderWindow, AMatchingCurveWithAPointWithoutATorqueBuildsNothing)
+{
+    Databases().dbSystems->Execute(QStringLiteral("UPDATE ContinuousCurves SET sngTorque = NULL WHERE rowid = "
+                                                  "(SELECT rowid FROM ContinuousCurves WHERE SystemID = 10 "
+                                                  "ORDER BY rowid LIMIT 1 OFFSET 3)"));
+    {
+        SCOPED_TRACE("the system chosen");
+        auto window = OpenBuilder();
+        dialogs.QueueAnswer(ui::Answer::OK);
+        Combo(window.get(), "cmbSystem")->setCurrentIndex(0); // EC-1 on motor 2, matching Plain 10
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        const QString told = dialogs.Shown()[0].text;
+        EXPECT_TRUE(told.contains("\"Plain 10\"") && told.contains("has no speed or no torque")) << told.toStdString();
+        EXPECT_EQ(window->Curves().baseContinuous.Count(), 0) << "nothing of it is drawn";
+        window->findChild<QRadioButton *>("optCurve(2)")->setChecked(true);
+        dialogs.QueueAnswer(ui::Answer::OK);
+        window->findChild<QPushButton *>("cmdSaveResultant")->click();
+        EXPECT_TRUE(dialogs.Shown().back().text.startsWith("No curve has been built for this system"));
+        EXPECT_EQ(Rows("ContinuousCurves", 100), 0);
+        EXPECT_EQ(Rows("PeakCurves", 100), 0);
+    }
+    SCOPED_TRACE("every system saved");
+    auto window = OpenBuilder();
+    window->setPauseBetweenSystems(0);
+    dialogs.QueueAnswer(ui::Answer::OK); // multiple matching systems of EC-2
+    dialogs.QueueAnswer(ui::Answer::OK); // the closing message
+    EXPECT_TRUE(window->AllCurvesSave());
+    EXPECT_EQ(dialogs.Shown().back().text,
+              "Complete.\r\nNot saved (no curve could be built): EC-1 on motor 2, EC-1 on motor 4.");
+    EXPECT_EQ(Rows("PeakCurves", 100), 0);
+    EXPECT_GT(Rows("PeakCurves", 101), 0);
+}
+
 TEST_F(BuilderWindow, SavingEverySystemAndStopping)
 {
     {

@@ -175,6 +175,21 @@ TEST_F(ExportWindow, EveryCurveIsDrawnOverTheLargestCount)
     EXPECT_EQ(chart->last.legends[1], "Intermittent 240-480 V");
 }
 
+// A point the catalog holds without its torque is drawn at 0, as in every curve window; no box.
+TEST_F(ExportWindow, APointWithoutATorqueIsDrawnAtZero)
+{
+    for (const char *table : {"ContinuousCurves", "PeakCurves"})
+        Databases().dbSystems->Execute(QStringLiteral("UPDATE %1 SET sngTorque = NULL WHERE rowid = (SELECT rowid "
+                                                      "FROM %1 WHERE SystemID = 10 ORDER BY rowid LIMIT 1 OFFSET 1)")
+                                           .arg(QLatin1String(table)));
+    auto window = OpenServoA();
+    const auto &drawn = charts.Last()->last;
+    ASSERT_EQ(drawn.numSets, 2);
+    EXPECT_EQ(drawn.sets[0][1], (curvestest::ChartPoint{0, 100}));
+    EXPECT_EQ(drawn.sets[1][1], (curvestest::ChartPoint{0, 100}));
+    EXPECT_EQ(drawn.sets[1][2], (curvestest::ChartPoint{4.8f, 200}));
+}
+
 TEST_F(ExportWindow, AStepSystemAndALinearServo)
 {
     auto window = OpenExport();

@@ -17,13 +17,19 @@
 #include "mechanisms/windows/summaries/RegisterSummaryWindows.h"
 #include "MechanismFixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTest>
 
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -275,3 +281,225 @@ TEST_F(LeavingPartWindows, ARefusedTextGivenBackItsNumberIsNoChange)
 }
 
 } // namespace
+
+namespace {
+
+// A text the box refuses, in turn: a negative where it takes none, a letter among digits, a number too large.
+QString RefusedText(const QLineEdit *box, std::size_t turn)
+{
+    std::vector<QString> refused;
+    for (const char *text : {"-5", "12l5", "1e39"})
+        if (!keyfilters::ReadNumberBox(box, QLatin1String(text)).IsNumber())
+            refused.push_back(QLatin1String(text));
+    return refused[turn % refused.size()];
+}
+
+// The boxes of the window a user types a stored figure into.
+QList<QLineEdit *> StoredNumberBoxes(QWidget *window)
+{
+    QList<QLineEdit *> boxes;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        if (box->isVisible() && box->isEnabled() && !box->isReadOnly() && keyfilters::IsNumberBox(box) &&
+            !tags::TagValue(box, QStringLiteral("Field")).isEmpty())
+            boxes << box;
+    return boxes;
+}
+
+// The user enters the box and types the text over what it holds; the focus stays in the box.
+void TypeOver(QLineEdit *box, const QString &text)
+{
+    box->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
+}
+
+// A button pressed by its key clicks a moment later.
+void LetAPressedButtonClick(const QWidget *window)
+{
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        if (button->isDown()) {
+            QTest::qWait(150);
+            return;
+        }
+}
+
+// What a box of the window stores, by its field: the number it shows.
+using StoredFigures = std::vector<std::pair<QString, QPointer<QLineEdit>>>;
+
+} // namespace
+
+// Every part window of every mechanism kind: each box of a stored figure holds a text it refuses while the
+// window's Exit or Next is run with the focus still in the box, by its Alt+letter (a real shortcut event) or by a
+// click that moves no focus: the box's message, the window stays with the box's last good number, and the
+// mechanism's save stores that number, never the refused text.
+TEST_F(LeavingPartWindows, ExitAndNextByTheirKeysJudgeTheBoxBeingEditedFirst)
+{
+    std::size_t turn = 0;
+    int commandsRun = 0;
+    const int kinds = EveryMechanismKind([&](mechanisms::MechanismWindow &mechanism) {
+        std::map<QString, StoredFigures> stored; // member -> its boxes
+        EveryPartWindow(mechanism, [&](const mechanisms::PartWindowSpec &spec, QWidget &part, bool page) {
+            if (page)
+                return; // the mechanism window's own Save judges these (below)
+            part.activateWindow();
+            const QList<QLineEdit *> boxes = StoredNumberBoxes(&part);
+            if (boxes.isEmpty() || !QTest::qWaitForWindowActive(&part)) {
+                part.hide();
+                return;
+            }
+            std::vector<std::pair<std::string, std::function<void(QLineEdit *)>>> commands;
+            for (QAbstractButton *button : part.findChildren<QAbstractButton *>()) {
+                if (!button->isVisible() || button->shortcut().isEmpty())
+                    continue;
+                const QKeySequence keys = button->shortcut();
+                commands.emplace_back(button->objectName().toStdString() + " by " + keys.toString().toStdString(),
+                                      [keys](QLineEdit *box) { QTest::keySequence(box, keys); });
+                if (button->objectName() == QLatin1String("cmdExit"))
+                    commands.emplace_back("cmdExit clicked", [button](QLineEdit *) { button->click(); });
+            }
+            ASSERT_FALSE(commands.empty()) << spec.member.toStdString() << ": no Exit with a key";
+            for (QLineEdit *box : boxes) {
+                const QString good = box->text();
+                for (const auto &[name, run] : commands) {
+                    const QString typed = RefusedText(box, turn++);
+                    SCOPED_TRACE(box->objectName().toStdString() + " holding " + typed.toStdString() + ", " + name);
+                    TypeOver(box, typed);
+                    const std::size_t shown = dialogs.Shown().size();
+                    dialogs.QueueAnswer(ui::Answer::OK);
+                    run(box);
+                    LetAPressedButtonClick(&part);
+                    QApplication::processEvents();
+                    ++commandsRun;
+                    ASSERT_EQ(dialogs.Shown().size(), shown + 1) << "left without a word";
+                    EXPECT_TRUE(dialogs.Shown().back().text.contains(keyfilters::BoxCaption(box)))
+                        << dialogs.Shown().back().text.toStdString();
+                    EXPECT_TRUE(part.isVisible());
+                    EXPECT_EQ(box->text(), good);
+                }
+                stored[spec.member].emplace_back(tags::TagValue(box, QStringLiteral("Field")), box);
+            }
+            part.close();
+            EXPECT_FALSE(part.isVisible()) << "the mended window does not go";
+        });
+        SaveAtDefaults(mechanism);
+        for (const mechanisms::PartWindowSpec &spec : mechanism.Kind().partWindows)
+            for (const auto &[field, box] : stored[spec.member]) {
+                SCOPED_TRACE(spec.member.toStdString() + "." + field.toStdString());
+                const QVariant value = StoredRow(spec, mechanism.PartWindow(spec.member)).Get(field);
+                ASSERT_TRUE(box);
+                EXPECT_FALSE(value.isNull());
+                EXPECT_FLOAT_EQ(value.toFloat(), static_cast<float>(keyfilters::ReadNumberBox(box, box->text()).value));
+            }
+        mechanism.hide();
+    });
+    EXPECT_GE(kinds, 8);
+    EXPECT_GT(commandsRun, 0);
+}
+
+// The mechanism window's own boxes (the part shown as its page: direct entry's loads, speeds and inertia) are
+// judged before it saves, by its Save's Alt+letter or from code (as its Exit's question runs the save): a refused
+// text gets its message and nothing is saved nor calculated; the next save stores the box's last good number.
+TEST_F(LeavingPartWindows, TheMechanismWindowsOwnBoxesAreJudgedBeforeItSaves)
+{
+    int pageBoxes = 0;
+    std::size_t turn = 0;
+    EveryMechanismKind([&](mechanisms::MechanismWindow &mechanism) {
+        StoredFigures figures;
+        EveryPartWindow(mechanism, [&](const mechanisms::PartWindowSpec &, QWidget &part, bool page) {
+            if (!page) {
+                part.hide();
+                return;
+            }
+            mechanism.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&mechanism));
+            auto *save = mechanism.findChild<QAbstractButton *>(QStringLiteral("cmdSave"));
+            ASSERT_TRUE(save && !save->shortcut().isEmpty());
+            for (QLineEdit *box : StoredNumberBoxes(&part)) {
+                ++pageBoxes;
+                const QString good = box->text();
+                for (const bool byKey : {true, false}) {
+                    const QString typed = RefusedText(box, turn++);
+                    SCOPED_TRACE(box->objectName().toStdString() + box->property("index").toString().toStdString() +
+                                 " holding " + typed.toStdString() +
+                                 (byKey ? ", Save by its key" : ", Save from code"));
+                    TypeOver(box, typed);
+                    const std::int32_t mechanisms = MechanismCount();
+                    const std::size_t shown = dialogs.Shown().size();
+                    dialogs.QueueAnswer(ui::Answer::OK);
+                    if (byKey)
+                        QTest::keySequence(box, save->shortcut());
+                    else
+                        mechanism.cmdSave_Click();
+                    LetAPressedButtonClick(&mechanism);
+                    QApplication::processEvents();
+                    ASSERT_EQ(dialogs.Shown().size(), shown + 1) << "saved without a word";
+                    EXPECT_TRUE(dialogs.Shown().back().text.contains(keyfilters::BoxCaption(box)))
+                        << dialogs.Shown().back().text.toStdString();
+                    EXPECT_EQ(box->text(), good);
+                    EXPECT_EQ(MechanismCount(), mechanisms) << "saved with the refused text";
+                    EXPECT_TRUE(Flags().NewMechanism);
+                }
+                figures.emplace_back(tags::TagValue(box, QStringLiteral("Field")), box);
+            }
+        });
+        SaveAtDefaults(mechanism); // (the windows made after it read the current mechanism)
+        for (const auto &[field, box] : figures) {
+            SCOPED_TRACE(field.toStdString());
+            ASSERT_TRUE(box);
+            const QVariant value = MechanismRow(Current().CurrentMechID).Get(field);
+            EXPECT_FALSE(value.isNull());
+            EXPECT_FLOAT_EQ(value.toFloat(), static_cast<float>(keyfilters::ReadNumberBox(box, box->text()).value));
+        }
+        mechanism.hide();
+    });
+    EXPECT_GT(pageBoxes, 0) << "no mechanism kind shows a part as its page";
+}
+
+// A box emptied, then its window closed (the close box, a close from code, Exit by its key): the box gets its last
+// good number back without a word and the first close closes the window; it never needs a second.
+TEST_F(LeavingPartWindows, AnEmptiedBoxHoldsNoCloseUp)
+{
+    int closed = 0;
+    EveryMechanismKind([&](mechanisms::MechanismWindow &mechanism) {
+        EveryPartWindow(mechanism, [&](const mechanisms::PartWindowSpec &, QWidget &part, bool page) {
+            const QList<QLineEdit *> boxes = StoredNumberBoxes(&part);
+            if (page || boxes.isEmpty()) {
+                if (!page)
+                    part.hide();
+                return;
+            }
+            QAbstractButton *exit = part.findChild<QAbstractButton *>(QStringLiteral("cmdExit"));
+            ASSERT_TRUE(exit && !exit->shortcut().isEmpty());
+            for (const bool byKey : {false, true}) {
+                SCOPED_TRACE(byKey ? "Exit by its key" : "close");
+                part.show();
+                part.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&part));
+                QLineEdit *box = boxes.front();
+                const QString good = box->text();
+                TypeOver(box, QString());
+                ASSERT_TRUE(box->text().isEmpty());
+                const std::size_t shown = dialogs.Shown().size();
+                if (byKey) {
+                    QTest::keySequence(box, exit->shortcut());
+                    LetAPressedButtonClick(&part);
+                } else {
+                    EXPECT_TRUE(part.close());
+                }
+                QApplication::processEvents();
+                EXPECT_FALSE(part.isVisible()) << "the first close did not close";
+                EXPECT_EQ(dialogs.Shown().size(), shown);
+                EXPECT_EQ(keyfilters::ReadNumberBox(box, box->text()).value, keyfilters::ReadNumberBox(box, good).value)
+                    << box->text().toStdString() << " instead of " << good.toStdString();
+                ++closed;
+            }
+        });
+        SaveAtDefaults(mechanism); // (the windows made after it read the current mechanism)
+        mechanism.hide();
+    });
+    EXPECT_GT(closed, 0);
+}

@@ -168,7 +168,7 @@ TEST_F(LinearWindowTest, ARackNeedsItsPinionLeftValidAndStoresItsEfficiency)
     dao::Recordset &row = MechanismRow(mechId);
     EXPECT_FLOAT_EQ(row.Get("sngEffS").toFloat(), 90.0f);
     EXPECT_EQ(row.Get("MechType").toString(), "Rack And Pinion");
-    EXPECT_EQ(row.Get("RackBy").toString(), "Rack travels with ") << "the caption cut to the column";
+    EXPECT_EQ(row.Get("RackBy").toString(), "Rack travels with") << "the English caption cut to the column";
     EXPECT_NEAR(row.Get("sngLead").toDouble(), 314.159, 1e-2) << "in the user's mm/rev";
     EXPECT_TRUE(row.Get("logResultsCalculated").toBool());
 }
@@ -180,7 +180,7 @@ TEST_F(LinearWindowTest, AConveyorStoresItsRollsAndTheirNumber)
     Type(*window, "frmRollers", "txtOD", -1, "80.0");
     Type(*window, "frmRollers", "txtCount", -1, "4");
     ExitPart(*window, "frmRollers");
-    Type(*window, "frmPartConveyor", "txtEffS", -1, "250");
+    Type(*window, "frmPartConveyor", "txtEffS", -1, "120");
     Leave(PartBox(*window, "frmPartConveyor", "txtEffS"));
     SaveNew(*window, QStringLiteral("Infeed"));
     dao::Recordset &row = MechanismRow(Current().CurrentMechID);
@@ -188,8 +188,8 @@ TEST_F(LinearWindowTest, AConveyorStoresItsRollsAndTheirNumber)
     EXPECT_FALSE(row.Get("ConveyorRollsID").isNull());
     EXPECT_EQ(row.Get("MechType").toString(), "Conveyor");
     EXPECT_TRUE(row.Get("logResultsCalculated").toBool());
-    EXPECT_FLOAT_EQ(row.Get("sngEffS").toFloat(), 250.0f);
-    EXPECT_EQ(PartBox(*window, "frmPartConveyor", "txtEffS")->text(), "250.0");
+    EXPECT_FLOAT_EQ(row.Get("sngEffS").toFloat(), 120.0f);
+    EXPECT_EQ(PartBox(*window, "frmPartConveyor", "txtEffS")->text(), "120.0");
 }
 
 TEST_F(LinearWindowTest, OutputWindowsNameTheirRowsByTheMechanism)

@@ -660,6 +660,7 @@ public:
     void setFrmMainForm(QWidget *) override {}
     QWidget *frmNextForm() const override { return nullptr; }
     void setFrmNextForm(QWidget *) override {}
+    bool HoldsRefusedValue() const override { return false; }
 };
 
 TEST_F(MechanismWindowTest, AFailingSaveIsReportedAndLeavesNothingWritten)

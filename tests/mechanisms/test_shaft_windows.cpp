@@ -260,10 +260,13 @@ TEST_F(ShaftWindowTest, DirectEntryIsCaptionedWithTheProjectItsSaveCreates)
     EXPECT_NE(Current().CurrentProjectID, 0);
 }
 
-TEST_F(ShaftWindowTest, DirectEntryMarksTheReducersChooserAndAUnitPickAsChanges)
+// The reducers chooser only looked at is no edit, whatever state the mechanism was stored in (a file's "D"); its
+// state is stored by the next save. A unit picked on the page is an edit.
+TEST_F(ShaftWindowTest, DirectEntryMarksAUnitPickAsAChangeButNotTheReducersChooserOnlyLookedAt)
 {
     const std::int32_t mechId = fixtures::AddMechanism(projectId, QStringLiteral("Spindle"),
-                                                       QStringLiteral("Direct Entry"), {});
+                                                       QStringLiteral("Direct Entry"),
+                                                       {{QStringLiteral("strReducersState"), QStringLiteral("D")}});
     auto window = CreateSaved("frmDirectDataEntry", mechId);
     EXPECT_FALSE(Flags().DataChanged);
     window->PartButtonClick(QStringLiteral("cmdReducers"));
@@ -272,7 +275,7 @@ TEST_F(ShaftWindowTest, DirectEntryMarksTheReducersChooserAndAUnitPickAsChanges)
     ASSERT_NE(chooser, nullptr);
     chooser->cmdExit_Click();
     EXPECT_EQ(window->State(QStringLiteral("ReducersState")), "Valid");
-    EXPECT_TRUE(Flags().DataChanged);
+    EXPECT_FALSE(Flags().DataChanged);
     window->cmdSave_Click();
     EXPECT_EQ(MechanismRow(mechId).Get("strReducersState").toString(), "V");
     EXPECT_FALSE(Flags().DataChanged);

@@ -94,7 +94,20 @@ INSTANTIATE_TEST_SUITE_P(Texts, GearboxMatch,
                          ::testing::Values(MatchCase{"Getr", true}, MatchCase{"Gearbox", true},
                                            MatchCase{"Getriebe", true}, MatchCase{"", true}, MatchCase{"Gear", true},
                                            MatchCase{"gearbox", false}, MatchCase{"Gearbox with pulleys", false},
-                                           MatchCase{"Getriebe ", false}, MatchCase{"Pulleys", false}));
+                                           // blanks around a stored word are padding, no part of it
+                                           MatchCase{"Getriebe ", true}, MatchCase{"  Gearbox  ", true},
+                                           MatchCase{"Pulleys", false}));
+
+// A caption whose German text begins with a blank names its option as an earlier version stored it (with the
+// blank) and as a file another program trimmed holds it.
+TEST_F(LanguageTexts, ACaptionIsRecognisedWithOrWithoutTheBlanksAroundIt)
+{
+    for (const char *stored :
+         {" Direkteingabe Massenträgheit", "Direkteingabe Massenträgheit", "Direkteingabe", "Inertia direct entry  "}) {
+        EXPECT_TRUE(texts::ResStringMatches(QString::fromUtf8(stored), 1759)) << stored;
+        EXPECT_FALSE(texts::ResStringMatches(QString::fromUtf8(stored), 1758)) << stored;
+    }
+}
 
 TEST_F(LanguageTexts, MatchingBeyondTheGermanRangeIsAnError)
 {

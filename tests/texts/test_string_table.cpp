@@ -57,8 +57,9 @@ TEST(StringTableFiles, TextsKeepTheirBlanksAndQuotes)
     EXPECT_EQ(texts::Find(2544), QString(" Lengthen time or increase max. speed."));
 }
 
-// Option captions are stored in the language of the save, cut to their column, and read back by comparing
-// the stored text with the leading characters of every option's English and German text. Each caption of
+// Option captions are stored cut to their column (in English now; earlier versions stored the language of the
+// save), and read back by comparing the stored text with the leading characters of every option's English and
+// German text. Each caption of
 // either language, cut to its column, must therefore still name its own option: the first one the readers
 // test, or the last one of the window's group where the binding chooses the last match.
 struct StoredChoices {

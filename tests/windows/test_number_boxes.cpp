@@ -12,8 +12,8 @@
 #include "platform/windows/ui/ScriptedDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/format/NumberReading.h"
-#include "common/windows/keyfilters/NameBoxes.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
+#include "common/windows/keyfilters/OneLineBoxes.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "database/Databases.h"
@@ -27,8 +27,11 @@
 #include "WindowsFolder.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -39,6 +42,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -98,7 +102,7 @@ public:
         folder = std::make_unique<window_tests::WindowsFolder>();
         Flags().DeveloperMode = true;        // the catalog record windows are editable
         keyfilters::InstallNumberBoxGuard(); // as the program does at start-up
-        keyfilters::InstallNameBoxRule();
+        keyfilters::InstallOneLineBoxRule();
     }
     void TearDown() override
     {
@@ -550,11 +554,216 @@ TEST_P(EveryNumberBox, EscapeInABoxAnswersAsExit)
         Close(top);
 }
 
-// A name (a system's, a motor's, an amplifier's ...) pasted from two lines or with a tab is one line in every
-// name box of every window, as it is stored and shown in the lists.
-using EveryNameBox = EveryNumberBox;
+// A command a user runs while the focus is still in a box: from the keyboard, or by a click.
+struct BoxCommand {
+    std::string name;
+    std::function<void(QLineEdit *box)> run;
+};
 
-TEST_P(EveryNameBox, HoldsOneLine)
+// The window's own commands: its buttons' Alt+letter, its actions' keys (menus, tool bars), Enter on its default
+// button, and a click on each of its buttons (one that takes the focus, and one that takes none: tool buttons,
+// picture buttons).
+std::vector<BoxCommand> CommandsOf(const QWidget *window)
+{
+    std::vector<BoxCommand> commands;
+    const auto byKeys = [&commands](const QString &name, const QKeySequence &keys) {
+        commands.push_back({name.toStdString() + " by " + keys.toString().toStdString(),
+                            [keys](QLineEdit *box) { QTest::keySequence(box, keys); }});
+    };
+    const auto usable = [window](const QWidget *w) {
+        return w->window() == window && w->isVisible() && w->isEnabled();
+    };
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!usable(button))
+            continue;
+        if (!button->shortcut().isEmpty())
+            byKeys(button->objectName(), button->shortcut());
+        const QPointer<QAbstractButton> clicked(button);
+        commands.push_back({button->objectName().toStdString() + " clicked", [clicked](QLineEdit *) {
+                                if (clicked)
+                                    QTest::mouseClick(clicked, Qt::LeftButton);
+                            }});
+    }
+    for (const QAction *action : window->findChildren<QAction *>()) {
+        if (!action->isEnabled() || action->shortcut().isEmpty())
+            continue;
+        for (const QObject *on : action->associatedObjects())
+            if (const auto *widget = qobject_cast<const QWidget *>(on); widget && widget->window() == window) {
+                byKeys(action->objectName(), action->shortcut());
+                break;
+            }
+    }
+    for (const QPushButton *button : window->findChildren<QPushButton *>())
+        if (usable(button) && button->isDefault())
+            byKeys(QStringLiteral("Enter on ") + button->objectName(), QKeySequence(Qt::Key_Return));
+    return commands;
+}
+
+// What a user sees of a window and what the program has stored: the values of its controls, the windows shown,
+// the version of every table of both databases.
+struct Seen {
+    QStringList values;
+    QStringList windows;
+    std::map<QString, quint64> tables;
+    bool operator==(const Seen &) const = default;
+};
+
+Seen SeenOf(const QWidget *window)
+{
+    Seen seen;
+    for (const QLineEdit *box : window->findChildren<QLineEdit *>()) {
+        // A number box by its number (a window may print it again in its own format as its box is left).
+        const Reading reading = keyfilters::ReadNumberBox(box, box->text());
+        const bool number = keyfilters::IsNumberBox(box) && reading.IsNumber();
+        seen.values << box->objectName() + u'=' + (number ? QString::number(reading.value, 'g', 9) : box->text());
+    }
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        if (button->isCheckable())
+            seen.values << button->objectName() + u'=' + QString::number(button->isChecked());
+    for (const QComboBox *list : window->findChildren<QComboBox *>())
+        seen.values << list->objectName() + u'=' + QString::number(list->currentIndex());
+    for (const QWidget *shown : QApplication::topLevelWidgets())
+        if (shown->isVisible())
+            seen.windows << shown->objectName();
+    seen.windows.sort();
+    for (const dao::Database *db : {Databases().dbMech.get(), Databases().dbSystems.get()}) {
+        if (!db)
+            continue;
+        for (const QString &table : db->TableNames()) {
+            if (table.startsWith(QLatin1String("sqlite_")))
+                continue;
+            seen.tables[db->Name() + u':' + table] = db->TableVersion(table);
+        }
+    }
+    return seen;
+}
+
+// What differs between two lists, as "before -> after" lines.
+std::string Changed(const QStringList &before, const QStringList &after)
+{
+    QStringList lines;
+    for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i) {
+        const QString was = before.value(i), is = after.value(i);
+        if (was != is)
+            lines << was + QStringLiteral(" -> ") + is;
+    }
+    return lines.join(QStringLiteral("; ")).toStdString();
+}
+
+// A number the box takes, for a box that shows none yet.
+QString TakenNumber(const QLineEdit *box)
+{
+    if (keyfilters::ReadNumberBox(box, box->text()).IsNumber())
+        return box->text();
+    for (const char *text : {"2", "1", "10", "0.5", "0"})
+        if (keyfilters::ReadNumberBox(box, QLatin1String(text)).IsNumber())
+            return QLatin1String(text);
+    return box->text();
+}
+
+// A text the box refuses: a negative where it takes none, a letter among digits, a number too large to hold.
+QString RefusedText(const QLineEdit *box, std::size_t turn)
+{
+    std::vector<QString> refused;
+    for (const char *text : {"-5", "12l5", "1e39"})
+        if (!keyfilters::ReadNumberBox(box, QLatin1String(text)).IsNumber())
+            refused.push_back(QLatin1String(text));
+    return refused[turn % refused.size()];
+}
+
+// Every command of a window, run by its key or a click while a box being edited holds a text it refuses: the
+// box's message, its last good number back, and nothing else happens: the window stays as it was, no window
+// opens, nothing is stored. Each box meets a command and each command a box.
+TEST_P(EveryNumberBox, CommandsJudgeTheBoxBeingEditedFirst)
+{
+    QString skipped;
+    QPointer<QWidget> window = Open(GetParam().window, errors, &skipped);
+    if (!window)
+        GTEST_SKIP() << skipped.toStdString();
+    const QPointer<QWidget> top = TopOf(window);
+    window = window->window();
+    window->activateWindow();
+    QList<QLineEdit *> boxes = NumberBoxesOf(window);
+    boxes.removeIf([&window](const QLineEdit *box) { return box->window() != window; });
+    const std::vector<BoxCommand> commands = CommandsOf(window);
+    if (boxes.isEmpty() || commands.empty()) {
+        Close(top);
+        GTEST_SKIP() << "no number box or no command with a key (" << boxes.size() << " boxes, " << commands.size()
+                     << " commands)";
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const std::size_t turns = std::max<std::size_t>(boxes.size(), commands.size());
+    for (std::size_t turn = 0; turn < turns && window; ++turn) {
+        const QPointer<QLineEdit> box = boxes[static_cast<qsizetype>(turn % boxes.size())];
+        const BoxCommand &command = commands[turn % commands.size()];
+        if (!box || !box->isVisible() || !box->isEnabled())
+            continue;
+        // The box shows a good number when the user enters it (the last good text a refused one gives way to).
+        box->clearFocus();
+        box->setText(TakenNumber(box));
+        box->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        if (!box->hasFocus())
+            continue; // a box that hands the focus on
+        const QString good = box->text();
+        const Seen before = SeenOf(window);
+        const QString typed = RefusedText(box, turn);
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        const std::string what = GetParam().window.toStdString() + "." + box->objectName().toStdString() + "(" +
+                                 box->property("index").toString().toStdString() + ") holding \"" +
+                                 typed.toStdString() + "\", then " + command.name;
+        const std::size_t shown = dialogs.Shown().size();
+        command.run(box);
+        // A button pressed by its key clicks a moment later.
+        for (const QAbstractButton *button :
+             window ? window->findChildren<QAbstractButton *>() : QList<QAbstractButton *>())
+            if (button->isDown()) {
+                QTest::qWait(150);
+                break;
+            }
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window) << what << ": the window is gone";
+        EXPECT_EQ(errors.Since().toStdString(), "") << what;
+        ASSERT_TRUE(box) << what;
+        QStringList messages;
+        for (std::size_t i = shown; i < dialogs.Shown().size(); ++i)
+            messages << ui::BoxKindName(dialogs.Shown()[i].kind) + u':' + dialogs.Shown()[i].text;
+        EXPECT_EQ(messages.size(), 1) << what << ": " << messages.join(u'|').toStdString();
+        EXPECT_TRUE(!messages.isEmpty() && messages.front().contains(keyfilters::BoxCaption(box)))
+            << what << ": the box's message was not shown: " << messages.join(u'|').toStdString();
+        EXPECT_TRUE(SameNumber(box->text(), good)) << what << ": shows " << box->text().toStdString();
+        EXPECT_TRUE(window->isVisible()) << what;
+        const Seen after = SeenOf(window);
+        EXPECT_EQ(Changed(before.values, after.values), "") << what << ": the window changed";
+        EXPECT_EQ(Changed(before.windows, after.windows), "") << what << ": windows opened or closed";
+        EXPECT_TRUE(after.tables == before.tables) << what << ": something was stored";
+    }
+    if (top)
+        Close(top);
+}
+
+// Text boxes users were seen to paste several lines into, by window: each is among the boxes a run checks, so
+// that the check cannot pass by finding none.
+const std::map<QString, QStringList> &PastedInto()
+{
+    static const std::map<QString, QStringList> boxes = {
+        {QStringLiteral("frmReportSetup"),
+         {"txtPreparedByName", "txtPreparedByCompany", "txtPreparedByAddress", "txtPreparedByAddress2",
+          "txtPreparedByPhone", "txtPreparedForName", "txtPreparedForCompany", "txtPreparedForAddress",
+          "txtPreparedForAddress2", "txtPreparedForPhone"}},
+        {QStringLiteral("frmActuatorSpecs"), {"txtModelNumber"}},
+        {QStringLiteral("frmMotorSpecs"), {"txtIndStd"}},
+        {QStringLiteral("frmAmpSpecs"), {"txtIndStd"}},
+    };
+    return boxes;
+}
+
+// A text (a name, a model number, an address) pasted from two lines or with a tab is one line in every text box
+// of every window, as it is stored, listed and printed.
+using EveryTextBox = EveryNumberBox;
+
+TEST_P(EveryTextBox, HoldsOneLine)
 {
     const QString name = GetParam().window;
     QString skipped;
@@ -563,9 +772,12 @@ TEST_P(EveryNameBox, HoldsOneLine)
         GTEST_SKIP() << skipped.toStdString();
     const QPointer<QWidget> top = TopOf(window);
     const QString pasted = QStringLiteral("VX-08-2-H\r\n / VD-G3\tleft");
-    int boxes = 0;
+    QStringList checked;
     for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
-        if (!box->isVisible() || !box->isEnabled() || box->isReadOnly() || !keyfilters::IsNameBox(box))
+        // Every box a user types one line into (the edit of a list or spin box is its control's).
+        if (!box->isVisible() || !box->isEnabled() || box->isReadOnly() ||
+            qobject_cast<const QComboBox *>(box->parentWidget()) ||
+            qobject_cast<const QAbstractSpinBox *>(box->parentWidget()))
             continue;
         SCOPED_TRACE(name.toStdString() + "." + box->objectName().toStdString());
         Enter(box);
@@ -573,11 +785,15 @@ TEST_P(EveryNameBox, HoldsOneLine)
         QApplication::clipboard()->setText(pasted);
         box->paste();
         EXPECT_EQ(box->text(), QStringLiteral("VX-08-2-H / VD-G3 left").left(box->maxLength()));
-        ++boxes;
+        checked << box->objectName();
     }
-    RecordProperty("name boxes", boxes);
+    if (const auto named = PastedInto().find(name); named != PastedInto().end())
+        for (const QString &box : named->second)
+            EXPECT_TRUE(checked.contains(box)) << name.toStdString() << "." << box.toStdString() << " was not checked";
     if (top)
         Close(top);
+    if (checked.isEmpty())
+        GTEST_SKIP() << "no text box a user types into";
 }
 
 std::vector<BoxCase> AllWindowsInEnglish()
@@ -587,7 +803,7 @@ std::vector<BoxCase> AllWindowsInEnglish()
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, EveryNameBox, ::testing::ValuesIn(AllWindowsInEnglish()),
+INSTANTIATE_TEST_SUITE_P(Windows, EveryTextBox, ::testing::ValuesIn(AllWindowsInEnglish()),
                          [](const ::testing::TestParamInfo<BoxCase> &info) { return info.param.window.toStdString(); });
 
 // The number boxes a window has, shown or not (a part window shows the boxes of the part's kind).

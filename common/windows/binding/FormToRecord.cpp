@@ -2,9 +2,11 @@
 #include "platform/dao/Types.h"
 #include "platform/dao/Value.h"
 #include "common/binding/FieldText.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/binding/RecordBinding.h"
+#include "common/windows/binding/ValueShow.h"
 #include "common/windows/tags/TagValue.h"
 
 #include <QDateTime>
@@ -33,6 +35,31 @@ bool Untouched(dao::Recordset &rs, const QString &field, QWidget *control, const
     if (rs.EditMode() != dao::EditMode::InProgress)
         return false;
     return binding::StillShown(control, textToStore) || ShowsStoredValue(rs, field, control, textToStore);
+}
+
+// The form a choice is stored in, whatever the language shown: the caption of the option's text number in English
+// (else its caption), cut to the column, without blanks around it.
+QString ChoiceText(QRadioButton *option, int size)
+{
+    bool numbered = false;
+    const int rc = tags::TagValue(option, QStringLiteral("RC")).toInt(&numbered);
+    const QString caption = numbered ? texts::LoadEnglishString(rc) : option->text();
+    return (size > 0 ? dao::CutToWidth(caption, size) : caption).trimmed();
+}
+
+// Whether the stored text names the chosen option and no other option of its field, as loading reads it (in either
+// language, cut or padded as this or an earlier version stored it): the choice is unchanged, so its text stays.
+bool ChoiceStored(QWidget *window, QRadioButton *chosen, const QString &field, const QString &bindingKey,
+                  const dao::Value &stored)
+{
+    if (dao::IsNull(stored) || stored.toString().trimmed().isEmpty())
+        return false;
+    const QString text = stored.toString();
+    for (QRadioButton *option : window->findChildren<QRadioButton *>()) {
+        if (tags::TagValue(option, bindingKey) == field && binding::OptionNames(option, text) != (option == chosen))
+            return false;
+    }
+    return true;
 }
 
 void WriteTextBox(dao::Recordset &rs, const QString &field, QWidget *control, const QString &text, bool unitType)
@@ -83,11 +110,11 @@ void FormToRecord(dao::Recordset &rs, QWidget *window, const QString &bindingKey
                 rs.Set(field, binding::CheckValue(control) == 1);
             break;
         case binding::ControlKind::OptionButton: {
-            const auto *option = qobject_cast<const QRadioButton *>(control);
-            if (!option->isChecked())
+            auto *option = qobject_cast<QRadioButton *>(control);
+            if (!option->isChecked() || (rs.EditMode() == dao::EditMode::InProgress &&
+                                         ChoiceStored(window, option, field, bindingKey, rs.Get(field))))
                 break;
-            const int size = rs.Fields(field).Size();
-            rs.Set(field, size > 0 ? dao::CutToWidth(option->text(), size) : option->text());
+            rs.Set(field, ChoiceText(option, rs.Fields(field).Size()));
             break;
         }
         case binding::ControlKind::Other: break;

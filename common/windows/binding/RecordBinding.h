@@ -38,7 +38,9 @@ bool RecordToForm(dao::Recordset &rs, QWidget *window, const QString &bindingKey
 // updates the row afterwards. An empty text box, or one whose text is no number (a lone sign or
 // decimal separator), leaves a single or 16-bit integer field unchanged;
 // a text box on a date field writes the date it reads as, else Null; a check box writes True only
-// when checked; the selected option button writes its caption, cut to the field's size. Unit texts
+// when checked; the selected option button writes its caption in English (by its `RC`) whatever the
+// language shown, cut to the field's size, without blanks around it, unless the stored text already names
+// it (in either language, as an earlier version stored it) and no other option of the field. Unit texts
 // are written as unit codes. In edit mode a control that still shows what showing the row put there
 // (binding::RememberShown), or a text box that shows what its field's stored value shows as, is not
 // written: an untouched field keeps its stored value exactly, a Null stays Null. A box that shows a typed

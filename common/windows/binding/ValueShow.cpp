@@ -38,6 +38,8 @@ void ShowInCombo(QComboBox *combo, const dao::Value &value)
 
 } // namespace
 
+bool OptionNames(QRadioButton *option, const QString &value) { return OptionMatches(option, value, true); }
+
 QString PlainText(const dao::Value &value)
 {
     return dao::IsNull(value) ? QString() : ValueText(value, QString(), QString());

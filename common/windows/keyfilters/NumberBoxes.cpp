@@ -8,11 +8,16 @@
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/tags/TagValue.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -103,12 +108,61 @@ bool Guarded(const QLineEdit *box, format::reading::Quantity *quantity)
            !qobject_cast<const QComboBox *>(box->parentWidget()) && IsNumberBox(box, quantity);
 }
 
+// Whether judging the box now would refuse its text with a message (an emptied box is given back its number
+// silently and holds nothing up).
+bool Refuses(const QLineEdit *box)
+{
+    if (!Guarded(box, nullptr) || !box->isModified())
+        return false;
+    const format::reading::Reading reading = ReadNumberBox(box, box->text());
+    return !reading.IsNumber() && reading.verdict != format::reading::Verdict::Empty;
+}
+
+// The same for the box being edited in the window.
+bool FocusBoxRefuses(const QWidget *window)
+{
+    const auto *box = window ? qobject_cast<const QLineEdit *>(window->focusWidget()) : nullptr;
+    return box && box->window() == window && Refuses(box);
+}
+
+// The window a menu's commands act on: the one that owns its menu bar, or that it pops up over.
+QWidget *MenuOwner(QWidget *menu)
+{
+    QWidget *owner = menu->parentWidget();
+    while (owner && qobject_cast<QMenu *>(owner->window()))
+        owner = owner->window()->parentWidget();
+    return owner ? owner->window() : QApplication::activeWindow();
+}
+
+// The command a press of the key in an open menu runs: its highlighted entry, or the entry whose underlined
+// letter it is.
+QAction *MenuKeyAction(QMenu *menu, const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Select: return menu->activeAction();
+    default: break;
+    }
+    if (key->text().isEmpty() || (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        return nullptr;
+    for (QAction *action : menu->actions())
+        if (QKeySequence::mnemonic(action->text()) ==
+            QKeySequence(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key->key()))))
+            return action;
+    return nullptr;
+}
+
+// Whether the action runs a command (an entry that opens a submenu, a separator and a disabled entry run none).
+bool Runs(const QAction *action) { return action && action->isEnabled() && !action->isSeparator() && !action->menu(); }
+
 class Guard : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        const QEvent::Type type = event->type();
-        if (type == QEvent::Close) {
+        switch (event->type()) {
+        case QEvent::Close: {
             // The close box and a close from code leave the box being edited as surely as Exit does: a refused
             // text keeps the window open, with the box's message and its last good text.
             auto *window = qobject_cast<QWidget *>(watched);
@@ -117,18 +171,47 @@ protected:
             event->ignore();
             return true;
         }
-        if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::KeyPress)
+        case QEvent::Shortcut: {
+            // A button's Alt+letter, a menu's or a tool bar's key runs its command with the focus still in the
+            // box being edited: the box is judged first, and a refused text stops the command.
+            QWidget *focus = QApplication::focusWidget();
+            return focus && !CheckFocusedBox(focus->window());
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: return PressStopped(watched);
+        case QEvent::MouseButtonRelease:
+            if (auto *menu = qobject_cast<QMenu *>(watched))
+                return MenuCommandStopped(menu,
+                                          menu->actionAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
+            if (auto *bar = qobject_cast<QMenuBar *>(watched))
+                return MenuCommandStopped(bar, bar->actionAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
             return false;
+        case QEvent::KeyPress:
+            if (auto *menu = qobject_cast<QMenu *>(watched))
+                return MenuCommandStopped(menu, MenuKeyAction(menu, static_cast<QKeyEvent *>(event)));
+            break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: break;
+        default: return false;
+        }
         auto *box = qobject_cast<QLineEdit *>(watched);
         if (!box || !Guarded(box, nullptr))
             return false;
-        if (type == QEvent::FocusIn) {
+        if (event->type() == QEvent::FocusIn) {
             RememberGoodText(box);
-        } else if (type == QEvent::FocusOut) {
+        } else if (event->type() == QEvent::FocusOut) {
             // A window that loses the activation (a message box, another program) is not a box left.
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                CheckLeave(box);
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                return false;
+            // A click that takes the focus from the box gives it to the control clicked before that control sees
+            // the press: a refused text stops the press too, so the click runs no command.
+            QPointer<QWidget> clicked = reason == Qt::MouseFocusReason ? QApplication::focusWidget() : nullptr;
+            const bool refuses = Refuses(box);
+            if (!CheckLeave(box) && refuses && clicked) {
+                refusedPress_ = clicked;
+                QTimer::singleShot(0, this, [this] { refusedPress_.clear(); });
+            }
         } else {
             // Enter and Escape leave the box as surely as a click elsewhere (Escape runs the window's Exit, which
             // keeps what the boxes hold). A refused text keeps the key from the window: the user mends the box
@@ -144,6 +227,39 @@ protected:
         }
         return false;
     }
+
+private:
+    // A press on a button runs its command at the release: the box being edited is judged first. A button that
+    // takes the focus on a click had it judged as the focus went (and the press is stopped when refused); a
+    // tool button or a button that takes no focus moves none.
+    bool PressStopped(QObject *watched)
+    {
+        auto *pressed = qobject_cast<QWidget *>(watched);
+        if (refusedPress_ && pressed && (pressed == refusedPress_ || refusedPress_->isAncestorOf(pressed))) {
+            refusedPress_.clear();
+            return true;
+        }
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        return button && button->isEnabled() && !CheckFocusedBox(button->window());
+    }
+
+    // An entry of a menu or menu bar chosen by a click or a key: the menus close before the box's message, and
+    // a refused text stops the command.
+    static bool MenuCommandStopped(QWidget *menu, QAction *action)
+    {
+        if (!Runs(action))
+            return false;
+        QWidget *owner = MenuOwner(menu);
+        if (!FocusBoxRefuses(owner))
+            return !CheckFocusedBox(owner); // an emptied box gets its number back and the command runs
+        while (QWidget *popup = QApplication::activePopupWidget())
+            if (!popup->close())
+                break;
+        CheckFocusedBox(owner);
+        return true;
+    }
+
+    QPointer<QWidget> refusedPress_;
 };
 
 } // namespace

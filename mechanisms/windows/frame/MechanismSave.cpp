@@ -170,6 +170,9 @@ void MechanismWindow::PartRowsOwnerWrite(std::int32_t mechId)
 
 bool MechanismWindow::OpenPartBoxesGood()
 {
+    // The mechanism window's own boxes (a part shown as its page) and those of its open part windows.
+    if (isVisible() && !keyfilters::CheckFocusedBox(this))
+        return false;
     for (const Member &m : members_)
         if (m.window && m.window->isWindow() && m.window->isVisible() && !keyfilters::CheckFocusedBox(m.window))
             return false;
@@ -226,7 +229,7 @@ bool MechanismWindow::MechanismSave()
             else if (kind_.storesNoReducers)
                 row.Set(QStringLiteral("reducersflag"), false);
             PartStatesSave(row);
-            if (Flags().DataChanged || adding)
+            if (Flags().DataChanged || adding || RefusedValueHeld())
                 row.Set(QStringLiteral("logResultsCalculated"), false);
             row.Set(QStringLiteral("MechType"), mechanisms::MechType(kind_.mechTypeText));
         });
@@ -299,6 +302,8 @@ bool MechanismWindow::AllPartsValid()
 {
     bool valid = true;
     for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {
+        if (RefusedValueIn(spec))
+            SetState(spec.stateProperty, mechanisms::Invalid);
         const QString state = tags::TagValue(Button(spec.button), QStringLiteral("State"));
         if (spec.mustBeValid && state != mechanisms::Valid) {
             SetState(spec.stateProperty, mechanisms::Invalid);
@@ -307,7 +312,8 @@ bool MechanismWindow::AllPartsValid()
             valid = false;
         }
     }
-    return valid;
+    // The load typed in on the page has no button of its own: a figure it refuses stops the calculation too.
+    return valid && !RefusedValueHeld();
 }
 
 void MechanismWindow::ResultsCalculate()
@@ -418,7 +424,8 @@ void MechanismWindow::cmdSearch_Click()
 
 bool MechanismWindow::ResultsUpToDate()
 {
-    if (Flags().DataChanged || Flags().NewMechanism || !mechanisms::MechanismSeek(Current().CurrentMechID))
+    if (Flags().DataChanged || Flags().NewMechanism || RefusedValueHeld() ||
+        !mechanisms::MechanismSeek(Current().CurrentMechID))
         return false;
     const dao::Value calculated = mechanisms::Mechanisms().Get(QStringLiteral("logResultsCalculated"));
     return !dao::IsNull(calculated) && dao::ToBool(calculated);

@@ -333,7 +333,24 @@ void MechanismWindow::PartStatesLoad()
         return;
     dao::Recordset &row = mechanisms::Mechanisms();
     for (const mechanisms::PartButtonSpec &spec : kind_.buttons)
-        SetState(spec.stateProperty, mechanisms::FromLetter(row.Get(spec.stateField)));
+        SetState(spec.stateProperty,
+                 RefusedValueIn(spec) ? mechanisms::Invalid : mechanisms::FromLetter(row.Get(spec.stateField)));
+}
+
+bool MechanismWindow::RefusedValueIn(const mechanisms::PartButtonSpec &spec) const
+{
+    const PictureButton *button = Button(spec.button);
+    const auto *form = dynamic_cast<const PartForm *>(PartWindow(spec.partWindow));
+    return button && !button->isHidden() && form && form->HoldsRefusedValue();
+}
+
+bool MechanismWindow::RefusedValueHeld() const
+{
+    for (const mechanisms::PartButtonSpec &spec : kind_.buttons)
+        if (RefusedValueIn(spec))
+            return true;
+    const auto *page = dynamic_cast<const PartForm *>(PartWindow(kind_.pageMember));
+    return page && page->HoldsRefusedValue();
 }
 
 void MechanismWindow::PartStatesSave(dao::Recordset &row)

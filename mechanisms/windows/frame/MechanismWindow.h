@@ -101,6 +101,12 @@ private:
     void PartWindowsFill();
     void PartStatesLoad();
     void PartStatesSave(dao::Recordset &row);
+    // Whether the part window of a shown part button holds a figure its rule refuses: the part is Invalid,
+    // whatever its stored letter says.
+    bool RefusedValueIn(const mechanisms::PartButtonSpec &spec) const;
+    // Whether any part, or the page, holds such a figure: the mechanism is not calculated, and results stored
+    // before do not stand.
+    bool RefusedValueHeld() const;
     void PartButtonsRefresh();
     void LabelsPlace();
     void PictureShow();
@@ -113,16 +119,17 @@ private:
     void Activated(bool active);
     // Exit's questions and clean-up; true when the window is to close (the part windows are gone then).
     bool ExitConfirmed();
-    // The box being edited in each part window still open, judged as leaving it does before anything is saved or
-    // the window goes: false after the message about a refused text (the box has its last good text again).
+    // The box being edited in the mechanism window (its page's boxes) and in each part window still open, judged
+    // as leaving it does before anything is saved or the window goes: false after the message about a refused
+    // text (the box has its last good text again).
     bool OpenPartBoxesGood();
     void PartIdsWrite(dao::Recordset &row);
     void PartRowsOwnerWrite(std::int32_t mechId);
     // Before a window of the tool bar opens: the save of a mechanism edited since its results were stored (or
     // never saved); nothing otherwise. False when the save was cancelled or failed.
     bool ToolBarSave();
-    // True when the stored results are those of the mechanism as shown: saved, calculated, and nothing edited
-    // since. The mechanism row is then the current row.
+    // True when the stored results are those of the mechanism as shown: saved, calculated, nothing edited since,
+    // and no part holding a figure its rule refuses. The mechanism row is then the current row.
     bool ResultsUpToDate();
     void ShowInstead(QWidget *window);
     PictureButton *Button(const QString &name) const;

@@ -8,12 +8,15 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/ToolTipSwitch.h"
+#include "common/windows/binding/Controls.h"
 #include "common/windows/binding/EditMarks.h"
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/RecordBinding.h"
+#include "common/windows/tags/TagValue.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "database/Databases.h"
 #include "mechanisms/parts/PartRowEdit.h"
+#include "mechanisms/parts/StoredFigures.h"
 #include "mechanisms/windows/parts/PartControls.h"
 
 #include <QEvent>
@@ -48,6 +51,19 @@ dao::Recordset &PartEditorWindow::Table() const
         throw errors::AppError(ErrorNumbers::ObjectNotSet,
                                QStringLiteral("The table of \"%1\" is not open.").arg(TypeName()));
     return *table;
+}
+
+bool PartEditorWindow::HoldsRefusedValue() const
+{
+    if (!TableMember())
+        return false;
+    const QString table = Table().Name();
+    for (QLineEdit *box : findChildren<QLineEdit *>()) {
+        const QString field = tags::TagValue(box, QStringLiteral("Field"));
+        if (!field.isEmpty() && mechanisms::FigureRefused(table, field, binding::TextToStore(box)))
+            return true;
+    }
+    return false;
 }
 
 void PartEditorWindow::MissingRowMessage() const
@@ -88,7 +104,8 @@ void PartEditorWindow::CommandButtonsBuild(int nextRc, int exitRc)
 {
     cmdNext_ = mechanisms::NewButton(this, QStringLiteral("cmdNext"), nextRc);
     cmdExit_ = mechanisms::NewButton(this, QStringLiteral("cmdExit"), exitRc);
-    connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    // Exit is a close request, as the close box is: the box being edited is judged before the window goes.
+    connect(cmdExit_, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdNext_, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
     new binding::UnitsPopupMenu(this);
     tmrToolTips_ = windows::ToolTipWatchCreate(this);
@@ -142,6 +159,12 @@ bool PartEditorWindow::event(QEvent *event)
         windows::ToolTipWatchSwitch(tmrToolTips_, true);
     } else if (event->type() == QEvent::WindowDeactivate) {
         windows::ToolTipWatchSwitch(tmrToolTips_, false);
+    } else if (event->type() == QEvent::Close) {
+        // The close box and Exit (a close request) do what Exit does, whether the window shows or not; a refused
+        // Exit keeps the window.
+        reject();
+        event->setAccepted(!isVisible());
+        return true;
     }
     return QDialog::event(event);
 }

@@ -45,6 +45,9 @@ public:
     void setFrmMainForm(QWidget *owner) override { mainForm_ = owner; }
     QWidget *frmNextForm() const override { return nextForm_; }
     void setFrmNextForm(QWidget *next) override { nextForm_ = next; }
+    // Every figure of the row the editor shows, each judged by the rule of its field in the editor's table,
+    // whether its box is shown in the chosen definition or not: the save stores them all.
+    bool HoldsRefusedValue() const override;
 
     // The buttons' handlers, public so that tests and callers can run them as a click does.
     virtual void cmdExit_Click() = 0;
@@ -79,7 +82,8 @@ protected:
     dao::Recordset &SaveRowBegin();
     void MissingRowMessage() const;
 
-    // Builders the kind calls last in its build: "cmdNext" and "cmdExit" (each clicks its handler), then the unit
+    // Builders the kind calls last in its build: "cmdNext" (clicks its handler) and "cmdExit" (a close request, as
+    // the close box is, so the box being edited is judged before its handler runs), then the unit
     // pop-up menu and the tool-tip timer.
     void CommandButtonsBuild(int nextRc, int exitRc);
     // The height of Next and Exit.

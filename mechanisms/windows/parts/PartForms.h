@@ -36,6 +36,9 @@ public:
     // The window that Next shows; nullptr: Next only closes the editor.
     virtual QWidget *frmNextForm() const = 0;
     virtual void setFrmNextForm(QWidget *next) = 0;
+    // Whether a figure the window holds is one the rule of its field refuses (mechanisms/parts/StoredFigures.h),
+    // whatever road stored it: the part is then never valid, and the mechanism is not calculated with it.
+    virtual bool HoldsRefusedValue() const = 0;
 };
 
 // The two editors below reach PartForm twice, through their shared frame (PartEditorWindow) and through

@@ -20,6 +20,7 @@
 #include "common/windows/units/UnitLists.h"
 #include "database/Databases.h"
 #include "mechanisms/model/MechanismRows.h"
+#include "mechanisms/model/PartStates.h"
 #include "mechanisms/parts/PartKinds.h"
 #include "mechanisms/parts/PartRowEdit.h"
 #include "mechanisms/windows/parts/PartControls.h"
@@ -424,9 +425,12 @@ void frmCoreRoll::cmdExit_Click()
     hide();
     if (!mainForm_ || !kind_ || !kind_->stateProperty)
         return;
-    const QString state = mechanisms::ExitState(*kind_, mechanisms::part_inertia::BoxNumber(rows_[Inertia].box->text()),
-                                                mechanisms::part_inertia::BoxNumber(rows_[OutsideDiameter].box->text()),
-                                                mechanisms::part_inertia::BoxNumber(rows_[Efficiency].box->text()));
+    const QString state = HoldsRefusedValue()
+                              ? mechanisms::Invalid
+                              : mechanisms::ExitState(
+                                    *kind_, mechanisms::part_inertia::BoxNumber(rows_[Inertia].box->text()),
+                                    mechanisms::part_inertia::BoxNumber(rows_[OutsideDiameter].box->text()),
+                                    mechanisms::part_inertia::BoxNumber(rows_[Efficiency].box->text()));
     mainForm_->setProperty(kind_->stateProperty, state);
 }
 

@@ -1,12 +1,10 @@
 #include "mechanisms/windows/shaftkinds/DirectEntryKind.h"
 
-#include "foundation/state/AppState.h"
 #include "mechanisms/shaftloads/DirectEntryLoad.h"
 #include "mechanisms/windows/kinds/MechanismKinds.h"
 #include "mechanisms/windows/subforms/SimplePartWindow.h"
 #include "mechanisms/windows/subforms/SubFormRows.h"
 
-#include <QDynamicPropertyChangeEvent>
 #include <QPushButton>
 
 namespace mechanisms {
@@ -61,40 +59,6 @@ const MechanismWindowSpec &DirectEntryKind()
 
 namespace {
 
-class DirectEntryInputs : public SimplePartWindow {
-public:
-    using SimplePartWindow::SimplePartWindow;
-
-    void setFrmMainForm(QWidget *owner) override
-    {
-        if (QWidget *previous = frmMainForm())
-            previous->removeEventFilter(this);
-        SimplePartWindow::setFrmMainForm(owner);
-        if (owner) {
-            reducersState_ = owner->property(kReducersState).toString();
-            owner->installEventFilter(this);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == frmMainForm() && event->type() == QEvent::DynamicPropertyChange &&
-            static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == kReducersState) {
-            const QString state = watched->property(kReducersState).toString();
-            if (state != reducersState_)
-                Flags().DataChanged = true;
-            reducersState_ = state;
-            return false;
-        }
-        return SimplePartWindow::eventFilter(watched, event);
-    }
-
-private:
-    static constexpr char kReducersState[] = "ReducersState";
-    QString reducersState_;
-};
-
 SimplePartWindow::ValueRow InputRow(int index, int labelRc, const char *field, const char *format, const char *units,
                                     const char *unitType, const char *unitField)
 {
@@ -112,7 +76,7 @@ SimplePartWindow::ValueRow InputRow(int index, int labelRc, const char *field, c
 
 QWidget *NewDirectEntryInputs(QWidget *parent)
 {
-    auto *page = new DirectEntryInputs(QStringLiteral("frmDirectEntryInputs"), 1413, QString(), parent);
+    auto *page = new SimplePartWindow(QStringLiteral("frmDirectEntryInputs"), 1413, QString(), parent);
     page->AddNote(QStringLiteral("lblInstructions"), 1414);
     page->AddNote(QStringLiteral("fraContinuous"), 1420);
     page->AddValue(InputRow(1, 1422, "sngFAdd", "#0.0####", "cmbOtherForceUnits", "Torque", "strFAddUnits"));

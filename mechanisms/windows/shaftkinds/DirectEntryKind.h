@@ -15,8 +15,8 @@ const MechanismWindowSpec &DirectEntryKind();
 namespace mechanisms {
 
 // The inputs page of the window ("frmDirectEntryInputs"): continuous and intermittent torque and speed and
-// the load inertia, bound to the mechanism row. A change of the mechanism window's ReducersState marks the
-// data as changed.
+// the load inertia, bound to the mechanism row. The state the reducers chooser reports is no edit: only an edit
+// in a window marks the data as changed, as in every kind.
 QWidget *NewDirectEntryInputs(QWidget *parent);
 
 } // namespace mechanisms

@@ -127,7 +127,8 @@ void SimplePartWindow::Finish(int nextRc, int exitRc)
         SetTag(button, QStringLiteral("RC=%1;").arg(rc));
         buttons->addWidget(button);
         const bool next = rc == nextRc;
-        connect(button, &QPushButton::clicked, this, [this, next] { next ? cmdNext_Click() : cmdExit_Click(); });
+        // Exit is a close request, as the close box is: the box being edited is judged before the window goes.
+        connect(button, &QPushButton::clicked, this, [this, next] { next ? cmdNext_Click() : void(close()); });
     }
     static_cast<QVBoxLayout *>(layout())->addLayout(buttons);
 

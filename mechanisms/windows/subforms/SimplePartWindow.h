@@ -7,9 +7,9 @@
 //     it takes the focus; Shift + left click opens the unit convertor; the number box guard (NumberBoxes.h)
 //     refuses a typed value outside the box's quantity or range before the window sees it;
 //   - leaving a box re-prints it by the box's rule (LeaveRule);
-//   - Exit hides the window and reports its part's state to the mechanism window (frmMainForm) by the
-//     state's property name (Invalid while a box holds a value it would refuse); Next does the same and shows
-//     frmNextForm; Esc and the close box are Exit;
+//   - Exit closes the window as its close box does (the box being edited is judged first) and reports its
+//     part's state to the mechanism window (frmMainForm) by the state's property name (Invalid while a box
+//     holds a value it would refuse); Next does the same and shows frmNextForm; Esc is Exit;
 //   - FormShow and FormSave read and write the bound controls from and into the current row of the
 //     shared mechanism recordset (the mechanism window has it in edit during its save).
 #include "common/windows/keyfilters/KeyFilterInstall.h"
@@ -87,6 +87,9 @@ public:
     void setFrmMainForm(QWidget *owner) override { mainForm_ = owner; }
     QWidget *frmNextForm() const override { return nextForm_; }
     void setFrmNextForm(QWidget *next) override { nextForm_ = next; }
+    // A box holding a value it would refuse: a 0 where a number is wanted is a value not entered yet, which the
+    // part's own state judges.
+    bool HoldsRefusedValue() const override;
 
     // A value box by name and index.
     QLineEdit *Box(const QString &name, int index = -1) const;
@@ -105,7 +108,6 @@ private:
     void BoxLeft(QLineEdit *box);
     void FocusBack(QLineEdit *box);
     void InvalidMessage(int text);
-    bool HoldsRefusedValue() const;
 
     QString stateProperty_;
     QPointer<QWidget> mainForm_;

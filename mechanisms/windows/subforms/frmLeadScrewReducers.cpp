@@ -100,11 +100,24 @@ void frmLeadScrewReducers::cmdReducer1_Click() { EditorShow(QStringLiteral("frmR
 void frmLeadScrewReducers::cmdCoupling2_Click() { EditorShow(QStringLiteral("frmCoupling2")); }
 void frmLeadScrewReducers::cmdReducer2_Click() { EditorShow(QStringLiteral("frmReducer2")); }
 
+bool frmLeadScrewReducers::HoldsRefusedValue() const
+{
+    if (!mainForm_)
+        return false;
+    for (const ChooserPart &part : kParts) {
+        const QString member = QStringLiteral("frm") + QLatin1String(part.button).mid(3);
+        if (auto *editor = dynamic_cast<const PartForm *>(mainForm_->findChild<QWidget *>(member));
+            editor && editor->HoldsRefusedValue())
+            return true;
+    }
+    return false;
+}
+
 void frmLeadScrewReducers::cmdExit_Click()
 {
     hide();
     if (mainForm_)
-        mainForm_->setProperty("ReducersState", mechanisms::Valid);
+        mainForm_->setProperty("ReducersState", HoldsRefusedValue() ? mechanisms::Invalid : mechanisms::Valid);
 }
 
 void frmLeadScrewReducers::reject() { cmdExit_Click(); }

@@ -2,7 +2,7 @@
 // The reducers chooser "Reducers": a picture of the drive train with a button on each of coupling 1,
 // reducer 1, coupling 2 and reducer 2, each showing that part's editor of the owning mechanism window
 // (its members frmCoupling1, frmReducer1, frmCoupling2, frmReducer2) modal. It binds no field; Exit
-// reports ReducersState "Valid".
+// reports ReducersState "Valid", or "Invalid" while one of the four editors holds a figure its rule refuses.
 #include "mechanisms/windows/parts/PartForms.h"
 
 #include <QDialog>
@@ -26,6 +26,8 @@ public:
     void setFrmMainForm(QWidget *owner) override { mainForm_ = owner; }
     QWidget *frmNextForm() const override { return nextForm_; }
     void setFrmNextForm(QWidget *next) override { nextForm_ = next; }
+    // The figures of the four editors it opens.
+    bool HoldsRefusedValue() const override;
 
     void cmdCoupling1_Click();
     void cmdReducer1_Click();

@@ -1,8 +1,8 @@
-#include "common/windows/keyfilters/NameBoxes.h"
+#include "common/windows/keyfilters/OneLineBoxes.h"
 
 #include "common/texts/OneLineName.h"
-#include "common/windows/tags/TagValue.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -14,12 +14,19 @@
 namespace keyfilters {
 namespace {
 
-const char *const NameBoxWatchedProperty = "qvNameBoxWatched";
+const char *const OneLineWatchedProperty = "qvOneLineWatched";
+
+// The edit of a combo box or spin box is its control's: a list entry is shown as it is.
+bool IsOneLineBox(const QLineEdit *box)
+{
+    const QWidget *owner = box->parentWidget();
+    return !qobject_cast<const QComboBox *>(owner) && !qobject_cast<const QAbstractSpinBox *>(owner);
+}
 
 void MakeOneLine(QLineEdit *box)
 {
     const QString text = box->text();
-    if (texts::IsOneLine(text) || !IsNameBox(box))
+    if (texts::IsOneLine(text) || !IsOneLineBox(box))
         return;
     // What the user did to the box stays an edit of the user's: the window's save judges it as typed.
     const bool modified = box->isModified();
@@ -29,44 +36,37 @@ void MakeOneLine(QLineEdit *box)
     box->setCursorPosition(std::min(cursor, static_cast<int>(box->text().size())));
 }
 
-class NameBoxRule : public QObject {
+class OneLineBoxRule : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() != QEvent::Polish)
             return false;
         auto *box = qobject_cast<QLineEdit *>(watched);
-        if (!box || box->property(NameBoxWatchedProperty).toBool())
+        if (!box || box->property(OneLineWatchedProperty).toBool())
             return false;
-        box->setProperty(NameBoxWatchedProperty, true);
-        // Whether it is a name box is asked at each change: a window may tag its boxes after they are made.
+        box->setProperty(OneLineWatchedProperty, true);
+        // Whether the rule holds for the box is asked at each change: a box may be put into a combo box after it
+        // is made.
         connect(box, &QLineEdit::textChanged, box, [box] { MakeOneLine(box); });
         MakeOneLine(box);
         return false;
     }
 };
 
-QPointer<NameBoxRule> &InstalledRule()
+QPointer<OneLineBoxRule> &InstalledRule()
 {
-    static QPointer<NameBoxRule> installed;
+    static QPointer<OneLineBoxRule> installed;
     return installed;
 }
 
 } // namespace
 
-bool IsNameBox(const QLineEdit *box)
-{
-    if (qobject_cast<const QComboBox *>(box->parentWidget()))
-        return false;
-    const QString field = tags::TagValue(const_cast<QLineEdit *>(box), QStringLiteral("Field"));
-    return (field.isEmpty() ? box->objectName() : field).endsWith(QLatin1String("Name"));
-}
-
-void InstallNameBoxRule()
+void InstallOneLineBoxRule()
 {
     if (InstalledRule() || !qApp)
         return;
-    InstalledRule() = new NameBoxRule;
+    InstalledRule() = new OneLineBoxRule;
     InstalledRule()->setParent(qApp);
     qApp->installEventFilter(InstalledRule());
 }

@@ -1,0 +1,127 @@
+// A curve point the catalog holds without its speed or its torque (force): every large curve window draws the
+// curve with that value at 0, as the search's look-ups and the curve editors read it, and shows no message.
+#include "curves/windows/frmLargeActuatorNFCurve.h"
+#include "curves/windows/frmLargeNFCurve.h"
+#include "curves/windows/frmLargeNTCurve.h"
+#include "curves/windows/frmStepLargeNTCurve.h"
+#include "CurveWindowFixture.h"
+
+#include <functional>
+
+namespace {
+
+using curvestest::ChartPoint;
+
+class CurvePointWithoutValue : public curvestest::CurveWindowTest {
+protected:
+    void SetUp() override
+    {
+        CurveWindowTest::SetUp();
+        auto &d = Databases();
+        fixtures::AddRow(*d.dbSystems, "SystemTypes",
+                         {{"SystemTypeID", 1}, {"SystemType", "Servo"}, {"MotorType", "Brushless"}});
+        fixtures::AddRow(*d.dbSystems, "SystemTypes",
+                         {{"SystemTypeID", 40}, {"SystemType", "LC"}, {"MotorType", "Linear"}});
+        fixtures::AddRow(*d.dbSystems, "Motors", {{"lngMotorID", 8}});
+        fixtures::AddRow(*d.dbSystems, "Actuators", {{"lngActuatorID", 1}, {"sngLead", 5.0}});
+        fixtures::AddSystem(100, "Servo 100", 1, {{"MotorID", 8}});
+        fixtures::AddSystem(900, "LC 900", 40);
+        fixtures::AddSystem(1001, "EC 1001", 50, {{"lngActuatorID", 1}});
+        fixtures::AddRow(*d.dbSystems, "StepSystems", {{"SystemID", 20}, {"SystemName", "SM 20"}});
+        fixtures::AddMechanism(fixtures::AddProject("P"), "M", QStringLiteral("ACTUATOR"));
+        d.tblLeadScrews->MoveFirst();
+        d.tblActuators->MoveFirst();
+    }
+
+    // The curve's second point (row) without the field.
+    static void WithoutValue(const char *table, std::int32_t systemId, const char *field)
+    {
+        Databases().dbSystems->Execute(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE rowid = (SELECT rowid FROM %1 "
+                                                      "WHERE SystemID = %3 ORDER BY rowid LIMIT 1 OFFSET 1)")
+                                           .arg(QLatin1String(table), QLatin1String(field))
+                                           .arg(systemId));
+    }
+};
+
+TEST_F(CurvePointWithoutValue, EveryLargeCurveWindowDrawsItAtZero)
+{
+    const struct {
+        const char *window;
+        std::function<void()> arrange; // the system's curves, each with three points
+        std::vector<const char *> tables;
+        std::int32_t systemId;
+        const char *systemsTable;
+        QVariantMap flags;
+        // The second point as drawn (torque or force across, speed up) without its torque and without its speed.
+        ChartPoint withoutTorque, withoutSpeed;
+    } cases[] = {
+        {"frmLargeNTCurve",
+         [] {
+             AddCurve("ContinuousCurves", 100, 3, 1000, 5, 0.5f); // 5, 4.5, 4 N-m at 0, 1000, 2000 rpm
+             AddCurve("PeakCurves", 100, 3, 1000, 10, 1);         // 10, 9, 8 N-m
+         },
+         {"ContinuousCurves", "PeakCurves"},
+         100,
+         "tblSystems",
+         {{"logShowPeakPoints", false}},
+         {0, 1000},
+         {4.5f, 0}},
+        {"frmLargeNFCurve",
+         [] {
+             AddCurve("ContinuousCurves", 900, 3, 2, 250, 10, "m/s", "N"); // 250, 240, 230 N at 0, 2, 4 m/s
+             AddCurve("PeakCurves", 900, 3, 2, 700, 50, "m/s", "N");
+         },
+         {"ContinuousCurves", "PeakCurves"},
+         900,
+         "tblSystems",
+         {{"logShowPeakPoints", false}},
+         {0, 2000},
+         {240, 0}},
+        {"frmStepLargeNTCurve",
+         [] { AddCurve("StepCurves", 20, 3, 500, 0.5f, 0.25f); }, // 0.5, 0.25, 0 N-m
+         {"StepCurves"},
+         20,
+         "tblStepSystems",
+         {{"logShowPeakPoints", false}},
+         {0, 500},
+         {0.25f, 0}},
+        {"frmLargeActuatorNFCurve",
+         [] {
+             AddCurve("ContinuousCurves", 1001, 3, 10, 400, 5, "mm/s", "N"); // 400, 395, 390 N at 0, 10, 20 mm/s
+             AddCurve("PeakCurves", 1001, 3, 10, 900, 10, "mm/s", "N");
+         },
+         {"ContinuousCurves", "PeakCurves"},
+         1001,
+         "tblSystems",
+         {{"ShowingSearchResult", false}},
+         {0, 10},
+         {395, 0}},
+    };
+    for (const auto &c : cases) {
+        for (const char *field : {"sngTorque", "sngSpeed"}) {
+            SCOPED_TRACE(std::string(c.window) + ", a point without " + field);
+            const bool torque = QLatin1String(field) == QLatin1String("sngTorque");
+            for (const char *table : c.tables)
+                Databases().dbSystems->Execute(
+                    QStringLiteral("DELETE FROM %1 WHERE SystemID = %2").arg(QLatin1String(table)).arg(c.systemId));
+            c.arrange();
+            for (const char *table : c.tables)
+                WithoutValue(table, c.systemId, field);
+            SystemCurrent(c.systemId, c.systemsTable);
+            // No box: the dialogs fail the test on one it was not told to expect.
+            const auto window = Open<QWidget>(c.window, c.flags);
+            const auto &drawn = charts.Last()->last;
+            ASSERT_GE(drawn.sets.size(), c.tables.size());
+            for (size_t set = 0; set < c.tables.size(); ++set) {
+                ASSERT_GE(drawn.sets[set].size(), 3u);
+                // The first set is the one whose values the case names; each set draws its gap where it lies.
+                if (set == 0)
+                    EXPECT_EQ(drawn.sets[set][1], torque ? c.withoutTorque : c.withoutSpeed);
+                EXPECT_EQ(torque ? drawn.sets[set][1].x : drawn.sets[set][1].y, 0.0f);
+                EXPECT_NE(drawn.sets[set][2], (ChartPoint{})) << "the points after it are drawn";
+            }
+        }
+    }
+}
+
+} // namespace

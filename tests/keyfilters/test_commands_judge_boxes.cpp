@@ -1,0 +1,205 @@
+// Every gesture that runs a command of a window while the focus is still in a number box: the box is judged
+// first, as leaving it for another control would judge it. A refused text gets the box's message and its last
+// good number, and the command does not run; a good number, or an emptied box given back its number, lets it run.
+// Real events throughout: key presses through the shortcut map, clicks through the application.
+#include "platform/windows/ui/TestDialogs.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
+#include "format/ScopedLocale.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class CommandsJudgeTheBox : public ::testing::Test {
+public: // the gestures below drive the window
+    void SetUp() override
+    {
+        keyfilters::InstallNumberBoxGuard();
+        auto *page = new QWidget;
+        auto *grid = new QGridLayout(page);
+        grid->addWidget(new QLabel(QStringLiteral("Lead:")), 0, 0);
+        lead = new QLineEdit;
+        lead->setObjectName(QStringLiteral("txtLead"));
+        grid->addWidget(lead, 0, 1);
+        save = new QPushButton(QStringLiteral("&Save"));
+        grid->addWidget(save, 1, 0);
+        exit = new QPushButton(QStringLiteral("E&xit"));
+        exit->setFocusPolicy(Qt::NoFocus); // a picture button that takes no focus
+        grid->addWidget(exit, 1, 1);
+        window.setCentralWidget(page);
+
+        plot = window.addToolBar(QStringLiteral("Tools"))->addAction(QStringLiteral("Plot"));
+        QMenu *file = window.menuBar()->addMenu(QStringLiteral("&File"));
+        print = file->addAction(QStringLiteral("&Print"));
+        print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+
+        for (QObject *command : {static_cast<QObject *>(save), static_cast<QObject *>(exit)})
+            QObject::connect(qobject_cast<QPushButton *>(command), &QPushButton::clicked,
+                             [this, command] { ran << command->objectName(); });
+        save->setObjectName(QStringLiteral("Save"));
+        exit->setObjectName(QStringLiteral("Exit"));
+        QObject::connect(plot, &QAction::triggered, [this] { ran << QStringLiteral("Plot"); });
+        QObject::connect(print, &QAction::triggered, [this] { ran << QStringLiteral("Print"); });
+
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        lead->setText(QStringLiteral("5.0"));
+    }
+
+    // The user enters the box, replaces its text by typing, and stays in it.
+    void Type(const QString &text)
+    {
+        window.setFocus(Qt::OtherFocusReason);
+        lead->setFocus(Qt::MouseFocusReason);
+        lead->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(lead, Qt::Key_Delete);
+        else
+            QTest::keyClicks(lead, text);
+        ASSERT_TRUE(lead->hasFocus());
+    }
+
+    QToolButton *PlotButton() const
+    {
+        return qobject_cast<QToolButton *>(window.findChild<QToolBar *>()->widgetForAction(plot));
+    }
+
+    // The menu entry chosen in the open File menu, by `choose`.
+    void FromTheMenu(const std::function<void(QMenu *)> &choose)
+    {
+        QMenu *file = print->associatedObjects().isEmpty() ? nullptr
+                                                           : qobject_cast<QMenu *>(print->associatedObjects()[0]);
+        ASSERT_NE(file, nullptr);
+        QMenuBar *bar = window.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+        choose(file);
+    }
+
+    ScopedLocale locale{ScopedLocale::PointLocale()};
+    ui::TestDialogs dialogs;
+    QMainWindow window;
+    QLineEdit *lead = nullptr;
+    QPushButton *save = nullptr;
+    QPushButton *exit = nullptr;
+    QAction *plot = nullptr;
+    QAction *print = nullptr;
+    QStringList ran;
+};
+
+struct Gesture {
+    const char *name;
+    const char *command; // what it runs
+    std::function<void(CommandsJudgeTheBox &)> run;
+};
+
+TEST_F(CommandsJudgeTheBox, ARefusedTextStopsEveryGestureAGoodNumberLetsItRun)
+{
+    const Gesture gestures[] = {
+        {"Alt+S of a button", "Save",
+         [](CommandsJudgeTheBox &t) { QTest::keyClick(t.lead, Qt::Key_S, Qt::AltModifier); }},
+        {"Alt+X of a button that takes no focus", "Exit",
+         [](CommandsJudgeTheBox &t) { QTest::keyClick(t.lead, Qt::Key_X, Qt::AltModifier); }},
+        {"a click on a button", "Save", [](CommandsJudgeTheBox &t) { QTest::mouseClick(t.save, Qt::LeftButton); }},
+        {"a click on a button that takes no focus", "Exit",
+         [](CommandsJudgeTheBox &t) { QTest::mouseClick(t.exit, Qt::LeftButton); }},
+        {"a click on a tool bar button", "Plot",
+         [](CommandsJudgeTheBox &t) { QTest::mouseClick(t.PlotButton(), Qt::LeftButton); }},
+        {"the key of a menu entry", "Print",
+         [](CommandsJudgeTheBox &t) { QTest::keyClick(t.lead, Qt::Key_P, Qt::ControlModifier); }},
+        {"a click on a menu entry", "Print",
+         [](CommandsJudgeTheBox &t) {
+             t.FromTheMenu([&](QMenu *menu) {
+                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(t.print).center());
+             });
+         }},
+        {"the underlined letter of a menu entry", "Print",
+         [](CommandsJudgeTheBox &t) { t.FromTheMenu([](QMenu *menu) { QTest::keyClick(menu, Qt::Key_P); }); }},
+        {"Enter on a menu entry", "Print",
+         [](CommandsJudgeTheBox &t) {
+             t.FromTheMenu([&](QMenu *menu) {
+                 menu->setActiveAction(t.print);
+                 QTest::keyClick(menu, Qt::Key_Return);
+             });
+         }},
+    };
+    for (const Gesture &g : gestures) {
+        SCOPED_TRACE(g.name);
+        for (const char *refused : {"-5", "12l5", "1e39"}) {
+            SCOPED_TRACE(refused);
+            lead->setText(QStringLiteral("5.0"));
+            Type(QLatin1String(refused));
+            const std::size_t shown = dialogs.Shown().size();
+            dialogs.QueueAnswer(ui::Answer::OK);
+            g.run(*this);
+            if (save->isDown() || exit->isDown())
+                QTest::qWait(150); // a button pressed by its shortcut clicks a moment later
+            EXPECT_TRUE(ran.isEmpty()) << "ran " << ran.join(u',').toStdString();
+            ASSERT_EQ(dialogs.Shown().size(), shown + 1) << "no word";
+            EXPECT_TRUE(dialogs.Shown().back().text.startsWith(QStringLiteral("Lead")))
+                << dialogs.Shown().back().text.toStdString();
+            EXPECT_EQ(lead->text(), QStringLiteral("5.0"));
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu stays open over the message";
+            QApplication::processEvents();
+            EXPECT_TRUE(lead->hasFocus()) << "the correction goes into the refused box";
+            ran.clear();
+        }
+        // A good number, and an emptied box given back its number, hold nothing up.
+        for (const char *taken : {"2.5", ""}) {
+            SCOPED_TRACE(taken);
+            lead->setText(QStringLiteral("5.0"));
+            Type(QLatin1String(taken));
+            const std::size_t shown = dialogs.Shown().size();
+            g.run(*this);
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !ran.isEmpty(); }, 1000)) << "the command did not run";
+            EXPECT_EQ(ran, QStringList{QLatin1String(g.command)});
+            EXPECT_EQ(dialogs.Shown().size(), shown);
+            EXPECT_EQ(lead->text(), QLatin1String(*taken ? taken : "5.0"));
+            ran.clear();
+        }
+    }
+}
+
+// An emptied box given back its number holds no close up: the first close of the window closes it, without a
+// word, and the window's close sees the box's number.
+TEST_F(CommandsJudgeTheBox, AnEmptiedBoxHoldsNoCloseUp)
+{
+    QString seenAtClose;
+    struct CloseWatch : QObject {
+        QLineEdit *box;
+        QString *seen;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Close)
+                *seen = box->text();
+            return false;
+        }
+    } watch;
+    watch.box = lead;
+    watch.seen = &seenAtClose;
+    window.installEventFilter(&watch);
+    Type(QString());
+    EXPECT_TRUE(window.close()) << "the first close did not close";
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(dialogs.Shown().empty());
+    EXPECT_EQ(seenAtClose, QStringLiteral("5.0"));
+    window.removeEventFilter(&watch);
+}
+
+} // namespace
