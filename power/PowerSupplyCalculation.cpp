@@ -334,9 +334,15 @@ void ComputeAxis(const Axis &axis, const Choices &choices, std::optional<float> 
             average = double(*profileEnergy) / dao::ToSingle(time);
     }
 
-    // What the bus capacitors take in does not reach the resistor. Without a profile energy the axis is
-    // judged by its own deceleration, and is not cleared while that cannot be worked.
-    if ((profileEnergy || joules) && CapacitorsAbsorb(profileEnergy, joules.value_or(0.0f), capacitorEnergy)) {
+    // What the bus capacitors take in does not reach the resistor. They are judged on the stop the method
+    // sizes: under simultaneous peak deceleration the axis's own stop from its maximum speed, whatever its
+    // profile returns; under the profile method the profile's energy where there is one. Judged by its stop,
+    // an axis is not cleared while that stop cannot be worked.
+    const std::optional<float> judgedProfileEnergy = choices.regenerationBy == RegenerationBy::SimultaneousPeak
+                                                         ? std::nullopt
+                                                         : profileEnergy;
+    if ((judgedProfileEnergy || joules) &&
+        CapacitorsAbsorb(judgedProfileEnergy, joules.value_or(0.0f), capacitorEnergy)) {
         average = 0.0;
         peak = 0.0f;
         joules = 0.0f;

@@ -10,8 +10,9 @@
 //
 // An axis's deceleration (sngTimeDecel, the energy and the peak by simultaneous deceleration) is one stop from
 // its motor's maximum speed at full braking: a rotary motor at the torque its peak curve gives at each speed
-// on the way down, a linear motor at its peak force. An axis is judged by its profile where a valid
-// profile left its regenerated energy (sngJoulesSegNegSys), else by that stop.
+// on the way down, a linear motor at its peak force. Under "simultaneous peak deceleration" every axis is
+// judged by that stop, the bus capacitors too; under the profile method an axis is judged by its profile
+// where a valid profile left its regenerated energy (sngJoulesSegNegSys), else by that stop.
 //
 // sngJoulesMaxSys is the energy an axis leaves to dissipate: what it returns on deceleration after the
 // winding loss and the load's work, 0 when its drive's bus capacitors take in what it regenerates. No axis

@@ -361,11 +361,13 @@ TEST_F(PowerWindow, FiguresThatCannotBeWorkedSaySo)
     Flags().LanguageOffset = 0;
 }
 
-// A linear motor that gives no maximum speed: a stop of its axis, braked from there, cannot be worked, and the
-// regeneration figures say so with the axis's name and what its motor lacks, never 0.0; its bus power, from
-// its rating, stays known. An axis listed before it whose motor lacks the speed too, but whose profile's
-// 1 J the capacitors take, regenerates nothing whatever its stop: it is not the one named.
-TEST_F(PowerWindow, ARegenerationNotKnownNamesTheAxisAndWhatItsMotorLacks)
+// A stop that cannot be worked: the regeneration figures say so, never 0.0, with the axis named and what its
+// motor or system lacks, in the user's language; the bus power, from the ratings, stays known. "held" (rotary)
+// and "stage" (linear) have motors without a maximum speed; "held"'s profile returns 1 J, which the capacitors
+// take, so by the profile it regenerates nothing whatever its stop, and "stage", without a profile, is the one
+// named. By simultaneous peak deceleration the stops decide, and "held" comes first. "brakeless" is a linear
+// axis whose motor gives no peak force and whose system no continuous force to brake with.
+TEST_F(PowerWindow, ARegenerationNotKnownNamesTheAxisAndWhatItsMotorOrSystemLacks)
 {
     AddServoMotor(3, {{QStringLiteral("sngNMax"), QVariant()}});
     AddServoSystem(3, 3, 2, true, {{QStringLiteral("SysVoltage"), 230.0}});
@@ -381,28 +383,56 @@ TEST_F(PowerWindow, ARegenerationNotKnownNamesTheAxisAndWhatItsMotorLacks)
     AddServoSystem(9, 9, 2, false, {{QStringLiteral("SysVoltage"), 230.0}});
     fixtures::AddMechanism(projectId_, QStringLiteral("stage"), QStringLiteral("Linear"),
                            {{QStringLiteral("SelectedSystem"), 9}});
+    AddMotor(10, {{QStringLiteral("strMType"), QStringLiteral("Linear")},
+                  {QStringLiteral("sngRatedPower"), 300.0},
+                  {QStringLiteral("sngNMax"), 5.0},
+                  {QStringLiteral("sngKt"), 54.63},
+                  {QStringLiteral("sngRm"), 2.717}});
+    AddServoSystem(10, 10, 2, false, {{QStringLiteral("SysVoltage"), 230.0}});
+    fixtures::AddMechanism(projectId_, QStringLiteral("brakeless"), QStringLiteral("Linear"),
+                           {{QStringLiteral("SelectedSystem"), 10}});
     auto window = Open();
     Choose(*window, "optBusPowerBy(3)");
-    Choose(*window, "optRegenerationBy(0)");
+    const QString noMaxSpeed[] = {
+        QStringLiteral("Cannot be worked out: the motor of the axis \"%1\" gives no maximum speed, from which its "
+                       "stop is braked."),
+        QStringLiteral("Nicht berechenbar: Der Motor der Achse \"%1\" gibt keine maximale Geschwindigkeit an, aus der "
+                       "ihr Halt gebremst wird."),
+    };
+    const QString noBraking[] = {
+        QStringLiteral("Cannot be worked out: the system of the axis \"%1\" gives no peak torque or force somewhere "
+                       "from standstill up to the maximum speed of its motor, from which its stop is braked."),
+        QStringLiteral("Nicht berechenbar: Das System der Achse \"%1\" gibt irgendwo zwischen Stillstand und der "
+                       "maximalen Geschwindigkeit seines Motors, aus der ihr Halt gebremst wird, kein Spitzenmoment "
+                       "und keine Spitzenkraft an."),
+    };
     const struct {
-        int offset;
-        QString tip;
-    } languages[] = {
-        {0, QStringLiteral("Cannot be worked out: the motor of the axis \"stage\" gives no maximum speed, from which "
-                           "its stop is braked.")},
-        {20000, QStringLiteral("Nicht berechenbar: Der Motor der Achse \"stage\" gibt keine maximale Geschwindigkeit "
-                               "an, aus der ihr Halt gebremst wird.")},
+        const char *method;
+        std::initializer_list<int> rows;
+        const QString *tips; // English, German
+        const char *named;
+        const char *busWatts;
+    } cases[] = {
+        {"optRegenerationBy(1)", {0, 1}, noMaxSpeed, "stage", "688.5"}, // 400 W + 577 N x 0.5 m/s
+        {"optRegenerationBy(0)", {0, 1}, noMaxSpeed, "held", "688.5"},
+        {"optRegenerationBy(0)", {2}, noBraking, "brakeless", "300.0"},
+        {"optRegenerationBy(1)", {2}, noBraking, "brakeless", "300.0"},
     };
     const auto english = qScopeGuard([] { Flags().LanguageOffset = 0; });
-    for (const auto &language : languages) {
-        Flags().LanguageOffset = language.offset;
-        SelectRows(*window, {0, 1});
-        for (const char *label : {"lblRegenWatts", "lblWattsPeak", "lblResRegen"}) {
-            EXPECT_EQ(Label(*window, label), texts::LoadLanguageString(3240)) << label;
-            EXPECT_EQ(Control<QLabel>(*window, label)->toolTip(), language.tip) << label;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.named);
+        Choose(*window, c.method);
+        for (const int language : {0, 1}) {
+            Flags().LanguageOffset = language * 20000;
+            SelectRows(*window, c.rows);
+            for (const char *label : {"lblRegenWatts", "lblWattsPeak", "lblResRegen"}) {
+                EXPECT_EQ(Label(*window, label), texts::LoadLanguageString(3240)) << label;
+                EXPECT_EQ(Control<QLabel>(*window, label)->toolTip(), c.tips[language].arg(QLatin1String(c.named)))
+                    << label;
+            }
+            EXPECT_EQ(Label(*window, "lblBusWatts"), QLatin1String(c.busWatts));
+            EXPECT_TRUE(Control<QLabel>(*window, "lblBusWatts")->toolTip().isEmpty());
         }
-        EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("688.5")); // 400 W + 577 N x 0.5 m/s
-        EXPECT_TRUE(Control<QLabel>(*window, "lblBusWatts")->toolTip().isEmpty());
     }
 }
 
