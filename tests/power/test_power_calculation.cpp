@@ -615,6 +615,102 @@ TEST_F(PowerProject, TheCapacitorsJudgeTheStopTheMethodSizes)
     }
 }
 
+// A stop that cannot be worked leaves the regeneration figures not known, never 0, with the axis named and why:
+// its motor gives no maximum speed, or its system no braking torque (force) somewhere from standstill up to
+// it. A linear motor without a peak force brakes at its continuous force at standstill where the system gives
+// one: 20 kg at 200 N from 3 m/s (Kt 50 N/A, 4 ohm, no coil mass), t_d = 20 x 3 / 200 = 0.3 s, winding loss
+// 3 x (200 / 50)^2 x 4 / 2 = 96 W, E = -(200 x 3/2 x 0.3 - 0.3 x 96) = -61.2 J, peak 200 x 3 - 96 = 504 W.
+TEST_F(PowerProject, AStopThatCannotBeWorkedNamesTheAxisAndWhy)
+{
+    using power::DecelerationUnknown;
+    const QVariantMap linearMotor{{QStringLiteral("sngNRatedServo"), 2.0},
+                                  {QStringLiteral("sngRatedPower"), 400.0},
+                                  {QStringLiteral("sngNMax"), 3.0},
+                                  {QStringLiteral("sngKt"), 50.0},
+                                  {QStringLiteral("sngRm"), 4.0}};
+    const auto linear = [&](std::int32_t id, const QVariantMap &motor, bool continuousCurve) {
+        QVariantMap fields = linearMotor;
+        for (auto it = motor.constBegin(); it != motor.constEnd(); ++it)
+            fields.insert(it.key(), it.value());
+        const std::int32_t mech = AddLinearStage(id, fields, 20.0);
+        if (continuousCurve)
+            AddCurve(QStringLiteral("ContinuousCurves"), id, {{0.0, 200.0}, {3.0, 150.0}}, QStringLiteral("m/s"),
+                     QStringLiteral("N"));
+        return mech;
+    };
+    const auto rotary = [&](std::int32_t id, const QVariantMap &motor, const search_fixture::SpeedTorque &peak) {
+        AddServoMotor(id, motor);
+        AddServoSystem(id, id, 1, false, {{QStringLiteral("SysVoltage"), 230.0}});
+        AddCurve(QStringLiteral("PeakCurves"), id, peak);
+        return AddAxis(QStringLiteral("stage %1").arg(id), id);
+    };
+    struct Case {
+        const char *what;
+        std::function<std::int32_t()> add; // adds the axis "stage <id>" of system <id>
+        std::int32_t id;
+        std::optional<DecelerationUnknown> why; // none: the stop is worked
+    };
+    const Case cases[] = {
+        {"linear, no peak force, no continuous curve",
+         [&] {
+             return linear(51, {{QStringLiteral("sngPeakForceAtRatedSpeed"), QVariant()}}, false);
+         },
+         51, DecelerationUnknown::NoBraking},
+        {"linear, no peak force, a continuous curve",
+         [&] {
+             return linear(52, {{QStringLiteral("sngPeakForceAtRatedSpeed"), QVariant()}}, true);
+         },
+         52, std::nullopt},
+        {"linear, no maximum speed",
+         [&] {
+             return linear(53, {{QStringLiteral("sngPeakForceAtRatedSpeed"), 200.0}, {QStringLiteral("sngNMax"), 0.0}},
+                           false);
+         },
+         53, DecelerationUnknown::NoMaxSpeed},
+        {"rotary, a peak curve that ends below the maximum speed",
+         [&] {
+             return rotary(54, {}, {{0.0, 8.0}, {2000.0, 6.0}});
+         },
+         54, DecelerationUnknown::NoBraking},
+        {"rotary, a peak curve without torque at standstill",
+         [&] {
+             return rotary(55, {}, {{0.0, 0.0}, {3000.0, 6.0}});
+         },
+         55, DecelerationUnknown::NoBraking},
+        {"rotary, no maximum speed",
+         [&] {
+             return rotary(56, {{QStringLiteral("sngNMax"), QVariant()}}, {{0.0, 8.0}, {3000.0, 6.0}});
+         },
+         56, DecelerationUnknown::NoMaxSpeed},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        projectId_ = fixtures::AddProject(QString::fromLatin1(c.what));
+        Current().CurrentProjectID = projectId_;
+        const std::int32_t mech = c.add();
+        for (const RegenerationBy method : {RegenerationBy::SimultaneousPeak, RegenerationBy::Profile}) {
+            const power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated, method));
+            ASSERT_EQ(pass.items.size(), 1u);
+            EXPECT_NEAR(pass.totals.busWatts.value(), 400.0f, 1e-3f); // the rating is known either way
+            if (!c.why) {
+                EXPECT_FALSE(pass.totals.regenUnknown);
+                EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), 0.3f, 1e-6f);
+                EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), -61.2f, 1e-3f);
+                EXPECT_NEAR(pass.totals.wattsPeak.value(), 504.0f, 1e-3f);
+                continue;
+            }
+            EXPECT_FALSE(pass.totals.regenWatts);
+            EXPECT_FALSE(pass.totals.wattsPeak);
+            EXPECT_FALSE(pass.totals.maxResistance);
+            ASSERT_TRUE(pass.totals.regenUnknown);
+            EXPECT_EQ(pass.totals.regenUnknown->mechName, QStringLiteral("stage %1").arg(c.id));
+            EXPECT_EQ(pass.totals.regenUnknown->why, *c.why);
+            for (const char *column : {"sngTimeDecel", "sngJoulesMaxSys", "sngWattsRegenMaxSys"})
+                EXPECT_TRUE(Stored(mech, column).isNull()) << column;
+        }
+    }
+}
+
 // Adding an axis never lowers the project's regeneration: not the peak sum, not the average shown, and the
 // maximum resistance never rises. Each case adds one axis (listed first) to an axis A.
 TEST_F(PowerProject, AnAddedAxisNeverLowersTheRegenerationSums)
