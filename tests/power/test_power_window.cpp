@@ -6,6 +6,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "reports/FullDiskAtEndWriter.h"
 #include "reports/LayoutCheck.h"
 #include "reports/RecordingWriter.h"
@@ -14,6 +15,7 @@
 #include "power/windows/frmPowerSupplySize.h"
 #include "PowerFixture.h"
 #include "fixtures/EngineFaults.h"
+#include "fixtures/SmallDisk.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -798,6 +800,101 @@ TEST_F(PowerWindow, AReportWhoseFiguresCouldNotBeRefreshedIsNotPrinted)
     EXPECT_EQ(opener.Requests().size(), 1);
 }
 
+// A disk that fills up (the program folder with its databases on a small file system, with more and more room
+// left): opening the window, which evaluates the saved systems again and stores their figures, choosing axes
+// and a method, printing and leaving, the user gets at most one plain message that the figures could not be
+// stored, never the error report, and the window shows the same figures as with room to spare. Print makes
+// the document or says once why not; Exit saves the settings or says plainly that it could not.
+TEST_F(PowerWindow, AFullDiskIsOnePlainMessageAndTheFiguresStillShow)
+{
+    for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
+        ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("reports/") + QLatin1String(name),
+                                folder_.File(QLatin1String(name))));
+    // An axis sized on its profile, whose evaluation writes the profile's points again, and one on its load.
+    AddRotaryMechanism({{QStringLiteral("SelectedSystem"), 2}, {QStringLiteral("logSelectionUsesProfile"), true}});
+    AddAxis(QStringLiteral("B"), 2, {{QStringLiteral("sngTqO"), 1.0}, {QStringLiteral("sngNmm"), 1000.0}});
+    // Stored as the selection left them, so that a refresh the disk refuses changes no figure.
+    power::SavedSystemsRefresh(projectId_, texts::ShowNotice);
+    const QString figuresNotStored = texts::LoadLanguageString(3790);
+    const QString settingsNotSaved = texts::LoadLanguageString(3791);
+
+    // The figures the window shows after each gesture, then "|" and what went wrong, with `room` left on the disk.
+    // Whether the opening told that the figures could not be stored.
+    bool toldAtOpening = false;
+    const auto use = [&](long room) -> std::string {
+        database::DatabasesClose();
+        database::DatabasesOpen();
+        if (!fixtures::FillSmallDisk(folder_.Path(), room))
+            return "|the disk could not be filled";
+        std::string figures;
+        std::string wrong;
+        const errors::ErrorPresenter previous = errors::SetErrorPresenter(
+            [&](std::int32_t number, const QString &description, const QString &proc) {
+                wrong += "{error report " + std::to_string(number) + " in " + proc.toStdString() + ": " +
+                         description.toStdString() + "} ";
+            });
+        const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(previous); });
+        desktop::ScopedOpenRecorder opener;
+        ui::ScriptedDialogs boxes;
+        std::size_t seen = 0;
+        // The messages since the last look: none, or one with `text`.
+        const auto told = [&](const char *gesture, const QString &text) {
+            for (std::size_t i = seen; i < boxes.Shown().size(); ++i) {
+                const ui::ShownBox &box = boxes.Shown()[i];
+                if (box.kind == ui::BoxKind::Modal)
+                    continue;
+                if (box.text != text || i > seen)
+                    wrong += std::string(gesture) + ": [" + box.text.toStdString() + "] ";
+            }
+            seen = boxes.Shown().size();
+        };
+        const auto shown = [&](const QWidget &window) {
+            for (const char *label : {"lblBusWatts", "lblRegenWatts", "lblWattsPeak", "lblResRegen"})
+                figures += Label(window, label).toStdString() + " ";
+            figures += "/ ";
+        };
+        auto window = Open();
+        toldAtOpening = boxes.Shown().size() > seen;
+        told("opening", figuresNotStored);
+        figures += std::to_string(List(*window)->topLevelItemCount()) + " rows / ";
+        SelectRows(*window, {0, 1});
+        told("selecting", QString());
+        shown(*window);
+        Choose(*window, "optRegenerationBy(0)");
+        told("choosing the method", QString());
+        shown(*window);
+        boxes.QueueModal(QStringLiteral("frmReportSetup"),
+                         [](QWidget *setup) { setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click(); });
+        window->cmdPrint_Click();
+        // The document, or one plain message: the figures could not be stored, or the document not written.
+        for (std::size_t i = seen, messages = 0; i < boxes.Shown().size(); ++i)
+            if (boxes.Shown()[i].kind == ui::BoxKind::Message && (++messages > 1 || !opener.Requests().isEmpty()))
+                wrong += "printing: [" + boxes.Shown()[i].text.toStdString() + "] ";
+        seen = boxes.Shown().size();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &escape);
+        told("leaving", settingsNotSaved);
+        return figures + "|" + wrong + (toldAtOpening ? "|told" : "");
+    };
+    const long plenty = 8 * 1024 * 1024;
+    const auto withRoom = fixtures::OnSmallDiskWithContent(folder_.Path(), plenty, [&] { return use(plenty); });
+    if (!withRoom)
+        GTEST_SKIP() << "no small file system can be made here";
+    ASSERT_EQ(withRoom->substr(withRoom->find('|')), "|");
+    const std::string figures = withRoom->substr(0, withRoom->find('|'));
+    EXPECT_NE(figures.find("2 rows"), std::string::npos) << figures;
+    int toldRooms = 0;
+    for (const long room : {0L, 4096L, 8192L, 12288L, 16384L, 20480L, 24576L, 32768L, 65536L}) {
+        SCOPED_TRACE(room);
+        const auto outcome = fixtures::OnSmallDiskWithContent(folder_.Path(), room, [&] { return use(room); });
+        ASSERT_TRUE(outcome);
+        const bool toldHere = outcome->size() > 5 && outcome->substr(outcome->size() - 5) == "|told";
+        toldRooms += toldHere ? 1 : 0;
+        EXPECT_EQ(outcome->substr(0, outcome->size() - (toldHere ? 5 : 0)), figures + "|");
+    }
+    EXPECT_GT(toldRooms, 0); // the disk was full where it had to be
+}
+
 // The report speaks the user's language and prints every value the window and the setup dialog give it;
 // the percent of rated power reads as the window shows it, not as the stored fraction.
 TEST_F(PowerWindow, ReportPrintsEveryValueInTheUsersLanguage)
@@ -911,6 +1008,41 @@ TEST_F(PercentDialog, LeavingThePercentBoxStoresTheValue)
         Choose(*window_, "optBusPowerBy(2)");
         Choose(*window_, "optBusPowerBy(3)");
     }
+}
+
+// A percentage the disk refuses to store (full): the user hears so plainly, once, never through the error report.
+TEST_F(PercentDialog, APercentageTheDiskRefusesIsToldPlainly)
+{
+    window_.reset();
+    const auto outcome = fixtures::OnSmallDiskWithContent(folder_.Path(), 0, [&]() -> std::string {
+        database::DatabasesClose();
+        database::DatabasesOpen();
+        std::string wrong;
+        const errors::ErrorPresenter previous = errors::SetErrorPresenter(
+            [&](std::int32_t number, const QString &, const QString &proc) {
+                wrong += "{error report " + std::to_string(number) + " in " + proc.toStdString() + "} ";
+            });
+        const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(previous); });
+        ui::ScriptedDialogs boxes;
+        auto window = Open();
+        if (!fixtures::FillSmallDisk(folder_.Path(), 0))
+            return "the disk could not be filled";
+        Choose(*window, "optBusPowerBy(3)");
+        SelectRows(*window, {1});
+        const std::size_t before = boxes.Shown().size();
+        power::frmEditPercents dialog(*window);
+        ChooseEntry(dialog, 0);
+        LeaveBox(dialog.findChild<QLineEdit *>(QStringLiteral("txtMechPercent")), QStringLiteral("45"));
+        for (std::size_t i = before; i < boxes.Shown().size(); ++i)
+            if (i > before || boxes.Shown()[i].text != texts::LoadLanguageString(3791))
+                wrong += "[" + boxes.Shown()[i].text.toStdString() + "] ";
+        if (boxes.Shown().size() == before)
+            wrong += "nothing told";
+        return wrong;
+    });
+    if (!outcome)
+        GTEST_SKIP() << "no small file system can be made here";
+    EXPECT_EQ(*outcome, "");
 }
 
 // A fraction that could not be worked is stored as Null: the dialog says it is not known, never 0.0, in the
