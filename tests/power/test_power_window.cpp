@@ -818,9 +818,8 @@ TEST_F(PowerWindow, AFullDiskIsOnePlainMessageAndTheFiguresStillShow)
     const QString figuresNotStored = texts::LoadLanguageString(3790);
     const QString settingsNotSaved = texts::LoadLanguageString(3791);
 
-    // The figures the window shows after each gesture, then "|" and what went wrong, with `room` left on the disk.
-    // Whether the opening told that the figures could not be stored.
-    bool toldAtOpening = false;
+    // The figures the window shows after each gesture, then "|" and what went wrong, with `room` left on the disk;
+    // "|told" at the end when the opening told that the figures could not be stored.
     const auto use = [&](long room) -> std::string {
         database::DatabasesClose();
         database::DatabasesOpen();
@@ -854,7 +853,7 @@ TEST_F(PowerWindow, AFullDiskIsOnePlainMessageAndTheFiguresStillShow)
             figures += "/ ";
         };
         auto window = Open();
-        toldAtOpening = boxes.Shown().size() > seen;
+        const bool toldAtOpening = boxes.Shown().size() > seen;
         told("opening", figuresNotStored);
         figures += std::to_string(List(*window)->topLevelItemCount()) + " rows / ";
         SelectRows(*window, {0, 1});
