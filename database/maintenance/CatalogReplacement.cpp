@@ -8,6 +8,7 @@
 #include "platform/dao/Transaction.h"
 #include "database/Databases.h"
 #include "database/catalogcopy/SystemCopy.h"
+#include "database/maintenance/CounterFloors.h"
 #include "database/maintenance/FileSteps.h"
 #include "database/maintenance/ProgramFiles.h"
 
@@ -26,6 +27,23 @@ std::unique_ptr<dao::Recordset> TableOn(dao::Database &db, const QString &table,
     auto rs = db.OpenRecordset(table, dao::RecordsetType::Table);
     rs->SetIndex(index);
     return rs;
+}
+
+// The new catalog holds rows its history never saw (the delivered ones, the custom systems just copied), and
+// the mechanisms name systems by id, some of them gone from every catalog: its history starts above all of
+// them, so that no system added later takes one of those ids. A projects file that cannot be read is left
+// to the structure check of the same opening, which reports it and raises the floors from it once it reads.
+void NewCatalogFloorsRaise(dao::Database &next)
+{
+    next.CounterHistoryKeep();
+    CounterFloorsRaise(next, CatalogCounterFloors());
+    std::unique_ptr<dao::Database> mech;
+    try {
+        mech = dao::Database::Open(MechPath(), dao::OpenMode::Shared, true);
+    } catch (const dao::DaoError &) {
+        return;
+    }
+    CounterFloorsRaise(next, *mech, CatalogIdsInProjects());
 }
 
 // Copies every custom system of the current catalog into the new one, in one transaction on the new
@@ -59,6 +77,7 @@ bool CustomSystemsCopy(const QString &currentPath, const QString &newPath, QStri
                 return false;
         }
     }
+    NewCatalogFloorsRaise(*next);
     transaction.Commit();
 
     stage = QStringLiteral("Closing databases");

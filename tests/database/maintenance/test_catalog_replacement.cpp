@@ -7,6 +7,7 @@
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
+#include "database/RecordHelpers.h"
 #include "database/maintenance/CatalogReplacement.h"
 #include "MaintenanceFiles.h"
 #include "OldSchema.h"
@@ -162,6 +163,29 @@ TEST_F(CatalogReplacement, NewCatalogTakesOverWithTheCustomSystems)
     EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice));
 
     ExpectReplaced();
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// The delivered catalog holds rows its history never saw (points of a system it no longer has), and the
+// mechanisms name systems gone from every catalog: once the new catalog is in place, before anything else
+// opens it, the next system of each kind gets a higher id than any of them.
+TEST_F(CatalogReplacement, TheNewCatalogGivesNoIdItsRowsOrTheMechanismsName)
+{
+    {
+        auto db = dao::Database::Open(NewSystems());
+        AddCurve(*db, "PeakCurves", 990, {1.0});
+        AddRow(*db, "StepCurves", {{"SystemID", 920}});
+        db->Execute("DELETE FROM qv_counters");
+        auto mech = dao::Database::Open(folder->File("mech.mdb"));
+        AddRow(*mech, "LeadScrews", {{"SelectedSystem", 950}, {"SavedSystemIsStepper", false}});
+        AddRow(*mech, "LeadScrews", {{"SelectedSystem", 960}, {"SavedSystemIsStepper", true}});
+    }
+
+    ASSERT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice));
+
+    auto catalog = dao::Database::Open(Systems());
+    EXPECT_GT(database::NextIDValue(*catalog, "Systems", "SystemID"), 990) << "points of the new catalog";
+    EXPECT_GT(database::NextIDValue(*catalog, "StepSystems", "SystemID"), 960) << "a system a mechanism names";
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
