@@ -1,9 +1,9 @@
 // Taking over a new catalog file while keeping the user's custom systems.
+#include "foundation/errors/ToldError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
-#include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
@@ -280,8 +280,41 @@ TEST_F(CatalogReplacement, CustomSystemWhoseMotorTheNewCatalogLacksEndsTheProgra
     ExpectUntouched();
 }
 
+// The whole opening: a replacement the disk stops is one plain message, which says that the program ends, and
+// the program ends without the message of a failed check.
+TEST_F(CatalogReplacement, AReplacementTheDiskStopsEndsTheProgramWithOneMessage)
+{
+    class FullDiskAtCopy : public database::FileSteps {
+    public:
+        void Copy(const QString &from, const QString &to) override
+        {
+            fixtures::DiskLimit full(4096);
+            FileSteps::Copy(from, to);
+        }
+    } fullDisk;
+    const database::OpenSteps saved = database::Steps();
+    database::MaintenanceStepsInstall(texts::ShowNotice);
+    int ended = 0;
+    database::Steps().EndProgram = [&] { ++ended; };
+    dialogs.QueueAnswer(ui::Answer::OK);
+    {
+        database::ScopedFileSteps scoped(fullDisk);
+        database::DatabasesOpen();
+    }
+    database::Steps() = saved;
+
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].kind, ui::BoxKind::Message);
+    EXPECT_TRUE(dialogs.Shown()[0].text.contains("could not replace the catalog"))
+        << dialogs.Shown()[0].text.toStdString();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(Databases().IsOpen());
+    ExpectUntouched();
+}
+
 // Whichever file step fails, the catalog is the one it was, the new catalog still waits, and the next
-// opening completes the replacement.
+// opening completes the replacement. A file step's failure is the disk's or the file's trouble: one plain
+// message says what happened and that the program ends, and the caller ends it without a message of its own.
 TEST_F(CatalogReplacement, FailureAtAnyFileStepLeavesTheCatalogInPlace)
 {
     maintenancetest::FailingFileSteps counting;
@@ -297,26 +330,23 @@ TEST_F(CatalogReplacement, FailureAtAnyFileStepLeavesTheCatalogInPlace)
         Prepare();
         maintenancetest::FailingFileSteps failing(failAt);
         ui::TestDialogs boxes;
-        std::vector<error_dialog::ReportedError> reports;
         const bool tolerated = steps[failAt - 1].startsWith("Remove"); // a leftover that was not there
-        if (!tolerated)
-            error_dialog::ExpectErrorReport(boxes, reports);
-
-        bool done = false;
-        {
-            database::ScopedFileSteps scoped(failing);
-            done = database::DatabaseUpgradeCheck(texts::ShowNotice);
-        }
-
         if (tolerated) {
-            EXPECT_TRUE(done);
+            database::ScopedFileSteps scoped(failing);
+            EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice));
             ExpectReplaced();
             continue;
         }
-        EXPECT_FALSE(done);
-        ASSERT_EQ(reports.size(), 1u);
-        EXPECT_EQ(reports[0].proc, "DatabaseUpgradeCheck");
-        EXPECT_TRUE(reports[0].description.contains("\r\nstrStage = ")) << reports[0].description.toStdString();
+        boxes.QueueAnswer(ui::Answer::OK);
+        {
+            database::ScopedFileSteps scoped(failing);
+            EXPECT_THROW(database::DatabaseUpgradeCheck(texts::ShowNotice), errors::ToldError);
+        }
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        const QString told = boxes.Shown()[0].text;
+        EXPECT_TRUE(told.contains("could not replace the catalog: Injected failure: " + steps[failAt - 1]))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains("ends now")) << told.toStdString();
         ExpectUntouched();
 
         EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice)) << "the next opening tries again";
@@ -324,8 +354,8 @@ TEST_F(CatalogReplacement, FailureAtAnyFileStepLeavesTheCatalogInPlace)
     }
 }
 
-// The disk fills up while the catalog is kept as oldsystems.mdb: the report names the backup as the user
-// knows it, the earlier backup stays byte for byte, no part of the new one is left anywhere, and the
+// The disk fills up while the catalog is kept as oldsystems.mdb: the one plain message names the backup as
+// the user knows it, the earlier backup stays byte for byte, no part of the new one is left anywhere, and the
 // catalog stays in place.
 TEST_F(CatalogReplacement, ABackupTheDiskCannotTakeIsReportedAndLeavesNoHalfFile)
 {
@@ -343,14 +373,13 @@ TEST_F(CatalogReplacement, ABackupTheDiskCannotTakeIsReportedAndLeavesNoHalfFile
         earlier.write("an earlier backup");
     }
     const QByteArray earlierBackup = Bytes(OldSystems());
-    std::vector<error_dialog::ReportedError> reports;
-    error_dialog::ExpectErrorReport(dialogs, reports);
+    dialogs.QueueAnswer(ui::Answer::OK);
     {
         database::ScopedFileSteps scoped(fullDisk);
-        EXPECT_FALSE(database::DatabaseUpgradeCheck(texts::ShowNotice));
+        EXPECT_THROW(database::DatabaseUpgradeCheck(texts::ShowNotice), errors::ToldError);
     }
-    ASSERT_EQ(reports.size(), 1u);
-    const QString description = reports[0].description;
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    const QString description = dialogs.Shown()[0].text;
     EXPECT_TRUE(description.contains(QStringLiteral("'%1'").arg(QDir::toNativeSeparators(OldSystems()))))
         << description.toStdString();
     EXPECT_TRUE(description.contains("The earlier file is unchanged.")) << description.toStdString();
