@@ -12,6 +12,7 @@
 #include "MaintenanceFiles.h"
 #include "OldSchema.h"
 #include "fixtures/DiskLimit.h"
+#include "fixtures/EngineFaults.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 
@@ -20,6 +21,9 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -310,6 +314,57 @@ TEST_F(CatalogReplacement, AReplacementTheDiskStopsEndsTheProgramWithOneMessage)
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(Databases().IsOpen());
     ExpectUntouched();
+}
+
+// The current catalog cannot be read while the new one is taken over (held by another program, damaged), or
+// the disk fills up while the custom systems are copied into the new one. That is the file's or the disk's
+// trouble, not the program's: one plain message says so and that the program ends, and the caller adds none;
+// the catalog is as it was and the new catalog still waits as it was delivered.
+TEST_F(CatalogReplacement, TroubleOfAFileStopsItWithOnePlainMessage)
+{
+    fixtures::EngineFaults faults; // before the files are opened; a held file answers at once
+    const struct {
+        const char *what;
+        std::function<std::unique_ptr<fixtures::LockHolder>()> arrange;
+        const char *says;
+    } cases[] = {
+        {"the catalog held by another program",
+         [this] { return std::make_unique<fixtures::LockHolder>(Systems(), fixtures::LockHolder::Kind::Exclusive); },
+         "locked by another program"},
+        {"the catalog damaged",
+         [this] {
+             QFile file(Systems());
+             if (file.open(QIODevice::ReadWrite) && file.seek(file.size() / 2))
+                 file.write(QByteArray(8192, '\x5a'));
+             return nullptr;
+         },
+         "damaged"},
+        {"the disk full while the custom systems are copied",
+         [&, this] {
+             faults.DiskFullAtWrite(NewSystems());
+             return nullptr;
+         },
+         "The disk is full"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Prepare();
+        const auto holder = c.arrange();
+        const QByteArray catalog = Bytes(Systems());
+        ui::TestDialogs boxes; // an error report would be a box nobody answers
+        boxes.QueueAnswer(ui::Answer::OK);
+
+        EXPECT_THROW(database::DatabaseUpgradeCheck(texts::ShowNotice), errors::ToldError);
+        faults.Clear();
+
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        const QString told = boxes.Shown()[0].text;
+        for (const QString &piece :
+             {QStringLiteral("could not replace the catalog"), QString::fromLatin1(c.says), QStringLiteral("ends now")})
+            EXPECT_TRUE(told.contains(piece)) << told.toStdString();
+        EXPECT_TRUE(Bytes(Systems()) == catalog);
+        EXPECT_EQ(ContentChanges(newCatalog, Content(NewSystems())), "") << "the new catalog still waits";
+    }
 }
 
 // Whichever file step fails, the catalog is the one it was, the new catalog still waits, and the next
