@@ -17,8 +17,8 @@ constexpr int kEditedSystemGone = 3538;
 constexpr int kSystemGoneTitle = 3539; // "System not in the catalog"
 constexpr int kMechanismSystemGone = 3540;
 constexpr int kListedSystemGone = 3700;
-constexpr int kListedSystemsLeftOut = 3761; // "These systems of the list are no longer in the catalog ...: %1."
-constexpr int kAndMore = 3762;              // "%1 and %2 more"
+constexpr int kListedSystemsLeftOut = 3793; // "These systems of the list are no longer in the catalog ...: %1."
+constexpr int kAndMore = 3794;              // "%1 and %2 more"
 constexpr int kLeftOutNamed = 10;
 
 } // namespace

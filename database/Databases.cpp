@@ -164,9 +164,18 @@ void DatabasesOpen()
     // Opening again (the web-update error path) must not meet its own handles: close them first.
     DatabasesClose();
 
-    if (Steps().DatabaseUpgradeCheck && !Steps().DatabaseUpgradeCheck()) {
-        StepsTell({0, QStringLiteral("The database upgrade check failed.  Please contact tech support."),
-                   QStringLiteral("Upgrade check failed"), ui::Icon::Exclamation});
+    bool upgraded = true;
+    bool told = false; // the check said why, and that the program ends
+    try {
+        upgraded = !Steps().DatabaseUpgradeCheck || Steps().DatabaseUpgradeCheck();
+    } catch (const errors::ToldError &) {
+        upgraded = false;
+        told = true;
+    }
+    if (!upgraded) {
+        if (!told)
+            StepsTell({0, QStringLiteral("The database upgrade check failed.  Please contact tech support."),
+                       QStringLiteral("Upgrade check failed"), ui::Icon::Exclamation});
         if (Steps().EndProgram)
             Steps().EndProgram();
         else

@@ -72,8 +72,8 @@ database::SharedDatabases &Databases();
 namespace database {
 
 // Steps that run before the files are opened: the catalog replacement check (false ends the program
-// after its message) and the schema structure check (result ignored). Installed by the modules that
-// own them; empty steps are skipped.
+// after its message; errors::ToldError ends it without one, the check has told why) and the schema
+// structure check (result ignored). Installed by the modules that own them; empty steps are skipped.
 struct OpenSteps {
     std::function<bool()> DatabaseUpgradeCheck;
     std::function<bool()> DatabaseStructureCheck;

@@ -15,7 +15,7 @@ void MaintenanceStepsInstall(const texts::Tell &tell)
     OpenSteps &steps = Steps();
     steps.Tell = tell;
     steps.DatabaseUpgradeCheck = [tell] { return DatabaseUpgradeCheck(tell); };
-    steps.DatabaseStructureCheck = &DatabaseStructureCheck;
+    steps.DatabaseStructureCheck = [tell] { return DatabaseStructureCheck(tell); };
     if (!steps.EndProgram)
         steps.EndProgram = [] { win::EndProgramNow(1); };
 }

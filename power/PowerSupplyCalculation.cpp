@@ -295,7 +295,7 @@ struct Sums {
 
 dao::Value StoredFigure(std::optional<float> figure) { return figure ? dao::Value(*figure) : dao::Value(); }
 
-void ComputeAxis(const Axis &axis, const Choices &choices, std::optional<float> fraction, Sums &sums)
+AxisFigures ComputeAxis(const Axis &axis, const Choices &choices, std::optional<float> fraction, Sums &sums)
 {
     const dao::Value voltage = axis.system.Get(QStringLiteral("SysVoltage"));
     const std::int16_t mains = dao::IsNull(voltage) ? std::int16_t(230)
@@ -334,9 +334,15 @@ void ComputeAxis(const Axis &axis, const Choices &choices, std::optional<float> 
             average = double(*profileEnergy) / dao::ToSingle(time);
     }
 
-    // What the bus capacitors take in does not reach the resistor. Without a profile energy the axis is
-    // judged by its own deceleration, and is not cleared while that cannot be worked.
-    if ((profileEnergy || joules) && CapacitorsAbsorb(profileEnergy, joules.value_or(0.0f), capacitorEnergy)) {
+    // What the bus capacitors take in does not reach the resistor. They are judged on the stop the method
+    // sizes: under simultaneous peak deceleration the axis's own stop from its maximum speed, whatever its
+    // profile returns; under the profile method the profile's energy where there is one. Judged by its stop,
+    // an axis is not cleared while that stop cannot be worked.
+    const std::optional<float> judgedProfileEnergy = choices.regenerationBy == RegenerationBy::SimultaneousPeak
+                                                         ? std::nullopt
+                                                         : profileEnergy;
+    if ((judgedProfileEnergy || joules) &&
+        CapacitorsAbsorb(judgedProfileEnergy, joules.value_or(0.0f), capacitorEnergy)) {
         average = 0.0;
         peak = 0.0f;
         joules = 0.0f;
@@ -364,24 +370,21 @@ void ComputeAxis(const Axis &axis, const Choices &choices, std::optional<float> 
     else if (*joules < 0.0f && *decelTime != 0.0f)
         sums.decelPower += double(*joules) / *decelTime;
 
-    dao::Recordset &mech = axis.mech;
-    // With Custom the user's stored value stays as it is.
-    const dao::Value storedFraction = choices.busPowerBy == BusPowerBy::Custom
-                                          ? mech.Get(QStringLiteral("sngPercentPower"))
-                                          : StoredFigure(fraction);
-    mech.Edit();
-    mech.Set(QStringLiteral("sngJoulesMaxSys"), StoredFigure(joules));
-    mech.Set(QStringLiteral("sngTimeDecel"), StoredFigure(decelTime));
-    mech.Set(QStringLiteral("sngWattsRegenMaxSys"), StoredFigure(peak));
-    mech.Set(QStringLiteral("sngPercentPower"), storedFraction);
-    mech.Update();
-
     if (const std::optional<float> watts = BusWatts(axis, fraction))
         sums.busWatts = CheckedMath::ToSingle(double(sums.busWatts) + *watts);
     else
         sums.busWattsKnown = false;
     if (sums.busVoltage == 0.0f)
         sums.busVoltage = NumberOr0(axis.amp, "sngVBusMax");
+
+    AxisFigures figures;
+    figures.mechId = dao::ToLong(axis.mech.Get(QStringLiteral("MechID")));
+    figures.joules = joules;
+    figures.decelTime = decelTime;
+    figures.wattsPeak = peak;
+    // With Custom the user's stored value stays as it is.
+    figures.percentPower = choices.busPowerBy == BusPowerBy::Custom ? StoredFraction(axis.mech) : fraction;
+    return figures;
 }
 
 Totals ShowTotals(const Sums &sums, const Choices &choices, int axes)
@@ -449,14 +452,11 @@ int SelectedCount(const std::vector<bool> &remembered)
     return count;
 }
 
-Pass PowerSupplyRecalculate(const Choices &choices, const std::vector<bool> &remembered)
+Pass PowerSupplyCompute(const Choices &choices, const std::vector<bool> &remembered)
 {
     const int axes = SelectedCount(remembered);
     Pass pass;
     Sums sums;
-    if (!Databases().dbMech)
-        throw errors::AppError(91, QStringLiteral("Object variable or With block variable not set"));
-    dao::Transaction transaction(*Databases().dbMech);
     ForEachProjectMechanism(choices.projectId, [&](dao::Recordset &mech) {
         const Listing listing = ListingOf(mech, choices.ampType);
         if (listing == Listing::Left)
@@ -479,10 +479,39 @@ Pass PowerSupplyRecalculate(const Choices &choices, const std::vector<bool> &rem
         item.selected = position < remembered.size() && remembered[position];
         pass.items.push_back(item);
         if (item.selected)
-            ComputeAxis(axis, choices, item.percentPower, sums);
+            pass.stored.push_back(ComputeAxis(axis, choices, item.percentPower, sums));
+    });
+    pass.totals = ShowTotals(sums, choices, axes);
+    return pass;
+}
+
+void PowerSupplyStore(std::int32_t projectId, const Pass &pass)
+{
+    if (pass.stored.empty())
+        return;
+    if (!Databases().dbMech)
+        throw errors::AppError(91, QStringLiteral("Object variable or With block variable not set"));
+    dao::Transaction transaction(*Databases().dbMech);
+    ForEachProjectMechanism(projectId, [&](dao::Recordset &mech) {
+        const std::int32_t mechId = dao::ToLong(mech.Get(QStringLiteral("MechID")));
+        const auto figures = std::find_if(pass.stored.begin(), pass.stored.end(),
+                                          [&](const AxisFigures &axis) { return axis.mechId == mechId; });
+        if (figures == pass.stored.end())
+            return;
+        mech.Edit();
+        mech.Set(QStringLiteral("sngJoulesMaxSys"), StoredFigure(figures->joules));
+        mech.Set(QStringLiteral("sngTimeDecel"), StoredFigure(figures->decelTime));
+        mech.Set(QStringLiteral("sngWattsRegenMaxSys"), StoredFigure(figures->wattsPeak));
+        mech.Set(QStringLiteral("sngPercentPower"), StoredFigure(figures->percentPower));
+        mech.Update();
     });
     transaction.Commit();
-    pass.totals = ShowTotals(sums, choices, axes);
+}
+
+Pass PowerSupplyRecalculate(const Choices &choices, const std::vector<bool> &remembered)
+{
+    Pass pass = PowerSupplyCompute(choices, remembered);
+    PowerSupplyStore(choices.projectId, pass);
     return pass;
 }
 

@@ -3,15 +3,16 @@
 // family, the fraction of rated power each draws from the DC bus, and for the selected axes the bus power,
 // the transformer rating, the regenerated energy and power and the largest bleeder resistor.
 //
-// A pass works on the shared recordsets: it writes each computed axis's figures into its LeadScrews row
-// (sngJoulesMaxSys, sngTimeDecel, sngWattsRegenMaxSys, sngPercentPower; Null where a figure cannot be worked)
-// and leaves tblLeadScrews on the index and row it found; tblProfiles, tblSystems, tblAmps and tblMotors stay
-// on the last mechanism tested.
+// A pass works on the shared recordsets: it works out each selected axis's figures, which are then stored in
+// its LeadScrews row (sngJoulesMaxSys, sngTimeDecel, sngWattsRegenMaxSys, sngPercentPower; Null where a figure
+// cannot be worked) for the report, and leaves tblLeadScrews on the index and row it found; tblProfiles,
+// tblSystems, tblAmps and tblMotors stay on the last mechanism tested.
 //
 // An axis's deceleration (sngTimeDecel, the energy and the peak by simultaneous deceleration) is one stop from
 // its motor's maximum speed at full braking: a rotary motor at the torque its peak curve gives at each speed
-// on the way down, a linear motor at its peak force. An axis is judged by its profile where a valid
-// profile left its regenerated energy (sngJoulesSegNegSys), else by that stop.
+// on the way down, a linear motor at its peak force. Under "simultaneous peak deceleration" every axis is
+// judged by that stop, the bus capacitors too; under the profile method an axis is judged by its profile
+// where a valid profile left its regenerated energy (sngJoulesSegNegSys), else by that stop.
 //
 // sngJoulesMaxSys is the energy an axis leaves to dissipate: what it returns on deceleration after the
 // winding loss and the load's work, 0 when its drive's bus capacitors take in what it regenerates. No axis
@@ -77,16 +78,33 @@ struct Totals {
     std::optional<RegenerationUnknown> regenUnknown;
 };
 
+// What a pass stores in a computed axis's LeadScrews row; none is stored as Null.
+struct AxisFigures {
+    std::int32_t mechId = 0;
+    std::optional<float> joules;       // sngJoulesMaxSys
+    std::optional<float> decelTime;    // sngTimeDecel
+    std::optional<float> wattsPeak;    // sngWattsRegenMaxSys
+    std::optional<float> percentPower; // sngPercentPower
+};
+
 struct Pass {
     std::vector<MechanismItem> items;
     Totals totals;
+    std::vector<AxisFigures> stored; // the selected axes', in list order
 };
 
-// Rebuilds the list of mechanisms: those whose system is of the chosen family, and those whose system has
-// left the catalog since it was selected. `remembered` holds the Selected states of the list before the pass, by
-// position; an empty vector means the list was empty: nothing is selected and nothing computed. The axis
-// count is the number of remembered selections. Errors raise to the caller; the rows written before the
-// error keep their new figures only if the pass completes.
+// Works out the list of mechanisms and the figures, writing nothing: those whose system is of the chosen
+// family, and those whose system has left the catalog since it was selected. `remembered` holds the Selected
+// states of the list before the pass, by position; an empty vector means the list was empty: nothing is
+// selected and nothing computed. The axis count is the number of remembered selections. Errors raise to the
+// caller.
+Pass PowerSupplyCompute(const Choices &choices, const std::vector<bool> &remembered);
+
+// Stores the computed axes' figures of `pass` in their rows, all in one transaction: a failure (a full disk)
+// raises to the caller and stores none of them.
+void PowerSupplyStore(std::int32_t projectId, const Pass &pass);
+
+// PowerSupplyCompute, then PowerSupplyStore.
 Pass PowerSupplyRecalculate(const Choices &choices, const std::vector<bool> &remembered);
 
 // Evaluates the saved servo and linear selections of the project again through the search engine, all axes

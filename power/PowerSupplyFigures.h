@@ -81,8 +81,8 @@ std::optional<RotaryStop> RotaryStopOnPeakCurve(const search::SpeedCurve &peakCu
                                                 float motorInertia, float loadTorque, const Winding &winding);
 
 // Whether the drive's bus capacitors take in what the axis regenerates, so that none of it reaches the
-// resistor: |energy| <= the capacitor energy. The energy is the one stored from the axis's profile; an axis
-// without one is judged by the energy of its own deceleration, not by 0, which every capacitor would take.
+// resistor: |energy| <= the capacitor energy. The energy is the one stored from the axis's profile where the
+// axis is judged by its profile; else that of its own deceleration, not 0, which every capacitor would take.
 bool CapacitorsAbsorb(std::optional<float> profileJoules, float decelJoules, float capacitorJoules);
 
 // The largest bleeder resistance that takes the peak power at the bus voltage: V^2 / |P|; 0 when P is 0.

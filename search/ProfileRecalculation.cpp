@@ -43,22 +43,43 @@ std::optional<texts::Notice> SeekMotor(dao::Recordset &motors, dao::Recordset &s
     return NoticeAbout(2645, 2593, Text(system, "SystemName", QString()));
 }
 
+const QString kTorqueUnitOfLoads = QStringLiteral("N-m"); // the unit the torques are worked in
+
 // Every point takes the torque of the segment that ends at it (the first point 0), in the user's default
-// torque unit; then the points are saved.
+// torque unit, to be saved with the points.
 void StorePointTorques(engineering::ProfilePoints &points, const std::vector<float> &torquesNm)
 {
     const QString unit = search::PointTorqueUnit(
         settings::GetSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque")));
+    const PointLoads loads = LoadsAtPoints(torquesNm, static_cast<std::size_t>(points.Count()), kTorqueUnitOfLoads);
     std::size_t i = 0;
-    bool first = true;
     for (const engineering::ProfilePoints::Entry &entry : points) {
-        float torque = 0.0f;
-        if (!first && i < torquesNm.size())
-            torque = search::Convert(torquesNm[i++], QStringLiteral("N-m"), unit);
-        first = false;
-        entry.point->setTorqueRequired(torque);
+        entry.point->setTorqueRequired(search::Convert(loads.values[i++], kTorqueUnitOfLoads, unit));
         entry.point->setTorqueRequiredUnits(unit);
     }
+}
+
+// The torque of every segment of the current mechanism's profile with the servo motor (N-m): its inertia with
+// resolver and brake as the flags say, and the shaft seal's friction.
+std::vector<float> ServoTorques(const MechanismInputs &mechanism, dao::Recordset &motor, bool shaftSeal, bool brake,
+                                bool resolver)
+{
+    const float inertia = engineering::MotorInertia(Single(motor, "sngJm", 0.0f), Single(motor, "sngResJ", 0.0f),
+                                                    Single(motor, "sngBrakeJ", 0.0f), resolver, brake);
+    const float seal = shaftSeal ? Single(motor, "sngStSlFric", 0.0f) : 0.0f;
+    return ServoSegmentTorques(mechanism.profile, mechanism.servo, inertia, seal);
+}
+
+// The same with the step motor (its rotor alone).
+std::vector<float> StepTorques(const MechanismInputs &mechanism, dao::Recordset &motor)
+{
+    return ServoSegmentTorques(mechanism.profile, mechanism.servo, Single(motor, "sngJm", 0.0f), 0.0f);
+}
+
+PointLoads LoadsOfPoints(const MechanismInputs &mechanism, const std::vector<float> &torquesNm)
+{
+    return LoadsAtPoints(torquesNm, mechanism.points ? static_cast<std::size_t>(mechanism.points->Count()) : 0u,
+                         kTorqueUnitOfLoads);
 }
 
 // The mechanism row takes the regeneration figures just computed for its selected system (never figures a
@@ -93,10 +114,7 @@ std::optional<texts::Notice> ServoSystemProfileRecalculate(std::int32_t systemId
         return gone;
     ui::BusyPointer hourglass;
     MechanismInputs mechanism = ReadMechanism(MechanismParts::Profile);
-    const float inertia = engineering::MotorInertia(Single(motor, "sngJm", 0.0f), Single(motor, "sngResJ", 0.0f),
-                                                    Single(motor, "sngBrakeJ", 0.0f), resolver, brake);
-    const float seal = shaftSeal ? Single(motor, "sngStSlFric", 0.0f) : 0.0f;
-    const std::vector<float> torques = ServoSegmentTorques(mechanism.profile, mechanism.servo, inertia, seal);
+    const std::vector<float> torques = ServoTorques(mechanism, motor, shaftSeal, brake, resolver);
     StorePointTorques(*mechanism.points, torques);
     // The regeneration figures and the points they were computed from are stored together or not at all.
     dao::Transaction transaction(*d.dbMech);
@@ -121,11 +139,35 @@ std::optional<texts::Notice> StepSystemProfileRecalculate(std::int32_t systemId)
         return gone;
     ui::BusyPointer hourglass;
     MechanismInputs mechanism = ReadMechanism(MechanismParts::Profile);
-    const std::vector<float> torques = ServoSegmentTorques(mechanism.profile, mechanism.servo,
-                                                           Single(motor, "sngJm", 0.0f), 0.0f);
-    StorePointTorques(*mechanism.points, torques);
+    StorePointTorques(*mechanism.points, StepTorques(mechanism, motor));
     mechanism.points->Save(); // a failure is reported by Save and changes nothing
     return std::nullopt;
+}
+
+PointLoadsOutcome ServoPointLoads(std::int32_t systemId, bool shaftSeal, bool brake, bool resolver)
+{
+    database::SharedDatabases &d = Databases();
+    dao::Recordset &system = Shared(d.tblSystems);
+    if (std::optional<texts::Notice> gone = SeekSystem(system, systemId))
+        return {std::nullopt, gone};
+    dao::Recordset &motor = Shared(d.tblMotors);
+    if (std::optional<texts::Notice> gone = SeekMotor(motor, system))
+        return {std::nullopt, gone};
+    const MechanismInputs mechanism = ReadMechanism(MechanismParts::Profile);
+    return {LoadsOfPoints(mechanism, ServoTorques(mechanism, motor, shaftSeal, brake, resolver)), std::nullopt};
+}
+
+PointLoadsOutcome StepPointLoads(std::int32_t systemId)
+{
+    database::SharedDatabases &d = Databases();
+    dao::Recordset &system = Shared(d.tblStepSystems);
+    if (std::optional<texts::Notice> gone = SeekSystem(system, systemId))
+        return {std::nullopt, gone};
+    dao::Recordset &motor = Shared(d.tblStepMotors);
+    if (std::optional<texts::Notice> gone = SeekMotor(motor, system))
+        return {std::nullopt, gone};
+    const MechanismInputs mechanism = ReadMechanism(MechanismParts::Profile);
+    return {LoadsOfPoints(mechanism, StepTorques(mechanism, motor)), std::nullopt};
 }
 
 std::optional<texts::Notice> LinearSystemProfileRecalculate(std::int32_t systemId, bool withMode)

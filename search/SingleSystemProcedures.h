@@ -11,6 +11,7 @@
 //
 // A search over many rows should not call these once per row: it runs through search::RunSizingSearch
 // (sizing/SizingRuns.h), which keeps one SystemCalculator (mechanism, profile and margins read once).
+#include "search/PointLoads.h"
 #include "search/SearchNotices.h"
 #include "search/SystemCalculations.h"
 
@@ -77,5 +78,17 @@ std::optional<texts::Notice> ServoSystemProfileRecalculate(std::int32_t systemId
 std::optional<texts::Notice> StepSystemProfileRecalculate(std::int32_t systemId);
 // withMode: the callers' optional argument ("Update" or True) was given.
 std::optional<texts::Notice> LinearSystemProfileRecalculate(std::int32_t systemId, bool withMode = false);
+
+// --- the profile's loads with any system, nothing stored -------------------------------------------------------
+// The torque each profile point of the current mechanism takes with the system's motor, as the recalculation
+// above works it (in N-m), for a window that shows the loads of a system that may not be the selected one.
+// An unknown system or motor gives its notice and no loads. No trap of their own.
+struct PointLoadsOutcome {
+    std::optional<PointLoads> loads;
+    std::optional<texts::Notice> notice;
+};
+PointLoadsOutcome ServoPointLoads(std::int32_t systemId, bool shaftSeal = false, bool brake = false,
+                                  bool resolver = false);
+PointLoadsOutcome StepPointLoads(std::int32_t systemId);
 
 } // namespace search

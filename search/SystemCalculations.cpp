@@ -376,19 +376,19 @@ CalcOutcome SystemCalculator::ServoSimple(RotaryRow &row, bool brake, std::optio
     return Written();
 }
 
-void SystemCalculator::StoreSegmentLoads(const std::vector<float> &loads, const QString &unit)
+PointLoads SystemCalculator::SegmentLoadsAtPoints(const std::vector<float> &loads) const
+{
+    return LoadsAtPoints(loads, mechanism_.points ? static_cast<std::size_t>(mechanism_.points->Count()) : 0u, kNewton);
+}
+
+void SystemCalculator::StorePointLoads(const PointLoads &loads)
 {
     if (!mechanism_.points)
         return;
     std::size_t i = 0;
-    bool first = true;
     for (const engineering::ProfilePoints::Entry &entry : *mechanism_.points) {
-        float load = 0.0f;
-        if (!first && i < loads.size())
-            load = loads[i++];
-        first = false;
-        entry.point->setTorqueRequired(load);
-        entry.point->setTorqueRequiredUnits(unit);
+        entry.point->setTorqueRequired(loads.values[i++]);
+        entry.point->setTorqueRequiredUnits(loads.unit);
     }
     mechanism_.points->Save(); // a failure is reported by Save and leaves the stored points as they were
 }
@@ -410,10 +410,11 @@ CalcOutcome SystemCalculator::LinearComplex(dao::Recordset &row, bool store)
                                                        MotorWinding(motor));
     CheckForceResults(figures);
     writer_.Linear(row, figures);
-    if (store)
-        StoreSegmentLoads(figures.segmentForces, QStringLiteral("N"));
     CalcOutcome outcome = Written();
     outcome.regeneration = figures.regeneration;
+    outcome.pointLoads = SegmentLoadsAtPoints(figures.segmentForces);
+    if (store)
+        StorePointLoads(*outcome.pointLoads);
     return outcome;
 }
 
@@ -446,10 +447,11 @@ CalcOutcome SystemCalculator::Actuator(dao::Recordset &row, bool brakeDuringDwel
                                                                 actuatorMargins_, MotorWinding(motor));
         CheckForceResults(results.forces);
         writer_.Actuator(row, results);
-        if (store)
-            StoreSegmentLoads(results.forces.segmentForces, QStringLiteral("N"));
         outcome = Written();
         outcome.regeneration = results.forces.regeneration;
+        outcome.pointLoads = SegmentLoadsAtPoints(results.forces.segmentForces);
+        if (store)
+            StorePointLoads(*outcome.pointLoads);
     }
     return outcome;
 }

@@ -11,6 +11,7 @@
 // all its rows, and each procedure of SingleSystemProcedures.h makes one for its single row.
 #include "search/CatalogReads.h"
 #include "search/MechanismInputs.h"
+#include "search/PointLoads.h"
 #include "search/ResultColumns.h"
 #include "search/SearchNotices.h"
 
@@ -41,6 +42,7 @@ struct CalcOutcome {
     QString detail;                                  // the system's name
     QString error;                                   // CalculationFailed: the error's description
     std::optional<RegenerationFigures> regeneration; // linear kinds: what the mechanism row takes
+    std::optional<PointLoads> pointLoads;            // linear kinds with a profile: the force at each point (N)
     std::optional<texts::Notice> notice; // a single-row calculation: what its caller's window tells the user
 };
 
@@ -89,7 +91,8 @@ public:
     CalcOutcome ServoComplex(RotaryRow &row, const ServoOptions &options);
     CalcOutcome GearmotorComplex(RotaryRow &row, const ServoOptions &options);
     CalcOutcome ServoSimple(RotaryRow &row, bool brake, std::optional<int> feedbackCode);
-    // store: every profile point first takes its required force (N) and the points are saved.
+    // store: every profile point first takes its required force (N) and the points are saved; the outcome
+    // has the forces either way.
     CalcOutcome LinearComplex(dao::Recordset &row, bool store);
     CalcOutcome Actuator(dao::Recordset &row, bool brakeDuringDwell, bool store);
 
@@ -111,7 +114,8 @@ private:
         return ShowsMessages() ? std::optional<texts::Notice>(std::move(notice)) : std::nullopt;
     }
     CalcOutcome RotaryProfile(RotaryRow &row, const ServoOptions &options, ServoColumns columns);
-    void StoreSegmentLoads(const std::vector<float> &loads, const QString &unit);
+    PointLoads SegmentLoadsAtPoints(const std::vector<float> &loads) const;
+    void StorePointLoads(const PointLoads &loads);
     std::optional<MotorFigures> ReadMotor(std::int32_t motorId);
     std::optional<DriveCurrentLimits> ReadDrive(std::int32_t ampId);
     ServoCurves ReadServoCurves(std::int32_t systemId);

@@ -38,7 +38,7 @@ namespace {
 
 const QString kWindow = QStringLiteral("frmNFActuatorCurveGenerate");
 // "No curves can be built from "%1": a point of its speed-torque curve has no speed or no torque. ..."
-constexpr int kPointWithoutValueText = 3760;
+constexpr int kPointWithoutValueText = 3792;
 
 struct ValueRow {
     const char *caption;

@@ -1,19 +1,25 @@
 #include "database/maintenance/CatalogReplacement.h"
 
 #include "foundation/errors/ErrorReport.h"
+#include "foundation/errors/ToldError.h"
 #include "foundation/files/SetAside.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "database/catalogcopy/SystemCopy.h"
+#include "database/maintenance/CounterFloors.h"
 #include "database/maintenance/FileSteps.h"
+#include "database/maintenance/FileTrouble.h"
 #include "database/maintenance/ProgramFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace database {
 namespace {
@@ -26,6 +32,23 @@ std::unique_ptr<dao::Recordset> TableOn(dao::Database &db, const QString &table,
     auto rs = db.OpenRecordset(table, dao::RecordsetType::Table);
     rs->SetIndex(index);
     return rs;
+}
+
+// The new catalog holds rows its history never saw (the delivered ones, the custom systems just copied), and
+// the mechanisms name systems by id, some of them gone from every catalog: its history starts above all of
+// them, so that no system added later takes one of those ids. A projects file that cannot be read is left
+// to the structure check of the same opening, which reports it and raises the floors from it once it reads.
+void NewCatalogFloorsRaise(dao::Database &next)
+{
+    next.CounterHistoryKeep();
+    CounterFloorsRaise(next, CatalogCounterFloors());
+    std::unique_ptr<dao::Database> mech;
+    try {
+        mech = dao::Database::Open(MechPath(), dao::OpenMode::Shared, true);
+    } catch (const dao::DaoError &) {
+        return;
+    }
+    CounterFloorsRaise(next, *mech, CatalogIdsInProjects());
 }
 
 // Copies every custom system of the current catalog into the new one, in one transaction on the new
@@ -59,6 +82,7 @@ bool CustomSystemsCopy(const QString &currentPath, const QString &newPath, QStri
                 return false;
         }
     }
+    NewCatalogFloorsRaise(*next);
     transaction.Commit();
 
     stage = QStringLiteral("Closing databases");
@@ -114,22 +138,47 @@ bool DatabaseUpgradeCheck(const texts::Tell &tell)
     if (!QFileInfo(newSystems).isFile())
         return true;
     bool done = false;
-    errors::RunStaged(QStringLiteral("DatabaseUpgradeCheck"), [&](QString &stage) {
-        stage = QStringLiteral("Checking newsystems.mdb");
-        if (const QString reason = NewCatalogUnusable(newSystems); !reason.isEmpty()) {
-            NewCatalogSetAside(newSystems, reason, stage, tell);
-            done = true;
+    // The trouble of a file or its disk (a full disk, a catalog another program holds, a damaged catalog) is
+    // no fault of the program: one plain message, which says that nothing was lost and what comes next.
+    std::optional<errors::AppError> told;
+    const auto tellPlainly = [&](const errors::AppError &trouble) {
+        if (told)
             return;
-        }
-        if (!CustomSystemsCopy(systems, newSystems, stage, tell))
-            return;
-        // Every connection is closed here: the files may be copied and renamed.
-        stage = QStringLiteral("Copying systems.mdb to oldsystems.mdb");
-        BackUpFile(systems, oldSystems);
-        stage = QStringLiteral("Moving newsystems.mdb to systems.mdb");
-        Files().Rename(newSystems, systems);
-        done = true;
-    });
+        told = trouble;
+        tell({3761, texts::LoadLanguageString(3761).arg(QDir::toNativeSeparators(newSystems), trouble.Description()),
+              QStringLiteral("Quarveltonix"), ui::Icon::Exclamation});
+    };
+    {
+        errors::OneMessageScope oneMessage(
+            [&](const QString &description) { tellPlainly(errors::AppError(ErrorNumbers::DiskFull, description)); });
+        errors::RunStaged(QStringLiteral("DatabaseUpgradeCheck"), [&](QString &stage) {
+            try {
+                stage = QStringLiteral("Checking newsystems.mdb");
+                if (const QString reason = NewCatalogUnusable(newSystems); !reason.isEmpty()) {
+                    NewCatalogSetAside(newSystems, reason, stage, tell);
+                    done = true;
+                    return;
+                }
+                if (!CustomSystemsCopy(systems, newSystems, stage, tell))
+                    return;
+                // Every connection is closed here: the files may be copied and renamed.
+                stage = QStringLiteral("Copying systems.mdb to oldsystems.mdb");
+                BackUpFile(systems, oldSystems);
+                stage = QStringLiteral("Moving newsystems.mdb to systems.mdb");
+                Files().Rename(newSystems, systems);
+                done = true;
+            } catch (const errors::ToldError &) {
+                throw;
+            } catch (const errors::AppError &e) {
+                if (!IsFileTrouble(e.Number()))
+                    throw;
+                tellPlainly(e);
+                throw errors::ToldError(e);
+            }
+        });
+    }
+    if (told)
+        throw errors::ToldError(*told);
     return done;
 }
 

@@ -14,10 +14,11 @@
 namespace database {
 
 // True when no new catalog waits, the replacement is complete or the new catalog was set aside; false after
-// a failure (reported
-// as "DatabaseUpgradeCheck" with the stage reached, or by the copy routine's own message). What the user
-// is told goes to `tell`. Every handle on the catalogs must be closed when it is called; it leaves them
-// closed.
+// a failure (reported as "DatabaseUpgradeCheck" with the stage reached, or by the copy routine's own
+// message). The trouble of a file or its disk (a full disk, a catalog another program holds, a damaged
+// catalog) is told through `tell` in one plain message that says the program ends, and then raises
+// errors::ToldError: the caller ends it without a message of its own. What the user is told goes to `tell`.
+// Every handle on the catalogs must be closed when it is called; it leaves them closed.
 bool DatabaseUpgradeCheck(const texts::Tell &tell);
 
 } // namespace database

@@ -4,21 +4,26 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Transaction.h"
+#include "common/texts/LanguageStrings.h"
+#include "common/texts/Notice.h"
 #include "database/Databases.h"
 #include "database/RecordHelpers.h"
 #include "database/maintenance/CounterFloors.h"
 #include "database/maintenance/CurveStamp.h"
+#include "database/maintenance/FileTrouble.h"
 #include "database/maintenance/StructureCheck.h"
 #include "database/maintenance/StructureSteps.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <span>
+#include <utility>
 
 namespace database {
 namespace {
@@ -95,20 +100,24 @@ const FieldAddition kSystemTypeFlags[] = {
     {"StepSystemTypes", "logQTV", "BIT"},
 };
 
-// The tables without which a file is not one of ours. The check writes nothing into a file that lacks
-// one (an empty file, another program's database): it would turn it into a half-made catalog.
+// The tables that hold what no other table can give again: the catalog's products and systems, the user's
+// projects and mechanisms. The check writes nothing into a file that lacks one: a file without any of them
+// is not ours (an empty file, another program's database), and one that lost some is damaged, and making
+// them again empty would hide that. A profile or part table made again loses nothing more than its loss did.
 const char *const kCatalogTables[] = {"Systems", "StepSystems", "Motors", "Amps", "SystemTypes", "StepSystemTypes"};
-const char *const kProjectsTables[] = {"Projects", "LeadScrews", "Profiles", "ProfilePoints"};
+const char *const kProjectsTables[] = {"Projects", "LeadScrews"};
 
 void CoreTablesCheck(dao::Database &db, std::span<const char *const> tables)
 {
-    for (const char *table : tables) {
+    QStringList missing;
+    for (const char *table : tables)
         if (!db.HasTable(QString::fromLatin1(table)))
-            dao::Raise(dao::Err::TableNotFound,
-                       QStringLiteral("The file '%1' is not a database of this program: it has no table '%2'. It has "
-                                      "not been changed.")
-                           .arg(QDir::toNativeSeparators(db.Name()), QString::fromLatin1(table)));
-    }
+            missing << QString::fromLatin1(table);
+    if (missing.isEmpty())
+        return;
+    if (missing.size() == static_cast<qsizetype>(tables.size()))
+        throw detail::StructureDamage(detail::StructureDamage::Kind::NotOurs, db.Name());
+    throw detail::StructureDamage(detail::StructureDamage::Kind::TableMissing, db.Name(), missing);
 }
 
 // Runs a stage in one transaction: a stop or an error leaves the file as it was, and the whole stage
@@ -138,8 +147,9 @@ void CreateWhenMissing(dao::Database &catalog, const dao::TableDef &def)
 }
 
 // `slidesComplete` tells whether the slides' fields were all added: a failure there is reported, the stage
-// goes on, and the next opening tries again.
-bool CatalogStage(dao::Database &catalog, bool &slidesComplete)
+// goes on, and the next opening tries again. The tables of the schema the catalog had lost, made again empty,
+// are added to `made`.
+bool CatalogStage(dao::Database &catalog, bool &slidesComplete, QStringList &made)
 {
     DropCurveStamp(catalog);
     // The catalog starts remembering the numbers it gave here: no system takes a deleted one's id (and its
@@ -156,7 +166,7 @@ bool CatalogStage(dao::Database &catalog, bool &slidesComplete)
     if (detail::ChangeWidth(catalog, kDriveType) == detail::WidthResult::Failed)
         return false;
     return detail::AddFields(catalog, kSystemTypeFlags) &&
-           detail::SchemaStructureAdd(catalog, DataFolder() + QStringLiteral("schema/systems.sql"));
+           detail::SchemaStructureAdd(catalog, DataFolder() + QStringLiteral("schema/systems.sql"), &made);
 }
 
 // What a stage brings a file to: this program (its lists of fields and widths) and the schema script it
@@ -205,20 +215,35 @@ bool StageOnce(dao::Database &db, const QString &schemaScript, std::span<const c
     return true;
 }
 
-// Yes when the catalog stage and the projects stage ran to their end. Engine errors raise.
-bool RunStages(std::unique_ptr<dao::Database> &catalog, std::unique_ptr<dao::Database> &mech)
-{
-    catalog = dao::Database::Open(SystemsPath(), dao::OpenMode::Exclusive, false, CatalogConnect());
-    if (!StageOnce(*catalog, DataFolder() + QStringLiteral("schema/systems.sql"), kCatalogTables,
-                   CatalogCounterFloors(), [&](bool &markable) { return CatalogStage(*catalog, markable); }))
-        return false;
+// What the stages came upon, for the user.
+struct Findings {
+    QString file;              // the file being worked on
+    QStringList catalogTables; // tables the catalog had lost, made again empty by a stage that completed
+};
 
+// Yes when the catalog stage and the projects stage ran to their end. Engine errors raise.
+bool RunStages(std::unique_ptr<dao::Database> &catalog, std::unique_ptr<dao::Database> &mech, Findings &found)
+{
+    found.file = SystemsPath();
+    catalog = dao::Database::Open(SystemsPath(), dao::OpenMode::Exclusive, false, CatalogConnect());
+    QStringList made;
+    if (!StageOnce(*catalog, DataFolder() + QStringLiteral("schema/systems.sql"), kCatalogTables,
+                   CatalogCounterFloors(), [&](bool &markable) {
+                       made.clear(); // what a stage rolled back made is gone again
+                       return CatalogStage(*catalog, markable, made);
+                   }))
+        return false;
+    found.catalogTables = made;
+
+    found.file = MechPath();
     mech = dao::Database::Open(MechPath(), dao::OpenMode::Exclusive);
     // The systems the mechanisms name count too: one deleted from the catalog (before the catalog kept a
     // history, or with the history made anew) would otherwise lend its id to the next new system.
     CounterFloorsRaise(*catalog, *mech, CatalogIdsInProjects());
     const QString mechSchema = DataFolder() + QStringLiteral("schema/mech.sql");
     return StageOnce(*mech, mechSchema, kProjectsTables, ProjectsCounterFloors(), [&](bool &) {
+        // A profile table made again first: the stage adds columns to it.
+        detail::SchemaTablesAdd(*mech, mechSchema);
         return detail::ProjectsStructureCheck(*mech) && detail::SchemaStructureAdd(*mech, mechSchema);
     });
 }
@@ -232,23 +257,100 @@ void CloseQuietly(std::unique_ptr<dao::Database> &db) noexcept
     db.reset();
 }
 
+void Told(const texts::Tell &tell, const texts::Notice &notice)
+{
+    if (tell)
+        tell(notice);
+    else
+        qWarning().noquote() << notice.title << ":" << notice.text;
+}
+
+QString Shown(const QString &path) { return QDir::toNativeSeparators(path); }
+
+// 'A', 'B'
+QString Quoted(const QStringList &names)
+{
+    return QLatin1Char('\'') + names.join(QStringLiteral("', '")) + QLatin1Char('\'');
+}
+
+texts::Notice DamageNotice(const detail::StructureDamage &damage)
+{
+    using Kind = detail::StructureDamage::Kind;
+    const QString file = Shown(damage.File());
+    const QString advice = BackupAdvice(damage.File());
+    int number = 0;
+    QString text;
+    switch (damage.What()) {
+    case Kind::NotOurs:
+        number = 3756;
+        text = texts::LoadLanguageString(number).arg(file, advice);
+        break;
+    case Kind::TableMissing:
+        number = damage.Tables().size() == 1 ? 3753 : 3765;
+        text = texts::LoadLanguageString(number).arg(file, Quoted(damage.Tables()), advice);
+        break;
+    case Kind::KeyColumnMissing:
+        number = 3754;
+        text = texts::LoadLanguageString(number).arg(file, damage.Tables().value(0), damage.Column(), advice);
+        break;
+    }
+    return {number, text, texts::LoadLanguageString(3596), ui::Icon::Critical};
+}
+
+// Trouble of the file or its disk (a full disk, a file another program holds, a damaged file).
+texts::Notice TroubleNotice(const QString &file, std::int32_t number, const QString &description)
+{
+    if (number == dao::Err::DatabaseDamaged)
+        return {3755, texts::LoadLanguageString(3755).arg(Shown(file), description, BackupAdvice(file)),
+                texts::LoadLanguageString(3596), ui::Icon::Critical};
+    return {3759, texts::LoadLanguageString(3759).arg(Shown(file), description), QStringLiteral("Quarveltonix"),
+            ui::Icon::Exclamation};
+}
+
+texts::Notice TablesMadeNotice(const QStringList &tables)
+{
+    return {3760,
+            texts::LoadLanguageString(3760).arg(Shown(SystemsPath()), Quoted(tables), BackupAdvice(SystemsPath())),
+            QStringLiteral("Quarveltonix"), ui::Icon::Exclamation};
+}
+
 } // namespace
 
-bool DatabaseStructureCheck()
+bool DatabaseStructureCheck(const texts::Tell &tell)
 {
     std::unique_ptr<dao::Database> catalog;
     std::unique_ptr<dao::Database> mech;
+    Findings found;
     bool complete = false;
-    try {
-        complete = RunStages(catalog, mech);
-    } catch (const errors::AppError &e) {
-        errors::ErrorReport(e.Number(), e.Description(), QStringLiteral("DatabaseStructureCheck"));
-    } catch (const std::exception &e) {
-        errors::ErrorReport(ErrorNumbers::InternalError, QString::fromLocal8Bit(e.what()),
-                            QStringLiteral("DatabaseStructureCheck"));
+    bool told = false;
+    const auto tellOnce = [&](const texts::Notice &notice) {
+        if (!std::exchange(told, true))
+            Told(tell, notice);
+    };
+    {
+        // One message for a stop: a step that reports a write the disk refused (a field helper) says so plainly.
+        errors::OneMessageScope oneMessage([&](const QString &description) {
+            tellOnce(TroubleNotice(found.file, ErrorNumbers::DiskFull, description));
+        });
+        try {
+            complete = RunStages(catalog, mech, found);
+        } catch (const detail::StructureDamage &damage) {
+            tellOnce(DamageNotice(damage));
+        } catch (const errors::AppError &e) {
+            if (IsFileTrouble(e.Number()))
+                tellOnce(TroubleNotice(found.file, e.Number(), e.Description()));
+            else
+                errors::ErrorReport(e.Number(), e.Description(), QStringLiteral("DatabaseStructureCheck"));
+        } catch (const std::exception &e) {
+            errors::ErrorReport(ErrorNumbers::InternalError, QString::fromLocal8Bit(e.what()),
+                                QStringLiteral("DatabaseStructureCheck"));
+        }
     }
     CloseQuietly(mech);
     CloseQuietly(catalog);
+    // Told once: the next opening finds the tables there, empty.
+    if (!found.catalogTables.isEmpty())
+        Told(tell, TablesMadeNotice(found.catalogTables));
     return complete;
 }
 

@@ -90,7 +90,13 @@ bool DatabasesCompact(const texts::Tell &tell)
         stage = QStringLiteral("Opening databases");
         database::DatabasesOpen();
     });
-    return compacted && opened;
+    // Without its databases the program can do nothing more, and what told the user why said that it ends.
+    if (!opened) {
+        if (Steps().EndProgram)
+            Steps().EndProgram();
+        return false;
+    }
+    return compacted;
 }
 
 } // namespace database

@@ -13,7 +13,8 @@ namespace database {
 // A failing step ends the compaction: the file it worked on keeps its name and content, and the databases
 // are opened again all the same. A failure the steps describe (a full disk, a file held by another
 // program) is told in one plain message through `tell`; any other is reported as "DatabasesCompact", with
-// the stage.
+// the stage. Databases that cannot be opened again (a file that lost a table the program cannot work
+// without) are told by the opening, and the program then ends (the opening steps' EndProgram).
 // True when both files were compacted and the databases are open again.
 bool DatabasesCompact(const texts::Tell &tell);
 

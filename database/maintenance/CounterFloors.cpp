@@ -62,7 +62,9 @@ bool HasColumn(dao::Database &db, const QString &table, const QString &column)
     return db.HasTable(table) && db.TableDefinition(table).Field(column);
 }
 
-// The highest id the column holds, of the rows whose `kindColumn` (when given and present) is `kind`.
+// The highest id the column holds, of the rows whose `kindColumn` (when given and present) is `kind` or Null: a
+// row that does not say which kind it names (written before the flag, imported from such a file) counts for
+// both.
 qint64 HighestHeld(dao::Database &db, const IdColumn &where, const char *kindColumn = nullptr, bool kind = false)
 {
     const QString table = QString::fromLatin1(where.table);
@@ -71,7 +73,7 @@ qint64 HighestHeld(dao::Database &db, const IdColumn &where, const char *kindCol
         return 0;
     QString sql = QStringLiteral("SELECT max(%1) FROM %2").arg(dao::QuoteName(column), dao::QuoteName(table));
     if (kindColumn && HasColumn(db, table, QString::fromLatin1(kindColumn)))
-        sql += QStringLiteral(" WHERE coalesce(%1, 0) %2 0")
+        sql += QStringLiteral(" WHERE %1 IS NULL OR %1 %2 0")
                    .arg(dao::QuoteName(QString::fromLatin1(kindColumn)),
                         kind ? QStringLiteral("<>") : QStringLiteral("="));
     auto rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot);

@@ -31,8 +31,8 @@ std::span<const CounterFloor> ProjectsCounterFloors();
 
 // Ids of one file's table that the other file's rows hold: a mechanism names its selected system by id, and
 // a system deleted from the catalog must not lend that id to a new one. One column may name rows of
-// several tables; a flag of the same row tells which (`kindColumn` = `kind`). A file without the flag
-// counts the column's ids for every table it may name.
+// several tables; a flag of the same row tells which (`kindColumn` = `kind`). A row whose flag is Null, and a
+// file without the flag, count the column's ids for every table they may name.
 struct HeldElsewhere {
     const char *table; // the table that gives the ids
     IdColumn where;    // where the other file's rows hold them

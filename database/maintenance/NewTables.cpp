@@ -21,8 +21,13 @@ constexpr int kSingle = dao::FieldType::Single;
 constexpr int kText = dao::FieldType::Text;
 constexpr int kYesNo = dao::FieldType::Boolean;
 
-dao::TableDef Table(const char *name, std::initializer_list<Column> columns,
-                    std::initializer_list<const char *> indexes)
+// An index on the field of its own name.
+struct Index {
+    const char *name;
+    bool unique = false;
+};
+
+dao::TableDef Table(const char *name, std::initializer_list<Column> columns, std::initializer_list<Index> indexes)
 {
     dao::TableDef def;
     def.Name = QString::fromLatin1(name);
@@ -36,11 +41,13 @@ dao::TableDef Table(const char *name, std::initializer_list<Column> columns,
         f.OrdinalPosition = def.Fields.size();
         def.Fields << f;
     }
-    // Each index is on the field of its own name; none is unique.
-    for (const char *index : indexes) {
+    // The tables are new and empty: an id index is unique, as the schema has it, and no two rows can share an id.
+    for (const Index &index : indexes) {
         dao::IndexDef i;
-        i.Name = QString::fromLatin1(index);
+        i.Name = QString::fromLatin1(index.name);
         i.Fields << i.Name;
+        i.Unique = index.unique;
+
         def.Indexes << i;
     }
     return def;
@@ -82,13 +89,13 @@ dao::TableDef ActuatorsTable()
                   {"sngPivotEndFactor", kSingle},
                   {"sngLimitSWAdder", kSingle},
                   {"logCustomMode", kYesNo}},
-                 {"lngActuatorID"});
+                 {{"lngActuatorID", true}});
 }
 
 dao::TableDef SlidesTable()
 {
     return Table("Slides", {{"lngSlideID", kLong, 0, true}, {"strModelNumber", kText, 30}, {"logCustomMode", kYesNo}},
-                 {"lngSlideID"});
+                 {{"lngSlideID", true}});
 }
 
 dao::TableDef AltTempCurvesTable()
@@ -102,7 +109,7 @@ dao::TableDef AltTempCurvesTable()
                   {"sngTorqueUnits", kText, 10},
                   {"sngSpeedUnits", kText, 10},
                   {"AltTemp", kLong}},
-                 {"SystemID", "PointID"});
+                 {{"SystemID"}, {"PointID", true}});
 }
 
 } // namespace database::detail

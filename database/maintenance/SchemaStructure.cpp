@@ -94,31 +94,47 @@ void IndexCreate(dao::Database &db, const QString &table, const dao::IndexDef &i
                         QuotedList(index.Fields)));
 }
 
-} // namespace
-
-bool SchemaStructureAdd(dao::Database &db, const QString &schemaScript)
+// The schema's tables, once the script is known to be there.
+const QList<dao::TableDef> &WantedTables(dao::Database &db, const QString &schemaScript)
 {
     if (!QFileInfo::exists(schemaScript))
         dao::Raise(dao::Err::FileNotFound,
                    QStringLiteral("The program folder is incomplete: the file '%1' is missing, so the structure of "
                                   "'%2' cannot be checked. Install the program again.")
                        .arg(QDir::toNativeSeparators(schemaScript), QDir::toNativeSeparators(db.Name())));
-    for (const dao::TableDef &wanted : SchemaTables(schemaScript)) {
-        if (wanted.Name.startsWith(QLatin1String("qv_"), Qt::CaseInsensitive))
+    return SchemaTables(schemaScript);
+}
+
+bool IsLayersOwn(const dao::TableDef &table)
+{
+    return table.Name.startsWith(QLatin1String("qv_"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void SchemaTablesAdd(dao::Database &db, const QString &schemaScript, QStringList *made)
+{
+    for (const dao::TableDef &wanted : WantedTables(db, schemaScript)) {
+        if (IsLayersOwn(wanted) || db.HasTable(wanted.Name))
             continue;
-        if (!db.HasTable(wanted.Name)) {
-            db.CreateTable(wanted);
+        db.CreateTable(wanted);
+        if (made)
+            *made << wanted.Name;
+    }
+}
+
+bool SchemaStructureAdd(dao::Database &db, const QString &schemaScript, QStringList *made)
+{
+    SchemaTablesAdd(db, schemaScript, made);
+    for (const dao::TableDef &wanted : WantedTables(db, schemaScript)) {
+        if (IsLayersOwn(wanted))
             continue;
-        }
         const dao::TableDef present = db.TableDefinition(wanted.Name);
         for (const dao::FieldDef &field : wanted.Fields) {
             if (present.Field(field.Name))
                 continue;
             if (IsKey(wanted, field))
-                dao::Raise(dao::Err::ItemNotFound,
-                           QStringLiteral("The table '%1' in '%2' lacks its key column '%3', which cannot be added. "
-                                          "The file has not been changed; restore it from a backup.")
-                               .arg(wanted.Name, QDir::toNativeSeparators(db.Name()), field.Name));
+                throw StructureDamage(StructureDamage::Kind::KeyColumnMissing, db.Name(), {wanted.Name}, field.Name);
             if (!database::FieldAdd(db, wanted.Name, field.Name, field.DeclaredType(), QVariant()))
                 return false;
             if (field.AllowZeroLength && !database::SetAllowZeroLength(db, wanted.Name, field.Name, true))

@@ -5,6 +5,8 @@
 #include "platform/dao/Transaction.h"
 #include "database/RecordHelpers.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace database::detail {
@@ -27,7 +29,32 @@ bool CopyBack(dao::Database &db, const WidthChange &c)
     return database::FieldRemove(db, Text(c.table), Text(c.tempField));
 }
 
+// The English description of the error, for the log; the user is told in the program's language.
+QString DamageDescription(StructureDamage::Kind kind, const QString &file, const QStringList &tables,
+                          const QString &column)
+{
+    switch (kind) {
+    case StructureDamage::Kind::NotOurs:
+        return QStringLiteral("The file '%1' is not a database of this program: it has none of its tables. It has not "
+                              "been changed.")
+            .arg(file);
+    case StructureDamage::Kind::TableMissing:
+        return QStringLiteral("The database '%1' is damaged: it has no table '%2'. It has not been changed.")
+            .arg(file, tables.join(QStringLiteral("', '")));
+    case StructureDamage::Kind::KeyColumnMissing: break;
+    }
+    return QStringLiteral("The table '%1' in '%2' lacks its key column '%3', which cannot be added. The file has not "
+                          "been changed; restore it from a backup.")
+        .arg(tables.value(0), file, column);
+}
+
 } // namespace
+
+StructureDamage::StructureDamage(Kind kind, const QString &file, const QStringList &tables, const QString &column)
+    : dao::DaoError(kind == Kind::KeyColumnMissing ? dao::Err::ItemNotFound : dao::Err::TableNotFound,
+                    DamageDescription(kind, QDir::toNativeSeparators(file), tables, column)),
+      kind_(kind), file_(file), tables_(tables), column_(column)
+{}
 
 bool AllowZeroLength(dao::Database &db, const char *table, const char *field)
 {

@@ -1,7 +1,10 @@
 #pragma once
 // The building blocks of the structure check: field additions listed as data, text width changes
 // through a temporary field, and the tables an older catalog may lack.
+#include "platform/dao/DaoError.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -11,6 +14,26 @@ struct TableDef;
 } // namespace dao
 
 namespace database::detail {
+
+// What no step of the check can make again in a file: the file holds none of the program's core tables (it is
+// not ours), or it lost one of them, or a table lost its key column. The check writes nothing into the file
+// and tells the user plainly which it is.
+class StructureDamage : public dao::DaoError {
+public:
+    enum class Kind { NotOurs, TableMissing, KeyColumnMissing };
+    StructureDamage(Kind kind, const QString &file, const QStringList &tables = QStringList(),
+                    const QString &column = QString());
+    Kind What() const { return kind_; }
+    const QString &File() const { return file_; }
+    const QStringList &Tables() const { return tables_; } // the missing ones, or the one that lacks its column
+    const QString &Column() const { return column_; }
+
+private:
+    Kind kind_;
+    QString file_;
+    QStringList tables_;
+    QString column_;
+};
 
 struct FieldAddition {
     const char *table;
@@ -57,9 +80,14 @@ dao::TableDef AltTempCurvesTable();
 // table is created with its indexes, a missing column added with its type and width, a missing index
 // created (without uniqueness when the rows already hold a key twice: the rows stay, and lookups work).
 // No when an addition failed (the helper has reported it). A missing key column cannot be added: it raises
-// 3265 naming the table, the column and the file. A missing script (an incomplete program folder) raises
-// 3024 naming it. The layer's own tables (qv_...) are left to the layer.
-bool SchemaStructureAdd(dao::Database &db, const QString &schemaScript);
+// StructureDamage naming the table, the column and the file. A missing script (an incomplete program folder)
+// raises 3024 naming it. The layer's own tables (qv_...) are left to the layer. The tables it made are added
+// to `made` when given.
+bool SchemaStructureAdd(dao::Database &db, const QString &schemaScript, QStringList *made = nullptr);
+
+// Makes the tables of `schemaScript` that `db` lacks, as SchemaStructureAdd makes them (for the steps that
+// add columns to them before it runs). The tables it made are added to `made` when given.
+void SchemaTablesAdd(dao::Database &db, const QString &schemaScript, QStringList *made = nullptr);
 
 // The projects stage on the open projects database: yes when it ran to its end, no after a stop.
 bool ProjectsStructureCheck(dao::Database &mech);

@@ -299,6 +299,7 @@ void Database::SetAllowZeroLength(const QString &table, const QString &field, bo
 // --- transactions ---------------------------------------------------------------------------------------
 
 int Database::BeginTrans() { return conn_->BeginTrans(); }
+int Database::BeginUnkeptTrans() { return conn_->BeginTrans(true); }
 void Database::CommitTrans() { conn_->CommitTrans(); }
 void Database::Rollback() { conn_->Rollback(); }
 int Database::TransactionLevel() const { return conn_->TransactionLevel(); }

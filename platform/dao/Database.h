@@ -132,6 +132,9 @@ public:
 
     // --- transactions (see Transaction.h for the guard) ---------------------------------------
     int BeginTrans(); // returns the new nesting level (1 = outermost)
+    // The same for changes that are always rolled back: at the outermost level nothing of them is written
+    // to the file, not even a journal (see UnkeptChanges in Transaction.h).
+    int BeginUnkeptTrans();
     void CommitTrans();
     void Rollback();
     int TransactionLevel() const;

@@ -39,7 +39,8 @@ public:
     RawDb &operator=(const RawDb &) = delete;
     sqlite3 *get() const { return db_; }
 
-    // Runs SQL text (one or more statements); raises DaoError with the engine's message.
+    // Runs SQL text (one or more statements); raises DaoError with the engine's message. A write the disk
+    // refused is told as such (61, 57), as every other write of the layer tells it.
     void Exec(const QString &sql, const QString &what) const
     {
         char *error = nullptr;
@@ -47,6 +48,11 @@ public:
         if (rc != SQLITE_OK) {
             const QString message = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errstr(rc));
             sqlite3_free(error);
+            const int extended = sqlite3_extended_errcode(db_);
+            if ((extended & 0xff) == SQLITE_FULL)
+                Raise(Err::DiskFull, QStringLiteral("%1: the disk is full.").arg(what));
+            if (extended == SQLITE_IOERR_WRITE || extended == SQLITE_IOERR_FSYNC || extended == SQLITE_IOERR_TRUNCATE)
+                Raise(Err::WriteFailed, QStringLiteral("%1: the file could not be written (%2).").arg(what, message));
             Raise(Err::EngineError, QStringLiteral("%1: %2").arg(what, message));
         }
     }

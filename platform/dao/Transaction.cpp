@@ -5,9 +5,11 @@
 
 namespace dao {
 
-Transaction::Transaction(Database &db) : db_(db)
+Transaction::Transaction(Database &db) : Transaction(db, Kept::Maybe) {}
+
+Transaction::Transaction(Database &db, Kept kept) : db_(db)
 {
-    level_ = db_.BeginTrans();
+    level_ = kept == Kept::Never ? db_.BeginUnkeptTrans() : db_.BeginTrans();
     active_ = true;
 }
 

@@ -26,9 +26,27 @@ public:
     bool IsActive() const { return active_; }
 
 private:
+    friend class UnkeptChanges;
+    enum class Kept { Maybe, Never };
+    Transaction(Database &db, Kept kept);
+
     Database &db_;
     int level_ = 0;
     bool active_ = false;
+};
+
+// Changes made only to be read back and undone (a system evaluated for a report): they are rolled back
+// when the guard goes, and while it lives nothing of them reaches the file, not even a journal, so a full
+// disk does not fail them and the file's change counter does not move. Inside another transaction it is a
+// savepoint of it, rolled back the same way.
+//     dao::UnkeptChanges unkept(db);
+//     ... Edit/Update, read the results ...
+class UnkeptChanges {
+public:
+    explicit UnkeptChanges(Database &db) : transaction_(db, Transaction::Kept::Never) {}
+
+private:
+    Transaction transaction_;
 };
 
 } // namespace dao

@@ -53,6 +53,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -62,6 +63,36 @@ namespace {
 
 constexpr int kKeyRole = Qt::UserRole;
 constexpr int kPrintPicture = 203; // the printer of the tool bars
+constexpr int kTitle = 1549;       // "Power supply sizing"
+// Plain messages of a write the disk refused: the figures could not be stored (shown all the same), the
+// settings were not saved.
+constexpr int kFiguresNotStored = 3790;
+constexpr int kSettingsNotSaved = 3791;
+
+// While it lives, a write the disk refuses reaches the user as one plain message, `tell`, instead of the
+// error report, and later errors are only logged. Within an enclosing one (`active`) the enclosing one tells.
+class RefusalsTold {
+public:
+    RefusalsTold(bool &active, const std::function<void()> &tell) : outer_(active), active_(active)
+    {
+        if (outer_)
+            return;
+        active_ = true;
+        scope_.emplace([tell](const QString &) { tell(); });
+    }
+    ~RefusalsTold()
+    {
+        if (!outer_)
+            active_ = false;
+    }
+    RefusalsTold(const RefusalsTold &) = delete;
+    RefusalsTold &operator=(const RefusalsTold &) = delete;
+
+private:
+    const bool outer_;
+    bool &active_;
+    std::optional<errors::OneMessageScope> scope_;
+};
 
 QLabel *Caption(QWidget *parent, const char *tag)
 {
@@ -365,6 +396,9 @@ void frmPowerSupplySize::showEvent(QShowEvent *event)
 
 void frmPowerSupplySize::Load()
 {
+    // The refresh of the saved systems and the first pass write to both files: on a full disk the user hears
+    // of it once, and the window shows what it has.
+    const RefusalsTold told(refusalsTold_, [this] { StorageRefusalTell(kFiguresNotStored); });
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
         TextsLoad();
         // The design's 9600 x 7200 twips, or more when the texts need it.
@@ -500,13 +534,33 @@ power::Choices frmPowerSupplySize::CurrentChoices() const
 
 void frmPowerSupplySize::PowerSupplyRecalculate()
 {
+    const RefusalsTold told(refusalsTold_, [this] { StorageRefusalTell(kFiguresNotStored); });
     recalculating_ = true;
     std::vector<bool> remembered;
     for (int i = 0; i < lvMechanisms_->topLevelItemCount(); ++i)
         remembered.push_back(RowSelected(i));
-    recalculated_ = errors::Guard(errors::ProcIn(QStringLiteral("PowerSupplyRecalculate"), this),
-                                  [&] { ShowPass(power::PowerSupplyRecalculate(CurrentChoices(), remembered)); });
+    // The figures show also where they cannot be stored (a full disk); Print, which prints the stored ones,
+    // stores them again first.
+    const QString proc = errors::ProcIn(QStringLiteral("PowerSupplyRecalculate"), this);
+    std::optional<power::Pass> pass;
+    recalculated_ = errors::Guard(proc, [&] {
+        pass = power::PowerSupplyCompute(CurrentChoices(), remembered);
+        ShowPass(*pass);
+    });
+    recalculated_ = recalculated_ && errors::Guard(proc, [&] { power::PowerSupplyStore(projectId_, *pass); });
+    if (recalculated_ && !pass->stored.empty())
+        figuresRefusalTold_ = false;
     recalculating_ = false;
+}
+
+void frmPowerSupplySize::StorageRefusalTell(int text)
+{
+    if (text == kFiguresNotStored) {
+        if (figuresRefusalTold_)
+            return;
+        figuresRefusalTold_ = true;
+    }
+    texts::ShowNotice(texts::TableNotice(text, kTitle, ui::Icon::Exclamation));
 }
 
 void frmPowerSupplySize::ShowPass(const power::Pass &pass)
@@ -617,6 +671,7 @@ void frmPowerSupplySize::cmdSave_Click()
 {
     if (!projectLoaded_)
         return;
+    const RefusalsTold told(refusalsTold_, [this] { StorageRefusalTell(kSettingsNotSaved); });
     errors::Guard(errors::ProcIn(QStringLiteral("cmdSave_Click"), this), [&] {
         const std::unique_ptr<dao::Recordset> project = database::ProjectRow(projectId_);
         if (!project) {
@@ -671,14 +726,18 @@ void frmPowerSupplySize::cmdPrint_Click()
                    ui::Icon::Information);
         return;
     }
-    // The report prints the figures stored in the mechanisms' rows: after a refresh that failed (a full
-    // disk, a locked file) they may be old ones, and a document with old figures is worse than none. The
-    // failure has been told; one more attempt, and no document while it fails.
-    if (!figuresRefreshed_)
-        figuresRefreshed_ = errors::Guard(QStringLiteral("SavedSystemsRefresh"),
-                                          [&] { power::SavedSystemsRefresh(projectId_, texts::ShowNotice); });
-    if (figuresRefreshed_ && !recalculated_)
-        PowerSupplyRecalculate();
+    // The report prints the figures stored in the mechanisms' rows: after a refresh or a pass that could not
+    // store them (a full disk, a locked file) they may be old ones, and a document with old figures is worse
+    // than none. One more attempt, and no document while it fails; the user hears why.
+    {
+        figuresRefusalTold_ = false;
+        const RefusalsTold told(refusalsTold_, [this] { StorageRefusalTell(kFiguresNotStored); });
+        if (!figuresRefreshed_)
+            figuresRefreshed_ = errors::Guard(QStringLiteral("SavedSystemsRefresh"),
+                                              [&] { power::SavedSystemsRefresh(projectId_, texts::ShowNotice); });
+        if (figuresRefreshed_ && !recalculated_)
+            PowerSupplyRecalculate();
+    }
     if (!figuresRefreshed_ || !recalculated_)
         return;
     if (!reports::ReportSetupConfirm(this))
@@ -744,6 +803,8 @@ power::ReportInputs frmPowerSupplySize::ReportInputs() const
     in.preparedForPhone = setup.PreparedForPhone;
     return in;
 }
+
+void SettingsNotSavedTell() { texts::ShowNotice(texts::TableNotice(kSettingsNotSaved, kTitle, ui::Icon::Exclamation)); }
 
 void RegisterPowerWindows()
 {

@@ -92,6 +92,9 @@ private:
     bool RowSelected(int row) const;
     int SelectedRowCount() const;
     void ShowPass(const power::Pass &pass);
+    // The plain message, string `text`, of a write the disk refused (full, or a file that cannot be written):
+    // no fault of the program. That the figures could not be stored is told once, until a pass stores some.
+    void StorageRefusalTell(int text);
     // What the report prints from the window's choices and results and the report setup dialog.
     power::ReportInputs ReportInputs() const;
 
@@ -106,8 +109,10 @@ private:
     bool comboSync_ = false;
     bool recalculating_ = false;
     bool figuresRefreshed_ = true; // the last refresh of the saved systems ran to its end
-    bool recalculated_ = true;     // the last recalculation ran to its end
+    bool recalculated_ = true;     // the last recalculation ran to its end and stored its figures
     bool exiting_ = false;
+    bool refusalsTold_ = false; // a scope that tells the disk's refusals plainly is running
+    bool figuresRefusalTold_ = false;
 
     QLabel *lblProjectName_ = nullptr;
     QComboBox *cmbAmpTypeDesc_ = nullptr;
@@ -123,6 +128,9 @@ private:
            *lblWattsPeak_ = nullptr, *lblResRegen_ = nullptr;
     QPushButton *cmdSave_ = nullptr, *cmdPrint_ = nullptr, *cmdExit_ = nullptr;
 };
+
+// The plain message that a setting of power supply sizing was not saved: the disk refused the write.
+void SettingsNotSavedTell();
 
 // Registers "frmPowerSupplySize" with the window registry.
 void RegisterPowerWindows();

@@ -52,6 +52,8 @@ bool SelectedLinearSystemDataPrint(ReportWindows &windows, ReportDocument &docum
 {
     bool printed = false;
     const bool ok = errors::Guard(QStringLiteral("SelectedLinearSystemDataPrint"), [&] {
+        // The system is evaluated for this sheet, which reads what that works out; nothing of it is kept.
+        const PrintWritesNothing unkept;
         const dao::Recordset &mechanism = *Databases().tblLeadScrews;
         const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
         const std::int32_t systemId = dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem")));

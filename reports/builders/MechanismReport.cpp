@@ -127,6 +127,8 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
         windows.Tell({0, description, texts::LoadLanguageString(2566), ui::Icon::Exclamation});
     });
     errors::Guard(QStringLiteral("MechanismReportsPrint_Click in frmReportSetup"), [&] {
+        // The sections evaluate the selected system again (its catalog row, the profile's torques).
+        const PrintWritesNothing unkept;
         const dao::Recordset &mechanism = *Databases().tblLeadScrews;
         const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
         const QString mechType = dao::ToText(mechanism.Get(QStringLiteral("MechType")));

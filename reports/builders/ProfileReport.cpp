@@ -98,11 +98,12 @@ bool DuviriProfileReportBuild(ReportWindows &windows, ReportSection &section)
             // A system deleted from the catalog has nothing to refresh (the mechanism report says it is gone).
             // The page prints the torques the evaluation works with the options the data sheets are worked
             // with (the selection's search filters), so that it agrees with them; nothing of it is stored.
-            if (systemId != -1 && !IsSpindleMechanism(mechType) && catalog_lookups::SystemInCatalog(systemId, stepper))
-                EvaluatedWithoutStoring([&] {
-                    SelectedSystemRefresh(windows, systemId, stepper, mechType);
-                    section.profileTorques = WorkedProfileTorques(mechId);
-                });
+            if (systemId != -1 && !IsSpindleMechanism(mechType) &&
+                catalog_lookups::SystemInCatalog(systemId, stepper)) {
+                const PrintWritesNothing unkept;
+                SelectedSystemRefresh(windows, systemId, stepper, mechType);
+                section.profileTorques = WorkedProfileTorques(mechId);
+            }
             section.criteria = QStringLiteral("ProfileID=") + QString::number(mechId);
         }
 

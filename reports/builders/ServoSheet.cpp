@@ -79,6 +79,8 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
                                    : QStringLiteral("SelectedServoSystemDataPrint");
     bool printed = false;
     const bool ok = errors::Guard(proc, [&] {
+        // The system is evaluated for this sheet, which reads what that works out; nothing of it is kept.
+        const PrintWritesNothing unkept;
         const dao::Recordset &mechanism = *Databases().tblLeadScrews;
         const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
         const bool brake = row::Flag(mechanism, QStringLiteral("BrakeFilterActive"));

@@ -10,10 +10,11 @@ namespace reports {
 
 void EvaluatedWithoutStoring(const std::function<void()> &evaluate)
 {
-    dao::Transaction unkept(*Databases().dbMech);
+    dao::UnkeptChanges unkept(*Databases().dbMech);
     evaluate();
-    unkept.Rollback();
 }
+
+PrintWritesNothing::PrintWritesNothing() : projects_(*Databases().dbMech), catalog_(*Databases().dbSystems) {}
 
 SystemScope::SystemScope(std::int32_t systemId, bool stepper)
     : previousSystemId_(Current().CurrentSystemID),

@@ -1,5 +1,6 @@
 #pragma once
 // What a data sheet changes for its run and gives back however the run ends.
+#include "platform/dao/Transaction.h"
 #include "catalog/SavedPosition.h"
 #include "reports/builders/ReportWindows.h"
 
@@ -45,6 +46,19 @@ private:
 // pages print the figures stored with the mechanism, which its selection and every save of its profile or
 // parts keep current.
 void EvaluatedWithoutStoring(const std::function<void()> &evaluate);
+
+// While it lives, what a print evaluates in either file (the selected system's catalog row, the profile's
+// torques) stays in memory, is read from there, and is undone when it goes: a print commits nothing to either
+// file, and a full disk fails it only where its document cannot be written. A report holds one for its run,
+// each data sheet one of its own (nested, they are savepoints of the outer one).
+class PrintWritesNothing {
+public:
+    PrintWritesNothing();
+
+private:
+    dao::UnkeptChanges projects_;
+    dao::UnkeptChanges catalog_;
+};
 
 // The report setup's "Preview only" as the engine's output device: 0 preview, 1 printer.
 std::int16_t OutputDeviceChosen();

@@ -47,6 +47,8 @@ bool SelectedStepperSystemDataPrint(ReportWindows &windows, ReportDocument &docu
 {
     bool printed = false;
     const bool ok = errors::Guard(QStringLiteral("SelectedStepperSystemDataPrint"), [&] {
+        // The system is evaluated for this sheet, which reads what that works out; nothing of it is kept.
+        const PrintWritesNothing unkept;
         const dao::Recordset &mechanism = *Databases().tblLeadScrews;
         const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
         const std::int32_t systemId = dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem")));

@@ -101,17 +101,21 @@ KindDetails GearmotorDetails(std::int32_t systemId, bool usesProfile, const Sear
     const bool brake = f.GearmotorBrakeFilter;
     const bool resolver = f.GearmotorFeedbackFilterActive;
     if (usesProfile && row_read::Text(mechanism, "MechType") == texts::LoadEnglishString(3048)) {
-        AddNotice(out.notices, search::LinearSystemProfileRecalculate(systemId, true));
+        const CalcOutcome outcome = search::LinearComplexCalculate(*row);
+        AddNotice(out.notices, outcome.notice);
+        out.pointLoads = outcome.pointLoads;
     } else if (usesProfile) {
         std::optional<int> feedback;
         if (f.GearmotorFeedbackFilterActive)
             feedback = f.GearmotorFeedbackFilter;
         search::GearmotorComplexCalculate(*row, resolver, brake, false, feedback);
-        AddNotice(out.notices, search::ServoSystemProfileRecalculate(systemId, false, brake, resolver));
+        PointLoadsOutcome loads = search::ServoPointLoads(systemId, false, brake, resolver);
+        AddNotice(out.notices, loads.notice);
+        out.pointLoads = std::move(loads.loads);
     } else {
         AddNotice(out.notices, search::ServoSimpleCalculate(*row).notice);
     }
-    row->Requery(); // a recalculation may have written the row through another recordset
+    row->Requery(); // the row as the calculation left it
     row->MoveFirst();
 
     dao::Recordset &motors = Shared(d.tblMotors);
@@ -196,7 +200,9 @@ KindDetails StepDetails(std::int32_t systemId, bool usesProfile)
     // window, as the other kinds do; its figures are never those of an earlier search.
     if (usesProfile) {
         search::SystemCalculator(MechanismParts::Profile, CalcSetting::SingleRow).StepComplex(*row);
-        AddNotice(out.notices, search::StepSystemProfileRecalculate(systemId));
+        PointLoadsOutcome loads = search::StepPointLoads(systemId);
+        AddNotice(out.notices, loads.notice);
+        out.pointLoads = std::move(loads.loads);
     } else {
         AddNotice(out.notices,
                   search::SystemCalculator(MechanismParts::StoredLoad, CalcSetting::SingleRow).StepSimple(*row).notice);
@@ -251,8 +257,9 @@ KindDetails LinearDetails(std::int32_t systemId)
     auto row = OneSystemRow("Systems", systemId, out, texts::LoadLanguageString(2602));
     if (!row)
         return out;
-    AddNotice(out.notices, search::LinearComplexCalculate(*row, false).notice);
-    AddNotice(out.notices, search::LinearSystemProfileRecalculate(systemId, true));
+    const CalcOutcome outcome = search::LinearComplexCalculate(*row);
+    AddNotice(out.notices, outcome.notice);
+    out.pointLoads = outcome.pointLoads;
     dao::Recordset &system = Shared(d.tblSystems);
     dao::Recordset &motors = Shared(d.tblMotors);
     motors.SetIndex(QStringLiteral("MotorID"));
@@ -314,7 +321,9 @@ KindDetails ActuatorDetails(std::int32_t systemId, bool brakeDuringDwell)
     auto row = OneSystemRow("Systems", systemId, out, QStringLiteral("Selected system not found."));
     if (!row)
         return out;
-    AddNotice(out.notices, search::ActuatorSearchCalculate(brakeDuringDwell, *row, true).notice);
+    const CalcOutcome outcome = search::ActuatorSearchCalculate(brakeDuringDwell, *row);
+    AddNotice(out.notices, outcome.notice);
+    out.pointLoads = outcome.pointLoads;
     row->Requery();
     row->MoveFirst();
     dao::Recordset &motors = Shared(d.tblMotors);

@@ -90,13 +90,17 @@ DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchF
     dao::Recordset &mechanism = Shared(d.tblLeadScrews);
 
     if (usesProfile && mechanism.Get(QStringLiteral("MechType")).toString() == texts::LoadEnglishString(3048)) {
-        AddNotice(out.notices, search::LinearSystemProfileRecalculate(systemId, true));
+        const CalcOutcome outcome = search::LinearComplexCalculate(*row);
+        AddNotice(out.notices, outcome.notice);
+        out.pointLoads = outcome.pointLoads;
     } else if (usesProfile) {
         std::optional<int> feedback;
         if (!motorOnly && f.FeedbackFilterActive)
             feedback = f.SelectedFeedbackFilter;
         search::ServoComplexCalculate(*row, resolver, brake, seal, feedback);
-        AddNotice(out.notices, search::ServoSystemProfileRecalculate(systemId, seal, brake, resolver));
+        PointLoadsOutcome loads = search::ServoPointLoads(systemId, seal, brake, resolver);
+        AddNotice(out.notices, loads.notice);
+        out.pointLoads = std::move(loads.loads);
     } else {
         AddNotice(out.notices, search::ServoSimpleCalculate(*row).notice);
     }
@@ -112,7 +116,7 @@ DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchF
         out.message = systems.NoMatch() ? 2602 : 2586;
         return out;
     }
-    row->Requery(); // the recomputation wrote through another recordset when the mechanism is linear
+    row->Requery(); // the row as the recomputation left it
     row->MoveFirst();
 
     const float kt = Single(motors, "sngKt");
@@ -206,19 +210,22 @@ QStringList StoredProfileUnits(LoadUnitRule rule)
     return {p.TimeUnits(), p.SpeedUnits(), p.DisplacementUnits(), p.AccelerationUnits(), torque};
 }
 
-std::vector<QStringList> ProfileRows(const QStringList &unitCodes, LoadUnitRule rule)
+std::vector<QStringList> ProfileRows(const QStringList &unitCodes, LoadUnitRule rule, const PointLoads *loads)
 {
     const engineering::ProfilePoints points = MechanismProfilePoints(rule);
     std::vector<QStringList> rows;
     const auto cell = [&](float value, const QString &from, int column) {
         return Digits(units::ValueConvert(value, from, unitCodes.value(column)), 4);
     };
+    std::size_t i = 0;
     for (const engineering::ProfilePoints::Entry &entry : points) {
         const engineering::ProfilePoint *p = entry.point.get();
+        const QString load = loads ? cell(i < loads->values.size() ? loads->values[i] : 0.0f, loads->unit, 4)
+                                   : cell(p->TorqueRequired(), p->TorqueRequiredUnits(), 4);
+        ++i;
         rows.push_back({cell(p->Time(), p->TimeUnits(), 0), cell(p->Speed(), p->SpeedUnits(), 1),
                         cell(p->Displacement(), p->DisplacementUnits(), 2),
-                        cell(p->Acceleration(), p->AccelerationUnits(), 3),
-                        cell(p->TorqueRequired(), p->TorqueRequiredUnits(), 4)});
+                        cell(p->Acceleration(), p->AccelerationUnits(), 3), load});
     }
     return rows;
 }

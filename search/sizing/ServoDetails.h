@@ -1,8 +1,10 @@
 #pragma once
 // What the servo details window shows for one system: the system recomputed against the current mechanism
 // with the sizing window's filters (the results written into its catalog row), then every figure read back
-// and formatted in the user's display units.
+// and formatted in the user's display units. Nothing is written to the mechanism: its stored figures are
+// those of its selected system, whichever system the details show.
 #include "engineering/ProfilePoints.h"
+#include "search/PointLoads.h"
 #include "search/SearchNotices.h"
 #include "search/sizing/SizingState.h"
 
@@ -10,6 +12,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace search {
@@ -41,6 +44,7 @@ struct DetailFigures {
     bool dcServoMotor = false;   // terminal voltage and the damped currents are shown
     bool currentsKnown = false;  // Kt is not 0
     QString minVoltage, contAmp, peakAmp, wtxContAmp, wtxPeakAmp;
+    std::optional<PointLoads> pointLoads; // with the profile: the torque (force) at each profile point
 };
 
 // Recomputes the system (with the profile when usesProfile) and reads the figures; tblSystems and tblMotors
@@ -56,8 +60,10 @@ enum class LoadUnitRule { ByMechanismKind, Newtons };
 engineering::ProfilePoints MechanismProfilePoints(LoadUnitRule rule);
 
 // The profile table: one row per point (time, speed, displacement, acceleration, required torque or force),
-// each converted into the column's unit code and shown with four significant digits.
-std::vector<QStringList> ProfileRows(const QStringList &unitCodes, LoadUnitRule rule = LoadUnitRule::ByMechanismKind);
+// each converted into the column's unit code and shown with four significant digits. The load of a point is
+// the one in `loads` (the system shown) when given, else the one stored with it.
+std::vector<QStringList> ProfileRows(const QStringList &unitCodes, LoadUnitRule rule = LoadUnitRule::ByMechanismKind,
+                                     const PointLoads *loads = nullptr);
 
 // The units the mechanism's first profile point is stored in (time, speed, displacement, acceleration,
 // torque; the torque "N-m" until one is stored): what a column shows while the user has no default unit.

@@ -293,6 +293,7 @@ void DetailsWindow::SearchAgain()
         if (!details.filled)
             return;
         evaluated_ = true;
+        pointLoads_ = details.pointLoads;
         for (const auto &[name, text] : details.texts)
             SetText(name.toLatin1().constData(), text);
         Shown(details);
@@ -318,7 +319,7 @@ void DetailsWindow::DuviriDetailsFill()
     for (QLabel *label : lblDisplayUnits_)
         units << units::StandardizedUnits(label->text());
     int n = 0;
-    for (const QStringList &row : search::ProfileRows(units, loadRule_)) {
+    for (const QStringList &row : search::ProfileRows(units, loadRule_, pointLoads_ ? &*pointLoads_ : nullptr)) {
         auto *item = new QTreeWidgetItem(lvDuviriDetails_, row);
         item->setData(0, Qt::UserRole, QStringLiteral("LV%1").arg(n++));
         for (int c = 0; c < 5; ++c)

@@ -4,7 +4,8 @@
 // system offers with the % margin of each, the kind's own figures below it, the profile table with its unit
 // labels, and Exit. A kind describes its grid and figures in a `Design` and computes one system in `Compute()`;
 // the frame shows the figures by label name. Openers set UsesProfile (where the kind uses it), then
-// SelectedSystem (which recomputes and fills), then show it modally when it was filled (Evaluated).
+// SelectedSystem (which recomputes and fills), then show it modally when it was filled (Evaluated). Showing
+// the details of a system writes nothing to the mechanism, whether it is the selected system or not.
 #include "engineering/ProfilePoints.h"
 #include "search/sizing/KindDetails.h"
 #include "search/sizing/ServoDetails.h"
@@ -12,6 +13,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QGridLayout;
@@ -104,6 +106,7 @@ private:
     void UnitTypesSet(bool rotaryByMechanism);
 
     search::LoadUnitRule loadRule_;
+    std::optional<search::PointLoads> pointLoads_; // the shown system's loads at the profile points
     bool usesProfile_ = false;
     int selectedSystem_ = -1;
     bool evaluated_ = false;

@@ -1,9 +1,6 @@
 #include "search/windows/frmActuatorSearchDetails.h"
 
-#include "foundation/errors/ErrorReport.h"
 #include "common/texts/LanguageStrings.h"
-#include "common/windows/texts/ShowNotice.h"
-#include "search/SingleSystemProcedures.h"
 #include "search/sizing/SizingSession.h"
 
 #include <QLabel>
@@ -41,24 +38,10 @@ frmActuatorSearchDetails::frmActuatorSearchDetails(QWidget *parent)
     SetGroupVisible("Additional", false);
 }
 
-void frmActuatorSearchDetails::setSelectedSystem(int systemId)
-{
-    systemFound_ = false;
-    DetailsWindow::setSelectedSystem(systemId);
-    // The mechanism's regeneration figures follow the system shown; a system not in the catalog, or one that
-    // could not be evaluated, has been reported already and is not calculated on.
-    if (systemFound_ && Evaluated())
-        errors::Guard(errors::ProcIn(QStringLiteral("SelectedSystem"), this), [systemId] {
-            if (const std::optional<texts::Notice> notice = search::LinearSystemProfileRecalculate(systemId))
-                texts::ShowNotice(*notice);
-        });
-}
-
 search::KindDetails frmActuatorSearchDetails::Compute()
 {
     search::KindDetails details = search::ActuatorDetails(SelectedSystem(),
                                                           search::Session().actuator.BrakeDuringDwell);
-    systemFound_ = details.filled;
     if (!details.filled)
         return details;
     const search::ActuatorDuty duty = search::ActuatorDutyOf();

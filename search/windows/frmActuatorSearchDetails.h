@@ -2,8 +2,8 @@
 // "Search Details" of one electric-cylinder, rodless-actuator or slide system: forces and speed against the
 // current mechanism with their margins, the screw's critical speed and column load, the required and the
 // suggested catalog stroke, travel life, the duty and sizing method, the brake assumption and the force
-// required at every profile point. Setting SelectedSystem recomputes the system (storing the point forces)
-// and fills the window.
+// required at every profile point. Setting SelectedSystem recomputes the system and fills the window; nothing
+// is stored with the mechanism.
 #include "search/windows/DetailsWindow.h"
 
 namespace search {
@@ -17,7 +17,6 @@ public:
 
     bool CustomMode() const { return customMode_; }
     void setCustomMode(bool custom) { customMode_ = custom; }
-    void setSelectedSystem(int systemId) override;
 
 protected:
     search::KindDetails Compute() override;
@@ -26,7 +25,6 @@ protected:
 
 private:
     bool customMode_ = false;
-    bool systemFound_ = false;
 };
 
 } // namespace search

@@ -2,8 +2,6 @@
 
 #include "foundation/errors/ErrorReport.h"
 #include "common/texts/LanguageStrings.h"
-#include "common/windows/texts/ShowNotice.h"
-#include "search/SingleSystemProcedures.h"
 
 namespace search {
 
@@ -34,17 +32,6 @@ void frmLinearSearchDetails::setCustomMode(bool custom)
     errors::Guard(QStringLiteral("CustomMode"), [&] {
         customMode_ = custom;
         SetGroupVisible("Power", !custom);
-    });
-}
-
-void frmLinearSearchDetails::setSelectedSystem(int systemId)
-{
-    DetailsWindow::setSelectedSystem(systemId);
-    if (!Evaluated())
-        return; // the user was told why; the mechanism's figures stay those of its selection
-    errors::Guard(errors::ProcIn(QStringLiteral("SelectedSystem"), this), [systemId] {
-        if (const std::optional<texts::Notice> notice = search::LinearSystemProfileRecalculate(systemId))
-            texts::ShowNotice(*notice);
     });
 }
 

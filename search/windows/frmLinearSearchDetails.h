@@ -2,7 +2,7 @@
 // "Search details" of one linear-motor system: continuous and peak force and speed against the current
 // mechanism with their margins, the motor's electrical and thermal figures (hidden for a custom motor), and
 // the force required at every profile point. Setting SelectedSystem evaluates the system against the profile
-// (storing the point forces and the mechanism's regeneration figures) and fills the window.
+// and fills the window; nothing is stored with the mechanism.
 #include "search/windows/DetailsWindow.h"
 
 namespace search {
@@ -17,7 +17,6 @@ public:
     bool CustomMode() const { return customMode_; }
     // A custom motor has no catalog figures: the electrical and thermal section is hidden.
     void setCustomMode(bool custom);
-    void setSelectedSystem(int systemId) override;
 
 protected:
     search::KindDetails Compute() override;

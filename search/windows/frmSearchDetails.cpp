@@ -88,6 +88,7 @@ search::KindDetails frmSearchDetails::Compute()
     }
     details.filled = true;
     details.profileShown = UsesProfile();
+    details.pointLoads = f.pointLoads;
     motorOnlyMotor_ = f.motorOnlyMotor;
     dcServoCurrents_ = f.dcServoMotor && f.currentsKnown;
     const std::pair<const char *, QString> texts[] = {{"lblPeakAmpReqd", f.peakAmp},

@@ -9,6 +9,7 @@
 #include "common/texts/Notice.h"
 #include "common/texts/OneLineName.h"
 #include "database/Databases.h"
+#include "database/maintenance/CounterFloors.h"
 #include "profile/ProfileUpdate.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/recalc/MechanismRecalculate.h"
@@ -697,6 +698,10 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
         }
         importer.Finish();
     }
+    // An imported mechanism may name a system of another installation's catalog, one this catalog never
+    // had: no system added here may take its id. The catalog's history is raised before the rows stand; a
+    // failed import then leaves it only higher, which costs nothing.
+    database::CounterFloorsRaise(*Databases().dbSystems, db, database::CatalogIdsInProjects());
     tx.Commit();
     // The loads computed afresh, in one transaction: one write to disk for all mechanisms, not one each.
     // One message for every mechanism that could not be calculated, each named, instead of an error

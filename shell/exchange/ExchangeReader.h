@@ -6,7 +6,9 @@
 // line, characters that are not text, a file cut off in the middle of a line or at a line end (told by
 // its closing line), or an empty file make the whole import fail with the line number where there is
 // one, and nothing is imported (one transaction). Rows the summary lists as skipped are not written.
-// Every key is numbered anew; key columns are never taken from the file.
+// Every key is numbered anew; key columns are never taken from the file. The systems the mechanisms name by
+// id (SelectedSystem) may be another installation's: the catalog's history is raised above them, so that no
+// system added later takes one of those ids.
 #include "foundation/errors/AppError.h"
 
 #include <QByteArray>

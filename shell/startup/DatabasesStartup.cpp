@@ -5,11 +5,12 @@
 #include "foundation/errors/ToldError.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Transaction.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "database/maintenance/Compaction.h"
+#include "database/maintenance/FileTrouble.h"
 #include "database/maintenance/OrphanRows.h"
-#include "database/maintenance/ProgramFiles.h"
 #include "database/maintenance/Repair.h"
 #include "catalog_mods/ModsTemplate.h"
 #include "shell/projects/ProjectStore.h"
@@ -31,9 +32,36 @@ bool g_readOnlyFolder = false;
 
 QString DatabasesOpenFailureText(int number, const QString &description)
 {
-    return QStringLiteral("Quarveltonix could not open its databases in %1.\r\n\r\nError %2: %3")
-        .arg(database::SystemsPath().section(QLatin1Char('/'), 0, -2), QString::number(number), description);
+    return texts::LoadLanguageString(3764).arg(
+        QDir::toNativeSeparators(database::SystemsPath().section(QLatin1Char('/'), 0, -2)), QString::number(number),
+        description);
 }
+
+namespace {
+
+// Runs a step of the start whose failure costs nothing but the step itself. The trouble of a file or its disk
+// (a full disk, a file another program holds, a damaged file) is told plainly in the step's own message
+// (string-table text `text`, "%1" the trouble); only a fault of the program gets the error report. Yes when the
+// step ran to its end.
+bool StartStep(const texts::Tell &tell, int text, const std::function<void()> &body)
+{
+    try {
+        body();
+        return true;
+    } catch (const errors::ToldError &) {
+    } catch (const errors::AppError &e) {
+        if (database::IsFileTrouble(e.Number()))
+            tell({text, texts::LoadLanguageString(text).arg(e.Description()), QStringLiteral("Quarveltonix"),
+                  ui::Icon::Exclamation});
+        else
+            errors::ErrorReport(e.Number(), e.Description(), QStringLiteral("Main"));
+    } catch (...) {
+        errors::ReportCurrentException(QStringLiteral("Main"));
+    }
+    return false;
+}
+
+} // namespace
 
 QString OrphanRowsText(int parts, int profiles)
 {
@@ -54,27 +82,18 @@ void OrphanRowsTidy(const texts::Tell &tell)
         return; // nothing can be removed, and the user was told so once
     int parts = 0;
     int profiles = 0;
-    errors::Guard(QStringLiteral("Main"), [&] {
-        parts = shell::OrphanPartRowsDelete();
-        profiles = database::OrphanProfilesDelete();
-    });
+    if (!StartStep(tell, 3762, [&] {
+            // All or nothing: a stop leaves every row where it was, for the next start.
+            dao::Transaction transaction(*Databases().dbMech);
+            parts = shell::OrphanPartRowsDelete();
+            profiles = database::OrphanProfilesDelete();
+            transaction.Commit();
+        }))
+        return;
     const QString text = OrphanRowsText(parts, profiles);
     if (!text.isEmpty())
         tell({3546, text, QStringLiteral("Quarveltonix"), ui::Icon::Information});
 }
-
-namespace {
-
-// The copy compaction keeps of each file, which may stand in for a damaged one.
-QString BackupOf(const QString &path)
-{
-    const QString name = QFileInfo(path).fileName();
-    return database::ProgramFile(name.compare(QLatin1String("systems.mdb"), Qt::CaseInsensitive) == 0
-                                     ? QStringLiteral("LUMBRECT.BAK")
-                                     : QStringLiteral("MECH.BAK"));
-}
-
-} // namespace
 
 bool DamagedDatabasesRepairOffer(const texts::Tell &tell, const Ask &ask)
 {
@@ -100,7 +119,8 @@ bool DamagedDatabasesRepairOffer(const texts::Tell &tell, const Ask &ask)
         }
         if (!failure.isEmpty()) {
             tell({3771,
-                  texts::LoadLanguageString(3771).arg(path, failure, QDir::toNativeSeparators(BackupOf(file.path))),
+                  texts::LoadLanguageString(3771).arg(
+                      path, failure, QDir::toNativeSeparators(database::CompactionBackupOf(file.path))),
                   texts::LoadLanguageString(3596), ui::Icon::Critical});
             return false;
         }
@@ -186,7 +206,7 @@ bool ProgramDatabasesOpen(const texts::Tell &tell)
         const MendingStepsSkipped skipped(g_readOnlyFolder);
         database::DatabasesOpen();
         // Only the catalog modification tool needs the template: a failure is told, start-up goes on.
-        errors::Guard(QStringLiteral("Main"), [] { catalog_mods::TemplateCreateMissing(); });
+        StartStep(tell, 3763, [] { catalog_mods::TemplateCreateMissing(); });
         return true;
     } catch (const errors::ToldError &) {
         database::DatabasesClose();

@@ -4,10 +4,13 @@
 #include "platform/dao/Transaction.h"
 #include "DaoTestSupport.h"
 #include "fixtures/EngineFaults.h"
+#include "fixtures/FileChangeCounter.h"
 
 #include <QStringList>
 
 #include <sqlite3.h>
+
+#include <functional>
 
 using daotest::ErrorOf;
 
@@ -101,6 +104,72 @@ TEST_F(EngineFailures, AFailedCommitOfAnInnerTransactionLeavesTheOuterOneToItsCa
     faults.Clear();
     EXPECT_EQ(SaveInTransaction("next"), 0);
     EXPECT_EQ(NamesInFile(path), QStringList{"next"});
+}
+
+// A transaction rolled back, by its owner or by its guard going, leaves the file as it was: not a commit that
+// writes the same rows again. Changes made only to be undone do not write even their journal, so a full disk
+// does not fail them; afterwards the journal is on disk again, and a save cut off leaves it to undo the save.
+TEST_F(EngineFailures, ChangesRolledBackNeverReachTheFile)
+{
+    Insert("before");
+    const long long counter = fixtures::FileChangeCounter(path);
+    ASSERT_GT(counter, 0);
+    const auto change = [&] { db->Execute("UPDATE Names SET Name = 'changed'"); };
+    const struct {
+        const char *what;
+        std::function<void()> changeAndUndo;
+    } ways[] = {
+        {"rolled back",
+         [&] {
+             dao::Transaction t(*db);
+             change();
+             t.Rollback();
+         }},
+        {"guard gone",
+         [&] {
+             dao::Transaction t(*db);
+             change();
+         }},
+        {"inner and outer rolled back",
+         [&] {
+             dao::Transaction outer(*db);
+             change();
+             dao::Transaction inner(*db);
+             Insert("inner");
+             inner.Rollback();
+             outer.Rollback();
+         }},
+        {"unkept, read back first",
+         [&] {
+             dao::UnkeptChanges unkept(*db);
+             change();
+             EXPECT_EQ(db->OpenRecordset("SELECT Name FROM Names")->Get("Name").toString(), "changed");
+         }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.what);
+        way.changeAndUndo();
+        EXPECT_EQ(db->TransactionLevel(), 0);
+        EXPECT_EQ(fixtures::FileChangeCounter(path), counter);
+        EXPECT_EQ(NamesInFile(path), QStringList{"before"});
+    }
+
+    faults.DiskFullAtWrite(path);
+    EXPECT_EQ(SaveInTransaction("no room"), dao::Err::DiskFull); // its journal cannot be written
+    EXPECT_EQ(ErrorOf([&] {
+                  dao::UnkeptChanges unkept(*db);
+                  change();
+                  Insert("unkept");
+              }),
+              0);
+    EXPECT_EQ(faults.Hits(), 1);
+    faults.Clear();
+    EXPECT_EQ(fixtures::FileChangeCounter(path), counter);
+    EXPECT_FALSE(QFile::exists(path + "-journal"));
+
+    faults.DiskFullAtCommit(path);
+    EXPECT_EQ(SaveInTransaction("cut off"), dao::Err::DiskFull);
+    EXPECT_TRUE(QFile::exists(path + "-journal"));
 }
 
 TEST_F(EngineFailures, AnotherProgramReadingAtCommitTimeLosesNothingButThatSave)

@@ -52,15 +52,15 @@ protected:
     }
 
     // A linear stage of one coil carrying `payloadKg`, the project's mechanism "stage <id>", on system `id` of
-    // drive 1 and a linear motor `id` with the given figures.
+    // drive `ampId` and a linear motor `id` with the given figures.
     std::int32_t AddLinearStage(std::int32_t id, const QVariantMap &motor, double payloadKg,
-                                const QVariantMap &more = {})
+                                const QVariantMap &more = {}, std::int32_t ampId = 1)
     {
         QVariantMap motorFields{{QStringLiteral("strMType"), QStringLiteral("Linear")}};
         for (auto it = motor.constBegin(); it != motor.constEnd(); ++it)
             motorFields.insert(it.key(), it.value());
         AddMotor(id, motorFields);
-        AddServoSystem(id, id, 1, false, {{QStringLiteral("SysVoltage"), 230.0}});
+        AddServoSystem(id, id, ampId, false, {{QStringLiteral("SysVoltage"), 230.0}});
         const QString kg = fixtures::UnitCode(QStringLiteral("kg(m)"));
         QVariantMap fields{{QStringLiteral("SelectedSystem"), id}, {QStringLiteral("sngWs"), 0.0},
                            {QStringLiteral("strWsUnits"), kg},     {QStringLiteral("sngWp"), payloadKg},

@@ -221,12 +221,16 @@ TEST_F(PowerProject, ProfileMethodShowsTheSimultaneousAverageWhenTheLastAxisHasN
     EXPECT_NEAR(pass.totals.regenWatts.value(), 2 * power_fixture::kRotaryAverageWatts, 2e-2f);
 }
 
+// By the profile: a profile that returns 8 J in 1 s, at most 273 W, into 10 J of capacitor energy.
 TEST_F(PowerProject, EnergyTheCapacitorsTakeRegeneratesNothing)
 {
-    // Stored profile energy of 8 J <= 10 J of capacitor energy.
-    const std::int32_t mech = AddAxis(QStringLiteral("A"), 1, {{QStringLiteral("sngJoulesSegNegSys"), -8.0}});
+    const std::int32_t mech = AddAxis(QStringLiteral("A"), 1,
+                                      {{QStringLiteral("sngJoulesSegNegSys"), -8.0},
+                                       {QStringLiteral("sngTotalProfileTime"), 1.0},
+                                       {QStringLiteral("sngTpAtMaxNegSeg"), -1.5},
+                                       {QStringLiteral("sngNMaxAtMaxNegSeg"), 1910.0}});
     AddProfileRow(mech);
-    const power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated));
+    const power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated, RegenerationBy::Profile));
     EXPECT_EQ(Stored(mech, "sngJoulesMaxSys").toFloat(), 0.0f);
     EXPECT_EQ(Stored(mech, "sngWattsRegenMaxSys").toFloat(), 0.0f);
     EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), power_fixture::kRotaryDecelTime, 1e-6f);
@@ -284,13 +288,23 @@ TEST_F(PowerProject, AnAxisWithoutAValidProfileIsJudgedByItsStopWhateverEnergyIt
     }
 }
 
+// By the profile, on a supply voltage the drive gives no capacitor energy for: only a profile that returns
+// nothing is cleared. Each profile, if it counts, gives 273 W at most.
 TEST_F(PowerProject, AnUnknownSupplyVoltageHasNoCapacitorEnergy)
 {
     AddServoSystem(2, 1, 1, true, {{QStringLiteral("SysVoltage"), 200.0}});
-    AddProfileRow(AddAxis(QStringLiteral("stored energy 5 J"), 2, {{QStringLiteral("sngJoulesSegNegSys"), -5.0}}));
-    AddProfileRow(AddAxis(QStringLiteral("stored energy 0 J"), 2, {{QStringLiteral("sngJoulesSegNegSys"), 0.0}}));
-    const power::Pass both = Recalculate({true, true}, With(BusPowerBy::MaxRated));
-    EXPECT_NEAR(both.totals.wattsPeak.value(), power_fixture::kRotaryPeakWatts, 1e-2f); // only the first counts
+    const QVariantMap segment{{QStringLiteral("sngTpAtMaxNegSeg"), -1.5},
+                              {QStringLiteral("sngNMaxAtMaxNegSeg"), 1910.0},
+                              {QStringLiteral("sngTotalProfileTime"), 1.0}};
+    QVariantMap returns5 = segment;
+    returns5.insert(QStringLiteral("sngJoulesSegNegSys"), -5.0);
+    QVariantMap returns0 = segment;
+    returns0.insert(QStringLiteral("sngJoulesSegNegSys"), 0.0);
+    AddProfileRow(AddAxis(QStringLiteral("stored energy 5 J"), 2, returns5));
+    AddProfileRow(AddAxis(QStringLiteral("stored energy 0 J"), 2, returns0));
+    const power::Pass both = Recalculate({true, true}, With(BusPowerBy::MaxRated, RegenerationBy::Profile));
+    EXPECT_NEAR(both.totals.wattsPeak.value(), 273.0f, 1e-3f); // only the first counts
+    EXPECT_NEAR(both.totals.regenWatts.value(), 5.0f, 1e-4f);
 }
 
 // An axis without a stored percentage (one whose fraction could not be worked) is not known under Custom,
@@ -509,6 +523,191 @@ TEST_F(PowerProject, OneStopIsWorkedFromTheMaximumSpeed)
         EXPECT_NEAR(pass.totals.regenWatts.value(), 98.797f, 1e-2f);
         EXPECT_NEAR(pass.totals.wattsPeak.value(), 2430.557f, 2e-2f);
         EXPECT_NEAR(pass.totals.maxResistance.value(), 42.130f, 1e-3f);
+    }
+}
+
+// The bus capacitors are judged on the stop the regeneration method sizes. Two stages on a drive like the demo
+// catalog's FD-1: an 800 V bus whose 263.54 uF charge from the rectified 230 V mains (325 V) to the 780 V where
+// its regeneration starts, 1/2 x 263.54E-6 F x (780^2 - 325^2) V^2 = 66.25 J. Their motor is like LC-050-2
+// (577.034 N at 5 m/s, its maximum speed; Kt 54.6332 N/A, 2.71682 ohm, 2.12 kg coil, 1.728 kN of magnetic
+// attraction), level, friction 0.01; winding loss at 577.034 N: 3 x (577.034 / 54.6332)^2 x 2.71682 / 2 =
+// 454.613 W.
+//   big, 60 kg: m = 62.12 kg, t_d = 62.12 x 5 / 577.034 = 0.538270 s;
+//     friction 62.12 x 9.80665 x 0.01 + 1728 x 0.01 = 23.37189 N;
+//     E = -(577.034 x 5/2 x t_d - 454.613 x t_d - 23.37189 x 5/2 x t_d) = -(776.500 - 244.704 - 31.451)
+//       = -500.345 J, far more than 66.25 J; 10 % x 500.345 / 0.538270 = 92.954 W.
+//     Its profile, a move at 1.5 m/s, returns 34.18 J: the capacitors take that.
+//   small, 20 kg: m = 22.12 kg, t_d = 0.191670 s; friction 22.12 x 9.80665 x 0.01 + 17.28 = 19.44923 N;
+//     E = -(276.500 - 87.136 - 9.320) = -180.045 J; 10 % x 180.045 / 0.191670 = 93.935 W.
+//     Its profile returns 80 J in 2 s (40 W), at most braking 400 N at 1.5 m/s:
+//     600 - 3 x (400 / 54.6332)^2 x 2.71682 / 2 = 600 - 218.453 = 381.547 W.
+//   The peak of either stop: 577.034 x 5 - 454.613 = 2430.557 W.
+// By simultaneous peak deceleration each axis counts with its stop, whatever its profile returns: big alone
+// 92.954 W, 2430.557 W, 800^2 / 2430.557 = 263.314 ohm; both 186.889 W, 4861.114 W, 131.657 ohm. By the
+// profile, big's 34.18 J stay in the capacitors: alone nothing; both the small one's 40 W, 381.547 W,
+// 800^2 / 381.547 = 1677.38 ohm.
+TEST_F(PowerProject, TheCapacitorsJudgeTheStopTheMethodSizes)
+{
+    AddAmp(51, {{QStringLiteral("strDriveType"), QStringLiteral("F")},
+                {QStringLiteral("sngVBusMax"), 800.0},
+                {QStringLiteral("sngCapEn230"), 66.25}});
+    const QVariantMap motor{{QStringLiteral("sngPeakForceAtRatedSpeed"), 577.034},
+                            {QStringLiteral("sngNRatedServo"), 5.0},
+                            {QStringLiteral("sngNMax"), 5.0},
+                            {QStringLiteral("sngKt"), 54.6332},
+                            {QStringLiteral("sngRm"), 2.71682},
+                            {QStringLiteral("sngCoilMass"), 2.12},
+                            {QStringLiteral("sngFAttract"), 1.728}};
+    const std::int32_t big = AddLinearStage(41, motor, 60.0,
+                                            {{QStringLiteral("sngCof"), 0.01},
+                                             {QStringLiteral("sngJoulesSegNegSys"), -34.18},
+                                             {QStringLiteral("sngTotalProfileTime"), 2.0},
+                                             {QStringLiteral("sngTpAtMaxNegSeg"), -577.034},
+                                             {QStringLiteral("sngNMaxAtMaxNegSeg"), 1.5}},
+                                            51);
+    AddProfileRow(big);
+    AddProfileRow(AddLinearStage(42, motor, 20.0,
+                                 {{QStringLiteral("sngCof"), 0.01},
+                                  {QStringLiteral("sngJoulesSegNegSys"), -80.0},
+                                  {QStringLiteral("sngTotalProfileTime"), 2.0},
+                                  {QStringLiteral("sngTpAtMaxNegSeg"), -400.0},
+                                  {QStringLiteral("sngNMaxAtMaxNegSeg"), 1.5}},
+                                 51));
+    struct Case {
+        const char *what;
+        RegenerationBy method;
+        std::vector<bool> selected;
+        float average, peak, resistance;
+        float bigJoules, bigPeak; // what big stores
+    };
+    const Case cases[] = {
+        {"stops, big alone",
+         RegenerationBy::SimultaneousPeak,
+         {true, false},
+         92.954f,
+         2430.557f,
+         263.314f,
+         -500.345f,
+         2430.557f},
+        {"stops, both",
+         RegenerationBy::SimultaneousPeak,
+         {true, true},
+         186.889f,
+         4861.114f,
+         131.657f,
+         -500.345f,
+         2430.557f},
+        {"profiles, big alone", RegenerationBy::Profile, {true, false}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+        {"profiles, both", RegenerationBy::Profile, {true, true}, 40.0f, 381.547f, 1677.38f, 0.0f, 0.0f},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Choices choices = With(BusPowerBy::MaxRated, c.method);
+        choices.ampType = QStringLiteral("F");
+        const power::Pass pass = Recalculate(c.selected, choices);
+        ASSERT_EQ(pass.items.size(), 2u);
+        EXPECT_NEAR(pass.totals.regenWatts.value(), c.average, 1e-2f);
+        EXPECT_NEAR(pass.totals.wattsPeak.value(), c.peak, 2e-2f);
+        EXPECT_NEAR(pass.totals.maxResistance.value(), c.resistance, 1e-2f);
+        EXPECT_NEAR(Stored(big, "sngJoulesMaxSys").toFloat(), c.bigJoules, 2e-2f);
+        EXPECT_NEAR(Stored(big, "sngWattsRegenMaxSys").toFloat(), c.bigPeak, 2e-2f);
+        EXPECT_NEAR(Stored(big, "sngTimeDecel").toFloat(), 0.538270f, 1e-5f);
+    }
+}
+
+// A stop that cannot be worked leaves the regeneration figures not known, never 0, with the axis named and why:
+// its motor gives no maximum speed, or its system no braking torque (force) somewhere from standstill up to
+// it. A linear motor without a peak force brakes at its continuous force at standstill where the system gives
+// one: 20 kg at 200 N from 3 m/s (Kt 50 N/A, 4 ohm, no coil mass), t_d = 20 x 3 / 200 = 0.3 s, winding loss
+// 3 x (200 / 50)^2 x 4 / 2 = 96 W, E = -(200 x 3/2 x 0.3 - 0.3 x 96) = -61.2 J, peak 200 x 3 - 96 = 504 W.
+TEST_F(PowerProject, AStopThatCannotBeWorkedNamesTheAxisAndWhy)
+{
+    using power::DecelerationUnknown;
+    const QVariantMap linearMotor{{QStringLiteral("sngNRatedServo"), 2.0},
+                                  {QStringLiteral("sngRatedPower"), 400.0},
+                                  {QStringLiteral("sngNMax"), 3.0},
+                                  {QStringLiteral("sngKt"), 50.0},
+                                  {QStringLiteral("sngRm"), 4.0}};
+    const auto linear = [&](std::int32_t id, const QVariantMap &motor, bool continuousCurve) {
+        QVariantMap fields = linearMotor;
+        for (auto it = motor.constBegin(); it != motor.constEnd(); ++it)
+            fields.insert(it.key(), it.value());
+        const std::int32_t mech = AddLinearStage(id, fields, 20.0);
+        if (continuousCurve)
+            AddCurve(QStringLiteral("ContinuousCurves"), id, {{0.0, 200.0}, {3.0, 150.0}}, QStringLiteral("m/s"),
+                     QStringLiteral("N"));
+        return mech;
+    };
+    const auto rotary = [&](std::int32_t id, const QVariantMap &motor, const search_fixture::SpeedTorque &peak) {
+        AddServoMotor(id, motor);
+        AddServoSystem(id, id, 1, false, {{QStringLiteral("SysVoltage"), 230.0}});
+        AddCurve(QStringLiteral("PeakCurves"), id, peak);
+        return AddAxis(QStringLiteral("stage %1").arg(id), id);
+    };
+    struct Case {
+        const char *what;
+        std::function<std::int32_t()> add; // adds the axis "stage <id>" of system <id>
+        std::int32_t id;
+        std::optional<DecelerationUnknown> why; // none: the stop is worked
+    };
+    const Case cases[] = {
+        {"linear, no peak force, no continuous curve",
+         [&] {
+             return linear(51, {{QStringLiteral("sngPeakForceAtRatedSpeed"), QVariant()}}, false);
+         },
+         51, DecelerationUnknown::NoBraking},
+        {"linear, no peak force, a continuous curve",
+         [&] {
+             return linear(52, {{QStringLiteral("sngPeakForceAtRatedSpeed"), QVariant()}}, true);
+         },
+         52, std::nullopt},
+        {"linear, no maximum speed",
+         [&] {
+             return linear(53, {{QStringLiteral("sngPeakForceAtRatedSpeed"), 200.0}, {QStringLiteral("sngNMax"), 0.0}},
+                           false);
+         },
+         53, DecelerationUnknown::NoMaxSpeed},
+        {"rotary, a peak curve that ends below the maximum speed",
+         [&] {
+             return rotary(54, {}, {{0.0, 8.0}, {2000.0, 6.0}});
+         },
+         54, DecelerationUnknown::NoBraking},
+        {"rotary, a peak curve without torque at standstill",
+         [&] {
+             return rotary(55, {}, {{0.0, 0.0}, {3000.0, 6.0}});
+         },
+         55, DecelerationUnknown::NoBraking},
+        {"rotary, no maximum speed",
+         [&] {
+             return rotary(56, {{QStringLiteral("sngNMax"), QVariant()}}, {{0.0, 8.0}, {3000.0, 6.0}});
+         },
+         56, DecelerationUnknown::NoMaxSpeed},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        projectId_ = fixtures::AddProject(QString::fromLatin1(c.what));
+        Current().CurrentProjectID = projectId_;
+        const std::int32_t mech = c.add();
+        for (const RegenerationBy method : {RegenerationBy::SimultaneousPeak, RegenerationBy::Profile}) {
+            const power::Pass pass = Recalculate({true}, With(BusPowerBy::MaxRated, method));
+            ASSERT_EQ(pass.items.size(), 1u);
+            EXPECT_NEAR(pass.totals.busWatts.value(), 400.0f, 1e-3f); // the rating is known either way
+            if (!c.why) {
+                EXPECT_FALSE(pass.totals.regenUnknown);
+                EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), 0.3f, 1e-6f);
+                EXPECT_NEAR(Stored(mech, "sngJoulesMaxSys").toFloat(), -61.2f, 1e-3f);
+                EXPECT_NEAR(pass.totals.wattsPeak.value(), 504.0f, 1e-3f);
+                continue;
+            }
+            EXPECT_FALSE(pass.totals.regenWatts);
+            EXPECT_FALSE(pass.totals.wattsPeak);
+            EXPECT_FALSE(pass.totals.maxResistance);
+            ASSERT_TRUE(pass.totals.regenUnknown);
+            EXPECT_EQ(pass.totals.regenUnknown->mechName, QStringLiteral("stage %1").arg(c.id));
+            EXPECT_EQ(pass.totals.regenUnknown->why, *c.why);
+            for (const char *column : {"sngTimeDecel", "sngJoulesMaxSys", "sngWattsRegenMaxSys"})
+                EXPECT_TRUE(Stored(mech, column).isNull()) << column;
+        }
     }
 }
 

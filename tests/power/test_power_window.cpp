@@ -6,6 +6,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "reports/FullDiskAtEndWriter.h"
 #include "reports/LayoutCheck.h"
 #include "reports/RecordingWriter.h"
@@ -14,6 +15,7 @@
 #include "power/windows/frmPowerSupplySize.h"
 #include "PowerFixture.h"
 #include "fixtures/EngineFaults.h"
+#include "fixtures/SmallDisk.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -361,11 +363,13 @@ TEST_F(PowerWindow, FiguresThatCannotBeWorkedSaySo)
     Flags().LanguageOffset = 0;
 }
 
-// A linear motor that gives no maximum speed: a stop of its axis, braked from there, cannot be worked, and the
-// regeneration figures say so with the axis's name and what its motor lacks, never 0.0; its bus power, from
-// its rating, stays known. An axis listed before it whose motor lacks the speed too, but whose profile's
-// 1 J the capacitors take, regenerates nothing whatever its stop: it is not the one named.
-TEST_F(PowerWindow, ARegenerationNotKnownNamesTheAxisAndWhatItsMotorLacks)
+// A stop that cannot be worked: the regeneration figures say so, never 0.0, with the axis named and what its
+// motor or system lacks, in the user's language; the bus power, from the ratings, stays known. "held" (rotary)
+// and "stage" (linear) have motors without a maximum speed; "held"'s profile returns 1 J, which the capacitors
+// take, so by the profile it regenerates nothing whatever its stop, and "stage", without a profile, is the one
+// named. By simultaneous peak deceleration the stops decide, and "held" comes first. "brakeless" is a linear
+// axis whose motor gives no peak force and whose system no continuous force to brake with.
+TEST_F(PowerWindow, ARegenerationNotKnownNamesTheAxisAndWhatItsMotorOrSystemLacks)
 {
     AddServoMotor(3, {{QStringLiteral("sngNMax"), QVariant()}});
     AddServoSystem(3, 3, 2, true, {{QStringLiteral("SysVoltage"), 230.0}});
@@ -381,28 +385,56 @@ TEST_F(PowerWindow, ARegenerationNotKnownNamesTheAxisAndWhatItsMotorLacks)
     AddServoSystem(9, 9, 2, false, {{QStringLiteral("SysVoltage"), 230.0}});
     fixtures::AddMechanism(projectId_, QStringLiteral("stage"), QStringLiteral("Linear"),
                            {{QStringLiteral("SelectedSystem"), 9}});
+    AddMotor(10, {{QStringLiteral("strMType"), QStringLiteral("Linear")},
+                  {QStringLiteral("sngRatedPower"), 300.0},
+                  {QStringLiteral("sngNMax"), 5.0},
+                  {QStringLiteral("sngKt"), 54.63},
+                  {QStringLiteral("sngRm"), 2.717}});
+    AddServoSystem(10, 10, 2, false, {{QStringLiteral("SysVoltage"), 230.0}});
+    fixtures::AddMechanism(projectId_, QStringLiteral("brakeless"), QStringLiteral("Linear"),
+                           {{QStringLiteral("SelectedSystem"), 10}});
     auto window = Open();
     Choose(*window, "optBusPowerBy(3)");
-    Choose(*window, "optRegenerationBy(0)");
+    const QString noMaxSpeed[] = {
+        QStringLiteral("Cannot be worked out: the motor of the axis \"%1\" gives no maximum speed, from which its "
+                       "stop is braked."),
+        QStringLiteral("Nicht berechenbar: Der Motor der Achse \"%1\" gibt keine maximale Geschwindigkeit an, aus der "
+                       "ihr Halt gebremst wird."),
+    };
+    const QString noBraking[] = {
+        QStringLiteral("Cannot be worked out: the system of the axis \"%1\" gives no peak torque or force somewhere "
+                       "from standstill up to the maximum speed of its motor, from which its stop is braked."),
+        QStringLiteral("Nicht berechenbar: Das System der Achse \"%1\" gibt irgendwo zwischen Stillstand und der "
+                       "maximalen Geschwindigkeit seines Motors, aus der ihr Halt gebremst wird, kein Spitzenmoment "
+                       "und keine Spitzenkraft an."),
+    };
     const struct {
-        int offset;
-        QString tip;
-    } languages[] = {
-        {0, QStringLiteral("Cannot be worked out: the motor of the axis \"stage\" gives no maximum speed, from which "
-                           "its stop is braked.")},
-        {20000, QStringLiteral("Nicht berechenbar: Der Motor der Achse \"stage\" gibt keine maximale Geschwindigkeit "
-                               "an, aus der ihr Halt gebremst wird.")},
+        const char *method;
+        std::initializer_list<int> rows;
+        const QString *tips; // English, German
+        const char *named;
+        const char *busWatts;
+    } cases[] = {
+        {"optRegenerationBy(1)", {0, 1}, noMaxSpeed, "stage", "688.5"}, // 400 W + 577 N x 0.5 m/s
+        {"optRegenerationBy(0)", {0, 1}, noMaxSpeed, "held", "688.5"},
+        {"optRegenerationBy(0)", {2}, noBraking, "brakeless", "300.0"},
+        {"optRegenerationBy(1)", {2}, noBraking, "brakeless", "300.0"},
     };
     const auto english = qScopeGuard([] { Flags().LanguageOffset = 0; });
-    for (const auto &language : languages) {
-        Flags().LanguageOffset = language.offset;
-        SelectRows(*window, {0, 1});
-        for (const char *label : {"lblRegenWatts", "lblWattsPeak", "lblResRegen"}) {
-            EXPECT_EQ(Label(*window, label), texts::LoadLanguageString(3240)) << label;
-            EXPECT_EQ(Control<QLabel>(*window, label)->toolTip(), language.tip) << label;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.named);
+        Choose(*window, c.method);
+        for (const int language : {0, 1}) {
+            Flags().LanguageOffset = language * 20000;
+            SelectRows(*window, c.rows);
+            for (const char *label : {"lblRegenWatts", "lblWattsPeak", "lblResRegen"}) {
+                EXPECT_EQ(Label(*window, label), texts::LoadLanguageString(3240)) << label;
+                EXPECT_EQ(Control<QLabel>(*window, label)->toolTip(), c.tips[language].arg(QLatin1String(c.named)))
+                    << label;
+            }
+            EXPECT_EQ(Label(*window, "lblBusWatts"), QLatin1String(c.busWatts));
+            EXPECT_TRUE(Control<QLabel>(*window, "lblBusWatts")->toolTip().isEmpty());
         }
-        EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("688.5")); // 400 W + 577 N x 0.5 m/s
-        EXPECT_TRUE(Control<QLabel>(*window, "lblBusWatts")->toolTip().isEmpty());
     }
 }
 
@@ -768,6 +800,100 @@ TEST_F(PowerWindow, AReportWhoseFiguresCouldNotBeRefreshedIsNotPrinted)
     EXPECT_EQ(opener.Requests().size(), 1);
 }
 
+// A disk that fills up (the program folder with its databases on a small file system, with more and more room
+// left): opening the window, which evaluates the saved systems again and stores their figures, choosing axes
+// and a method, printing and leaving, the user gets at most one plain message that the figures could not be
+// stored, never the error report, and the window shows the same figures as with room to spare. Print makes
+// the document or says once why not; Exit saves the settings or says plainly that it could not.
+TEST_F(PowerWindow, AFullDiskIsOnePlainMessageAndTheFiguresStillShow)
+{
+    for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
+        ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("reports/") + QLatin1String(name),
+                                folder_.File(QLatin1String(name))));
+    // An axis sized on its profile, whose evaluation writes the profile's points again, and one on its load.
+    AddRotaryMechanism({{QStringLiteral("SelectedSystem"), 2}, {QStringLiteral("logSelectionUsesProfile"), true}});
+    AddAxis(QStringLiteral("B"), 2, {{QStringLiteral("sngTqO"), 1.0}, {QStringLiteral("sngNmm"), 1000.0}});
+    // Stored as the selection left them, so that a refresh the disk refuses changes no figure.
+    power::SavedSystemsRefresh(projectId_, texts::ShowNotice);
+    const QString figuresNotStored = texts::LoadLanguageString(3790);
+    const QString settingsNotSaved = texts::LoadLanguageString(3791);
+
+    // The figures the window shows after each gesture, then "|" and what went wrong, with `room` left on the disk;
+    // "|told" at the end when the opening told that the figures could not be stored.
+    const auto use = [&](long room) -> std::string {
+        database::DatabasesClose();
+        database::DatabasesOpen();
+        if (!fixtures::FillSmallDisk(folder_.Path(), room))
+            return "|the disk could not be filled";
+        std::string figures;
+        std::string wrong;
+        const errors::ErrorPresenter previous = errors::SetErrorPresenter(
+            [&](std::int32_t number, const QString &description, const QString &proc) {
+                wrong += "{error report " + std::to_string(number) + " in " + proc.toStdString() + ": " +
+                         description.toStdString() + "} ";
+            });
+        const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(previous); });
+        desktop::ScopedOpenRecorder opener;
+        ui::ScriptedDialogs boxes;
+        std::size_t seen = 0;
+        // The messages since the last look: none, or one with `text`.
+        const auto told = [&](const char *gesture, const QString &text) {
+            for (std::size_t i = seen; i < boxes.Shown().size(); ++i) {
+                const ui::ShownBox &box = boxes.Shown()[i];
+                if (box.kind == ui::BoxKind::Modal)
+                    continue;
+                if (box.text != text || i > seen)
+                    wrong += std::string(gesture) + ": [" + box.text.toStdString() + "] ";
+            }
+            seen = boxes.Shown().size();
+        };
+        const auto shown = [&](const QWidget &window) {
+            for (const char *label : {"lblBusWatts", "lblRegenWatts", "lblWattsPeak", "lblResRegen"})
+                figures += Label(window, label).toStdString() + " ";
+            figures += "/ ";
+        };
+        auto window = Open();
+        const bool toldAtOpening = boxes.Shown().size() > seen;
+        told("opening", figuresNotStored);
+        figures += std::to_string(List(*window)->topLevelItemCount()) + " rows / ";
+        SelectRows(*window, {0, 1});
+        told("selecting", QString());
+        shown(*window);
+        Choose(*window, "optRegenerationBy(0)");
+        told("choosing the method", QString());
+        shown(*window);
+        boxes.QueueModal(QStringLiteral("frmReportSetup"),
+                         [](QWidget *setup) { setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click(); });
+        window->cmdPrint_Click();
+        // The document, or one plain message: the figures could not be stored, or the document not written.
+        for (std::size_t i = seen, messages = 0; i < boxes.Shown().size(); ++i)
+            if (boxes.Shown()[i].kind == ui::BoxKind::Message && (++messages > 1 || !opener.Requests().isEmpty()))
+                wrong += "printing: [" + boxes.Shown()[i].text.toStdString() + "] ";
+        seen = boxes.Shown().size();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &escape);
+        told("leaving", settingsNotSaved);
+        return figures + "|" + wrong + (toldAtOpening ? "|told" : "");
+    };
+    const long plenty = 8 * 1024 * 1024;
+    const auto withRoom = fixtures::OnSmallDiskWithContent(folder_.Path(), plenty, [&] { return use(plenty); });
+    if (!withRoom)
+        GTEST_SKIP() << "no small file system can be made here";
+    ASSERT_EQ(withRoom->substr(withRoom->find('|')), "|");
+    const std::string figures = withRoom->substr(0, withRoom->find('|'));
+    EXPECT_NE(figures.find("2 rows"), std::string::npos) << figures;
+    int toldRooms = 0;
+    for (const long room : {0L, 4096L, 8192L, 12288L, 16384L, 20480L, 24576L, 32768L, 65536L}) {
+        SCOPED_TRACE(room);
+        const auto outcome = fixtures::OnSmallDiskWithContent(folder_.Path(), room, [&] { return use(room); });
+        ASSERT_TRUE(outcome);
+        const bool toldHere = outcome->size() > 5 && outcome->substr(outcome->size() - 5) == "|told";
+        toldRooms += toldHere ? 1 : 0;
+        EXPECT_EQ(outcome->substr(0, outcome->size() - (toldHere ? 5 : 0)), figures + "|");
+    }
+    EXPECT_GT(toldRooms, 0); // the disk was full where it had to be
+}
+
 // The report speaks the user's language and prints every value the window and the setup dialog give it;
 // the percent of rated power reads as the window shows it, not as the stored fraction.
 TEST_F(PowerWindow, ReportPrintsEveryValueInTheUsersLanguage)
@@ -881,6 +1007,41 @@ TEST_F(PercentDialog, LeavingThePercentBoxStoresTheValue)
         Choose(*window_, "optBusPowerBy(2)");
         Choose(*window_, "optBusPowerBy(3)");
     }
+}
+
+// A percentage the disk refuses to store (full): the user hears so plainly, once, never through the error report.
+TEST_F(PercentDialog, APercentageTheDiskRefusesIsToldPlainly)
+{
+    window_.reset();
+    const auto outcome = fixtures::OnSmallDiskWithContent(folder_.Path(), 0, [&]() -> std::string {
+        database::DatabasesClose();
+        database::DatabasesOpen();
+        std::string wrong;
+        const errors::ErrorPresenter previous = errors::SetErrorPresenter(
+            [&](std::int32_t number, const QString &, const QString &proc) {
+                wrong += "{error report " + std::to_string(number) + " in " + proc.toStdString() + "} ";
+            });
+        const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(previous); });
+        ui::ScriptedDialogs boxes;
+        auto window = Open();
+        if (!fixtures::FillSmallDisk(folder_.Path(), 0))
+            return "the disk could not be filled";
+        Choose(*window, "optBusPowerBy(3)");
+        SelectRows(*window, {1});
+        const std::size_t before = boxes.Shown().size();
+        power::frmEditPercents dialog(*window);
+        ChooseEntry(dialog, 0);
+        LeaveBox(dialog.findChild<QLineEdit *>(QStringLiteral("txtMechPercent")), QStringLiteral("45"));
+        for (std::size_t i = before; i < boxes.Shown().size(); ++i)
+            if (i > before || boxes.Shown()[i].text != texts::LoadLanguageString(3791))
+                wrong += "[" + boxes.Shown()[i].text.toStdString() + "] ";
+        if (boxes.Shown().size() == before)
+            wrong += "nothing told";
+        return wrong;
+    });
+    if (!outcome)
+        GTEST_SKIP() << "no small file system can be made here";
+    EXPECT_EQ(*outcome, "");
 }
 
 // A fraction that could not be worked is stored as Null: the dialog says it is not known, never 0.0, in the

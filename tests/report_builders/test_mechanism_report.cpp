@@ -3,6 +3,8 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "common/format/NumberFormat.h"
+#include "common/format/NumberText.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "search/SingleSystemProcedures.h"
@@ -356,7 +358,8 @@ protected:
         EXPECT_TRUE(reports::DuviriProfileReportBuild(windows, section));
         return section;
     }
-    // The sentinel a recalculation of the selected system would overwrite.
+    // The sentinel a recalculation of the selected system would overwrite, were it stored: a print stores
+    // nothing.
     void SentinelSet() { CatalogSet("Systems", "SystemID", kServoSystem, {{"sngRatioTc", 777.0f}}); }
     float Sentinel()
     {
@@ -384,7 +387,10 @@ TEST_F(ProfileReport, AProfileRecalculatesTheSelectedSystem)
     const reports::ReportSection section = Build();
     EXPECT_EQ(section.reportFile, "DuviriPDF.rpt");
     EXPECT_EQ(section.criteria, QStringLiteral("ProfileID=") + QString::number(mechId));
-    EXPECT_NE(Sentinel(), 777.0f);
+    // The points were stored without torques: the page has those the evaluation worked.
+    ASSERT_EQ(section.profileTorques.size(), 4u);
+    EXPECT_NE(dao::ToSingle(section.profileTorques[1].torque), 0.0f);
+    EXPECT_EQ(Sentinel(), 777.0f);
     EXPECT_EQ(section.Value("SystemName="), "VX-08-1-H / VD-G2 230 V");
     EXPECT_EQ(Current().CurrentSystemID, kServoSystem);
 }
@@ -397,7 +403,9 @@ TEST_F(ProfileReport, TheServoSheetOfAProfileSelectionEvaluatesTheSystemAgain)
     FakeReportWindows windows;
     SectionLog document;
     EXPECT_TRUE(reports::SelectedServoSystemDataPrint(windows, document));
-    EXPECT_NE(Sentinel(), 777.0f);
+    ASSERT_EQ(document.sections.size(), 1u);
+    EXPECT_NE(document.sections[0].Value("MarginTc="), format::General(format::MarginPercent(777.0f)));
+    EXPECT_EQ(Sentinel(), 777.0f);
 }
 
 TEST_F(ProfileReport, CaptionsByKindAndNoCalculationWithoutASelection)

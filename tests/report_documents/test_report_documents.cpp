@@ -16,6 +16,8 @@
 #include "../report_builders/BuilderFixture.h"
 #include "../report_builders/TeeWriter.h"
 #include "fixtures/DiskLimit.h"
+#include "fixtures/EngineFaults.h"
+#include "fixtures/FileChangeCounter.h"
 #include "fixtures/Rows.h"
 #include "fixtures/SmallDisk.h"
 
@@ -25,14 +27,47 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include <functional>
 #include <map>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace reportbuilderstest;
 
 namespace {
 
 QString En(int number) { return texts::LoadLanguageString(number); }
+
+// A mechanism of each kind of selected system the demo catalog has.
+struct SelectedSystemKind {
+    const char *name;
+    QVariantMap columns;
+    const char *forceKind; // "" for a rotary mechanism
+};
+
+std::vector<SelectedSystemKind> SelectedSystemKinds()
+{
+    return {
+        {"servo", {{"SelectedSystem", kServoSystem}, {"SavedSystemIsStepper", false}}, ""},
+        {"step", {{"SelectedSystem", 2001}, {"SavedSystemIsStepper", true}}, ""},
+        {"gearmotor", {{"SelectedSystem", 701}, {"SavedSystemIsStepper", false}}, ""},
+        {"linear",
+         {{"SelectedSystem", 901},
+          {"SavedSystemIsStepper", false},
+          {"sngTravel", 300.0f},
+          {"strTravelUnits", QStringLiteral("mm        ")},
+          {"intCoilsCount", 1}},
+         "Linear"},
+        {"cylinder",
+         {{"SelectedSystem", 1003},
+          {"SavedSystemIsStepper", false},
+          {"sngStroke", 100.0f},
+          {"strStrokeUnits", QStringLiteral("mm        ")},
+          {"logLimitSW", true}},
+         "ACTUATOR"},
+    };
+}
 
 } // namespace
 
@@ -64,6 +99,30 @@ protected:
             EXPECT_FALSE(box.text.contains(QLatin1String("^2")) || box.text.contains(QLatin1String("^3")))
                 << keepAs.toStdString() << ": " << box.text.toStdString();
         Keep(QStringLiteral("MechResults.PDF"), keepAs);
+    }
+
+    void KindMake(const SelectedSystemKind &kind)
+    {
+        if (*kind.forceKind)
+            ForceMechanism(QString::fromLatin1(kind.forceKind), kind.columns);
+        else
+            MechanismSet(kind.columns);
+    }
+
+    // The mechanism report as the setup window comes up, its texts as they are: Print.
+    void PrintAsItIs(const reports::MechanismReportParts &parts = {})
+    {
+        dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
+            setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+        });
+        reports::MechanismReportsPrint(nullptr, parts);
+    }
+
+    // The change counters of the projects file and the catalog.
+    std::pair<long long, long long> ChangeCounters() const
+    {
+        return {fixtures::FileChangeCounter(folder.File(QStringLiteral("mech.mdb"))),
+                fixtures::FileChangeCounter(folder.File(QStringLiteral("systems.mdb")))};
     }
 
     // Keeps a copy of the document to look at (QV_REPORT_PDFS) and checks that its pages read cleanly.
@@ -214,39 +273,14 @@ TEST_F(ReportDocuments, AReportOnAFullDiskIsOneMessageThatNamesTheFile)
 
 // A real disk that fills up while the report is made (the program folder with its databases on a small file
 // system), for mechanisms of each kind of selected system: whatever the room, the user gets either the
-// document or one plain message, never the error report, and nothing unfinished is opened.
+// document or one plain message, never the error report, and nothing unfinished is opened. A print writes
+// nothing to the databases (their change counters stay), so what stops it is never a database that could not
+// be written: only the document and its pictures need room.
 TEST_F(ReportDocuments, AReportOnAFullFileSystemIsTheDocumentOrOnePlainMessage)
 {
-    const struct {
-        const char *name;
-        QVariantMap columns;
-        const char *forceKind; // "" for a rotary mechanism
-    } kinds[] = {
-        {"servo", {{"SelectedSystem", kServoSystem}, {"SavedSystemIsStepper", false}}, ""},
-        {"step", {{"SelectedSystem", 2001}, {"SavedSystemIsStepper", true}}, ""},
-        {"gearmotor", {{"SelectedSystem", 701}, {"SavedSystemIsStepper", false}}, ""},
-        {"linear",
-         {{"SelectedSystem", 901},
-          {"SavedSystemIsStepper", false},
-          {"sngTravel", 300.0f},
-          {"strTravelUnits", QStringLiteral("mm        ")},
-          {"intCoilsCount", 1}},
-         "Linear"},
-        {"cylinder",
-         {{"SelectedSystem", 1003},
-          {"SavedSystemIsStepper", false},
-          {"sngStroke", 100.0f},
-          {"strStrokeUnits", QStringLiteral("mm        ")},
-          {"logLimitSW", true}},
-         "ACTUATOR"},
-    };
-    for (const auto &kind : kinds) {
-        if (*kind.forceKind)
-            ForceMechanism(QString::fromLatin1(kind.forceKind), kind.columns);
-        else
-            MechanismSet(kind.columns);
-        // No room for the databases' journals; for them but not the pictures; for the profile's picture but
-        // not the curve's; for everything.
+    for (const SelectedSystemKind &kind : SelectedSystemKinds()) {
+        KindMake(kind);
+        // No room at all; for a little; for the profile's picture but not the curve's; for everything.
         for (const long room : {0L, 32 * 1024L, 256 * 1024L, 4 * 1024 * 1024L}) {
             SCOPED_TRACE(std::string(kind.name) + " " + std::to_string(room));
             const auto outcome = fixtures::OnSmallDiskWithContent(folder.Path(), room, [&]() -> std::string {
@@ -255,6 +289,7 @@ TEST_F(ReportDocuments, AReportOnAFullFileSystemIsTheDocumentOrOnePlainMessage)
                 MechanismCurrent();
                 if (!fixtures::FillSmallDisk(folder.Path(), room))
                     return "the disk could not be filled";
+                const std::pair<long long, long long> counters = ChangeCounters();
                 std::string reported; // what reached the error report
                 const errors::ErrorPresenter shown = errors::SetErrorPresenter(
                     [&](std::int32_t number, const QString &description, const QString &proc) {
@@ -276,8 +311,11 @@ TEST_F(ReportDocuments, AReportOnAFullFileSystemIsTheDocumentOrOnePlainMessage)
                 const std::size_t messages = boxes.Shown().size() - 1; // besides the setup window
                 const bool printed = !opened.Requests().isEmpty();
                 if (!reported.empty() || !boxes.Failures().isEmpty() || messages != (printed ? 0u : 1u) ||
-                    told.find("Unknown error") != std::string::npos || told.find("strStage") != std::string::npos)
+                    told.find("Unknown error") != std::string::npos || told.find("strStage") != std::string::npos ||
+                    told.find("database") != std::string::npos || (room >= 4 * 1024 * 1024L && !printed))
                     return (printed ? "printed: " : "not printed: ") + told;
+                if (ChangeCounters() != counters)
+                    return "a database was written";
                 return std::string();
             });
             if (!outcome)
@@ -530,4 +568,77 @@ TEST_F(ReportDocuments, AReportLeavesNoPictureInTheProgramFolder)
     EXPECT_FALSE(writer->images.isEmpty());
     EXPECT_EQ(QDir(folder.Path()).entryList({QStringLiteral("*.bmp"), QStringLiteral("*.BMP")}, QDir::Files),
               QStringList());
+}
+
+// Every print a user makes, for a mechanism of each kind of selected system and from the catalog: whatever the
+// report evaluates on the way (the selected system against the profile, the profile window for its picture),
+// it commits nothing to either file; the change counter of each stays where it was.
+TEST_F(ReportDocuments, NoPrintCommitsAnythingToEitherFile)
+{
+    const auto printed = [&](const std::string &what, const std::function<void()> &print) {
+        SCOPED_TRACE(what);
+        const std::pair<long long, long long> before = ChangeCounters();
+        ASSERT_GT(before.first, 0);
+        ASSERT_GT(before.second, 0);
+        writer.reset();
+        print();
+        EXPECT_EQ(ChangeCounters(), before);
+        ASSERT_TRUE(writer);
+        EXPECT_TRUE(writer->IsEnded());
+    };
+    const auto sheet = [](const char *builder) { delete ui::OpenWindow(QString::fromLatin1(builder), nullptr); };
+    for (const SelectedSystemKind &kind : SelectedSystemKinds()) {
+        KindMake(kind);
+        const std::string name = kind.name;
+        // The mechanism window's, the main window's and the results window's Print.
+        printed(name + " mechanism report", [&] { PrintAsItIs(); });
+        // The profile editor's Print.
+        printed(name + " profile report",
+                [&] { PrintAsItIs({.noResults = true, .noInputs = true, .noSystemData = true}); });
+        // The performance curve's Print, with the curve of the selected system.
+        const bool step = kind.columns.value(QStringLiteral("SavedSystemIsStepper")).toBool();
+        const std::int32_t system = kind.columns.value(QStringLiteral("SelectedSystem")).toInt();
+        Current().CurrentSystemID = system;
+        dao::Recordset &systems = step ? *Databases().tblStepSystems : *Databases().tblSystems;
+        systems.SetIndex(QStringLiteral("Primary"));
+        systems.Seek(QStringLiteral("="), {system});
+        ASSERT_FALSE(systems.NoMatch()) << name;
+        printed(name + " curve sheet", [&] { sheet(step ? "StepNTSpecsPrint" : "NTSpecsPrint"); });
+        // The catalog browser's "Print System Specs".
+        Current().CurrentSystemName = reports::SystemNameOf(system, step);
+        printed(name + " system specs", [&] {
+            reports::ProgramReportWindows windows(nullptr);
+            EXPECT_TRUE(reports::PrintFullSpecs(windows, step));
+        });
+    }
+    for (const ui::ShownBox &box : dialogs.Shown())
+        if (box.kind == ui::BoxKind::Message)
+            ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
+}
+
+// A disk that is full for the databases (every write into either file or a journal of it fails) but has room
+// for the document: the report evaluates what it needs in memory and prints, without a message; a print writes
+// nothing the user would have to make room for.
+TEST_F(ReportDocuments, APrintOnADiskFullForTheDatabasesWritesItsDocument)
+{
+    fixtures::EngineFaults faults;
+    database::DatabasesClose(); // opened again on the engine's fault layer
+    database::DatabasesOpen();
+    for (const SelectedSystemKind &kind : SelectedSystemKinds()) {
+        SCOPED_TRACE(kind.name);
+        KindMake(kind);
+        faults.DiskFullAtWrite(folder.File(QStringLiteral("mech.mdb")));
+        faults.DiskFullAtWrite(folder.File(QStringLiteral("systems.mdb")));
+        const std::size_t shownBefore = dialogs.Shown().size();
+        const qsizetype openedBefore = opened.Requests().size();
+        writer.reset();
+        PrintAsItIs();
+        EXPECT_EQ(faults.Hits(), 0);
+        faults.Clear();
+        ASSERT_EQ(dialogs.Shown().size(), shownBefore + 1) << dialogs.Shown().back().text.toStdString();
+        ASSERT_TRUE(writer);
+        EXPECT_TRUE(writer->IsEnded());
+        EXPECT_EQ(opened.Requests().size(), openedBefore + 1);
+    }
+    EXPECT_TRUE(errors.empty());
 }

@@ -14,7 +14,16 @@
 //   A stop from the maximum speed braked along the peak curve: t_d = J / 9.55 x the sum over the curve's
 //   straight pieces of dn / T(n) (dn / T on a flat piece, (n2 - n1) ln(T2 / T1) / (T2 - T1) on a sloped one),
 //   J = 2.00555E-4 + 5.27157E-6 kg-m^2: 0.54447 s.
-//   0.0714 J <= 3.83 J: the capacitors take it all. Energy left to dissipate 0, peak 0, averages 0.
+//   Its energy: the kinetic 1/2 J (8000 / 9.55)^2 = 72.218 J, less the winding's 3 (T / Kt)^2 Rm / 2 =
+//   502.937 T^2 W over the stop (J / 9.55 x 502.937 x the sum of (T1 + T2) / 2 x (n2 - n1)) = 30.584 J, less
+//   the friction torque's work, 0.01 x 30 kg x 9.80665 x 0.01 m / (2 pi x 0.9) = 0.0052026 N-m, over the
+//   stop (0.0052026 J / 9.55^2 x the sum of the integrals of n / T(n) dn) = 1.413 J: -40.222 J.
+//   Its peak: T(n) n / 9.55 - 502.937 T(n)^2, highest on the piece from 6000 to 6400 RPM, at 6311 RPM and
+//   0.241535 N-m: 159.615 - 29.341 = 130.274 W (at 8000 RPM only 130.615 - 12.227 = 118.388 W); a resistor
+//   of at most 410^2 / 130.274 = 1290.35 ohm on the drive's 410 V bus.
+//   By the profile: 0.0714 J <= 3.83 J, the capacitors take it all: energy left to dissipate 0, peak 0,
+//   averages 0. By simultaneous peak deceleration the stop decides: 40.222 J > 3.83 J, average at 10 % duty
+//   40.222 / 0.54447 x 0.1 = 7.387 W.
 //
 // Linear: a 20 kg load on one "LC-050-2 / FD-1 230 V" forcer (577.034 N at its rated speed of 5 m/s = 2885.17 W,
 // Kt 54.6332 N/A, Rm 2.71682 ohm, 2.12 kg coil; capacitors 66.25 J at 230 V), the 1/3 trapezoid over 160 mm in
@@ -24,8 +33,13 @@
 //   x 2.71682 / 2 = 38.19 W x 0.1 s = 3.819 J: -2.871 J.
 //   By profile: 112.173 x 0.53333 = 59.83 W of 2885.17 W = 2.07 %; bus 59.8 W, VA 79.8.
 //   By continuous load: 16.49 W of 2885.17 W = 0.57 %; bus 16.5 W, VA 22.0.
-//   A stop from the maximum speed, 5 m/s: t_d = (20 kg + 2.12 kg) x 5 / 577.034 = 0.19167 s.
-//   2.871 J <= 66.25 J: energy left to dissipate 0, peak 0, averages 0, with either regeneration method.
+//   A stop from the maximum speed, 5 m/s: t_d = (20 kg + 2.12 kg) x 5 / 577.034 = 0.19167 s; winding loss
+//   3 (577.034 / 54.6332)^2 x 2.71682 / 2 = 454.613 W; friction (the editor's 0.005) 22.12 x 9.80665 x 0.005
+//   + 1.728 kN of magnetic attraction x 0.005 = 9.7246 N; E = -(577.034 x 5/2 x t_d - 454.613 x t_d -
+//   9.7246 x 5/2 x t_d) = -(276.500 - 87.136 - 4.660) = -184.705 J; peak 577.034 x 5 - 454.613 = 2430.557 W.
+//   By the profile: 2.871 J <= 66.25 J: energy left to dissipate 0, peak 0, averages 0. By simultaneous peak
+//   deceleration the stop decides: 184.705 J > 66.25 J; average at 10 % 184.705 / 0.19167 x 0.1 = 96.366 W;
+//   a resistor of at most 800^2 / 2430.557 = 263.31 ohm on the drive's 800 V bus.
 //
 // Step: the lead screw sized with step systems is not listed: step drives have supplies of their own.
 #include "foundation/state/AppState.h"
@@ -170,14 +184,40 @@ TEST_F(PowerSupplyRoad, ServoLinearAndStepAxesAgreeWithTheFiguresByHand)
         list->topLevelItem(0)->setSelected(true);
         QApplication::processEvents();
     };
-    const auto regenerationZero = [&](const char *what) {
-        for (const char *label : {"lblRegenWatts", "lblWattsPeak", "lblResRegen"})
-            EXPECT_EQ(Control<QLabel>(*window, label)->text(), QStringLiteral("0.0")) << what << " " << label;
+    // The regeneration an axis leaves to dissipate: its energy and peak as stored, and the window's average,
+    // peak and resistance.
+    struct Regeneration {
+        double joules, peakWatts, average, peak, resistance;
+    };
+    const auto regeneration = [&](const QString &axis, const Regeneration &byHand) {
+        const std::string what = axis.toStdString();
+        if (byHand.peakWatts == 0.0) {
+            EXPECT_EQ(Stored(axis, "sngJoulesMaxSys"), 0.0) << what;
+            EXPECT_EQ(Stored(axis, "sngWattsRegenMaxSys"), 0.0) << what;
+            for (const char *label : {"lblRegenWatts", "lblWattsPeak", "lblResRegen"})
+                EXPECT_EQ(Control<QLabel>(*window, label)->text(), QStringLiteral("0.0")) << what << " " << label;
+            return;
+        }
+        ExpectByHand(Stored(axis, "sngJoulesMaxSys"), byHand.joules, (what + " energy, J").c_str());
+        ExpectByHand(Stored(axis, "sngWattsRegenMaxSys"), byHand.peakWatts, (what + " peak, W").c_str());
+        ExpectByHand(LabelNumber(*window, "lblRegenWatts"), byHand.average, (what + " average, W").c_str());
+        ExpectByHand(LabelNumber(*window, "lblWattsPeak"), byHand.peak, (what + " peak shown, W").c_str());
+        ExpectByHand(LabelNumber(*window, "lblResRegen"), byHand.resistance, (what + " resistance, ohm").c_str());
     };
 
     // Regeneration by the profile, then by simultaneous peak deceleration.
-    for (const char *method : {"optRegenerationBy(1)", "optRegenerationBy(0)"}) {
-        Control<QRadioButton>(*window, method)->setChecked(true);
+    const struct {
+        const char *option;
+        Regeneration servo, linear;
+    } methods[] = {
+        {"optRegenerationBy(1)", {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
+        {"optRegenerationBy(0)",
+         {-40.222, 130.274, 7.387, 130.274, 1290.35},
+         {-184.705, 2430.557, 96.366, 2430.557, 263.31}},
+    };
+    for (const auto &method : methods) {
+        SCOPED_TRACE(method.option);
+        Control<QRadioButton>(*window, method.option)->setChecked(true);
         family("G");
         EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Infeed axis"));
         EXPECT_EQ(list->topLevelItem(0)->text(2), QStringLiteral("13.6"));
@@ -185,9 +225,7 @@ TEST_F(PowerSupplyRoad, ServoLinearAndStepAxesAgreeWithTheFiguresByHand)
         ExpectByHand(LabelNumber(*window, "lblBusWatts"), 10.787, "servo bus watts");
         ExpectByHand(LabelNumber(*window, "lblKvaSys"), 14.38, "servo VA");
         ExpectByHand(Stored(QStringLiteral("Infeed axis"), "sngTimeDecel"), 0.54447, "servo deceleration time, s");
-        EXPECT_EQ(Stored(QStringLiteral("Infeed axis"), "sngJoulesMaxSys"), 0.0);
-        EXPECT_EQ(Stored(QStringLiteral("Infeed axis"), "sngWattsRegenMaxSys"), 0.0);
-        regenerationZero("servo");
+        regeneration(QStringLiteral("Infeed axis"), method.servo);
 
         family("F");
         EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Linear stage"));
@@ -197,9 +235,7 @@ TEST_F(PowerSupplyRoad, ServoLinearAndStepAxesAgreeWithTheFiguresByHand)
         ExpectByHand(LabelNumber(*window, "lblBusWatts"), 59.83, "linear bus watts");
         ExpectByHand(LabelNumber(*window, "lblKvaSys"), 79.77, "linear VA");
         ExpectByHand(Stored(QStringLiteral("Linear stage"), "sngTimeDecel"), 0.19167, "linear deceleration time, s");
-        EXPECT_EQ(Stored(QStringLiteral("Linear stage"), "sngJoulesMaxSys"), 0.0);
-        EXPECT_EQ(Stored(QStringLiteral("Linear stage"), "sngWattsRegenMaxSys"), 0.0);
-        regenerationZero("linear");
+        regeneration(QStringLiteral("Linear stage"), method.linear);
     }
     Control<QRadioButton>(*window, "optBusPowerBy(0)")->setChecked(true);
     EXPECT_EQ(list->topLevelItem(0)->text(2), QStringLiteral("0.6"));

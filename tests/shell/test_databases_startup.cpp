@@ -12,6 +12,8 @@
 #include "database/maintenance/StructureCheck.h"
 #include "catalog_mods/ModsTemplate.h"
 #include "shell/startup/DatabasesStartup.h"
+#include "fixtures/DiskLimit.h"
+#include "fixtures/EngineFaults.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/ReadOnlyFolder.h"
 #include "fixtures/Rows.h"
@@ -26,8 +28,31 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace {
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The structure check of every start, installed as the start installs it (without the catalog replacement).
+class StructureCheckInstalled {
+public:
+    StructureCheckInstalled()
+        : previous_(std::exchange(database::Steps().DatabaseStructureCheck,
+                                  [] { return database::DatabaseStructureCheck(texts::ShowNotice); }))
+    {}
+    ~StructureCheckInstalled() { database::Steps().DatabaseStructureCheck = previous_; }
+    StructureCheckInstalled(const StructureCheckInstalled &) = delete;
+    StructureCheckInstalled &operator=(const StructureCheckInstalled &) = delete;
+
+private:
+    std::function<bool()> previous_;
+};
 
 class DatabasesStartup : public ::testing::Test {
 protected:
@@ -214,9 +239,7 @@ TEST_F(DatabasesStartup, AReadOnlyProgramFolderIsToldOnce)
         fixtures::AddMechanism(fixtures::AddProject("Line"), "Axis");
     }
     database::DatabasesClose();
-    const auto previous = database::Steps().DatabaseStructureCheck;
-    database::Steps().DatabaseStructureCheck = &database::DatabaseStructureCheck;
-    const auto back = qScopeGuard([&] { database::Steps().DatabaseStructureCheck = previous; });
+    const StructureCheckInstalled structureCheck;
 
     const auto outcome = fixtures::OnReadOnlyFolder(folder.path(), [&] {
         std::string wrong;
@@ -287,9 +310,7 @@ TEST_F(DatabasesStartup, FailuresAreToldAndNothingStaysOpen)
 // meets it: each is told in one plain message (no error report), and the message says what is there.
 TEST_F(DatabasesStartup, WhatStandsInPlaceOfADatabaseFileIsToldAsItIs)
 {
-    const auto previous = database::Steps().DatabaseStructureCheck;
-    database::Steps().DatabaseStructureCheck = &database::DatabaseStructureCheck;
-    const auto back = qScopeGuard([&] { database::Steps().DatabaseStructureCheck = previous; });
+    const StructureCheckInstalled structureCheck;
     {
         ui::TestDialogs dialogs;
         ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
@@ -358,8 +379,8 @@ TEST_F(DatabasesStartup, ACompactionsLeftoversAreRemovedAtTheNextStart)
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
-// A file the structure check cannot mend (a key column taken out) is told once, by the check, which names
-// the table, the column and the file; the opening that then fails adds no second message.
+// A file the structure check cannot mend (a key column taken out) is told once, by the check, in a plain
+// message that names the table, the column and the file; the opening that then fails adds no second message.
 TEST_F(DatabasesStartup, AKeyColumnTheCheckCannotAddIsOneMessage)
 {
     {
@@ -373,18 +394,226 @@ TEST_F(DatabasesStartup, AKeyColumnTheCheckCannotAddIsOneMessage)
         catalog->Execute(QStringLiteral("DROP INDEX \"Motors.MotorID\""));
         catalog->Execute(QStringLiteral("ALTER TABLE Motors DROP COLUMN lngMotorID"));
     }
-    const auto previous = database::Steps().DatabaseStructureCheck;
-    database::Steps().DatabaseStructureCheck = &database::DatabaseStructureCheck;
-    const auto back = qScopeGuard([&] { database::Steps().DatabaseStructureCheck = previous; });
+    const StructureCheckInstalled structureCheck;
 
-    ui::TestDialogs dialogs;
-    std::vector<error_dialog::ReportedError> reports;
-    error_dialog::ExpectErrorReport(dialogs, reports);
+    ui::TestDialogs dialogs; // an error report would be a box nobody answers
+    dialogs.QueueAnswer(ui::Answer::OK);
     EXPECT_FALSE(ProgramDatabasesOpen(texts::ShowNotice));
     EXPECT_FALSE(Databases().IsOpen());
-    EXPECT_EQ(dialogs.Shown().size(), 1u);
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].description.contains("lngMotorID")) << reports[0].description.toStdString();
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    const QString told = dialogs.Shown()[0].text;
+    for (const QString &piece : {QStringLiteral("'Motors'"), QStringLiteral("'lngMotorID'"),
+                                 QDir::toNativeSeparators(database::SystemsPath())})
+        EXPECT_TRUE(told.contains(piece)) << told.toStdString();
+}
+
+// A table taken out of a file, one at a time, as the start meets it. A profile table is made again, as the
+// part tables are: its loss loses nothing more, and the start goes on without a word. A table the program
+// cannot work without (the projects, the mechanisms, the catalog's products and systems) is damage: one plain
+// message names the file, the table and the backup that may stand in, nothing is written, and the start ends.
+// A catalog table made again empty (units, curves) is told once, and the start goes on.
+TEST_F(DatabasesStartup, ATableTakenOutOfAFileIsMadeAgainOrToldAsDamage)
+{
+    const StructureCheckInstalled structureCheck;
+    {
+        ui::TestDialogs dialogs;
+        ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
+    }
+    database::DatabasesClose();
+    const QString catalogCopy = folder.filePath("catalog-copy.mdb");
+    const QString mechCopy = folder.filePath("mech-copy.mdb");
+    ASSERT_TRUE(QFile::copy(database::SystemsPath(), catalogCopy));
+    ASSERT_TRUE(QFile::copy(database::MechPath(), mechCopy));
+    {
+        QFile backup(folder.filePath("MECH.BAK"));
+        ASSERT_TRUE(backup.open(QIODevice::WriteOnly)); // a compaction's backup of the projects
+    }
+
+    enum class Outcome { MadeAgain, MadeAgainAndTold, Damage };
+    const struct {
+        bool catalog;
+        const char *table;
+        Outcome outcome;
+    } cases[] = {
+        {false, "Profiles", Outcome::MadeAgain},
+        {false, "ProfilePoints", Outcome::MadeAgain},
+        {false, "Projects", Outcome::Damage},
+        {false, "LeadScrews", Outcome::Damage},
+        {true, "Systems", Outcome::Damage},
+        {true, "StepSystems", Outcome::Damage},
+        {true, "Motors", Outcome::Damage},
+        {true, "Amps", Outcome::Damage},
+        {true, "SystemTypes", Outcome::Damage},
+        {true, "StepSystemTypes", Outcome::Damage},
+        {true, "Conversions", Outcome::MadeAgainAndTold},
+        {true, "UnitTypes", Outcome::MadeAgainAndTold},
+        {true, "PeakCurves", Outcome::MadeAgainAndTold},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString path = c.catalog ? database::SystemsPath() : database::MechPath();
+        for (const auto &[file, copy] :
+             {std::pair{database::SystemsPath(), catalogCopy}, {database::MechPath(), mechCopy}}) {
+            QFile::remove(file);
+            ASSERT_TRUE(QFile::copy(copy, file));
+        }
+        {
+            auto db = dao::Database::Open(path, dao::OpenMode::Shared, false,
+                                          c.catalog ? database::CatalogConnect() : QString());
+            db->Execute(QStringLiteral("DROP TABLE \"%1\"").arg(QLatin1String(c.table)));
+        }
+        const QByteArray damaged = c.outcome == Outcome::Damage ? FileBytes(path) : QByteArray();
+
+        ui::TestDialogs dialogs; // an error report would be a box nobody answers
+        if (c.outcome != Outcome::MadeAgain)
+            dialogs.QueueAnswer(ui::Answer::OK);
+        const bool opened = ProgramDatabasesOpen(texts::ShowNotice);
+        EXPECT_EQ(opened, c.outcome != Outcome::Damage);
+        EXPECT_EQ(Databases().IsOpen(), opened);
+        const bool tableThere = opened && (c.catalog ? Databases().dbSystems : Databases().dbMech)->HasTable(c.table);
+        database::DatabasesClose();
+        if (c.outcome == Outcome::MadeAgain) {
+            EXPECT_TRUE(dialogs.Shown().empty());
+            EXPECT_TRUE(tableThere);
+            continue;
+        }
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        const QString told = dialogs.Shown()[0].text;
+        const QString quoted = QStringLiteral("'%1'").arg(QLatin1String(c.table));
+        EXPECT_TRUE(told.contains(quoted)) << told.toStdString();
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path))) << told.toStdString();
+        if (c.outcome == Outcome::Damage) {
+            EXPECT_TRUE(told.contains("is damaged") && told.contains("ends now")) << told.toStdString();
+            // The backup that may stand in: the one there, or the one a compaction would keep.
+            EXPECT_TRUE(
+                told.contains(QDir::toNativeSeparators(folder.filePath(c.catalog ? "LUMBRECT.BAK" : "MECH.BAK"))))
+                << told.toStdString();
+            EXPECT_TRUE(FileBytes(path) == damaged) << "nothing written into a damaged file";
+            continue;
+        }
+        EXPECT_TRUE(tableThere);
+        EXPECT_TRUE(told.contains("made again, empty")) << told.toStdString();
+        ui::TestDialogs again;
+        EXPECT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
+        database::DatabasesClose();
+        EXPECT_TRUE(again.Shown().empty()) << "told once";
+    }
+}
+
+// Overwrites a stretch of the file's pages after its header: the opening's quick check meets the damage.
+void PagesDamage(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 size = file.size();
+    ASSERT_GT(size, 16384);
+    file.seek(size / 2);
+    file.write(QByteArray(8192, '\x5a'));
+}
+
+// The trouble of a file or its disk that a start meets, as the start meets it: a damaged file, and a full disk
+// at each step of the start that writes. Each is one plain message that says what happened and what to do;
+// none reaches the error report (a box nobody answers). The start ends only where a file cannot be read.
+TEST_F(DatabasesStartup, TroubleOfAFileOrItsDiskAtTheStartIsOnePlainMessage)
+{
+    fixtures::EngineFaults faults; // before any opening
+    const StructureCheckInstalled structureCheck;
+    {
+        ui::TestDialogs dialogs;
+        ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
+        fixtures::AddMechanism(fixtures::AddProject("Line"), "Axis");
+    }
+    database::DatabasesClose();
+    const QString catalogCopy = folder.filePath("catalog-copy.mdb");
+    const QString mechCopy = folder.filePath("mech-copy.mdb");
+    ASSERT_TRUE(QFile::copy(database::SystemsPath(), catalogCopy));
+    ASSERT_TRUE(QFile::copy(database::MechPath(), mechCopy));
+    const QString mech = database::MechPath();
+    const QString catalog = database::SystemsPath();
+    const QString templateFile = Program().AppFolder + catalog_mods::TemplateFileName();
+
+    const struct {
+        const char *what;
+        std::function<void()> arrange;
+        bool opens;
+        QStringList told;      // pieces of the one message
+        bool fullDisk = false; // no file may grow while the start runs
+    } cases[] = {
+        {"a damaged projects file",
+         [&] { PagesDamage(mech); },
+         false,
+         {"cannot work with the database", "is damaged", QDir::toNativeSeparators(mech), "ends now", "MECH.BAK"}},
+        {"a damaged catalog",
+         [&] { PagesDamage(catalog); },
+         false,
+         {"cannot work with the database", "is damaged", QDir::toNativeSeparators(catalog), "ends now",
+          "LUMBRECT.BAK"}},
+        {"a full disk while a file is brought up to date",
+         [&] {
+             dao::Database::Open(mech)->Execute(QStringLiteral("DROP INDEX \"LeadScrews.ProjectID\""));
+             faults.DiskFullAtWrite(mech);
+         },
+         true,
+         {"could not bring the database", QDir::toNativeSeparators(mech), "The disk is full", "nothing was lost"}},
+        {"a full disk while rows no mechanism owns are removed",
+         [&] {
+             fixtures::AddRow(*dao::Database::Open(mech), "Cylinders", {}); // a part no mechanism names
+             faults.DiskFullAtWrite(mech);
+         },
+         true,
+         {"could not remove the data", "The disk is full", "tries again at its next start"}},
+        {"a full disk while the catalog modification template is made",
+         [&] { QFile::remove(templateFile); },
+         true,
+         {"template of the catalog modification tool", "makes it at its next start"},
+         true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto &[file, copy] : {std::pair{catalog, catalogCopy}, {mech, mechCopy}}) {
+            QFile::remove(file);
+            ASSERT_TRUE(QFile::copy(copy, file));
+        }
+        c.arrange();
+
+        ui::TestDialogs dialogs; // an error report would be a box nobody answers
+        dialogs.QueueAnswer(ui::Answer::OK);
+        std::optional<fixtures::DiskLimit> full;
+        if (c.fullDisk)
+            full.emplace(4096);
+        const bool opened = ProgramDatabasesOpen(texts::ShowNotice);
+        if (opened)
+            OrphanRowsTidy(texts::ShowNotice);
+        full.reset();
+        faults.Clear();
+        EXPECT_EQ(opened, c.opens);
+        database::DatabasesClose();
+        ASSERT_EQ(dialogs.Shown().size(), 1u) << dialogs.ShownTexts().join("\n---\n").toStdString();
+        for (const QString &piece : c.told)
+            EXPECT_TRUE(dialogs.Shown()[0].text.contains(piece)) << dialogs.Shown()[0].text.toStdString();
+    }
+}
+
+// The damage is told in the language the program shows.
+TEST_F(DatabasesStartup, DamageIsToldInTheProgramsLanguage)
+{
+    const StructureCheckInstalled structureCheck;
+    {
+        ui::TestDialogs dialogs;
+        ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
+    }
+    database::DatabasesClose();
+    dao::Database::Open(database::MechPath())->Execute(QStringLiteral("DROP TABLE LeadScrews"));
+    Flags().LanguageOffset = 20000;
+    const auto english = qScopeGuard([] { Flags().LanguageOffset = 0; });
+
+    ui::TestDialogs dialogs;
+    dialogs.QueueAnswer(ui::Answer::OK);
+    EXPECT_FALSE(ProgramDatabasesOpen(texts::ShowNotice));
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_TRUE(dialogs.Shown()[0].text.contains("ist beschädigt: Ihre Tabelle 'LeadScrews' fehlt"))
+        << dialogs.Shown()[0].text.toStdString();
+    EXPECT_EQ(dialogs.Shown()[0].title, "Datenbank beschädigt");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "common/units/UnitCodes.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
+#include "database/RecordHelpers.h"
 #include "profile/ProfileEditor.h"
 #include "profile/ProfileStorage.h"
 #include "profile/SystemRecalculation.h"
@@ -824,6 +825,46 @@ TEST_F(Exchange, NamesImportAsOneLine)
     EXPECT_EQ(shell::ProjectName(summary.firstProjectId), "North hall B");
     EXPECT_EQ(shell::ProjectNotes(summary.firstProjectId), "first\r\nsecond");
     EXPECT_EQ(shell::MechanismName(summary.mechanismIds.front()), "Feed axis 1");
+}
+
+// The id the catalog gives the next system of either kind: above every system and every id it has given.
+qint64 NextSystemIdOfTheCatalog()
+{
+    auto rs = Databases().dbSystems->OpenRecordset(
+        QStringLiteral("SELECT max(coalesce((SELECT max(SystemID) FROM Systems), 0), "
+                       "coalesce((SELECT max(SystemID) FROM StepSystems), 0), "
+                       "coalesce((SELECT max(last) FROM qv_counters WHERE tbl IN ('Systems', 'StepSystems')), 0))"),
+        dao::RecordsetType::Snapshot);
+    return rs->Get(0).toLongLong() + 1;
+}
+
+// A file of another installation names a system this catalog never had, the very id it gives next: a system
+// added after the import (as the browser adds one) gets a higher id, so the imported mechanism never names a
+// system it was not sized with. The mechanism's stepper flag tells which kind; a file written before the
+// flag existed counts the id for both.
+TEST_F(Exchange, ASystemAnImportedMechanismNamesLendsNoIdToTheNextSystem)
+{
+    const struct {
+        const char *flagLine;
+        std::vector<const char *> tables; // whose next system must not take the id
+    } cases[] = {
+        {"SavedSystemIsStepper=False\r\n", {"Systems"}},
+        {"SavedSystemIsStepper=True\r\n", {"StepSystems"}},
+        {"", {"Systems", "StepSystems"}}, // a file written before the flag existed
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.flagLine);
+        const qint64 named = NextSystemIdOfTheCatalog();
+        const QByteArray file = QStringLiteral("[~Projects]\r\nPROJECTNAME=Other installation\r\n"
+                                               "[~Leadscrews]\r\nMechName=Axis\r\nMechType=ACTUATOR\r\n"
+                                               "SelectedSystem=%1\r\n%2")
+                                    .arg(named)
+                                    .arg(QLatin1String(c.flagLine))
+                                    .toUtf8();
+        ASSERT_EQ(shell::ExchangeImport(file, 0).mechanisms, 1);
+        for (const char *table : c.tables)
+            EXPECT_GT(database::NextIDValue(*Databases().dbSystems, table, "SystemID"), named) << table;
+    }
 }
 
 // A mechanism as the program keeps it before all of it is entered, its figures not given yet stored as 0 (a

@@ -879,17 +879,37 @@ quint64 Connection::TableVersion(const QString &table)
 
 // --- transactions ---------------------------------------------------------------------------------
 
-int Connection::BeginTrans()
+int Connection::BeginTrans(bool journalInMemory)
 {
     if (lost_)
         RaiseLost();
+    // Changes that are always undone write nothing: a replaced file is only opened anew for them.
     if (txLevel_ == 0)
-        FollowFile(FileLook::BeforeWrite);
+        FollowFile(journalInMemory ? FileLook::Now : FileLook::BeforeWrite);
+    // Changes that are always undone keep their journal in memory and every changed page in the cache (no
+    // spill): the file is never written, so a full disk cannot fail them, and a crash leaves it as it was.
+    if (journalInMemory && txLevel_ == 0 && !readOnly_) {
+        const int rc = sqlite3_exec(Handle(), "PRAGMA journal_mode=MEMORY; PRAGMA cache_spill=OFF", nullptr, nullptr,
+                                    nullptr);
+        if (rc != SQLITE_OK)
+            RaiseFromEngine(rc);
+        journalInMemory_ = true;
+    }
     const QByteArray sql = "SAVEPOINT qv_tx" + QByteArray::number(txLevel_ + 1);
     const int rc = sqlite3_exec(Handle(), sql.constData(), nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
+    if (rc != SQLITE_OK) {
+        JournalOnDiskAgain();
         RaiseFromEngine(rc);
+    }
     return ++txLevel_;
+}
+
+void Connection::JournalOnDiskAgain()
+{
+    if (!journalInMemory_ || txLevel_ != 0 || !db_)
+        return;
+    journalInMemory_ = false;
+    sqlite3_exec(db_, "PRAGMA journal_mode=DELETE; PRAGMA cache_spill=ON", nullptr, nullptr, nullptr);
 }
 
 void Connection::CommitTrans()
@@ -935,6 +955,7 @@ void Connection::CommitTrans()
         RaiseEngineError(extended, message, QString());
     }
     --txLevel_;
+    JournalOnDiskAgain();
     PublishWrites();
 }
 
@@ -946,14 +967,17 @@ void Connection::Rollback()
         EndLostLevel(); // the engine has rolled it back already
         return;
     }
+    // The outermost level ends the transaction itself: a RELEASE after ROLLBACK TO would commit it, and the
+    // file would be written (its change counter moved) although nothing of it changed.
     const QByteArray name = "qv_tx" + QByteArray::number(txLevel_);
-    const QByteArray sql = "ROLLBACK TO " + name + "; RELEASE " + name;
+    const QByteArray sql = txLevel_ == 1 ? QByteArray("ROLLBACK") : "ROLLBACK TO " + name + "; RELEASE " + name;
     const int rc = sqlite3_exec(Handle(), sql.constData(), nullptr, nullptr, nullptr);
     --txLevel_;
-    if (txLevel_ == 0) {
+    if (txLevel_ == 0)
         wrote_ = false; // nothing of it reached the file
+    JournalOnDiskAgain();
+    if (txLevel_ == 0)
         OwnWriteEnded();
-    }
     SchemaChanged();
     if (rc != SQLITE_OK)
         RaiseFromEngine(rc);
@@ -979,6 +1003,7 @@ void Connection::EndLostLevel()
 {
     if (--txLevel_ == 0) {
         lost_ = false;
+        JournalOnDiskAgain();
         OwnWriteEnded();
     }
 }
@@ -990,6 +1015,7 @@ void Connection::AbandonTransaction()
     txLevel_ = 0;
     lost_ = false;
     wrote_ = false;
+    JournalOnDiskAgain();
     OwnWriteEnded();
     SchemaChanged();
     // A transaction that cannot be ended must not take the next saves into it: the connection closes,

@@ -145,7 +145,8 @@ public:
     // and the next transaction is a real one. When the engine itself rolls a transaction back after a
     // failed statement (an I/O error), the levels stay until their owners end them, but nothing more is
     // written in them: a write, a new level or a commit raises, a rollback only ends the level.
-    int BeginTrans();
+    // journalInMemory: the outermost level of changes that are always rolled back (UnkeptChanges).
+    int BeginTrans(bool journalInMemory = false);
     void CommitTrans();
     void Rollback();
     int TransactionLevel() const { return txLevel_; }
@@ -175,6 +176,8 @@ private:
     void EndLostLevel();
     // Rolls the whole transaction back (when the engine has not) and forgets every level.
     void AbandonTransaction();
+    // Back to the journal on disk once the level of changes kept in memory has ended.
+    void JournalOnDiskAgain();
     qint64 DataVersion();
     void PublishWrites();
     // After a commit of this connection: the file stays checked while no other connection committed since
@@ -222,11 +225,12 @@ private:
     int txLevel_ = 0;
     int passingReads_ = 0;
     bool lost_ = false;                        // the engine rolled the open transaction back
+    bool journalInMemory_ = false;             // the open transaction's journal is in memory
     std::optional<ReplacedFileRule> fileRule_; // none: the file is not watched
     FileIdentity knownFile_;                   // the file open, as this process last left or saw it
     bool refused_ = false;                     // found replaced under the rule Refuse
     bool reopening_ = false;
-    quint64 lookedTurn_ = ~quint64(0);      // the event loop's turn the file was last looked at in
+    quint64 lookedTurn_ = ~quint64(0); // the event loop's turn the file was last looked at in
     QHash<QByteArray, qint64> nextCounter_; // table name -> next number
 };
 

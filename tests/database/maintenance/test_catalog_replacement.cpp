@@ -1,16 +1,18 @@
 // Taking over a new catalog file while keeping the user's custom systems.
+#include "foundation/errors/ToldError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
-#include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
+#include "database/RecordHelpers.h"
 #include "database/maintenance/CatalogReplacement.h"
 #include "MaintenanceFiles.h"
 #include "OldSchema.h"
 #include "fixtures/DiskLimit.h"
+#include "fixtures/EngineFaults.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 
@@ -19,6 +21,9 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -165,6 +170,29 @@ TEST_F(CatalogReplacement, NewCatalogTakesOverWithTheCustomSystems)
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
+// The delivered catalog holds rows its history never saw (points of a system it no longer has), and the
+// mechanisms name systems gone from every catalog: once the new catalog is in place, before anything else
+// opens it, the next system of each kind gets a higher id than any of them.
+TEST_F(CatalogReplacement, TheNewCatalogGivesNoIdItsRowsOrTheMechanismsName)
+{
+    {
+        auto db = dao::Database::Open(NewSystems());
+        AddCurve(*db, "PeakCurves", 990, {1.0});
+        AddRow(*db, "StepCurves", {{"SystemID", 920}});
+        db->Execute("DELETE FROM qv_counters");
+        auto mech = dao::Database::Open(folder->File("mech.mdb"));
+        AddRow(*mech, "LeadScrews", {{"SelectedSystem", 950}, {"SavedSystemIsStepper", false}});
+        AddRow(*mech, "LeadScrews", {{"SelectedSystem", 960}, {"SavedSystemIsStepper", true}});
+    }
+
+    ASSERT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice));
+
+    auto catalog = dao::Database::Open(Systems());
+    EXPECT_GT(database::NextIDValue(*catalog, "Systems", "SystemID"), 990) << "points of the new catalog";
+    EXPECT_GT(database::NextIDValue(*catalog, "StepSystems", "SystemID"), 960) << "a system a mechanism names";
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
 // A new catalog that can never be taken over (empty, damaged, not a catalog) no longer stops every start:
 // it is kept under another name, the user is told what to do, and the current catalog stays in use.
 TEST_F(CatalogReplacement, ANewCatalogThatCannotBeTakenOverIsSetAsideAndTheCatalogStays)
@@ -256,8 +284,92 @@ TEST_F(CatalogReplacement, CustomSystemWhoseMotorTheNewCatalogLacksEndsTheProgra
     ExpectUntouched();
 }
 
+// The whole opening: a replacement the disk stops is one plain message, which says that the program ends, and
+// the program ends without the message of a failed check.
+TEST_F(CatalogReplacement, AReplacementTheDiskStopsEndsTheProgramWithOneMessage)
+{
+    class FullDiskAtCopy : public database::FileSteps {
+    public:
+        void Copy(const QString &from, const QString &to) override
+        {
+            fixtures::DiskLimit full(4096);
+            FileSteps::Copy(from, to);
+        }
+    } fullDisk;
+    const database::OpenSteps saved = database::Steps();
+    database::MaintenanceStepsInstall(texts::ShowNotice);
+    int ended = 0;
+    database::Steps().EndProgram = [&] { ++ended; };
+    dialogs.QueueAnswer(ui::Answer::OK);
+    {
+        database::ScopedFileSteps scoped(fullDisk);
+        database::DatabasesOpen();
+    }
+    database::Steps() = saved;
+
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].kind, ui::BoxKind::Message);
+    EXPECT_TRUE(dialogs.Shown()[0].text.contains("could not replace the catalog"))
+        << dialogs.Shown()[0].text.toStdString();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(Databases().IsOpen());
+    ExpectUntouched();
+}
+
+// The current catalog cannot be read while the new one is taken over (held by another program, damaged), or
+// the disk fills up while the custom systems are copied into the new one. That is the file's or the disk's
+// trouble, not the program's: one plain message says so and that the program ends, and the caller adds none;
+// the catalog is as it was and the new catalog still waits as it was delivered.
+TEST_F(CatalogReplacement, TroubleOfAFileStopsItWithOnePlainMessage)
+{
+    fixtures::EngineFaults faults; // before the files are opened; a held file answers at once
+    const struct {
+        const char *what;
+        std::function<std::unique_ptr<fixtures::LockHolder>()> arrange;
+        const char *says;
+    } cases[] = {
+        {"the catalog held by another program",
+         [this] { return std::make_unique<fixtures::LockHolder>(Systems(), fixtures::LockHolder::Kind::Exclusive); },
+         "locked by another program"},
+        {"the catalog damaged",
+         [this] {
+             QFile file(Systems());
+             if (file.open(QIODevice::ReadWrite) && file.seek(file.size() / 2))
+                 file.write(QByteArray(8192, '\x5a'));
+             return nullptr;
+         },
+         "damaged"},
+        {"the disk full while the custom systems are copied",
+         [&, this] {
+             faults.DiskFullAtWrite(NewSystems());
+             return nullptr;
+         },
+         "The disk is full"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Prepare();
+        const auto holder = c.arrange();
+        const QByteArray catalog = Bytes(Systems());
+        ui::TestDialogs boxes; // an error report would be a box nobody answers
+        boxes.QueueAnswer(ui::Answer::OK);
+
+        EXPECT_THROW(database::DatabaseUpgradeCheck(texts::ShowNotice), errors::ToldError);
+        faults.Clear();
+
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        const QString told = boxes.Shown()[0].text;
+        for (const QString &piece :
+             {QStringLiteral("could not replace the catalog"), QString::fromLatin1(c.says), QStringLiteral("ends now")})
+            EXPECT_TRUE(told.contains(piece)) << told.toStdString();
+        EXPECT_TRUE(Bytes(Systems()) == catalog);
+        EXPECT_EQ(ContentChanges(newCatalog, Content(NewSystems())), "") << "the new catalog still waits";
+    }
+}
+
 // Whichever file step fails, the catalog is the one it was, the new catalog still waits, and the next
-// opening completes the replacement.
+// opening completes the replacement. A file step's failure is the disk's or the file's trouble: one plain
+// message says what happened and that the program ends, and the caller ends it without a message of its own.
 TEST_F(CatalogReplacement, FailureAtAnyFileStepLeavesTheCatalogInPlace)
 {
     maintenancetest::FailingFileSteps counting;
@@ -273,26 +385,23 @@ TEST_F(CatalogReplacement, FailureAtAnyFileStepLeavesTheCatalogInPlace)
         Prepare();
         maintenancetest::FailingFileSteps failing(failAt);
         ui::TestDialogs boxes;
-        std::vector<error_dialog::ReportedError> reports;
         const bool tolerated = steps[failAt - 1].startsWith("Remove"); // a leftover that was not there
-        if (!tolerated)
-            error_dialog::ExpectErrorReport(boxes, reports);
-
-        bool done = false;
-        {
-            database::ScopedFileSteps scoped(failing);
-            done = database::DatabaseUpgradeCheck(texts::ShowNotice);
-        }
-
         if (tolerated) {
-            EXPECT_TRUE(done);
+            database::ScopedFileSteps scoped(failing);
+            EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice));
             ExpectReplaced();
             continue;
         }
-        EXPECT_FALSE(done);
-        ASSERT_EQ(reports.size(), 1u);
-        EXPECT_EQ(reports[0].proc, "DatabaseUpgradeCheck");
-        EXPECT_TRUE(reports[0].description.contains("\r\nstrStage = ")) << reports[0].description.toStdString();
+        boxes.QueueAnswer(ui::Answer::OK);
+        {
+            database::ScopedFileSteps scoped(failing);
+            EXPECT_THROW(database::DatabaseUpgradeCheck(texts::ShowNotice), errors::ToldError);
+        }
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        const QString told = boxes.Shown()[0].text;
+        EXPECT_TRUE(told.contains("could not replace the catalog: Injected failure: " + steps[failAt - 1]))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains("ends now")) << told.toStdString();
         ExpectUntouched();
 
         EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice)) << "the next opening tries again";
@@ -300,8 +409,8 @@ TEST_F(CatalogReplacement, FailureAtAnyFileStepLeavesTheCatalogInPlace)
     }
 }
 
-// The disk fills up while the catalog is kept as oldsystems.mdb: the report names the backup as the user
-// knows it, the earlier backup stays byte for byte, no part of the new one is left anywhere, and the
+// The disk fills up while the catalog is kept as oldsystems.mdb: the one plain message names the backup as
+// the user knows it, the earlier backup stays byte for byte, no part of the new one is left anywhere, and the
 // catalog stays in place.
 TEST_F(CatalogReplacement, ABackupTheDiskCannotTakeIsReportedAndLeavesNoHalfFile)
 {
@@ -319,14 +428,13 @@ TEST_F(CatalogReplacement, ABackupTheDiskCannotTakeIsReportedAndLeavesNoHalfFile
         earlier.write("an earlier backup");
     }
     const QByteArray earlierBackup = Bytes(OldSystems());
-    std::vector<error_dialog::ReportedError> reports;
-    error_dialog::ExpectErrorReport(dialogs, reports);
+    dialogs.QueueAnswer(ui::Answer::OK);
     {
         database::ScopedFileSteps scoped(fullDisk);
-        EXPECT_FALSE(database::DatabaseUpgradeCheck(texts::ShowNotice));
+        EXPECT_THROW(database::DatabaseUpgradeCheck(texts::ShowNotice), errors::ToldError);
     }
-    ASSERT_EQ(reports.size(), 1u);
-    const QString description = reports[0].description;
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    const QString description = dialogs.Shown()[0].text;
     EXPECT_TRUE(description.contains(QStringLiteral("'%1'").arg(QDir::toNativeSeparators(OldSystems()))))
         << description.toStdString();
     EXPECT_TRUE(description.contains("The earlier file is unchanged.")) << description.toStdString();

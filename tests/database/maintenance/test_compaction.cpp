@@ -6,7 +6,9 @@
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
+#include "database/MaintenanceCommands.h"
 #include "database/maintenance/Compaction.h"
+#include "database/maintenance/FileSteps.h"
 #include "MaintenanceFiles.h"
 #include "fixtures/DiskLimit.h"
 #include "fixtures/ProgramFolder.h"
@@ -194,6 +196,41 @@ TEST_F(Compaction, AFullDiskIsOnePlainMessage)
     EXPECT_EQ(ContentChanges(catalog, Content(File("systems.mdb"))), "");
     EXPECT_EQ(ContentChanges(projects, Content(File("mech.mdb"))), "");
     EXPECT_FALSE(Files(*folder).contains("COMPACT.MDB"));
+}
+
+// A file that cannot be opened again after its compaction (here the compacted copy lost a table the program
+// cannot work without): the opening tells it in one plain message that says the program ends, and it ends.
+TEST_F(Compaction, DatabasesThatCannotBeOpenedAgainEndTheProgram)
+{
+    const fixtures::ScopedDataFolder data;
+    class TableLostInTheCopy : public database::FileSteps {
+    public:
+        void Compact(const QString &from, const QString &to) override
+        {
+            FileSteps::Compact(from, to);
+            if (from.endsWith("mech.mdb"))
+                dao::Database::Open(to)->Execute("DROP TABLE LeadScrews");
+        }
+    } losing;
+    const database::OpenSteps saved = database::Steps();
+    database::MaintenanceStepsInstall(texts::ShowNotice);
+    int ended = 0;
+    database::Steps().EndProgram = [&] { ++ended; };
+    for (int i = 0; i < 2; ++i)
+        dialogs.QueueAnswer(ui::Answer::OK); // the sizes of both files
+    dialogs.QueueAnswer(ui::Answer::OK);
+    bool compacted = true;
+    {
+        database::ScopedFileSteps scoped(losing);
+        compacted = database::DatabasesCompact(texts::ShowNotice);
+    }
+    database::Steps() = saved;
+
+    EXPECT_FALSE(compacted);
+    EXPECT_EQ(ended, 1);
+    ASSERT_EQ(dialogs.Shown().size(), 3u);
+    const QString told = dialogs.Shown()[2].text;
+    EXPECT_TRUE(told.contains("'LeadScrews' is missing") && told.contains("ends now")) << told.toStdString();
 }
 
 } // namespace

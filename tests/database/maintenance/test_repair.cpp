@@ -181,14 +181,14 @@ TEST_F(Repair, CommandLineWordsDoTheirWorkAndLeaveTheDatabasesClosed)
     const Case cases[] = {
         {"compact", true, false, [](const QString &) {}, 0, {"Compact complete", "Compact complete"}},
         {"repair", false, true, [](const QString &) {}, 0, {"Repair complete"}},
-        // The structure check meets the missing file first and says so; the opening that then fails on it
-        // adds no second message.
+        // The structure check meets the missing file first and says so plainly; the opening that then fails on
+        // it adds no second message.
         {"compact without mech.mdb",
          true,
          false,
          [](const QString &f) { QFile::remove(f + "mech.mdb"); },
          1,
-         {"frmErrorHandler"}},
+         {"Quarveltonix"}},
         {"neither", false, false, [](const QString &) {}, 1, {}},
     };
     for (const Case &c : cases) {

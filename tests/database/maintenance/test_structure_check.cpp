@@ -4,7 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
-#include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/maintenance/StructureCheck.h"
 #include "MaintenanceFiles.h"
 #include "OldSchema.h"
@@ -223,7 +223,13 @@ TEST_F(StructureCheck, OlderFilesReachThePresentStructureAndASecondRunChangesNot
     ASSERT_EQ(def.Indexes.size(), 2);
     for (const dao::IndexDef &index : def.Indexes) {
         EXPECT_EQ(index.Fields, QStringList{index.Name});
-        EXPECT_FALSE(index.Unique) << index.Name.toStdString();
+        EXPECT_EQ(index.Unique, index.Name == "PointID") << index.Name.toStdString();
+    }
+    // The id indexes of the new tables are unique, as the schema has them.
+    for (const char *table : {"Actuators", "Slides"}) {
+        FieldOf(Systems(), table, "lngSlideID", def);
+        ASSERT_EQ(def.Indexes.size(), 1) << table;
+        EXPECT_TRUE(def.Indexes[0].Unique) << table;
     }
     for (const char *field :
          {"strScrewType", "strActSealingStandard", "strActSealingOption", "strMotorMount", "strFrameType"})
@@ -296,9 +302,10 @@ TEST_F(StructureCheck, PresentFilesKeepTheirStructureAndRows)
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
-// A file without the program's core tables (an empty file, another program's database) is reported and
-// not written into: the check would otherwise make it a half-built catalog.
-TEST_F(StructureCheck, AFileWithoutTheCoreTablesIsReportedAndNotWritten)
+// A file without the program's core tables (an empty file, another program's database), or one that lost one
+// of them, is told plainly and not written into: the check would otherwise make it a half-built catalog or
+// hide the loss behind an empty table.
+TEST_F(StructureCheck, AFileWithoutACoreTableIsToldPlainlyAndNotWritten)
 {
     struct Case {
         const char *name;
@@ -309,19 +316,19 @@ TEST_F(StructureCheck, AFileWithoutTheCoreTablesIsReportedAndNotWritten)
     const Case cases[] = {
         {"catalog without Systems",
          [](const QString &systems, const QString &) { OldCatalog().DropTable("Systems").Build(systems); },
-         "has no table 'Systems'", false},
+         "is damaged: its table 'Systems' is missing", false},
         {"catalog of zero bytes",
          [](const QString &systems, const QString &) {
              QFile(systems).open(QIODevice::WriteOnly | QIODevice::Truncate);
          },
-         "has no table 'Systems'", false},
-        {"projects without Profiles",
+         "is not a database of Quarveltonix", false},
+        {"projects without LeadScrews",
          [](const QString &systems, const QString &mech) {
              OldCatalog().Build(systems);
              QFile::remove(mech);
-             OldProjects().DropTable("Profiles").Build(mech);
+             OldProjects().DropTable("LeadScrews").Build(mech);
          },
-         "has no table 'Profiles'", true},
+         "is damaged: its table 'LeadScrews' is missing", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -332,14 +339,12 @@ TEST_F(StructureCheck, AFileWithoutTheCoreTablesIsReportedAndNotWritten)
         const QByteArray catalogBefore = maintenancetest::Bytes(Systems());
         const QByteArray projectsBefore = maintenancetest::Bytes(Mech());
         ui::TestDialogs boxes;
-        std::vector<error_dialog::ReportedError> reports;
-        error_dialog::ExpectErrorReport(boxes, reports);
+        boxes.QueueAnswer(ui::Answer::OK);
 
-        EXPECT_FALSE(database::DatabaseStructureCheck());
+        EXPECT_FALSE(database::DatabaseStructureCheck(texts::ShowNotice));
 
-        ASSERT_EQ(reports.size(), 1u);
-        EXPECT_EQ(reports[0].proc, "DatabaseStructureCheck");
-        EXPECT_TRUE(reports[0].description.contains(c.says)) << reports[0].description.toStdString();
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_TRUE(boxes.Shown()[0].text.contains(c.says)) << boxes.Shown()[0].text.toStdString();
         EXPECT_TRUE(maintenancetest::Bytes(Mech()) == projectsBefore);
         if (c.catalogStageRuns) {
             EXPECT_EQ(FieldNames(Systems(), "Actuators"), kActuatorFields) << "the catalog stage completed";
@@ -375,18 +380,22 @@ TEST_F(StructureCheck, AStageThatStopsPartWayLeavesItsFileAsItWas)
             Install(&catalog, &projects);
             AddValues();
             bool done = false;
-            int reported = 0;
+            std::vector<ui::ShownBox> told;
             {
-                ui::ScriptedDialogs errors; // each stop is reported in the error dialog, closed here
+                ui::ScriptedDialogs boxes; // a stop is told in a message box, closed here
                 faults.DiskFullAtWrite(catalogFull ? Systems() : Mech(), writesLeft);
-                done = database::DatabaseStructureCheck();
+                done = database::DatabaseStructureCheck(texts::ShowNotice);
                 faults.Clear();
-                reported = static_cast<int>(errors.Shown().size());
+                told = boxes.Shown();
             }
             if (done)
                 break;
             ++failures;
-            EXPECT_GE(reported, 1);
+            // One plain message, which says the file is as it was; never the error report.
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told[0].kind, ui::BoxKind::Message);
+            EXPECT_TRUE(told[0].text.contains("The disk is full")) << told[0].text.toStdString();
+            EXPECT_TRUE(told[0].text.contains("nothing was lost")) << told[0].text.toStdString();
             // A change cut off while the file was written is undone by the next opening for writing, as
             // at the program's next start; only then is the file read.
             dao::Database::Open(Systems());
@@ -404,13 +413,13 @@ TEST_F(StructureCheck, CatalogHeldByAnotherHandleIsReportedAndLeftAlone)
     Install(&catalog, nullptr);
     const QStringList before = Content(Systems());
     auto other = dao::Database::Open(Systems());
-    std::vector<error_dialog::ReportedError> reports;
-    error_dialog::ExpectErrorReport(dialogs, reports);
+    dialogs.QueueAnswer(ui::Answer::OK);
 
-    EXPECT_FALSE(database::DatabaseStructureCheck());
+    EXPECT_FALSE(database::DatabaseStructureCheck(texts::ShowNotice));
 
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].proc, "DatabaseStructureCheck");
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_TRUE(dialogs.Shown()[0].text.contains("could not bring the database"))
+        << dialogs.Shown()[0].text.toStdString();
     other->Close();
     EXPECT_EQ(ContentChanges(before, Content(Systems())), "");
 }
@@ -439,11 +448,9 @@ TEST_F(StructureCheck, AMarkedFileIsGoneThroughAgainOnlyWhenItsStructureChanged)
     EXPECT_TRUE(dialogs.Shown().empty());
 
     auto other = dao::Database::Open(Systems());
-    std::vector<error_dialog::ReportedError> reports;
-    error_dialog::ExpectErrorReport(dialogs, reports);
-    EXPECT_FALSE(database::DatabaseStructureCheck());
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].proc, "DatabaseStructureCheck");
+    dialogs.QueueAnswer(ui::Answer::OK);
+    EXPECT_FALSE(database::DatabaseStructureCheck(texts::ShowNotice));
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
 }
 
 // An earlier version's curve stamp: a table whose one row triggers on the curve tables set anew, and a file of
@@ -595,35 +602,30 @@ TEST_F(StructureCheck, AColumnOfTheProgramsSchemaThatAFileLacksIsAddedOrNamed)
         db->Execute("ALTER TABLE Motors DROP COLUMN lngMotorID");
     }
     const QByteArray withoutKey = maintenancetest::Bytes(Systems());
-    std::vector<error_dialog::ReportedError> reports;
-    error_dialog::ExpectErrorReport(dialogs, reports);
-    EXPECT_FALSE(database::DatabaseStructureCheck());
-    ASSERT_EQ(reports.size(), 1u);
-    for (const QString &named :
-         {QStringLiteral("Motors"), QStringLiteral("lngMotorID"), QDir::toNativeSeparators(Systems())})
-        EXPECT_TRUE(reports[0].description.contains(named)) << reports[0].description.toStdString();
+    dialogs.QueueAnswer(ui::Answer::OK);
+    EXPECT_FALSE(database::DatabaseStructureCheck(texts::ShowNotice));
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    for (const QString &named : {QStringLiteral("is damaged"), QStringLiteral("'Motors'"),
+                                 QStringLiteral("'lngMotorID'"), QDir::toNativeSeparators(Systems())})
+        EXPECT_TRUE(dialogs.Shown()[0].text.contains(named)) << dialogs.Shown()[0].text.toStdString();
     EXPECT_TRUE(maintenancetest::Bytes(Systems()) == withoutKey);
 }
 
 // Every table (but the core ones, without which a file is not taken for one of ours) and every index of the
 // program's schema, taken out by another tool or by hand: the check makes them again as the schema has them,
-// so that the lookups by them work and saves into them do not fail. A unique index over rows that already
-// hold a key twice is made without its uniqueness: the rows stay.
+// so that the lookups by them work and saves into them do not fail; the id indexes of the tables the catalog
+// stage makes as for an older catalog are unique too. A unique index over rows that already hold a key twice
+// is made without its uniqueness: the rows stay. The catalog tables made again empty are told once.
 TEST_F(StructureCheck, TablesAndIndexesThatAFileLacksAreMadeAsTheSchemaHasThem)
 {
     const fixtures::ScopedDataFolder programScripts;
-    const QStringList core = {"Systems",         "StepSystems", "Motors",     "Amps",     "SystemTypes",
-                              "StepSystemTypes", "Projects",    "LeadScrews", "Profiles", "ProfilePoints"};
-    // The catalog stage makes its three newer tables as it makes them for an older catalog, with the id
-    // indexes of that time, which were not unique.
+    const QStringList core = {"Systems",     "StepSystems",     "Motors",   "Amps",
+                              "SystemTypes", "StepSystemTypes", "Projects", "LeadScrews"};
     const struct {
         QString path;
         const char *script;
         const char *changes;
-    } files[] = {{Systems(), "systems.sql",
-                  "+   index lngActuatorID (lngActuatorID) unique 0\n+   index PointID (PointID) unique 0\n"
-                  "+   index lngSlideID (lngSlideID) unique 0\n-   index lngActuatorID (lngActuatorID) unique 1\n"
-                  "-   index PointID (PointID) unique 1\n-   index lngSlideID (lngSlideID) unique 1"},
+    } files[] = {{Systems(), "systems.sql", ""},
                  {Mech(), "mech.sql", "+   index Primary (MechID) unique 0\n-   index Primary (MechID) unique 1"}};
     int dropped = 0;
     for (const auto &file : files) {
@@ -652,8 +654,14 @@ TEST_F(StructureCheck, TablesAndIndexesThatAFileLacksAreMadeAsTheSchemaHasThem)
         fixtures::AddRow(*db, "LeadScrews", {{"MechID", 7}, {"MechName", "second"}});
     }
 
-    ASSERT_TRUE(database::DatabaseStructureCheck());
-    EXPECT_TRUE(dialogs.Shown().empty());
+    dialogs.QueueAnswer(ui::Answer::OK);
+    ASSERT_TRUE(database::DatabaseStructureCheck(texts::ShowNotice));
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    for (const char *table : {"'Conversions'", "'UnitTypes'", "'PeakCurves'", "'StepMotors'"})
+        EXPECT_TRUE(dialogs.Shown()[0].text.contains(table)) << dialogs.Shown()[0].text.toStdString();
+    EXPECT_FALSE(dialogs.Shown()[0].text.contains("'Actuators'")) << "an older catalog lacks it, and loses nothing";
+    EXPECT_TRUE(database::DatabaseStructureCheck(texts::ShowNotice));
+    EXPECT_EQ(dialogs.Shown().size(), 1u) << "told once";
     for (const auto &file : files) {
         const QString present = folder.File(QStringLiteral("present-") + file.script + ".mdb");
         SchemaScript(SchemaFile(file.script)).Build(present);
@@ -675,13 +683,12 @@ TEST_F(StructureCheck, AMissingSchemaScriptSaysTheProgramFolderIsIncomplete)
 {
     QTemporaryDir emptyData;
     const fixtures::ScopedDataFolder noScripts(emptyData.path());
-    std::vector<error_dialog::ReportedError> reports;
-    error_dialog::ExpectErrorReport(dialogs, reports);
-    EXPECT_FALSE(database::DatabaseStructureCheck());
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].description.contains("program folder is incomplete"))
-        << reports[0].description.toStdString();
-    EXPECT_TRUE(reports[0].description.contains("systems.sql")) << reports[0].description.toStdString();
+    dialogs.QueueAnswer(ui::Answer::OK);
+    EXPECT_FALSE(database::DatabaseStructureCheck(texts::ShowNotice));
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_TRUE(dialogs.Shown()[0].text.contains("program folder is incomplete"))
+        << dialogs.Shown()[0].text.toStdString();
+    EXPECT_TRUE(dialogs.Shown()[0].text.contains("systems.sql")) << dialogs.Shown()[0].text.toStdString();
 }
 
 } // namespace

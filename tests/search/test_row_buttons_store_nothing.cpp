@@ -1,0 +1,288 @@
+// What a mechanism stores belongs to the system the user selected: the details of any listed system, and every
+// other button on a row of the results (curve, motor, drive, cylinder, the search summary), evaluate and show
+// without writing anything to the projects file, for every kind of system.
+#include "foundation/errors/ErrorReport.h"
+#include "platform/dao/Database.h"
+#include "platform/shell/Desktop.h"
+#include "platform/windows/ui/ScriptedDialogs.h"
+#include "common/units/UnitCodes.h"
+#include "common/units/ValueConvert.h"
+#include "search/windows/SearchWindows.h"
+#include "search/windows/frmActuatorSearch.h"
+#include "search/windows/frmSearch.h"
+#include "app/windows/ProgramWindows.h"
+#include "fixtures/FileChangeCounter.h"
+#include "fixtures/Rows.h"
+#include "sizing/DemoAxisFixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTreeWidget>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using sizing_fixture::ShownResults;
+
+template <typename T>
+T *Control(const QWidget &window, const char *name)
+{
+    T *control = window.findChild<T *>(QLatin1String(name));
+    if (!control)
+        ADD_FAILURE() << "no control " << name;
+    return control;
+}
+
+void SelectAll(QListWidget *list)
+{
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSelected(true);
+}
+
+void ClickRow(lists::ColorListView *list, int row)
+{
+    list->setCurrentItem(list->topLevelItem(row));
+    emit list->itemClicked(list->topLevelItem(row), 0);
+}
+
+std::int32_t RowSystem(const QTreeWidgetItem *row)
+{
+    return search::SystemIdOfKey(row->data(0, lists::ColorListView::KeyRole).toString());
+}
+
+class RowButtons : public sizing_fixture::DemoAxis {
+protected:
+    RowButtons()
+    {
+        RegisterProgramWindows();
+        search::Session().filters.GearmotorBrakeFilter = false;
+        const QDir templates(fixtures::SourceDataFolder() + QStringLiteral("/reports"));
+        for (const QString &name : templates.entryList({QStringLiteral("*.rpt"), QStringLiteral("*.RPT")}, QDir::Files))
+            QFile::copy(templates.filePath(name), folder_.File(name));
+        for (const char *library : {"libTracelumen.so", "libCurvolux.so"})
+            QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QLatin1String(library),
+                        folder_.File(QLatin1String(library)));
+    }
+
+    void AddLinearStage()
+    {
+        AddAxis(QStringLiteral("Linear"),
+                {{QStringLiteral("sngWp"), 10.0},
+                 {QStringLiteral("strWpUnits"), Unit("kg(m)")},
+                 {QStringLiteral("sngWs"), 5.0},
+                 {QStringLiteral("strWsUnits"), Unit("kg(m)")},
+                 {QStringLiteral("intCoilsCount"), 1}},
+                {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
+    }
+
+    void AddCylinder()
+    {
+        AddAxis(QStringLiteral("ACTUATOR"),
+                {{QStringLiteral("sngWp"), 10.0},
+                 {QStringLiteral("strWpUnits"), Unit("kg(m)")},
+                 {QStringLiteral("sngStroke"), 300.0},
+                 {QStringLiteral("strStrokeUnits"), Unit("mm")}},
+                {{0.0, 0.0}, {0.1, 0.2}, {0.3, 0.2}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
+    }
+
+    // Runs the search of the family over every type of `listName` from the sizing window.
+    void SearchFromTheWindow(std::int32_t family, const char *listName, bool linear, bool ignoreProfile)
+    {
+        window_.setFrmCallingForm(&caller_);
+        window_.setLinearMode(linear);
+        ASSERT_TRUE(window_.SearchSetup());
+        if (!linear)
+            window_.setTypeToDisplay(family);
+        window_.show();
+        Control<QCheckBox>(window_, "chkIgnoreDuviriProfile")->setChecked(ignoreProfile);
+        SelectAll(Control<QListWidget>(window_, listName));
+        window_.cmdSearch_Click();
+    }
+
+    void SearchCylinders()
+    {
+        actuators_.setFrmCallingForm(&caller_);
+        ASSERT_TRUE(actuators_.SearchSetup());
+        actuators_.show();
+        SelectAll(Control<QListWidget>(actuators_, "lstSystems"));
+        actuators_.cmdSearch_Click();
+    }
+
+    // The loads the details window lists in its last column, converted into N-m or N.
+    static std::vector<double> ListedLoads(const QWidget &details, const QString &unit)
+    {
+        const QString shown = units::StandardizedUnits(
+            details.findChildren<QLabel *>(QStringLiteral("lblDisplayUnits")).value(4)->text());
+        std::vector<double> loads;
+        auto *list = Control<QTreeWidget>(details, "lvDuviriDetails");
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            loads.push_back(units::ValueConvert(list->topLevelItem(i)->text(4).toFloat(), shown, unit));
+        return loads;
+    }
+
+    // The loads stored with the mechanism's profile points, in N-m or N.
+    std::vector<double> StoredLoads(const QString &unit)
+    {
+        std::vector<double> loads;
+        auto points = Databases().dbMech->OpenRecordset(
+            QStringLiteral("SELECT sngTqRequired, strTqRequiredUnits FROM ProfilePoints WHERE ProfileID = ? "
+                           "ORDER BY sngTime"),
+            dao::RecordsetType::Snapshot, {Current().CurrentMechID});
+        for (; !points->Eof(); points->MoveNext())
+            loads.push_back(units::ValueConvert(points->Get(QStringLiteral("sngTqRequired")),
+                                                points->Get(QStringLiteral("strTqRequiredUnits")), unit));
+        return loads;
+    }
+
+    static bool Near(const std::vector<double> &a, const std::vector<double> &b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (std::abs(a[i] - b[i]) > 2e-3 * std::max(1.0, std::abs(b[i])))
+                return false;
+        return true;
+    }
+
+    QString MechPath() const { return folder_.File(QStringLiteral("mech.mdb")); }
+    QString CatalogPath() const { return folder_.File(QStringLiteral("systems.mdb")); }
+
+    desktop::ScopedOpenRecorder opened_;
+    QWidget caller_;
+    search::frmSearch window_;
+    search::frmActuatorSearch actuators_;
+};
+
+// For every kind: a system selected from the results, then the details and every other row button of a system
+// that is not the selected one and of the selected one. The projects file's rows stay byte for byte those the
+// selection stored (no commit reaches the file), the selection stays, and the details list the loads of the
+// system they show: the stored ones for the selected system, others for another motor.
+TEST_F(RowButtons, NoRowButtonWritesTheMechanismWhicheverSystemItActsOn)
+{
+    struct Kind {
+        const char *what;
+        std::function<void()> add;
+        std::function<void()> search;
+        const char *details;
+        const char *loadUnit;
+        bool profileTable;
+        bool printsSummary = true; // the cylinders' list copies its rows instead
+    };
+    const auto sized = [this](std::int32_t family, const char *list, bool linear = false, bool ignore = false) {
+        return [=, this] { SearchFromTheWindow(family, list, linear, ignore); };
+    };
+    // With the load its window stores, which a search without the profile sizes against.
+    const auto leadScrew = [this] {
+        AddLeadScrew({{QStringLiteral("sngTqT"), 0.5}, {QStringLiteral("sngNmm"), 1500.0}});
+    };
+    const Kind kinds[] = {
+        {"servo", leadScrew, sized(search::Servo, "lstSystems"), "frmSearchDetails", "N-m", true},
+        {"servo, profile ignored", leadScrew, sized(search::Servo, "lstSystems", false, true), "frmSearchDetails",
+         "N-m", false},
+        {"gearmotor", leadScrew, sized(search::Gearmotor, "lstGearmotors"), "frmGearmotorSearchDetails", "N-m", true},
+        {"step", leadScrew, sized(search::Step, "lstSteppers"), "frmStepSearchDetails", "N-m", true},
+        {"linear motor", [this] { AddLinearStage(); }, sized(0, "lstLinear", true), "frmLinearSearchDetails", "N",
+         true},
+        {"electric cylinder", [this] { AddCylinder(); }, [this] { SearchCylinders(); }, "frmActuatorSearchDetails", "N",
+         true, false},
+    };
+    const char *const rowButtons[] = {"cmdNTCurve", "cmdMotorSpecs", "cmdAmpSpecs", "cmdActuatorSpecs"};
+    for (const Kind &kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        kind.add();
+        kind.search();
+        auto *results = ShownResults<search::ResultsWindow>();
+        ASSERT_NE(results, nullptr);
+        auto *list = Control<lists::ColorListView>(*results, "lvResults");
+        auto *showAll = Control<QCheckBox>(*results, "chkShowAll");
+        if (!showAll->isChecked())
+            showAll->click();
+        ASSERT_GT(list->topLevelItemCount(), 2);
+
+        ClickRow(list, 1);
+        Control<QPushButton>(*results, "cmdSaveSelection")->click();
+        const std::int32_t selected = RowSystem(list->topLevelItem(1));
+        ASSERT_EQ(MechanismValue("SelectedSystem").toInt(), selected);
+        const QStringList stored = fixtures::DatabaseContent(*Databases().dbMech);
+        const long long counter = fixtures::FileChangeCounter(MechPath());
+        const std::vector<double> storedLoads = StoredLoads(QLatin1String(kind.loadUnit));
+
+        for (const int row : {0, 2, 1}) { // two systems that are not the selected one, then the selected one
+            const std::int32_t system = RowSystem(list->topLevelItem(row));
+            SCOPED_TRACE(system == selected ? "the selected system" : "another system");
+            ClickRow(list, row);
+            std::vector<double> listed;
+            dialogs.QueueModal(QLatin1String(kind.details),
+                               [&](QWidget *details) { listed = ListedLoads(*details, QLatin1String(kind.loadUnit)); });
+            Control<QPushButton>(*results, "cmdDetails")->click();
+            if (kind.profileTable) {
+                EXPECT_EQ(listed.size(), storedLoads.size());
+                if (system == selected)
+                    EXPECT_TRUE(Near(listed, storedLoads));
+            }
+
+            // The other buttons, their windows closed as they come up.
+            std::string reported;
+            const errors::ErrorPresenter presenter = errors::SetErrorPresenter(
+                [&](std::int32_t number, const QString &description, const QString &proc) {
+                    reported += std::to_string(number) + " in " + proc.toStdString() + ": " +
+                                description.toStdString() + "; ";
+                });
+            const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(presenter); });
+            {
+                ui::ScriptedDialogs closeEveryWindow;
+                for (const char *name : rowButtons)
+                    if (QPushButton *button = results->findChild<QPushButton *>(QLatin1String(name));
+                        button && button->isEnabled())
+                        button->click();
+            }
+            // The search summary, printed as the setup comes up: nothing written to either file.
+            if (kind.printsSummary) {
+                const long long catalogCounter = fixtures::FileChangeCounter(CatalogPath());
+                const qsizetype printed = opened_.Requests().size();
+                dialogs.QueueModal(QStringLiteral("frmReportSetup"),
+                                   [](QWidget *setup) { Control<QPushButton>(*setup, "cmdPrint")->click(); });
+                Control<QPushButton>(*results, "cmdPrintSearchResults")->click();
+                EXPECT_EQ(opened_.Requests().size(), printed + 1);
+                EXPECT_EQ(fixtures::FileChangeCounter(CatalogPath()), catalogCounter);
+            }
+            EXPECT_EQ(reported, "");
+            EXPECT_EQ(fixtures::ContentChanges(stored, fixtures::DatabaseContent(*Databases().dbMech)), "");
+            EXPECT_EQ(fixtures::FileChangeCounter(MechPath()), counter);
+            EXPECT_EQ(MechanismValue("SelectedSystem").toInt(), selected);
+        }
+        Control<QPushButton>(*results, "cmdExit")->click();
+        QApplication::processEvents();
+    }
+}
+
+// The mechanism windows' "Selected system details" shows the selected system's details and writes nothing
+// either.
+TEST_F(RowButtons, TheSelectedSystemDetailsOfTheMechanismWindowWriteNothing)
+{
+    AddLeadScrew();
+    SearchFromTheWindow(search::Servo, "lstSystems", false, false);
+    auto *results = ShownResults<search::ResultsWindow>();
+    ASSERT_NE(results, nullptr);
+    auto *list = Control<lists::ColorListView>(*results, "lvResults");
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    ClickRow(list, 0);
+    Control<QPushButton>(*results, "cmdSaveSelection")->click();
+    const QStringList stored = fixtures::DatabaseContent(*Databases().dbMech);
+    const long long counter = fixtures::FileChangeCounter(MechPath());
+    std::vector<double> listed;
+    dialogs.QueueModal(QStringLiteral("frmSearchDetails"),
+                       [&](QWidget *details) { listed = ListedLoads(*details, QStringLiteral("N-m")); });
+    search::SearchDetailsShow(MechanismValue("SelectedSystem").toInt(), true, false);
+    EXPECT_TRUE(Near(listed, StoredLoads(QStringLiteral("N-m"))));
+    EXPECT_EQ(fixtures::ContentChanges(stored, fixtures::DatabaseContent(*Databases().dbMech)), "");
+    EXPECT_EQ(fixtures::FileChangeCounter(MechPath()), counter);
+}
+
+} // namespace
