@@ -230,7 +230,7 @@ private:
     FileIdentity knownFile_;                   // the file open, as this process last left or saw it
     bool refused_ = false;                     // found replaced under the rule Refuse
     bool reopening_ = false;
-    quint64 lookedTurn_ = ~quint64(0); // the event loop's turn the file was last looked at in
+    quint64 lookedTurn_ = ~quint64(0);      // the event loop's turn the file was last looked at in
     QHash<QByteArray, qint64> nextCounter_; // table name -> next number
 };
 
