@@ -59,7 +59,7 @@ void SharedFilesWatch()
     d.dbSystems->WatchFile(dao::ReplacedFileRule::Reopen);
     d.dbMech->WatchFile(dao::ReplacedFileRule::Refuse);
     dao::SetReplacedFileWording(Wording);
-    errors::SetPlainMessage(Tell);
+    errors::SetPlainErrorBox(Tell);
 }
 
 void SharedFilesFollow()

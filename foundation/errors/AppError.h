@@ -52,6 +52,6 @@ constexpr bool IsStorageRefusal(std::int32_t number)
 }
 
 // An error whose description is a whole message for the user, shown in a plain message box instead of the
-// error report wherever it is reported (see errors::SetPlainMessage).
+// error report wherever it is reported (see errors::SetPlainErrorBox).
 constexpr bool IsToldPlainly(std::int32_t number) { return number == FileReplaced; }
 } // namespace ErrorNumbers

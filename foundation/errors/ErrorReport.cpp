@@ -18,9 +18,9 @@ ErrorPresenter &Presenter()
     return presenter;
 }
 
-PlainMessage &Plain()
+PlainErrorBox &Plain()
 {
-    static PlainMessage plain;
+    static PlainErrorBox plain;
     return plain;
 }
 
@@ -48,7 +48,7 @@ QString VersionText()
 
 ErrorPresenter SetErrorPresenter(ErrorPresenter presenter) { return std::exchange(Presenter(), std::move(presenter)); }
 
-PlainMessage SetPlainMessage(PlainMessage message) { return std::exchange(Plain(), std::move(message)); }
+PlainErrorBox SetPlainErrorBox(PlainErrorBox box) { return std::exchange(Plain(), std::move(box)); }
 
 bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &proc)
 {

@@ -26,8 +26,8 @@ ErrorPresenter SetErrorPresenter(ErrorPresenter presenter);
 
 // What shows an error of ErrorNumbers::IsToldPlainly: a plain message box with its description. Empty: such
 // errors go to the presenter as every other one does. The previous one is returned.
-using PlainMessage = std::function<void(std::int32_t errNumber, const QString &errDesc)>;
-PlainMessage SetPlainMessage(PlainMessage message);
+using PlainErrorBox = std::function<void(std::int32_t errNumber, const QString &errDesc)>;
+PlainErrorBox SetPlainErrorBox(PlainErrorBox box);
 
 // Runs body; an AppError, std::exception or anything else thrown out of it is reported through
 // ErrorReport under proc. True when body ended normally.
