@@ -295,6 +295,14 @@ struct Sums {
 
 dao::Value StoredFigure(std::optional<float> figure) { return figure ? dao::Value(*figure) : dao::Value(); }
 
+// Whether a stored single holds the figure: both Null, or the same number.
+bool SameFigure(const dao::Value &stored, const dao::Value &figure)
+{
+    if (dao::IsNull(stored) || dao::IsNull(figure))
+        return dao::IsNull(stored) && dao::IsNull(figure);
+    return dao::ToSingle(stored) == dao::ToSingle(figure);
+}
+
 AxisFigures ComputeAxis(const Axis &axis, const Choices &choices, std::optional<float> fraction, Sums &sums)
 {
     const dao::Value voltage = axis.system.Get(QStringLiteral("SysVoltage"));
@@ -485,27 +493,43 @@ Pass PowerSupplyCompute(const Choices &choices, const std::vector<bool> &remembe
     return pass;
 }
 
-void PowerSupplyStore(std::int32_t projectId, const Pass &pass)
+std::vector<std::pair<QString, QVariant>> StoredFields(const AxisFigures &figures)
+{
+    return {{QStringLiteral("sngJoulesMaxSys"), StoredFigure(figures.joules)},
+            {QStringLiteral("sngTimeDecel"), StoredFigure(figures.decelTime)},
+            {QStringLiteral("sngWattsRegenMaxSys"), StoredFigure(figures.wattsPeak)},
+            {QStringLiteral("sngPercentPower"), StoredFigure(figures.percentPower)}};
+}
+
+int PowerSupplyStore(std::int32_t projectId, const Pass &pass)
 {
     if (pass.stored.empty())
-        return;
+        return 0;
     if (!Databases().dbMech)
         throw errors::AppError(91, QStringLiteral("Object variable or With block variable not set"));
-    dao::Transaction transaction(*Databases().dbMech);
+    std::optional<dao::Transaction> transaction; // begun at the first row that does not hold its figures yet
+    int written = 0;
     ForEachProjectMechanism(projectId, [&](dao::Recordset &mech) {
         const std::int32_t mechId = dao::ToLong(mech.Get(QStringLiteral("MechID")));
         const auto figures = std::find_if(pass.stored.begin(), pass.stored.end(),
                                           [&](const AxisFigures &axis) { return axis.mechId == mechId; });
         if (figures == pass.stored.end())
             return;
+        const std::vector<std::pair<QString, QVariant>> fields = StoredFields(*figures);
+        if (std::all_of(fields.begin(), fields.end(),
+                        [&](const auto &field) { return SameFigure(mech.Get(field.first), field.second); }))
+            return;
+        if (!transaction)
+            transaction.emplace(*Databases().dbMech);
         mech.Edit();
-        mech.Set(QStringLiteral("sngJoulesMaxSys"), StoredFigure(figures->joules));
-        mech.Set(QStringLiteral("sngTimeDecel"), StoredFigure(figures->decelTime));
-        mech.Set(QStringLiteral("sngWattsRegenMaxSys"), StoredFigure(figures->wattsPeak));
-        mech.Set(QStringLiteral("sngPercentPower"), StoredFigure(figures->percentPower));
+        for (const auto &[name, value] : fields)
+            mech.Set(name, value);
         mech.Update();
+        ++written;
     });
-    transaction.Commit();
+    if (transaction)
+        transaction->Commit();
+    return written;
 }
 
 Pass PowerSupplyRecalculate(const Choices &choices, const std::vector<bool> &remembered)

@@ -3,10 +3,10 @@
 // family, the fraction of rated power each draws from the DC bus, and for the selected axes the bus power,
 // the transformer rating, the regenerated energy and power and the largest bleeder resistor.
 //
-// A pass works on the shared recordsets: it works out each selected axis's figures, which are then stored in
-// its LeadScrews row (sngJoulesMaxSys, sngTimeDecel, sngWattsRegenMaxSys, sngPercentPower; Null where a figure
-// cannot be worked) for the report, and leaves tblLeadScrews on the index and row it found; tblProfiles,
-// tblSystems, tblAmps and tblMotors stay on the last mechanism tested.
+// A pass works on the shared recordsets: it works out each selected axis's figures (sngJoulesMaxSys,
+// sngTimeDecel, sngWattsRegenMaxSys, sngPercentPower; none where a figure cannot be worked), which are stored
+// in its LeadScrews row where the user chooses a method (Null for none), and leaves tblLeadScrews on the index
+// and row it found; tblProfiles, tblSystems, tblAmps and tblMotors stay on the last mechanism tested.
 //
 // An axis's deceleration (sngTimeDecel, the energy and the peak by simultaneous deceleration) is one stop from
 // its motor's maximum speed at full braking: a rotary motor at the torque its peak curve gives at each speed
@@ -21,9 +21,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace power {
@@ -38,6 +40,8 @@ struct Choices {
     BusPowerBy busPowerBy = BusPowerBy::Profile;
     RegenerationBy regenerationBy = RegenerationBy::Profile;
     QString dutyCycleText = QStringLiteral("10.0"); // percent, as typed
+
+    bool operator==(const Choices &) const = default;
 };
 
 // One listed mechanism. A figure is none when it cannot be worked: a linear motor that gives neither a rated
@@ -100,9 +104,14 @@ struct Pass {
 // caller.
 Pass PowerSupplyCompute(const Choices &choices, const std::vector<bool> &remembered);
 
+// The LeadScrews fields an axis's figures are stored in, each with its value (Null for a figure that cannot be
+// worked), in the order above.
+std::vector<std::pair<QString, QVariant>> StoredFields(const AxisFigures &figures);
+
 // Stores the computed axes' figures of `pass` in their rows, all in one transaction: a failure (a full disk)
-// raises to the caller and stores none of them.
-void PowerSupplyStore(std::int32_t projectId, const Pass &pass);
+// raises to the caller and stores none of them. A row that holds its figures already is not written, and
+// where every row does, nothing is committed. Answers the number of rows written.
+int PowerSupplyStore(std::int32_t projectId, const Pass &pass);
 
 // PowerSupplyCompute, then PowerSupplyStore.
 Pass PowerSupplyRecalculate(const Choices &choices, const std::vector<bool> &remembered);

@@ -78,7 +78,7 @@ QStringList ReportFormulas(const ReportInputs &in)
         QStringLiteral("PreparedForAddress=") + in.preparedForAddress,
         QStringLiteral("PreparedForCity=") + in.preparedForAddress2,
         QStringLiteral("PreparedForPhone=") + in.preparedForPhone,
-        // The template prints each mechanism's stored fraction of rated power times this, as a percentage.
+        // The template prints each mechanism's fraction of rated power times this, as a percentage.
         QStringLiteral("Percent=100"),
     };
 }

@@ -164,7 +164,9 @@ void frmEditPercents::txtMechPercent_LostFocus()
         if (txtMechPercent_->text().isEmpty())
             txtMechPercent_->setText(format::Picture(0.0f, QStringLiteral("#0.0")));
         if (chosen_) {
-            if (auto mechanism = MechanismRow(*chosen_)) {
+            // A box left as it shows the stored value writes nothing, so that one only looked at stays as it is.
+            auto mechanism = MechanismRow(*chosen_);
+            if (mechanism && txtMechPercent_->text() != PercentText(*mechanism)) {
                 bool ok = false;
                 const double percent = format::LocaleNumber(txtMechPercent_->text(), &ok);
                 mechanism->Edit();

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog "Edit percent rated power": for each axis selected in the power supply window, the percent of
 // its motor's rated power that the Custom bus-power method takes. Each value is stored in the mechanism's
-// row as soon as the percent box is left.
+// row as soon as the percent box is left with another value.
 #include <QDialog>
 
 #include <cstdint>
@@ -27,7 +27,7 @@ public:
     void MechanismsFill();
     // A click on the list: the entry chosen, or none.
     void lstMechanisms_Click();
-    // Leaving the percent box stores its value for the chosen mechanism.
+    // Leaving the percent box stores its value for the chosen mechanism where it differs from the stored one.
     void txtMechPercent_LostFocus();
 
 protected:

@@ -14,6 +14,7 @@
 #include "common/windows/LanguageFollow.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/Twips.h"
+#include "common/windows/binding/Controls.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
@@ -167,6 +168,16 @@ void ShowSystemGone(QTreeWidgetItem *item, const QString &mechName)
     const QString why = catalog_lookups::MechanismSystemGone(mechName).text;
     for (int column = 0; column < 4; ++column)
         item->setToolTip(column, why);
+}
+
+// The selected axes' figures of a pass, by mechanism, which the report prints in place of the stored ones.
+reports::WorkedFields ReportFigures(const power::Pass &pass)
+{
+    reports::WorkedFields figures(QStringLiteral("MechID"));
+    for (const power::AxisFigures &axis : pass.stored)
+        for (const auto &[field, value] : power::StoredFields(axis))
+            figures.Set(axis.mechId, field, value);
+    return figures;
 }
 
 } // namespace
@@ -364,7 +375,7 @@ void frmPowerSupplySize::ConnectEvents()
         if (recalculating_)
             return;
         RowClickNotice();
-        PowerSupplyRecalculate();
+        PowerSupplyRecalculate(FiguresTo::Show);
     });
     for (int i = 0; i < int(optBusPowerBy_.size()); ++i)
         connect(optBusPowerBy_[i], &QRadioButton::toggled, this, [this, i](bool on) {
@@ -374,7 +385,7 @@ void frmPowerSupplySize::ConnectEvents()
     for (QRadioButton *option : optRegenerationBy_)
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on && !loading_)
-                PowerSupplyRecalculate();
+                PowerSupplyRecalculate(FiguresTo::Store);
         });
     InstallKeyFilter(txtPctDutyCycle_, keyfilters::KeyFilterKind::Number);
     txtPctDutyCycle_->installEventFilter(this);
@@ -396,8 +407,8 @@ void frmPowerSupplySize::showEvent(QShowEvent *event)
 
 void frmPowerSupplySize::Load()
 {
-    // The refresh of the saved systems and the first pass write to both files: on a full disk the user hears
-    // of it once, and the window shows what it has.
+    // The refresh of the saved systems writes to both files: on a full disk the user hears of it once, and the
+    // window shows what it has.
     const RefusalsTold told(refusalsTold_, [this] { StorageRefusalTell(kFiguresNotStored); });
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
         TextsLoad();
@@ -436,10 +447,11 @@ void frmPowerSupplySize::Load()
         // A stored value the controls cannot show has been told to the user; the defaults stand in for it.
         if (!dao::IsNull(project->Get(QStringLiteral("sngDutyCycle"))))
             binding::RecordToForm(*project, this);
+        settingsSaved_ = SettingsShown();
         projectLoaded_ = true;
-        figuresRefreshed_ = errors::Guard(QStringLiteral("SavedSystemsRefresh"),
-                                          [&] { power::SavedSystemsRefresh(projectId_, texts::ShowNotice); });
-        PowerSupplyRecalculate();
+        errors::Guard(QStringLiteral("SavedSystemsRefresh"),
+                      [&] { power::SavedSystemsRefresh(projectId_, texts::ShowNotice); });
+        PowerSupplyRecalculate(FiguresTo::Show);
         loading_ = false;
     });
     loading_ = false;
@@ -494,7 +506,7 @@ void frmPowerSupplySize::setAmpType(const QString &code)
                                                                  : QAbstractItemView::SingleSelection);
         lvMechanisms_->clear();
     }
-    PowerSupplyRecalculate();
+    PowerSupplyRecalculate(FiguresTo::Show);
 }
 
 void frmPowerSupplySize::BusPowerOptionChosen(int member)
@@ -502,10 +514,13 @@ void frmPowerSupplySize::BusPowerOptionChosen(int member)
     if (loading_)
         return;
     if (member == int(power::BusPowerBy::Custom) && !recalculating_) {
+        // The dialog starts from the percentages the window showed: they are stored first.
+        if (shown_)
+            FiguresStore(*shown_);
         frmEditPercents dialog(*this, this);
         ui::ShowModal(&dialog);
     }
-    PowerSupplyRecalculate();
+    PowerSupplyRecalculate(FiguresTo::Store);
 }
 
 void frmPowerSupplySize::RowClickNotice()
@@ -532,25 +547,36 @@ power::Choices frmPowerSupplySize::CurrentChoices() const
     return choices;
 }
 
-void frmPowerSupplySize::PowerSupplyRecalculate()
+void frmPowerSupplySize::PowerSupplyRecalculate(FiguresTo figures)
 {
     const RefusalsTold told(refusalsTold_, [this] { StorageRefusalTell(kFiguresNotStored); });
     recalculating_ = true;
     std::vector<bool> remembered;
     for (int i = 0; i < lvMechanisms_->topLevelItemCount(); ++i)
         remembered.push_back(RowSelected(i));
-    // The figures show also where they cannot be stored (a full disk); Print, which prints the stored ones,
-    // stores them again first.
-    const QString proc = errors::ProcIn(QStringLiteral("PowerSupplyRecalculate"), this);
+    // The figures show also where they cannot be stored (a full disk). A box left as it was, or a choice made
+    // again, changes nothing to store.
+    const power::Choices choices = CurrentChoices();
+    const bool chosen = figures == FiguresTo::Store && shownChoices_ != choices;
     std::optional<power::Pass> pass;
-    recalculated_ = errors::Guard(proc, [&] {
-        pass = power::PowerSupplyCompute(CurrentChoices(), remembered);
+    const bool shown = errors::Guard(errors::ProcIn(QStringLiteral("PowerSupplyRecalculate"), this), [&] {
+        pass = power::PowerSupplyCompute(choices, remembered);
         ShowPass(*pass);
+        shownChoices_ = choices;
     });
-    recalculated_ = recalculated_ && errors::Guard(proc, [&] { power::PowerSupplyStore(projectId_, *pass); });
-    if (recalculated_ && !pass->stored.empty())
-        figuresRefusalTold_ = false;
+    if (shown && chosen)
+        FiguresStore(*pass);
     recalculating_ = false;
+}
+
+void frmPowerSupplySize::FiguresStore(const power::Pass &pass)
+{
+    const RefusalsTold told(refusalsTold_, [this] { StorageRefusalTell(kFiguresNotStored); });
+    int written = 0;
+    if (errors::Guard(errors::ProcIn(QStringLiteral("PowerSupplyRecalculate"), this),
+                      [&] { written = power::PowerSupplyStore(projectId_, pass); }) &&
+        written > 0)
+        figuresRefusalTold_ = false;
 }
 
 void frmPowerSupplySize::StorageRefusalTell(int text)
@@ -565,6 +591,7 @@ void frmPowerSupplySize::StorageRefusalTell(int text)
 
 void frmPowerSupplySize::ShowPass(const power::Pass &pass)
 {
+    shown_ = pass;
     {
         const QSignalBlocker quiet(lvMechanisms_);
         // A pass that lists the same mechanisms updates the rows in place: it runs from the list's own
@@ -655,7 +682,7 @@ void frmPowerSupplySize::DutyCycleLostFocus()
         if (number || typed.isEmpty() || typed == QLatin1String("-"))
             binding::ControlValueFormat(txtPctDutyCycle_);
         if (power::DutyCycleAccepted(txtPctDutyCycle_->text())) {
-            PowerSupplyRecalculate();
+            PowerSupplyRecalculate(FiguresTo::Store);
             return;
         }
         // "Duty cycle must be between 0.1 and 50.": the message names the box, as every number box's does.
@@ -671,6 +698,9 @@ void frmPowerSupplySize::cmdSave_Click()
 {
     if (!projectLoaded_)
         return;
+    const Settings shown = SettingsShown();
+    if (shown == settingsSaved_)
+        return;
     const RefusalsTold told(refusalsTold_, [this] { StorageRefusalTell(kSettingsNotSaved); });
     errors::Guard(errors::ProcIn(QStringLiteral("cmdSave_Click"), this), [&] {
         const std::unique_ptr<dao::Recordset> project = database::ProjectRow(projectId_);
@@ -682,7 +712,14 @@ void frmPowerSupplySize::cmdSave_Click()
         project->Edit();
         binding::FormToRecord(*project, this);
         project->Update();
+        settingsSaved_ = shown;
     });
+}
+
+frmPowerSupplySize::Settings frmPowerSupplySize::SettingsShown() const
+{
+    const power::Choices choices = CurrentChoices();
+    return {int(choices.busPowerBy), int(choices.regenerationBy), binding::TextToStore(txtPctDutyCycle_)};
 }
 
 void frmPowerSupplySize::ProjectGoneTell()
@@ -717,29 +754,14 @@ void frmPowerSupplySize::closeEvent(QCloseEvent *event)
 
 void frmPowerSupplySize::cmdPrint_Click()
 {
-    std::vector<std::int32_t> selectedIds;
-    for (const ListRow &row : ListRows())
-        if (row.selected)
-            selectedIds.push_back(row.mechId);
-    if (selectedIds.empty()) {
+    // The report prints the figures the window shows, as they were worked for it: a print writes nothing to
+    // either file, so only a document that cannot be written stops it.
+    if (!shown_ || shown_->stored.empty()) {
         ui::MsgBox(texts::LoadLanguageString(2993), ui::Buttons::OK, texts::LoadLanguageString(1549),
                    ui::Icon::Information);
         return;
     }
-    // The report prints the figures stored in the mechanisms' rows: after a refresh or a pass that could not
-    // store them (a full disk, a locked file) they may be old ones, and a document with old figures is worse
-    // than none. One more attempt, and no document while it fails; the user hears why.
-    {
-        figuresRefusalTold_ = false;
-        const RefusalsTold told(refusalsTold_, [this] { StorageRefusalTell(kFiguresNotStored); });
-        if (!figuresRefreshed_)
-            figuresRefreshed_ = errors::Guard(QStringLiteral("SavedSystemsRefresh"),
-                                              [&] { power::SavedSystemsRefresh(projectId_, texts::ShowNotice); });
-        if (figuresRefreshed_ && !recalculated_)
-            PowerSupplyRecalculate();
-    }
-    if (!figuresRefreshed_ || !recalculated_)
-        return;
+    const power::Pass pass = *shown_;
     if (!reports::ReportSetupConfirm(this))
         return;
 
@@ -751,11 +773,12 @@ void frmPowerSupplySize::cmdPrint_Click()
         const QStringList formulas = power::ReportFormulas(ReportInputs());
         for (int i = 0; i < formulas.size(); ++i)
             report.setFormulas(i, formulas[i]);
-        report.setRecordSelectionCriteria(power::ReportSelectionCriteria(selectedIds.size()));
+        report.setRecordSelectionCriteria(power::ReportSelectionCriteria(pass.stored.size()));
         QVariantList ids;
-        for (std::int32_t id : selectedIds)
-            ids << id;
+        for (const power::AxisFigures &axis : pass.stored)
+            ids << axis.mechId;
         report.setRecordSelectionParameters(ids);
+        report.setWorkedFields(ReportFigures(pass));
         report.setOutputFilename(QStringLiteral("PowerSupplySizing.pdf"));
 
         // The earlier document stays until the new one is complete; a failed step has been shown to the

@@ -6,11 +6,14 @@
 // window loads on its first showing, on the project CurrentProjectID names then. From there on it keeps
 // that project's id and reads and writes only that project, wherever the main window's tree and the
 // shared tblProjects move meanwhile.
+#include "power/PowerSupplyCalculation.h"
+
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -23,8 +26,6 @@ class QTreeWidget;
 
 namespace power {
 
-struct Choices;
-struct Pass;
 struct ReportInputs;
 
 class frmPowerSupplySize : public QWidget {
@@ -47,8 +48,14 @@ public:
     QString AmpType() const { return ampType_; }
     void setAmpType(const QString &code);
 
-    // Rebuilds the list and the results from the tables and the window's choices.
-    void PowerSupplyRecalculate();
+    // What a recalculation does with the selected axes' figures besides showing them: a selection only shows
+    // them; what the user chooses (a method, the duty cycle) is stored with the axes, where it differs from the
+    // choices of the figures shown.
+    enum class FiguresTo { Show, Store };
+    // Rebuilds the list and the results from the tables, the window's choices and the list's selection.
+    void PowerSupplyRecalculate(FiguresTo figures);
+    // Saves the settings with the project where they differ from those it holds: leaving a window whose
+    // settings were not changed writes nothing.
     void cmdSave_Click();
     void cmdExit_Click();
     void cmdPrint_Click();
@@ -82,6 +89,14 @@ private:
     void Load();
     // The project the window shows is not in the database (deleted meanwhile): nothing is saved.
     void ProjectGoneTell();
+    // The settings the project is saved with, as the window shows them.
+    struct Settings {
+        int busPowerBy = -1;
+        int regenerationBy = -1;
+        QString dutyCycle; // the text the duty cycle is stored from
+        bool operator==(const Settings &) const = default;
+    };
+    Settings SettingsShown() const;
     void DriveTypesFill();
     void DriveTypeChosen(int index);
     void BusPowerOptionChosen(int member);
@@ -92,6 +107,8 @@ private:
     bool RowSelected(int row) const;
     int SelectedRowCount() const;
     void ShowPass(const power::Pass &pass);
+    // Stores the selected axes' figures of a pass; a write the disk refuses is told plainly, once.
+    void FiguresStore(const power::Pass &pass);
     // The plain message, string `text`, of a write the disk refused (full, or a file that cannot be written):
     // no fault of the program. That the figures could not be stored is told once, until a pass stores some.
     void StorageRefusalTell(int text);
@@ -108,8 +125,11 @@ private:
     bool loading_ = false;
     bool comboSync_ = false;
     bool recalculating_ = false;
-    bool figuresRefreshed_ = true; // the last refresh of the saved systems ran to its end
-    bool recalculated_ = true;     // the last recalculation ran to its end and stored its figures
+    // The pass the window shows, and the choices it was worked from: Print prints its figures and the
+    // results shown with them.
+    std::optional<power::Pass> shown_;
+    std::optional<power::Choices> shownChoices_;
+    Settings settingsSaved_; // what the project holds, as loaded or last saved
     bool exiting_ = false;
     bool refusalsTold_ = false; // a scope that tells the disk's refusals plainly is running
     bool figuresRefusalTold_ = false;

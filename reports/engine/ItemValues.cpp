@@ -82,10 +82,35 @@ QString PartFieldText(const PartTable &part, const RecordAccess &record, const Q
 
 } // namespace
 
+void WorkedFields::Set(qint64 key, const QString &field, const dao::Value &value)
+{
+    values_[key].insert(field.toLower(), value);
+}
+
+std::optional<dao::Value> WorkedFields::Find(const dao::Recordset &record, const QString &field) const
+{
+    if (values_.isEmpty())
+        return std::nullopt;
+    const dao::Value key = record.Get(keyField_);
+    if (dao::IsNull(key))
+        return std::nullopt;
+    const auto fields = values_.constFind(key.toLongLong());
+    if (fields == values_.constEnd())
+        return std::nullopt;
+    const auto value = fields->constFind(field.toLower());
+    if (value == fields->constEnd())
+        return std::nullopt;
+    return *value;
+}
+
 dao::Value RecordAccess::Field(const QString &name) const
 {
     if (!record_)
         throw NotSet(QStringLiteral("no record source"));
+    if (worked_) {
+        if (std::optional<dao::Value> value = worked_->Find(*record_, name))
+            return *std::move(value);
+    }
     return record_->Get(name);
 }
 

@@ -3,10 +3,12 @@
 // record and of the mechanism's part rows, dates, the selected system's name and profile torques.
 #include "platform/dao/Value.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace dao {
 class Recordset;
@@ -16,16 +18,37 @@ namespace reports {
 
 class Formulas;
 
-// The current record of a report's record source (none when the template has no record source).
+// Values a caller worked out for one print that stand in for fields of the records its record source lists:
+// a record is known by the value of its key field (a whole number), a field by its name in any case. A field
+// not given, or a record whose key is not listed, prints as stored.
+class WorkedFields {
+public:
+    WorkedFields() = default;
+    explicit WorkedFields(QString keyField) : keyField_(std::move(keyField)) {}
+
+    void Set(qint64 key, const QString &field, const dao::Value &value);
+    // The worked value of the field for the record the recordset stands on; none where it prints as stored.
+    std::optional<dao::Value> Find(const dao::Recordset &record, const QString &field) const;
+
+private:
+    QString keyField_;
+    QHash<qint64, QHash<QString, dao::Value>> values_; // by key, then by the field's name in lower case
+};
+
+// The current record of a report's record source (none when the template has no record source), with the
+// values a caller worked for the print in place of its stored ones.
 class RecordAccess {
 public:
-    explicit RecordAccess(dao::Recordset *record) : record_(record) {}
+    explicit RecordAccess(dao::Recordset *record, const WorkedFields *worked = nullptr)
+        : record_(record), worked_(worked)
+    {}
     bool HasSource() const { return record_ != nullptr; }
     // A field by name: 91 without a record source, the database's error for a missing field or row.
     dao::Value Field(const QString &name) const;
 
 private:
     dao::Recordset *record_;
+    const WorkedFields *worked_;
 };
 
 // "A*B": each operand a named value (its leading number) or else a field of the record; the single-

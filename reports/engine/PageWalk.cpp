@@ -130,7 +130,7 @@ const TextAttributes &PageWalk::Attributes(const QStringList &lines, qsizetype i
 int PageWalk::ResolveAndPrint(Pass &pass, const QString &type, QString &value, qsizetype index)
 {
     const QStringList &lines = pass.Lines;
-    const RecordAccess record(def_.Records.get());
+    const RecordAccess record(def_.Records.get(), &def_.WorkedFields);
     if (type == QLatin1String("Variable")) {
         QString text;
         if (def_.Formulas.Find(value, &text))
@@ -194,7 +194,7 @@ int PageWalk::TextPrint(QString &text, const QStringList &lines, qsizetype index
 void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype index)
 {
     TextItem item = surface_.TextDefaults();
-    const RecordAccess record(def_.Records.get());
+    const RecordAccess record(def_.Records.get(), &def_.WorkedFields);
     Attributes(lines, index)
         .Apply(
             def_.Styles, lineSlot_, [&record](const QString &name) { return record.Field(name); }, item);
@@ -302,7 +302,7 @@ bool PageWalk::SectionRunsOver(const TextItem &heading, const QStringList &lines
 {
     if (section_ != DrawnBox::Section::Details || !heading.Bold || !heading.Print || heading.FontSize >= 16)
         return false;
-    const RecordAccess record(def_.Records.get());
+    const RecordAccess record(def_.Records.get(), &def_.WorkedFields);
     const auto field = [&record](const QString &name) { return record.Field(name); };
     const std::int16_t headingSlot = lineSlot_;
     std::int16_t slot = lineSlot_;

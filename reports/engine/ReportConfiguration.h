@@ -36,6 +36,8 @@ public:
 
     const std::vector<ProfileTorque> &ProfileTorques() const { return def_.ProfileTorques; }
     void setProfileTorques(std::vector<ProfileTorque> torques) { def_.ProfileTorques = std::move(torques); }
+    const reports::WorkedFields &WorkedFields() const { return def_.WorkedFields; }
+    void setWorkedFields(reports::WorkedFields fields) { def_.WorkedFields = std::move(fields); }
 
     float LeftMargin() const { return static_cast<float>(def_.Margins.Left); }
     float RightMargin() const { return static_cast<float>(def_.Margins.Right); }

@@ -52,6 +52,8 @@ public:
     // The required torques of the profile points the record source lists, in its order, where a builder
     // worked them for this print alone; a record beyond them prints its own.
     std::vector<ProfileTorque> ProfileTorques;
+    // Figures a caller worked for this print alone, in place of the stored ones of the records it lists.
+    reports::WorkedFields WorkedFields;
     float MinLineHeight = 0;
     bool MinLineHeightSet = false;
 

@@ -15,6 +15,7 @@
 #include "power/windows/frmPowerSupplySize.h"
 #include "PowerFixture.h"
 #include "fixtures/EngineFaults.h"
+#include "fixtures/FileChangeCounter.h"
 #include "fixtures/SmallDisk.h"
 
 #include <QApplication>
@@ -31,7 +32,11 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTest>
 #include <QTreeWidget>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -115,6 +120,29 @@ protected:
         AddServoSystem(9, 9, 2, false, {{QStringLiteral("SysVoltage"), 230.0}});
         fixtures::AddMechanism(projectId_, QStringLiteral("stage"), QStringLiteral("Linear"),
                                {{QStringLiteral("SelectedSystem"), 9}, {QStringLiteral("sngJoulesSegNegSys"), 0.0}});
+    }
+
+    // A click on a row of the list as a user makes it, with Ctrl to add it to the selection.
+    static void ClickRow(const QWidget &w, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTreeWidget *list = List(w);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                          list->visualItemRect(list->topLevelItem(row)).center());
+    }
+
+    // The projects file's and the catalog's change counters: they move with every commit that reaches the file.
+    std::pair<long long, long long> ChangeCounters() const
+    {
+        return {fixtures::FileChangeCounter(folder_.File(QStringLiteral("mech.mdb"))),
+                fixtures::FileChangeCounter(folder_.File(QStringLiteral("systems.mdb")))};
+    }
+
+    // The settings a user may have saved with the project before: both methods and the duty cycle.
+    void SaveSettings(const QString &busPowerBy, const QString &regenerationBy, double dutyCycle)
+    {
+        Projects().Execute(QStringLiteral("UPDATE Projects SET strBusPowerBy = ?, strRegenType = ?, sngDutyCycle = ? "
+                                          "WHERE ProjectID = ?"),
+                           {busPowerBy, regenerationBy, dutyCycle, projectId_});
     }
 
     QVariant ProjectValue(const char *column)
@@ -510,13 +538,17 @@ TEST_F(PowerWindow, CustomOpensTheDialogOnlyWhenTheUserChoosesIt)
     Databases().tblProjects->Set(QStringLiteral("strBusPowerBy"), QStringLiteral("Custom"));
     Databases().tblProjects->Update();
     AddAxis(QStringLiteral("A"), 2, {{QStringLiteral("sngPercentPower"), 0.5}});
+    AddAxis(QStringLiteral("B"), 2, {{QStringLiteral("sngPercentPower"), 0.5}});
 
     auto window = Open(); // no dialog while loading
     EXPECT_TRUE(Control<QRadioButton>(*window, "optBusPowerBy(4)")->isChecked());
     SelectRows(*window, {0});
     EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("200.0"));
 
+    // B is selected after the choice: a selection stores nothing, the dialog all the same starts from the
+    // percentage the window showed for it.
     Choose(*window, "optBusPowerBy(3)");
+    SelectRows(*window, {0, 1});
     QStringList listed;
     dialogs_.QueueModal(QStringLiteral("frmEditPercents"), [&](QWidget *dialog) {
         auto *entries = dialog->findChild<QListWidget *>(QStringLiteral("lstMechanisms"));
@@ -524,8 +556,9 @@ TEST_F(PowerWindow, CustomOpensTheDialogOnlyWhenTheUserChoosesIt)
             listed << entries->item(i)->text();
     });
     Choose(*window, "optBusPowerBy(4)");
-    EXPECT_EQ(listed, QStringList({QStringLiteral("A\t100.0")})); // the last calculation's percentage
-    EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("400.0"));
+    // the last calculation's percentages
+    EXPECT_EQ(listed, QStringList({QStringLiteral("A\t100.0"), QStringLiteral("B\t100.0")}));
+    EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("800.0"));
 }
 
 TEST_F(PowerWindow, ExitSavesAndShowsTheCaller)
@@ -552,6 +585,51 @@ TEST_F(PowerWindow, EscapeIsExit)
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(caller.isVisible());
     EXPECT_EQ(ProjectValue("strBusPowerBy").toString(), QStringLiteral("Estimated machine tool duty"));
+}
+
+// A window left without a change of its settings, by each way of leaving it, after rows were clicked: nothing is
+// written to either file once it has opened. A selection only shows figures, and settings the project holds
+// already (or the defaults of one that holds none) are not saved again: on a full disk the user would be told
+// that they were not saved although nothing was edited.
+TEST_F(PowerWindow, LeavingWithoutAChangeWritesNothing)
+{
+    AddAxis(QStringLiteral("A"), 2);
+    AddAxis(QStringLiteral("B"), 2);
+    ui::TestDialogs dialogs; // any message or error report fails the test
+    const std::pair<const char *, std::function<void(power::frmPowerSupplySize &)>> gestures[] = {
+        {"Exit",
+         [](power::frmPowerSupplySize &w) { QTest::mouseClick(Control<QPushButton>(w, "cmdExit"), Qt::LeftButton); }},
+        {"Escape", [](power::frmPowerSupplySize &w) { QTest::keyClick(List(w), Qt::Key_Escape); }},
+        {"Escape from the duty cycle box",
+         [](power::frmPowerSupplySize &w) {
+             auto *box = Control<QLineEdit>(w, "txtPctDutyCycle");
+             LeaveBox(box, box->text());
+             QTest::keyClick(box, Qt::Key_Escape);
+         }},
+        {"the close box", [](power::frmPowerSupplySize &w) { w.close(); }},
+    };
+    for (const bool saved : {false, true}) {
+        if (saved)
+            SaveSettings(QStringLiteral("Maximum rated system power"), QStringLiteral("Simultaneous peak deceleration"),
+                         20.0);
+        for (const auto &[name, leave] : gestures) {
+            SCOPED_TRACE(std::string(name) + (saved ? ", settings saved before" : ", no settings saved"));
+            QWidget caller;
+            auto window = Open(&caller);
+            const std::pair<long long, long long> opened = ChangeCounters();
+            ASSERT_GT(opened.first, 0);
+            ASSERT_GT(opened.second, 0);
+            ClickRow(*window, 0);
+            ClickRow(*window, 1, Qt::ControlModifier);
+            EXPECT_EQ(Label(*window, "lblAxes"), QStringLiteral("2"));
+            leave(*window);
+            EXPECT_FALSE(window->isVisible());
+            EXPECT_TRUE(caller.isVisible());
+            EXPECT_EQ(ChangeCounters(), opened);
+        }
+    }
+    EXPECT_EQ(ProjectValue("strBusPowerBy").toString(), QStringLiteral("Maximum rated system power"));
+    EXPECT_FLOAT_EQ(ProjectValue("sngDutyCycle").toFloat(), 20.0f);
 }
 
 // The main window's tree moves the shared tblProjects and CurrentProjectID while the window is open: its
@@ -758,16 +836,24 @@ TEST_F(PowerWindow, AFailedPrintLeavesTheEarlierDocumentAsItWas)
     EXPECT_TRUE(opener.Requests().isEmpty());
 }
 
-// The report prints the figures stored in the mechanisms' rows: while their refresh fails (another program
-// holds the projects file), Print tries it again, tells the failure and prints nothing; once the refresh
-// runs, it prints.
-TEST_F(PowerWindow, AReportWhoseFiguresCouldNotBeRefreshedIsNotPrinted)
+// Print prints the figures the window shows, as they were worked for it, never those stored in the mechanisms'
+// rows (here stale ones: the opening could not refresh them while another program held the files), and writes
+// nothing to either file: no second try of that refresh, no figures stored on the way, also while the files are
+// still held.
+TEST_F(PowerWindow, PrintPrintsTheFiguresShownAndWritesNothing)
 {
     for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
         ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("reports/") + QLatin1String(name),
                                 folder_.File(QLatin1String(name))));
+    SaveSettings(QStringLiteral("Maximum rated system power"), QStringLiteral("Simultaneous peak deceleration"), 10.0);
     // A stored load and speed, so that the refresh evaluates the selection and has figures to write.
-    AddAxis(QStringLiteral("A"), 2, {{QStringLiteral("sngTqO"), 1.0}, {QStringLiteral("sngNmm"), 1000.0}});
+    const std::int32_t axis = AddAxis(QStringLiteral("A"), 2,
+                                      {{QStringLiteral("sngTqO"), 1.0},
+                                       {QStringLiteral("sngNmm"), 1000.0},
+                                       {QStringLiteral("sngJoulesMaxSys"), -999.0},
+                                       {QStringLiteral("sngTimeDecel"), 9.0},
+                                       {QStringLiteral("sngWattsRegenMaxSys"), 777.0},
+                                       {QStringLiteral("sngPercentPower"), 0.5}});
     // The program waits a while for another program to let go of a file; these readers hold on until the
     // test releases them, so the wait is answered at once.
     fixtures::EngineFaults faults;
@@ -777,34 +863,51 @@ TEST_F(PowerWindow, AReportWhoseFiguresCouldNotBeRefreshedIsNotPrinted)
         [&](std::int32_t, const QString &, const QString &proc) { reported << proc; });
     const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(previous); });
     desktop::ScopedOpenRecorder opener;
-
     std::vector<std::unique_ptr<fixtures::LockHolder>> readers;
     for (const char *file : {"mech.mdb", "systems.mdb"})
         readers.push_back(std::make_unique<fixtures::LockHolder>(folder_.File(QLatin1String(file)),
                                                                  fixtures::LockHolder::Kind::Reading));
     auto window = Open();
     ASSERT_TRUE(reported.contains(QStringLiteral("SavedSystemsRefresh"))) << reported.join(", ").toStdString();
-    SelectRows(*window, {0});
-    reported.clear();
-    window->cmdPrint_Click(); // no setup dialog is queued: none may come
-    EXPECT_EQ(reported.count(QStringLiteral("SavedSystemsRefresh")), 1) << reported.join(", ").toStdString();
-    EXPECT_TRUE(opener.Requests().isEmpty());
-    EXPECT_FALSE(QFile::exists(folder_.File(QStringLiteral("PowerSupplySizing.pdf"))));
+    ClickRow(*window, 0);
+    EXPECT_EQ(List(*window)->topLevelItem(0)->text(2), QStringLiteral("100.0"));
+    EXPECT_EQ(Label(*window, "lblWattsPeak"), QStringLiteral("1452.8"));
 
-    readers.clear();
-    reported.clear();
-    dialogs_.QueueModal(QStringLiteral("frmReportSetup"),
-                        [](QWidget *setup) { setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click(); });
-    window->cmdPrint_Click();
-    EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
-    EXPECT_EQ(opener.Requests().size(), 1);
+    // The axis's row as the report prints it: name, percent of rated power, energy, deceleration time, peak.
+    const auto printedRow = [](const QStringList &drawn) {
+        const qsizetype at = drawn.lastIndexOf(QStringLiteral("A"));
+        return at < 0 ? QStringList() : drawn.mid(at, 5);
+    };
+    const QStringList byHand = {QStringLiteral("A"), QStringLiteral("100.0"), QStringLiteral("-19.23"),
+                                QStringLiteral("0.04519"), QStringLiteral("1453")};
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "the files held by another program" : "the files free");
+        if (!held)
+            readers.clear();
+        reported.clear();
+        const std::pair<long long, long long> before = ChangeCounters();
+        auto writer = std::make_shared<reporttest::RecordingWriter>();
+        pdf::ScopedWriterFactory writers([writer] { return writer; });
+        dialogs_.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
+            setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+        });
+        dialogs_.QueueAnswer(ui::Answer::OK); // the recording writer leaves no document for the viewer
+        QTest::mouseClick(Control<QPushButton>(*window, "cmdPrint"), Qt::LeftButton);
+        EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
+        EXPECT_TRUE(writer->IsEnded());
+        EXPECT_EQ(printedRow(writer->Texts()), byHand) << writer->Texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(writer->Texts().contains(QStringLiteral("1452.8")));
+        EXPECT_EQ(ChangeCounters(), before);
+    }
+    EXPECT_FLOAT_EQ(Stored(axis, "sngJoulesMaxSys").toFloat(), -999.0f);
 }
 
 // A disk that fills up (the program folder with its databases on a small file system, with more and more room
 // left): opening the window, which evaluates the saved systems again and stores their figures, choosing axes
 // and a method, printing and leaving, the user gets at most one plain message that the figures could not be
-// stored, never the error report, and the window shows the same figures as with room to spare. Print makes
-// the document or says once why not; Exit saves the settings or says plainly that it could not.
+// stored, never the error report, and the window shows the same figures as with room to spare. Print writes
+// nothing to either file and makes the document, also where the figures could not be stored, or says once
+// that the document could not be written; Exit saves the settings or says plainly that it could not.
 TEST_F(PowerWindow, AFullDiskIsOnePlainMessageAndTheFiguresStillShow)
 {
     for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
@@ -819,7 +922,8 @@ TEST_F(PowerWindow, AFullDiskIsOnePlainMessageAndTheFiguresStillShow)
     const QString settingsNotSaved = texts::LoadLanguageString(3791);
 
     // The figures the window shows after each gesture, then "|" and what went wrong, with `room` left on the disk;
-    // "|told" at the end when the opening told that the figures could not be stored.
+    // "|told" at the end when the opening told that the figures could not be stored, then "|printed" when the
+    // document was made.
     const auto use = [&](long room) -> std::string {
         database::DatabasesClose();
         database::DatabasesOpen();
@@ -864,34 +968,52 @@ TEST_F(PowerWindow, AFullDiskIsOnePlainMessageAndTheFiguresStillShow)
         shown(*window);
         boxes.QueueModal(QStringLiteral("frmReportSetup"),
                          [](QWidget *setup) { setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click(); });
+        const std::pair<long long, long long> beforePrint = ChangeCounters();
         window->cmdPrint_Click();
-        // The document, or one plain message: the figures could not be stored, or the document not written.
+        if (ChangeCounters() != beforePrint)
+            wrong += "printing: a database was written ";
+        // The document, or one plain message that the document could not be written.
+        const bool printed = !opener.Requests().isEmpty();
         for (std::size_t i = seen, messages = 0; i < boxes.Shown().size(); ++i)
-            if (boxes.Shown()[i].kind == ui::BoxKind::Message && (++messages > 1 || !opener.Requests().isEmpty()))
+            if (boxes.Shown()[i].kind == ui::BoxKind::Message &&
+                (++messages > 1 || printed || !boxes.Shown()[i].text.contains(QStringLiteral("PowerSupplySizing"))))
                 wrong += "printing: [" + boxes.Shown()[i].text.toStdString() + "] ";
         seen = boxes.Shown().size();
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(window.get(), &escape);
         told("leaving", settingsNotSaved);
-        return figures + "|" + wrong + (toldAtOpening ? "|told" : "");
+        return figures + "|" + wrong + (toldAtOpening ? "|told" : "") + (printed ? "|printed" : "");
+    };
+    // Takes a flag off the end of an outcome: whether it was there.
+    const auto flag = [](std::string &outcome, const std::string &suffix) {
+        const bool set = outcome.size() >= suffix.size() && outcome.substr(outcome.size() - suffix.size()) == suffix;
+        if (set)
+            outcome.resize(outcome.size() - suffix.size());
+        return set;
     };
     const long plenty = 8 * 1024 * 1024;
     const auto withRoom = fixtures::OnSmallDiskWithContent(folder_.Path(), plenty, [&] { return use(plenty); });
     if (!withRoom)
         GTEST_SKIP() << "no small file system can be made here";
-    ASSERT_EQ(withRoom->substr(withRoom->find('|')), "|");
-    const std::string figures = withRoom->substr(0, withRoom->find('|'));
+    std::string plentiful = *withRoom;
+    EXPECT_TRUE(flag(plentiful, "|printed"));
+    ASSERT_EQ(plentiful.substr(plentiful.find('|')), "|");
+    const std::string figures = plentiful.substr(0, plentiful.find('|'));
     EXPECT_NE(figures.find("2 rows"), std::string::npos) << figures;
     int toldRooms = 0;
+    int printedAfterTelling = 0;
     for (const long room : {0L, 4096L, 8192L, 12288L, 16384L, 20480L, 24576L, 32768L, 65536L}) {
         SCOPED_TRACE(room);
-        const auto outcome = fixtures::OnSmallDiskWithContent(folder_.Path(), room, [&] { return use(room); });
+        auto outcome = fixtures::OnSmallDiskWithContent(folder_.Path(), room, [&] { return use(room); });
         ASSERT_TRUE(outcome);
-        const bool toldHere = outcome->size() > 5 && outcome->substr(outcome->size() - 5) == "|told";
+        const bool printed = flag(*outcome, "|printed");
+        const bool toldHere = flag(*outcome, "|told");
         toldRooms += toldHere ? 1 : 0;
-        EXPECT_EQ(outcome->substr(0, outcome->size() - (toldHere ? 5 : 0)), figures + "|");
+        printedAfterTelling += toldHere && printed ? 1 : 0;
+        EXPECT_EQ(*outcome, figures + "|");
     }
-    EXPECT_GT(toldRooms, 0); // the disk was full where it had to be
+    EXPECT_GT(toldRooms, 0);           // the disk was full where it had to be
+    EXPECT_GT(printedAfterTelling, 0); // and a disk too full for the figures had room for the document
 }
 
 // The report speaks the user's language and prints every value the window and the setup dialog give it;
@@ -963,13 +1085,22 @@ protected:
         dialog.findChild<QListWidget *>(QStringLiteral("lstMechanisms"))->item(row)->setSelected(true);
     }
 
+    // Selects the rows and chooses the maximum rated power again, which stores their percentages: the dialog
+    // starts from the stored ones, as when the user chooses Custom.
+    void SelectAndStore(std::initializer_list<int> rows)
+    {
+        SelectRows(*window_, rows);
+        Choose(*window_, "optBusPowerBy(2)");
+        Choose(*window_, "optBusPowerBy(3)");
+    }
+
     std::vector<std::int32_t> ids_;
     std::unique_ptr<power::frmPowerSupplySize> window_;
 };
 
 TEST_F(PercentDialog, ListsTheSelectedAxesInListOrder)
 {
-    SelectRows(*window_, {1, 2});
+    SelectAndStore({1, 2});
     power::frmEditPercents dialog(*window_);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Edit percent rated power"));
     EXPECT_EQ(Entries(dialog), QStringList({QStringLiteral("B\t100.0"), QStringLiteral("C\t100.0")}));
@@ -981,7 +1112,7 @@ TEST_F(PercentDialog, ListsTheSelectedAxesInListOrder)
 
 TEST_F(PercentDialog, LeavingThePercentBoxStoresTheValue)
 {
-    SelectRows(*window_, {1});
+    SelectAndStore({1});
     struct Case {
         const char *typed;
         float stored;
@@ -1048,7 +1179,7 @@ TEST_F(PercentDialog, APercentageTheDiskRefusesIsToldPlainly)
 // user's language, and leaving the box untouched stores nothing over it.
 TEST_F(PercentDialog, AFractionNotKnownIsShownSoAndKept)
 {
-    SelectRows(*window_, {0, 1});
+    SelectAndStore({0, 1});
     Projects().Execute(QStringLiteral("UPDATE LeadScrews SET sngPercentPower = NULL WHERE MechID = ?"), {ids_[0]});
     const auto english = qScopeGuard([] { Flags().LanguageOffset = 0; });
     for (const int offset : {0, 20000}) {
@@ -1065,9 +1196,25 @@ TEST_F(PercentDialog, AFractionNotKnownIsShownSoAndKept)
     }
 }
 
+// A percentage only looked at, the box left as it shows the stored fraction (rounded to a tenth), writes nothing:
+// the fraction stays as it was to its last digit and the projects file is not written.
+TEST_F(PercentDialog, ABoxLeftAsItShowsTheStoredFractionWritesNothing)
+{
+    SelectAndStore({1});
+    Projects().Execute(QStringLiteral("UPDATE LeadScrews SET sngPercentPower = 0.38125 WHERE MechID = ?"), {ids_[1]});
+    power::frmEditPercents dialog(*window_);
+    ChooseEntry(dialog, 0);
+    auto *box = dialog.findChild<QLineEdit *>(QStringLiteral("txtMechPercent"));
+    EXPECT_EQ(box->text(), QStringLiteral("38.1"));
+    const std::pair<long long, long long> before = ChangeCounters();
+    LeaveBox(box, box->text());
+    EXPECT_FLOAT_EQ(Stored(ids_[1], "sngPercentPower").toFloat(), 0.38125f);
+    EXPECT_EQ(ChangeCounters(), before);
+}
+
 TEST_F(PercentDialog, NothingIsStoredWithoutAChosenMechanism)
 {
-    SelectRows(*window_, {0});
+    SelectAndStore({0});
     power::frmEditPercents dialog(*window_);
     auto *box = dialog.findChild<QLineEdit *>(QStringLiteral("txtMechPercent"));
     LeaveBox(box, QString());

@@ -44,6 +44,7 @@
 // Step: the lead screw sized with step systems is not listed: step drives have supplies of their own.
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
+#include "platform/shell/Desktop.h"
 #include "database/Databases.h"
 #include "mechanisms/windows/frame/MechanismWindow.h"
 #include "shell/windows/main/frmProjectWindow.h"
@@ -138,6 +139,22 @@ protected:
     {
         return Number(Control<QLabel>(window, label)->text());
     }
+
+    // The power supply report printed from the window, and an axis's row as it prints it: % rated power, the
+    // energy left to dissipate (J), the deceleration time (s) and the peak regeneration (W).
+    QStringList PrintedAxis(QWidget &window, const QString &axis)
+    {
+        desktop::ScopedOpenRecorder viewer;
+        dialogs.QueueModal(QStringLiteral("frmReportSetup"), [&](QWidget *setup) { Click(*setup, "cmdPrint"); });
+        Click(window, "cmdPrint");
+        EXPECT_EQ(viewer.Requests().size(), 1);
+        const QString text = PdfText(ProgramFile(QStringLiteral("PowerSupplySizing.pdf")));
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            if (line.startsWith(axis + QLatin1Char(' ')))
+                return line.mid(axis.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ADD_FAILURE() << "no row of " << axis.toStdString() << " in the report";
+        return {};
+    }
 };
 
 TEST_F(PowerSupplyRoad, ServoLinearAndStepAxesAgreeWithTheFiguresByHand)
@@ -184,22 +201,22 @@ TEST_F(PowerSupplyRoad, ServoLinearAndStepAxesAgreeWithTheFiguresByHand)
         list->topLevelItem(0)->setSelected(true);
         QApplication::processEvents();
     };
-    // The regeneration an axis leaves to dissipate: its energy and peak as stored, and the window's average,
-    // peak and resistance.
+    // The regeneration an axis leaves to dissipate: its energy and peak as the report prints them, and the
+    // window's average, peak and resistance.
     struct Regeneration {
         double joules, peakWatts, average, peak, resistance;
     };
-    const auto regeneration = [&](const QString &axis, const Regeneration &byHand) {
+    const auto regeneration = [&](const QString &axis, const QStringList &printed, const Regeneration &byHand) {
         const std::string what = axis.toStdString();
         if (byHand.peakWatts == 0.0) {
-            EXPECT_EQ(Stored(axis, "sngJoulesMaxSys"), 0.0) << what;
-            EXPECT_EQ(Stored(axis, "sngWattsRegenMaxSys"), 0.0) << what;
+            EXPECT_EQ(Number(printed.value(1)), 0.0) << what;
+            EXPECT_EQ(Number(printed.value(3)), 0.0) << what;
             for (const char *label : {"lblRegenWatts", "lblWattsPeak", "lblResRegen"})
                 EXPECT_EQ(Control<QLabel>(*window, label)->text(), QStringLiteral("0.0")) << what << " " << label;
             return;
         }
-        ExpectByHand(Stored(axis, "sngJoulesMaxSys"), byHand.joules, (what + " energy, J").c_str());
-        ExpectByHand(Stored(axis, "sngWattsRegenMaxSys"), byHand.peakWatts, (what + " peak, W").c_str());
+        ExpectByHand(Number(printed.value(1)), byHand.joules, (what + " energy, J").c_str());
+        ExpectByHand(Number(printed.value(3)), byHand.peakWatts, (what + " peak, W").c_str());
         ExpectByHand(LabelNumber(*window, "lblRegenWatts"), byHand.average, (what + " average, W").c_str());
         ExpectByHand(LabelNumber(*window, "lblWattsPeak"), byHand.peak, (what + " peak shown, W").c_str());
         ExpectByHand(LabelNumber(*window, "lblResRegen"), byHand.resistance, (what + " resistance, ohm").c_str());
@@ -221,22 +238,24 @@ TEST_F(PowerSupplyRoad, ServoLinearAndStepAxesAgreeWithTheFiguresByHand)
         family("G");
         EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Infeed axis"));
         EXPECT_EQ(list->topLevelItem(0)->text(2), QStringLiteral("13.6"));
-        ExpectByHand(Stored(QStringLiteral("Infeed axis"), "sngPercentPower"), 0.1358, "servo fraction of rated power");
         ExpectByHand(LabelNumber(*window, "lblBusWatts"), 10.787, "servo bus watts");
         ExpectByHand(LabelNumber(*window, "lblKvaSys"), 14.38, "servo VA");
-        ExpectByHand(Stored(QStringLiteral("Infeed axis"), "sngTimeDecel"), 0.54447, "servo deceleration time, s");
-        regeneration(QStringLiteral("Infeed axis"), method.servo);
+        const QStringList servo = PrintedAxis(*window, QStringLiteral("Infeed axis"));
+        EXPECT_EQ(servo.value(0), QStringLiteral("13.6")); // the fraction of rated power as the window shows it
+        ExpectByHand(Number(servo.value(2)), 0.54447, "servo deceleration time, s");
+        regeneration(QStringLiteral("Infeed axis"), servo, method.servo);
 
         family("F");
         EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Linear stage"));
         EXPECT_EQ(list->topLevelItem(0)->text(2), QStringLiteral("2.1"));
-        ExpectByHand(Stored(QStringLiteral("Linear stage"), "sngPercentPower"), 0.02074,
-                     "linear fraction of rated power");
         ExpectByHand(LabelNumber(*window, "lblBusWatts"), 59.83, "linear bus watts");
         ExpectByHand(LabelNumber(*window, "lblKvaSys"), 79.77, "linear VA");
-        ExpectByHand(Stored(QStringLiteral("Linear stage"), "sngTimeDecel"), 0.19167, "linear deceleration time, s");
-        regeneration(QStringLiteral("Linear stage"), method.linear);
+        const QStringList linear = PrintedAxis(*window, QStringLiteral("Linear stage"));
+        EXPECT_EQ(linear.value(0), QStringLiteral("2.1"));
+        ExpectByHand(Number(linear.value(2)), 0.19167, "linear deceleration time, s");
+        regeneration(QStringLiteral("Linear stage"), linear, method.linear);
     }
+    // A method the user chooses is stored with the selected axis.
     Control<QRadioButton>(*window, "optBusPowerBy(0)")->setChecked(true);
     EXPECT_EQ(list->topLevelItem(0)->text(2), QStringLiteral("0.6"));
     ExpectByHand(Stored(QStringLiteral("Linear stage"), "sngPercentPower"), 0.005716,
