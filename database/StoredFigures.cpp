@@ -20,18 +20,25 @@ struct NamedRow {
 };
 
 const NamedRow kNamedRows[] = {
-    {"LoadCouplingID", "Cylinders", "lngCylinderID"},    {"Coupling1ID", "Coupling1", "lngCylinderID"},
-    {"Coupling2ID", "Coupling2", "lngCylinderID"},       {"PinionID", "Pinions", "lngCylinderID"},
-    {"ConveyorRollsID", "ConveyorRolls", "lngCylinderID"}, {"DriveRollsID", "DriveRolls", "lngCylinderID"},
-    {"DrivenRollsID", "DrivenRolls", "lngCylinderID"},   {"Type1RollsID", "Type1Rolls", "lngCylinderID"},
-    {"Type2RollsID", "Type2Rolls", "lngCylinderID"},     {"DiscID", "Discs", "lngCylinderID"},
-    {"Reducer1ID", "Reducer1", "lngReducerID"},          {"Reducer2ID", "Reducer2", "lngReducerID"},
+    {"LoadCouplingID", "Cylinders", "lngCylinderID"},
+    {"Coupling1ID", "Coupling1", "lngCylinderID"},
+    {"Coupling2ID", "Coupling2", "lngCylinderID"},
+    {"PinionID", "Pinions", "lngCylinderID"},
+    {"ConveyorRollsID", "ConveyorRolls", "lngCylinderID"},
+    {"DriveRollsID", "DriveRolls", "lngCylinderID"},
+    {"DrivenRollsID", "DrivenRolls", "lngCylinderID"},
+    {"Type1RollsID", "Type1Rolls", "lngCylinderID"},
+    {"Type2RollsID", "Type2Rolls", "lngCylinderID"},
+    {"DiscID", "Discs", "lngCylinderID"},
+    {"Reducer1ID", "Reducer1", "lngReducerID"},
+    {"Reducer2ID", "Reducer2", "lngReducerID"},
 };
 
 // The share of rated power is the power supply sizing's figure, which no part window holds: not the mechanism's.
 bool PowerSizingFigure(const QString &table, const QString &field)
 {
-    return table == QLatin1String("LeadScrews") && field.compare(QLatin1String("sngPercentPower"), Qt::CaseInsensitive) == 0;
+    return table == QLatin1String("LeadScrews") &&
+           field.compare(QLatin1String("sngPercentPower"), Qt::CaseInsensitive) == 0;
 }
 
 // The first figure of the row that the rule of its field in `table` refuses.
