@@ -294,8 +294,9 @@ TEST_F(RefusedFigureRoads, EveryRoadTakesAMechanismHoldingARefusedFigureAsNotCal
             const std::size_t shown = dialogs.Shown().size();
             dialogs.QueueAnswer(ui::Answer::OK);
             road.run(m);
-            ASSERT_EQ(dialogs.Shown().size(), shown + 1);
-            EXPECT_TRUE(dialogs.Shown().back().text.contains(road.said)) << dialogs.Shown().back().text.toStdString();
+            const QStringList said = dialogs.ShownTexts().mid(static_cast<qsizetype>(shown));
+            EXPECT_EQ(said.size(), 1) << said.join(u'\n').toStdString();
+            EXPECT_TRUE(!said.isEmpty() && said.back().contains(road.said)) << said.join(u'\n').toStdString();
             if (road.keepsProfile)
                 EXPECT_TRUE(Flag(QStringLiteral("SELECT ValidProfile FROM Profiles WHERE MechID = ?"), m.mechId));
             EXPECT_FALSE(
