@@ -340,4 +340,23 @@ TEST_F(RefusedFigureRoads, AWindowsSaveJudgesTheRowsItDoesNotShow)
     QApplication::processEvents();
 }
 
+// The electric cylinder computes no load of its own: its sizing reads its stored figures, and judges them first.
+TEST_F(RefusedFigureRoads, TheElectricCylindersSizingJudgesItsFigures)
+{
+    const std::int32_t projectId = fixtures::AddProject(QStringLiteral("Press"));
+    const std::int32_t mechId = fixtures::AddMechanism(
+        projectId, QStringLiteral("Cylinder"), QStringLiteral("ACTUATOR"),
+        {{"sngStroke", -5.0}, {"strStrokeUnits", UnitCode("mm")}, {"logResultsCalculated", true}});
+    Main().ProjectTreeFill();
+    Main().TreeSelect(projectId, mechId);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Trigger("mnuSizeMotor");
+    EXPECT_TRUE(dialogs.ShownTexts().contains(texts::LoadLanguageString(2635)))
+        << dialogs.ShownTexts().join(u'\n').toStdString();
+    EXPECT_FALSE(Flag(QStringLiteral("SELECT logResultsCalculated FROM LeadScrews WHERE MechID = ?"), mechId));
+    if (QWidget *search = ShownWindow("frmActuatorSearch"))
+        search->close();
+    QApplication::processEvents();
+}
+
 } // namespace
