@@ -7,6 +7,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/DaoError.h"
 #include "common/units/UnitTables.h"
+#include "database/ReplacedFiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -141,6 +142,7 @@ void SharedDatabasesOpen()
     ProcessEvents();
     d.dbMech = dao::Database::Open(MechPath());
     ProcessEvents();
+    SharedFilesWatch();
 
     for (const SharedTable &t : kSharedTables) {
         dao::Database &db = t.catalog ? *d.dbSystems : *d.dbMech;

@@ -40,6 +40,9 @@ constexpr std::int32_t DiskFull = 61;
 constexpr std::int32_t PathFileAccess = 75;
 constexpr std::int32_t ObjectNotSet = 91;
 constexpr std::int32_t PrinterError = 482;
+// A database file another program replaced or changed while the program had it open (the database layer's
+// number for it): no fault of the program, told in a plain message.
+constexpr std::int32_t FileReplaced = 3197;
 
 // A write the disk or the file system refused: no room left, a write the device failed, a file or folder
 // that cannot be written. No fault of the program: the user is told in a plain message what to do.
@@ -47,4 +50,8 @@ constexpr bool IsStorageRefusal(std::int32_t number)
 {
     return number == DiskFull || number == DeviceIO || number == PathFileAccess;
 }
+
+// An error whose description is a whole message for the user, shown in a plain message box instead of the
+// error report wherever it is reported (see errors::SetPlainErrorBox).
+constexpr bool IsToldPlainly(std::int32_t number) { return number == FileReplaced; }
 } // namespace ErrorNumbers

@@ -18,6 +18,12 @@ ErrorPresenter &Presenter()
     return presenter;
 }
 
+PlainErrorBox &Plain()
+{
+    static PlainErrorBox plain;
+    return plain;
+}
+
 OneMessageScope *g_messageScope = nullptr;
 
 } // namespace
@@ -42,6 +48,8 @@ QString VersionText()
 
 ErrorPresenter SetErrorPresenter(ErrorPresenter presenter) { return std::exchange(Presenter(), std::move(presenter)); }
 
+PlainErrorBox SetPlainErrorBox(PlainErrorBox box) { return std::exchange(Plain(), std::move(box)); }
+
 bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &proc)
 {
     if (g_messageScope && g_messageScope->reported_++ > 0) {
@@ -57,6 +65,11 @@ bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &
                 return true;
             }
         }
+    }
+    if (ErrorNumbers::IsToldPlainly(errNumber) && Plain()) {
+        qWarning("Error %d in %s, told plainly: %s", int(errNumber), qPrintable(proc), qPrintable(errDesc));
+        Plain()(errNumber, errDesc);
+        return true;
     }
     if (Presenter())
         Presenter()(errNumber, errDesc, proc);

@@ -24,6 +24,11 @@ bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &
 using ErrorPresenter = std::function<void(std::int32_t errNumber, const QString &errDesc, const QString &proc)>;
 ErrorPresenter SetErrorPresenter(ErrorPresenter presenter);
 
+// What shows an error of ErrorNumbers::IsToldPlainly: a plain message box with its description. Empty: such
+// errors go to the presenter as every other one does. The previous one is returned.
+using PlainErrorBox = std::function<void(std::int32_t errNumber, const QString &errDesc)>;
+PlainErrorBox SetPlainErrorBox(PlainErrorBox box);
+
 // Runs body; an AppError, std::exception or anything else thrown out of it is reported through
 // ErrorReport under proc. True when body ended normally.
 bool Guard(const QString &proc, const std::function<void()> &body);

@@ -42,6 +42,8 @@ constexpr std::int32_t CannotExecuteSelect = 3065;   // Execute of a SELECT
 // (ErrorNumbers::IsStorageRefusal) wherever it comes from.
 constexpr std::int32_t DiskFull = ErrorNumbers::DiskFull;    // no room on the disk for a change
 constexpr std::int32_t WriteFailed = ErrorNumbers::DeviceIO; // a write the system refused (size limit, failing disk)
+// The file at a watched database's path is no longer the one it has open (ReplacedFile.h).
+constexpr std::int32_t FileReplaced = ErrorNumbers::FileReplaced;
 } // namespace Err
 
 class DaoError : public errors::AppError {

@@ -104,13 +104,22 @@ void Database::Close()
         conn_->Close();
 }
 
+void Database::WatchFile(ReplacedFileRule rule) { conn_->WatchFile(rule); }
+
+void Database::FollowFile()
+{
+    conn_->Handle();
+    conn_->FollowFile(detail::Connection::FileLook::Now);
+}
+
 // --- statements -------------------------------------------------------------------------------------
 
 void Database::Execute(const QString &sql, const QVariantList &params)
 {
     detail::Connection &c = *conn_;
+    c.Handle();
+    c.SyncWithOtherConnections(detail::Connection::FileLook::BeforeWrite);
     sqlite3 *db = c.Handle();
-    c.SyncWithOtherConnections();
     const QString statement = detail::NormalizeStatement(sql);
     const bool schema = detail::IsSchemaStatement(statement);
     sqlite3_stmt *stmt = c.Prepare(statement);
@@ -154,7 +163,10 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString &source, Record
                 Raise(Err::TableNotFound, QStringLiteral("The table '%1' does not exist.").arg(trimmed));
             Raise(Err::OperationNotSupported, QStringLiteral("A table recordset needs a table name, not a query."));
         }
-        std::unique_ptr<Recordset> rs(new Recordset(detail::RecordsetImpl::OpenTable(conn_, table->Name)));
+        // The name is copied: opening looks at the file and at other connections' commits first, which may
+        // drop the table descriptions.
+        const QString name = table->Name;
+        std::unique_ptr<Recordset> rs(new Recordset(detail::RecordsetImpl::OpenTable(conn_, name)));
         rs->database_ = this;
         return rs;
     }

@@ -13,6 +13,7 @@
 //
 // A Database owns its connection; closing it (or destroying it) closes every recordset opened on it.
 // Not thread-safe: one thread, like the program.
+#include "platform/dao/ReplacedFile.h"
 #include "platform/dao/Types.h"
 #include "platform/dao/Value.h"
 
@@ -80,6 +81,14 @@ public:
     bool IsReadOnly() const;
     OpenMode Mode() const;
     void Close(); // closes every recordset of this database; idempotent
+
+    // --- the file replaced under the database (ReplacedFile.h) -----------------------------------
+    // From now on the file at the path is watched, and a file found replaced is dealt with by `rule`.
+    void WatchFile(ReplacedFileRule rule);
+    // Looks now whether the file at the path is still the one open and acts by the rule: for code about to
+    // read much of it at once, through statements that look no more themselves (a search). Raises
+    // FileReplaced (3197) as the rule says; nothing is done while a read or transaction is under way.
+    void FollowFile();
 
     // --- statements ---------------------------------------------------------------------------
     // Runs one statement; `params` bind to ? in order. ALTER TABLE ... ADD COLUMN accepts the

@@ -14,7 +14,8 @@
 
 namespace dao {
 
-// Listens to the connection only to finalize the statement before the connection goes.
+// Listens to the connection only to finalize the statement before the connection goes, and to prepare it
+// again when the connection opens a replaced file anew.
 class PreparedStatement::Impl : public detail::ChangeListener {
 public:
     Impl(const std::shared_ptr<detail::Connection> &conn, const QString &sql) : conn_(conn), sql_(sql)
@@ -45,6 +46,20 @@ public:
         conn_.reset();
         onRow_ = false;
     }
+    QString ReopenSql() const override { return sql_; }
+    void Reopening() override
+    {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        onRow_ = false;
+    }
+    void Reopened() override
+    {
+        stmt_ = conn_->PrepareOwned(sql_);
+        readOnly_ = sqlite3_stmt_readonly(stmt_) != 0;
+        parameters_ = sqlite3_bind_parameter_count(stmt_);
+        ResolveColumnKinds();
+    }
 
     sqlite3_stmt *Handle() const
     {
@@ -55,8 +70,9 @@ public:
 
     void Run(const QVariantList &params)
     {
-        sqlite3_stmt *stmt = Handle();
         Finish();
+        LookAtFile();
+        sqlite3_stmt *stmt = Handle();
         sqlite3_clear_bindings(stmt);
         detail::BindAll(stmt, params);
         Execute(stmt);
@@ -64,6 +80,7 @@ public:
 
     void RunWith(std::span<const BoundValue> values)
     {
+        LookAtFile();
         sqlite3_stmt *stmt = Handle();
         if (static_cast<int>(values.size()) != parameters_)
             Raise(Err::InvalidArgument, QStringLiteral("The statement has %1 parameter(s) but %2 value(s) were given.")
@@ -93,7 +110,6 @@ public:
         if (readOnly_)
             return;
         detail::Connection &c = *conn_;
-        c.SyncWithOtherConnections();
         const quint64 eventsBefore = c.HookEvents();
         try {
             c.Run(stmt);
@@ -193,6 +209,19 @@ public:
     qint64 recordsAffected_ = 0;
 
 private:
+    // Before a run: a write looks at the file (the statement is
+    // prepared again when the file had to be opened anew) and at other connections' commits, a read at the
+    // file alone.
+    void LookAtFile()
+    {
+        if (!conn_ || !conn_->IsOpen())
+            return;
+        if (readOnly_)
+            conn_->FollowFile(detail::Connection::FileLook::Now);
+        else
+            conn_->SyncWithOtherConnections(detail::Connection::FileLook::BeforeWrite);
+    }
+
     // The declared kind of each result column: the table column it comes from, else its declared type; an
     // expression reads by its stored value, as in a query recordset.
     void ResolveColumnKinds()

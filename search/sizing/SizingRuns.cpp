@@ -3,6 +3,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "database/Databases.h"
+#include "database/ReplacedFiles.h"
 #include "engineering/RowValues.h"
 #include "search/ResultColumns.h"
 #include "search/RotaryCandidates.h"
@@ -161,6 +162,9 @@ SearchRunReport RunSizingSearch(const SizingRunRequest &request, MechanismInputs
     database::SharedDatabases &d = Databases();
     dao::Database &catalog = engineering::row_values::Shared(d.dbSystems);
     d.rsSearchResults.reset();
+    // The catalog is read below through statements that do not look at its file themselves: a file replaced
+    // since the last look is opened anew now, or the search stops with the message why.
+    database::SharedFilesFollow();
     if (UsesProfile(request.run) && !mechanism.HasProfileToSize()) {
         // Every system would pass an empty profile: nothing is evaluated.
         SearchRunReport refused;

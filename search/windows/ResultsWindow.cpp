@@ -15,6 +15,7 @@
 #include "common/windows/lists/ColorRows.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
+#include "database/ReplacedFiles.h"
 #include "engineering/RowValues.h"
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/SizingSession.h"
@@ -322,6 +323,9 @@ bool ResultsWindow::StoreSelection(std::unique_ptr<dao::Recordset> &systemsTable
     write.systemId = SelectedSystemId();
     if (write.systemId < 0)
         return false;
+    // A file replaced since the search is looked at before anything is read or stored: a new catalog is read
+    // below, a replaced projects file stops the Select with its one message.
+    database::SharedFilesFollow();
     dao::Recordset &systems = engineering::row_values::Shared(systemsTable);
     const auto gone = [] { texts::ShowNotice(catalog_lookups::ListedSystemGone()); };
     // Nothing is stored for a system that has left the catalog since the search, and the values stored are

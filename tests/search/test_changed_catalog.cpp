@@ -8,6 +8,7 @@
 #include "search/SearchProgress.h"
 #include "search/sizing/SizingRuns.h"
 #include "SearchCatalogFixture.h"
+#include "support/FileWays.h"
 
 #include <QByteArrayList>
 #include <QFile>
@@ -22,77 +23,12 @@
 
 namespace {
 
+using file_ways::CopyOver;
+using file_ways::EachRow;
+using file_ways::EditedDump;
+using file_ways::RunScript;
+using file_ways::Text;
 using search_fixture::SearchCatalog;
-
-// The SQL text of a value as a dump writes it.
-QByteArray SqlLiteral(sqlite3_stmt *row, int column)
-{
-    switch (sqlite3_column_type(row, column)) {
-    case SQLITE_NULL: return "NULL";
-    case SQLITE_INTEGER: return QByteArray::number(sqlite3_column_int64(row, column));
-    case SQLITE_FLOAT: return QByteArray::number(sqlite3_column_double(row, column), 'g', 17);
-    case SQLITE_BLOB:
-        return "X'" +
-               QByteArray(static_cast<const char *>(sqlite3_column_blob(row, column)),
-                          sqlite3_column_bytes(row, column))
-                   .toHex() +
-               "'";
-    default:
-        return "'" + QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(row, column))).replace("'", "''") +
-               "'";
-    }
-}
-
-// Runs `each` on every row of `sql`.
-void EachRow(sqlite3 *db, const QByteArray &sql, const std::function<void(sqlite3_stmt *)> &each)
-{
-    sqlite3_stmt *statement = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        each(statement);
-    sqlite3_finalize(statement);
-}
-
-QByteArray Text(sqlite3_stmt *row, int column)
-{
-    return QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(row, column)));
-}
-
-// The whole database as a dump writes it, one statement a line: every table's statement followed by its rows,
-// then `change`, then the indexes and the triggers (a dump edited before it is run).
-QByteArray EditedDump(const QString &path, const QByteArray &change)
-{
-    sqlite3 *db = nullptr;
-    EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    QByteArrayList lines{"BEGIN TRANSACTION;"};
-    EachRow(db, "SELECT name, sql FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid",
-            [&](sqlite3_stmt *table) {
-                const QByteArray name = Text(table, 0);
-                lines << Text(table, 1) + ';';
-                EachRow(db, "SELECT * FROM \"" + name + "\"", [&](sqlite3_stmt *row) {
-                    QByteArrayList values;
-                    for (int c = 0; c < sqlite3_column_count(row); ++c)
-                        values << SqlLiteral(row, c);
-                    lines << "INSERT INTO \"" + name + "\" VALUES(" + values.join(',') + ");";
-                });
-            });
-    lines << change + ';';
-    EachRow(db,
-            "SELECT sql FROM sqlite_schema WHERE type IN ('index', 'trigger') AND sql IS NOT NULL ORDER BY type, rowid",
-            [&](sqlite3_stmt *other) { lines << Text(other, 0) + ';'; });
-    lines << "COMMIT;";
-    sqlite3_close(db);
-    return lines.join('\n');
-}
-
-// Runs `script` on the database at `path` through a connection of its own, as another program does.
-void RunScript(const QString &path, const QByteArray &script)
-{
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, script.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
 
 // `change` made by another program as a bulk tool makes it: every trigger of the catalog dropped, the rows
 // written, the triggers put back as they were, in one transaction.
@@ -116,20 +52,6 @@ void ChangeAsABulkTool(const QString &path, const QByteArray &change)
     for (const QByteArray &trigger : triggers)
         script += trigger + "; ";
     RunScript(path, script + "COMMIT;");
-}
-
-// The bytes of `from` written over `to` in place, as `cp` does: `to` keeps its inode and birth time; with
-// `keepTimes` (`cp -p`) it also takes the times of `from`.
-void CopyOver(const QString &from, const QString &to, bool keepTimes)
-{
-    QFile source(from);
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    QFile target(to);
-    ASSERT_TRUE(target.open(QIODevice::WriteOnly | QIODevice::Truncate)); // the same file, emptied
-    ASSERT_EQ(target.write(source.readAll()), source.size());
-    if (keepTimes)
-        for (const QFileDevice::FileTime time : {QFileDevice::FileAccessTime, QFileDevice::FileModificationTime})
-            ASSERT_TRUE(target.setFileTime(source.fileTime(time), time));
 }
 
 // How the change reaches the catalog.
@@ -236,9 +158,6 @@ protected:
 TEST_P(ChangedCatalog, IsSizedWithItsOwnRows)
 {
     const auto [kind, way, change] = GetParam();
-    if (kind == Kind::LinearMotor && way == Way::OtherProgramWhileOpen && QByteArray(change.sql).contains("Motors"))
-        GTEST_SKIP() << "a linear motor's figures are read through the shared Motors recordset, which sees "
-                        "another program's commit only when the database layer looks, at most once a second";
     const QString path = Catalog().Name();
     const std::vector<QVariantList> before = Searched();
 

@@ -5,8 +5,12 @@
 #include "platform/dao/detail/Convert.h"
 #include "platform/dao/detail/FileStamp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
+#include <QThread>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -145,6 +149,136 @@ Statement::~Statement()
     }
 }
 
+namespace {
+
+// Opens the file at `path` (absolute; `shown` is the name the caller gave) and checks it before anything can
+// write to it: the whole file once per process while it stays as it was, otherwise a first read, which still
+// meets a lock or a change cut off by a crash. Raises as Connection::Open does, with nothing left open.
+sqlite3 *OpenChecked(const QString &path, const QString &shown, bool readOnly, std::optional<qint64> *checkedVersion)
+{
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        sqlite3_close_v2(db);
+        if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
+            Raise(Err::DatabaseDamaged,
+                  QStringLiteral("The file '%1' is not a database or is damaged.").arg(FileName(shown)));
+        Raise(Err::FileNotFound, QStringLiteral("Could not open '%1': %2").arg(FileName(shown), message));
+    }
+    sqlite3_busy_timeout(db, 3000);
+    sqlite3_extended_result_codes(db, 1);
+
+    const std::optional<FileStamp> stamp = StampOf(path);
+    const bool checkedBefore = stamp && CheckedBefore(path, *stamp);
+    if (!checkedBefore)
+        ++WholeFileCheckCount();
+    QStringList problems;
+    {
+        int prc = SQLITE_OK;
+        const QByteArray check = checkedBefore ? QByteArrayLiteral("PRAGMA schema_version")
+                                               : QByteArrayLiteral("PRAGMA quick_check");
+        if (const OwnedStatement statement = PrepareStatement(db, check, &prc)) {
+            while ((prc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+                if (checkedBefore)
+                    continue;
+                const QString line = QString::fromUtf8(
+                    reinterpret_cast<const char *>(sqlite3_column_text(statement.get(), 0)));
+                if (line != QLatin1String("ok") && problems.size() < 3)
+                    problems << line;
+            }
+        }
+        if (prc != SQLITE_DONE && problems.isEmpty()) {
+            const int code = sqlite3_errcode(db) & 0xff;
+            if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+                sqlite3_close_v2(db);
+                Raise(Err::Busy,
+                      QStringLiteral("The database '%1' is locked by another program.").arg(FileName(shown)));
+            }
+            if (code == SQLITE_READONLY && readOnly) {
+                sqlite3_close_v2(db);
+                Raise(Err::ReadOnly, QStringLiteral("The database '%1' holds a change that was cut off (a full disk or "
+                                                    "a crash) and must be undone before it can be read: open it once "
+                                                    "for writing.")
+                                         .arg(FileName(shown)));
+            }
+            problems << QString::fromUtf8(sqlite3_errmsg(db));
+        }
+    }
+    if (!problems.isEmpty()) {
+        sqlite3_close_v2(db);
+        Raise(Err::DatabaseDamaged,
+              QStringLiteral("The database '%1' is damaged and was not opened; it has not been changed. "
+                             "Restore it from a backup or repair it. (%2)")
+                  .arg(FileName(shown), problems.join(QStringLiteral("; "))));
+    }
+    // The data version is taken while the file is still the one checked (its stamp read again after it):
+    // later commits of this connection alone keep the file checked.
+    checkedVersion->reset();
+    const std::optional<qint64> versionChecked = DataVersionOf(db);
+    if (stamp && versionChecked && StampOf(path) == stamp) {
+        *checkedVersion = *versionChecked;
+        if (!checkedBefore && Settled(*stamp))
+            CheckedFiles().insert(path, *stamp);
+    }
+    return db;
+}
+
+// Where each file stood when a connection of this process last ended a write to it: a watched connection
+// takes a change that leaves the file so as one of this process, not of another program.
+QHash<QString, FileIdentity> &OwnWrites()
+{
+    static QHash<QString, FileIdentity> own;
+    return own;
+}
+
+// The files beside which a connection of this process left a journal when a write of it failed half way (a
+// full disk at commit): the next read of any connection plays it back into the file, a change of this
+// process's own.
+QSet<QString> &OwnJournals()
+{
+    static QSet<QString> journals;
+    return journals;
+}
+
+QString JournalOf(const QString &path) { return path + QStringLiteral("-journal"); }
+
+// The turns of the program's event loop: moves of recordsets look at a watched file once per turn, that is once
+// per gesture of the user (a click, a key), not at every row of a walk through thousands. Counted by a timer
+// posted at the first look of a turn, which runs when the events run again.
+struct EventTurns {
+    quint64 count = 0;
+    bool endPosted = false;
+};
+
+EventTurns &Turns()
+{
+    static EventTurns turns;
+    return turns;
+}
+
+// Notes that a connection looked in this turn (`looked`), and posts the turn's end.
+void TurnLooked(quint64 &looked)
+{
+    EventTurns &turns = Turns();
+    looked = turns.count;
+    if (turns.endPosted || !QCoreApplication::instance())
+        return;
+    turns.endPosted = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        ++Turns().count;
+        Turns().endPosted = false;
+    });
+}
+
+// A file being written while it is opened in place of a replaced one (a copy under way) is opened again once
+// it held still; it is given this many tries, this long apart.
+constexpr int kReopenTries = 20;
+constexpr unsigned long kReopenPauseMs = 100;
+
+} // namespace
+
 std::shared_ptr<Connection> Connection::Open(const QString &path, OpenMode mode, bool readOnly)
 {
     const QFileInfo info(path);
@@ -174,81 +308,26 @@ std::shared_ptr<Connection> Connection::Open(const QString &path, OpenMode mode,
         break;
     }
 
-    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
-    sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(c->path_).constData(), &db, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
-        sqlite3_close_v2(db);
-        if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
-            Raise(Err::DatabaseDamaged,
-                  QStringLiteral("The file '%1' is not a database or is damaged.").arg(FileName(path)));
-        Raise(Err::FileNotFound, QStringLiteral("Could not open '%1': %2").arg(FileName(path), message));
-    }
-    c->db_ = db;
+    const std::optional<FileIdentity> opened = IdentityAt(c->path_);
+    c->db_ = OpenChecked(c->path_, path, readOnly, &c->checkedDataVersion_);
     ++OpenConnections()[c->path_];
-    sqlite3_busy_timeout(db, 3000);
-    sqlite3_extended_result_codes(db, 1);
-
-    // Check the file before anything can write to it: the whole file once per process while it stays as it
-    // was; otherwise a first read, which still meets a lock or a change cut off by a crash.
-    const std::optional<FileStamp> stamp = StampOf(c->path_);
-    const bool checkedBefore = stamp && CheckedBefore(c->path_, *stamp);
-    if (!checkedBefore)
-        ++WholeFileCheckCount();
-    QStringList problems;
-    {
-        int prc = SQLITE_OK;
-        const QByteArray check = checkedBefore ? QByteArrayLiteral("PRAGMA schema_version")
-                                               : QByteArrayLiteral("PRAGMA quick_check");
-        if (const OwnedStatement statement = PrepareStatement(db, check, &prc)) {
-            while ((prc = sqlite3_step(statement.get())) == SQLITE_ROW) {
-                if (checkedBefore)
-                    continue;
-                const QString line = QString::fromUtf8(
-                    reinterpret_cast<const char *>(sqlite3_column_text(statement.get(), 0)));
-                if (line != QLatin1String("ok") && problems.size() < 3)
-                    problems << line;
-            }
-        }
-        if (prc != SQLITE_DONE && problems.isEmpty()) {
-            const int code = sqlite3_errcode(db) & 0xff;
-            if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
-                Raise(Err::Busy, QStringLiteral("The database '%1' is locked by another program.").arg(FileName(path)));
-            if (code == SQLITE_READONLY && readOnly) {
-                c->Close();
-                Raise(Err::ReadOnly, QStringLiteral("The database '%1' holds a change that was cut off (a full disk or "
-                                                    "a crash) and must be undone before it can be read: open it once "
-                                                    "for writing.")
-                                         .arg(FileName(path)));
-            }
-            problems << QString::fromUtf8(sqlite3_errmsg(db));
-        }
-    }
-    if (!problems.isEmpty()) {
-        c->Close();
-        Raise(Err::DatabaseDamaged,
-              QStringLiteral("The database '%1' is damaged and was not opened; it has not been changed. "
-                             "Restore it from a backup or repair it. (%2)")
-                  .arg(FileName(path), problems.join(QStringLiteral("; "))));
-    }
-    // The data version is taken while the file is still the one checked (its stamp read again after it):
-    // later commits of this connection alone keep the file checked.
-    const std::optional<qint64> versionChecked = DataVersionOf(db);
-    if (stamp && versionChecked && StampOf(c->path_) == stamp) {
-        c->checkedDataVersion_ = *versionChecked;
-        if (!checkedBefore && Settled(*stamp))
-            CheckedFiles().insert(c->path_, *stamp);
-    }
-    if (!readOnly)
-        sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    c->SetPageCache(kPageCacheKiB);
-    sqlite3_update_hook(db, &Connection::UpdateHook, c.get());
-    c->resetStamp_ = NextStamp();
-    c->dataVersion_ = c->DataVersion();
-    c->seenGeneration_ = FileGenerations().value(c->path_);
-    c->sinceOtherProcessCheck_.start();
+    c->Prepared(opened);
     return c;
+}
+
+void Connection::Prepared(const std::optional<FileIdentity> &opened)
+{
+    if (!readOnly_)
+        sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    SetPageCache(passingReads_ > 0 ? kPassingReadCacheKiB : kPageCacheKiB);
+    sqlite3_update_hook(db_, &Connection::UpdateHook, this);
+    resetStamp_ = NextStamp();
+    dataVersion_ = DataVersion();
+    seenGeneration_ = FileGenerations().value(path_);
+    sinceOtherProcessCheck_.start();
+    // The file as it stands after the open; one the journal mode changed is still the file opened.
+    const std::optional<FileIdentity> now = IdentityAt(path_);
+    knownFile_ = now && opened && now->SameFile(*opened) ? *now : opened.value_or(FileIdentity{});
 }
 
 Connection::~Connection() { Close(); }
@@ -352,6 +431,8 @@ bool Connection::Step(sqlite3_stmt *stmt, const QString &context)
         return true;
     if (rc == SQLITE_DONE)
         return false;
+    if (txLevel_ == 0 && !sqlite3_stmt_readonly(stmt))
+        OwnWriteEnded(); // a failed write may still have touched the file (a journal played back)
     RaiseFromEngine(rc, context);
 }
 
@@ -372,6 +453,136 @@ void Connection::PublishWrites()
     wrote_ = false;
     seenGeneration_ = ++FileGenerations()[path_];
     TrustOwnCommit();
+    OwnWriteEnded();
+}
+
+void Connection::OwnWriteEnded()
+{
+    // Only a file that is still the one open: a write into a file no longer at the path vouches for nothing.
+    const std::optional<FileIdentity> now = IdentityAt(path_);
+    if (!now || !now->SameFile(knownFile_))
+        return;
+    knownFile_ = *now;
+    OwnWrites().insert(path_, *now);
+    if (QFileInfo::exists(JournalOf(path_)))
+        OwnJournals().insert(path_);
+}
+
+// --- a file replaced under the connection ----------------------------------------------------------
+
+void Connection::WatchFile(ReplacedFileRule rule) { fileRule_ = rule; }
+
+bool Connection::FileReplaced()
+{
+    const std::optional<FileIdentity> now = IdentityAt(path_);
+    if (now && *now == knownFile_)
+        return false;
+    if (now && now->SameFile(knownFile_)) {
+        // Changed by a connection of this process: its own commit, which the engine follows, or the playback
+        // of a journal one of them left.
+        const auto own = OwnWrites().constFind(path_);
+        const bool ownJournal = OwnJournals().contains(path_);
+        if (ownJournal && !QFileInfo::exists(JournalOf(path_)))
+            OwnJournals().remove(path_);
+        if (ownJournal || (own != OwnWrites().constEnd() && *own == *now)) {
+            knownFile_ = *now;
+            OwnWrites().insert(path_, *now);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Connection::FollowFile(FileLook look)
+{
+    if (!fileRule_ || !db_ || reopening_)
+        return;
+    if (refused_)
+        RaiseReplaced({path_, ReplacedFileOutcome::Refused, QString()});
+    if (look == FileLook::OncePerTurn && lookedTurn_ == Turns().count)
+        return;
+    // A read or transaction under way goes on with the file it began on; the look comes after it.
+    if (txLevel_ > 0 || sqlite3_txn_state(db_, nullptr) != SQLITE_TXN_NONE)
+        return;
+    TurnLooked(lookedTurn_);
+    if (!FileReplaced())
+        return;
+    if (*fileRule_ == ReplacedFileRule::Refuse) {
+        refused_ = true;
+        RaiseReplaced({path_, ReplacedFileOutcome::Refused, QString()});
+    }
+    Reopen();
+    if (look == FileLook::BeforeWrite)
+        RaiseReplaced({path_, ReplacedFileOutcome::ChangeNotSaved, QString()});
+}
+
+void Connection::Reopen()
+{
+    const auto notTakenOver = [this](const QString &reason) {
+        RaiseReplaced({path_, ReplacedFileOutcome::NotTakenOver, reason});
+    };
+    sqlite3 *fresh = nullptr;
+    std::optional<qint64> checkedVersion;
+    std::optional<FileIdentity> opened;
+    for (int tries = 1;; ++tries) {
+        opened = IdentityAt(path_);
+        if (!opened)
+            notTakenOver(QStringLiteral("Could not find file '%1'.").arg(FileName(path_)));
+        try {
+            fresh = OpenChecked(path_, path_, readOnly_, &checkedVersion);
+        } catch (const DaoError &error) {
+            // A copy under way reads as damaged: it is tried again once it holds still.
+            if (tries < kReopenTries && IdentityAt(path_) != opened) {
+                QThread::msleep(kReopenPauseMs);
+                continue;
+            }
+            notTakenOver(error.Description());
+        }
+        if (opened && IdentityAt(path_) == opened)
+            break;
+        sqlite3_close_v2(fresh);
+        fresh = nullptr;
+        if (tries >= kReopenTries)
+            notTakenOver(QStringLiteral("it keeps changing"));
+        QThread::msleep(kReopenPauseMs);
+    }
+    // Every recordset and statement must be made again on the new file before the old one is let go.
+    for (const ChangeListener *l : allListeners_) {
+        const QString sql = l->ReopenSql();
+        if (sql.isEmpty())
+            continue;
+        if (!PrepareStatement(fresh, sql.toUtf8())) {
+            const QString reason = QString::fromUtf8(sqlite3_errmsg(fresh));
+            sqlite3_close_v2(fresh);
+            notTakenOver(reason);
+        }
+    }
+
+    reopening_ = true;
+    const std::vector<ChangeListener *> listeners = allListeners_;
+    for (ChangeListener *l : listeners)
+        l->Reopening();
+    FinalizeStatements();
+    sqlite3_update_hook(db_, nullptr, nullptr);
+    sqlite3_close_v2(db_);
+    db_ = fresh;
+    checkedDataVersion_ = checkedVersion;
+    tables_.clear();
+    nextCounter_.clear();
+    lastHooked_ = {};
+    wrote_ = false;
+    lost_ = false;
+    Prepared(opened);
+    for (ChangeListener *l : listeners) {
+        try {
+            l->Reopened();
+        } catch (...) {
+            // Not made again (the new file failed a read): it is closed, as on a closed database.
+            RemoveListener(l);
+            l->ConnectionClosing();
+        }
+    }
+    reopening_ = false;
 }
 
 void Connection::TrustOwnCommit()
@@ -627,10 +838,11 @@ qint64 Connection::DataVersion()
     return sqlite3_column_int64(v, 0);
 }
 
-void Connection::SyncWithOtherConnections()
+void Connection::SyncWithOtherConnections(FileLook look)
 {
     if (!db_)
         return;
+    FollowFile(look);
     // While this connection holds a write transaction on the file, no other connection, of this process or
     // another, can commit to it. (A search asks before every row it writes.)
     if (sqlite3_txn_state(db_, "main") == SQLITE_TXN_WRITE)
@@ -671,6 +883,9 @@ int Connection::BeginTrans(bool journalInMemory)
 {
     if (lost_)
         RaiseLost();
+    // Changes that are always undone write nothing: a replaced file is only opened anew for them.
+    if (txLevel_ == 0)
+        FollowFile(journalInMemory ? FileLook::Now : FileLook::BeforeWrite);
     // Changes that are always undone keep their journal in memory and every changed page in the cache (no
     // spill): the file is never written, so a full disk cannot fail them, and a crash leaves it as it was.
     if (journalInMemory && txLevel_ == 0 && !readOnly_) {
@@ -704,6 +919,17 @@ void Connection::CommitTrans()
     if (lost_) {
         EndLostLevel();
         RaiseLost();
+    }
+    if (txLevel_ == 1 && fileRule_) {
+        // Moved or removed while the transaction ran: its changes would go into a file no longer at the path.
+        const std::optional<FileIdentity> now = IdentityAt(path_);
+        if (!now || !now->SameFile(knownFile_)) {
+            AbandonTransaction();
+            if (*fileRule_ == ReplacedFileRule::Refuse)
+                refused_ = true;
+            RaiseReplaced(
+                {path_, refused_ ? ReplacedFileOutcome::Refused : ReplacedFileOutcome::ChangeNotSaved, QString()});
+        }
     }
     const QByteArray name = "qv_tx" + QByteArray::number(txLevel_);
     const QByteArray sql = "RELEASE " + name;
@@ -750,6 +976,8 @@ void Connection::Rollback()
     if (txLevel_ == 0)
         wrote_ = false; // nothing of it reached the file
     JournalOnDiskAgain();
+    if (txLevel_ == 0)
+        OwnWriteEnded();
     SchemaChanged();
     if (rc != SQLITE_OK)
         RaiseFromEngine(rc);
@@ -776,6 +1004,7 @@ void Connection::EndLostLevel()
     if (--txLevel_ == 0) {
         lost_ = false;
         JournalOnDiskAgain();
+        OwnWriteEnded();
     }
 }
 
@@ -787,6 +1016,7 @@ void Connection::AbandonTransaction()
     lost_ = false;
     wrote_ = false;
     JournalOnDiskAgain();
+    OwnWriteEnded();
     SchemaChanged();
     // A transaction that cannot be ended must not take the next saves into it: the connection closes,
     // and every later use says so.

@@ -2,8 +2,10 @@
 // One open SQLite connection and what the recordsets on it share: cached statements, table definitions,
 // the change notifications that keep table recordsets live, transaction nesting and COUNTER numbering.
 #include "platform/dao/Database.h"
+#include "platform/dao/ReplacedFile.h"
 #include "platform/dao/Types.h"
 #include "platform/dao/detail/FileLock.h"
+#include "platform/dao/detail/FileStamp.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -32,6 +34,15 @@ public:
     virtual void RowChanged(Op op, qint64 rowid) = 0;
     virtual void ResetAll() = 0; // rollback, another connection's commit, schema change
     virtual void ConnectionClosing() = 0;
+
+    // The connection opens the file now at its path in place of a replaced one (ReplacedFile.h), in three
+    // steps. First, while the old file is still open: a statement that must prepare on the new file for the
+    // listener to be made again on it (empty: none). Then, just before the old file is closed: note what is
+    // needed to be made again and let go of every statement of the old file. Last, on the new file: be
+    // made again (lazily where a read is needed). An error raised there closes the listener.
+    virtual QString ReopenSql() const { return QString(); }
+    virtual void Reopening() {}
+    virtual void Reopened() {}
 };
 
 struct TableInfo {
@@ -110,9 +121,20 @@ public:
     void AddListener(const QString &table, ChangeListener *l);
     void RemoveListener(ChangeListener *l);
     void SetSuppressed(ChangeListener *l) { suppressed_ = l; }
-    // Checks whether another connection committed since the last look (connections of this process at
-    // once, other processes at most once a second); if so, every listener resets.
-    void SyncWithOtherConnections();
+    // When a watched file is looked at (ReplacedFile.h): now, once per turn of the event loop (while recordsets
+    // move), or before a write, which is not made when the file had to be opened anew.
+    enum class FileLook { Now, OncePerTurn, BeforeWrite };
+    // The rule for a file replaced under the connection; until it is given, the file is not watched.
+    void WatchFile(ReplacedFileRule rule);
+    // Looks whether the file at the path is still the one open and acts by the rule: the file now there
+    // opened in place of the old one, or FileReplaced raised. Nothing is done while a read or transaction of
+    // this connection is under way.
+    void FollowFile(FileLook look);
+
+    // Follows the file (FollowFile with `look`), then checks whether another connection committed since the
+    // last look (connections of this process at once, other processes at most once a second); if so, every
+    // listener resets.
+    void SyncWithOtherConnections(FileLook look = FileLook::Now);
     void ResetAllListeners();
     quint64 HookEvents() const { return hookEvents_; }
     // Database::TableVersion: the later of the table's last change and the last reset of every listener.
@@ -163,6 +185,15 @@ private:
     void TrustOwnCommit();
 
     void SetPageCache(int kibibytes);
+    // What follows the checked open of a file, the first or one opened in place of a replaced one: journal mode,
+    // page cache, change hook, versions, and the file as it stands now (`opened`: as it stood before the open).
+    void Prepared(const std::optional<FileIdentity> &opened);
+    // After a write of this connection ended (commit, rollback, failure): the file as it stands is its own.
+    void OwnWriteEnded();
+    // The file at the path is not the one open, or was changed by another program.
+    bool FileReplaced();
+    // Opens the file now at the path in place of the old one; FileReplaced (NotTakenOver) when it cannot.
+    void Reopen();
 
     sqlite3 *db_ = nullptr;
     QString path_;
@@ -193,8 +224,13 @@ private:
     QElapsedTimer sinceOtherProcessCheck_;
     int txLevel_ = 0;
     int passingReads_ = 0;
-    bool lost_ = false;                     // the engine rolled the open transaction back
-    bool journalInMemory_ = false;          // the open transaction's journal is in memory
+    bool lost_ = false;                        // the engine rolled the open transaction back
+    bool journalInMemory_ = false;             // the open transaction's journal is in memory
+    std::optional<ReplacedFileRule> fileRule_; // none: the file is not watched
+    FileIdentity knownFile_;                   // the file open, as this process last left or saw it
+    bool refused_ = false;                     // found replaced under the rule Refuse
+    bool reopening_ = false;
+    quint64 lookedTurn_ = ~quint64(0);      // the event loop's turn the file was last looked at in
     QHash<QByteArray, qint64> nextCounter_; // table name -> next number
 };
 

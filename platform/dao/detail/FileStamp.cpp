@@ -83,6 +83,17 @@ std::optional<FileStamp> StampOf(const QString &path)
                      quint32(counter[0]) << 24 | quint32(counter[1]) << 16 | quint32(counter[2]) << 8 | counter[3]};
 }
 
+std::optional<FileIdentity> IdentityAt(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    constexpr qint64 ns = 1000000000;
+    return FileIdentity{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+                        qint64(st.st_mtim.tv_sec) * ns + st.st_mtim.tv_nsec,
+                        qint64(st.st_ctim.tv_sec) * ns + st.st_ctim.tv_nsec};
+}
+
 void KeepStampsIn(const QString &folder) { RecordFolder() = folder; }
 
 std::optional<FileStamp> KeptStampOf(const QString &path)

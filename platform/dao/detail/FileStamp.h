@@ -28,6 +28,20 @@ struct FileStamp {
 // Empty when the file cannot be read.
 std::optional<FileStamp> StampOf(const QString &path);
 
+// Which file stands at a path and when it last changed, from the file system alone (nothing of it is read):
+// the change time moves with every write and every change of the file's times, so a file copied over
+// another in place with its times kept (cp -p) still shows as changed.
+struct FileIdentity {
+    quint64 device = 0, inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0, changedNs = 0;
+    bool SameFile(const FileIdentity &other) const { return device == other.device && inode == other.inode; }
+    friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
+};
+
+// Empty when no file stands at the path (or it cannot be looked at).
+std::optional<FileIdentity> IdentityAt(const QString &path);
+
 // Where the stamps are kept from now on; an empty folder keeps none.
 void KeepStampsIn(const QString &folder);
 

@@ -1,6 +1,7 @@
 #include "platform/dao/detail/RecordsetImpl.h"
 
 #include "platform/dao/DaoError.h"
+#include "platform/dao/ReplacedFile.h"
 #include "platform/dao/Sql.h"
 #include "platform/dao/detail/Convert.h"
 
@@ -66,20 +67,7 @@ std::unique_ptr<RecordsetImpl> RecordsetImpl::OpenTable(const std::shared_ptr<Co
     std::unique_ptr<RecordsetImpl> rs(new RecordsetImpl());
     rs->conn_ = conn;
     rs->type = RecordsetType::Table;
-    rs->name = info.Name;
-    rs->table_ = info.Name;
-    rs->updatable = !conn->ReadOnly();
-    rs->counterField_ = info.CounterField;
-    QStringList names;
-    for (const FieldDef &f : info.Def.Fields) {
-        rs->tableFields_.push_back(f);
-        rs->columns.push_back(Column{f, f.OrdinalPosition});
-        rs->columnIndex.insert(f.Name.toLower(), f.OrdinalPosition);
-        rs->columnIndexExact.insert(f.Name, f.OrdinalPosition);
-        names << QuoteName(f.Name);
-    }
-    rs->selectRowSql_ =
-        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(names.join(QLatin1String(", ")), QuoteName(info.Name));
+    rs->TakeDefinition(info);
     conn->AddListener(info.Name, rs.get());
     // A table recordset opens on its first row. Its key list is built at the first use (a move, seek, read
     // or count), so an index set right after the open (as most code does) builds it once, in the index's
@@ -93,6 +81,28 @@ std::unique_ptr<RecordsetImpl> RecordsetImpl::OpenTable(const std::shared_ptr<Co
     rs->reloadNeeded_ = true;
     rs->entriesDeferred_ = true;
     return rs;
+}
+
+void RecordsetImpl::TakeDefinition(const TableInfo &info)
+{
+    name = info.Name;
+    table_ = info.Name;
+    updatable = !conn_->ReadOnly();
+    counterField_ = info.CounterField;
+    tableFields_.clear();
+    columns.clear();
+    columnIndex.clear();
+    columnIndexExact.clear();
+    QStringList names;
+    for (const FieldDef &f : info.Def.Fields) {
+        tableFields_.push_back(f);
+        columns.push_back(Column{f, f.OrdinalPosition});
+        columnIndex.insert(f.Name.toLower(), f.OrdinalPosition);
+        columnIndexExact.insert(f.Name, f.OrdinalPosition);
+        names << QuoteName(f.Name);
+    }
+    selectRowSql_ =
+        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(names.join(QLatin1String(", ")), QuoteName(info.Name));
 }
 
 std::unique_ptr<RecordsetImpl> RecordsetImpl::OpenQuery(const std::shared_ptr<Connection> &conn, const QString &sql,
@@ -180,15 +190,176 @@ void RecordsetImpl::ResetAll()
             row.stale = true;
 }
 
-void RecordsetImpl::ApplyChanges()
+// --- a replaced file opened anew ------------------------------------------------------------------
+
+QString RecordsetImpl::ReopenSql() const
 {
     if (!IsTable())
+        return sql_;
+    // Every column the recordset shows, and the index it is set to (its key list is sorted here, but code
+    // sets the index again by name). Names in brackets: one in double quotes that names no column would be
+    // taken as a text.
+    const auto bracketed = [](const QString &name) {
+        return QLatin1Char('[') + QString(name).replace(QLatin1Char(']'), QLatin1String("]]")) + QLatin1Char(']');
+    };
+    QStringList names;
+    for (const FieldDef &f : tableFields_)
+        names << bracketed(f.Name);
+    QString indexed;
+    if (!indexName_.isEmpty())
+        if (const TableInfo *info = conn_->FindTable(table_))
+            if (const QString sqlName = info->IndexSqlName.value(indexName_.toLower()); !sqlName.isEmpty())
+                indexed = QStringLiteral(" INDEXED BY %1").arg(bracketed(sqlName));
+    return QStringLiteral("SELECT rowid, %1 FROM %2%3 LIMIT 0")
+        .arg(names.join(QLatin1String(", ")), bracketed(table_), indexed);
+}
+
+void RecordsetImpl::Reopening()
+{
+    // The statements belong to the old file.
+    selectRow_ = nullptr;
+    updateStatements_.clear();
+    insertStatements_.clear();
+    lastUpdate_ = nullptr;
+    lastUpdateFields_.clear();
+    if (editMode != EditMode::None)
+        editLost_ = true;
+    relocation_.reset();
+    reopenKeyNames_.clear();
+    for (int f : keyFields_)
+        reopenKeyNames_ << tableFields_[f].Name;
+    if (IsTable() && entriesDeferred_)
+        return; // nothing read: it opens on the first row of the new file
+    using At = Relocation::At;
+    Relocation r;
+    r.position = pos_;
+    const bool onRow = pos_ >= 0 && pos_ < Count();
+    if (currentDeleted_) {
+        r.at = At::AfterDeleted;
+        if (!onRow) { // the last row was deleted: after the end
+            r.rank = -1;
+            r.position = Count();
+        }
+    } else {
+        r.at = pos_ < 0 ? At::Bof : onRow ? At::Row : At::Eof;
+    }
+    if (onRow && IsTable()) {
+        const Key &key = entries_[pos_].key;
+        int first = pos_;
+        while (first > 0 && CompareKeys(entries_[first - 1].key, key) == 0)
+            --first;
+        r.key = key;
+        r.rank = pos_ - first;
+    } else if (onRow && r.at == At::Row && !rows_[pos_].deleted) {
+        r.values = rows_[pos_].values.ToList();
+    }
+    relocation_ = std::move(r);
+}
+
+void RecordsetImpl::Reopened()
+{
+    if (!IsTable()) {
+        requeryNeeded_ = true;
         return;
+    }
+    const QString before = table_;
+    const TableInfo &info = conn_->Table(table_);
+    TakeDefinition(info);
+    keyFields_.clear();
+    for (const QString &field : std::as_const(reopenKeyNames_))
+        keyFields_.push_back(info.FieldIndex.value(field.toLower()));
+    sharedBaseFields_ = -1;
+    rowCache_.clear();
+    cacheOrder_.clear();
+    pending_.clear();
+    reloadNeeded_ = true;
+    if (table_ != before) { // the same table, its name written otherwise in the new file
+        conn_->RemoveListener(this);
+        conn_->AddListener(table_, this);
+    }
+    if (entriesDeferred_) {
+        Statement first(
+            conn_->Prepare(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid LIMIT 1").arg(QuoteName(table_))));
+        curRowid_ = conn_->Step(first) ? sqlite3_column_int64(first, 0) : -1;
+        pos_ = curRowid_ >= 0 ? 0 : -1;
+    }
+}
+
+void RecordsetImpl::Relocate()
+{
+    using At = Relocation::At;
+    const Relocation r = std::move(*relocation_);
+    relocation_.reset();
+    if (r.at == At::Bof) {
+        PositionOn(-1);
+        return;
+    }
+    if (r.at == At::Eof) {
+        PositionOn(Count());
+        return;
+    }
+    int found = -1;
+    int place = IsTable() ? Count() : std::min(r.position, Count());
+    if (IsTable() && r.rank >= 0) {
+        const auto lower = std::lower_bound(entries_.begin(), entries_.end(), r.key,
+                                            [](const Entry &e, const Key &k) { return CompareKeys(e.key, k) < 0; });
+        const auto upper = std::upper_bound(entries_.begin(), entries_.end(), r.key,
+                                            [](const Key &k, const Entry &e) { return CompareKeys(k, e.key) < 0; });
+        place = static_cast<int>(upper - entries_.begin());
+        if (r.rank < upper - lower)
+            found = static_cast<int>(lower - entries_.begin()) + r.rank;
+    } else if (!IsTable() && r.at == At::Row) {
+        for (int i = 0; i < Count() && found < 0; ++i)
+            if (!rows_[i].deleted && rows_[i].values.ToList() == r.values)
+                found = i;
+    }
+    if (found >= 0 && r.at == At::Row) {
+        PositionOn(found);
+        return;
+    }
+    // The row is not in the new file (or it had been deleted): as after a deletion, the row that follows it.
+    PositionOn(found >= 0 ? found : place);
+    currentDeleted_ = true;
+    curRowid_ = -1;
+}
+
+void RecordsetImpl::RequeryReopened()
+{
+    requeryNeeded_ = false;
+    const QString oldBase = baseTable_;
+    RunQuery();
+    if (type == RecordsetType::Dynaset && oldBase != baseTable_) {
+        Conn().RemoveListener(this);
+        if (!baseTable_.isEmpty())
+            Conn().AddListener(baseTable_, this);
+    }
+    if (relocation_)
+        Relocate();
+}
+
+void RecordsetImpl::EditLostCheck()
+{
+    // It stays lost until it is cancelled or another is begun.
+    if (editLost_)
+        RaiseReplaced({Conn().Path(), ReplacedFileOutcome::ChangeNotSaved, QString()});
+}
+
+void RecordsetImpl::ApplyChanges()
+{
+    if (!IsTable()) {
+        if (requeryNeeded_)
+            RequeryReopened();
+        return;
+    }
     const bool deferred = entriesDeferred_;
     const bool hadCurrent = deferred ? curRowid_ >= 0 : HasCurrent();
     entriesDeferred_ = false;
     if (reloadNeeded_) {
         ReloadTable();
+        if (relocation_) {
+            Relocate();
+            return;
+        }
         if (pos_ < 0)
             return;
         const int found = Locate(curRowid_);
@@ -544,9 +715,10 @@ void RecordsetImpl::RequireCurrent() const
 void RecordsetImpl::Navigate()
 {
     Connection &c = Conn();
-    c.SyncWithOtherConnections();
+    c.SyncWithOtherConnections(Connection::FileLook::OncePerTurn);
     ApplyChanges();
     editMode = EditMode::None;
+    editLost_ = false;
 }
 
 void RecordsetImpl::PositionOn(int pos)
@@ -627,7 +799,7 @@ void RecordsetImpl::MovePrevious()
 void RecordsetImpl::Move(int rows)
 {
     if (rows == 0) {
-        if (entriesDeferred_)
+        if (entriesDeferred_ || relocation_ || requeryNeeded_)
             ApplyChanges();
         RequireCurrent();
         return;
@@ -642,7 +814,7 @@ void RecordsetImpl::Move(int rows)
 
 qint64 RecordsetImpl::CurrentBookmark()
 {
-    if (entriesDeferred_)
+    if (entriesDeferred_ || relocation_ || requeryNeeded_)
         ApplyChanges();
     RequireCurrent();
     return curRowid_;
@@ -842,6 +1014,8 @@ Value RecordsetImpl::Get(int index)
         return editValues_.at(index);
     if (!IsTable()) {
         Conn();
+        if (requeryNeeded_)
+            ApplyChanges();
         RequireCurrent();
         return CurrentQueryRow().values.Get(index);
     }
@@ -889,6 +1063,7 @@ void RecordsetImpl::AddNew()
         Raise(Err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
     ApplyChanges();
     editMode = EditMode::Add;
+    editLost_ = false;
     editRowid_ = -1;
     editValues_ = QVariantList(static_cast<qsizetype>(columns.size()));
     dirty_.assign(columns.size(), false);
@@ -902,6 +1077,7 @@ void RecordsetImpl::Edit()
     ApplyChanges();
     RequireCurrent();
     editMode = EditMode::InProgress;
+    editLost_ = false;
     editRowid_ = curRowid_;
     if (editValues_.size() != static_cast<qsizetype>(columns.size()))
         editValues_ = QVariantList(static_cast<qsizetype>(columns.size()));
@@ -998,6 +1174,8 @@ void RecordsetImpl::Update()
     Connection &c = Conn();
     if (editMode == EditMode::None)
         Raise(Err::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    c.FollowFile(Connection::FileLook::BeforeWrite); // the edit stays for the caller to cancel
+    EditLostCheck();
     ApplyChanges();
 
     // Base-table field -> new value, from the dirty columns (a field shown twice takes the last write).
@@ -1125,6 +1303,7 @@ void RecordsetImpl::CancelUpdate()
     if (editMode == EditMode::None)
         Raise(Err::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
     editMode = EditMode::None;
+    editLost_ = false;
 }
 
 void RecordsetImpl::Delete()
@@ -1132,6 +1311,7 @@ void RecordsetImpl::Delete()
     Connection &c = Conn();
     if (!updatable)
         Raise(Err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+    c.FollowFile(Connection::FileLook::BeforeWrite);
     ApplyChanges();
     RequireCurrent();
     editMode = EditMode::None;

@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
     void RowChanged(Op op, qint64 rowid) override;
     void ResetAll() override;
     void ConnectionClosing() override;
+    QString ReopenSql() const override;
+    void Reopening() override;
+    void Reopened() override;
 
     RecordsetType type = RecordsetType::Table;
     QString name;
@@ -113,6 +117,13 @@ private:
     sqlite3_stmt *InsertStatement(const TableInfo &info, const std::vector<int> &fields);
     bool SharesBaseFields(); // two columns show the same field of the base table
     bool EvaluateCriteria(sqlite3_stmt *stmt, int pos, int firstColumnParam);
+    // A table recordset's columns and key from the table's definition.
+    void TakeDefinition(const TableInfo &info);
+    // After the connection opened a replaced file anew: the query run again on it, the position found again.
+    void RequeryReopened();
+    void Relocate();
+    // An edit begun on a file that was replaced since raises FileReplaced.
+    void EditLostCheck();
 
     std::shared_ptr<Connection> conn_;
 
@@ -155,6 +166,21 @@ private:
     QHash<qint64, int> rowPos_;
     int deletedCount_ = 0;
     bool hasRowid_ = false;
+
+    // Where the recordset stood when its connection opened a replaced file anew, to be found again on the new
+    // file: a table recordset's row by its key in the current index (the n-th row of that key), a query's by
+    // its values. The row that followed a deleted current row is found again in its place.
+    struct Relocation {
+        enum class At { Bof, Eof, Row, AfterDeleted } at = At::Bof;
+        Key key;
+        int rank = 0;
+        QVariantList values;
+        int position = -1;
+    };
+    std::optional<Relocation> relocation_;
+    QStringList reopenKeyNames_; // the current index's fields, by name
+    bool requeryNeeded_ = false; // a query recordset whose connection opened a replaced file anew
+    bool editLost_ = false;      // the edit under way was begun on the replaced file
 
     // Position: -1 BOF, 0..n-1 a row, n EOF. After Delete, currentDeleted_ and pos_ is the next row.
     int pos_ = -1;

@@ -1,0 +1,73 @@
+#include "database/ReplacedFiles.h"
+
+#include "foundation/errors/ErrorReport.h"
+#include "platform/dao/ReplacedFile.h"
+#include "common/texts/LanguageStrings.h"
+#include "common/texts/Notice.h"
+#include "database/Databases.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QTimer>
+
+namespace database {
+
+namespace {
+
+QString Wording(const dao::ReplacedFileNotice &notice)
+{
+    const QString file = QDir::toNativeSeparators(notice.path);
+    switch (notice.outcome) {
+    case dao::ReplacedFileOutcome::NotTakenOver: return texts::LoadLanguageString(3578).arg(file, notice.reason);
+    case dao::ReplacedFileOutcome::ChangeNotSaved: return texts::LoadLanguageString(3579).arg(file);
+    case dao::ReplacedFileOutcome::Refused: break;
+    }
+    return texts::LoadLanguageString(3580).arg(file);
+}
+
+// One box for one gesture, shown through the window's teller (Steps().Tell): the calls that meet the same replaced file after the first, until the events of
+// the program run again, only log it.
+bool &ToldThisTurn()
+{
+    static bool told = false;
+    return told;
+}
+
+void Tell(std::int32_t, const QString &description)
+{
+    if (ToldThisTurn())
+        return;
+    const texts::Notice notice{0, description, texts::LoadLanguageString(3577), ui::Icon::Exclamation};
+    if (!Steps().Tell) {
+        qWarning().noquote() << notice.title << ":" << notice.text;
+        return;
+    }
+    ToldThisTurn() = true;
+    Steps().Tell(notice);
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { ToldThisTurn() = false; });
+    else
+        ToldThisTurn() = false;
+}
+
+} // namespace
+
+void SharedFilesWatch()
+{
+    SharedDatabases &d = Databases();
+    d.dbSystems->WatchFile(dao::ReplacedFileRule::Reopen);
+    d.dbMech->WatchFile(dao::ReplacedFileRule::Refuse);
+    dao::SetReplacedFileWording(Wording);
+    errors::SetPlainErrorBox(Tell);
+}
+
+void SharedFilesFollow()
+{
+    SharedDatabases &d = Databases();
+    for (dao::Database *db : {d.dbMech.get(), d.dbSystems.get()})
+        if (db && db->IsOpen())
+            db->FollowFile();
+}
+
+} // namespace database
