@@ -8,6 +8,7 @@
 #include "platform/dao/Value.h"
 #include "common/format/NumberFormat.h"
 #include "database/Databases.h"
+#include "database/StoredFigures.h"
 #include "engineering/DriveRequirements.h"
 #include "engineering/LinearForces.h"
 #include "engineering/SegmentTorque.h"
@@ -68,7 +69,7 @@ Listing ListingOf(dao::Recordset &mech, const QString &ampType)
     if (!search::HasSelectedSystem(mech) || FlagOrNo(mech, "SavedSystemIsStepper"))
         return Listing::Left;
     const QString mechType = TextOrEmpty(mech, "MechType");
-    if (IsSpindleMechType(mechType) || IsActuatorMechType(mechType))
+    if (IsSpindleMechType(mechType) || IsActuatorMechType(mechType) || !database::ResultsStand(mech))
         return Listing::Left;
     const dao::Value selected = mech.Get(QStringLiteral("SelectedSystem"));
     dao::Recordset &system = SharedTable(d.tblSystems);

@@ -4,6 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "database/Databases.h"
+#include "database/StoredFigures.h"
 #include "search/SearchLoop.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/sizing/SearchCriteria.h"
@@ -29,6 +30,14 @@ void RefreshSelection(dao::Recordset &mech, dao::Database &catalog, const texts:
     const QString mechType = TextOrEmpty(mech, "MechType");
     if (IsSpindleMechType(mechType) || IsActuatorMechType(mechType))
         return;
+    // Results not calculated (a part not valid, a figure its rule refuses) size no axis (ListingOf): the user
+    // hears which mechanism is left out.
+    if (!database::ResultsStand(mech)) {
+        texts::Notice notice = texts::TableNotice(3683, 2579, ui::Icon::Exclamation);
+        notice.text = notice.text.arg(TextOrEmpty(mech, "MechName"));
+        tell(notice);
+        return;
+    }
     // A system that cannot be evaluated against the mechanism as it is now (its catalog row damaged since the
     // selection, a mechanism that asks nothing of its motor) keeps the figures stored with the selection, which
     // the sizing reads, as it would without this refresh; the database failing still reaches the caller.

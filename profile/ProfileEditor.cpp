@@ -7,6 +7,7 @@
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
+#include "database/StoredFigures.h"
 #include "profile/ProfileChartView.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfilePlotData.h"
@@ -154,9 +155,9 @@ UnitSet ProfileEditor::ShowingUnits() const
 void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism, float motorSpeed)
 {
     const dao::Value limitUnits = mechanism.Get(QStringLiteral("sngNmmUnits"));
-    // Results never computed, or stored before the mechanism's last change (Null counts as computed).
-    const dao::Value calculated = mechanism.Get(QStringLiteral("logResultsCalculated"));
-    if (dao::IsNull(limitUnits) || (!dao::IsNull(calculated) && !dao::ToBool(calculated))) {
+    // Results never computed, stored before the mechanism's last change (Null counts as computed), or computed
+    // from figures their rules refuse.
+    if (dao::IsNull(limitUnits) || !database::ResultsStand(mechanism)) {
         curveWarning = MessageText(2541);
         setCancelFlagCurve(true);
         mechanismFault_ = true;

@@ -6,6 +6,7 @@
 #include "platform/dao/Recordset.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/RecordHelpers.h"
+#include "database/StoredFigures.h"
 #include "mechanisms/loads/ConveyorLoad.h"
 #include "mechanisms/loads/LeadScrewLoad.h"
 #include "mechanisms/loads/RackPinionLoad.h"
@@ -75,6 +76,11 @@ bool MechanismRecalculate(std::int32_t mechId, const texts::Tell &tell, QString 
     try {
         if (!mechanisms::MechanismSeek(mechId))
             return false;
+        // A figure its rule refuses is no input to calculate with, as in the window: told as there.
+        if (!database::StoredFiguresPass(mechanisms::Mechanisms())) {
+            tell(texts::TableNotice(2578, 2579));
+            return false;
+        }
         const Model *model = ModelOf(mechanisms::Mechanisms().Get(QStringLiteral("MechType")).toString());
         if (!model)
             return true;

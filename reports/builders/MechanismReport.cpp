@@ -5,6 +5,7 @@
 #include "common/format/NumberFormat.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
+#include "database/StoredFigures.h"
 #include "catalog_lookups/CatalogLookups.h"
 #include "catalog_lookups/SystemPresence.h"
 #include "reports/builders/CurvePictures.h"
@@ -85,6 +86,20 @@ void CurvePictureSave(ReportWindows &windows, const QString &mechType, bool step
     }
 }
 
+// The results section prints results calculated from the stored figures only (Null counts as calculated): a
+// mechanism saved with a part not valid, or holding a figure its rule refuses, is told as its sizing tells it,
+// and nothing is printed.
+bool ResultsPrintable(ReportWindows &windows)
+{
+    bool printable = false;
+    errors::Guard(QStringLiteral("MechanismReportsPrint_Click in frmReportSetup"), [&] {
+        printable = database::ResultsStand(*Databases().tblLeadScrews);
+        if (!printable)
+            windows.Tell(texts::TableNotice(2635, 2579));
+    });
+    return printable;
+}
+
 } // namespace
 
 std::optional<MechanismTemplates> MechanismTemplatesOf(const QString &mechType)
@@ -106,6 +121,8 @@ QString CofText(bool bearingSupported, float cof)
 void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &parts)
 {
     if (Flags().ReportPrinting)
+        return;
+    if (!parts.noResults && !ResultsPrintable(windows))
         return;
     if (!OutputFileRelease(windows, kOutput, kOutput))
         return;

@@ -3,6 +3,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "database/Databases.h"
+#include "database/StoredFigures.h"
 #include "catalog/SavedPosition.h"
 #include "engineering/RowValues.h"
 #include "search/CurrentMechanism.h"
@@ -109,7 +110,8 @@ ActuatorSetup ActuatorSearchSetup(ActuatorSearchState &s)
         s.SetVoltagesToShow(row_read::Text(mechanisms, "VoltagesToShow", QStringLiteral("ANY")));
     s.SetFailSafeType(static_cast<std::int16_t>(row_read::Number(mechanisms, "FailSafeType")));
     s.BrakeDuringDwell = StoredFlag(mechanisms, "logBrakeDuringDwell");
-    if (!StoredFlag(mechanisms, "logResultsCalculated"))
+    // A figure its rule refuses leaves the mechanism not calculated, whatever road stored it.
+    if (!database::StoredFiguresPass(mechanisms) || !StoredFlag(mechanisms, "logResultsCalculated"))
         return ActuatorSetup::NotCalculated;
     if (row_read::Id(mechanisms, "SelectedSystem") != -1) {
         s.VoltageFilterActive = StoredFlag(mechanisms, "VoltageFilterActive");

@@ -12,6 +12,7 @@
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
+#include "database/StoredFigures.h"
 #include "catalog/SavedPosition.h"
 #include "engineering/RowValues.h"
 #include "search/CurrentMechanism.h"
@@ -762,8 +763,10 @@ bool frmSearch::SetupFromMechanism()
             MechanismMissing();
             return;
         }
+        // A figure its rule refuses leaves the mechanism not calculated, whatever road stored it.
+        const bool figuresPass = database::StoredFiguresPass(mechanisms);
         const dao::Value calculated = mechanisms.Get(QStringLiteral("logResultsCalculated"));
-        if (dao::IsNull(calculated) || !dao::ToBool(calculated)) {
+        if (!figuresPass || dao::IsNull(calculated) || !dao::ToBool(calculated)) {
             NotCalculated([&] {
                 validProfile_ = false; // not looked at: the mechanism is not to be sized as it stands
                 ShowState();

@@ -8,6 +8,7 @@
 #include "common/QStringPrint.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
+#include "database/StoredFigures.h"
 #include "mechanisms/windows/kinds/MechanismKinds.h"
 #include "mechanisms/windows/motorkinds/RegisterMotorMechanismWindows.h"
 #include "mechanisms/windows/shaftkinds/RegisterShaftMechanismWindows.h"
@@ -120,6 +121,11 @@ protected:
             << kind.toStdString() << " is not calculated with every part valid";
         for (const mechanisms::PartButtonSpec &spec : window->Kind().buttons)
             EXPECT_EQ(MechanismRow(mechId).Get(spec.stateField).toString(), "V") << spec.stateField.toStdString();
+        // The roads without a window judge the stored rows by the same rules: they refuse nothing the window took.
+        if (const std::optional<database::RefusedFigure> refused = database::MechanismRefusedFigure(mechId))
+            ADD_FAILURE() << kind.toStdString() << " stored " << refused->table.toStdString() << "."
+                          << refused->field.toStdString() << " = " << refused->value.toString().toStdString()
+                          << ", which its rule refuses";
         return mechId;
     }
 
@@ -182,6 +188,7 @@ TEST_F(RefusedFigures, APartHoldingAFigureItsRuleRefusesIsInvalidAndTheMechanism
         const std::int32_t mechId = CalculableMechanism(QLatin1String(c.kind));
         ASSERT_NE(mechId, 0);
         Store(mechId, QLatin1String(c.table), QLatin1String(c.field), c.value);
+        EXPECT_TRUE(database::MechanismRefusedFigure(mechId)) << "the rows judged without a window take it";
 
         Flags().NewMechanism = false;
         Current().CurrentMechID = mechId;

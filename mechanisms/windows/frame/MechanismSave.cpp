@@ -15,6 +15,7 @@
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
+#include "database/StoredFigures.h"
 #include "search/SingleSystemProcedures.h"
 #include "catalog_lookups/CatalogLookups.h"
 #include "catalog_lookups/SystemPresence.h"
@@ -312,8 +313,11 @@ bool MechanismWindow::AllPartsValid()
             valid = false;
         }
     }
-    // The load typed in on the page has no button of its own: a figure it refuses stops the calculation too.
-    return valid && !RefusedValueHeld();
+    // The load typed in on the page has no button of its own: a figure it refuses stops the calculation too. So
+    // does one in a stored row no shown part holds (the rows of reducers taken away), which the model reads.
+    return valid && !RefusedValueHeld() &&
+           (!mechanisms::MechanismSeek(Current().CurrentMechID) ||
+            database::StoredFiguresPass(mechanisms::Mechanisms()));
 }
 
 void MechanismWindow::ResultsCalculate()

@@ -15,8 +15,8 @@
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "database/Databases.h"
+#include "database/StoredFigures.h"
 #include "mechanisms/parts/PartRowEdit.h"
-#include "mechanisms/parts/StoredFigures.h"
 #include "mechanisms/windows/parts/PartControls.h"
 
 #include <QEvent>
@@ -60,7 +60,7 @@ bool PartEditorWindow::HoldsRefusedValue() const
     const QString table = Table().Name();
     for (QLineEdit *box : findChildren<QLineEdit *>()) {
         const QString field = tags::TagValue(box, QStringLiteral("Field"));
-        if (!field.isEmpty() && mechanisms::FigureRefused(table, field, binding::TextToStore(box)))
+        if (!field.isEmpty() && database::FigureRefused(table, field, binding::TextToStore(box)))
             return true;
     }
     return false;

@@ -36,7 +36,7 @@ public:
     // The window that Next shows; nullptr: Next only closes the editor.
     virtual QWidget *frmNextForm() const = 0;
     virtual void setFrmNextForm(QWidget *next) = 0;
-    // Whether a figure the window holds is one the rule of its field refuses (mechanisms/parts/StoredFigures.h),
+    // Whether a figure the window holds is one the rule of its field refuses (database/StoredFigures.h),
     // whatever road stored it: the part is then never valid, and the mechanism is not calculated with it.
     virtual bool HoldsRefusedValue() const = 0;
 };

@@ -10,6 +10,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/progress/frmPleaseWait.h"
 #include "database/Databases.h"
+#include "database/StoredFigures.h"
 #include "reports/windows/builders/MechanismReportsPrint.h"
 #include "shell/main/MechanismKinds.h"
 #include "shell/projects/NamePrompt.h"
@@ -246,8 +247,10 @@ void frmProjectWindow::SizeMotor()
         return;
     }
     const bool linear = mechType == texts::LoadEnglishString(3048);
+    // A figure its rule refuses leaves the mechanism not calculated, whatever road stored it.
+    const bool figuresPass = database::StoredFiguresPass(mechanisms);
     const dao::Value calculated = mechanisms.Get(QStringLiteral("logResultsCalculated"));
-    if (!linear && (dao::IsNull(calculated) || !dao::ToBool(calculated))) {
+    if (!figuresPass || (!linear && (dao::IsNull(calculated) || !dao::ToBool(calculated)))) {
         ui::MsgBox(LoadLanguageString(2620), ui::Buttons::OK, LoadLanguageString(2621), ui::Icon::Exclamation);
         return;
     }

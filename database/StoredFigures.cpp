@@ -1,0 +1,129 @@
+#include "database/StoredFigures.h"
+
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "common/format/NumberReading.h"
+#include "common/format/StoredFieldRules.h"
+#include "database/Databases.h"
+
+#include <QMetaType>
+
+namespace database {
+
+namespace {
+
+// The part and reducer rows a mechanism row names: its field holding the row's key, the table and its key.
+struct NamedRow {
+    const char *idField;
+    const char *table;
+    const char *key;
+};
+
+const NamedRow kNamedRows[] = {
+    {"LoadCouplingID", "Cylinders", "lngCylinderID"},
+    {"Coupling1ID", "Coupling1", "lngCylinderID"},
+    {"Coupling2ID", "Coupling2", "lngCylinderID"},
+    {"PinionID", "Pinions", "lngCylinderID"},
+    {"ConveyorRollsID", "ConveyorRolls", "lngCylinderID"},
+    {"DriveRollsID", "DriveRolls", "lngCylinderID"},
+    {"DrivenRollsID", "DrivenRolls", "lngCylinderID"},
+    {"Type1RollsID", "Type1Rolls", "lngCylinderID"},
+    {"Type2RollsID", "Type2Rolls", "lngCylinderID"},
+    {"DiscID", "Discs", "lngCylinderID"},
+    {"Reducer1ID", "Reducer1", "lngReducerID"},
+    {"Reducer2ID", "Reducer2", "lngReducerID"},
+};
+
+// The share of rated power is the power supply sizing's figure, which no part window holds: not the mechanism's.
+bool PowerSizingFigure(const QString &table, const QString &field)
+{
+    return table == QLatin1String("LeadScrews") &&
+           field.compare(QLatin1String("sngPercentPower"), Qt::CaseInsensitive) == 0;
+}
+
+// The first figure of the row that the rule of its field in `table` refuses.
+std::optional<RefusedFigure> RowRefusedFigure(const dao::Recordset &row, const QString &table)
+{
+    for (const QString &field : row.FieldNames()) {
+        if (PowerSizingFigure(table, field))
+            continue;
+        const dao::Value value = row.Get(field);
+        if (FigureRefused(table, field, value))
+            return RefusedFigure{table, field, value};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool FigureRefused(const QString &table, const QString &field, const QString &text)
+{
+    const std::optional<format::reading::Rule> rule = format::reading::StoredFieldRule(table, field);
+    if (!rule)
+        return false;
+    const format::reading::Verdict verdict = format::reading::Read(text, *rule).verdict;
+    return verdict != format::reading::Verdict::Number && verdict != format::reading::Verdict::Empty;
+}
+
+bool FigureRefused(const QString &table, const QString &field, const dao::Value &value)
+{
+    if (dao::IsNull(value))
+        return false;
+    if (value.metaType().id() == QMetaType::QString)
+        return FigureRefused(table, field, value.toString());
+    const std::optional<format::reading::Rule> rule = format::reading::StoredFieldRule(table, field);
+    return rule && format::reading::Judged(dao::ToDouble(value), *rule) != format::reading::Verdict::Number;
+}
+
+std::optional<RefusedFigure> MechanismRefusedFigure(std::int32_t mechId)
+{
+    dao::Database &db = *Databases().dbMech;
+    const auto mechanism = db.OpenRecordset(QStringLiteral("SELECT * FROM LeadScrews WHERE MechID = ?"),
+                                            dao::RecordsetType::Snapshot, {mechId});
+    if (mechanism->Eof())
+        return std::nullopt;
+    if (std::optional<RefusedFigure> refused = RowRefusedFigure(*mechanism, QStringLiteral("LeadScrews")))
+        return refused;
+    for (const NamedRow &named : kNamedRows) {
+        const dao::Value id = mechanism->Get(QLatin1String(named.idField));
+        if (dao::IsNull(id))
+            continue;
+        const QString table = QLatin1String(named.table);
+        const auto part = db.OpenRecordset(
+            QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, QLatin1String(named.key)),
+            dao::RecordsetType::Snapshot, {id});
+        if (part->Eof())
+            continue;
+        if (std::optional<RefusedFigure> refused = RowRefusedFigure(*part, table))
+            return refused;
+    }
+    return std::nullopt;
+}
+
+bool StoredFiguresPass(dao::Recordset &mechanism)
+{
+    if (!MechanismRefusedFigure(dao::ToLong(mechanism.Get(QStringLiteral("MechID")))))
+        return true;
+    const dao::Value calculated = mechanism.Get(QStringLiteral("logResultsCalculated"));
+    if (dao::IsNull(calculated) || dao::ToBool(calculated)) {
+        mechanism.Edit();
+        try {
+            mechanism.Set(QStringLiteral("logResultsCalculated"), false);
+            mechanism.Update();
+        } catch (...) {
+            mechanism.CancelUpdate();
+            throw;
+        }
+    }
+    return false;
+}
+
+bool ResultsStand(dao::Recordset &mechanism)
+{
+    if (!StoredFiguresPass(mechanism))
+        return false;
+    const dao::Value calculated = mechanism.Get(QStringLiteral("logResultsCalculated"));
+    return dao::IsNull(calculated) || dao::ToBool(calculated);
+}
+
+} // namespace database
