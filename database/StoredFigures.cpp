@@ -118,12 +118,21 @@ bool StoredFiguresPass(dao::Recordset &mechanism)
     return false;
 }
 
-bool ResultsStand(dao::Recordset &mechanism)
+namespace {
+
+bool MarkedCalculated(const dao::Recordset &mechanism)
 {
-    if (!StoredFiguresPass(mechanism))
-        return false;
     const dao::Value calculated = mechanism.Get(QStringLiteral("logResultsCalculated"));
     return dao::IsNull(calculated) || dao::ToBool(calculated);
+}
+
+} // namespace
+
+bool ResultsStand(dao::Recordset &mechanism) { return StoredFiguresPass(mechanism) && MarkedCalculated(mechanism); }
+
+bool ResultsUsable(const dao::Recordset &mechanism)
+{
+    return MarkedCalculated(mechanism) && !MechanismRefusedFigure(dao::ToLong(mechanism.Get(QStringLiteral("MechID"))));
 }
 
 } // namespace database

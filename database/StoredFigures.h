@@ -51,4 +51,7 @@ bool StoredFiguresPass(dao::Recordset &mechanism);
 // of an older version, calculated).
 bool ResultsStand(dao::Recordset &mechanism);
 
+// The same question for a road that only shows or prints: nothing is written, whatever the answer.
+bool ResultsUsable(const dao::Recordset &mechanism);
+
 } // namespace database

@@ -69,7 +69,7 @@ Listing ListingOf(dao::Recordset &mech, const QString &ampType)
     if (!search::HasSelectedSystem(mech) || FlagOrNo(mech, "SavedSystemIsStepper"))
         return Listing::Left;
     const QString mechType = TextOrEmpty(mech, "MechType");
-    if (IsSpindleMechType(mechType) || IsActuatorMechType(mechType) || !database::ResultsStand(mech))
+    if (IsSpindleMechType(mechType) || IsActuatorMechType(mechType) || !database::ResultsUsable(mech))
         return Listing::Left;
     const dao::Value selected = mech.Get(QStringLiteral("SelectedSystem"));
     dao::Recordset &system = SharedTable(d.tblSystems);

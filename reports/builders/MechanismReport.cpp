@@ -86,18 +86,16 @@ void CurvePictureSave(ReportWindows &windows, const QString &mechType, bool step
     }
 }
 
-// The results section prints results calculated from the stored figures only (Null counts as calculated): a
-// mechanism saved with a part not valid, or holding a figure its rule refuses, is told as its sizing tells it,
-// and nothing is printed.
-bool ResultsPrintable(ReportWindows &windows)
+// Whether the report's results, profile and system pages may print: they stand on the mechanism's results, which
+// count only when calculated from the stored figures (Null counts as calculated). A mechanism saved with a part
+// not valid, or holding a figure its rule refuses, prints its inputs alone, and the user hears why once.
+bool ResultsPrinted(ReportWindows &windows, const MechanismReportParts &parts)
 {
-    bool printable = false;
-    errors::Guard(QStringLiteral("MechanismReportsPrint_Click in frmReportSetup"), [&] {
-        printable = database::ResultsStand(*Databases().tblLeadScrews);
-        if (!printable)
-            windows.Tell(texts::TableNotice(2635, 2579));
-    });
-    return printable;
+    if (database::ResultsUsable(*Databases().tblLeadScrews))
+        return true;
+    if (!parts.noResults || !parts.noProfile || !parts.noSystemData)
+        windows.Tell(texts::TableNotice(3795, 2579));
+    return false;
 }
 
 } // namespace
@@ -121,8 +119,6 @@ QString CofText(bool bearingSupported, float cof)
 void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &parts)
 {
     if (Flags().ReportPrinting)
-        return;
-    if (!parts.noResults && !ResultsPrintable(windows))
         return;
     if (!OutputFileRelease(windows, kOutput, kOutput))
         return;
@@ -152,7 +148,10 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
         const bool stepper = row::Flag(mechanism, QStringLiteral("SavedSystemIsStepper"));
         const std::optional<MechanismTemplates> templates = MechanismTemplatesOf(mechType);
 
-        const bool profileExists = catalog_lookups::ProfileExists(mechId);
+        const bool resultsPrinted = ResultsPrinted(windows, parts);
+        if (!resultsPrinted && parts.noInputs)
+            return;
+        const bool profileExists = resultsPrinted && catalog_lookups::ProfileExists(mechId);
         if (profileExists) {
             const bool dutyCycle = row::Flag(*Databases().tblProfiles, QStringLiteral("logDefinedByDutyCycle"));
             PictureDelete(ProfilePicture);
@@ -165,10 +164,10 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
         // user hears of it once.
         const std::int32_t systemId = row::Long(mechanism, QStringLiteral("SelectedSystem"), -1);
         const bool systemGone = systemId != -1 && !catalog_lookups::SystemInCatalog(systemId, stepper);
-        if (systemGone) {
+        if (systemGone && resultsPrinted) {
             windows.Tell(catalog_lookups::SelectedSystemGone(true));
             PictureDelete(CurvePicture);
-        } else {
+        } else if (resultsPrinted) {
             CurvePictureSave(windows, mechType, stepper);
         }
         if (!templates || oneMessage.Failed())
@@ -179,7 +178,9 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
             return;
 
         const QString criteria = QStringLiteral("MechID=") + QString::number(mechId);
-        if (!parts.noResults) {
+        // A linear motor's and a cylinder's first page holds their inputs: it prints with or without results.
+        const bool firstHoldsInputs = templates->second.isEmpty();
+        if (!parts.noResults && (resultsPrinted || firstHoldsInputs)) {
             ReportSection results(templates->first, QStringLiteral("mech.mdb"));
             results.criteria = criteria;
             results.SetPrepared(0);
@@ -201,7 +202,8 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
             if (reports::DuviriProfileReportBuild(windows, profile))
                 document->Print(profile);
         }
-        if (!dao::IsNull(mechanism.Get(QStringLiteral("SelectedSystem"))) && !parts.noSystemData && !systemGone)
+        if (!dao::IsNull(mechanism.Get(QStringLiteral("SelectedSystem"))) && !parts.noSystemData && !systemGone &&
+            resultsPrinted)
             SystemDataPrint(windows, *document);
 
         document->Finish();

@@ -5,6 +5,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/shell/Desktop.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/texts/ShowNotice.h"
@@ -254,14 +255,6 @@ TEST_F(RefusedFigureRoads, EveryRoadTakesAMechanismHoldingARefusedFigureAsNotCal
              QMetaObject::invokeMethod(search.get(), "SearchSetup", Qt::DirectConnection);
          },
          text(2635), true},
-        {"report",
-         [this](const Made &m) {
-             QFile::remove(ProgramFile(QStringLiteral("MechResults.PDF")));
-             Main().TreeSelect(m.projectId, m.mechId);
-             Trigger("mnuMechanismPrint");
-             EXPECT_FALSE(QFile::exists(ProgramFile(QStringLiteral("MechResults.PDF")))) << "a report printed";
-         },
-         text(2635), true},
         {"power supply sizing",
          [this](const Made &m) {
              Main().TreeSelect(m.projectId);
@@ -307,6 +300,32 @@ TEST_F(RefusedFigureRoads, EveryRoadTakesAMechanismHoldingARefusedFigureAsNotCal
                 << fixtures::ContentChanges(before, MechanismContent(road.keepsProfile));
         }
     }
+}
+
+// A print writes nothing: the report of such a mechanism prints its inputs without the results, says why once,
+// and leaves the mark as it found it.
+TEST_F(RefusedFigureRoads, TheReportPrintsTheInputsWithoutResultsAndWritesNothing)
+{
+    const Made m = Calculated({"Leadscrew", "Cylinders", "sngJ", -5});
+    Databases().dbMech->Execute(QStringLiteral("UPDATE LeadScrews SET logResultsCalculated = True WHERE MechID = ?"),
+                                {m.mechId});
+    const QStringList before = MechanismContent(true);
+    const QString pdf = ProgramFile(QStringLiteral("MechResults.PDF"));
+    QFile::remove(pdf);
+    desktop::ScopedOpenRecorder viewer;
+    dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) { Click(*setup, "cmdPrint"); });
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Main().TreeSelect(m.projectId, m.mechId);
+    const qsizetype shown = dialogs.ShownTexts().size();
+    Trigger("mnuMechanismPrint");
+    const QStringList said = dialogs.ShownTexts().mid(shown);
+    EXPECT_EQ(said, (QStringList{QStringLiteral("frmReportSetup"), texts::LoadLanguageString(3795)}))
+        << said.join(u'\n').toStdString();
+    EXPECT_EQ(viewer.Requests().size(), 1);
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(texts::LoadLanguageString(2305))) << text.toStdString();
+    EXPECT_FALSE(text.contains(texts::LoadLanguageString(1838))) << text.toStdString();
+    EXPECT_EQ(MechanismContent(true), before) << fixtures::ContentChanges(before, MechanismContent(true));
 }
 
 // The rows of reducers taken away stay named, and the load model reads them: the window's save judges them too,
