@@ -148,7 +148,7 @@ void ServoSystemChosen(ProgramFolder &folder)
 void ExchangeCopies(ProgramFolder &programFolder, std::int32_t benchProject, const QString &folder)
 {
     const std::int32_t kinds = fixtures::AddProject(QStringLiteral("Kinds \\ \u00dcbersicht"));
-    int seed = kMechanisms + 50; // figures of other sizes than the timed mechanisms', within the columns' ranges
+    int seed = kMechanisms + 50; // figures of other sizes than the timed mechanisms'
     for (const shell::MechanismCommand &kind : MechanismKinds())
         shelltest::FullMechanismAdd(kinds, kind.MechType() + QStringLiteral(" \\ \u00e4\r\nline"), ++seed, 3,
                                     kind.MechType());
