@@ -59,6 +59,7 @@
 #include "power/windows/frmPowerSupplySize.h"
 #include "shell/windows/startup/SettingsSetup.h"
 #include "app/windows/ProgramWindows.h"
+#include "bench/SmokeRun.h"
 #include "bench/catalog/SyntheticCatalog.h"
 #include "bench/search/ServoSearchFloor.h"
 
@@ -101,7 +102,7 @@ public:
     {
         Program().AppFolder = folder_;
         counts_ = bench::BuildSyntheticCatalog(QV_SOURCE_DATA_DIR,
-                                               (folder_ + QStringLiteral("systems.mdb")).toStdString());
+                                               (folder_ + QStringLiteral("systems.mdb")).toStdString(), Size());
         database::DatabasesCreateMissing(QStringLiteral(QV_SOURCE_DATA_DIR));
         // The report templates and style file, and the chart libraries a data sheet draws its curve with.
         const QDir templates(QStringLiteral(QV_SOURCE_DATA_DIR "/reports"));
@@ -121,6 +122,17 @@ public:
     std::string CatalogPath() const { return (folder_ + QStringLiteral("systems.mdb")).toStdString(); }
 
 private:
+    // 10,000 servo systems, QV_BENCH_SERVO_SYSTEMS others; the small catalog in a smoke run.
+    static bench::CatalogSize Size()
+    {
+        bench::CatalogSize size = bench::Sized(bench::CatalogSize{}, bench::kSmokeCatalogSize);
+        bool given = false;
+        const int systems = qEnvironmentVariableIntValue("QV_BENCH_SERVO_SYSTEMS", &given);
+        if (given && systems > 0)
+            size = bench::CatalogSize{systems, systems / 10};
+        return size;
+    }
+
     void AddMechanism()
     {
         dao::Database &mech = *Databases().dbMech;
@@ -263,7 +275,7 @@ void BM_FirstServoSearch(benchmark::State &state) { ServoSearch(state, false); }
 BENCHMARK(BM_FirstServoSearch)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ServoSearch(benchmark::State &state) { ServoSearch(state, true); }
-BENCHMARK(BM_ServoSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_ServoSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::Sized(5, 1));
 
 // The margins of the servo search: the defaults, or each of the torque and speed margins a fifth higher.
 void ServoMarginsSet(bool raised)
@@ -346,7 +358,7 @@ void BM_FirstServoSearchFloor(benchmark::State &state) { ServoSearchFloor(state,
 BENCHMARK(BM_FirstServoSearchFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ServoSearchFloor(benchmark::State &state) { ServoSearchFloor(state, FloorSearch::Later); }
-BENCHMARK(BM_ServoSearchFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_ServoSearchFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::Sized(5, 1));
 
 void BM_ServoSearchAfterMarginChange(benchmark::State &state)
 {
@@ -370,13 +382,19 @@ void BM_ServoSearchAfterMarginChange(benchmark::State &state)
         state.SkipWithError("the search did not evaluate every servo system of the catalog");
     state.counters["systems"] = report.done;
 }
-BENCHMARK(BM_ServoSearchAfterMarginChange)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_ServoSearchAfterMarginChange)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(bench::Sized(5, 1));
 
 void BM_ServoSearchAfterMarginChangeFloor(benchmark::State &state)
 {
     ServoSearchFloor(state, FloorSearch::AfterMarginChange);
 }
-BENCHMARK(BM_ServoSearchAfterMarginChangeFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_ServoSearchAfterMarginChangeFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(bench::Sized(5, 1));
 
 // A search with the default margins, whose results the windows below show; false when it did not evaluate
 // every servo system.
@@ -437,6 +455,9 @@ int &ResultsWindowsMade()
     return made;
 }
 
+// The runs after the first that a first-of-the-process benchmark shows as later_ms.
+const int kLaterRuns = bench::Sized(3, 1);
+
 // Shows the mean wall and CPU time of `count` more runs of `timed`, each followed by `after` (not timed), as
 // the counters later_ms and later_cpu_ms.
 template <typename Timed, typename After>
@@ -493,7 +514,7 @@ void BM_ResultsWindowOpen(benchmark::State &state)
     }
     std::unique_ptr<search::frmSearchResults> window;
     LaterRuns(
-        state, 3, [&] { window = ResultsWindowShown(rows); }, [&] { Gone(std::move(window)); });
+        state, kLaterRuns, [&] { window = ResultsWindowShown(rows); }, [&] { Gone(std::move(window)); });
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_ResultsWindowOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -518,7 +539,7 @@ void BM_ResultsHeaderSort(benchmark::State &state)
     };
     for (auto _ : state)
         click();
-    LaterRuns(state, 3, click, [] {});
+    LaterRuns(state, kLaterRuns, click, [] {});
     state.counters["rows"] = list->topLevelItemCount();
 }
 BENCHMARK(BM_ResultsHeaderSort)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -547,7 +568,7 @@ void BM_ResultsListFill(benchmark::State &state)
         window.ResultsFill();
     state.counters["rows"] = list->topLevelItemCount();
 }
-BENCHMARK(BM_ResultsListFill)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ResultsListFill)->Unit(benchmark::kMillisecond)->Iterations(bench::Sized(3, 1));
 
 // The first passing system of a search with the default margins stored with the mechanism as the results
 // window's Select stores it, the project and the system made current; the system's id, -1 when that failed.
@@ -612,7 +633,7 @@ void BM_PowerSupplyWindow(benchmark::State &state)
     }
     std::unique_ptr<power::frmPowerSupplySize> window;
     LaterRuns(
-        state, 3, [&] { window = PowerSupplyWindowShown(mechanisms); }, [&] { Gone(std::move(window)); });
+        state, kLaterRuns, [&] { window = PowerSupplyWindowShown(mechanisms); }, [&] { Gone(std::move(window)); });
     state.counters["mechanisms"] = mechanisms;
 }
 BENCHMARK(BM_PowerSupplyWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -672,7 +693,7 @@ void BM_MechanismReport(benchmark::State &state)
         QFile::copy(report, copy);
     }
 }
-BENCHMARK(BM_MechanismReport)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MechanismReport)->Unit(benchmark::kMillisecond)->Iterations(bench::Sized(5, 1));
 
 // The servo results window's PrintSummary without the setup dialog and the viewer.
 bool PrintSearchSummary()
@@ -719,6 +740,6 @@ void BM_SearchThenSummary(benchmark::State &state)
     }
     state.counters["whole_file_checks"] = static_cast<double>(checks);
 }
-BENCHMARK(BM_SearchThenSummary)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SearchThenSummary)->Unit(benchmark::kMillisecond)->Iterations(bench::Sized(3, 1));
 
 } // namespace
