@@ -61,6 +61,8 @@
 #include "app/windows/ProgramWindows.h"
 #include "bench/SmokeRun.h"
 #include "bench/catalog/SyntheticCatalog.h"
+#include "bench/search/PaintedOnce.h"
+#include "bench/search/ResultsListFloor.h"
 #include "bench/search/ServoSearchFloor.h"
 
 #include <QApplication>
@@ -77,6 +79,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -429,25 +432,6 @@ bool ServoResultsReady(benchmark::State &state)
     return true;
 }
 
-// Lets events run until the widget has been painted once (at most five seconds).
-void PaintedOnce(QWidget *widget)
-{
-    struct Paints : QObject {
-        bool painted = false;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            painted = painted || event->type() == QEvent::Paint;
-            return false;
-        }
-    } paints;
-    widget->installEventFilter(&paints);
-    QElapsedTimer waited;
-    waited.start();
-    while (!paints.painted && waited.elapsed() < 5000)
-        QApplication::processEvents();
-    widget->removeEventFilter(&paints);
-}
-
 // Servo results windows made in this process so far.
 int &ResultsWindowsMade()
 {
@@ -485,7 +469,7 @@ std::unique_ptr<search::frmSearchResults> ResultsWindowShown(int &rows)
     ++ResultsWindowsMade();
     window->show();
     auto *list = window->findChild<lists::ColorListView *>(QStringLiteral("lvResults"));
-    PaintedOnce(list->viewport());
+    bench::PaintedOnce(list->viewport());
     rows = list->topLevelItemCount();
     return window;
 }
@@ -530,11 +514,11 @@ void BM_ResultsHeaderSort(benchmark::State &state)
     auto *showAll = window.findChild<QCheckBox *>(QStringLiteral("chkShowAll"));
     auto *list = window.findChild<lists::ColorListView *>(QStringLiteral("lvResults"));
     showAll->setChecked(true); // as the user ticks it: the list of every evaluated system
-    PaintedOnce(list->viewport());
+    bench::PaintedOnce(list->viewport());
     int column = 2; // "Peak Tq.", then "Cont. Tq." (the first order), in turn
     const auto click = [&] {
         emit list->header()->sectionClicked(column);
-        PaintedOnce(list->viewport());
+        bench::PaintedOnce(list->viewport());
         column = column == 2 ? 1 : 2;
     };
     for (auto _ : state)
@@ -543,6 +527,153 @@ void BM_ResultsHeaderSort(benchmark::State &state)
     state.counters["rows"] = list->topLevelItemCount();
 }
 BENCHMARK(BM_ResultsHeaderSort)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The size of the servo results window's list in these benchmarks (the offscreen platform, the window's own
+// size): the floor's list is made as large, which the floor benchmarks check.
+const QSize kResultsListSize(992, 260);
+
+// The window's statement of the results list in the order of the column with `columnKey`.
+QString ResultsListStatement(const char *columnKey)
+{
+    return search::ServoResultsQuery(search::Session().SearchFilterSQL(),
+                                     search::ServoSortChoice(QLatin1String(columnKey)));
+}
+
+// Whether the floor's list and the program's show the same rows: the same texts in the same order, each row
+// in its band's colour, in a list of the same size and column widths; the first difference named in
+// `difference`.
+bool SameRows(const QTreeWidget &floor, const lists::ColorListView &program, std::string &difference)
+{
+    if (floor.size() != program.size()) {
+        difference = QStringLiteral("the floor's list is %1x%2, the window's %3x%4")
+                         .arg(floor.width())
+                         .arg(floor.height())
+                         .arg(program.width())
+                         .arg(program.height())
+                         .toStdString();
+        return false;
+    }
+    if (floor.topLevelItemCount() != program.topLevelItemCount() || floor.columnCount() != program.columnCount()) {
+        difference = "the floor lists other rows or columns than the window";
+        return false;
+    }
+    for (int column = 0; column < floor.columnCount(); ++column)
+        if (floor.columnWidth(column) != program.columnWidth(column)) {
+            difference = QStringLiteral("column %1 is %2 pixels wide in the floor, %3 in the window")
+                             .arg(column)
+                             .arg(floor.columnWidth(column))
+                             .arg(program.columnWidth(column))
+                             .toStdString();
+            return false;
+        }
+    for (int row = 0; row < floor.topLevelItemCount(); ++row) {
+        const QTreeWidgetItem *ours = floor.topLevelItem(row);
+        const QTreeWidgetItem *theirs = program.topLevelItem(row);
+        bool same = ours->background(0).color() == program.BandColor(theirs);
+        for (int column = 0; column < floor.columnCount(); ++column)
+            same = same && ours->text(column) == theirs->text(column);
+        if (!same) {
+            difference = QStringLiteral("row %1 differs: %2 in the floor, %3 in the window")
+                             .arg(row)
+                             .arg(ours->text(0), theirs->text(0))
+                             .toStdString();
+            return false;
+        }
+    }
+    return true;
+}
+
+// The program's servo results window made after the floor, every evaluated system listed when `showAll`,
+// compared with the floor's list (SameRows); the benchmark skipped with the difference when they differ.
+void FloorComparedWithWindow(benchmark::State &state, const QTreeWidget &floor, bool showAll)
+{
+    search::frmSearchResults window;
+    ++ResultsWindowsMade();
+    window.show();
+    auto *list = window.findChild<lists::ColorListView *>(QStringLiteral("lvResults"));
+    bench::PaintedOnce(list->viewport());
+    if (showAll) {
+        window.findChild<QCheckBox *>(QStringLiteral("chkShowAll"))->setChecked(true);
+        bench::PaintedOnce(list->viewport());
+    }
+    std::string difference;
+    if (!SameRows(floor, *list, difference))
+        state.SkipWithError(difference.c_str());
+}
+
+// The floor of BM_ResultsWindowOpen (ResultsListFloor.cpp): the same rows read with SQLite's C calls into a
+// plain tree widget of the list's size, shown and painted; the first of its process, the next ones as
+// later_ms. Run it alone in a fresh process, as BM_ResultsWindowOpen.
+void BM_ResultsWindowOpenFloor(benchmark::State &state)
+{
+    if (ResultsWindowsMade() > 0) {
+        state.SkipWithError("not the first list of the process: run it alone "
+                            "(--benchmark_filter=^BM_ResultsWindowOpenFloor/)");
+        return;
+    }
+    if (!ServoResultsReady(state))
+        return;
+    const QString statement = ResultsListStatement("CTQ");
+    std::string error;
+    if (!bench::ResultsListFloorOpen(Bench().CatalogPath(), error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    std::unique_ptr<QTreeWidget> list;
+    const auto shown = [&] {
+        list = bench::ResultsListFloorMade(kResultsListSize);
+        if (!bench::ResultsListFloorFill(*list, statement, false, error))
+            return;
+        list->show();
+        bench::PaintedOnce(list->viewport());
+    };
+    for (auto _ : state) {
+        shown();
+        state.PauseTiming();
+        Gone(std::move(list));
+        state.ResumeTiming();
+    }
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    LaterRuns(state, kLaterRuns, shown, [&] { Gone(std::move(list)); });
+    shown(); // once more, to compare with the window
+    state.counters["rows"] = list->topLevelItemCount();
+    FloorComparedWithWindow(state, *list, false);
+}
+BENCHMARK(BM_ResultsWindowOpenFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The floor of BM_ResultsHeaderSort: every evaluated system listed in the floor's tree widget, then the rows
+// read again in the other column's order into it and painted, as the window's click does.
+void BM_ResultsHeaderSortFloor(benchmark::State &state)
+{
+    if (!ServoResultsReady(state))
+        return;
+    std::unique_ptr<QTreeWidget> list = bench::ResultsListFloorMade(kResultsListSize);
+    std::string error;
+    if (!bench::ResultsListFloorOpen(Bench().CatalogPath(), error) ||
+        !bench::ResultsListFloorFill(*list, ResultsListStatement("CTQ"), true, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    list->show();
+    bench::PaintedOnce(list->viewport());
+    const char *column = "PTQ"; // then "CTQ" (the first order), in turn
+    const auto click = [&] {
+        bench::ResultsListFloorFill(*list, ResultsListStatement(column), true, error);
+        bench::PaintedOnce(list->viewport());
+        column = std::strcmp(column, "PTQ") == 0 ? "CTQ" : "PTQ";
+    };
+    for (auto _ : state)
+        click();
+    LaterRuns(state, kLaterRuns, click, [] {});
+    state.counters["rows"] = list->topLevelItemCount();
+    if (std::strcmp(column, "PTQ") != 0) // the window compared with lists the first order
+        click();
+    FloorComparedWithWindow(state, *list, true);
+}
+BENCHMARK(BM_ResultsHeaderSortFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The results window after a search, every servo family listed, obsolete systems included, "Show all
 // systems" ticked: each iteration fills the list again with every evaluated system, as the box's click does.
@@ -613,7 +744,7 @@ std::unique_ptr<power::frmPowerSupplySize> PowerSupplyWindowShown(int &mechanism
     auto window = std::make_unique<power::frmPowerSupplySize>();
     window->setProperty("strProjectName", QStringLiteral("Bench"));
     window->show();
-    PaintedOnce(window.get());
+    bench::PaintedOnce(window.get());
     mechanisms = window->findChild<QTreeWidget *>(QStringLiteral("lvMechanisms"))->topLevelItemCount();
     return window;
 }
