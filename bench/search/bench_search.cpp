@@ -10,7 +10,7 @@
 // BM_FirstServoSearchFloor and BM_ServoSearchFloor are the same two on the floor (ServoSearchFloor.cpp): the
 // same work in SQLite's C calls without the program's layers. Run the first alone as well; after
 // BM_ServoSearch in one process the later one reports program_over_floor, the program's median CPU time over
-// the floor's. bench/search/first_search_ratio.sh takes the first searches' ratio over fresh processes.
+// the floor's. bench/rounds.sh takes the first searches in turn over fresh processes.
 //
 // BM_ServoSearchAfterMarginChange is the later search the user meets: the margins were changed since the
 // last search (between two sets, untimed), so every row's results differ and are written anew; a repeated
@@ -21,16 +21,20 @@
 // systems" ticked), after a search has written the results. BM_ResultsWindowOpen is the results window as the
 // search opens it: made, shown, its list filled and painted. BM_ResultsHeaderSort is a click on a column
 // heading of the list of every evaluated system, which lists the rows again in that column's order.
+// BM_ResultsWindowOpenFloor and BM_ResultsHeaderSortFloor are the same two on the floor (ResultsListFloor.cpp):
+// the list's work in a plain tree widget, the rows read with SQLite's C calls; each then compares its list
+// with the program's window.
 //
 // BM_PowerSupplyWindow opens the power supply window on the benchmark's project, whose mechanism has the
 // first passing system of the search stored with it; BM_MechanismReport prints that mechanism's report
 // (results, inputs, profile and the system's data sheet; the setup dialog answered, no viewer).
 //
 // The user meets the first results window, the first click on a heading and the first power supply window of
-// the program's run: each of those three benchmarks times the first of its process (one iteration, after the
-// searches its window needs) and shows the mean of the three that follow as later_ms and later_cpu_ms. A
-// results window made before in the process (by another benchmark) makes BM_ResultsWindowOpen skip: run it
-// alone (--benchmark_filter=^BM_ResultsWindowOpen/) or in the order registered here.
+// the program's run: each of those three benchmarks and the two floors times the first of its process (one
+// iteration, after the searches its window needs) and shows the mean of the three that follow as later_ms and
+// later_cpu_ms. A results window or list made before in the process (by another benchmark) makes
+// BM_ResultsWindowOpen and BM_ResultsWindowOpenFloor skip: run each alone
+// (--benchmark_filter=^BM_ResultsWindowOpen/), as bench/rounds.sh does.
 //
 // BM_SearchThenSummary: the search summary of every evaluated system, as "Print search results" of the
 // servo results window prints it (without its setup dialog and the viewer), right after the search wrote
