@@ -31,24 +31,35 @@ shift $((OPTIND - 1))
 figures=$(mktemp)
 trap 'rm -f "$figures"' EXIT
 
-# Appends "program benchmark|figure|value" lines of one process running the item's benchmarks.
+# Appends "program benchmark|figure|value" lines of one process running the item's benchmarks (read from
+# Google Benchmark's JSON, one key a line; benchmarks of one process may have different counters).
 run() {
   local program=${1%%:*} filter=${1#*:}
   local label
   label=$(basename "$(dirname "$program")")/$(basename "$program")
-  taskset -c "$core" "$program" --benchmark_filter="$filter" --benchmark_format=csv 2>/dev/null |
-    awk -F, -v label="$label" '
-      NR == 1 { for (i = 1; i <= NF; i++) { gsub(/"/, "", $i); header[i] = $i }; next }
-      {
-        gsub(/"/, "", $1)
-        if ($9 == "true") { print label " " $1 ": " $10 > "/dev/stderr"; failed = 1; next }
-        name = $1; sub(/\/.*/, "", name)
-        if ($1 ~ /_(mean|stddev|cv)$/) next
-        if ($1 ~ /repeats:/ && $1 !~ /_median$/) next # the repetitions: their median row stands for them
-        for (i = 1; i <= NF; i++)
-          if ($i != "" && (header[i] == "cpu_time" || header[i] == "real_time" || i > 10))
-            print label " " name "|" (i <= 4 ? header[i] "_" $5 : header[i]) "|" $i
-        found = 1
+  taskset -c "$core" "$program" --benchmark_filter="$filter" --benchmark_format=json 2>/dev/null |
+    awk -v label="$label" '
+      /^  "benchmarks": \[/ { inside = 1; next }
+      !inside { next }
+      /^    \{/ { delete run; count = 0; next }
+      /^    \}/ {
+        if (run["error_occurred"] == "true") { print label " " run["name"] ": " run["error_message"] > "/dev/stderr"; failed = 1; next }
+        if (run["run_type"] == "aggregate" && run["aggregate_name"] != "median") next
+        if (run["run_type"] != "aggregate" && run["repetitions"] > 1) next # their median stands for them
+        name = run["name"]; sub(/\/.*/, "", name)
+        for (i = 1; i <= count; i++) {
+          key = keys[i]
+          if (key == "real_time" || key == "cpu_time")
+            print label " " name "|" key "_" run["time_unit"] "|" run[key] + 0
+          else if (key !~ /^(name|family_index|per_family_instance_index|run_name|run_type|repetitions|repetition_index|threads|iterations|time_unit|label|aggregate_name|aggregate_unit|error_occurred|error_message)$/)
+            print label " " name "|" key "|" run[key] + 0
+        }
+        found = 1; next
+      }
+      match($0, /^      "[^"]+": /) {
+        key = substr($0, 8, RLENGTH - 10); value = substr($0, RLENGTH + 1); sub(/,$/, "", value); gsub(/^"|"$/, "", value)
+        if (!(key in run)) keys[++count] = key
+        run[key] = value
       }
       END { exit (found && !failed) ? 0 : 1 }' >>"$figures"
 }
