@@ -46,7 +46,7 @@ run() {
         if (run["error_occurred"] == "true") { print label " " run["name"] ": " run["error_message"] > "/dev/stderr"; failed = 1; next }
         if (run["run_type"] == "aggregate" && run["aggregate_name"] != "median") next
         if (run["run_type"] != "aggregate" && run["repetitions"] > 1) next # their median stands for them
-        name = run["name"]; sub(/\/.*/, "", name)
+        name = run["run_name"]; gsub(/\/(iterations|repeats|threads|min_time):[^\/]*|\/real_time/, "", name)
         for (i = 1; i <= count; i++) {
           key = keys[i]
           if (key == "real_time" || key == "cpu_time")
