@@ -1,8 +1,8 @@
 // The one main() of the benchmark programs: a Qt application on the offscreen platform (the search and
 // the shell open windows; the database benchmarks need only the event loop's objects), then Google
 // Benchmark over every benchmark the program registers. The exit code is 1 when a benchmark reported an
-// error or none ran (the filter matched none), so that a script (the smoke run of the tests) sees it. In a smoke run (SmokeRun.h) a benchmark that
-// sets no iteration count of its own runs one iteration.
+// error or none ran (the filter matched none), so that a script (the smoke run of the tests) sees it. In a
+// smoke run (SmokeRun.h) a benchmark that sets no iteration count of its own runs one iteration.
 #include "bench/SmokeRun.h"
 
 #include <QApplication>

@@ -2,12 +2,13 @@
 // SQLite's C calls and a plain QTreeWidget.
 //
 // What it does, as the window does it: reads the rows of the window's statement (its columns, condition and
-// order) from the catalog file through a connection kept open with the program's page cache, which holds the
-// Systems table as the program's does after the search, each row's pass class from its five pass flags, failing rows left out unless
-// all are shown, its five margin texts by the program's own formatting; a tree widget of the list's size with
-// the same six column headings, the first column stretched, the margins right-aligned and each of their
-// columns sized to its contents once the rows are in (as wide as the window's); each row's texts, black text and its band colour (one shared brush per colour) as
-// the row's background; shown and painted once.
+// order) from the catalog file, through a connection kept open with the program's page cache that holds the
+// Systems table as the program's does after the search; takes each row's pass class from its five pass flags,
+// leaves failing rows out unless all are shown, and makes its five margin texts by the program's own
+// formatting; fills a tree widget of the list's size with the same six column headings, the first column
+// stretched, the margins right-aligned and each of their columns sized to its contents once the rows are in
+// (as wide as the window's), each row's texts in black on its band colour (one shared brush per colour); shows
+// it and paints it once.
 // What it does not do: the window around the list (header strip, legend, buttons), the motor filters (the
 // benchmark sets none), the row keys and the key index, the selection of the mechanism's stored row.
 #include "bench/search/ResultsListFloor.h"
