@@ -21,6 +21,9 @@ struct CatalogSize {
     int stepSystems = 1000;   // step systems at least (demo systems included)
 };
 
+// The catalog of a smoke run of the benchmarks (SmokeRun.h): the demo catalog and a few copies.
+inline constexpr CatalogSize kSmokeCatalogSize{200, 20};
+
 struct CatalogCounts {
     long long servoSystems = 0;
     long long stepSystems = 0;

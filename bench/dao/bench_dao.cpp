@@ -4,6 +4,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
+#include "bench/SmokeRun.h"
 
 #include <QTemporaryDir>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int kRows = 20000;
+const int kRows = bench::Sized(20000, 500);
 
 struct Catalog {
     QTemporaryDir dir;

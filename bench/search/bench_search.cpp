@@ -10,7 +10,7 @@
 // BM_FirstServoSearchFloor and BM_ServoSearchFloor are the same two on the floor (ServoSearchFloor.cpp): the
 // same work in SQLite's C calls without the program's layers. Run the first alone as well; after
 // BM_ServoSearch in one process the later one reports program_over_floor, the program's median CPU time over
-// the floor's. bench/search/first_search_ratio.sh takes the first searches' ratio over fresh processes.
+// the floor's. bench/rounds.sh takes the first searches in turn over fresh processes.
 //
 // BM_ServoSearchAfterMarginChange is the later search the user meets: the margins were changed since the
 // last search (between two sets, untimed), so every row's results differ and are written anew; a repeated
@@ -21,16 +21,20 @@
 // systems" ticked), after a search has written the results. BM_ResultsWindowOpen is the results window as the
 // search opens it: made, shown, its list filled and painted. BM_ResultsHeaderSort is a click on a column
 // heading of the list of every evaluated system, which lists the rows again in that column's order.
+// BM_ResultsWindowOpenFloor and BM_ResultsHeaderSortFloor are the same two on the floor (ResultsListFloor.cpp):
+// the list's work in a plain tree widget, the rows read with SQLite's C calls; each then compares its list
+// with the program's window.
 //
 // BM_PowerSupplyWindow opens the power supply window on the benchmark's project, whose mechanism has the
 // first passing system of the search stored with it; BM_MechanismReport prints that mechanism's report
 // (results, inputs, profile and the system's data sheet; the setup dialog answered, no viewer).
 //
 // The user meets the first results window, the first click on a heading and the first power supply window of
-// the program's run: each of those three benchmarks times the first of its process (one iteration, after the
-// searches its window needs) and shows the mean of the three that follow as later_ms and later_cpu_ms. A
-// results window made before in the process (by another benchmark) makes BM_ResultsWindowOpen skip: run it
-// alone (--benchmark_filter=^BM_ResultsWindowOpen/) or in the order registered here.
+// the program's run: each of those three benchmarks and the two floors times the first of its process (one
+// iteration, after the searches its window needs) and shows the mean of the three that follow as later_ms and
+// later_cpu_ms. A results window or list made before in the process (by another benchmark) makes
+// BM_ResultsWindowOpen and BM_ResultsWindowOpenFloor skip: run each alone
+// (--benchmark_filter=^BM_ResultsWindowOpen/), as bench/rounds.sh does.
 //
 // BM_SearchThenSummary: the search summary of every evaluated system, as "Print search results" of the
 // servo results window prints it (without its setup dialog and the viewer), right after the search wrote
@@ -59,7 +63,10 @@
 #include "power/windows/frmPowerSupplySize.h"
 #include "shell/windows/startup/SettingsSetup.h"
 #include "app/windows/ProgramWindows.h"
+#include "bench/SmokeRun.h"
 #include "bench/catalog/SyntheticCatalog.h"
+#include "bench/search/PaintedOnce.h"
+#include "bench/search/ResultsListFloor.h"
 #include "bench/search/ServoSearchFloor.h"
 
 #include <QApplication>
@@ -76,6 +83,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -101,7 +109,7 @@ public:
     {
         Program().AppFolder = folder_;
         counts_ = bench::BuildSyntheticCatalog(QV_SOURCE_DATA_DIR,
-                                               (folder_ + QStringLiteral("systems.mdb")).toStdString());
+                                               (folder_ + QStringLiteral("systems.mdb")).toStdString(), Size());
         database::DatabasesCreateMissing(QStringLiteral(QV_SOURCE_DATA_DIR));
         // The report templates and style file, and the chart libraries a data sheet draws its curve with.
         const QDir templates(QStringLiteral(QV_SOURCE_DATA_DIR "/reports"));
@@ -121,6 +129,17 @@ public:
     std::string CatalogPath() const { return (folder_ + QStringLiteral("systems.mdb")).toStdString(); }
 
 private:
+    // 10,000 servo systems, QV_BENCH_SERVO_SYSTEMS others; the small catalog in a smoke run.
+    static bench::CatalogSize Size()
+    {
+        bench::CatalogSize size = bench::Sized(bench::CatalogSize{}, bench::kSmokeCatalogSize);
+        bool given = false;
+        const int systems = qEnvironmentVariableIntValue("QV_BENCH_SERVO_SYSTEMS", &given);
+        if (given && systems > 0)
+            size = bench::CatalogSize{systems, systems / 10};
+        return size;
+    }
+
     void AddMechanism()
     {
         dao::Database &mech = *Databases().dbMech;
@@ -263,7 +282,7 @@ void BM_FirstServoSearch(benchmark::State &state) { ServoSearch(state, false); }
 BENCHMARK(BM_FirstServoSearch)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ServoSearch(benchmark::State &state) { ServoSearch(state, true); }
-BENCHMARK(BM_ServoSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_ServoSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::Sized(5, 1));
 
 // The margins of the servo search: the defaults, or each of the torque and speed margins a fifth higher.
 void ServoMarginsSet(bool raised)
@@ -346,7 +365,7 @@ void BM_FirstServoSearchFloor(benchmark::State &state) { ServoSearchFloor(state,
 BENCHMARK(BM_FirstServoSearchFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ServoSearchFloor(benchmark::State &state) { ServoSearchFloor(state, FloorSearch::Later); }
-BENCHMARK(BM_ServoSearchFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_ServoSearchFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::Sized(5, 1));
 
 void BM_ServoSearchAfterMarginChange(benchmark::State &state)
 {
@@ -370,13 +389,19 @@ void BM_ServoSearchAfterMarginChange(benchmark::State &state)
         state.SkipWithError("the search did not evaluate every servo system of the catalog");
     state.counters["systems"] = report.done;
 }
-BENCHMARK(BM_ServoSearchAfterMarginChange)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_ServoSearchAfterMarginChange)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(bench::Sized(5, 1));
 
 void BM_ServoSearchAfterMarginChangeFloor(benchmark::State &state)
 {
     ServoSearchFloor(state, FloorSearch::AfterMarginChange);
 }
-BENCHMARK(BM_ServoSearchAfterMarginChangeFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_ServoSearchAfterMarginChangeFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(bench::Sized(5, 1));
 
 // A search with the default margins, whose results the windows below show; false when it did not evaluate
 // every servo system.
@@ -411,31 +436,15 @@ bool ServoResultsReady(benchmark::State &state)
     return true;
 }
 
-// Lets events run until the widget has been painted once (at most five seconds).
-void PaintedOnce(QWidget *widget)
-{
-    struct Paints : QObject {
-        bool painted = false;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            painted = painted || event->type() == QEvent::Paint;
-            return false;
-        }
-    } paints;
-    widget->installEventFilter(&paints);
-    QElapsedTimer waited;
-    waited.start();
-    while (!paints.painted && waited.elapsed() < 5000)
-        QApplication::processEvents();
-    widget->removeEventFilter(&paints);
-}
-
 // Servo results windows made in this process so far.
 int &ResultsWindowsMade()
 {
     static int made = 0;
     return made;
 }
+
+// The runs after the first that a first-of-the-process benchmark shows as later_ms.
+const int kLaterRuns = bench::Sized(3, 1);
 
 // Shows the mean wall and CPU time of `count` more runs of `timed`, each followed by `after` (not timed), as
 // the counters later_ms and later_cpu_ms.
@@ -464,7 +473,7 @@ std::unique_ptr<search::frmSearchResults> ResultsWindowShown(int &rows)
     ++ResultsWindowsMade();
     window->show();
     auto *list = window->findChild<lists::ColorListView *>(QStringLiteral("lvResults"));
-    PaintedOnce(list->viewport());
+    bench::PaintedOnce(list->viewport());
     rows = list->topLevelItemCount();
     return window;
 }
@@ -493,7 +502,7 @@ void BM_ResultsWindowOpen(benchmark::State &state)
     }
     std::unique_ptr<search::frmSearchResults> window;
     LaterRuns(
-        state, 3, [&] { window = ResultsWindowShown(rows); }, [&] { Gone(std::move(window)); });
+        state, kLaterRuns, [&] { window = ResultsWindowShown(rows); }, [&] { Gone(std::move(window)); });
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_ResultsWindowOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -509,19 +518,166 @@ void BM_ResultsHeaderSort(benchmark::State &state)
     auto *showAll = window.findChild<QCheckBox *>(QStringLiteral("chkShowAll"));
     auto *list = window.findChild<lists::ColorListView *>(QStringLiteral("lvResults"));
     showAll->setChecked(true); // as the user ticks it: the list of every evaluated system
-    PaintedOnce(list->viewport());
+    bench::PaintedOnce(list->viewport());
     int column = 2; // "Peak Tq.", then "Cont. Tq." (the first order), in turn
     const auto click = [&] {
         emit list->header()->sectionClicked(column);
-        PaintedOnce(list->viewport());
+        bench::PaintedOnce(list->viewport());
         column = column == 2 ? 1 : 2;
     };
     for (auto _ : state)
         click();
-    LaterRuns(state, 3, click, [] {});
+    LaterRuns(state, kLaterRuns, click, [] {});
     state.counters["rows"] = list->topLevelItemCount();
 }
 BENCHMARK(BM_ResultsHeaderSort)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The size of the servo results window's list in these benchmarks (the offscreen platform, the window's own
+// size): the floor's list is made as large, which the floor benchmarks check.
+const QSize kResultsListSize(992, 260);
+
+// The window's statement of the results list in the order of the column with `columnKey`.
+QString ResultsListStatement(const char *columnKey)
+{
+    return search::ServoResultsQuery(search::Session().SearchFilterSQL(),
+                                     search::ServoSortChoice(QLatin1String(columnKey)));
+}
+
+// Whether the floor's list and the program's show the same rows: the same texts in the same order, each row
+// in its band's colour, in a list of the same size and column widths; the first difference named in
+// `difference`.
+bool SameRows(const QTreeWidget &floor, const lists::ColorListView &program, std::string &difference)
+{
+    if (floor.size() != program.size()) {
+        difference = QStringLiteral("the floor's list is %1x%2, the window's %3x%4")
+                         .arg(floor.width())
+                         .arg(floor.height())
+                         .arg(program.width())
+                         .arg(program.height())
+                         .toStdString();
+        return false;
+    }
+    if (floor.topLevelItemCount() != program.topLevelItemCount() || floor.columnCount() != program.columnCount()) {
+        difference = "the floor lists other rows or columns than the window";
+        return false;
+    }
+    for (int column = 0; column < floor.columnCount(); ++column)
+        if (floor.columnWidth(column) != program.columnWidth(column)) {
+            difference = QStringLiteral("column %1 is %2 pixels wide in the floor, %3 in the window")
+                             .arg(column)
+                             .arg(floor.columnWidth(column))
+                             .arg(program.columnWidth(column))
+                             .toStdString();
+            return false;
+        }
+    for (int row = 0; row < floor.topLevelItemCount(); ++row) {
+        const QTreeWidgetItem *ours = floor.topLevelItem(row);
+        const QTreeWidgetItem *theirs = program.topLevelItem(row);
+        bool same = ours->background(0).color() == program.BandColor(theirs);
+        for (int column = 0; column < floor.columnCount(); ++column)
+            same = same && ours->text(column) == theirs->text(column);
+        if (!same) {
+            difference = QStringLiteral("row %1 differs: %2 in the floor, %3 in the window")
+                             .arg(row)
+                             .arg(ours->text(0), theirs->text(0))
+                             .toStdString();
+            return false;
+        }
+    }
+    return true;
+}
+
+// The program's servo results window made after the floor, every evaluated system listed when `showAll`,
+// compared with the floor's list (SameRows); the benchmark skipped with the difference when they differ.
+void FloorComparedWithWindow(benchmark::State &state, const QTreeWidget &floor, bool showAll)
+{
+    search::frmSearchResults window;
+    ++ResultsWindowsMade();
+    window.show();
+    auto *list = window.findChild<lists::ColorListView *>(QStringLiteral("lvResults"));
+    bench::PaintedOnce(list->viewport());
+    if (showAll) {
+        window.findChild<QCheckBox *>(QStringLiteral("chkShowAll"))->setChecked(true);
+        bench::PaintedOnce(list->viewport());
+    }
+    std::string difference;
+    if (!SameRows(floor, *list, difference))
+        state.SkipWithError(difference.c_str());
+}
+
+// The floor of BM_ResultsWindowOpen (ResultsListFloor.cpp): the same rows read with SQLite's C calls into a
+// plain tree widget of the list's size, shown and painted; the first of its process, the next ones as
+// later_ms. Run it alone in a fresh process, as BM_ResultsWindowOpen.
+void BM_ResultsWindowOpenFloor(benchmark::State &state)
+{
+    if (ResultsWindowsMade() > 0) {
+        state.SkipWithError("not the first list of the process: run it alone "
+                            "(--benchmark_filter=^BM_ResultsWindowOpenFloor/)");
+        return;
+    }
+    if (!ServoResultsReady(state))
+        return;
+    const QString statement = ResultsListStatement("CTQ");
+    std::string error;
+    if (!bench::ResultsListFloorOpen(Bench().CatalogPath(), error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    std::unique_ptr<QTreeWidget> list;
+    const auto shown = [&] {
+        list = bench::ResultsListFloorMade(kResultsListSize);
+        if (!bench::ResultsListFloorFill(*list, statement, false, error))
+            return;
+        list->show();
+        bench::PaintedOnce(list->viewport());
+    };
+    for (auto _ : state) {
+        shown();
+        state.PauseTiming();
+        Gone(std::move(list));
+        state.ResumeTiming();
+    }
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    LaterRuns(state, kLaterRuns, shown, [&] { Gone(std::move(list)); });
+    shown(); // once more, to compare with the window
+    state.counters["rows"] = list->topLevelItemCount();
+    FloorComparedWithWindow(state, *list, false);
+}
+BENCHMARK(BM_ResultsWindowOpenFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The floor of BM_ResultsHeaderSort: every evaluated system listed in the floor's tree widget, then the rows
+// read again in the other column's order into it and painted, as the window's click does.
+void BM_ResultsHeaderSortFloor(benchmark::State &state)
+{
+    if (!ServoResultsReady(state))
+        return;
+    std::unique_ptr<QTreeWidget> list = bench::ResultsListFloorMade(kResultsListSize);
+    std::string error;
+    if (!bench::ResultsListFloorOpen(Bench().CatalogPath(), error) ||
+        !bench::ResultsListFloorFill(*list, ResultsListStatement("CTQ"), true, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    list->show();
+    bench::PaintedOnce(list->viewport());
+    const char *column = "PTQ"; // then "CTQ" (the first order), in turn
+    const auto click = [&] {
+        bench::ResultsListFloorFill(*list, ResultsListStatement(column), true, error);
+        bench::PaintedOnce(list->viewport());
+        column = std::strcmp(column, "PTQ") == 0 ? "CTQ" : "PTQ";
+    };
+    for (auto _ : state)
+        click();
+    LaterRuns(state, kLaterRuns, click, [] {});
+    state.counters["rows"] = list->topLevelItemCount();
+    if (std::strcmp(column, "PTQ") != 0) // the window compared with lists the first order
+        click();
+    FloorComparedWithWindow(state, *list, true);
+}
+BENCHMARK(BM_ResultsHeaderSortFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The results window after a search, every servo family listed, obsolete systems included, "Show all
 // systems" ticked: each iteration fills the list again with every evaluated system, as the box's click does.
@@ -547,7 +703,7 @@ void BM_ResultsListFill(benchmark::State &state)
         window.ResultsFill();
     state.counters["rows"] = list->topLevelItemCount();
 }
-BENCHMARK(BM_ResultsListFill)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ResultsListFill)->Unit(benchmark::kMillisecond)->Iterations(bench::Sized(3, 1));
 
 // The first passing system of a search with the default margins stored with the mechanism as the results
 // window's Select stores it, the project and the system made current; the system's id, -1 when that failed.
@@ -592,7 +748,7 @@ std::unique_ptr<power::frmPowerSupplySize> PowerSupplyWindowShown(int &mechanism
     auto window = std::make_unique<power::frmPowerSupplySize>();
     window->setProperty("strProjectName", QStringLiteral("Bench"));
     window->show();
-    PaintedOnce(window.get());
+    bench::PaintedOnce(window.get());
     mechanisms = window->findChild<QTreeWidget *>(QStringLiteral("lvMechanisms"))->topLevelItemCount();
     return window;
 }
@@ -612,7 +768,7 @@ void BM_PowerSupplyWindow(benchmark::State &state)
     }
     std::unique_ptr<power::frmPowerSupplySize> window;
     LaterRuns(
-        state, 3, [&] { window = PowerSupplyWindowShown(mechanisms); }, [&] { Gone(std::move(window)); });
+        state, kLaterRuns, [&] { window = PowerSupplyWindowShown(mechanisms); }, [&] { Gone(std::move(window)); });
     state.counters["mechanisms"] = mechanisms;
 }
 BENCHMARK(BM_PowerSupplyWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -672,7 +828,7 @@ void BM_MechanismReport(benchmark::State &state)
         QFile::copy(report, copy);
     }
 }
-BENCHMARK(BM_MechanismReport)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MechanismReport)->Unit(benchmark::kMillisecond)->Iterations(bench::Sized(5, 1));
 
 // The servo results window's PrintSummary without the setup dialog and the viewer.
 bool PrintSearchSummary()
@@ -719,6 +875,6 @@ void BM_SearchThenSummary(benchmark::State &state)
     }
     state.counters["whole_file_checks"] = static_cast<double>(checks);
 }
-BENCHMARK(BM_SearchThenSummary)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SearchThenSummary)->Unit(benchmark::kMillisecond)->Iterations(bench::Sized(3, 1));
 
 } // namespace

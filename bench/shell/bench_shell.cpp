@@ -46,6 +46,7 @@
 #include "shell/windows/startup/SettingsSetup.h"
 #include "app/windows/ProgramWindows.h"
 #include "MechanismRows.h"
+#include "bench/SmokeRun.h"
 #include "bench/catalog/SyntheticCatalog.h"
 #include "fixtures/Rows.h"
 
@@ -66,7 +67,7 @@
 
 namespace {
 
-constexpr int kMechanisms = 200;
+const int kMechanisms = bench::Sized(200, 12);
 constexpr std::int32_t kServoSystem = 106; // a demo servo system, kept in the synthetic catalog
 
 // The process's peak resident memory so far (VmHWM), in MiB.
@@ -89,10 +90,21 @@ double ProcessCpuMs()
 }
 constexpr int kProfilePoints = 21;
 
+// The catalog sizes of the benchmarks that take one (servo systems): 10,000, and 40,000 to show what grows
+// with the catalog; a smoke run takes the small catalog alone.
+void CatalogSizes(benchmark::internal::Benchmark *benchmark)
+{
+    if (bench::SmokeRun())
+        benchmark->Arg(bench::kSmokeCatalogSize.servoSystems);
+    else
+        benchmark->Arg(10000)->Arg(40000);
+}
+
 // A program folder of its own: the synthetic catalog and the projects database, made at first use.
 class ProgramFolder {
 public:
-    explicit ProgramFolder(bench::CatalogSize size = {}) : settings_(dir_.path())
+    explicit ProgramFolder(bench::CatalogSize size = bench::Sized(bench::CatalogSize{}, bench::kSmokeCatalogSize))
+        : settings_(dir_.path())
     {
         Program().AppFolder = dir_.path() + QLatin1Char('/');
         QFile::link(QStringLiteral(QV_SOURCE_DATA_DIR), File("data")); // the scripts a program folder carries
@@ -148,7 +160,7 @@ void ServoSystemChosen(ProgramFolder &folder)
 void ExchangeCopies(ProgramFolder &programFolder, std::int32_t benchProject, const QString &folder)
 {
     const std::int32_t kinds = fixtures::AddProject(QStringLiteral("Kinds \\ \u00dcbersicht"));
-    int seed = kMechanisms + 50; // figures of other sizes than the timed mechanisms', within the columns' ranges
+    int seed = kMechanisms + 50; // figures of other sizes than the timed mechanisms'
     for (const shell::MechanismCommand &kind : MechanismKinds())
         shelltest::FullMechanismAdd(kinds, kind.MechType() + QStringLiteral(" \\ \u00e4\r\nline"), ++seed, 3,
                                     kind.MechType());
@@ -203,7 +215,7 @@ void BM_ExchangeRoundTrip(benchmark::State &state)
         ExchangeCopies(folder, project, copy);
     database::DatabasesClose();
 }
-BENCHMARK(BM_ExchangeRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExchangeRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(bench::Sized(3, 1));
 
 void BM_CatalogSpecSheet(benchmark::State &state)
 {
@@ -235,7 +247,7 @@ void BM_CatalogSpecSheet(benchmark::State &state)
     state.counters["systems"] = static_cast<double>(Databases().tblSystems->RecordCount());
     database::DatabasesClose();
 }
-BENCHMARK(BM_CatalogSpecSheet)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CatalogSpecSheet)->Apply(CatalogSizes)->Unit(benchmark::kMillisecond)->Iterations(bench::Sized(5, 1));
 
 void BM_FirstCurveWindow(benchmark::State &state)
 {
@@ -307,6 +319,6 @@ void BM_StartupWork(benchmark::State &state)
     state.counters["systems"] = static_cast<double>(systems);
     state.counters["whole_file_checks"] = static_cast<double>(dao::Database::WholeFileChecks() - checksBefore);
 }
-BENCHMARK(BM_StartupWork)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StartupWork)->Apply(CatalogSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

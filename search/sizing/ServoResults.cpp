@@ -3,6 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/PreparedStatement.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "common/format/NumberFormat.h"
@@ -22,9 +23,8 @@ using engineering::row_values::Shared;
 
 float Ratio(const QVariant &ratio) { return dao::IsNull(ratio) ? 0.0f : dao::ToSingle(ratio); }
 
-bool MotorKept(dao::Recordset &motors, const dao::Recordset &system, const ResultOptions &o)
+bool MotorKept(dao::Recordset &motors, const dao::Value &motorId, const ResultOptions &o)
 {
-    const dao::Value motorId = system.Get(QStringLiteral("MotorID"));
     motors.Seek(QStringLiteral("="), {dao::IsNull(motorId) ? -1 : dao::ToLong(motorId)});
     if (motors.NoMatch())
         return false;
@@ -108,49 +108,66 @@ std::vector<ResultRow> ReadServoResults(const QString &searchSql, int sortChoice
 {
     database::SharedDatabases &d = Databases();
     d.rsSearchResults.reset();
-    // Only the columns the list shows and judges by: a whole row is 62 columns.
-    d.rsSearchResults =
-        Shared(d.dbSystems)
-            .OpenRecordset(
-                NarrowedToColumns(
-                    ServoResultsQuery(searchSql, sortChoice),
-                    QStringLiteral("SystemID, SystemName, MotorID, logObsolete, logLegacy, logMarratSvTp, "
-                                   "logMarratSvTc, logMarratSvN, logMarratSvJ, logValidAmpFoldback, sngRatioTc, "
-                                   "sngRatioTp, sngRatioN, sngRatioPower, sngRatioJ, sngPowerRequired")),
-                dao::RecordsetType::Dynaset);
-    dao::Recordset &rows = *d.rsSearchResults;
+    // Only the columns the list shows and judges by (a whole row is 62 columns), read row by row: what is kept
+    // is the list's rows, not every row of the statement.
+    enum Column {
+        SystemId,
+        Name,
+        MotorId,
+        Obsolete,
+        Legacy,
+        PassTp,
+        PassTc,
+        PassN,
+        PassJ,
+        PassFoldback,
+        RatioTc,
+        RatioTp,
+        RatioN,
+        RatioPower,
+        RatioJ,
+        PowerRequired
+    };
+    dao::PreparedStatement rows(
+        Shared(d.dbSystems),
+        NarrowedToColumns(ServoResultsQuery(searchSql, sortChoice),
+                          QStringLiteral("SystemID, SystemName, MotorID, logObsolete, logLegacy, logMarratSvTp, "
+                                         "logMarratSvTc, logMarratSvN, logMarratSvJ, logValidAmpFoldback, sngRatioTc, "
+                                         "sngRatioTp, sngRatioN, sngRatioPower, sngRatioJ, sngPowerRequired")));
+    const auto flag = [&rows](Column column) {
+        const dao::Value v = rows.Get(column);
+        return !dao::IsNull(v) && dao::ToBool(v);
+    };
+    const bool motorTests = !o.dcServoMode && (o.brake || o.feedback || o.shaftSeal || o.voltage);
     dao::Recordset &motors = Shared(d.tblMotors);
     catalog::KeptPosition motorsKept(motors);
     motors.SetIndex(QStringLiteral("MotorID"));
-    const bool motorTests = !o.dcServoMode && (o.brake || o.feedback || o.shaftSeal || o.voltage);
 
     std::vector<ResultRow> result;
-    if (rows.RecordCount() == 0)
-        return result;
-    for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
-        if (!o.includeObsolete &&
-            (row_read::Flag(rows, "logObsolete") || (o.preferredOnly && row_read::Flag(rows, "logLegacy"))))
+    rows.Run();
+    while (rows.Next()) {
+        if (!o.includeObsolete && (flag(Obsolete) || (o.preferredOnly && flag(Legacy))))
             continue;
-        if (motorTests && !MotorKept(motors, rows, o))
+        if (motorTests && !MotorKept(motors, rows.Get(MotorId), o))
             continue;
         ResultRow row;
-        row.resultClass = ClassOf({row_read::Flag(rows, "logMarratSvTp"), row_read::Flag(rows, "logMarratSvTc"),
-                                   row_read::Flag(rows, "logMarratSvN"), row_read::Flag(rows, "logMarratSvJ"),
-                                   row_read::Flag(rows, "logValidAmpFoldback")});
+        row.resultClass = ClassOf({flag(PassTp), flag(PassTc), flag(PassN), flag(PassJ), flag(PassFoldback)});
         if (row.resultClass == ResultClass::Fail && !o.showAll)
             continue;
-        row.systemId = dao::ToLong(rows.Get(QStringLiteral("SystemID")));
-        const dao::Value name = rows.Get(QStringLiteral("SystemName"));
+        row.systemId = dao::ToLong(rows.Get(SystemId));
+        const dao::Value name = rows.Get(Name);
         row.name = dao::IsNull(name) ? QString() : name.toString();
-        row.cells = {
-            MarginText(rows.Get(QStringLiteral("sngRatioTc"))), MarginText(rows.Get(QStringLiteral("sngRatioTp"))),
-            MarginText(rows.Get(QStringLiteral("sngRatioN"))), MarginText(rows.Get(QStringLiteral("sngRatioPower"))),
-            InertiaRatioText(rows.Get(QStringLiteral("sngRatioJ")))};
-        // A mechanism that asks no power (no thrust speed entered, nothing moved) has no power margin.
-        const dao::Value powerRequired = rows.Get(QStringLiteral("sngPowerRequired"));
-        if (!dao::IsNull(powerRequired) && dao::ToSingle(powerRequired) == 0.0f)
-            row.cells[3] = texts::LoadLanguageString(3752);
-        row_read::FiguresBlanked(rows, row.cells);
+        const dao::Value continuous = rows.Get(RatioTc);
+        if (dao::IsNull(continuous)) { // not evaluated by the last search: no figures
+            row.cells = {QString(), QString(), QString(), QString(), QString()};
+        } else {
+            row.cells = {MarginText(continuous), MarginText(rows.Get(RatioTp)), MarginText(rows.Get(RatioN)),
+                         MarginText(rows.Get(RatioPower)), InertiaRatioText(rows.Get(RatioJ))};
+            // A mechanism that asks no power (no thrust speed entered, nothing moved) has no power margin.
+            const dao::Value powerRequired = rows.Get(PowerRequired);
+            if (!dao::IsNull(powerRequired) && dao::ToSingle(powerRequired) == 0.0f)
+                row.cells[3] = texts::LoadLanguageString(3752);
+        }
         result.push_back(std::move(row));
     }
     return result;

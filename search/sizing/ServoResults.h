@@ -60,8 +60,8 @@ struct ResultRow {
     ResultClass resultClass = ResultClass::Fail;
 };
 
-// Opens rsSearchResults on the list's statement and reads the rows the options keep, in its order; motor
-// options are tested on tblMotors (index "MotorID"), whose position is put back.
+// Reads the rows of the list's statement that the options keep, in its order (rsSearchResults is closed, not
+// opened); motor options are tested on tblMotors (index "MotorID"), whose position is put back.
 std::vector<ResultRow> ReadServoResults(const QString &searchSql, int sortChoice, const ResultOptions &options);
 
 // A click on a row (or the refresh of the selected row): makes the system current (CurrentSystemID,

@@ -4,7 +4,10 @@
 #include "common/windows/tags/TagValue.h"
 #include "fixtures/HeaderClick.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QImage>
+#include <QStyledItemDelegate>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +165,73 @@ TEST_F(ColorLists, KeyClashesAndOtherLayoutsMakeTheAddFail)
     list.setView(lists::ColorListView::View::Icon);
     EXPECT_FALSE(Add("LV5", "E", Green));
     EXPECT_EQ(list.topLevelItem(list.topLevelItemCount() - 1)->text(0), "E") << "the item is still added";
+}
+
+// A column sized to its contents is measured at every layout of the list; a window's first layouts come
+// several at a time (each resize while it is laid out), which cost a long list most of its showing. The list
+// measures a column once for the rows laid out and the rows in view, and again after anything that can change
+// what the view would measure.
+TEST(ColorListWidths, ColumnsSizedToTheirContentsAreMeasuredOnceAndFollowEveryChange)
+{
+    struct Measured : lists::ColorListView {
+        // What the tree view itself measures, past the list's own measure (the one the header asks).
+        int ViewMeasure(int column) const { return QTreeWidget::sizeHintForColumn(column); }
+    } list;
+    struct CountingDelegate : QStyledItemDelegate {
+        mutable int measured = 0;
+        QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+        {
+            ++measured;
+            return QStyledItemDelegate::sizeHint(option, index);
+        }
+    } delegate;
+    list.setItemDelegate(&delegate);
+    list.setHeaderLabels({"System", "Ratio", "Speed"});
+    for (int column = 1; column < 3; ++column)
+        list.header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    const auto add = [&list](int row, const QString &ratio) {
+        lists::ListViewColorRowAdd(
+            &list, {QStringLiteral("LV%1").arg(row), QStringLiteral("System %1").arg(row), 0, Green, false},
+            {{ratio, "", 0, false}, {QString::number(row), "", 0, false}});
+    };
+    for (int row = 0; row < 1500; ++row)
+        add(row, QString::number(row % 97));
+    list.resize(400, 300);
+    list.show();
+    QApplication::processEvents();
+    delegate.measured = 0;
+    for (int width = 410; width < 500; width += 10) { // as a window's layout resizes its list
+        list.resize(width, 300);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(delegate.measured, 0) << "the rows were measured again at every resize";
+
+    const auto sameAsTheView = [&list](const char *change) {
+        QApplication::processEvents();
+        for (int column = 1; column < 3; ++column)
+            EXPECT_EQ(static_cast<const QAbstractItemView &>(list).sizeHintForColumn(column), list.ViewMeasure(column))
+                << "column " << column << " after " << change;
+    };
+    sameAsTheView("the first layout");
+    list.topLevelItem(3)->setText(1, QStringLiteral("a much wider text than any other"));
+    sameAsTheView("a text changed");
+    delete list.takeTopLevelItem(3);
+    sameAsTheView("a row taken out");
+    list.scrollToBottom();
+    sameAsTheView("the list scrolled");
+    list.resize(list.width(), 120);
+    sameAsTheView("the list made lower");
+    list.topLevelItem(1490)->setHidden(true);
+    sameAsTheView("a row hidden");
+    QFont larger = list.font();
+    larger.setPointSize(larger.pointSize() + 6);
+    list.setFont(larger);
+    sameAsTheView("a larger font");
+    list.sortItems(2, Qt::DescendingOrder);
+    sameAsTheView("a sort");
+    list.clear();
+    add(1, QStringLiteral("123456789"));
+    sameAsTheView("the list filled anew");
 }
 
 } // namespace

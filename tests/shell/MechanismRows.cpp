@@ -3,11 +3,35 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Sql.h"
 #include "platform/dao/Types.h"
+#include "common/format/StoredFieldRules.h"
 #include "database/Databases.h"
 #include "shell/projects/MechanismTables.h"
 #include "fixtures/Rows.h"
 
+#include <cmath>
+
 namespace shelltest {
+
+namespace {
+
+// A figure of about `raw`'s size (not negative) that a box under `rule` takes: inside its range, whole where
+// it counts and then within the field's largest, not 0 where the quantity must be positive.
+double Taken(double raw, const format::reading::Rule &rule)
+{
+    double value = raw;
+    if (rule.whole) {
+        const double lowest = rule.range ? rule.range->lowest : 0.0;
+        const double highest = rule.range ? rule.range->highest : rule.largest;
+        value = lowest + std::fmod(std::floor(raw), highest - lowest + 1.0);
+    } else if (rule.range) {
+        value = rule.range->lowest + std::fmod(raw, rule.range->highest - rule.range->lowest);
+    }
+    if (value == 0.0 && rule.quantity == format::reading::Quantity::Positive)
+        value = 1.0;
+    return value;
+}
+
+} // namespace
 
 QVariantMap FilledValues(const QString &table, int seed)
 {
@@ -19,23 +43,21 @@ QVariantMap FilledValues(const QString &table, int seed)
             continue;
         switch (field.Type) {
         case dao::FieldType::Boolean: values[field.Name] = (i + seed) % 2 == 0; break;
-        case dao::FieldType::Integer:
+        case dao::FieldType::Integer: values[field.Name] = (seed * 100 + i) % 32768; break; // 16 bits
         case dao::FieldType::Long: values[field.Name] = seed * 100 + i; break;
         case dao::FieldType::Single: values[field.Name] = 0.1 * (seed + 1) * i + 1.0 / 3.0; break;
         default:
             // Texts with the characters the format escapes, cut by the column to its width.
             values[field.Name] = QStringLiteral("%1 %2\\x=y\r\n%3").arg(field.Name).arg(seed).arg(i);
+            continue;
+        }
+        // A figure a user types is one its box takes, as the import judges it: an export of the program
+        // holds no other.
+        if (const auto rule = format::reading::StoredFieldRule(table, field.Name)) {
+            const double taken = Taken(values[field.Name].toDouble(), *rule);
+            values[field.Name] = rule->whole ? QVariant(static_cast<int>(taken)) : QVariant(taken);
         }
     }
-    // Figures a window holds to a range of its own stay inside it: an import refuses what no box takes.
-    const QVariantMap ranged = {
-        {QStringLiteral("intCoilsCount"), 1 + seed % 10},      {QStringLiteral("intCount"), seed % 1000},
-        {QStringLiteral("intConveyorRollCount"), seed % 1000}, {QStringLiteral("sngEffS"), 80.0 + seed % 50},
-        {QStringLiteral("sngPcb"), 1.0 + seed % 100},          {QStringLiteral("sngEffGr"), 90.0 + seed % 50},
-        {QStringLiteral("sngDutyCycle"), 10.0 + seed % 40}};
-    for (auto it = ranged.constBegin(); it != ranged.constEnd(); ++it)
-        if (values.contains(it.key()))
-            values[it.key()] = it.value();
     return values;
 }
 

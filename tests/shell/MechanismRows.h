@@ -7,7 +7,9 @@
 
 namespace shelltest {
 
-// Every column but the counter filled with a value of its kind, different for each `seed`.
+// Every column but the counter filled with a value of its kind, different for each `seed`; for any seed not
+// negative, a figure a user types is one its box takes (the stored fields' rules) and a whole number fits its
+// column, so that every seed's rows export and import.
 QVariantMap FilledValues(const QString &table, int seed);
 
 // A mechanism of `projectId` pointing at a new row in each of the twelve part tables, with a

@@ -16,6 +16,7 @@
 #include "profile/SystemRecalculation.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/recalc/MechanismRecalculate.h"
+#include "shell/exchange/ExchangeJudging.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeValues.h"
 #include "shell/exchange/ExchangeWriter.h"
@@ -140,6 +141,47 @@ TEST_F(Exchange, ImportNumbersEveryRowAnewAndLinksItToItsMechanism)
         EXPECT_EQ(RowCount("Profiles", "MechID", mechId), 1);
         EXPECT_EQ(RowCount("ProfilePoints", "ProfileID", mechId), 2);
     }
+}
+
+// The filled rows the shell's tests and benchmarks share hold, whatever the seed, only figures the boxes take
+// and whole numbers their columns hold: the import refuses any other, so that a benchmark of hundreds of such
+// mechanisms stopped at the eleventh.
+TEST_F(Exchange, FilledRowsOfAnySeedExportAndImport)
+{
+    QStringList tables = {"LeadScrews", "Profiles", "ProfilePoints"};
+    for (const shell::PartLink &link : shell::PartLinks())
+        tables << link.table;
+    QStringList refused;
+    for (const QString &table : tables) {
+        const dao::TableDef &definition = Databases().dbMech->TableDefinition(table);
+        for (int seed = 0; seed <= 2000; seed += 7) {
+            const QVariantMap values = FilledValues(table, seed);
+            for (const dao::FieldDef &field : definition.Fields) {
+                const QVariant value = values.value(field.Name);
+                const QString refusal = shell::FigureRefusal(shell::FigureRuleOf(definition, field), value);
+                const bool fits = field.Type != dao::FieldType::Integer || std::abs(value.toInt()) <= 32767;
+                if (!refusal.isEmpty() || !fits)
+                    refused << QStringLiteral("%1.%2 of seed %3: %4 %5")
+                                   .arg(table, field.Name)
+                                   .arg(seed)
+                                   .arg(value.toString(), fits ? refusal : QStringLiteral("beyond 16 bits"));
+            }
+        }
+    }
+    refused.removeDuplicates();
+    EXPECT_TRUE(refused.isEmpty()) << refused.mid(0, 20).join(u'\n').toStdString();
+
+    const std::int32_t project = fixtures::AddProject("Seeds");
+    const std::vector<int> seeds = {0, 10, 57, 199, 400, 1000};
+    for (const int seed : seeds)
+        FilledMechanismAdd(project, QStringLiteral("Seed %1").arg(seed), seed, 2);
+    shell::ImportSummary summary;
+    try {
+        summary = shell::ExchangeImport(shell::ExchangeText({project}), 0);
+    } catch (const shell::ExchangeError &refusal) {
+        FAIL() << refusal.what();
+    }
+    EXPECT_EQ(summary.mechanisms, static_cast<int>(seeds.size()));
 }
 
 TEST_F(Exchange, ReaderTakesOtherSpellingsAndSkipsWhatItDoesNotKnow)

@@ -326,6 +326,7 @@ TEST_F(ResultsList, RowsCarryMarginsAndColours)
     ResultOptions o;
     o.showAll = true;
     const std::vector<ResultRow> rows = ReadServoResults(kSql, 0, o);
+    EXPECT_FALSE(Databases().rsSearchResults) << "every row of the statement kept in a recordset";
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].name, QStringLiteral("A fails"));
     EXPECT_EQ(rows[0].cells, (QStringList{"-100", "-100", "-100", "-100", "1.50"}));

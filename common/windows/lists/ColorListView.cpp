@@ -4,8 +4,10 @@
 #include "common/windows/lists/ColorCode.h"
 #include "common/windows/tags/TagValue.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace lists {
 
@@ -14,6 +16,9 @@ ColorListView::ColorListView(QWidget *parent) : QTreeWidget(parent)
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     header()->setMinimumSectionSize(0); // a column of width 0 is how a results list hides one
+    // A row opened or closed changes the rows laid out without a new layout of all of them.
+    connect(this, &QTreeView::expanded, this, [this] { columnWidths_.clear(); });
+    connect(this, &QTreeView::collapsed, this, [this] { columnWidths_.clear(); });
     QAbstractItemModel *items = model();
     connect(items, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent, int first, int last) {
         if (!parent.isValid())
@@ -30,6 +35,7 @@ ColorListView::ColorListView(QWidget *parent) : QTreeWidget(parent)
     });
     connect(items, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) {
+                columnWidths_.clear(); // a text may have changed: no relayout follows
                 if (!topLeft.parent().isValid() && topLeft.column() == 0 &&
                     (roles.isEmpty() || roles.contains(KeyRole)))
                     Reindex(topLeft.row(), bottomRight.row());
@@ -87,6 +93,44 @@ QColor ColorListView::BandColor(const QTreeWidgetItem *item) const
 }
 
 QTreeWidgetItem *ColorListView::ItemWithKey(const QString &key) const { return itemOfKey_.value(key, nullptr); }
+
+int ColorListView::sizeHintForColumn(int column) const
+{
+    // While the rows are being laid out, the header asks with only some of them there: what the view then
+    // measures is not kept.
+    if (layingOut_)
+        return QTreeWidget::sizeHintForColumn(column);
+    // The view measures the rows of its last layout: one that is due comes first, and forgets what was measured.
+    const_cast<ColorListView *>(this)->executeDelayedItemsLayout();
+    const int top = verticalScrollBar()->value();
+    const int height = viewport()->height();
+    if (top != measuredTop_ || height != measuredHeight_) { // other rows in view: measured anew
+        columnWidths_.clear();
+        measuredTop_ = top;
+        measuredHeight_ = height;
+    }
+    for (const auto &[measured, width] : columnWidths_)
+        if (measured == column)
+            return width;
+    const int width = QTreeWidget::sizeHintForColumn(column);
+    columnWidths_.emplace_back(column, width);
+    return width;
+}
+
+void ColorListView::doItemsLayout()
+{
+    columnWidths_.clear();
+    layingOut_ = true;
+    QTreeWidget::doItemsLayout();
+    layingOut_ = false;
+}
+
+void ColorListView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        columnWidths_.clear();
+    QTreeWidget::changeEvent(event);
+}
 
 void ColorListView::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {

@@ -7,6 +7,9 @@
 #include <QHash>
 #include <QTreeWidget>
 
+#include <utility>
+#include <vector>
+
 namespace lists {
 
 class ColorListView : public QTreeWidget {
@@ -35,13 +38,29 @@ public:
     // keeps as items come, go and change their key, so a fill that checks each new key stays linear.
     QTreeWidgetItem *ItemWithKey(const QString &key) const;
 
+    // The width a column's contents take, as the tree view measures it (the visible rows and those about
+    // them), kept until the rows are laid out again, the visible rows move or a font or style changes: a column
+    // sized to its contents is measured at every layout of the list, and a window's first layouts come several
+    // at a time.
+    int sizeHintForColumn(int column) const override;
+
+    void doItemsLayout() override;
+
 protected:
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void Index(int first, int last);
     void Forget(int first, int last);
     void Reindex(int first, int last);
+
+    // The columns measured since the last layout (column, width), with the vertical scroll position and the
+    // viewport's height they were measured at.
+    mutable std::vector<std::pair<int, int>> columnWidths_;
+    mutable int measuredTop_ = -1;
+    mutable int measuredHeight_ = -1;
+    bool layingOut_ = false;
 
     View view_ = View::Report;
     bool bandsShown_ = false;

@@ -7,6 +7,8 @@
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/tags/TagValue.h"
 
+#include <QBrush>
+
 namespace lists {
 
 namespace {
@@ -14,10 +16,26 @@ namespace {
 constexpr std::int32_t ErrKeyNotUnique = 35602;
 constexpr std::int32_t ErrInvalidKey = 35603;
 
+// The brush of a colour code. A brush made from a colour holds memory of its own; the cells of a list share
+// the one of the colour used last (nearly always black), which a list of thousands of rows feels. A system
+// colour follows the palette and is looked up each time.
+QBrush BrushOf(std::int32_t code)
+{
+    static std::int32_t lastCode = 0;
+    static QBrush last(lists::ColorFromCode(0));
+    if (static_cast<std::uint32_t>(code) & 0x80000000u)
+        return QBrush(lists::ColorFromCode(code));
+    if (code != lastCode) {
+        last = QBrush(lists::ColorFromCode(code));
+        lastCode = code;
+    }
+    return last;
+}
+
 // Only a bold cell carries a font of its own; the others take the list's.
 void Style(QTreeWidgetItem *item, int column, std::int32_t foreColor, bool bold)
 {
-    item->setForeground(column, lists::ColorFromCode(foreColor));
+    item->setForeground(column, BrushOf(foreColor));
     if (!bold)
         return;
     QFont font = item->font(column);
