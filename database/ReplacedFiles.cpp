@@ -43,19 +43,23 @@ QString Wording(const dao::ReplacedFileNotice &notice)
     return texts::LoadLanguageString(3580).arg(file);
 }
 
-// One box for one gesture, shown through the window's teller (Steps().Tell): the calls that meet the same replaced file after the first, until the events of
-// the program run again, only log it.
+// One box for one gesture, shown through the window's teller (Steps().Tell): the errors told plainly after the
+// first (the same replaced file met again, another curve without a unit), until the events of the program run
+// again, are only logged.
 bool &ToldThisTurn()
 {
     static bool told = false;
     return told;
 }
 
-void Tell(std::int32_t, const QString &description)
+void Tell(std::int32_t number, const QString &description)
 {
     if (ToldThisTurn())
         return;
-    const texts::Notice notice{0, description, texts::LoadLanguageString(3577), ui::Icon::Exclamation};
+    // "Database file replaced"; a curve point without a unit is told under the program's name.
+    const QString title = number == ErrorNumbers::FileReplaced ? texts::LoadLanguageString(3577)
+                                                               : QStringLiteral("Quarveltonix");
+    const texts::Notice notice{0, description, title, ui::Icon::Exclamation};
     if (!Steps().Tell) {
         qWarning().noquote() << notice.title << ":" << notice.text;
         return;
