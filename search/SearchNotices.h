@@ -34,7 +34,7 @@ inline texts::Notice NoProfileToSize(const QString &mechName)
     return notice;
 }
 
-// "The catalog <file> was replaced by another file since this search, ..." / "Database file replaced"
+// "The catalog <file> was replaced or changed by another program since this search, ..." / "Database file replaced"
 inline texts::Notice CatalogReplacedSinceSearch(const QString &catalogFile)
 {
     texts::Notice notice = texts::TableNotice(3746, 3577, ui::Icon::Exclamation);
