@@ -6,6 +6,8 @@
 // one file is written over the rows of the other; the user is told to start the program again. Either way the
 // user is told in a plain message box in the program's language (through Steps().Tell), never through the
 // error report.
+#include <QtGlobal>
+
 namespace database {
 
 // Watches the files of the shared databases (Databases()); called when they are opened.
@@ -14,5 +16,9 @@ void SharedFilesWatch();
 // Looks at both files now (before a search, which reads the catalog through statements that look no more
 // themselves): the catalog opened anew when it was replaced. Raises FileReplaced as the rules say.
 void SharedFilesFollow();
+
+// The catalog file open now (dao::Database::FileOpening); 0 while no catalog is open. Code that keeps what it
+// read from the catalog compares it to know whether the file open now is still the one it read.
+quint64 CatalogFileOpening();
 
 } // namespace database

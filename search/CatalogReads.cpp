@@ -5,6 +5,7 @@
 #include "platform/dao/PassingRead.h"
 #include "platform/dao/PreparedStatement.h"
 #include "platform/dao/Value.h"
+#include "catalog/CurveRowUnit.h"
 #include "search/RowSoundness.h"
 #include "search/UnitCache.h"
 
@@ -247,11 +248,12 @@ KeptRows<DriveCurrentLimits> &DrivesKept()
 // units, so the unit of the previous row and whether it converts one to one are remembered.
 class CurveColumn {
 public:
-    CurveColumn(int valueColumn, int unitColumn, const QString &toUnits)
-        : valueColumn_(valueColumn), unitColumn_(unitColumn), toUnits_(toUnits)
+    CurveColumn(int valueColumn, int unitColumn, const QString &toUnits, const QString &table)
+        : valueColumn_(valueColumn), unitColumn_(unitColumn), toUnits_(toUnits), table_(table)
     {}
 
-    float Read(const dao::PreparedStatement &row)
+    // The value of the row, a row of the system's curve.
+    float Read(const dao::PreparedStatement &row, std::int32_t systemId)
     {
         const std::optional<double> number = row.Number(valueColumn_);
         if (!number)
@@ -259,6 +261,8 @@ public:
         const QByteArrayView unitBytes = row.Utf8(unitColumn_);
         if (!known_ || unitBytes != QByteArrayView(unitBytes_) || unitBytes.isNull() != unitNull_) {
             known_ = false; // stays so when the new unit does not convert
+            if (unitBytes.trimmed().isEmpty())
+                catalog::RaiseCurvePointWithoutUnit(systemId, table_); // no unit to guess
             unitBytes_ = unitBytes.toByteArray();
             unitNull_ = unitBytes.isNull();
             unit_ = unitNull_ ? QString() : QString::fromUtf8(unitBytes);
@@ -273,6 +277,7 @@ private:
     int valueColumn_;
     int unitColumn_;
     QString toUnits_;
+    QString table_;
     QByteArray unitBytes_;
     bool unitNull_ = true;
     QString unit_;
@@ -490,8 +495,10 @@ void CatalogReads::ReadWholeTable(CurveTable table, const QString &speedUnits, c
                       : QStringLiteral("SELECT SystemID, sngSpeed, sngSpeedUnits, sngTorque, sngTorqueUnits "
                                        "FROM ContinuousCurves ORDER BY rowid"));
     rows.Run();
-    CurveColumn speed(1, 2, speedUnits);
-    CurveColumn value(3, 4, valueUnits);
+    const QString tableName = table == CurveTable::Peak ? QStringLiteral("PeakCurves")
+                                                        : QStringLiteral("ContinuousCurves");
+    CurveColumn speed(1, 2, speedUnits, tableName);
+    CurveColumn value(3, 4, valueUnits, tableName);
     std::optional<std::int64_t> key; // of the rows being read
     std::size_t begin = 0;           // where their points start
     bool alone = false;
@@ -509,8 +516,8 @@ void CatalogReads::ReadWholeTable(CurveTable table, const QString &speedUnits, c
         if (alone)
             continue;
         try {
-            const float s = speed.Read(rows);
-            kept.points.push_back({s, value.Read(rows)});
+            const float s = speed.Read(rows, *systemId);
+            kept.points.push_back({s, value.Read(rows, *systemId)});
         } catch (const errors::AppError &) {
             kept.points.resize(begin);
             kept.curves.erase(*key);
@@ -534,12 +541,14 @@ SpeedCurve CatalogReads::ReadCurve(CurveTable table, std::int32_t systemId, cons
             : Prepared(continuous_, QStringLiteral("SELECT sngSpeed, sngSpeedUnits, sngTorque, sngTorqueUnits "
                                                    "FROM ContinuousCurves WHERE SystemID = ? ORDER BY rowid"));
     rows.Run({systemId});
-    CurveColumn speed(0, 1, speedUnits);
-    CurveColumn value(2, 3, valueUnits);
+    const QString tableName = table == CurveTable::Peak ? QStringLiteral("PeakCurves")
+                                                        : QStringLiteral("ContinuousCurves");
+    CurveColumn speed(0, 1, speedUnits, tableName);
+    CurveColumn value(2, 3, valueUnits, tableName);
     SpeedCurve curve;
     while (rows.Next()) {
-        const float s = speed.Read(rows);
-        curve.Add(s, value.Read(rows));
+        const float s = speed.Read(rows, systemId);
+        curve.Add(s, value.Read(rows, systemId));
     }
     return curve;
 }

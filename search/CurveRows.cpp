@@ -2,10 +2,10 @@
 
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "catalog/CurveRowUnit.h"
 #include "search/RowSoundness.h"
 #include "search/UnitCache.h"
 
-#include <optional>
 
 namespace search {
 
@@ -16,12 +16,14 @@ namespace {
 class ConvertedColumn {
 public:
     ConvertedColumn(dao::Recordset &rows, const char *valueField, const char *unitField, const QString &toUnits,
-                    PointWithoutValue withoutValue)
+                    PointWithoutValue withoutValue, const QString &table)
         : valueField_(rows.FieldIndex(QLatin1String(valueField))),
-          unitField_(rows.FieldIndex(QLatin1String(unitField))), toUnits_(toUnits), withoutValue_(withoutValue)
+          unitField_(rows.FieldIndex(QLatin1String(unitField))), toUnits_(toUnits), withoutValue_(withoutValue),
+          table_(table)
     {}
 
-    float Read(dao::Recordset &rows)
+    // The value of the current row, a row of the system's curve.
+    float Read(dao::Recordset &rows, std::int32_t systemId)
     {
         const dao::Value value = rows.Get(valueField_);
         if (dao::IsNull(value)) {
@@ -29,8 +31,7 @@ public:
                 RaiseCurvePointWithoutValue();
             return 0.0f;
         }
-        const dao::Value unitValue = rows.Get(unitField_);
-        const QString unit = dao::IsNull(unitValue) ? QString() : unitValue.toString();
+        const QString unit = catalog::CurveRowUnit(rows.Get(unitField_), systemId, table_);
         if (!known_ || unit != unit_) {
             unit_ = unit;
             identity_ = IsOneToOne(unit_, toUnits_);
@@ -45,27 +46,28 @@ private:
     int unitField_;
     QString toUnits_;
     PointWithoutValue withoutValue_;
+    QString table_;
     QString unit_;
     bool known_ = false;
     bool identity_ = false;
 };
 
-// Appends the rows from the current one on while they belong to the system (all of them when systemId is
-// empty).
-void AppendRows(dao::Recordset &rows, std::optional<std::int32_t> systemId, const QString &speedUnits,
-                const QString &valueUnits, PointWithoutValue withoutValue, SpeedCurve &curve)
+// Appends the rows from the current one on while they belong to the system (all of them when `onlyThoseRows`:
+// rows selected for the system). `table` names the curve table the rows come from.
+void AppendRows(dao::Recordset &rows, std::int32_t systemId, bool onlyThoseRows, const QString &table,
+                const QString &speedUnits, const QString &valueUnits, PointWithoutValue withoutValue, SpeedCurve &curve)
 {
     const int idField = rows.FieldIndex(QStringLiteral("SystemID"));
-    ConvertedColumn speed(rows, "sngSpeed", "sngSpeedUnits", speedUnits, withoutValue);
-    ConvertedColumn value(rows, "sngTorque", "sngTorqueUnits", valueUnits, withoutValue);
+    ConvertedColumn speed(rows, "sngSpeed", "sngSpeedUnits", speedUnits, withoutValue, table);
+    ConvertedColumn value(rows, "sngTorque", "sngTorqueUnits", valueUnits, withoutValue, table);
     while (!rows.Eof()) {
-        if (systemId) {
+        if (!onlyThoseRows) {
             const dao::Value id = rows.Get(idField);
-            if (dao::IsNull(id) || dao::ToLong(id) != *systemId)
+            if (dao::IsNull(id) || dao::ToLong(id) != systemId)
                 break;
         }
-        const float s = speed.Read(rows);
-        curve.Add(s, value.Read(rows));
+        const float s = speed.Read(rows, systemId);
+        curve.Add(s, value.Read(rows, systemId));
         rows.MoveNext();
     }
 }
@@ -79,7 +81,7 @@ SpeedCurve ReadSystemCurve(dao::Recordset &curveTable, std::int32_t systemId, co
     curveTable.Seek(QStringLiteral("="), {systemId});
     if (curveTable.NoMatch())
         return curve;
-    AppendRows(curveTable, systemId, speedUnits, valueUnits, withoutValue, curve);
+    AppendRows(curveTable, systemId, false, curveTable.Name(), speedUnits, valueUnits, withoutValue, curve);
     return curve;
 }
 
@@ -97,7 +99,8 @@ SpeedCurve ReadAltTempCurve(dao::Database &catalog, std::int32_t systemId, std::
                                                      "ORDER BY sngSpeed ASC, sngTorque DESC"),
                                       dao::RecordsetType::Snapshot, {systemId, altTemp});
     SpeedCurve curve;
-    AppendRows(*rows, std::nullopt, speedUnits, torqueUnits, PointWithoutValue::ReadAsZero, curve);
+    AppendRows(*rows, systemId, true, QStringLiteral("AltTempCurves"), speedUnits, torqueUnits,
+               PointWithoutValue::ReadAsZero, curve);
     return curve;
 }
 

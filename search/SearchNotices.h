@@ -4,6 +4,7 @@
 // opens the message box.
 #include "common/texts/Notice.h"
 
+#include <QDir>
 #include <QString>
 
 #include <optional>
@@ -30,6 +31,14 @@ inline texts::Notice NoProfileToSize(const QString &mechName)
 {
     texts::Notice notice = texts::TableNotice(3600, 2839, ui::Icon::Exclamation);
     notice.text = notice.text.arg(mechName);
+    return notice;
+}
+
+// "The catalog <file> was replaced or changed by another program since this search, ..." / "Database file replaced"
+inline texts::Notice CatalogReplacedSinceSearch(const QString &catalogFile)
+{
+    texts::Notice notice = texts::TableNotice(3746, 3577, ui::Icon::Exclamation);
+    notice.text = notice.text.arg(QDir::toNativeSeparators(catalogFile));
     return notice;
 }
 

@@ -1,6 +1,7 @@
 #include "search/UnitCache.h"
 
 #include "common/units/ValueConvert.h"
+#include "database/ReplacedFiles.h"
 
 #include <QHash>
 
@@ -17,10 +18,23 @@ QHash<std::pair<QString, QString>, bool> &IdentityPairs()
     return pairs;
 }
 
+// The pairs hold for the catalog file they were learnt from: another file opened in its place (a catalog
+// replaced on disk, a new catalog taken over, the catalog closed and opened again) may convert otherwise.
+void ForgetPairsOfAnotherCatalog()
+{
+    static quint64 learntFrom = 0;
+    const quint64 openNow = database::CatalogFileOpening();
+    if (openNow == learntFrom)
+        return;
+    learntFrom = openNow;
+    IdentityPairs().clear();
+}
+
 } // namespace
 
 bool IsOneToOne(const QString &from, const QString &to)
 {
+    ForgetPairsOfAnotherCatalog();
     auto &pairs = IdentityPairs();
     const auto key = std::make_pair(from, to);
     const auto found = pairs.constFind(key);

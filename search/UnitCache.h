@@ -14,7 +14,7 @@ float Convert(float value, const QString &fromUnits, const QString &toUnits);
 // The two codes convert one to one (the same unit, however written).
 bool IsOneToOne(const QString &fromUnits, const QString &toUnits);
 
-// Forgets what was learnt (the catalog was replaced or reopened).
+// Forgets what was learnt (done by itself when another catalog file is open than the one it learnt from).
 void ForgetPairs();
 
 } // namespace search

@@ -96,6 +96,18 @@ float LeadingNumber(const QString &text)
     }
     if (!digits)
         return 0.0f;
+    // An exponent, as the window shows a small figure ("4.0031e-05"): taken only with its digits.
+    if (i < text.size() && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        int at = i + 1;
+        QString exponent = QStringLiteral("e");
+        if (at < text.size() && (text.at(at) == QLatin1Char('-') || text.at(at) == QLatin1Char('+')))
+            exponent += text.at(at++);
+        const int firstDigit = at;
+        for (; at < text.size() && text.at(at).isDigit() && text.at(at).unicode() < 128; ++at)
+            exponent += text.at(at);
+        if (at > firstDigit)
+            number += exponent;
+    }
     return CheckedMath::ToSingle(number.toDouble());
 }
 

@@ -45,8 +45,9 @@ struct ProblemMessage {
 };
 ProblemMessage MessageOf(EntryProblem problem);
 
-// A typed figure as stored: the text's leading number, read with "." or the user's decimal separator;
-// 0 when the text does not begin with a number ("12abc" is 12, "-" and "." are 0).
+// A typed figure as stored: the text's leading number, read with "." or the user's decimal separator and with
+// its exponent ("4.0031e-05", as the window shows a small figure); 0 when the text does not begin with a number
+// ("12abc" is 12, "-" and "." are 0, "3e" is 3).
 float LeadingNumber(const QString &text);
 
 enum class SaveResult {

@@ -6,6 +6,7 @@
 #include "platform/dao/Value.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
+#include "catalog/CurveRowUnit.h"
 #include "curves/logic/SystemCurveRows.h"
 
 #include <algorithm>
@@ -39,13 +40,16 @@ Points ConvertedRows(dao::Recordset &curveTable, std::int32_t systemId, const QS
                      const QString &torqueUnits, QString &stage)
 {
     Points points;
+    const QString table = curveTable.Name();
     SystemCurveRows rows(curveTable, systemId);
     while (rows.Next()) {
         stage = QStringLiteral("Redimensioning arrays");
         stage = QStringLiteral("Converting speed value");
-        const float speed = units::ValueConvert(rows.Speed(), rows.SpeedUnits(), speedUnits);
+        const float speed = units::ValueConvert(rows.Speed(), catalog::CurveRowUnit(rows.SpeedUnits(), systemId, table),
+                                                speedUnits);
         stage = QStringLiteral("Converting torque value");
-        const float torque = units::ValueConvert(rows.Torque(), rows.TorqueUnits(), torqueUnits);
+        const float torque = units::ValueConvert(
+            rows.Torque(), catalog::CurveRowUnit(rows.TorqueUnits(), systemId, table), torqueUnits);
         points.speeds.push_back(speed);
         points.torques.push_back(torque);
         stage = QStringLiteral("Moving to next record");
@@ -70,9 +74,11 @@ CurveDataSet ContinuousCurveSet(std::int32_t systemId, const QString &speedUnits
     while (rows.Next()) {
         stage = QStringLiteral("Extracting values");
         const dao::Value speed = dao::ValueOr(rows.Speed(), 0.0f);
-        const dao::Value speedUnit = dao::ValueOr(rows.SpeedUnits(), QStringLiteral("RPM"));
+        const QString speedUnit = catalog::CurveRowUnit(rows.SpeedUnits(), systemId,
+                                                        QStringLiteral("ContinuousCurves"));
         const dao::Value torque = dao::ValueOr(rows.Torque(), 0.0f);
-        const dao::Value torqueUnit = dao::ValueOr(rows.TorqueUnits(), QStringLiteral("N-m"));
+        const QString torqueUnit = catalog::CurveRowUnit(rows.TorqueUnits(), systemId,
+                                                         QStringLiteral("ContinuousCurves"));
         stage = QStringLiteral("Converting speed into display units");
         const float x = units::ValueConvert(speed, speedUnit, speedUnits);
         stage = QStringLiteral("Converting torque into display units");
@@ -122,11 +128,14 @@ CurveDataSet AltTempCurveSet(std::int32_t systemId, const QString &speedUnits, c
     while (!rows->Eof()) {
         stage = QStringLiteral("Redimensioning arrays");
         stage = QStringLiteral("Converting speed value");
-        points.speeds.push_back(units::ValueConvert(rows->Get(QStringLiteral("sngSpeed")),
-                                                    rows->Get(QStringLiteral("sngSpeedUnits")), speedUnits));
+        const QString table = QStringLiteral("AltTempCurves");
+        points.speeds.push_back(units::ValueConvert(
+            rows->Get(QStringLiteral("sngSpeed")),
+            catalog::CurveRowUnit(rows->Get(QStringLiteral("sngSpeedUnits")), systemId, table), speedUnits));
         stage = QStringLiteral("Converting torque value");
-        points.torques.push_back(units::ValueConvert(rows->Get(QStringLiteral("sngTorque")),
-                                                     rows->Get(QStringLiteral("sngTorqueUnits")), torqueUnits));
+        points.torques.push_back(units::ValueConvert(
+            rows->Get(QStringLiteral("sngTorque")),
+            catalog::CurveRowUnit(rows->Get(QStringLiteral("sngTorqueUnits")), systemId, table), torqueUnits));
         rows->MoveNext();
     }
     if (!points.speeds.empty())

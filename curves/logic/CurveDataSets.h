@@ -33,9 +33,12 @@ constexpr std::int16_t kStepSet = 1;
 // No symbol (4) in report mode or outside developer mode; a plus sign at each point (0) otherwise.
 std::int32_t CurveSymbol(bool reportMode);
 
+// A row without a unit for its speed or torque raises CurvePointWithoutUnit (catalog/CurveRowUnit.h): no unit
+// can be guessed for it. Null values read as 0.
+//
 // The continuous curve (ContinuousCurves), less a derating given in N-m (converted into the torque
-// display unit first); a torque below 0 is drawn at 0. Null values read as 0, a Null speed unit as "RPM"
-// and a Null torque unit as "N-m". Count: the larger of its own points and the system's peak rows.
+// display unit first); a torque below 0 is drawn at 0. Count: the larger of its own points and the system's
+// peak rows.
 CurveDataSet ContinuousCurveSet(std::int32_t systemId, const QString &speedUnits, const QString &torqueUnits,
                                 bool reportMode, bool speedOnX, float deratingNm, QString &stage);
 // The peak curve (PeakCurves). Count: the larger of the system's peak and continuous rows.

@@ -2,7 +2,9 @@
 
 #include "foundation/errors/AppError.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
+#include "catalog/CurveRowUnit.h"
 #include "curves/logic/SystemCurveRows.h"
 
 #include <memory>
@@ -51,7 +53,8 @@ catalog::PerfCurve LoadedCurve(dao::Recordset &curveTable, std::int32_t systemId
             throw CurvePointWithoutValue(systemId);
         return 0.0f;
     };
-    const auto unit = [](const dao::Value &value) { return dao::IsNull(value) ? QString() : dao::ToText(value); };
+    const QString table = curveTable.Name();
+    const auto unit = [&](const dao::Value &value) { return catalog::CurveRowUnit(value, systemId, table); };
     while (rows.Next()) {
         const float speed = number(rows.Speed());
         const float torque = number(rows.Torque());

@@ -30,7 +30,7 @@ private:
 };
 
 // A fresh curve of that system filled from the rows of a curve table (SystemCurveRows.h), in the order of
-// the table's "SystemID" index. A Null unit reads as no unit, which the conversions refuse by its name. The
+// the table's "SystemID" index. A row without a unit raises CurvePointWithoutUnit (catalog/CurveRowUnit.h). The
 // recordset only names the table: it is not moved.
 catalog::PerfCurve LoadedCurve(dao::Recordset &curveTable, std::int32_t systemId, std::int32_t setNumber,
                                PointWithoutValue withoutValue = PointWithoutValue::ReadAsZero);

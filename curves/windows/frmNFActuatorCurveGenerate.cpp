@@ -461,6 +461,15 @@ bool frmNFActuatorCurveGenerate::CurvesGenerate()
             if (!savingAll_)
                 Message(texts::LoadLanguageString(kPointWithoutValueText).arg(cmbMatchingSystems_->currentText()));
             return;
+        } catch (const errors::AppError &error) {
+            // A point without its unit, the same kind of gap: told once here, or named among those not saved.
+            if (error.Number() != ErrorNumbers::CurvePointWithoutUnit)
+                throw;
+            curves_ = curves::BuilderCurves();
+            refused = true;
+            if (!savingAll_)
+                Message(error.Description());
+            return;
         }
         curvesBuiltFor_ = systemId_;
     });

@@ -138,12 +138,14 @@ void ProcessEvents()
         QCoreApplication::processEvents();
 }
 
-void CreateWhenMissing(dao::Database &catalog, const dao::TableDef &def)
+// True when the table was missing and is made now.
+bool CreateWhenMissing(dao::Database &catalog, const dao::TableDef &def)
 {
     if (database::TableExists(catalog, def.Name))
-        return;
+        return false;
     catalog.CreateTable(def);
     ProcessEvents();
+    return true;
 }
 
 // `slidesComplete` tells whether the slides' fields were all added: a failure there is reported, the stage
@@ -155,10 +157,16 @@ bool CatalogStage(dao::Database &catalog, bool &slidesComplete, QStringList &mad
     // The catalog starts remembering the numbers it gave here: no system takes a deleted one's id (and its
     // curve points).
     catalog.CounterHistoryKeep();
-    CreateWhenMissing(catalog, detail::ActuatorsTable());
-    CreateWhenMissing(catalog, detail::SlidesTable());
+    // An older catalog never had these tables and gets them without a word; one whose history records rows
+    // of a table lost them, and the table made again empty is told.
+    const auto madeAgain = [&](const dao::TableDef &def) {
+        if (CreateWhenMissing(catalog, def) && catalog.CounterGiven(def.Name) > 0)
+            made << def.Name;
+    };
+    madeAgain(detail::ActuatorsTable());
+    madeAgain(detail::SlidesTable());
     slidesComplete = SlidesStructureCheck(catalog);
-    CreateWhenMissing(catalog, detail::AltTempCurvesTable());
+    madeAgain(detail::AltTempCurvesTable());
     if (!detail::AddFields(catalog, kCatalogFields))
         return false;
     if (detail::ChangeWidth(catalog, kIndStd) == detail::WidthResult::Failed)

@@ -43,6 +43,9 @@ constexpr std::int32_t PrinterError = 482;
 // A database file another program replaced or changed while the program had it open (the database layer's
 // number for it): no fault of the program, told in a plain message.
 constexpr std::int32_t FileReplaced = 3197;
+// A point of a catalog curve without a unit for its speed or its torque (force): the curve cannot be placed in
+// any unit. A fault of the catalog's rows, not of the program, told in a plain message that names the system.
+constexpr std::int32_t CurvePointWithoutUnit = -2147221394;
 
 // A write the disk or the file system refused: no room left, a write the device failed, a file or folder
 // that cannot be written. No fault of the program: the user is told in a plain message what to do.
@@ -53,5 +56,5 @@ constexpr bool IsStorageRefusal(std::int32_t number)
 
 // An error whose description is a whole message for the user, shown in a plain message box instead of the
 // error report wherever it is reported (see errors::SetPlainErrorBox).
-constexpr bool IsToldPlainly(std::int32_t number) { return number == FileReplaced; }
+constexpr bool IsToldPlainly(std::int32_t number) { return number == FileReplaced || number == CurvePointWithoutUnit; }
 } // namespace ErrorNumbers

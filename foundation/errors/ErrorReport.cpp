@@ -114,7 +114,10 @@ bool RunStaged(const QString &proc, const std::function<void(QString &stage)> &b
         return true;
     } catch (const errors::ToldError &) {
     } catch (const errors::AppError &e) {
-        ErrorReport(e.Number(), WithStage(e.Description(), stage), proc);
+        // An error told plainly is a whole message for the user: the stage is the program's own business.
+        ErrorReport(e.Number(),
+                    ErrorNumbers::IsToldPlainly(e.Number()) ? e.Description() : WithStage(e.Description(), stage),
+                    proc);
     } catch (const std::exception &e) {
         ErrorReport(ErrorNumbers::InternalError, WithStage(QString::fromLocal8Bit(e.what()), stage), proc);
     } catch (...) {

@@ -18,6 +18,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace dao {
 
 
@@ -111,6 +113,8 @@ void Database::FollowFile()
     conn_->Handle();
     conn_->FollowFile(detail::Connection::FileLook::Now);
 }
+
+quint64 Database::FileOpening() const { return conn_->FileOpening(); }
 
 // --- statements -------------------------------------------------------------------------------------
 
@@ -258,6 +262,19 @@ void Database::CounterFloorRaise(const QString &table, qint64 given)
     if (c.Step(known) && sqlite3_column_type(known, 0) != SQLITE_NULL && sqlite3_column_int64(known, 0) >= given)
         return;
     c.CounterGivenKeep(info->Name, given);
+}
+
+qint64 Database::CounterGiven(const QString &table) const
+{
+    detail::Connection &c = *conn_;
+    if (!c.KeepsCounterHistory())
+        return 0;
+    Statement given(c.Prepare(
+        QStringLiteral("SELECT max(last) FROM %1 WHERE tbl = ?1").arg(QLatin1String(detail::kCountersTable))));
+    detail::Bind(given, 1, table);
+    if (!c.Step(given) || sqlite3_column_type(given, 0) == SQLITE_NULL)
+        return 0;
+    return std::max<qint64>(0, sqlite3_column_int64(given, 0));
 }
 
 void Database::SetAllowZeroLength(const QString &table, const QString &field, bool allow)

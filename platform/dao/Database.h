@@ -89,6 +89,10 @@ public:
     // read much of it at once, through statements that look no more themselves (a search). Raises
     // FileReplaced (3197) as the rule says; nothing is done while a read or transaction is under way.
     void FollowFile();
+    // A number that stands for the file the database has open: another one each time it opened a file at its
+    // path in place of a replaced one. No two openings share a number, of this database or of another, so that
+    // code that keeps what it read from the file can tell whether the file open now is still the one it read.
+    quint64 FileOpening() const;
 
     // --- statements ---------------------------------------------------------------------------
     // Runs one statement; `params` bind to ? in order. ALTER TABLE ... ADD COLUMN accepts the
@@ -126,6 +130,9 @@ public:
     // also in rows of other tables that name it): no later row of the table gets one of them. Writes nothing
     // when the history knows as much already. 3078 when the table is absent.
     void CounterFloorRaise(const QString &table, qint64 given);
+    // The highest number the history records as given by the table, also for a table the file no longer has:
+    // a table whose history records one held rows. 0 when the history records none or is not kept.
+    qint64 CounterGiven(const QString &table) const;
     // Records the allow-zero-length flag of a text field (kept in the file; empty texts are accepted
     // anyway). 3265 when the table or field is absent.
     void SetAllowZeroLength(const QString &table, const QString &field, bool allow);

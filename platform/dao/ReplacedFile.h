@@ -35,10 +35,23 @@ enum class ReplacedFileOutcome {
     ChangeNotSaved, // a write met the replaced file: it was meant for the old one and was not made
 };
 
+// What keeps a new file from being used in place of the old one (ReplacedFileOutcome::NotTakenOver), so that
+// the program can say it in the user's language.
+enum class NewFileTrouble {
+    Missing,       // no file at the path
+    Damaged,       // not a database, or it fails its check
+    Held,          // another program holds it (locked, opened exclusively)
+    Lacking,       // it lacks a table, field or index in use (ReplacedFileNotice::lacking names it)
+    KeepsChanging, // another program goes on writing it
+    Other,         // anything else: only the reason says what
+};
+
 struct ReplacedFileNotice {
     QString path; // the database's file, as the user knows it
     ReplacedFileOutcome outcome = ReplacedFileOutcome::Refused;
-    QString reason; // NotTakenOver: what is wrong with the new file, in the engine's words
+    QString reason; // NotTakenOver: what is wrong with the new file, in the layer's (English) words
+    NewFileTrouble trouble = NewFileTrouble::Other; // NotTakenOver: the kind of that reason
+    QString lacking;                                // Lacking: the name of the table, field or index the new file lacks
 };
 
 // Words the description of a FileReplaced error (in the program's language); the layer's own English

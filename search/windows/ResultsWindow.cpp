@@ -17,6 +17,7 @@
 #include "database/Databases.h"
 #include "database/ReplacedFiles.h"
 #include "engineering/RowValues.h"
+#include "search/SearchNotices.h"
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/SizingSession.h"
 #include "catalog_lookups/SystemPresence.h"
@@ -173,14 +174,21 @@ void ResultsWindow::BuildControls(const Design &design)
     });
     connect(lvResults_, &QTreeWidget::itemClicked, this, [this] {
         chosenSystemId_ = SelectedSystemId();
-        RunGuarded("lvResults_ItemClick", [this] { RowClick(false); });
+        RunGuarded("lvResults_ItemClick", [this] {
+            if (SearchedCatalogOpen())
+                RowClick(false);
+        });
     });
     connect(lvResults_, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!SelectedRow())
             SetRowButtonsUsable(false); // nothing chosen: nothing for them to act on
     });
-    connect(lvResults_, &QTreeWidget::itemActivated, this,
-            [this] { RunGuarded("cmdDetails_Click", [this] { cmdDetails_Click(); }); });
+    connect(lvResults_, &QTreeWidget::itemActivated, this, [this] {
+        RunGuarded("cmdDetails_Click", [this] {
+            if (SearchedCatalogOpen())
+                cmdDetails_Click();
+        });
+    });
     root->addWidget(lvResults_, 1);
 
     auto *middle = new QHBoxLayout;
@@ -194,7 +202,10 @@ void ResultsWindow::BuildControls(const Design &design)
         windows::NamedControl<QCheckBox>(this, QStringLiteral("chkShowAll"), {.text = design.showAllCaption}));
     connect(chkShowAll_, &QCheckBox::toggled, this, [this] {
         if (loaded_)
-            RunGuarded("chkShowAll_Click", [this] { ShowAllClicked(); });
+            RunGuarded("chkShowAll_Click", [this] {
+                if (SearchedCatalogOpen())
+                    ShowAllClicked();
+            });
     });
     middle->addWidget(chkShowAll_);
     root->addLayout(middle);
@@ -217,12 +228,15 @@ void ResultsWindow::BuildControls(const Design &design)
     buttons->addWidget(exit);
     root->addLayout(buttons);
 
-    // onRow: a command on the selected row's system, which must still be in the catalog.
+    // onRow: a command on the selected row's system, which must still be in the catalog. Every command but Exit
+    // works on the search's results, which must still be those of the catalog open.
     const auto guarded = [this](const char *name, void (ResultsWindow::*handler)(), bool onRow) {
         if (QPushButton *b = Button(QLatin1String(name)))
             connect(b, &QPushButton::clicked, this, [this, name, handler, onRow] {
                 RunGuarded((QLatin1String(name) + QStringLiteral("_Click")).toLatin1().constData(),
                            [this, handler, onRow] {
+                               if (handler != &ResultsWindow::cmdExit_Click && !SearchedCatalogOpen())
+                                   return;
                                if (!onRow || SelectedSystemPresent())
                                    (this->*handler)();
                            });
@@ -238,14 +252,20 @@ void ResultsWindow::BuildControls(const Design &design)
     if (QPushButton *motor = Button(QStringLiteral("cmdMotorSpecs")))
         connect(motor, &QPushButton::clicked, this, [this] {
             ui::BusyPointer hourglass;
-            if (const std::int32_t systemId = SelectedSystemId(); systemId >= 0 && SelectedSystemPresent())
-                catalog_lookups::MotorShow(StepSpecs(), systemId);
+            RunGuarded("cmdMotorSpecs_Click", [this] {
+                if (const std::int32_t systemId = SelectedSystemId();
+                    systemId >= 0 && SearchedCatalogOpen() && SelectedSystemPresent())
+                    catalog_lookups::MotorShow(StepSpecs(), systemId);
+            });
         });
     if (QPushButton *amp = Button(QStringLiteral("cmdAmpSpecs")))
         connect(amp, &QPushButton::clicked, this, [this] {
             ui::BusyPointer hourglass;
-            if (const std::int32_t systemId = SelectedSystemId(); systemId >= 0 && SelectedSystemPresent())
-                catalog_lookups::AmpShow(StepSpecs(), systemId);
+            RunGuarded("cmdAmpSpecs_Click", [this] {
+                if (const std::int32_t systemId = SelectedSystemId();
+                    systemId >= 0 && SearchedCatalogOpen() && SelectedSystemPresent())
+                    catalog_lookups::AmpShow(StepSpecs(), systemId);
+            });
         });
 }
 
@@ -260,6 +280,8 @@ void ResultsWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!loaded_) {
+        // Shown right after its search: the rows it lists are read from the catalog file that search read.
+        searchedCatalog_ = database::CatalogFileOpening();
         RunGuarded("Form_Load", [this] { Load(); });
         loaded_ = true;
         // The rows just loaded size the window (their columns once laid out): centred by that size, on the
@@ -434,8 +456,10 @@ void ResultsWindow::SortBy(const QString &columnKey)
     const int choice = SortChoiceOf(columnKey);
     if (choice < 0)
         return;
-    sortChoice_ = choice;
-    RunGuarded("ResultsSortApply", [this] {
+    RunGuarded("ResultsSortApply", [this, choice] {
+        if (!SearchedCatalogOpen())
+            return;
+        sortChoice_ = choice;
         if (sortChoice_ != lastSortChoice_)
             ResultsFill();
         lastSortChoice_ = sortChoice_;
@@ -456,6 +480,17 @@ bool ResultsWindow::SelectedSystemPresent() const
     if (systemId < 0 || catalog_lookups::SystemInCatalog(systemId, StepSpecs()))
         return true;
     texts::ShowNotice(catalog_lookups::ListedSystemGone());
+    return false;
+}
+
+bool ResultsWindow::SearchedCatalogOpen()
+{
+    // A file replaced since the last look is opened anew first (or its trouble told by the caller's guard).
+    database::SharedFilesFollow();
+    if (database::CatalogFileOpening() == searchedCatalog_)
+        return true;
+    texts::ShowNotice(search::CatalogReplacedSinceSearch(Databases().dbSystems->Name()));
+    Leave(callingForm_.data());
     return false;
 }
 

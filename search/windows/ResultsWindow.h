@@ -103,6 +103,11 @@ protected:
     // The selected row's system is still in the catalog (or no row is selected); a system deleted since the
     // search is told once (catalog_lookups::ListedSystemGone) and false. Every command on the row asks first.
     bool SelectedSystemPresent() const;
+    // The catalog file the search read is still the one open. A catalog replaced on disk or changed by another
+    // program since then is opened anew, and the rows listed may be no results of it: that is told once and the
+    // window is left, so that nothing of them is selected, printed or looked at. Every gesture but Exit asks
+    // first.
+    bool SearchedCatalogOpen();
     QString SelectedRowText() const;
     QString ProjectCaption() const;
     QString MechanismCaption() const;
@@ -162,6 +167,7 @@ private:
 
     QPointer<QObject> callingForm_;
     std::int32_t chosenSystemId_ = -1; // the row the user last clicked
+    quint64 searchedCatalog_ = 0;      // the catalog file the listed results were read from (FileOpening)
     bool complexSearch_ = false;
     bool leaving_ = false;
     std::vector<Column> columns_;

@@ -57,7 +57,7 @@ frmActuatorSearchResults::frmActuatorSearchResults(QWidget *parent)
     Button(QStringLiteral("cmdPrintSearchResults"))->setToolTip(QStringLiteral("Copy search results to clipboard"));
     connect(Button(QStringLiteral("cmdActuatorSpecs")), &QPushButton::clicked, this, [this] {
         RunGuarded("cmdActuatorSpecs_Click", [this] {
-            if (SelectedSystemId() >= 0 && SelectedSystemPresent())
+            if (SelectedSystemId() >= 0 && SearchedCatalogOpen() && SelectedSystemPresent())
                 ActuatorShow();
         });
     });

@@ -199,8 +199,24 @@ TEST(SystemsList, QueryByFamilyWithTheTypeBoundAndTheOrderByTypeRange)
 TEST(DefinitionSave, CustomFiguresTakeTheLeadingNumber)
 {
     const std::pair<const char *, float> cases[] = {
-        {"0.0", 0.0f},       {"12abc", 12.0f}, {"-", 0.0f},       {".", 0.0f},     {"-.", 0.0f}, {"", 0.0f},
-        {"0.0015", 0.0015f}, {"-2.5", -2.5f},  {"3000", 3000.0f}, {"1.2.3", 1.2f}, {" 7", 7.0f}, {"abc", 0.0f},
+        {"0.0", 0.0f},
+        {"12abc", 12.0f},
+        {"-", 0.0f},
+        {".", 0.0f},
+        {"-.", 0.0f},
+        {"", 0.0f},
+        {"0.0015", 0.0015f},
+        {"-2.5", -2.5f},
+        {"3000", 3000.0f},
+        {"1.2.3", 1.2f},
+        {" 7", 7.0f},
+        {"abc", 0.0f},
+        // A small figure as the window shows it read back, not as its mantissa.
+        {"4.0031e-05", 4.0031e-05f},
+        {"2E3", 2000.0f},
+        {"1.5e+2", 150.0f},
+        {"3e", 3.0f},
+        {"3e-x", 3.0f},
     };
     for (const auto &[text, value] : cases)
         EXPECT_FLOAT_EQ(LeadingNumber(QString::fromLatin1(text)), value) << text;

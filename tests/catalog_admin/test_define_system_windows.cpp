@@ -284,6 +284,26 @@ TEST_F(DefineTest, CustomSystemsAreDefinedFromThreeFiguresByEveryUser)
     EXPECT_EQ(Column("SELECT printf('%g', sngNMax) AS n FROM Motors WHERE lngMotorID = 5", "n"), QStringList{"4500"});
 }
 
+// A custom motor's figures are shown as stored, a small inertia in exponent form; saved unchanged, they stay as
+// they were.
+TEST_F(DefineTest, ACustomSystemSavedUnchangedKeepsItsMotorsFigures)
+{
+    Add("Motors", {{"lngMotorID", 9},
+                   {"strMName", "Motor For Own"},
+                   {"strMType", "Brushless Servo"},
+                   {"sngJm", 4.0031e-05},
+                   {"sngRatedPower", 231.7},
+                   {"sngNMax", 6000}});
+    fixtures::AddSystem(109, "Own", 34, {{"MotorID", 9}, {"AmpID", 1}});
+    Edit(DefineVariant::Servo, 109, true);
+    ASSERT_EQ(Control<QLineEdit>("txtJm")->text(), "4.0031e-05");
+    Click("cmdSave");
+    EXPECT_EQ(Column("SELECT printf('%.5g/%g/%g', sngJm, sngRatedPower, sngNMax) AS r FROM Motors "
+                     "WHERE lngMotorID = 9",
+                     "r"),
+              QStringList{"4.0031e-05/231.7/6000"});
+}
+
 TEST_F(DefineTest, EditingASystemWhoseMotorIsGoneStopsTheLoad)
 {
     fixtures::AddSystem(102, "Orphan", 50, {{"MotorID", 77}, {"AmpID", 1}});

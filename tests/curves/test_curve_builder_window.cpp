@@ -181,39 +181,63 @@ TEST_F(BuilderWindow, ACurveThatWasNotBuiltIsNeverSaved)
 }
 
 // A matching system whose curve has a point without a torque: read as 0 it would be stored as a force of 0, so
-// nothing is built from it. Chosen, the window says so once, in a plain message naming the system, and Save
-// stores nothing; the walk over every system names it among those not saved, without a box of its own.
-TEST_F(BuilderWindow, AMatchingCurveWithAPointWithoutATorqueBuildsNothing)
+// nothing is built from it; nor from a point without its unit, which no unit can be guessed for. Chosen, the
+// window says so once, in a plain message naming the system, and Save stores nothing; the walk over every system
+// names it among those not saved, without a box of its own.
+TEST_F(BuilderWindow, AMatchingCurveWithAPointWithoutATorqueOrItsUnitBuildsNothing)
 {
-    Databases().dbSystems->Execute(QStringLiteral("UPDATE ContinuousCurves SET sngTorque = NULL WHERE rowid = "
-                                                  "(SELECT rowid FROM ContinuousCurves WHERE SystemID = 10 "
-                                                  "ORDER BY rowid LIMIT 1 OFFSET 3)"));
-    {
-        SCOPED_TRACE("the system chosen");
-        auto window = OpenBuilder();
-        dialogs.QueueAnswer(ui::Answer::OK);
-        Combo(window.get(), "cmbSystem")->setCurrentIndex(0); // EC-1 on motor 2, matching Plain 10
-        ASSERT_EQ(dialogs.Shown().size(), 1u);
-        const QString told = dialogs.Shown()[0].text;
-        EXPECT_TRUE(told.contains("\"Plain 10\"") && told.contains("has no speed or no torque")) << told.toStdString();
-        EXPECT_EQ(window->Curves().baseContinuous.Count(), 0) << "nothing of it is drawn";
-        window->findChild<QRadioButton *>("optCurve(2)")->setChecked(true);
-        dialogs.QueueAnswer(ui::Answer::OK);
-        window->findChild<QPushButton *>("cmdSaveResultant")->click();
-        EXPECT_TRUE(dialogs.Shown().back().text.startsWith("No curve has been built for this system"));
-        EXPECT_EQ(Rows("ContinuousCurves", 100), 0);
-        EXPECT_EQ(Rows("PeakCurves", 100), 0);
+    const struct {
+        const char *field;
+        const char *told;
+    } gaps[] = {{"sngTorque", "has no speed or no torque"}, {"sngTorqueUnits", "has no unit"}};
+    for (const auto &gap : gaps) {
+        SCOPED_TRACE(gap.field);
+        const QString row = QStringLiteral("(SELECT rowid FROM ContinuousCurves WHERE SystemID = 10 ORDER BY rowid "
+                                           "LIMIT 1 OFFSET 3)");
+        const dao::Value kept = Databases()
+                                    .dbSystems
+                                    ->OpenRecordset(QStringLiteral("SELECT %1 FROM ContinuousCurves WHERE rowid = %2")
+                                                        .arg(QLatin1String(gap.field), row),
+                                                    dao::RecordsetType::Snapshot)
+                                    ->Get(0);
+        Databases().dbSystems->Execute(QStringLiteral("UPDATE ContinuousCurves SET %1 = NULL WHERE rowid = %2")
+                                           .arg(QLatin1String(gap.field), row));
+        {
+            SCOPED_TRACE("the system chosen");
+            auto window = OpenBuilder();
+            dialogs.QueueAnswer(ui::Answer::OK);
+            const size_t shown = dialogs.Shown().size();
+            Combo(window.get(), "cmbSystem")->setCurrentIndex(0); // EC-1 on motor 2, matching Plain 10
+            ASSERT_EQ(dialogs.Shown().size(), shown + 1);
+            const QString told = dialogs.Shown().back().text;
+            EXPECT_TRUE(told.contains("\"Plain 10\"") && told.contains(QLatin1String(gap.told))) << told.toStdString();
+            EXPECT_EQ(window->Curves().baseContinuous.Count(), 0) << "nothing of it is drawn";
+            window->findChild<QRadioButton *>("optCurve(2)")->setChecked(true);
+            dialogs.QueueAnswer(ui::Answer::OK);
+            window->findChild<QPushButton *>("cmdSaveResultant")->click();
+            EXPECT_TRUE(dialogs.Shown().back().text.startsWith("No curve has been built for this system"));
+            EXPECT_EQ(Rows("ContinuousCurves", 100), 0);
+            EXPECT_EQ(Rows("PeakCurves", 100), 0);
+        }
+        {
+            SCOPED_TRACE("every system saved");
+            auto window = OpenBuilder();
+            window->setPauseBetweenSystems(0);
+            dialogs.QueueAnswer(ui::Answer::OK); // multiple matching systems of EC-2
+            dialogs.QueueAnswer(ui::Answer::OK); // the closing message
+            EXPECT_TRUE(window->AllCurvesSave());
+            EXPECT_EQ(dialogs.Shown().back().text,
+                      "Complete.\r\nNot saved (no curve could be built): EC-1 on motor 2, EC-1 on motor 4.");
+            EXPECT_EQ(Rows("PeakCurves", 100), 0);
+            EXPECT_GT(Rows("PeakCurves", 101), 0);
+        }
+        for (const char *table : {"ContinuousCurves", "PeakCurves"})
+            Databases().dbSystems->Execute(
+                QStringLiteral("DELETE FROM %1 WHERE SystemID IN (100, 101)").arg(QLatin1String(table)));
+        Databases().dbSystems->Execute(
+            QStringLiteral("UPDATE ContinuousCurves SET %1 = ? WHERE rowid = %2").arg(QLatin1String(gap.field), row),
+            {kept});
     }
-    SCOPED_TRACE("every system saved");
-    auto window = OpenBuilder();
-    window->setPauseBetweenSystems(0);
-    dialogs.QueueAnswer(ui::Answer::OK); // multiple matching systems of EC-2
-    dialogs.QueueAnswer(ui::Answer::OK); // the closing message
-    EXPECT_TRUE(window->AllCurvesSave());
-    EXPECT_EQ(dialogs.Shown().back().text,
-              "Complete.\r\nNot saved (no curve could be built): EC-1 on motor 2, EC-1 on motor 4.");
-    EXPECT_EQ(Rows("PeakCurves", 100), 0);
-    EXPECT_GT(Rows("PeakCurves", 101), 0);
 }
 
 TEST_F(BuilderWindow, SavingEverySystemAndStopping)

@@ -5,12 +5,16 @@
 #include "platform/dao/Recordset.h"
 #include "database/Databases.h"
 #include "curves/logic/CurveDataSets.h"
+#include "curves/logic/CurveSets.h"
 #include "curves/logic/MotorDeratings.h"
 #include "curves/logic/SystemCurveRows.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -109,14 +113,59 @@ TEST_F(CurveDataSetsTest, SymbolsFollowDeveloperAndReportMode)
     }
 }
 
-TEST_F(CurveDataSetsTest, NullValuesOfTheContinuousCurveHaveDefaults)
+TEST_F(CurveDataSetsTest, NullValuesOfTheContinuousCurveReadAsZero)
 {
-    fixtures::AddRow(*Databases().dbSystems, "ContinuousCurves", {{"SystemID", 5}});
     fixtures::AddRow(*Databases().dbSystems, "ContinuousCurves",
-                     {{"SystemID", 5}, {"sngSpeed", 1000}, {"sngTorque", 2}});
+                     {{"SystemID", 5}, {"sngSpeedUnits", "RPM"}, {"sngTorqueUnits", "N-m"}});
+    fixtures::AddRow(
+        *Databases().dbSystems, "ContinuousCurves",
+        {{"SystemID", 5}, {"sngSpeed", 1000}, {"sngSpeedUnits", "RPM"}, {"sngTorque", 2}, {"sngTorqueUnits", "N-m"}});
     const curves::CurveDataSet set = curves::ContinuousCurveSet(5, "RPM", "N-cm", false, true, 0, stage);
     EXPECT_EQ(set.x, (std::vector<float>{0, 1000}));
     EXPECT_EQ(set.y, (std::vector<float>{0, 200}));
+}
+
+// No unit can be guessed for a point without one (a linear curve may be in m/s or in mm/s): every loader refuses
+// it, naming the system, in an error told plainly.
+TEST_F(CurveDataSetsTest, APointWithoutAUnitIsRefusedByEveryLoader)
+{
+    fixtures::AddSystem(5, "Servo 5", 1);
+    fixtures::AddRow(*Databases().dbSystems, "StepSystems", {{"SystemID", 5}, {"SystemName", "Step 5"}});
+    const struct {
+        const char *table;
+        std::function<void()> load;
+        const char *named;
+    } loaders[] = {
+        {"ContinuousCurves", [&] { curves::ContinuousCurveSet(5, "RPM", "N-m", false, true, 0, stage); }, "Servo 5"},
+        {"PeakCurves", [&] { curves::PeakCurveSet(5, "RPM", "N-m", false, true, stage); }, "Servo 5"},
+        {"AltTempCurves", [&] { curves::AltTempCurveSet(5, "RPM", "N-m", 80, false, true, stage); }, "Servo 5"},
+        {"StepCurves", [&] { curves::StepCurveSet(5, "RPM", "N-m", false, true, stage); }, "Step 5"},
+        {"PeakCurves", [&] { curves::LoadedCurve(*Databases().tblPeakCurves, 5, 2); }, "Servo 5"},
+        {"StepCurves", [&] { curves::LoadedCurve(*Databases().tblStepCurves, 5, 1); }, "Step 5"},
+    };
+    for (const auto &l : loaders) {
+        for (const char *unit : {"sngSpeedUnits", "sngTorqueUnits"}) {
+            for (const QVariant &none : {QVariant(), QVariant(QStringLiteral("          "))}) {
+                SCOPED_TRACE(std::string(l.table) + " " + unit + (none.isNull() ? " Null" : " blank"));
+                Databases().dbSystems->Execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(l.table)));
+                AddCurve(l.table, 5, 3,
+                         QLatin1String(l.table) == "AltTempCurves" ? QVariantMap{{"AltTemp", 80}} : QVariantMap{});
+                Databases().dbSystems->Execute(
+                    QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = (SELECT max(rowid) FROM %1)")
+                        .arg(QLatin1String(l.table), QLatin1String(unit)),
+                    {none});
+                try {
+                    l.load();
+                    ADD_FAILURE() << "drawn without its unit";
+                } catch (const errors::AppError &error) {
+                    EXPECT_EQ(error.Number(), ErrorNumbers::CurvePointWithoutUnit);
+                    EXPECT_TRUE(ErrorNumbers::IsToldPlainly(error.Number()));
+                    EXPECT_TRUE(error.Description().contains(QLatin1String(l.named)))
+                        << error.Description().toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(CurveDataSetsTest, AnUnknownUnitStopsTheLoaderAtItsStage)

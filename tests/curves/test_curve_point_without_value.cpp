@@ -1,10 +1,19 @@
 // A curve point the catalog holds without its speed or its torque (force): every large curve window draws the
-// curve with that value at 0, as the search's look-ups and the curve editors read it, and shows no message.
+// curve with that value at 0, as the search's look-ups and the curve editors read it, and shows no message. A
+// point without the unit of its speed or torque cannot be placed at all: it is told plainly, never reported as
+// a fault of the program.
+#include "foundation/errors/ErrorReport.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "curves/windows/frmLargeActuatorNFCurve.h"
 #include "curves/windows/frmLargeNFCurve.h"
 #include "curves/windows/frmLargeNTCurve.h"
 #include "curves/windows/frmStepLargeNTCurve.h"
 #include "CurveWindowFixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 
 #include <functional>
 
@@ -120,6 +129,108 @@ TEST_F(CurvePointWithoutValue, EveryLargeCurveWindowDrawsItAtZero)
                 EXPECT_EQ(torque ? drawn.sets[set][1].x : drawn.sets[set][1].y, 0.0f);
                 EXPECT_NE(drawn.sets[set][2], (ChartPoint{})) << "the points after it are drawn";
             }
+        }
+    }
+}
+
+TEST_F(CurvePointWithoutValue, EveryLargeCurveWindowTellsAPointWithoutAUnitPlainly)
+{
+    std::vector<QString> reported;
+    const errors::ErrorPresenter presenter = errors::SetErrorPresenter(
+        [&](std::int32_t, const QString &description, const QString &) { reported.push_back(description); });
+    const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(presenter); });
+    database::Steps().Tell = texts::ShowNotice; // as the program tells what it meets in the files
+    const auto tellBack = qScopeGuard([] { database::Steps().Tell = {}; });
+
+    const struct {
+        const char *window;
+        std::function<void()> arrange;
+        const char *table; // the table of the point without its unit
+        std::int32_t systemId;
+        const char *systemName;
+        const char *systemsTable;
+        QVariantMap flags;
+        bool solves; // the window's Solve reads the curve too
+    } cases[] = {
+        {"frmLargeNTCurve",
+         [] {
+             AddCurve("ContinuousCurves", 100, 3, 1000, 5, 0.5f);
+             AddCurve("PeakCurves", 100, 3, 1000, 10, 1);
+         },
+         "PeakCurves",
+         100,
+         "Servo 100",
+         "tblSystems",
+         {{"logShowPeakPoints", false}},
+         true},
+        {"frmLargeNTCurve",
+         [] {
+             AddCurve("ContinuousCurves", 100, 3, 1000, 5, 0.5f);
+             AddCurve("PeakCurves", 100, 3, 1000, 10, 1);
+         },
+         "ContinuousCurves",
+         100,
+         "Servo 100",
+         "tblSystems",
+         {{"logShowPeakPoints", false}},
+         true},
+        {"frmLargeNFCurve",
+         [] {
+             AddCurve("ContinuousCurves", 900, 3, 2, 250, 10, "m/s", "N");
+             AddCurve("PeakCurves", 900, 3, 2, 700, 50, "m/s", "N");
+         },
+         "ContinuousCurves",
+         900,
+         "LC 900",
+         "tblSystems",
+         {{"logShowPeakPoints", false}},
+         false},
+        {"frmStepLargeNTCurve",
+         [] { AddCurve("StepCurves", 20, 3, 500, 0.5f, 0.25f); },
+         "StepCurves",
+         20,
+         "SM 20",
+         "tblStepSystems",
+         {{"logShowPeakPoints", false}},
+         false},
+        {"frmLargeActuatorNFCurve",
+         [] {
+             AddCurve("ContinuousCurves", 1001, 3, 10, 400, 5, "mm/s", "N");
+             AddCurve("PeakCurves", 1001, 3, 10, 900, 10, "mm/s", "N");
+         },
+         "PeakCurves",
+         1001,
+         "EC 1001",
+         "tblSystems",
+         {{"ShowingSearchResult", false}},
+         false},
+    };
+    for (const auto &c : cases) {
+        for (const char *field : {"sngTorqueUnits", "sngSpeedUnits"}) {
+            SCOPED_TRACE(std::string(c.window) + ", " + c.table + " without " + field);
+            for (const char *table : {"ContinuousCurves", "PeakCurves", "StepCurves"})
+                Databases().dbSystems->Execute(
+                    QStringLiteral("DELETE FROM %1 WHERE SystemID = %2").arg(QLatin1String(table)).arg(c.systemId));
+            c.arrange();
+            WithoutValue(c.table, c.systemId, field);
+            SystemCurrent(c.systemId, c.systemsTable);
+            reported.clear();
+            dialogs.QueueAnswer(ui::Answer::OK);
+            const size_t shown = dialogs.Shown().size();
+            const auto window = Open<QWidget>(c.window, c.flags);
+            QApplication::processEvents(); // the gesture ends
+            ASSERT_EQ(dialogs.Shown().size(), shown + 1) << "told once";
+            const QString told = dialogs.Shown().back().text;
+            EXPECT_TRUE(told.contains(QLatin1String(c.systemName)) && !told.contains(QLatin1String("strStage")))
+                << told.toStdString();
+            if (c.solves) {
+                dialogs.QueueAnswer(ui::Answer::OK);
+                window->findChild<QLineEdit *>("txtTestSpeed")->setText("1000");
+                window->findChild<QPushButton *>("cmdSolve")->click();
+                QApplication::processEvents();
+                EXPECT_EQ(dialogs.Shown().size(), shown + 2) << "Solve does not tell it";
+            }
+            EXPECT_TRUE(reported.empty()) << reported.front().toStdString();
         }
     }
 }

@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <optional>
 #include <string>
 
 using daotest::ErrorOf;
@@ -199,30 +200,47 @@ TEST_F(ReplacedFile, ANewFileThatCannotBeUsedIsToldAndNeitherFileWritten)
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     const QByteArray sound = original.readAll();
 
+    // The kind of trouble and what the new file lacks are told apart from the layer's English words, so that
+    // the program can say them in the user's language.
+    using dao::NewFileTrouble;
     const struct {
         const char *what;
         std::function<void()> make;
         const char *told;
+        NewFileTrouble trouble;
+        const char *lacking;
     } cases[] = {
-        {"removed", [&] { QFile::remove(path); }, "Could not find file"},
-        {"damaged", [&] { writeNew(sound.left(4096) + QByteArray(sound.size() - 4096, '\x5a')); }, "damaged"},
-        {"not a database", [&] { writeNew("A text file."); }, "not a database"},
-        {"without the table", [&] { sqlNew(R"(CREATE TABLE "Other" ("ID" LONG);)"); }, "no such table"},
+        {"removed", [&] { QFile::remove(path); }, "Could not find file", NewFileTrouble::Missing, ""},
+        {"damaged", [&] { writeNew(sound.left(4096) + QByteArray(sound.size() - 4096, '\x5a')); }, "damaged",
+         NewFileTrouble::Damaged, ""},
+        {"not a database", [&] { writeNew("A text file."); }, "not a database", NewFileTrouble::Damaged, ""},
+        {"without the table", [&] { sqlNew(R"(CREATE TABLE "Other" ("ID" LONG);)"); }, "no such table",
+         NewFileTrouble::Lacking, "Parts"},
         {"without a column",
          [&] {
              sqlNew(R"(CREATE TABLE "Parts" ("PartID" LONG, "Grp" TEXT(10));
                        CREATE UNIQUE INDEX "Parts.Primary" ON "Parts" ("PartID");
                        CREATE INDEX "Parts.Grp" ON "Parts" ("Grp");)");
          },
-         "no such column"},
+         "no such column", NewFileTrouble::Lacking, "Weight"},
         {"without the index set",
-         [&] { sqlNew(R"(CREATE TABLE "Parts" ("PartID" LONG, "Grp" TEXT(10), "Weight" DOUBLE);)"); }, "no such index"},
+         [&] { sqlNew(R"(CREATE TABLE "Parts" ("PartID" LONG, "Grp" TEXT(10), "Weight" DOUBLE);)"); }, "no such index",
+         NewFileTrouble::Lacking, "Parts.Grp"},
     };
+    std::optional<dao::ReplacedFileNotice> notice;
+    struct WordingKept {
+        dao::ReplacedFileWording previous;
+        ~WordingKept() { dao::SetReplacedFileWording(std::move(previous)); }
+    } const kept{dao::SetReplacedFileWording([&](const dao::ReplacedFileNotice &told) {
+        notice = told;
+        return told.reason;
+    })};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         c.make();
         const QByteArray newFile = QFileInfo::exists(path) ? file_ways::Digest(path) : QByteArray();
         for (int look = 0; look < 2; ++look) {
+            notice.reset();
             try {
                 db->OpenRecordset(QStringLiteral("SELECT 1"));
                 ADD_FAILURE() << "nothing told";
@@ -230,6 +248,10 @@ TEST_F(ReplacedFile, ANewFileThatCannotBeUsedIsToldAndNeitherFileWritten)
                 EXPECT_EQ(error.Number(), dao::Err::FileReplaced);
                 EXPECT_TRUE(error.Description().contains(QLatin1String(c.told))) << error.Description().toStdString();
             }
+            ASSERT_TRUE(notice.has_value());
+            EXPECT_EQ(notice->outcome, dao::ReplacedFileOutcome::NotTakenOver);
+            EXPECT_EQ(notice->trouble, c.trouble);
+            EXPECT_EQ(notice->lacking, QLatin1String(c.lacking));
         }
         EXPECT_EQ(ErrorOf([&] { db->Execute(QStringLiteral("UPDATE Parts SET Weight = 0")); }), dao::Err::FileReplaced);
         EXPECT_EQ(QFileInfo::exists(path) ? file_ways::Digest(path) : QByteArray(), newFile);

@@ -5,9 +5,12 @@
 // and store what a program started afresh on it stores; a replaced projects file is told plainly, and
 // neither file is written. Never the error report (an unscripted box fails the test).
 #include "platform/dao/Recordset.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
+#include "database/ReplacedFiles.h"
+#include "search/UnitCache.h"
 #include "search/windows/RegisterSizingWindows.h"
 #include "search/windows/frmSearch.h"
 #include "search/windows/frmSearchResults.h"
@@ -15,12 +18,16 @@
 #include "support/FileWays.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidgetItem>
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -175,9 +182,126 @@ TEST_P(ReplacedFiles, AProjectsFileReplacedIsToldAndNeitherFileWritten)
     }
 }
 
+// The results listed came from the catalog the search read. That catalog replaced afterwards, they are results of
+// no file open: a gesture on them is told once, leaves the window, and stores, prints or shows nothing of them.
+TEST_P(ReplacedFiles, ResultsOfACatalogReplacedSinceTheSearchAreToldAndNotUsed)
+{
+    const QString path = Catalog().Name();
+    const auto mechanismRow = [&] {
+        QStringList figures;
+        auto rows = Projects().OpenRecordset(QStringLiteral("SELECT * FROM LeadScrews"), dao::RecordsetType::Snapshot);
+        for (int field = 0; field < rows->FieldCount(); ++field)
+            figures << rows->FieldNames().at(field) + QLatin1Char('=') + rows->Get(field).toString();
+        return figures.join(QLatin1Char(' ')).toStdString();
+    };
+    const struct {
+        const char *what;
+        std::function<void(search::frmSearchResults &)> gesture;
+    } gestures[] = {
+        {"Select", [](search::frmSearchResults &w) { w.findChild<QPushButton *>("cmdSaveSelection")->click(); }},
+        {"Show all systems", [](search::frmSearchResults &w) { w.findChild<QCheckBox *>("chkShowAll")->click(); }},
+        {"a column's heading",
+         [](search::frmSearchResults &w) {
+             emit w.findChild<lists::ColorListView *>("lvResults")->header()->sectionClicked(1);
+         }},
+        {"Print", [](search::frmSearchResults &w) { w.findChild<QPushButton *>("cmdPrintSearchResults")->click(); }},
+    };
+    for (const auto &g : gestures) {
+        SCOPED_TRACE(g.what);
+        search::frmSearchResults *results = Search();
+        ASSERT_NE(results, nullptr);
+        auto *list = results->findChild<lists::ColorListView *>(QStringLiteral("lvResults"));
+        ASSERT_EQ(list->topLevelItemCount(), 1);
+        list->setCurrentItem(list->topLevelItem(0));
+        emit list->itemClicked(list->topLevelItem(0), 0);
+        const std::string stored = mechanismRow();
+
+        QFile::remove(path + QStringLiteral(".old"));
+        file_ways::Replace(path, GetParam(), kCurvesHalved);
+        dialogs_.QueueAnswer(ui::Answer::OK);
+        const size_t shown = dialogs_.Shown().size();
+        g.gesture(*results);
+        QApplication::processEvents();
+        ASSERT_EQ(dialogs_.Shown().size(), shown + 1);
+        const ui::ShownBox &box = dialogs_.Shown().back();
+        EXPECT_EQ(box.title, QStringLiteral("Database file replaced"));
+        EXPECT_TRUE(box.text.contains(QStringLiteral("since this search"))) << box.text.toStdString();
+        EXPECT_EQ(Results(), nullptr) << "the results of the old catalog are still shown";
+        EXPECT_EQ(mechanismRow(), stored);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryWay, ReplacedFiles, ::testing::ValuesIn(file_ways::kEveryWay),
                          [](const ::testing::TestParamInfo<file_ways::Way> &info) {
                              return std::string(file_ways::WayName(info.param));
                          });
+
+// A new catalog that cannot be used is told in the user's language: the kind of trouble in the program's words,
+// never the database layer's English.
+TEST_F(ReplacedFiles, ANewCatalogThatCannotBeUsedIsToldInTheUsersLanguage)
+{
+    const QString path = Catalog().Name();
+    const QString sound = path + QStringLiteral(".sound");
+    ASSERT_TRUE(QFile::copy(path, sound));
+    const auto movedOver = [&](const std::function<void(const QString &)> &make) {
+        const QString next = path + QStringLiteral(".next");
+        QFile::remove(next);
+        make(next);
+        ASSERT_EQ(std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()), 0);
+    };
+    const struct {
+        const char *what;
+        std::function<void()> replace;
+        int reason; // its text in the string table
+        const char *lacking;
+    } cases[] = {
+        {"removed", [&] { QFile::remove(path); }, 3740, ""},
+        {"damaged",
+         [&] {
+             movedOver([&](const QString &next) {
+                 QFile file(next);
+                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                 file.write(QByteArray(8192, '\x5a'));
+             });
+         },
+         3741, ""},
+        {"without a table",
+         [&] {
+             movedOver([&](const QString &next) {
+                 ASSERT_TRUE(QFile::copy(sound, next));
+                 file_ways::RunScript(next, "DROP TABLE PeakCurves");
+             });
+         },
+         3743, "PeakCurves"},
+    };
+    Flags().LanguageOffset = 20000;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.replace();
+        dialogs_.QueueAnswer(ui::Answer::OK);
+        const size_t shown = dialogs_.Shown().size();
+        Search();
+        ASSERT_EQ(dialogs_.Shown().size(), shown + 1);
+        const QString told = dialogs_.Shown().back().text;
+        const QString reason = texts::LoadLanguageString(c.reason).arg(QLatin1String(c.lacking));
+        EXPECT_TRUE(told.contains(reason) && told.contains(QStringLiteral("Datenbankdatei"))) << told.toStdString();
+        for (const char *english : {"Could not find", "damaged", "no such table", "not a database"})
+            EXPECT_FALSE(told.contains(QLatin1String(english))) << told.toStdString();
+        movedOver([&](const QString &next) { ASSERT_TRUE(QFile::copy(sound, next)); });
+        CloseResults();
+    }
+    Flags().LanguageOffset = 0;
+}
+
+// What the search learnt of the catalog's units is learnt anew from a catalog replaced with other factors.
+TEST_F(ReplacedFiles, TheUnitsOfACatalogReplacedAreLearntAnew)
+{
+    const QString path = Catalog().Name();
+    ASSERT_TRUE(search::IsOneToOne(QStringLiteral("V/kRPM"), QStringLiteral("mV/RPM")));
+    file_ways::Replace(path, file_ways::Way::MovedOver,
+                       "UPDATE Conversions SET xfactor = 2 WHERE UnitsFrom = 'V/kRPM    ' AND UnitsTo = 'mV/RPM    '");
+    database::SharedFilesFollow();
+    EXPECT_FLOAT_EQ(search::Convert(3.0f, QStringLiteral("V/kRPM"), QStringLiteral("mV/RPM")), 6.0f);
+}
 
 } // namespace

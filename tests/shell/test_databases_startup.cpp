@@ -448,6 +448,10 @@ TEST_F(DatabasesStartup, ATableTakenOutOfAFileIsMadeAgainOrToldAsDamage)
         {true, "Conversions", Outcome::MadeAgainAndTold},
         {true, "UnitTypes", Outcome::MadeAgainAndTold},
         {true, "PeakCurves", Outcome::MadeAgainAndTold},
+        // Made again for an older catalog that never had them, but lost by this one, whose history knows its rows.
+        {true, "Actuators", Outcome::MadeAgainAndTold},
+        {true, "Slides", Outcome::MadeAgainAndTold},
+        {true, "AltTempCurves", Outcome::MadeAgainAndTold},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.table);

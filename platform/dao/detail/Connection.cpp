@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QThread>
 #include <QTimer>
@@ -277,6 +278,38 @@ void TurnLooked(quint64 &looked)
 constexpr int kReopenTries = 20;
 constexpr unsigned long kReopenPauseMs = 100;
 
+// The kind of an engine's refusal of a new file (an SQLite result code).
+NewFileTrouble EngineTrouble(int rc)
+{
+    switch (rc & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return NewFileTrouble::Damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return NewFileTrouble::Held;
+    default: return NewFileTrouble::Other;
+    }
+}
+
+// The kind of the error with which the opening of a new file failed.
+NewFileTrouble OpenTrouble(std::int32_t error, bool fileThere)
+{
+    switch (error) {
+    case Err::DatabaseDamaged: return NewFileTrouble::Damaged;
+    case Err::Busy:
+    case Err::FileInUse:
+    case Err::OpenedExclusively: return NewFileTrouble::Held;
+    default: return fileThere ? NewFileTrouble::Other : NewFileTrouble::Missing;
+    }
+}
+
+// The table, field or index the engine found missing ("no such table: Parts"); empty for any other message.
+QString LackedName(const QString &engineMessage)
+{
+    static const QRegularExpression lacked(QStringLiteral("^no such (?:table|column|index): *(.+)$"));
+    const QRegularExpressionMatch match = lacked.match(engineMessage);
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+
 } // namespace
 
 std::shared_ptr<Connection> Connection::Open(const QString &path, OpenMode mode, bool readOnly)
@@ -322,6 +355,7 @@ void Connection::Prepared(const std::optional<FileIdentity> &opened)
     SetPageCache(passingReads_ > 0 ? kPassingReadCacheKiB : kPageCacheKiB);
     sqlite3_update_hook(db_, &Connection::UpdateHook, this);
     resetStamp_ = NextStamp();
+    fileOpening_ = resetStamp_;
     dataVersion_ = DataVersion();
     seenGeneration_ = FileGenerations().value(path_);
     sinceOtherProcessCheck_.start();
@@ -371,6 +405,7 @@ void Connection::Close()
     sqlite3_update_hook(db_, nullptr, nullptr);
     sqlite3_close_v2(db_); // an open transaction is rolled back
     db_ = nullptr;
+    fileOpening_ = 0;
     if (--OpenConnections()[path_] == 0) {
         OpenConnections().remove(path_);
         KeepCheckedStamp(path_);
@@ -498,7 +533,7 @@ void Connection::FollowFile(FileLook look)
     if (!fileRule_ || !db_ || reopening_)
         return;
     if (refused_)
-        RaiseReplaced({path_, ReplacedFileOutcome::Refused, QString()});
+        RaiseReplaced({.path = path_, .outcome = ReplacedFileOutcome::Refused});
     if (look == FileLook::OncePerTurn && lookedTurn_ == Turns().count)
         return;
     // A read or transaction under way goes on with the file it began on; the look comes after it.
@@ -509,17 +544,17 @@ void Connection::FollowFile(FileLook look)
         return;
     if (*fileRule_ == ReplacedFileRule::Refuse) {
         refused_ = true;
-        RaiseReplaced({path_, ReplacedFileOutcome::Refused, QString()});
+        RaiseReplaced({.path = path_, .outcome = ReplacedFileOutcome::Refused});
     }
     Reopen();
     if (look == FileLook::BeforeWrite)
-        RaiseReplaced({path_, ReplacedFileOutcome::ChangeNotSaved, QString()});
+        RaiseReplaced({.path = path_, .outcome = ReplacedFileOutcome::ChangeNotSaved});
 }
 
 void Connection::Reopen()
 {
-    const auto notTakenOver = [this](const QString &reason) {
-        RaiseReplaced({path_, ReplacedFileOutcome::NotTakenOver, reason});
+    const auto notTakenOver = [this](NewFileTrouble trouble, const QString &reason, const QString &lacking = {}) {
+        RaiseReplaced({path_, ReplacedFileOutcome::NotTakenOver, reason, trouble, lacking});
     };
     sqlite3 *fresh = nullptr;
     std::optional<qint64> checkedVersion;
@@ -527,7 +562,7 @@ void Connection::Reopen()
     for (int tries = 1;; ++tries) {
         opened = IdentityAt(path_);
         if (!opened)
-            notTakenOver(QStringLiteral("Could not find file '%1'.").arg(FileName(path_)));
+            notTakenOver(NewFileTrouble::Missing, QStringLiteral("Could not find file '%1'.").arg(FileName(path_)));
         try {
             fresh = OpenChecked(path_, path_, readOnly_, &checkedVersion);
         } catch (const DaoError &error) {
@@ -536,14 +571,14 @@ void Connection::Reopen()
                 QThread::msleep(kReopenPauseMs);
                 continue;
             }
-            notTakenOver(error.Description());
+            notTakenOver(OpenTrouble(error.Number(), QFileInfo::exists(path_)), error.Description());
         }
         if (opened && IdentityAt(path_) == opened)
             break;
         sqlite3_close_v2(fresh);
         fresh = nullptr;
         if (tries >= kReopenTries)
-            notTakenOver(QStringLiteral("it keeps changing"));
+            notTakenOver(NewFileTrouble::KeepsChanging, QStringLiteral("it keeps changing"));
         QThread::msleep(kReopenPauseMs);
     }
     // Every recordset and statement must be made again on the new file before the old one is let go.
@@ -551,10 +586,12 @@ void Connection::Reopen()
         const QString sql = l->ReopenSql();
         if (sql.isEmpty())
             continue;
-        if (!PrepareStatement(fresh, sql.toUtf8())) {
+        int rc = SQLITE_OK;
+        if (!PrepareStatement(fresh, sql.toUtf8(), &rc)) {
             const QString reason = QString::fromUtf8(sqlite3_errmsg(fresh));
             sqlite3_close_v2(fresh);
-            notTakenOver(reason);
+            const QString lacking = LackedName(reason);
+            notTakenOver(!lacking.isEmpty() ? NewFileTrouble::Lacking : EngineTrouble(rc), reason, lacking);
         }
     }
 
@@ -927,8 +964,8 @@ void Connection::CommitTrans()
             AbandonTransaction();
             if (*fileRule_ == ReplacedFileRule::Refuse)
                 refused_ = true;
-            RaiseReplaced(
-                {path_, refused_ ? ReplacedFileOutcome::Refused : ReplacedFileOutcome::ChangeNotSaved, QString()});
+            RaiseReplaced({.path = path_,
+                           .outcome = refused_ ? ReplacedFileOutcome::Refused : ReplacedFileOutcome::ChangeNotSaved});
         }
     }
     const QByteArray name = "qv_tx" + QByteArray::number(txLevel_);

@@ -126,6 +126,8 @@ public:
     enum class FileLook { Now, OncePerTurn, BeforeWrite };
     // The rule for a file replaced under the connection; until it is given, the file is not watched.
     void WatchFile(ReplacedFileRule rule);
+    // Database::FileOpening.
+    quint64 FileOpening() const { return fileOpening_; }
     // Looks whether the file at the path is still the one open and acts by the rule: the file now there
     // opened in place of the old one, or FileReplaced raised. Nothing is done while a read or transaction of
     // this connection is under way.
@@ -216,7 +218,8 @@ private:
         std::vector<ChangeListener *> *listeners = nullptr;
     };
     HookedTable lastHooked_;
-    quint64 resetStamp_ = 0; // stamp of the last ResetAllListeners
+    quint64 resetStamp_ = 0;  // stamp of the last ResetAllListeners
+    quint64 fileOpening_ = 0; // stamp of the opening of the file open now (FileOpening)
     qint64 dataVersion_ = -1;
     std::optional<qint64> checkedDataVersion_; // data version while the file was the checked one
     quint64 seenGeneration_ = 0;

@@ -341,7 +341,7 @@ void RecordsetImpl::EditLostCheck()
 {
     // It stays lost until it is cancelled or another is begun.
     if (editLost_)
-        RaiseReplaced({Conn().Path(), ReplacedFileOutcome::ChangeNotSaved, QString()});
+        RaiseReplaced({.path = Conn().Path(), .outcome = ReplacedFileOutcome::ChangeNotSaved});
 }
 
 void RecordsetImpl::ApplyChanges()
