@@ -80,6 +80,8 @@ frmEditPercents::frmEditPercents(const frmPowerSupplySize &powerSupply, QWidget 
     txtMechPercent_ = windows::NamedControl<QLineEdit>(this, QStringLiteral("txtMechPercent"));
     SetTag(txtMechPercent_, QStringLiteral("Digits=3;"));
     grid->addWidget(txtMechPercent_, 2, 1);
+    // The box is the heading's column: its messages name it so, not by the mechanism beside it.
+    percentHeading->setBuddy(txtMechPercent_);
     cmdDone_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdDone"));
     SetTag(cmdDone_, QStringLiteral("RC=1971;"));
     grid->addWidget(cmdDone_, 3, 1, Qt::AlignRight);

@@ -1212,6 +1212,23 @@ TEST_F(PercentDialog, ABoxLeftAsItShowsTheStoredFractionWritesNothing)
     EXPECT_EQ(ChangeCounters(), before);
 }
 
+// The percent box's messages name it by the heading over its column, whether a mechanism is chosen or not: the
+// mechanism's name beside it ("B") is no name of the box, and without one the box was named by its internal name.
+TEST_F(PercentDialog, ThePercentBoxIsNamedByItsHeading)
+{
+    SelectAndStore({1});
+    const auto english = qScopeGuard([] { Flags().LanguageOffset = 0; });
+    for (const auto &[offset, heading] :
+         {std::pair{0, QStringLiteral("% Rated power")}, std::pair{20000, QStringLiteral("% Nennleistung")}}) {
+        Flags().LanguageOffset = offset;
+        power::frmEditPercents dialog(*window_);
+        auto *box = dialog.findChild<QLineEdit *>(QStringLiteral("txtMechPercent"));
+        EXPECT_EQ(keyfilters::BoxCaption(box).toStdString(), heading.toStdString()) << "no mechanism chosen";
+        ChooseEntry(dialog, 0);
+        EXPECT_EQ(keyfilters::BoxCaption(box).toStdString(), heading.toStdString()) << "a mechanism chosen";
+    }
+}
+
 TEST_F(PercentDialog, NothingIsStoredWithoutAChosenMechanism)
 {
     SelectAndStore({0});

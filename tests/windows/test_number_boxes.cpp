@@ -527,7 +527,8 @@ TEST_P(EveryNumberBox, TakesOnlyTheNumberMeant)
 }
 
 // Escape in a number box of a dialog that just opened does what its Exit or Cancel does: the dialog goes, or
-// asks about its changes first.
+// asks about its changes first. In any window, Escape never takes a part of the window away while the window
+// stays (a part shown as a page inside its mechanism window goes only with that window).
 TEST_P(EveryNumberBox, EscapeInABoxAnswersAsExit)
 {
     const QString name = GetParam().window;
@@ -538,17 +539,20 @@ TEST_P(EveryNumberBox, EscapeInABoxAnswersAsExit)
     const QPointer<QWidget> top = TopOf(window);
     const auto dialog = qobject_cast<QDialog *>(window);
     const QList<QLineEdit *> boxes = NumberBoxesOf(window);
-    QLineEdit *first = boxes.isEmpty() ? nullptr : boxes.front();
-    if (!dialog || !first) {
+    const QPointer<QLineEdit> first = boxes.isEmpty() ? nullptr : boxes.front();
+    if (!first) {
         Close(window);
-        GTEST_SKIP() << "no dialog with a number box";
+        GTEST_SKIP() << "no number box";
     }
+    const std::string what = name.toStdString() + "." + first->objectName().toStdString();
     Enter(first);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     Send(first, &escape);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(!window || !window->isVisible() || !dialogs.Shown().empty())
-        << name.toStdString() << "." << first->objectName().toStdString() << ": Escape did nothing";
+    if (dialog)
+        EXPECT_TRUE(!window || !window->isVisible() || !dialogs.Shown().empty()) << what << ": Escape did nothing";
+    EXPECT_FALSE(window && window->isVisible() && first && !first->isVisible())
+        << what << ": Escape hid the box's part of the window, and the window stays";
     EXPECT_EQ(errors.Since().toStdString(), "");
     if (top)
         Close(top);

@@ -25,6 +25,7 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -236,6 +237,17 @@ bool SimplePartWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void SimplePartWindow::keyPressEvent(QKeyEvent *event)
+{
+    // A page inside its mechanism window: Esc goes on to that window (its Exit), as from any other control there;
+    // taken here, it would hide the page and leave the window without its boxes.
+    if (!isWindow() && event->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool SimplePartWindow::event(QEvent *event)

@@ -9,7 +9,8 @@
 //   - leaving a box re-prints it by the box's rule (LeaveRule);
 //   - Exit closes the window as its close box does (the box being edited is judged first) and reports its
 //     part's state to the mechanism window (frmMainForm) by the state's property name (Invalid while a box
-//     holds a value it would refuse); Next does the same and shows frmNextForm; Esc is Exit;
+//     holds a value it would refuse); Next does the same and shows frmNextForm; Esc is Exit, but in a part shown
+//     as a page inside its mechanism window, which has no Exit of its own: there Esc is the mechanism window's;
 //   - FormShow and FormSave read and write the bound controls from and into the current row of the
 //     shared mechanism recordset (the mechanism window has it in edit during its save).
 #include "common/windows/keyfilters/KeyFilterInstall.h"
@@ -103,6 +104,7 @@ public slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void BoxLeft(QLineEdit *box);
