@@ -65,6 +65,20 @@ void Settle(int ms = 25)
     loop.exec();
 }
 
+// How long a test waits for the X server's answer (a window activated, a close request delivered) before it
+// fails: on a machine busy with builds the answer can take seconds, and a wait ends as soon as it comes.
+constexpr int kAnswerLimitMs = 10000;
+
+// Lets the event loop run until `done` holds; false when it still does not after kAnswerLimitMs.
+bool WaitUntil(const std::function<bool()> &done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < kAnswerLimitMs)
+        Settle(5);
+    return done();
+}
+
 // A user's action runs from inside the event loop, as a click does in the program (deferred deletes and
 // nested event processing then meet the same levels as there); the loop runs on for `ms` afterwards.
 void Do(const std::function<void()> &action, int ms = 10)
@@ -93,10 +107,8 @@ void Activate(QWidget *window)
     if (!window || !window->isVisible())
         return;
     window->activateWindow();
-    QElapsedTimer waited;
-    waited.start();
-    while (!window->isActiveWindow() && waited.elapsed() < 500)
-        Settle(5);
+    const QPointer<QWidget> guard(window);
+    WaitUntil([guard] { return !guard || guard->isActiveWindow(); });
 }
 
 // The window's frame is centred over `over` (to a pixel: the halves drop their remainder).
@@ -112,11 +124,8 @@ void ExpectCentredOver(const QWidget &window, const QRect &over, const char *wha
 // The window becomes the active one (the window system's answer to a request to activate takes a moment).
 bool BecomesActive(QWidget *window)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (window && !window->isActiveWindow() && waited.elapsed() < 500)
-        Settle(5);
-    return window && window->isActiveWindow();
+    const QPointer<QWidget> guard(window);
+    return WaitUntil([guard] { return guard && guard->isActiveWindow(); });
 }
 
 // A key typed by the user: it goes to the widget that has the keyboard focus.
@@ -134,7 +143,22 @@ void TypeKey(Qt::Key key)
     });
 }
 
-// The title bar's close box: the window manager's request to close, sent through the X server.
+// Sees the close request reach a window.
+class CloseRequestSeen : public QObject {
+public:
+    explicit CloseRequestSeen(QWidget *window) { window->installEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        seen = seen || event->type() == QEvent::Close;
+        return false;
+    }
+};
+
+// The title bar's close box: the window manager's request to close, sent through the X server. Returns once
+// the window has handled it (whatever it made of it: it may ask first, or stay), or is gone.
 void CloseBox(QWidget *window)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -154,8 +178,12 @@ void CloseBox(QWidget *window)
     message.type = atom("WM_PROTOCOLS");
     message.data.data32[0] = atom("WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
+    const QPointer<QWidget> guard(window);
+    const std::string name = window->objectName().toStdString();
+    const CloseRequestSeen request(window);
     xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
     xcb_flush(connection);
+    EXPECT_TRUE(WaitUntil([&] { return !guard || request.seen; })) << "the close request never reached " << name;
     Settle(40);
 }
 
@@ -617,6 +645,7 @@ TEST_F(WindowLife, EveryMechanismKindRoundAfterRoundWithoutACrashOrAVanishedWind
         for (const shell::MechanismCommand &kind : MechanismKinds()) {
             const auto found = saved.find(kind.windowName);
             const std::int32_t id = found == saved.end() ? -1 : found->second;
+            SCOPED_TRACE("round " + std::to_string(round) + ", " + kind.windowName.toStdString());
             saved[kind.windowName] = Round(kind, id, round % 2 == 1, round < kFullRounds);
             ASSERT_NE(VisibleWindow(), nullptr) << "round " << round << ", " << kind.windowName.toStdString()
                                                 << ": no window of the program is visible";

@@ -575,8 +575,9 @@ TEST_F(KindSearch, LinearSearchSortsOnTheHiddenKeysAndStoresTheSelection)
     EXPECT_TRUE(PrintsItsSummary(*results, "LINRSMRY.RPT", QStringLiteral("summary-linear")));
 
     Control<QPushButton>(*results, "cmdExit")->click();
+    EXPECT_FALSE(results->ShowAllRecords()); // read before the window, closed, is deleted
     QApplication::processEvents();
-    EXPECT_FALSE(results->ShowAllRecords());
+    EXPECT_EQ(ShownResults<search::frmLinearSearchResults>(), nullptr);
     EXPECT_TRUE(window_.isVisible());
 }
 

@@ -4,6 +4,11 @@
 # server picks a free display itself (-displayfd), so any number of these run side by side. Exits with 77
 # (the test is skipped) where Xvfb, or openbox when asked for, is not installed; in CI (CI=true) the test
 # must run, and a missing one fails it.
+#
+# The program starts only once the X server, and openbox when asked for, are ready: a window manager that
+# came up while the program's windows were already shown would take the keyboard focus from them (a window
+# that closes when it loses the focus would close). On a machine busy with builds both take seconds to
+# start; the waits end as soon as they are ready and give up only after a minute.
 manager=0
 if [ "$1" = "--window-manager" ]; then
     manager=1
@@ -22,36 +27,43 @@ if [ $manager = 1 ]; then
     command -v openbox >/dev/null 2>&1 || missing openbox
 fi
 work=$(mktemp -d)
+server=
+windowManager=
+finish() {
+    [ -n "$windowManager" ] && kill $windowManager 2>/dev/null
+    if [ -n "$server" ]; then
+        kill $server 2>/dev/null
+        wait $server 2>/dev/null
+    fi
+    rm -rf "$work"
+}
+give_up() {
+    echo "$1"
+    [ -n "$2" ] && cat "$2"
+    finish
+    exit 1
+}
+# Waits until the file $1 has a line, while the process $2 runs, for at most a minute.
+await() {
+    waited=0
+    while [ ! -s "$1" ] && kill -0 "$2" 2>/dev/null && [ $waited -lt 1200 ]; do
+        sleep 0.05
+        waited=$((waited + 1))
+    done
+    [ -s "$1" ]
+}
 : >"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/server.log" &
 server=$!
-waited=0
-while [ "$(wc -l <"$work/display")" -lt 1 ] && [ $waited -lt 200 ]; do
-    sleep 0.05
-    waited=$((waited + 1))
-done
-if [ "$(wc -l <"$work/display")" -lt 1 ]; then
-    echo "The X server did not start:"
-    cat "$work/server.log"
-    kill $server 2>/dev/null
-    rm -rf "$work"
-    exit 1
-fi
+await "$work/display" $server || give_up "The X server did not start:" "$work/server.log"
 DISPLAY=:$(head -n 1 "$work/display")
 export DISPLAY
 if [ $manager = 1 ]; then
-    openbox --sm-disable --startup "touch $work/ready" &
+    openbox --sm-disable --startup "sh -c 'echo ready >$work/ready'" 2>"$work/manager.log" &
     windowManager=$!
-    waited=0
-    while [ ! -e "$work/ready" ] && [ $waited -lt 100 ]; do
-        sleep 0.1
-        waited=$((waited + 1))
-    done
+    await "$work/ready" $windowManager || give_up "The window manager did not start:" "$work/manager.log"
 fi
 "$@"
 status=$?
-[ $manager = 1 ] && kill $windowManager 2>/dev/null
-kill $server 2>/dev/null
-wait $server 2>/dev/null
-rm -rf "$work"
+finish
 exit $status

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
 
 #include <algorithm>
 #include <set>
@@ -226,8 +227,20 @@ public:
             for (const Span &span : TextSpans(f, {0, sources_[f].bare.size()}))
                 Evaluate(f, span, OwnerAt(f, span.begin), 0);
         }
-        for (const QString &name : std::as_const(returning_))
-            ReturnValues(name);
+        // Reading a function's return values finds further calls, whose values are read in turn: the set grows
+        // while this runs, so each pass reads the names the last one added (in order, so every run reads alike).
+        QSet<QString> read;
+        while (read.size() < returning_.size()) {
+            QStringList next;
+            for (const QString &name : std::as_const(returning_))
+                if (!read.contains(name))
+                    next << name;
+            next.sort();
+            for (const QString &name : std::as_const(next)) {
+                read.insert(name);
+                ReturnValues(name);
+            }
+        }
         for (auto it = fields_.cbegin(); it != fields_.cend(); ++it)
             FieldValues(it.key().section(u'.', 1), it.value());
         return found_;

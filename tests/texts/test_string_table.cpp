@@ -208,13 +208,19 @@ TEST(StringTableCoverage, ScannerFindsEveryKindOfReferenceOutsideTestsAndComment
           "void A() { if (const int message = Rules::Refusal(x)) MsgBox(LoadLanguageString(message)); }\n"
           "void B() { setWindowTitle(LoadLanguageString(kind_->titleTextId)); }\n"
           "void C() { for (const LabelCaption &c : kind_->labels) LoadLanguageString(c.textId); }\n");
+    // A result handed on through helpers, each found only in the one before: every one's return is read.
+    QByteArray chain;
+    for (int step = 0; step < 24; ++step)
+        chain += QStringLiteral("int Step%1() { return Step%2(); }\n").arg(step).arg(step + 1).toLatin1();
+    write("mechanisms/Steps.cpp", chain + "int Step24() { return 2645; }\n");
+    write("mechanisms/frmSteps.cpp", "void D() { MsgBox(LoadLanguageString(Step0())); }\n");
     write("shell/frmMain.ui", "<property name=\"Tag\"><string>RC=2399;</string></property>");
     write("data/reports/sheet.rpt", "Text=1549\nText=Axis\nCondition=MechType=RESOURCE#3046\n");
     write("tests/shell/test_x.cpp", "LoadLanguageString(2450);");
     write("build-release/gen.cpp", "LoadLanguageString(2451);");
     const QList<int> found = texts_test::ReferencedTextNumbers(root.path()).keys();
-    EXPECT_EQ(found, QList<int>({1101, 1549, 1562, 1765, 1976, 1979, 1989, 2399, 2400, 2401, 2504, 2509,
-                                 2510, 2511, 2523, 2528, 2529, 2566, 2600, 2643, 2697, 2728, 3046, 3047}));
+    EXPECT_EQ(found, QList<int>({1101, 1549, 1562, 1765, 1976, 1979, 1989, 2399, 2400, 2401, 2504, 2509, 2510,
+                                 2511, 2523, 2528, 2529, 2566, 2600, 2643, 2645, 2697, 2728, 3046, 3047}));
 }
 
 bool GermanMayEqualEnglish(const QString &english)

@@ -363,6 +363,11 @@ QRect ScreenFrame(const QWidget &window)
     return native ? native->frameGeometry() : window.frameGeometry();
 }
 
+// How long a window may take to settle on the screen or to be activated before the check fails: the window
+// manager's answers come within a second on a quiet machine, and may take many on one busy with builds. A
+// wait ends as soon as the answer is there.
+constexpr int kWindowSystemLimitMs = 20000;
+
 // Under a window manager a window is framed, placed and sized after show() returns, by events that come
 // back from the window system: the check looks at the window once it is exposed and has kept its frame for
 // a moment, as its user sees it. The offscreen platform settles within show().
@@ -375,7 +380,7 @@ void SettleOnScreen(const QPointer<QWidget> &window)
     QElapsedTimer unchanged;
     unchanged.start();
     QRect frame;
-    while (window && waited.elapsed() < 3000) {
+    while (window && waited.elapsed() < kWindowSystemLimitMs) {
         HandleEventsFor(10);
         const QWidget *top = window->window();
         if (!top->isVisible())
@@ -387,6 +392,9 @@ void SettleOnScreen(const QPointer<QWidget> &window)
             return;
         }
     }
+    if (window)
+        ADD_FAILURE() << window->objectName().toStdString() << " has not settled on the screen after "
+                      << kWindowSystemLimitMs / 1000 << " s";
 }
 
 class EveryWindow : public ::testing::TestWithParam<WindowCase> {
@@ -545,7 +553,7 @@ TEST(AboutWindow, IsCentredOverTheMainWindowAndEscapeClosesIt)
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
             QElapsedTimer waited;
             waited.start();
-            while (!about->isActiveWindow() && waited.elapsed() < 2000)
+            while (!about->isActiveWindow() && waited.elapsed() < kWindowSystemLimitMs)
                 HandleEventsFor(10);
             EXPECT_TRUE(about->isActiveWindow()) << "the About window does not take the focus";
         }
