@@ -693,3 +693,23 @@ TEST_F(ReportDocuments, PreparedForTextsTheDiskRefusesStillPrint)
     EXPECT_EQ(keptCustomer(), QStringLiteral("Line 3 customer"));
     EXPECT_EQ(opened.Requests().size(), openedBefore + 2);
 }
+
+// The motor sheet's deratings print in the unit the motor window shows them in, the user's torque unit, as
+// the other torques of the sheet do: 0.0573 N-m of brake derating is 0.507 lb-in.
+TEST_F(ReportDocuments, TheMotorSheetsDeratingsPrintInTheirShownUnit)
+{
+    settings::SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), fixtures::UnitCode("lb-in"));
+    Databases().tblMotors->SetIndex(QStringLiteral("MotorID"));
+    Databases().tblMotors->Seek(QStringLiteral("="), {6});
+    ASSERT_FALSE(Databases().tblMotors->NoMatch());
+    writer.reset();
+    delete ui::OpenWindow(QStringLiteral("MotorSpecsPrint"), nullptr);
+    ASSERT_TRUE(writer);
+    const QString caption = QStringLiteral("Brake derating @ 100°C rise:");
+    ASSERT_TRUE(writer->Texts().contains(caption));
+    EXPECT_NEAR(writer->RightOf(caption).toDouble(), 0.0573189 * 8.850746, 1e-3);
+    for (const char *row : {"Brake derating @ 100°C rise:", "Encoder derating @ 100°C rise:",
+                            "Brake w/ encoder derating @ 100°C rise:", "Cont. Tq. (stall) @ 80°C rise:"})
+        EXPECT_EQ(writer->RightOf(QString::fromUtf8(row), 1), QStringLiteral("lb-in")) << row;
+    EXPECT_TRUE(errors.empty());
+}
