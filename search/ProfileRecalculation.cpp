@@ -140,7 +140,12 @@ std::optional<texts::Notice> StepSystemProfileRecalculate(std::int32_t systemId)
     ui::BusyPointer hourglass;
     MechanismInputs mechanism = ReadMechanism(MechanismParts::Profile);
     StorePointTorques(*mechanism.points, StepTorques(mechanism, motor));
-    mechanism.points->Save(); // a failure is reported by Save and changes nothing
+    // A step drive is not sized for regeneration: the figures an earlier servo selection stored go with it,
+    // together with the points or not at all.
+    dao::Transaction transaction(*d.dbMech);
+    WriteMechanismRegeneration(std::nullopt);
+    if (mechanism.points->Save()) // a failure is reported by Save and changes nothing
+        transaction.Commit();
     return std::nullopt;
 }
 

@@ -71,8 +71,9 @@ float DeratingCalculate(std::int32_t systemId, bool brake, bool feedbackFilterAc
 // --- recalculation -----------------------------------------------------------------------------------------------
 // Recalculation of the selected system against the current mechanism's profile: the torque (force) required
 // at every profile point is stored in the points, which are saved, and the mechanism row takes the
-// regeneration figures of this calculation. An unknown system ("This system is gone from database." and its
-// identifier) or motor changes nothing and hands back its notice. No trap of their own.
+// regeneration figures of this calculation (none, Null, for a step system, whose drive is not sized for them).
+// An unknown system ("This system is gone from database." and its identifier) or motor changes nothing and
+// hands back its notice. No trap of their own.
 std::optional<texts::Notice> ServoSystemProfileRecalculate(std::int32_t systemId, bool shaftSeal = false,
                                                            bool brake = false, bool resolver = false);
 std::optional<texts::Notice> StepSystemProfileRecalculate(std::int32_t systemId);

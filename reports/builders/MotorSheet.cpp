@@ -192,19 +192,23 @@ void MotorLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow
         const char *names[3];
         const char *caption;
         const char *box;
+        const char *units;
     } deratingRows[] = {{{"BrakeDeratingCaption", "BrakeDerating", "BrakeDeratingUnits"},
                          "Brake derating @ 100°C rise:",
-                         "txtBrakeDerate100C"},
+                         "txtBrakeDerate100C",
+                         "cmbUnits(15)"},
                         {{"EncoderDeratingCaption", "EncoderDerating", "EncoderDeratingUnits"},
                          "Encoder derating @ 100°C rise:",
-                         "txtEncoderDerate100C"},
+                         "txtEncoderDerate100C",
+                         "cmbUnits(16)"},
                         {{"BrakeEncoderDeratingCaption", "BrakeEncoderDerating", "BrakeEncoderDeratingUnits"},
                          "Brake w/ encoder derating @ 100°C rise:",
-                         "txtBrakeEncoderDerate100C"}};
+                         "txtBrakeEncoderDerate100C",
+                         "cmbUnits(17)"}};
     for (const auto &r : deratingRows) {
         out.Add(r.names[0], deratings ? QString::fromUtf8(r.caption) : kBlank);
         out.Add(r.names[1], deratings ? specs.Text(QString::fromLatin1(r.box)) : kBlank);
-        out.Add(r.names[2], deratings ? QStringLiteral("N-m") : kBlank);
+        out.Add(r.names[2], deratings ? specs.Text(QString::fromLatin1(r.units)) : kBlank);
     }
 
     const bool altTemp = specs.Property("AltTempPresent").toBool();

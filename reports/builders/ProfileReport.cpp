@@ -50,6 +50,10 @@ void SelectedSystemRefresh(ReportWindows &windows, std::int32_t systemId, bool s
     } else if (stepper) {
         if (const std::optional<texts::Notice> notice = search::StepSimpleCalculate(*system).notice)
             windows.Tell(*notice);
+        // The points may hold the torques of an earlier selection (a step selection without the profile left
+        // them so before): the page lists those of this system's motor.
+        else if (const std::optional<texts::Notice> gone = search::StepSystemProfileRecalculate(systemId))
+            windows.Tell(*gone);
     } else if (usesProfile) {
         search::ServoComplexCalculate(*system, setup.ResolverActive, setup.BrakeFilterActive,
                                       setup.ShaftSealFilterActive);

@@ -87,11 +87,10 @@ void frmStepSearchResults::cmdSaveSelection_Click()
                         {-1, search::StepSelectionColumns(), logComplexSearch(), std::nullopt, true},
                         [this] { return SearchCriteriaSave(); }))
         return;
-    // The profile points take the torques of the chosen system, as a servo or gearmotor selection gives them.
-    if (logComplexSearch()) {
-        if (const std::optional<texts::Notice> notice = search::StepSystemProfileRecalculate(StoredSelection()))
-            texts::ShowNotice(*notice);
-    }
+    // The profile points take the torques of the chosen system, as a servo or gearmotor selection gives them,
+    // also when the search ignored the profile: they would otherwise keep those of an earlier selection.
+    if (const std::optional<texts::Notice> notice = search::StepSystemProfileRecalculate(StoredSelection()))
+        texts::ShowNotice(*notice);
     HeaderFill();
 }
 

@@ -395,6 +395,28 @@ TEST_F(ProfileReport, AProfileRecalculatesTheSelectedSystem)
     EXPECT_EQ(Current().CurrentSystemID, kServoSystem);
 }
 
+// A step system selected without the profile: the page lists the torques its own motor needs at the points,
+// not those an earlier selection (of another motor) left stored with them. Nothing of it is written.
+TEST_F(ProfileReport, AStepSelectionWithoutTheProfileListsTheTorquesOfItsMotor)
+{
+    MechanismSet({{"SelectedSystem", 2001}, {"SavedSystemIsStepper", true}, {"logSelectionUsesProfile", false}});
+    MechanismCurrent();
+    Databases().dbMech->Execute(
+        QStringLiteral("UPDATE ProfilePoints SET sngTqRequired = 9.5, strTqRequiredUnits = 'N-m       ' "
+                       "WHERE ProfileID = ?"),
+        {mechId});
+    const search::PointLoadsOutcome own = search::StepPointLoads(2001);
+    ASSERT_TRUE(own.loads);
+    const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
+    const reports::ReportSection section = Build();
+    ASSERT_EQ(section.profileTorques.size(), own.loads->values.size());
+    for (std::size_t i = 0; i < own.loads->values.size(); ++i) {
+        EXPECT_EQ(dao::ToText(section.profileTorques[i].unit).trimmed(), QStringLiteral("N-m")) << i;
+        EXPECT_NEAR(dao::ToSingle(section.profileTorques[i].torque), own.loads->values[i], 1e-5) << i;
+    }
+    EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+}
+
 TEST_F(ProfileReport, TheServoSheetOfAProfileSelectionEvaluatesTheSystemAgain)
 {
     MechanismSet({{"SelectedSystem", kServoSystem}, {"logSelectionUsesProfile", true}});

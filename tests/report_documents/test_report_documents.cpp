@@ -642,3 +642,74 @@ TEST_F(ReportDocuments, APrintOnADiskFullForTheDatabasesWritesItsDocument)
     }
     EXPECT_TRUE(errors.empty());
 }
+
+// The Prepared-for texts typed for a print are kept with the project. On a disk that is full for the databases
+// they cannot be, and the print goes on all the same: the document holds the typed text, and the user is told
+// once, in a plain message, that the texts were not kept (never the error report). With room again they are.
+TEST_F(ReportDocuments, PreparedForTextsTheDiskRefusesStillPrint)
+{
+    fixtures::EngineFaults faults;
+    database::DatabasesClose(); // opened again on the engine's fault layer
+    database::DatabasesOpen();
+    KindMake(SelectedSystemKinds().front());
+    const auto printTyping = [&](const QString &customer, bool told) {
+        dialogs.QueueModal(QStringLiteral("frmReportSetup"), [customer](QWidget *setup) {
+            setup->findChild<QLineEdit *>(QStringLiteral("txtPreparedForName"))->setText(customer);
+            setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+        });
+        if (told)
+            dialogs.QueueAnswer(ui::Answer::OK);
+        writer.reset();
+        reports::MechanismReportsPrint(nullptr, {});
+    };
+    const auto keptCustomer = [] {
+        return Databases()
+            .dbMech
+            ->OpenRecordset(QStringLiteral("SELECT PreparedForName FROM Projects WHERE ProjectID = ?"),
+                            dao::RecordsetType::Snapshot, {Current().CurrentProjectID})
+            ->Get(0)
+            .toString();
+    };
+
+    const QString keptBefore = keptCustomer();
+    faults.DiskFullAtWrite(folder.File(QStringLiteral("mech.mdb")));
+    const std::size_t shownBefore = dialogs.Shown().size();
+    const qsizetype openedBefore = opened.Requests().size();
+    printTyping(QStringLiteral("Line 3 customer"), true);
+    EXPECT_GT(faults.Hits(), 0);
+    faults.Clear();
+    ASSERT_EQ(dialogs.Shown().size(), shownBefore + 2); // the setup window and the message
+    EXPECT_EQ(dialogs.Shown().back().kind, ui::BoxKind::Message);
+    EXPECT_EQ(dialogs.Shown().back().text, En(3796));
+    EXPECT_TRUE(errors.empty());
+    ASSERT_TRUE(writer);
+    EXPECT_TRUE(writer->IsEnded());
+    EXPECT_TRUE(writer->Texts().contains(QStringLiteral("Line 3 customer")));
+    EXPECT_EQ(opened.Requests().size(), openedBefore + 1);
+    EXPECT_EQ(keptCustomer(), keptBefore);
+
+    printTyping(QStringLiteral("Line 3 customer"), false);
+    EXPECT_EQ(dialogs.Shown().size(), shownBefore + 3); // the setup window only
+    EXPECT_EQ(keptCustomer(), QStringLiteral("Line 3 customer"));
+    EXPECT_EQ(opened.Requests().size(), openedBefore + 2);
+}
+
+// The motor sheet's deratings print in the unit the motor window shows them in, the user's torque unit, as
+// the other torques of the sheet do: 0.0573 N-m of brake derating is 0.507 lb-in.
+TEST_F(ReportDocuments, TheMotorSheetsDeratingsPrintInTheirShownUnit)
+{
+    settings::SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), fixtures::UnitCode("lb-in"));
+    Databases().tblMotors->SetIndex(QStringLiteral("MotorID"));
+    Databases().tblMotors->Seek(QStringLiteral("="), {6});
+    ASSERT_FALSE(Databases().tblMotors->NoMatch());
+    writer.reset();
+    delete ui::OpenWindow(QStringLiteral("MotorSpecsPrint"), nullptr);
+    ASSERT_TRUE(writer);
+    const QString caption = QStringLiteral("Brake derating @ 100°C rise:");
+    ASSERT_TRUE(writer->Texts().contains(caption));
+    EXPECT_NEAR(writer->RightOf(caption).toDouble(), 0.0573189 * 8.850746, 1e-3);
+    for (const char *row : {"Brake derating @ 100°C rise:", "Encoder derating @ 100°C rise:",
+                            "Brake w/ encoder derating @ 100°C rise:", "Cont. Tq. (stall) @ 80°C rise:"})
+        EXPECT_EQ(writer->RightOf(QString::fromUtf8(row), 1), QStringLiteral("lb-in")) << row;
+    EXPECT_TRUE(errors.empty());
+}

@@ -286,3 +286,76 @@ TEST_F(RowButtons, TheSelectedSystemDetailsOfTheMechanismWindowWriteNothing)
 }
 
 } // namespace
+
+// A selection stores the loads its own system needs at the profile points, also when the search ignored the
+// profile: for every rotary kind, after a servo system of other loads was selected in between, the points hold
+// what a selection of the same system with the profile stored, not the loads of the earlier system. A step
+// system leaves none of the earlier servo's regeneration figures behind: a step drive is not sized for them.
+TEST_F(RowButtons, ASelectionWithoutTheProfileStoresTheLoadsOfItsOwnSystem)
+{
+    const struct {
+        const char *what;
+        std::int32_t family;
+        const char *list;
+    } kinds[] = {{"servo", search::Servo, "lstSystems"},
+                 {"gearmotor", search::Gearmotor, "lstGearmotors"},
+                 {"step", search::Step, "lstSteppers"}};
+    // Sizes the mechanism and selects `system` (the first row when -1) from the results; the system selected.
+    const auto select = [this](std::int32_t family, const char *list, bool ignoreProfile, std::int32_t system) {
+        SearchFromTheWindow(family, list, false, ignoreProfile);
+        auto *results = ShownResults<search::ResultsWindow>();
+        if (!results) {
+            ADD_FAILURE() << "no results";
+            return std::int32_t(-1);
+        }
+        auto *rows = Control<lists::ColorListView>(*results, "lvResults");
+        if (auto *showAll = Control<QCheckBox>(*results, "chkShowAll"); !showAll->isChecked())
+            showAll->click();
+        int row = system == -1 && rows->topLevelItemCount() > 0 ? 0 : -1;
+        for (int i = 0; row < 0 && i < rows->topLevelItemCount(); ++i)
+            if (RowSystem(rows->topLevelItem(i)) == system)
+                row = i;
+        std::int32_t selected = -1;
+        if (row < 0) {
+            ADD_FAILURE() << "system " << system << " is not listed";
+        } else {
+            ClickRow(rows, row);
+            Control<QPushButton>(*results, "cmdSaveSelection")->click();
+            selected = RowSystem(rows->topLevelItem(row));
+        }
+        Control<QPushButton>(*results, "cmdExit")->click();
+        QApplication::processEvents();
+        return selected;
+    };
+    for (const auto &kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        AddLeadScrew({{QStringLiteral("sngTqT"), 0.5}, {QStringLiteral("sngNmm"), 1500.0}});
+        const std::int32_t servo = select(search::Servo, "lstSystems", false, -1);
+        const std::vector<double> servoLoads = StoredLoads(QStringLiteral("N-m"));
+
+        // The kind's last listed system, selected with the profile: the loads it needs.
+        SearchFromTheWindow(kind.family, kind.list, false, false);
+        auto *results = ShownResults<search::ResultsWindow>();
+        ASSERT_NE(results, nullptr);
+        auto *rows = Control<lists::ColorListView>(*results, "lvResults");
+        if (auto *showAll = Control<QCheckBox>(*results, "chkShowAll"); !showAll->isChecked())
+            showAll->click();
+        ASSERT_GT(rows->topLevelItemCount(), 1);
+        const std::int32_t chosen = RowSystem(rows->topLevelItem(rows->topLevelItemCount() - 1));
+        Control<QPushButton>(*results, "cmdExit")->click();
+        QApplication::processEvents();
+        ASSERT_EQ(select(kind.family, kind.list, false, chosen), chosen);
+        const std::vector<double> ownLoads = StoredLoads(QStringLiteral("N-m"));
+        ASSERT_FALSE(Near(ownLoads, servoLoads)) << "the two systems need other loads";
+
+        ASSERT_EQ(select(search::Servo, "lstSystems", false, servo), servo);
+        ASSERT_FALSE(MechanismValue("sngJoulesSegNegSys").isNull());
+        ASSERT_EQ(select(kind.family, kind.list, true, chosen), chosen);
+        EXPECT_EQ(MechanismValue("SelectedSystem").toInt(), chosen);
+        EXPECT_TRUE(Near(StoredLoads(QStringLiteral("N-m")), ownLoads));
+        if (kind.family == search::Step)
+            for (const char *figure : {"sngWattsProfile", "sngJoulesSegNegSys", "sngTotalProfileTime",
+                                       "sngNMaxAtMaxNegSeg", "sngTpAtMaxNegSeg", "sngWattsRegenProfile"})
+                EXPECT_TRUE(MechanismValue(figure).isNull()) << figure;
+    }
+}

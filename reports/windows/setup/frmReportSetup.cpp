@@ -1,16 +1,19 @@
 #include "reports/windows/setup/frmReportSetup.h"
 
+#include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/Notice.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/texts/FormCaptions.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/ProjectRow.h"
 #include "reports/setup/ReportSetup.h"
@@ -34,6 +37,8 @@ namespace reports {
 namespace {
 
 const QString kUserInfo = QStringLiteral("User Info");
+constexpr int kTitle = 1944;              // "Report setup"
+constexpr int kPreparedForNotKept = 3796; // the disk refused the Prepared-for texts
 
 struct PreparedBox {
     const char *byName;      // Prepared-by text box
@@ -157,6 +162,7 @@ void frmReportSetup::cmdPrint_Click()
 {
     reports::ReportSetupState &state = reports::ReportSetup();
     auto text = [this](const char *name) { return findChild<QLineEdit *>(QLatin1String(name))->text(); };
+    bool refused = false; // the disk refused to keep the Prepared-for texts
     const bool stored = errors::Guard(errors::ProcIn(QStringLiteral("cmdPrint_Click"), this), [&] {
         if (chkPreparedByDefault_->isChecked()) {
             for (const PreparedBox &box : kBoxes)
@@ -179,14 +185,23 @@ void frmReportSetup::cmdPrint_Click()
         try {
             binding::FormToRecord(*project, this);
             project->Update();
+        } catch (const errors::AppError &error) {
+            project->CancelUpdate();
+            if (!ErrorNumbers::IsStorageRefusal(error.Number()))
+                throw;
+            refused = true;
         } catch (...) {
             project->CancelUpdate();
             throw;
         }
     });
-    // A project row that cannot be written cancels the report rather than printing half-stored data.
+    // A full disk keeps the texts out of the project only: the report prints them all the same, since only a
+    // document that cannot be written stops a print; the user hears of it in a plain message. Any other
+    // failure of the project row cancels the report rather than printing half-stored data.
     state.CancelFlag = !stored;
     hide();
+    if (refused)
+        texts::ShowNotice(texts::TableNotice(kPreparedForNotKept, kTitle, ui::Icon::Exclamation));
     done(stored ? QDialog::Accepted : QDialog::Rejected);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // "Report setup": who prepared a report and for whom, before it prints. Print keeps the ten texts in
 // the run's ReportSetup() state (and, when ticked, the Prepared-by texts as the user's defaults) and
-// stores the Prepared-for texts in the row of the project CurrentProjectID names when the dialog opens;
-// Cancel, Esc and the close box cancel.
+// stores the Prepared-for texts in the row of the project CurrentProjectID names when the dialog opens (a
+// disk that refuses them is told plainly, and the report prints them all the same); Cancel, Esc and the close
+// box cancel.
 #include <QDialog>
 
 #include <cstdint>
