@@ -55,6 +55,9 @@ TEST(SettingsAfterARefusal, TheChangeMadeOnceTheFileTakesChangesAgainIsTheOneRea
          QStringLiteral("unset")},
         {"a full disk, then its section removed", WhileTheDiskIsFull, [] { DeleteSetting(kSection); },
          QStringLiteral("unset")},
+        // The later change alone changes nothing in the file; the kept one still has to be written.
+        {"a full disk, then a key the file does not hold removed", WhileTheDiskIsFull,
+         [] { DeleteSetting(QStringLiteral("Config"), QStringLiteral("Absent")); }, QStringLiteral("20")},
         {"another program's lock, then the same key set again", WhileAnotherProgramWrites, setAgain,
          QStringLiteral("30")},
     };
