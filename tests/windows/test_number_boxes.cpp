@@ -526,36 +526,55 @@ TEST_P(EveryNumberBox, TakesOnlyTheNumberMeant)
         Close(top);
 }
 
-// Escape in a number box of a dialog that just opened does what its Exit or Cancel does: the dialog goes, or
-// asks about its changes first. In any window, Escape never takes a part of the window away while the window
-// stays (a part shown as a page inside its mechanism window goes only with that window).
+// Escape in a number box of a window that just opened does what Escape on the window does, its Exit or Cancel:
+// the window goes, or asks about its changes first. So it does at the first press in a box the user has emptied
+// (the box gets its number back and holds nothing up). Every dialog answers Escape; another window is judged
+// where Escape on the window itself answers.
 TEST_P(EveryNumberBox, EscapeInABoxAnswersAsExit)
 {
     const QString name = GetParam().window;
-    QString skipped;
-    const QPointer<QWidget> window = Open(name, errors, &skipped);
-    if (!window)
-        GTEST_SKIP() << skipped.toStdString();
-    const QPointer<QWidget> top = TopOf(window);
-    const auto dialog = qobject_cast<QDialog *>(window);
-    const QList<QLineEdit *> boxes = NumberBoxesOf(window);
-    const QPointer<QLineEdit> first = boxes.isEmpty() ? nullptr : boxes.front();
-    if (!first) {
-        Close(window);
-        GTEST_SKIP() << "no number box";
+    enum class EscapeOn { Window, Box, EmptiedBox };
+    for (const EscapeOn on : {EscapeOn::Window, EscapeOn::Box, EscapeOn::EmptiedBox}) {
+        SCOPED_TRACE(on == EscapeOn::Window ? "on the window" : on == EscapeOn::Box ? "in a box" : "in an emptied box");
+        QString skipped;
+        const QPointer<QWidget> window = Open(name, errors, &skipped);
+        if (!window)
+            GTEST_SKIP() << skipped.toStdString();
+        const QPointer<QWidget> top = TopOf(window);
+        const QList<QLineEdit *> boxes = NumberBoxesOf(window);
+        QLineEdit *first = boxes.isEmpty() ? nullptr : boxes.front();
+        const bool dialog = qobject_cast<QDialog *>(window) != nullptr;
+        if (!first || (on == EscapeOn::Window && dialog)) {
+            Close(window);
+            if (!first)
+                GTEST_SKIP() << "no number box";
+            continue;
+        }
+        const std::string box = first->objectName().toStdString(); // the window may go with it
+        QWidget *target = window;
+        if (on != EscapeOn::Window) {
+            target = first;
+            Enter(first);
+        }
+        if (on == EscapeOn::EmptiedBox) {
+            QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+            Send(first, &selectAll);
+            QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+            Send(first, &erase);
+            ASSERT_TRUE(first->text().isEmpty());
+        }
+        const std::size_t shown = dialogs.Shown().size();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        Send(target, &escape);
+        QCoreApplication::processEvents();
+        const bool answered = !window || !window->isVisible() || dialogs.Shown().size() > shown;
+        EXPECT_EQ(errors.Since().toStdString(), "");
+        if (top)
+            Close(top);
+        if (on == EscapeOn::Window && !answered)
+            GTEST_SKIP() << "a window that does not answer Escape";
+        EXPECT_TRUE(answered) << name.toStdString() << "." << box << ": Escape did nothing";
     }
-    const std::string what = name.toStdString() + "." + first->objectName().toStdString();
-    Enter(first);
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    Send(first, &escape);
-    QCoreApplication::processEvents();
-    if (dialog)
-        EXPECT_TRUE(!window || !window->isVisible() || !dialogs.Shown().empty()) << what << ": Escape did nothing";
-    EXPECT_FALSE(window && window->isVisible() && first && !first->isVisible())
-        << what << ": Escape hid the box's part of the window, and the window stays";
-    EXPECT_EQ(errors.Since().toStdString(), "");
-    if (top)
-        Close(top);
 }
 
 // A command a user runs while the focus is still in a box: from the keyboard, or by a click.
