@@ -5,34 +5,13 @@
 #include "common/format/NumberReading.h"
 #include "common/format/StoredFieldRules.h"
 #include "database/Databases.h"
+#include "database/MechanismTables.h"
 
 #include <QMetaType>
 
 namespace database {
 
 namespace {
-
-// The part and reducer rows a mechanism row names: its field holding the row's key, the table and its key.
-struct NamedRow {
-    const char *idField;
-    const char *table;
-    const char *key;
-};
-
-const NamedRow kNamedRows[] = {
-    {"LoadCouplingID", "Cylinders", "lngCylinderID"},
-    {"Coupling1ID", "Coupling1", "lngCylinderID"},
-    {"Coupling2ID", "Coupling2", "lngCylinderID"},
-    {"PinionID", "Pinions", "lngCylinderID"},
-    {"ConveyorRollsID", "ConveyorRolls", "lngCylinderID"},
-    {"DriveRollsID", "DriveRolls", "lngCylinderID"},
-    {"DrivenRollsID", "DrivenRolls", "lngCylinderID"},
-    {"Type1RollsID", "Type1Rolls", "lngCylinderID"},
-    {"Type2RollsID", "Type2Rolls", "lngCylinderID"},
-    {"DiscID", "Discs", "lngCylinderID"},
-    {"Reducer1ID", "Reducer1", "lngReducerID"},
-    {"Reducer2ID", "Reducer2", "lngReducerID"},
-};
 
 // The share of rated power is the power supply sizing's figure, which no part window holds: not the mechanism's.
 bool PowerSizingFigure(const QString &table, const QString &field)
@@ -84,14 +63,13 @@ std::optional<RefusedFigure> MechanismRefusedFigure(std::int32_t mechId)
         return std::nullopt;
     if (std::optional<RefusedFigure> refused = RowRefusedFigure(*mechanism, QStringLiteral("LeadScrews")))
         return refused;
-    for (const NamedRow &named : kNamedRows) {
-        const dao::Value id = mechanism->Get(QLatin1String(named.idField));
+    for (const PartLink &link : PartLinks()) {
+        const dao::Value id = mechanism->Get(link.idColumn);
         if (dao::IsNull(id))
             continue;
-        const QString table = QLatin1String(named.table);
-        const auto part = db.OpenRecordset(
-            QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, QLatin1String(named.key)),
-            dao::RecordsetType::Snapshot, {id});
+        const QString &table = link.table;
+        const auto part = db.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, link.keyColumn),
+                                           dao::RecordsetType::Snapshot, {id});
         if (part->Eof())
             continue;
         if (std::optional<RefusedFigure> refused = RowRefusedFigure(*part, table))

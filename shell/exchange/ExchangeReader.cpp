@@ -9,6 +9,7 @@
 #include "common/texts/Notice.h"
 #include "common/texts/OneLineName.h"
 #include "database/Databases.h"
+#include "database/MechanismTables.h"
 #include "database/maintenance/CounterFloors.h"
 #include "profile/ProfileUpdate.h"
 #include "mechanisms/model/MechanismRows.h"
@@ -17,7 +18,6 @@
 #include "shell/exchange/ExchangeSections.h"
 #include "shell/exchange/ExchangeValues.h"
 #include "shell/main/MechanismKinds.h"
-#include "shell/projects/MechanismTables.h"
 #include "shell/projects/ProjectStore.h"
 
 #include <QFile>
@@ -259,7 +259,7 @@ public:
                 mechanism_->customProfile->points.push_back(CustomProfilePointOf(added.values, section.line));
             return;
         }
-        PartAdd(section, *shell::PartLinkOfTable(table));
+        PartAdd(section, *database::PartLinkOfTable(table));
     }
 
     // Judges and writes what waits for the end of its mechanism.
@@ -445,7 +445,7 @@ private:
         MechanismEnd();
         MechanismAdded mechanism;
         QStringList partColumns;
-        for (const shell::PartLink &link : shell::PartLinks())
+        for (const database::PartLink &link : database::PartLinks())
             partColumns << link.idColumn;
         for (const FieldLine &f : section.fields) {
             // The part states ("strPinionState"): a part marked valid must hold what makes it so.
@@ -477,7 +477,7 @@ private:
     }
 
     // A part row is added only when its mechanism names it: a row no mechanism points at would be lost.
-    void PartAdd(const Section &section, const shell::PartLink &link)
+    void PartAdd(const Section &section, const database::PartLink &link)
     {
         if (mechanism_->linked.count(link.idColumn)) {
             Repeated(section);

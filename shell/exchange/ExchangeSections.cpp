@@ -1,6 +1,6 @@
 #include "shell/exchange/ExchangeSections.h"
 
-#include "shell/projects/MechanismTables.h"
+#include "database/MechanismTables.h"
 
 #include <QRegularExpression>
 
@@ -17,7 +17,7 @@ QStringList SectionTables()
 {
     QStringList tables = {QStringLiteral("Projects"), MechanismTable, QStringLiteral("Profiles"),
                           QStringLiteral("ProfilePoints")};
-    for (const shell::PartLink &link : shell::PartLinks())
+    for (const database::PartLink &link : database::PartLinks())
         tables << link.table;
     return tables;
 }

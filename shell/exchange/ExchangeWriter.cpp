@@ -7,9 +7,9 @@
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Types.h"
 #include "database/Databases.h"
+#include "database/MechanismTables.h"
 #include "shell/exchange/ExchangeSections.h"
 #include "shell/exchange/ExchangeValues.h"
-#include "shell/projects/MechanismTables.h"
 
 #include <map>
 #include <memory>
@@ -128,7 +128,7 @@ QByteArray ExchangeText(const std::vector<std::int32_t> &projectIds, ExportCount
             const dao::Value mechId = mechanisms->Get(QStringLiteral("MechID"));
             writer.Rows(QStringLiteral("LeadScrews"), QStringLiteral("MechID"), mechId);
             ++counted.mechanisms;
-            for (const shell::PartLink &link : shell::PartLinks()) {
+            for (const database::PartLink &link : database::PartLinks()) {
                 const dao::Value partId = mechanisms->Get(link.idColumn);
                 if (!dao::IsNull(partId))
                     writer.Rows(link.table, link.keyColumn, partId);

@@ -7,7 +7,7 @@
 #include "platform/dao/Value.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
-#include "shell/projects/MechanismTables.h"
+#include "database/MechanismTables.h"
 #include "shell/projects/RowCopy.h"
 
 #include <QStringList>
@@ -48,7 +48,7 @@ std::int32_t MechanismCopyRows(std::int32_t mechId, std::int32_t projectId, cons
                                    .front();
     auto copy = RowOf(MechanismsTable, QStringLiteral("Primary"), newId);
     copy->Edit();
-    for (const PartLink &link : PartLinks()) {
+    for (const database::PartLink &link : database::PartLinks()) {
         const dao::Value partId = original->Get(link.idColumn);
         if (dao::IsNull(partId))
             continue;
@@ -69,7 +69,7 @@ void MechanismDeleteRows(std::int32_t mechId)
     auto parts = Mech().OpenRecordset(QStringLiteral("SELECT * FROM LeadScrews WHERE MechID = ?"),
                                       dao::RecordsetType::Snapshot, {mechId});
     if (!parts->Eof()) {
-        for (const PartLink &link : PartLinks()) {
+        for (const database::PartLink &link : database::PartLinks()) {
             const dao::Value partId = parts->Get(link.idColumn);
             if (!dao::IsNull(partId))
                 Mech().Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
@@ -210,7 +210,7 @@ int OrphanPartRowsDelete()
 {
     dao::Transaction tx(Mech());
     qint64 deleted = 0;
-    for (const PartLink &link : PartLinks()) {
+    for (const database::PartLink &link : database::PartLinks()) {
         Mech().Execute(
             QStringLiteral("DELETE FROM %1 WHERE %2 NOT IN (SELECT %3 FROM LeadScrews WHERE %3 IS NOT NULL)")
                 .arg(dao::QuoteName(link.table), dao::QuoteName(link.keyColumn), dao::QuoteName(link.idColumn)));

@@ -5,11 +5,11 @@
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
+#include "database/MechanismTables.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/recalc/MechanismRecalculate.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeWriter.h"
-#include "shell/projects/MechanismTables.h"
 #include "ShaftRowsFixture.h"
 #include "fixtures/Rows.h"
 
@@ -100,7 +100,7 @@ protected:
     {
         for (const char *key : {"MechID", "ProjectID"})
             values.remove(QLatin1String(key));
-        for (const shell::PartLink &link : shell::PartLinks())
+        for (const database::PartLink &link : database::PartLinks())
             values.remove(link.idColumn);
         return values;
     }
@@ -197,7 +197,7 @@ TEST_F(RecalculationTest, AnImportedProjectIsRecalculatedToTheSameFigures)
     dao::Database &db = *Databases().dbMech;
     for (const char *table : {"Projects", "LeadScrews", "Profiles", "ProfilePoints"})
         db.Execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
-    for (const shell::PartLink &link : shell::PartLinks())
+    for (const database::PartLink &link : database::PartLinks())
         db.Execute(QStringLiteral("DELETE FROM %1").arg(link.table));
 
     const shell::ImportSummary summary = shell::ExchangeImport(file.toUtf8(), 0);

@@ -6,13 +6,13 @@
 #include "platform/dao/Recordset.h"
 #include "common/units/UnitCodes.h"
 #include "database/Databases.h"
+#include "database/MechanismTables.h"
 #include "profile/ProfileEditor.h"
 #include "profile/ProfileStorage.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/windows/frame/MechanismWindow.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeWriter.h"
-#include "shell/projects/MechanismTables.h"
 #include "shell/projects/ProjectStore.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "FirstStart.h"
@@ -180,7 +180,7 @@ protected:
 QStringList WithoutKeys(const QByteArray &file)
 {
     QStringList keys = {"ProjectID", "MechID", "ProfileID", "lngMechID", "lngCylinderID", "lngReducerID"};
-    for (const shell::PartLink &link : shell::PartLinks())
+    for (const database::PartLink &link : database::PartLinks())
         keys << link.idColumn;
     const QRegularExpression key(QStringLiteral("^(%1)=.*$").arg(keys.join(u'|')));
     QStringList lines = QString::fromUtf8(file).split(QStringLiteral("\r\n"));

@@ -7,13 +7,13 @@
 #include "platform/ui/Dialogs.h"
 #include "common/QStringPrint.h"
 #include "database/Databases.h"
+#include "database/MechanismTables.h"
 #include "profile/windows/frmTriangleProfile.h"
 #include "mechanisms/windows/frame/MechanismWindow.h"
 #include "mechanisms/windows/frame/MechanismWindowSpec.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeWriter.h"
 #include "shell/main/MechanismKinds.h"
-#include "shell/projects/MechanismTables.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "FirstStart.h"
 #include "fixtures/Rows.h"
@@ -227,7 +227,7 @@ QStringList StoredChoices(std::int32_t mechId)
             choices << what + QLatin1Char('.') + name + QStringLiteral("=\"") + rs->Get(name).toString() + u'"';
     };
     read(QStringLiteral("SELECT RackBy FROM LeadScrews WHERE MechID = ?"), QStringLiteral("LeadScrews"));
-    for (const shell::PartLink &link : shell::PartLinks()) {
+    for (const database::PartLink &link : database::PartLinks()) {
         const bool reducer = link.table.startsWith(QLatin1String("Reducer"));
         read(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = (SELECT %4 FROM LeadScrews WHERE MechID = ?)")
                  .arg(reducer ? QStringLiteral("ReducerDefine, InputPulleyBy, OutputPulleyBy")

@@ -5,7 +5,7 @@
 #include "platform/dao/Types.h"
 #include "common/format/StoredFieldRules.h"
 #include "database/Databases.h"
-#include "shell/projects/MechanismTables.h"
+#include "database/MechanismTables.h"
 #include "fixtures/Rows.h"
 
 #include <cmath>
@@ -70,7 +70,7 @@ std::int32_t FullMechanismAdd(std::int32_t projectId, const QString &name, int s
     mechanism.remove(QStringLiteral("MechName"));
     mechanism.remove(QStringLiteral("MechType"));
     int n = 0;
-    for (const shell::PartLink &link : shell::PartLinks()) {
+    for (const database::PartLink &link : database::PartLinks()) {
         QVariantMap part = FilledValues(link.table, seed + ++n);
         mechanism[link.idColumn] = static_cast<std::int32_t>(fixtures::AddRow(db, link.table, part));
     }

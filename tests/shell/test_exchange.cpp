@@ -10,6 +10,7 @@
 #include "common/units/UnitCodes.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
+#include "database/MechanismTables.h"
 #include "database/RecordHelpers.h"
 #include "profile/ProfileEditor.h"
 #include "profile/ProfileStorage.h"
@@ -20,7 +21,6 @@
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeValues.h"
 #include "shell/exchange/ExchangeWriter.h"
-#include "shell/projects/MechanismTables.h"
 #include "shell/projects/ProjectStore.h"
 #include "MechanismRows.h"
 #include "fixtures/DiskLimit.h"
@@ -49,7 +49,7 @@ namespace {
 QString WithoutIdentifiers(const QByteArray &file)
 {
     QStringList keys = {"ProjectID", "MechID", "ProfileID", "lngMechID", "lngCylinderID", "lngReducerID"};
-    for (const shell::PartLink &link : shell::PartLinks())
+    for (const database::PartLink &link : database::PartLinks())
         keys << link.idColumn;
     QString text = QString::fromUtf8(file);
     text.replace(
@@ -63,7 +63,7 @@ int AllRows()
     int rows = 0;
     for (const char *table : {"Projects", "LeadScrews", "Profiles", "ProfilePoints"})
         rows += Databases().dbMech->OpenRecordset(QString::fromLatin1(table))->RecordCount();
-    for (const shell::PartLink &link : shell::PartLinks())
+    for (const database::PartLink &link : database::PartLinks())
         rows += Databases().dbMech->OpenRecordset(link.table)->RecordCount();
     return rows;
 }
@@ -94,7 +94,7 @@ TEST_F(Exchange, RoundTripGivesTheSameFileButForIdentifiers)
     const QByteArray first = shell::ExchangeText({project}, &count);
     EXPECT_EQ(count.projects, 1);
     EXPECT_EQ(count.mechanisms, 2);
-    for (const shell::PartLink &link : shell::PartLinks())
+    for (const database::PartLink &link : database::PartLinks())
         EXPECT_TRUE(first.contains("[~" + link.table.toUtf8() + "]\r\n")) << link.table.toStdString();
     EXPECT_TRUE(first.contains("[~Leadscrews]\r\n"));
     EXPECT_TRUE(first.contains("Notes1=first\\r\\nsecond \\\\ third\r\n"));
@@ -129,7 +129,7 @@ TEST_F(Exchange, ImportNumbersEveryRowAnewAndLinksItToItsMechanism)
         const QVariantMap mech = RowOf("LeadScrews", "ProjectID", projects[i]);
         const int mechId = mech["MechID"].toInt();
         EXPECT_NE(mechId, original);
-        for (const shell::PartLink &link : shell::PartLinks()) {
+        for (const database::PartLink &link : database::PartLinks()) {
             const QVariantMap part = RowOf(link.table, link.keyColumn, mech[link.idColumn]);
             ASSERT_FALSE(part.isEmpty()) << link.table.toStdString();
             if (part.contains("lngMechID")) {
@@ -149,7 +149,7 @@ TEST_F(Exchange, ImportNumbersEveryRowAnewAndLinksItToItsMechanism)
 TEST_F(Exchange, FilledRowsOfAnySeedExportAndImport)
 {
     QStringList tables = {"LeadScrews", "Profiles", "ProfilePoints"};
-    for (const shell::PartLink &link : shell::PartLinks())
+    for (const database::PartLink &link : database::PartLinks())
         tables << link.table;
     QStringList refused;
     for (const QString &table : tables) {
@@ -990,7 +990,7 @@ std::map<QString, int> RowsPerTable()
     std::map<QString, int> rows;
     for (const char *table : {"Projects", "LeadScrews", "Profiles", "ProfilePoints"})
         rows[QString::fromLatin1(table)] = Databases().dbMech->OpenRecordset(QString::fromLatin1(table))->RecordCount();
-    for (const shell::PartLink &link : shell::PartLinks())
+    for (const database::PartLink &link : database::PartLinks())
         rows[link.table] = Databases().dbMech->OpenRecordset(link.table)->RecordCount();
     return rows;
 }

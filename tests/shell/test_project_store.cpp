@@ -4,8 +4,8 @@
 #include "foundation/errors/AppError.h"
 #include "common/QStringPrint.h"
 #include "database/Databases.h"
+#include "database/MechanismTables.h"
 #include "database/maintenance/StructureCheck.h"
-#include "shell/projects/MechanismTables.h"
 #include "shell/projects/ProjectStore.h"
 #include "shell/projects/ProjectTreeData.h"
 #include "MechanismRows.h"
@@ -43,7 +43,7 @@ TEST_F(ProjectStore, MechanismCopyHasItsOwnPartsProfileAndPoints)
     EXPECT_EQ(copied["MechName"].toString(), "Copy of Axis");
 
     QStringList idColumns = {"MechID", "MechName"};
-    for (const shell::PartLink &link : shell::PartLinks()) {
+    for (const database::PartLink &link : database::PartLinks()) {
         idColumns << link.idColumn;
         const QVariant oldKey = before[link.idColumn];
         const QVariant newKey = copied[link.idColumn];
@@ -84,7 +84,7 @@ TEST_F(ProjectStore, ProjectCopyAndDeleteTakeTheMechanismsAlong)
     EXPECT_EQ(RowCount("LeadScrews", "ProjectID", project), 0);
     EXPECT_EQ(RowCount("Profiles", "MechID", a), 0);
     EXPECT_EQ(RowCount("ProfilePoints", "ProfileID", a), 0);
-    for (const shell::PartLink &link : shell::PartLinks()) {
+    for (const database::PartLink &link : database::PartLinks()) {
         EXPECT_EQ(RowCount(link.table, link.keyColumn, rowOfA[link.idColumn]), 0) << link.table.toStdString();
         EXPECT_EQ(RowCount(link.table, link.keyColumn, rowOfKept[link.idColumn]), 1) << link.table.toStdString();
     }
@@ -103,7 +103,7 @@ TEST_F(ProjectStore, DeletesTakeThePartRowsAndIdsAreNeverGivenAgain)
     shell::MechanismDelete(mech);
     EXPECT_EQ(RowCount("LeadScrews", "MechID", mech), 0);
     EXPECT_EQ(RowCount("Profiles", "MechID", mech), 0);
-    for (const shell::PartLink &link : shell::PartLinks())
+    for (const database::PartLink &link : database::PartLinks())
         EXPECT_EQ(RowCount(link.table, link.keyColumn, row[link.idColumn]), 0) << link.table.toStdString();
     EXPECT_GT(fixtures::AddMechanism(project, "New axis"), mech);
 
@@ -184,8 +184,8 @@ TEST_F(ProjectStore, PartRowsOfNoMechanismAreRemovedAndCounted)
     Databases().dbMech->Execute("DELETE FROM LeadScrews WHERE MechID = ?", {left});
     const QVariantMap before = RowOf("LeadScrews", "MechID", kept);
 
-    EXPECT_EQ(shell::OrphanPartRowsDelete(), int(shell::PartLinks().size()));
-    for (const shell::PartLink &link : shell::PartLinks())
+    EXPECT_EQ(shell::OrphanPartRowsDelete(), int(database::PartLinks().size()));
+    for (const database::PartLink &link : database::PartLinks())
         EXPECT_EQ(RowCount(link.table, link.keyColumn, before[link.idColumn]), 1) << link.table.toStdString();
     EXPECT_EQ(shell::OrphanPartRowsDelete(), 0);
 }

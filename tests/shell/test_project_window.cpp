@@ -12,7 +12,7 @@
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "database/Databases.h"
-#include "shell/projects/MechanismTables.h"
+#include "database/MechanismTables.h"
 #include "shell/projects/ProjectStore.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "MechanismRows.h"
@@ -525,7 +525,7 @@ TEST_F(ProjectWindow, DeletesLeaveNoRowsAndNewOnesGetNewIds)
     dialogs.QueueAnswer(ui::Answer::Yes);
     Trigger(window, "mnuDeleteProject");
     for (const QVariantMap &row : rowOf) {
-        for (const shell::PartLink &link : shell::PartLinks())
+        for (const database::PartLink &link : database::PartLinks())
             EXPECT_EQ(RowCount(link.table, link.keyColumn, row[link.idColumn]), 0) << link.table.toStdString();
     }
     EXPECT_EQ(RowCount("Profiles", "MechID", last), 0);

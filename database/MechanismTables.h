@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace shell {
+namespace database {
 
 struct PartLink {
     QString idColumn;  // column of LeadScrews holding the part row's key
@@ -20,4 +20,4 @@ const std::vector<PartLink> &PartLinks();
 // The part link of a table name (exact spelling); nullptr when it is not a part table.
 const PartLink *PartLinkOfTable(const QString &table);
 
-} // namespace shell
+} // namespace database

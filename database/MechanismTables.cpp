@@ -1,6 +1,6 @@
-#include "shell/projects/MechanismTables.h"
+#include "database/MechanismTables.h"
 
-namespace shell {
+namespace database {
 
 const std::vector<PartLink> &PartLinks()
 {
@@ -34,4 +34,4 @@ const PartLink *PartLinkOfTable(const QString &table)
     return nullptr;
 }
 
-} // namespace shell
+} // namespace database
