@@ -20,4 +20,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   echo "No display found: set DISPLAY (or run under xvfb-run), or QT_QPA_PLATFORM=offscreen to start without one." >&2
   exit 1
 fi
-exec "$build_dir/program/quarveltonix" "$@"
+# The program's heap on transparent huge pages where the system offers them on request (madvise): a window
+# or a search that takes memory the process has not used before takes far fewer page faults (the first results
+# window of a session about half its time). Elsewhere it changes nothing.
+GLIBC_TUNABLES=${GLIBC_TUNABLES:-glibc.malloc.hugetlb=1} exec "$build_dir/program/quarveltonix" "$@"

@@ -28,6 +28,10 @@ done
 shift $((OPTIND - 1))
 [ $# -gt 0 ] || { sed -n '8p' "$0" >&2; exit 2; }
 
+# The benchmarks run as run.sh starts the program: its heap on transparent huge pages where offered. Set
+# GLIBC_TUNABLES (glibc.malloc.hugetlb=0 for none) to measure otherwise.
+export GLIBC_TUNABLES=${GLIBC_TUNABLES:-glibc.malloc.hugetlb=1}
+
 figures=$(mktemp)
 trap 'rm -f "$figures"' EXIT
 
