@@ -16,8 +16,6 @@
 #include "sizing/DemoAxisFixture.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -28,33 +26,11 @@
 
 namespace {
 
+using sizing_fixture::ClickRow;
+using sizing_fixture::Control;
+using sizing_fixture::RowSystem;
+using sizing_fixture::SelectAll;
 using sizing_fixture::ShownResults;
-
-template <typename T>
-T *Control(const QWidget &window, const char *name)
-{
-    T *control = window.findChild<T *>(QLatin1String(name));
-    if (!control)
-        ADD_FAILURE() << "no control " << name;
-    return control;
-}
-
-void SelectAll(QListWidget *list)
-{
-    for (int i = 0; i < list->count(); ++i)
-        list->item(i)->setSelected(true);
-}
-
-void ClickRow(lists::ColorListView *list, int row)
-{
-    list->setCurrentItem(list->topLevelItem(row));
-    emit list->itemClicked(list->topLevelItem(row), 0);
-}
-
-std::int32_t RowSystem(const QTreeWidgetItem *row)
-{
-    return search::SystemIdOfKey(row->data(0, lists::ColorListView::KeyRole).toString());
-}
 
 class RowButtons : public sizing_fixture::DemoAxis {
 protected:
@@ -62,33 +38,7 @@ protected:
     {
         RegisterProgramWindows();
         search::Session().filters.GearmotorBrakeFilter = false;
-        const QDir templates(fixtures::SourceDataFolder() + QStringLiteral("/reports"));
-        for (const QString &name : templates.entryList({QStringLiteral("*.rpt"), QStringLiteral("*.RPT")}, QDir::Files))
-            QFile::copy(templates.filePath(name), folder_.File(name));
-        for (const char *library : {"libTracelumen.so", "libCurvolux.so"})
-            QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QLatin1String(library),
-                        folder_.File(QLatin1String(library)));
-    }
-
-    void AddLinearStage()
-    {
-        AddAxis(QStringLiteral("Linear"),
-                {{QStringLiteral("sngWp"), 10.0},
-                 {QStringLiteral("strWpUnits"), Unit("kg(m)")},
-                 {QStringLiteral("sngWs"), 5.0},
-                 {QStringLiteral("strWsUnits"), Unit("kg(m)")},
-                 {QStringLiteral("intCoilsCount"), 1}},
-                {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
-    }
-
-    void AddCylinder()
-    {
-        AddAxis(QStringLiteral("ACTUATOR"),
-                {{QStringLiteral("sngWp"), 10.0},
-                 {QStringLiteral("strWpUnits"), Unit("kg(m)")},
-                 {QStringLiteral("sngStroke"), 300.0},
-                 {QStringLiteral("strStrokeUnits"), Unit("mm")}},
-                {{0.0, 0.0}, {0.1, 0.2}, {0.3, 0.2}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
+        fixtures::AddInstalledFiles(folder_.Path(), QStringLiteral(QV_PROGRAM_DIR));
     }
 
     // Runs the search of the family over every type of `listName` from the sizing window.

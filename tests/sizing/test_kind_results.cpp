@@ -42,6 +42,10 @@
 #include <functional>
 
 using search::Session;
+using sizing_fixture::ClickRow;
+using sizing_fixture::Control;
+using sizing_fixture::RowSystem;
+using sizing_fixture::SelectAll;
 using sizing_fixture::ShownResults;
 
 namespace {
@@ -52,26 +56,6 @@ const QString kUncomputableBusVoltage = QStringLiteral(
     "UPDATE Motors SET sngInductance = 3e38, strInductanceUnits = 'mH        ', sngPolePitch = 0.001 "
     "WHERE lngMotorID = "
     "(SELECT MotorID FROM Systems WHERE SystemID = ?)");
-
-template <typename T>
-T *Control(const QWidget &window, const char *name)
-{
-    T *control = window.findChild<T *>(QLatin1String(name));
-    if (!control)
-        ADD_FAILURE() << "no control " << name;
-    return control;
-}
-
-void SelectAll(QListWidget *list)
-{
-    for (int i = 0; i < list->count(); ++i)
-        list->item(i)->setSelected(true);
-}
-
-std::int32_t RowSystem(const QTreeWidgetItem *row)
-{
-    return search::SystemIdOfKey(row->data(0, lists::ColorListView::KeyRole).toString());
-}
 
 // The message boxes shown so far (modal windows aside), for a readable failure.
 QStringList MessagesOf(const ui::TestDialogs &dialogs)
@@ -253,30 +237,11 @@ protected:
         EXPECT_EQ(MessagesOf(dialogs), QStringList());
     }
 
-    // A linear axis carrying 15 kg on the trapezoid to 1 m/s.
-    void AddLinearStage()
-    {
-        AddAxis(QStringLiteral("Linear"),
-                {{QStringLiteral("sngWp"), 10.0},
-                 {QStringLiteral("strWpUnits"), Unit("kg(m)")},
-                 {QStringLiteral("sngWs"), 5.0},
-                 {QStringLiteral("strWsUnits"), Unit("kg(m)")},
-                 {QStringLiteral("intCoilsCount"), 1}},
-                {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
-    }
-
     // That axis searched over every linear family.
     void SearchLinearStage()
     {
         AddLinearStage();
         SearchFromTheWindow(0, "lstLinear", true);
-    }
-
-    // A click on a row of the list, as the user makes it.
-    static void ClickRow(lists::ColorListView *list, int row)
-    {
-        list->setCurrentItem(list->topLevelItem(row));
-        emit list->itemClicked(list->topLevelItem(row), 0);
     }
 
     QWidget caller_;
