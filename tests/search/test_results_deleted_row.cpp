@@ -13,14 +13,12 @@
 #include "sizing/DemoAxisFixture.h"
 
 #include <QFileInfo>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <functional>
 
 using sizing_fixture::ClickRow;
 using sizing_fixture::RowSystem;
-using sizing_fixture::SelectAll;
 using sizing_fixture::ShownResults;
 
 namespace {
@@ -62,11 +60,7 @@ protected:
             {"electric cylinder",
              [this] {
                  AddCylinder();
-                 cylinders_.setFrmCallingForm(&caller_);
-                 ASSERT_TRUE(cylinders_.SearchSetup());
-                 cylinders_.show();
-                 SelectAll(cylinders_.findChild<QListWidget *>(QStringLiteral("lstSystems")));
-                 cylinders_.cmdSearch_Click();
+                 sizing_fixture::SearchEveryCylinder(cylinders_, caller_);
              },
              "Systems", false},
         };
@@ -78,9 +72,7 @@ protected:
         auto *results = ShownResults<search::ResultsWindow>();
         if (!results)
             return nullptr;
-        auto *showAll = results->findChild<QCheckBox *>(QStringLiteral("chkShowAll"));
-        if (!showAll->isChecked())
-            showAll->click();
+        sizing_fixture::EveryRowListed(*results);
         return results;
     }
 
@@ -124,14 +116,7 @@ protected:
 private:
     void FromTheSizingWindow(std::int32_t family, const char *listName, bool linear)
     {
-        sizing_.setFrmCallingForm(&caller_);
-        sizing_.setLinearMode(linear);
-        ASSERT_TRUE(sizing_.SearchSetup());
-        if (!linear)
-            sizing_.setTypeToDisplay(family);
-        sizing_.show();
-        SelectAll(sizing_.findChild<QListWidget *>(QLatin1String(listName)));
-        sizing_.cmdSearch_Click();
+        sizing_fixture::SearchEveryType(sizing_, caller_, family, listName, linear);
     }
 
     QWidget caller_;

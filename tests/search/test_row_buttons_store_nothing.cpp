@@ -28,6 +28,7 @@ namespace {
 
 using sizing_fixture::ClickRow;
 using sizing_fixture::Control;
+using sizing_fixture::EveryRowListed;
 using sizing_fixture::RowSystem;
 using sizing_fixture::SelectAll;
 using sizing_fixture::ShownResults;
@@ -53,15 +54,6 @@ protected:
         Control<QCheckBox>(window_, "chkIgnoreDuviriProfile")->setChecked(ignoreProfile);
         SelectAll(Control<QListWidget>(window_, listName));
         window_.cmdSearch_Click();
-    }
-
-    void SearchCylinders()
-    {
-        actuators_.setFrmCallingForm(&caller_);
-        ASSERT_TRUE(actuators_.SearchSetup());
-        actuators_.show();
-        SelectAll(Control<QListWidget>(actuators_, "lstSystems"));
-        actuators_.cmdSearch_Click();
     }
 
     // The loads the details window lists in its last column, converted into N-m or N.
@@ -139,8 +131,9 @@ TEST_F(RowButtons, NoRowButtonWritesTheMechanismWhicheverSystemItActsOn)
         {"step", leadScrew, sized(search::Step, "lstSteppers"), "frmStepSearchDetails", "N-m", true},
         {"linear motor", [this] { AddLinearStage(); }, sized(0, "lstLinear", true), "frmLinearSearchDetails", "N",
          true},
-        {"electric cylinder", [this] { AddCylinder(); }, [this] { SearchCylinders(); }, "frmActuatorSearchDetails", "N",
-         true, false},
+        {"electric cylinder", [this] { AddCylinder(); },
+         [this] { sizing_fixture::SearchEveryCylinder(actuators_, caller_); }, "frmActuatorSearchDetails", "N", true,
+         false},
     };
     const char *const rowButtons[] = {"cmdNTCurve", "cmdMotorSpecs", "cmdAmpSpecs", "cmdActuatorSpecs"};
     for (const Kind &kind : kinds) {
@@ -149,10 +142,7 @@ TEST_F(RowButtons, NoRowButtonWritesTheMechanismWhicheverSystemItActsOn)
         kind.search();
         auto *results = ShownResults<search::ResultsWindow>();
         ASSERT_NE(results, nullptr);
-        auto *list = Control<lists::ColorListView>(*results, "lvResults");
-        auto *showAll = Control<QCheckBox>(*results, "chkShowAll");
-        if (!showAll->isChecked())
-            showAll->click();
+        auto *list = EveryRowListed(*results);
         ASSERT_GT(list->topLevelItemCount(), 2);
 
         ClickRow(list, 1);
@@ -258,9 +248,7 @@ TEST_F(RowButtons, ASelectionWithoutTheProfileStoresTheLoadsOfItsOwnSystem)
             ADD_FAILURE() << "no results";
             return std::int32_t(-1);
         }
-        auto *rows = Control<lists::ColorListView>(*results, "lvResults");
-        if (auto *showAll = Control<QCheckBox>(*results, "chkShowAll"); !showAll->isChecked())
-            showAll->click();
+        auto *rows = EveryRowListed(*results);
         int row = system == -1 && rows->topLevelItemCount() > 0 ? 0 : -1;
         for (int i = 0; row < 0 && i < rows->topLevelItemCount(); ++i)
             if (RowSystem(rows->topLevelItem(i)) == system)
@@ -287,9 +275,7 @@ TEST_F(RowButtons, ASelectionWithoutTheProfileStoresTheLoadsOfItsOwnSystem)
         SearchFromTheWindow(kind.family, kind.list, false, false);
         auto *results = ShownResults<search::ResultsWindow>();
         ASSERT_NE(results, nullptr);
-        auto *rows = Control<lists::ColorListView>(*results, "lvResults");
-        if (auto *showAll = Control<QCheckBox>(*results, "chkShowAll"); !showAll->isChecked())
-            showAll->click();
+        auto *rows = EveryRowListed(*results);
         ASSERT_GT(rows->topLevelItemCount(), 1);
         const std::int32_t chosen = RowSystem(rows->topLevelItem(rows->topLevelItemCount() - 1));
         Control<QPushButton>(*results, "cmdExit")->click();

@@ -13,11 +13,14 @@
 #include "search/sizing/SizingSession.h"
 #include "search/windows/RegisterSizingWindows.h"
 #include "search/windows/ResultsWindow.h"
+#include "search/windows/frmActuatorSearch.h"
+#include "search/windows/frmSearch.h"
 #include "fixtures/HeaderClick.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QTreeWidget>
 
@@ -76,6 +79,42 @@ inline void ClickRow(lists::ColorListView *list, int row)
 {
     list->setCurrentItem(list->topLevelItem(row));
     emit list->itemClicked(list->topLevelItem(row), 0);
+}
+
+// The search of the family (the linear motors' when `linear`) run over every type the sizing window lists in
+// `listName`, as a user runs it in the window opened from `caller`.
+inline void SearchEveryType(search::frmSearch &window, QWidget &caller, std::int32_t family, const char *listName,
+                            bool linear)
+{
+    window.setFrmCallingForm(&caller);
+    window.setLinearMode(linear);
+    ASSERT_TRUE(window.SearchSetup());
+    if (!linear)
+        window.setTypeToDisplay(family);
+    window.show();
+    QListWidget *types = Control<QListWidget>(window, listName);
+    ASSERT_TRUE(types && types->count() > 0) << "no type listed in " << listName;
+    SelectAll(types);
+    window.cmdSearch_Click();
+}
+
+// The electric cylinder search run over every listed type, as a user runs it in the window opened from `caller`.
+inline void SearchEveryCylinder(search::frmActuatorSearch &window, QWidget &caller)
+{
+    window.setFrmCallingForm(&caller);
+    ASSERT_TRUE(window.SearchSetup());
+    window.show();
+    SelectAll(Control<QListWidget>(window, "lstSystems"));
+    window.cmdSearch_Click();
+}
+
+// The results list of the window, with Show all checked as the user checks it: every system the search found.
+inline lists::ColorListView *EveryRowListed(QWidget &results)
+{
+    auto *showAll = Control<QCheckBox>(results, "chkShowAll");
+    if (!showAll->isChecked())
+        showAll->click();
+    return Control<lists::ColorListView>(results, "lvResults");
 }
 
 // Clicks the header of the results list's column with the key, as the user does; false without that column

@@ -44,6 +44,7 @@
 using search::Session;
 using sizing_fixture::ClickRow;
 using sizing_fixture::Control;
+using sizing_fixture::EveryRowListed;
 using sizing_fixture::RowSystem;
 using sizing_fixture::SelectAll;
 using sizing_fixture::ShownResults;
@@ -72,16 +73,7 @@ protected:
     // Runs the search of the family over every listed type of `listName` from the sizing window.
     void SearchFromTheWindow(std::int32_t family, const char *listName, bool linear = false)
     {
-        window_.setFrmCallingForm(&caller_);
-        window_.setLinearMode(linear);
-        ASSERT_TRUE(window_.SearchSetup());
-        if (!linear)
-            window_.setTypeToDisplay(family);
-        window_.show();
-        QListWidget *types = Control<QListWidget>(window_, listName);
-        ASSERT_GT(types->count(), 0);
-        SelectAll(types);
-        window_.cmdSearch_Click();
+        sizing_fixture::SearchEveryType(window_, caller_, family, listName, linear);
     }
 
     // The value of a column in the catalog row of a system.
@@ -220,10 +212,7 @@ protected:
     void ExpectEveryRowListedBesideAnEmptyCell(search::ResultsWindow *results, const QString &damage, int column)
     {
         ASSERT_NE(results, nullptr);
-        auto *showAll = Control<QCheckBox>(*results, "chkShowAll");
-        if (!showAll->isChecked())
-            showAll->click();
-        auto *list = Control<lists::ColorListView>(*results, "lvResults");
+        auto *list = EveryRowListed(*results);
         const int listed = list->topLevelItemCount();
         ASSERT_GT(listed, 1);
         const std::int32_t damaged = RowSystem(list->topLevelItem(0));
@@ -274,10 +263,7 @@ TEST_F(KindSearch, AStepRowWithoutCurvePointsKeepsNothingOfAnEarlierGearmotorSea
     SearchFromTheWindow(search::Step, "lstSteppers");
     auto *steps = ShownResults<search::frmStepSearchResults>();
     ASSERT_NE(steps, nullptr);
-    auto *list = Control<lists::ColorListView>(*steps, "lvResults");
-    auto *showAll = Control<QCheckBox>(*steps, "chkShowAll");
-    if (!showAll->isChecked())
-        showAll->click();
+    auto *list = EveryRowListed(*steps);
     int row = -1;
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         if (RowSystem(list->topLevelItem(i)) == stepSystem)
@@ -361,10 +347,7 @@ TEST_F(KindSearch, GearmotorSummaryShowsARatioNotComputedAsADash)
     SearchFromTheWindow(search::Gearmotor, "lstGearmotors");
     auto *results = ShownResults<search::frmGearmotorSearchResults>();
     ASSERT_NE(results, nullptr);
-    auto *showAll = Control<QCheckBox>(*results, "chkShowAll");
-    if (!showAll->isChecked())
-        showAll->click();
-    auto *list = Control<lists::ColorListView>(*results, "lvResults");
+    auto *list = EveryRowListed(*results);
     ASSERT_GT(list->topLevelItemCount(), 0);
     const std::int32_t damaged = RowSystem(list->topLevelItem(0));
     Databases().dbSystems->Execute(QStringLiteral("UPDATE Systems SET sngRatioTp = NULL WHERE SystemID = ?"),
@@ -715,11 +698,7 @@ TEST_F(ActuatorSearch, AMechanismWithoutResultsSendsTheUserBack)
 TEST_F(ActuatorSearch, ListKeepsEveryRowBesideARatioTooLargeForAMargin)
 {
     AddCylinder();
-    sizing_.setFrmCallingForm(&caller_);
-    ASSERT_TRUE(sizing_.SearchSetup());
-    sizing_.show();
-    SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
-    sizing_.cmdSearch_Click();
+    sizing_fixture::SearchEveryCylinder(sizing_, caller_);
     ExpectEveryRowListedBesideAnUnshowableRatio(ShownResults<search::frmActuatorSearchResults>(), "Systems", 1);
 }
 
@@ -828,32 +807,20 @@ TEST_F(ActuatorSearch, ARowThatCouldNotBeEvaluatedHasNoDetailsAndCannotBeSelecte
          {onePoint, noCurve, forceConstant}},
         {"electric cylinder",
          [this] { AddCylinder(); },
-         [this] {
-             sizing_.setFrmCallingForm(&caller_);
-             ASSERT_TRUE(sizing_.SearchSetup());
-             sizing_.show();
-             SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
-             sizing_.cmdSearch_Click();
-         },
+         [this] { sizing_fixture::SearchEveryCylinder(sizing_, caller_); },
          "Systems",
          "PeakCurves",
          1,
          {onePoint, noCurve, ktZero}},
     };
     Session().filters.GearmotorBrakeFilter = false;
-    const auto showAll = [](search::ResultsWindow &results) {
-        auto *box = Control<QCheckBox>(results, "chkShowAll");
-        if (!box->isChecked())
-            box->click();
-        return Control<lists::ColorListView>(results, "lvResults");
-    };
     dao::Database &catalog = *Databases().dbSystems;
     for (const Kind &kind : kinds) {
         kind.add();
         kind.search();
         auto *results = ShownResults<search::ResultsWindow>();
         ASSERT_NE(results, nullptr) << kind.what;
-        lists::ColorListView *list = showAll(*results);
+        lists::ColorListView *list = EveryRowListed(*results);
         ASSERT_GT(list->topLevelItemCount(), 0) << kind.what;
         const std::int32_t damaged = RowSystem(list->topLevelItem(0));
         const QString name = list->topLevelItem(0)->text(0);
@@ -884,7 +851,7 @@ TEST_F(ActuatorSearch, ARowThatCouldNotBeEvaluatedHasNoDetailsAndCannotBeSelecte
                     << told.toStdString();
             results = ShownResults<search::ResultsWindow>();
             ASSERT_NE(results, nullptr);
-            list = showAll(*results);
+            list = EveryRowListed(*results);
             int row = -1;
             for (int i = 0; i < list->topLevelItemCount(); ++i)
                 if (RowSystem(list->topLevelItem(i)) == damaged)
@@ -940,14 +907,7 @@ TEST_F(ActuatorSearch, EveryRowButtonTellsOnceThatTheSystemLeftTheCatalog)
         {"step", leadScrew, fromSizingWindow(search::Step, "lstSteppers"), "StepSystems"},
         {"linear motor", [this] { AddLinearStage(); }, fromSizingWindow(0, "lstLinear", true), "Systems"},
         {"electric cylinder", [this] { AddCylinder(); },
-         [this] {
-             sizing_.setFrmCallingForm(&caller_);
-             ASSERT_TRUE(sizing_.SearchSetup());
-             sizing_.show();
-             SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
-             sizing_.cmdSearch_Click();
-         },
-         "Systems"},
+         [this] { sizing_fixture::SearchEveryCylinder(sizing_, caller_); }, "Systems"},
     };
     const char *const rowButtons[] = {"cmdSaveSelection", "cmdDetails", "cmdNTCurve",      "cmdMotorSpecs",
                                       "cmdAmpSpecs",      "cmdSizePS",  "cmdActuatorSpecs"};
@@ -960,10 +920,7 @@ TEST_F(ActuatorSearch, EveryRowButtonTellsOnceThatTheSystemLeftTheCatalog)
             kind.search();
             auto *results = ShownResults<search::ResultsWindow>();
             ASSERT_NE(results, nullptr);
-            auto *list = Control<lists::ColorListView>(*results, "lvResults");
-            auto *showAll = Control<QCheckBox>(*results, "chkShowAll");
-            if (!showAll->isChecked())
-                showAll->click();
+            auto *list = EveryRowListed(*results);
             ASSERT_GT(list->topLevelItemCount(), 0);
             const std::size_t messages = dialogs.Shown().size();
 
