@@ -12,6 +12,7 @@
 #include "search/SystemCalculations.h"
 #include "search/UnitCache.h"
 
+#include <memory>
 #include <optional>
 
 namespace search {
@@ -41,6 +42,16 @@ std::optional<texts::Notice> SeekMotor(dao::Recordset &motors, dao::Recordset &s
     if (!motors.NoMatch())
         return std::nullopt;
     return NoticeAbout(2645, 2593, Text(system, "SystemName", QString()));
+}
+
+// Seeks the system and then its motor, each left the current row of its table; the notice of the one not there.
+std::optional<texts::Notice> SeekSystemAndMotor(const std::unique_ptr<dao::Recordset> &systems,
+                                                const std::unique_ptr<dao::Recordset> &motors, std::int32_t systemId)
+{
+    dao::Recordset &system = Shared(systems);
+    if (std::optional<texts::Notice> gone = SeekSystem(system, systemId))
+        return gone;
+    return SeekMotor(Shared(motors), system);
 }
 
 const QString kTorqueUnitOfLoads = QStringLiteral("N-m"); // the unit the torques are worked in
@@ -106,12 +117,9 @@ std::optional<texts::Notice> ServoSystemProfileRecalculate(std::int32_t systemId
                                                            bool resolver)
 {
     database::SharedDatabases &d = Databases();
-    dao::Recordset &system = Shared(d.tblSystems);
-    if (std::optional<texts::Notice> gone = SeekSystem(system, systemId))
+    if (std::optional<texts::Notice> gone = SeekSystemAndMotor(d.tblSystems, d.tblMotors, systemId))
         return gone;
     dao::Recordset &motor = Shared(d.tblMotors);
-    if (std::optional<texts::Notice> gone = SeekMotor(motor, system))
-        return gone;
     ui::BusyPointer hourglass;
     MechanismInputs mechanism = ReadMechanism(MechanismParts::Profile);
     const std::vector<float> torques = ServoTorques(mechanism, motor, shaftSeal, brake, resolver);
@@ -131,12 +139,9 @@ std::optional<texts::Notice> ServoSystemProfileRecalculate(std::int32_t systemId
 std::optional<texts::Notice> StepSystemProfileRecalculate(std::int32_t systemId)
 {
     database::SharedDatabases &d = Databases();
-    dao::Recordset &system = Shared(d.tblStepSystems);
-    if (std::optional<texts::Notice> gone = SeekSystem(system, systemId))
+    if (std::optional<texts::Notice> gone = SeekSystemAndMotor(d.tblStepSystems, d.tblStepMotors, systemId))
         return gone;
     dao::Recordset &motor = Shared(d.tblStepMotors);
-    if (std::optional<texts::Notice> gone = SeekMotor(motor, system))
-        return gone;
     ui::BusyPointer hourglass;
     MechanismInputs mechanism = ReadMechanism(MechanismParts::Profile);
     StorePointTorques(*mechanism.points, StepTorques(mechanism, motor));
@@ -152,12 +157,9 @@ std::optional<texts::Notice> StepSystemProfileRecalculate(std::int32_t systemId)
 PointLoadsOutcome ServoPointLoads(std::int32_t systemId, bool shaftSeal, bool brake, bool resolver)
 {
     database::SharedDatabases &d = Databases();
-    dao::Recordset &system = Shared(d.tblSystems);
-    if (std::optional<texts::Notice> gone = SeekSystem(system, systemId))
+    if (std::optional<texts::Notice> gone = SeekSystemAndMotor(d.tblSystems, d.tblMotors, systemId))
         return {std::nullopt, gone};
     dao::Recordset &motor = Shared(d.tblMotors);
-    if (std::optional<texts::Notice> gone = SeekMotor(motor, system))
-        return {std::nullopt, gone};
     const MechanismInputs mechanism = ReadMechanism(MechanismParts::Profile);
     return {LoadsOfPoints(mechanism, ServoTorques(mechanism, motor, shaftSeal, brake, resolver)), std::nullopt};
 }
@@ -165,12 +167,9 @@ PointLoadsOutcome ServoPointLoads(std::int32_t systemId, bool shaftSeal, bool br
 PointLoadsOutcome StepPointLoads(std::int32_t systemId)
 {
     database::SharedDatabases &d = Databases();
-    dao::Recordset &system = Shared(d.tblStepSystems);
-    if (std::optional<texts::Notice> gone = SeekSystem(system, systemId))
+    if (std::optional<texts::Notice> gone = SeekSystemAndMotor(d.tblStepSystems, d.tblStepMotors, systemId))
         return {std::nullopt, gone};
     dao::Recordset &motor = Shared(d.tblStepMotors);
-    if (std::optional<texts::Notice> gone = SeekMotor(motor, system))
-        return {std::nullopt, gone};
     const MechanismInputs mechanism = ReadMechanism(MechanismParts::Profile);
     return {LoadsOfPoints(mechanism, StepTorques(mechanism, motor)), std::nullopt};
 }

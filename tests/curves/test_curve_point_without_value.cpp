@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -50,75 +51,83 @@ protected:
                                            .arg(QLatin1String(table), QLatin1String(field))
                                            .arg(systemId));
     }
+
+    // A large curve window and the system it shows.
+    struct LargeWindow {
+        std::function<void()> arrange; // the system's curves, each with three points
+        std::int32_t systemId;
+        const char *systemName;
+        const char *systemsTable;
+        QVariantMap flags;
+    };
+    static LargeWindow Large(const std::string &window)
+    {
+        if (window == "frmLargeNTCurve")
+            return {[] {
+                        AddCurve("ContinuousCurves", 100, 3, 1000, 5, 0.5f); // 5, 4.5, 4 N-m at 0, 1000, 2000 rpm
+                        AddCurve("PeakCurves", 100, 3, 1000, 10, 1);         // 10, 9, 8 N-m
+                    },
+                    100,
+                    "Servo 100",
+                    "tblSystems",
+                    {{"logShowPeakPoints", false}}};
+        if (window == "frmLargeNFCurve")
+            return {[] {
+                        AddCurve("ContinuousCurves", 900, 3, 2, 250, 10, "m/s", "N"); // 250, 240, 230 N at 0, 2, 4 m/s
+                        AddCurve("PeakCurves", 900, 3, 2, 700, 50, "m/s", "N");
+                    },
+                    900,
+                    "LC 900",
+                    "tblSystems",
+                    {{"logShowPeakPoints", false}}};
+        if (window == "frmStepLargeNTCurve")
+            return {[] { AddCurve("StepCurves", 20, 3, 500, 0.5f, 0.25f); }, // 0.5, 0.25, 0 N-m
+                    20,
+                    "SM 20",
+                    "tblStepSystems",
+                    {{"logShowPeakPoints", false}}};
+        if (window == "frmLargeActuatorNFCurve")
+            return {[] {
+                        // 400, 395, 390 N at 0, 10, 20 mm/s
+                        AddCurve("ContinuousCurves", 1001, 3, 10, 400, 5, "mm/s", "N");
+                        AddCurve("PeakCurves", 1001, 3, 10, 900, 10, "mm/s", "N");
+                    },
+                    1001,
+                    "EC 1001",
+                    "tblSystems",
+                    {{"ShowingSearchResult", false}}};
+        ADD_FAILURE() << "no large curve window " << window;
+        return {[] {}, 0, "", "tblSystems", {}};
+    }
 };
 
 TEST_F(CurvePointWithoutValue, EveryLargeCurveWindowDrawsItAtZero)
 {
     const struct {
         const char *window;
-        std::function<void()> arrange; // the system's curves, each with three points
         std::vector<const char *> tables;
-        std::int32_t systemId;
-        const char *systemsTable;
-        QVariantMap flags;
         // The second point as drawn (torque or force across, speed up) without its torque and without its speed.
         ChartPoint withoutTorque, withoutSpeed;
     } cases[] = {
-        {"frmLargeNTCurve",
-         [] {
-             AddCurve("ContinuousCurves", 100, 3, 1000, 5, 0.5f); // 5, 4.5, 4 N-m at 0, 1000, 2000 rpm
-             AddCurve("PeakCurves", 100, 3, 1000, 10, 1);         // 10, 9, 8 N-m
-         },
-         {"ContinuousCurves", "PeakCurves"},
-         100,
-         "tblSystems",
-         {{"logShowPeakPoints", false}},
-         {0, 1000},
-         {4.5f, 0}},
-        {"frmLargeNFCurve",
-         [] {
-             AddCurve("ContinuousCurves", 900, 3, 2, 250, 10, "m/s", "N"); // 250, 240, 230 N at 0, 2, 4 m/s
-             AddCurve("PeakCurves", 900, 3, 2, 700, 50, "m/s", "N");
-         },
-         {"ContinuousCurves", "PeakCurves"},
-         900,
-         "tblSystems",
-         {{"logShowPeakPoints", false}},
-         {0, 2000},
-         {240, 0}},
-        {"frmStepLargeNTCurve",
-         [] { AddCurve("StepCurves", 20, 3, 500, 0.5f, 0.25f); }, // 0.5, 0.25, 0 N-m
-         {"StepCurves"},
-         20,
-         "tblStepSystems",
-         {{"logShowPeakPoints", false}},
-         {0, 500},
-         {0.25f, 0}},
-        {"frmLargeActuatorNFCurve",
-         [] {
-             AddCurve("ContinuousCurves", 1001, 3, 10, 400, 5, "mm/s", "N"); // 400, 395, 390 N at 0, 10, 20 mm/s
-             AddCurve("PeakCurves", 1001, 3, 10, 900, 10, "mm/s", "N");
-         },
-         {"ContinuousCurves", "PeakCurves"},
-         1001,
-         "tblSystems",
-         {{"ShowingSearchResult", false}},
-         {0, 10},
-         {395, 0}},
+        {"frmLargeNTCurve", {"ContinuousCurves", "PeakCurves"}, {0, 1000}, {4.5f, 0}},
+        {"frmLargeNFCurve", {"ContinuousCurves", "PeakCurves"}, {0, 2000}, {240, 0}},
+        {"frmStepLargeNTCurve", {"StepCurves"}, {0, 500}, {0.25f, 0}},
+        {"frmLargeActuatorNFCurve", {"ContinuousCurves", "PeakCurves"}, {0, 10}, {395, 0}},
     };
     for (const auto &c : cases) {
+        const LargeWindow large = Large(c.window);
         for (const char *field : {"sngTorque", "sngSpeed"}) {
             SCOPED_TRACE(std::string(c.window) + ", a point without " + field);
             const bool torque = QLatin1String(field) == QLatin1String("sngTorque");
             for (const char *table : c.tables)
                 Databases().dbSystems->Execute(
-                    QStringLiteral("DELETE FROM %1 WHERE SystemID = %2").arg(QLatin1String(table)).arg(c.systemId));
-            c.arrange();
+                    QStringLiteral("DELETE FROM %1 WHERE SystemID = %2").arg(QLatin1String(table)).arg(large.systemId));
+            large.arrange();
             for (const char *table : c.tables)
-                WithoutValue(table, c.systemId, field);
-            SystemCurrent(c.systemId, c.systemsTable);
+                WithoutValue(table, large.systemId, field);
+            SystemCurrent(large.systemId, large.systemsTable);
             // No box: the dialogs fail the test on one it was not told to expect.
-            const auto window = Open<QWidget>(c.window, c.flags);
+            const auto window = Open<QWidget>(c.window, large.flags);
             const auto &drawn = charts.Last()->last;
             ASSERT_GE(drawn.sets.size(), c.tables.size());
             for (size_t set = 0; set < c.tables.size(); ++set) {
@@ -144,84 +153,31 @@ TEST_F(CurvePointWithoutValue, EveryLargeCurveWindowTellsAPointWithoutAUnitPlain
 
     const struct {
         const char *window;
-        std::function<void()> arrange;
         const char *table; // the table of the point without its unit
-        std::int32_t systemId;
-        const char *systemName;
-        const char *systemsTable;
-        QVariantMap flags;
-        bool solves; // the window's Solve reads the curve too
+        bool solves;       // the window's Solve reads the curve too
     } cases[] = {
-        {"frmLargeNTCurve",
-         [] {
-             AddCurve("ContinuousCurves", 100, 3, 1000, 5, 0.5f);
-             AddCurve("PeakCurves", 100, 3, 1000, 10, 1);
-         },
-         "PeakCurves",
-         100,
-         "Servo 100",
-         "tblSystems",
-         {{"logShowPeakPoints", false}},
-         true},
-        {"frmLargeNTCurve",
-         [] {
-             AddCurve("ContinuousCurves", 100, 3, 1000, 5, 0.5f);
-             AddCurve("PeakCurves", 100, 3, 1000, 10, 1);
-         },
-         "ContinuousCurves",
-         100,
-         "Servo 100",
-         "tblSystems",
-         {{"logShowPeakPoints", false}},
-         true},
-        {"frmLargeNFCurve",
-         [] {
-             AddCurve("ContinuousCurves", 900, 3, 2, 250, 10, "m/s", "N");
-             AddCurve("PeakCurves", 900, 3, 2, 700, 50, "m/s", "N");
-         },
-         "ContinuousCurves",
-         900,
-         "LC 900",
-         "tblSystems",
-         {{"logShowPeakPoints", false}},
-         false},
-        {"frmStepLargeNTCurve",
-         [] { AddCurve("StepCurves", 20, 3, 500, 0.5f, 0.25f); },
-         "StepCurves",
-         20,
-         "SM 20",
-         "tblStepSystems",
-         {{"logShowPeakPoints", false}},
-         false},
-        {"frmLargeActuatorNFCurve",
-         [] {
-             AddCurve("ContinuousCurves", 1001, 3, 10, 400, 5, "mm/s", "N");
-             AddCurve("PeakCurves", 1001, 3, 10, 900, 10, "mm/s", "N");
-         },
-         "PeakCurves",
-         1001,
-         "EC 1001",
-         "tblSystems",
-         {{"ShowingSearchResult", false}},
-         false},
+        {"frmLargeNTCurve", "PeakCurves", true},          {"frmLargeNTCurve", "ContinuousCurves", true},
+        {"frmLargeNFCurve", "ContinuousCurves", false},   {"frmStepLargeNTCurve", "StepCurves", false},
+        {"frmLargeActuatorNFCurve", "PeakCurves", false},
     };
     for (const auto &c : cases) {
+        const LargeWindow large = Large(c.window);
         for (const char *field : {"sngTorqueUnits", "sngSpeedUnits"}) {
             SCOPED_TRACE(std::string(c.window) + ", " + c.table + " without " + field);
             for (const char *table : {"ContinuousCurves", "PeakCurves", "StepCurves"})
                 Databases().dbSystems->Execute(
-                    QStringLiteral("DELETE FROM %1 WHERE SystemID = %2").arg(QLatin1String(table)).arg(c.systemId));
-            c.arrange();
-            WithoutValue(c.table, c.systemId, field);
-            SystemCurrent(c.systemId, c.systemsTable);
+                    QStringLiteral("DELETE FROM %1 WHERE SystemID = %2").arg(QLatin1String(table)).arg(large.systemId));
+            large.arrange();
+            WithoutValue(c.table, large.systemId, field);
+            SystemCurrent(large.systemId, large.systemsTable);
             reported.clear();
             dialogs.QueueAnswer(ui::Answer::OK);
             const size_t shown = dialogs.Shown().size();
-            const auto window = Open<QWidget>(c.window, c.flags);
+            const auto window = Open<QWidget>(c.window, large.flags);
             QApplication::processEvents(); // the gesture ends
             ASSERT_EQ(dialogs.Shown().size(), shown + 1) << "told once";
             const QString told = dialogs.Shown().back().text;
-            EXPECT_TRUE(told.contains(QLatin1String(c.systemName)) && !told.contains(QLatin1String("strStage")))
+            EXPECT_TRUE(told.contains(QLatin1String(large.systemName)) && !told.contains(QLatin1String("strStage")))
                 << told.toStdString();
             if (c.solves) {
                 dialogs.QueueAnswer(ui::Answer::OK);

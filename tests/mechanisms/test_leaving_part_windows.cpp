@@ -16,6 +16,7 @@
 #include "mechanisms/windows/shaftkinds/RegisterShaftMechanismWindows.h"
 #include "mechanisms/windows/summaries/RegisterSummaryWindows.h"
 #include "MechanismFixture.h"
+#include "fixtures/RefusedNumberText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -284,15 +285,7 @@ TEST_F(LeavingPartWindows, ARefusedTextGivenBackItsNumberIsNoChange)
 
 namespace {
 
-// A text the box refuses, in turn: a negative where it takes none, a letter among digits, a number too large.
-QString RefusedText(const QLineEdit *box, std::size_t turn)
-{
-    std::vector<QString> refused;
-    for (const char *text : {"-5", "12l5", "1e39"})
-        if (!keyfilters::ReadNumberBox(box, QLatin1String(text)).IsNumber())
-            refused.push_back(QLatin1String(text));
-    return refused[turn % refused.size()];
-}
+using fixtures::RefusedText;
 
 // The boxes of the window a user types a stored figure into.
 QList<QLineEdit *> StoredNumberBoxes(QWidget *window)

@@ -38,25 +38,6 @@ const Typed kTyped[] = {
     {"frmActuator", "frmActuatorForcesSpeeds", "txtValue", 3, "200"},
 };
 
-// The part tables and the mechanism field that names a mechanism's row of each.
-struct PartTable {
-    const char *table, *idField, *key;
-};
-const PartTable kPartRows[] = {
-    {"Cylinders", "LoadCouplingID", "lngCylinderID"},
-    {"Coupling1", "Coupling1ID", "lngCylinderID"},
-    {"Coupling2", "Coupling2ID", "lngCylinderID"},
-    {"Reducer1", "Reducer1ID", "lngReducerID"},
-    {"Reducer2", "Reducer2ID", "lngReducerID"},
-    {"Pinions", "PinionID", "lngCylinderID"},
-    {"ConveyorRolls", "ConveyorRollsID", "lngCylinderID"},
-    {"DriveRolls", "DriveRollsID", "lngCylinderID"},
-    {"DrivenRolls", "DrivenRollsID", "lngCylinderID"},
-    {"Type1Rolls", "Type1RollsID", "lngCylinderID"},
-    {"Type2Rolls", "Type2RollsID", "lngCylinderID"},
-    {"Discs", "DiscID", "lngCylinderID"},
-};
-
 class RefusedFigures : public MechanismFixture {
 protected:
     RefusedFigures()
@@ -132,18 +113,8 @@ protected:
     // The figure stored in the mechanism's row of the table.
     static void Store(std::int32_t mechId, const QString &table, const QString &field, double value)
     {
-        dao::Database &db = *Databases().dbMech;
-        if (table == QLatin1String("LeadScrews")) {
-            db.Execute(QStringLiteral("UPDATE LeadScrews SET %1 = ? WHERE MechID = ?").arg(field), {value, mechId});
-        } else {
-            for (const PartTable &part : kPartRows)
-                if (table == QLatin1String(part.table))
-                    db.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = (SELECT %4 FROM LeadScrews WHERE MechID "
-                                              "= ?)")
-                                   .arg(table, field, QLatin1String(part.key), QLatin1String(part.idField)),
-                               {value, mechId});
-        }
-        EXPECT_EQ(db.RecordsAffected(), 1) << table.toStdString() << "." << field.toStdString();
+        EXPECT_EQ(fixtures::SetMechanismFigure(mechId, table, field, value), 1)
+            << table.toStdString() << "." << field.toStdString();
     }
 };
 

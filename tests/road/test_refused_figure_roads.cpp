@@ -10,6 +10,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
+#include "database/MechanismTables.h"
 #include "power/windows/frmPowerSupplySize.h"
 #include "profile/windows/frmTriangleProfile.h"
 #include "mechanisms/recalc/MechanismRecalculate.h"
@@ -27,25 +28,6 @@
 namespace {
 
 using fixtures::UnitCode;
-
-// The part and reducer rows a mechanism names: the table, the mechanism's field holding the row's key, the key.
-struct PartRow {
-    const char *table, *idField, *key;
-};
-const PartRow kPartRows[] = {
-    {"Cylinders", "LoadCouplingID", "lngCylinderID"},
-    {"Coupling1", "Coupling1ID", "lngCylinderID"},
-    {"Coupling2", "Coupling2ID", "lngCylinderID"},
-    {"Pinions", "PinionID", "lngCylinderID"},
-    {"ConveyorRolls", "ConveyorRollsID", "lngCylinderID"},
-    {"DriveRolls", "DriveRollsID", "lngCylinderID"},
-    {"DrivenRolls", "DrivenRollsID", "lngCylinderID"},
-    {"Type1Rolls", "Type1RollsID", "lngCylinderID"},
-    {"Type2Rolls", "Type2RollsID", "lngCylinderID"},
-    {"Discs", "DiscID", "lngCylinderID"},
-    {"Reducer1", "Reducer1ID", "lngReducerID"},
-    {"Reducer2", "Reducer2ID", "lngReducerID"},
-};
 
 std::int32_t Part(const char *table, double inertia, const QVariantMap &more = {})
 {
@@ -180,21 +162,9 @@ protected:
 
     static void Write(std::int32_t mechId, const Figure &figure)
     {
-        dao::Database &db = *Databases().dbMech;
-        const QString table = QLatin1String(figure.table);
-        if (table == QLatin1String("LeadScrews")) {
-            db.Execute(QStringLiteral("UPDATE LeadScrews SET %1 = ? WHERE MechID = ?").arg(QLatin1String(figure.field)),
-                       {figure.value, mechId});
-        } else {
-            for (const PartRow &part : kPartRows)
-                if (table == QLatin1String(part.table))
-                    db.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = (SELECT %4 FROM LeadScrews WHERE "
-                                              "MechID = ?)")
-                                   .arg(table, QLatin1String(figure.field), QLatin1String(part.key),
-                                        QLatin1String(part.idField)),
-                               {figure.value, mechId});
-        }
-        EXPECT_EQ(db.RecordsAffected(), 1) << figure.table << "." << figure.field;
+        const qint64 written = fixtures::SetMechanismFigure(mechId, QLatin1String(figure.table),
+                                                            QLatin1String(figure.field), figure.value);
+        EXPECT_EQ(written, 1) << figure.table << "." << figure.field;
     }
 
     static bool Flag(const QString &sql, std::int32_t mechId)
@@ -211,10 +181,7 @@ protected:
             const QString table = row.section(u'|', 0, 0);
             if (table == QLatin1String("LeadScrews") || (withProfile && table.startsWith(QLatin1String("Profile"))))
                 return false;
-            for (const PartRow &part : kPartRows)
-                if (table == QLatin1String(part.table))
-                    return false;
-            return true;
+            return database::PartLinkOfTable(table) == nullptr;
         });
         return content;
     }

@@ -12,14 +12,13 @@
 #include "app/windows/ProgramWindows.h"
 #include "sizing/DemoAxisFixture.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <functional>
 
+using sizing_fixture::ClickRow;
+using sizing_fixture::RowSystem;
 using sizing_fixture::ShownResults;
 
 namespace {
@@ -30,12 +29,7 @@ protected:
     {
         RegisterProgramWindows(); // the report draws the profile in the profile window
         shell::FirstTimeSetup();  // the default units the reports print in
-        const QDir templates(fixtures::SourceDataFolder() + QStringLiteral("/reports"));
-        for (const QString &file : templates.entryList(QDir::Files))
-            QFile::copy(templates.filePath(file), folder_.File(file));
-        for (const char *library : {"libTracelumen.so", "libCurvolux.so"})
-            QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QString::fromLatin1(library),
-                        folder_.File(QString::fromLatin1(library)));
+        fixtures::AddInstalledFiles(folder_.Path(), QStringLiteral(QV_PROGRAM_DIR));
     }
 
     struct Kind {
@@ -59,29 +53,14 @@ protected:
             {"step", leadScrewIn(search::Step, "lstSteppers"), "StepSystems", true},
             {"linear motor",
              [this] {
-                 AddAxis(QStringLiteral("Linear"),
-                         {{QStringLiteral("sngWp"), 10.0},
-                          {QStringLiteral("strWpUnits"), Unit("kg(m)")},
-                          {QStringLiteral("sngWs"), 5.0},
-                          {QStringLiteral("strWsUnits"), Unit("kg(m)")},
-                          {QStringLiteral("intCoilsCount"), 1}},
-                         {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
+                 AddLinearStage();
                  FromTheSizingWindow(0, "lstLinear", true);
              },
              "Systems", true},
             {"electric cylinder",
              [this] {
-                 AddAxis(QStringLiteral("ACTUATOR"),
-                         {{QStringLiteral("sngWp"), 10.0},
-                          {QStringLiteral("strWpUnits"), Unit("kg(m)")},
-                          {QStringLiteral("sngStroke"), 300.0},
-                          {QStringLiteral("strStrokeUnits"), Unit("mm")}},
-                         {{0.0, 0.0}, {0.1, 0.2}, {0.3, 0.2}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
-                 cylinders_.setFrmCallingForm(&caller_);
-                 ASSERT_TRUE(cylinders_.SearchSetup());
-                 cylinders_.show();
-                 SelectAll(cylinders_.findChild<QListWidget *>(QStringLiteral("lstSystems")));
-                 cylinders_.cmdSearch_Click();
+                 AddCylinder();
+                 sizing_fixture::SearchEveryCylinder(cylinders_, caller_);
              },
              "Systems", false},
         };
@@ -93,26 +72,13 @@ protected:
         auto *results = ShownResults<search::ResultsWindow>();
         if (!results)
             return nullptr;
-        auto *showAll = results->findChild<QCheckBox *>(QStringLiteral("chkShowAll"));
-        if (!showAll->isChecked())
-            showAll->click();
+        sizing_fixture::EveryRowListed(*results);
         return results;
     }
 
     static lists::ColorListView *List(QWidget *results)
     {
         return results->findChild<lists::ColorListView *>(QStringLiteral("lvResults"));
-    }
-
-    static std::int32_t RowSystem(const QTreeWidgetItem *row)
-    {
-        return search::SystemIdOfKey(row->data(0, lists::ColorListView::KeyRole).toString());
-    }
-
-    static void ClickRow(lists::ColorListView *list, int row)
-    {
-        list->setCurrentItem(list->topLevelItem(row));
-        emit list->itemClicked(list->topLevelItem(row), 0);
     }
 
     static void Click(QWidget *window, const char *button)
@@ -150,22 +116,7 @@ protected:
 private:
     void FromTheSizingWindow(std::int32_t family, const char *listName, bool linear)
     {
-        sizing_.setFrmCallingForm(&caller_);
-        sizing_.setLinearMode(linear);
-        ASSERT_TRUE(sizing_.SearchSetup());
-        if (!linear)
-            sizing_.setTypeToDisplay(family);
-        sizing_.show();
-        SelectAll(sizing_.findChild<QListWidget *>(QLatin1String(listName)));
-        sizing_.cmdSearch_Click();
-    }
-
-    static void SelectAll(QListWidget *list)
-    {
-        ASSERT_NE(list, nullptr);
-        ASSERT_GT(list->count(), 0);
-        for (int i = 0; i < list->count(); ++i)
-            list->item(i)->setSelected(true);
+        sizing_fixture::SearchEveryType(sizing_, caller_, family, listName, linear);
     }
 
     QWidget caller_;

@@ -16,8 +16,6 @@
 #include "sizing/DemoAxisFixture.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -28,33 +26,12 @@
 
 namespace {
 
+using sizing_fixture::ClickRow;
+using sizing_fixture::Control;
+using sizing_fixture::EveryRowListed;
+using sizing_fixture::RowSystem;
+using sizing_fixture::SelectAll;
 using sizing_fixture::ShownResults;
-
-template <typename T>
-T *Control(const QWidget &window, const char *name)
-{
-    T *control = window.findChild<T *>(QLatin1String(name));
-    if (!control)
-        ADD_FAILURE() << "no control " << name;
-    return control;
-}
-
-void SelectAll(QListWidget *list)
-{
-    for (int i = 0; i < list->count(); ++i)
-        list->item(i)->setSelected(true);
-}
-
-void ClickRow(lists::ColorListView *list, int row)
-{
-    list->setCurrentItem(list->topLevelItem(row));
-    emit list->itemClicked(list->topLevelItem(row), 0);
-}
-
-std::int32_t RowSystem(const QTreeWidgetItem *row)
-{
-    return search::SystemIdOfKey(row->data(0, lists::ColorListView::KeyRole).toString());
-}
 
 class RowButtons : public sizing_fixture::DemoAxis {
 protected:
@@ -62,33 +39,7 @@ protected:
     {
         RegisterProgramWindows();
         search::Session().filters.GearmotorBrakeFilter = false;
-        const QDir templates(fixtures::SourceDataFolder() + QStringLiteral("/reports"));
-        for (const QString &name : templates.entryList({QStringLiteral("*.rpt"), QStringLiteral("*.RPT")}, QDir::Files))
-            QFile::copy(templates.filePath(name), folder_.File(name));
-        for (const char *library : {"libTracelumen.so", "libCurvolux.so"})
-            QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QLatin1String(library),
-                        folder_.File(QLatin1String(library)));
-    }
-
-    void AddLinearStage()
-    {
-        AddAxis(QStringLiteral("Linear"),
-                {{QStringLiteral("sngWp"), 10.0},
-                 {QStringLiteral("strWpUnits"), Unit("kg(m)")},
-                 {QStringLiteral("sngWs"), 5.0},
-                 {QStringLiteral("strWsUnits"), Unit("kg(m)")},
-                 {QStringLiteral("intCoilsCount"), 1}},
-                {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
-    }
-
-    void AddCylinder()
-    {
-        AddAxis(QStringLiteral("ACTUATOR"),
-                {{QStringLiteral("sngWp"), 10.0},
-                 {QStringLiteral("strWpUnits"), Unit("kg(m)")},
-                 {QStringLiteral("sngStroke"), 300.0},
-                 {QStringLiteral("strStrokeUnits"), Unit("mm")}},
-                {{0.0, 0.0}, {0.1, 0.2}, {0.3, 0.2}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
+        fixtures::AddInstalledFiles(folder_.Path(), QStringLiteral(QV_PROGRAM_DIR));
     }
 
     // Runs the search of the family over every type of `listName` from the sizing window.
@@ -103,15 +54,6 @@ protected:
         Control<QCheckBox>(window_, "chkIgnoreDuviriProfile")->setChecked(ignoreProfile);
         SelectAll(Control<QListWidget>(window_, listName));
         window_.cmdSearch_Click();
-    }
-
-    void SearchCylinders()
-    {
-        actuators_.setFrmCallingForm(&caller_);
-        ASSERT_TRUE(actuators_.SearchSetup());
-        actuators_.show();
-        SelectAll(Control<QListWidget>(actuators_, "lstSystems"));
-        actuators_.cmdSearch_Click();
     }
 
     // The loads the details window lists in its last column, converted into N-m or N.
@@ -189,8 +131,9 @@ TEST_F(RowButtons, NoRowButtonWritesTheMechanismWhicheverSystemItActsOn)
         {"step", leadScrew, sized(search::Step, "lstSteppers"), "frmStepSearchDetails", "N-m", true},
         {"linear motor", [this] { AddLinearStage(); }, sized(0, "lstLinear", true), "frmLinearSearchDetails", "N",
          true},
-        {"electric cylinder", [this] { AddCylinder(); }, [this] { SearchCylinders(); }, "frmActuatorSearchDetails", "N",
-         true, false},
+        {"electric cylinder", [this] { AddCylinder(); },
+         [this] { sizing_fixture::SearchEveryCylinder(actuators_, caller_); }, "frmActuatorSearchDetails", "N", true,
+         false},
     };
     const char *const rowButtons[] = {"cmdNTCurve", "cmdMotorSpecs", "cmdAmpSpecs", "cmdActuatorSpecs"};
     for (const Kind &kind : kinds) {
@@ -199,10 +142,7 @@ TEST_F(RowButtons, NoRowButtonWritesTheMechanismWhicheverSystemItActsOn)
         kind.search();
         auto *results = ShownResults<search::ResultsWindow>();
         ASSERT_NE(results, nullptr);
-        auto *list = Control<lists::ColorListView>(*results, "lvResults");
-        auto *showAll = Control<QCheckBox>(*results, "chkShowAll");
-        if (!showAll->isChecked())
-            showAll->click();
+        auto *list = EveryRowListed(*results);
         ASSERT_GT(list->topLevelItemCount(), 2);
 
         ClickRow(list, 1);
@@ -308,9 +248,7 @@ TEST_F(RowButtons, ASelectionWithoutTheProfileStoresTheLoadsOfItsOwnSystem)
             ADD_FAILURE() << "no results";
             return std::int32_t(-1);
         }
-        auto *rows = Control<lists::ColorListView>(*results, "lvResults");
-        if (auto *showAll = Control<QCheckBox>(*results, "chkShowAll"); !showAll->isChecked())
-            showAll->click();
+        auto *rows = EveryRowListed(*results);
         int row = system == -1 && rows->topLevelItemCount() > 0 ? 0 : -1;
         for (int i = 0; row < 0 && i < rows->topLevelItemCount(); ++i)
             if (RowSystem(rows->topLevelItem(i)) == system)
@@ -337,9 +275,7 @@ TEST_F(RowButtons, ASelectionWithoutTheProfileStoresTheLoadsOfItsOwnSystem)
         SearchFromTheWindow(kind.family, kind.list, false, false);
         auto *results = ShownResults<search::ResultsWindow>();
         ASSERT_NE(results, nullptr);
-        auto *rows = Control<lists::ColorListView>(*results, "lvResults");
-        if (auto *showAll = Control<QCheckBox>(*results, "chkShowAll"); !showAll->isChecked())
-            showAll->click();
+        auto *rows = EveryRowListed(*results);
         ASSERT_GT(rows->topLevelItemCount(), 1);
         const std::int32_t chosen = RowSystem(rows->topLevelItem(rows->topLevelItemCount() - 1));
         Control<QPushButton>(*results, "cmdExit")->click();

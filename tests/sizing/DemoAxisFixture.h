@@ -9,14 +9,20 @@
 #include "common/windows/lists/ColorListView.h"
 #include "database/Databases.h"
 #include "search/UnitCache.h"
+#include "search/sizing/ServoResults.h"
 #include "search/sizing/SizingSession.h"
 #include "search/windows/RegisterSizingWindows.h"
 #include "search/windows/ResultsWindow.h"
+#include "search/windows/frmActuatorSearch.h"
+#include "search/windows/frmSearch.h"
 #include "fixtures/HeaderClick.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +47,74 @@ W *ShownResults()
         if (auto *results = qobject_cast<W *>(w); results && results->isVisible())
             return results;
     return nullptr;
+}
+
+// The window's control of that name; a failure without it.
+template <typename T>
+T *Control(const QWidget &window, const char *name)
+{
+    T *control = window.findChild<T *>(QLatin1String(name));
+    if (!control)
+        ADD_FAILURE() << "no control " << name;
+    return control;
+}
+
+// Every entry of a list of types selected, as a user selects them for a search.
+inline void SelectAll(QListWidget *list)
+{
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->count(), 0);
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSelected(true);
+}
+
+// The catalog system a row of a results list stands for.
+inline std::int32_t RowSystem(const QTreeWidgetItem *row)
+{
+    return search::SystemIdOfKey(row->data(0, lists::ColorListView::KeyRole).toString());
+}
+
+// A click on a row of a results list, as the user makes it.
+inline void ClickRow(lists::ColorListView *list, int row)
+{
+    list->setCurrentItem(list->topLevelItem(row));
+    emit list->itemClicked(list->topLevelItem(row), 0);
+}
+
+// The search of the family (the linear motors' when `linear`) run over every type the sizing window lists in
+// `listName`, as a user runs it in the window opened from `caller`.
+inline void SearchEveryType(search::frmSearch &window, QWidget &caller, std::int32_t family, const char *listName,
+                            bool linear)
+{
+    window.setFrmCallingForm(&caller);
+    window.setLinearMode(linear);
+    ASSERT_TRUE(window.SearchSetup());
+    if (!linear)
+        window.setTypeToDisplay(family);
+    window.show();
+    QListWidget *types = Control<QListWidget>(window, listName);
+    ASSERT_TRUE(types && types->count() > 0) << "no type listed in " << listName;
+    SelectAll(types);
+    window.cmdSearch_Click();
+}
+
+// The electric cylinder search run over every listed type, as a user runs it in the window opened from `caller`.
+inline void SearchEveryCylinder(search::frmActuatorSearch &window, QWidget &caller)
+{
+    window.setFrmCallingForm(&caller);
+    ASSERT_TRUE(window.SearchSetup());
+    window.show();
+    SelectAll(Control<QListWidget>(window, "lstSystems"));
+    window.cmdSearch_Click();
+}
+
+// The results list of the window, with Show all checked as the user checks it: every system the search found.
+inline lists::ColorListView *EveryRowListed(QWidget &results)
+{
+    auto *showAll = Control<QCheckBox>(results, "chkShowAll");
+    if (!showAll->isChecked())
+        showAll->click();
+    return Control<lists::ColorListView>(results, "lvResults");
 }
 
 // Clicks the header of the results list's column with the key, as the user does; false without that column
@@ -109,6 +183,29 @@ protected:
             fields.insert(it.key(), it.value());
         return AddAxis(QStringLiteral("Leadscrew"), fields,
                        {{0.0, 0.0}, {0.1, 250.0}, {0.4, 250.0}, {0.5, 0.0}, {1.0, 0.0}}, "mm/s");
+    }
+
+    // A linear-motor axis carrying 15 kg on the trapezoid to 1 m/s.
+    std::int32_t AddLinearStage()
+    {
+        return AddAxis(QStringLiteral("Linear"),
+                       {{QStringLiteral("sngWp"), 10.0},
+                        {QStringLiteral("strWpUnits"), Unit("kg(m)")},
+                        {QStringLiteral("sngWs"), 5.0},
+                        {QStringLiteral("strWsUnits"), Unit("kg(m)")},
+                        {QStringLiteral("intCoilsCount"), 1}},
+                       {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
+    }
+
+    // An electric cylinder of 300 mm stroke moving 10 kg on the trapezoid to 0.2 m/s.
+    std::int32_t AddCylinder()
+    {
+        return AddAxis(QStringLiteral("ACTUATOR"),
+                       {{QStringLiteral("sngWp"), 10.0},
+                        {QStringLiteral("strWpUnits"), Unit("kg(m)")},
+                        {QStringLiteral("sngStroke"), 300.0},
+                        {QStringLiteral("strStrokeUnits"), Unit("mm")}},
+                       {{0.0, 0.0}, {0.1, 0.2}, {0.3, 0.2}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
     }
 
     // The mechanism's current row (tblLeadScrews stands on it).

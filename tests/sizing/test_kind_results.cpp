@@ -42,6 +42,11 @@
 #include <functional>
 
 using search::Session;
+using sizing_fixture::ClickRow;
+using sizing_fixture::Control;
+using sizing_fixture::EveryRowListed;
+using sizing_fixture::RowSystem;
+using sizing_fixture::SelectAll;
 using sizing_fixture::ShownResults;
 
 namespace {
@@ -52,26 +57,6 @@ const QString kUncomputableBusVoltage = QStringLiteral(
     "UPDATE Motors SET sngInductance = 3e38, strInductanceUnits = 'mH        ', sngPolePitch = 0.001 "
     "WHERE lngMotorID = "
     "(SELECT MotorID FROM Systems WHERE SystemID = ?)");
-
-template <typename T>
-T *Control(const QWidget &window, const char *name)
-{
-    T *control = window.findChild<T *>(QLatin1String(name));
-    if (!control)
-        ADD_FAILURE() << "no control " << name;
-    return control;
-}
-
-void SelectAll(QListWidget *list)
-{
-    for (int i = 0; i < list->count(); ++i)
-        list->item(i)->setSelected(true);
-}
-
-std::int32_t RowSystem(const QTreeWidgetItem *row)
-{
-    return search::SystemIdOfKey(row->data(0, lists::ColorListView::KeyRole).toString());
-}
 
 // The message boxes shown so far (modal windows aside), for a readable failure.
 QStringList MessagesOf(const ui::TestDialogs &dialogs)
@@ -88,16 +73,7 @@ protected:
     // Runs the search of the family over every listed type of `listName` from the sizing window.
     void SearchFromTheWindow(std::int32_t family, const char *listName, bool linear = false)
     {
-        window_.setFrmCallingForm(&caller_);
-        window_.setLinearMode(linear);
-        ASSERT_TRUE(window_.SearchSetup());
-        if (!linear)
-            window_.setTypeToDisplay(family);
-        window_.show();
-        QListWidget *types = Control<QListWidget>(window_, listName);
-        ASSERT_GT(types->count(), 0);
-        SelectAll(types);
-        window_.cmdSearch_Click();
+        sizing_fixture::SearchEveryType(window_, caller_, family, listName, linear);
     }
 
     // The value of a column in the catalog row of a system.
@@ -236,10 +212,7 @@ protected:
     void ExpectEveryRowListedBesideAnEmptyCell(search::ResultsWindow *results, const QString &damage, int column)
     {
         ASSERT_NE(results, nullptr);
-        auto *showAll = Control<QCheckBox>(*results, "chkShowAll");
-        if (!showAll->isChecked())
-            showAll->click();
-        auto *list = Control<lists::ColorListView>(*results, "lvResults");
+        auto *list = EveryRowListed(*results);
         const int listed = list->topLevelItemCount();
         ASSERT_GT(listed, 1);
         const std::int32_t damaged = RowSystem(list->topLevelItem(0));
@@ -253,30 +226,11 @@ protected:
         EXPECT_EQ(MessagesOf(dialogs), QStringList());
     }
 
-    // A linear axis carrying 15 kg on the trapezoid to 1 m/s.
-    void AddLinearStage()
-    {
-        AddAxis(QStringLiteral("Linear"),
-                {{QStringLiteral("sngWp"), 10.0},
-                 {QStringLiteral("strWpUnits"), Unit("kg(m)")},
-                 {QStringLiteral("sngWs"), 5.0},
-                 {QStringLiteral("strWsUnits"), Unit("kg(m)")},
-                 {QStringLiteral("intCoilsCount"), 1}},
-                {{0.0, 0.0}, {0.1, 1.0}, {0.3, 1.0}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
-    }
-
     // That axis searched over every linear family.
     void SearchLinearStage()
     {
         AddLinearStage();
         SearchFromTheWindow(0, "lstLinear", true);
-    }
-
-    // A click on a row of the list, as the user makes it.
-    static void ClickRow(lists::ColorListView *list, int row)
-    {
-        list->setCurrentItem(list->topLevelItem(row));
-        emit list->itemClicked(list->topLevelItem(row), 0);
     }
 
     QWidget caller_;
@@ -309,10 +263,7 @@ TEST_F(KindSearch, AStepRowWithoutCurvePointsKeepsNothingOfAnEarlierGearmotorSea
     SearchFromTheWindow(search::Step, "lstSteppers");
     auto *steps = ShownResults<search::frmStepSearchResults>();
     ASSERT_NE(steps, nullptr);
-    auto *list = Control<lists::ColorListView>(*steps, "lvResults");
-    auto *showAll = Control<QCheckBox>(*steps, "chkShowAll");
-    if (!showAll->isChecked())
-        showAll->click();
+    auto *list = EveryRowListed(*steps);
     int row = -1;
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         if (RowSystem(list->topLevelItem(i)) == stepSystem)
@@ -396,10 +347,7 @@ TEST_F(KindSearch, GearmotorSummaryShowsARatioNotComputedAsADash)
     SearchFromTheWindow(search::Gearmotor, "lstGearmotors");
     auto *results = ShownResults<search::frmGearmotorSearchResults>();
     ASSERT_NE(results, nullptr);
-    auto *showAll = Control<QCheckBox>(*results, "chkShowAll");
-    if (!showAll->isChecked())
-        showAll->click();
-    auto *list = Control<lists::ColorListView>(*results, "lvResults");
+    auto *list = EveryRowListed(*results);
     ASSERT_GT(list->topLevelItemCount(), 0);
     const std::int32_t damaged = RowSystem(list->topLevelItem(0));
     Databases().dbSystems->Execute(QStringLiteral("UPDATE Systems SET sngRatioTp = NULL WHERE SystemID = ?"),
@@ -750,11 +698,7 @@ TEST_F(ActuatorSearch, AMechanismWithoutResultsSendsTheUserBack)
 TEST_F(ActuatorSearch, ListKeepsEveryRowBesideARatioTooLargeForAMargin)
 {
     AddCylinder();
-    sizing_.setFrmCallingForm(&caller_);
-    ASSERT_TRUE(sizing_.SearchSetup());
-    sizing_.show();
-    SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
-    sizing_.cmdSearch_Click();
+    sizing_fixture::SearchEveryCylinder(sizing_, caller_);
     ExpectEveryRowListedBesideAnUnshowableRatio(ShownResults<search::frmActuatorSearchResults>(), "Systems", 1);
 }
 
@@ -863,32 +807,20 @@ TEST_F(ActuatorSearch, ARowThatCouldNotBeEvaluatedHasNoDetailsAndCannotBeSelecte
          {onePoint, noCurve, forceConstant}},
         {"electric cylinder",
          [this] { AddCylinder(); },
-         [this] {
-             sizing_.setFrmCallingForm(&caller_);
-             ASSERT_TRUE(sizing_.SearchSetup());
-             sizing_.show();
-             SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
-             sizing_.cmdSearch_Click();
-         },
+         [this] { sizing_fixture::SearchEveryCylinder(sizing_, caller_); },
          "Systems",
          "PeakCurves",
          1,
          {onePoint, noCurve, ktZero}},
     };
     Session().filters.GearmotorBrakeFilter = false;
-    const auto showAll = [](search::ResultsWindow &results) {
-        auto *box = Control<QCheckBox>(results, "chkShowAll");
-        if (!box->isChecked())
-            box->click();
-        return Control<lists::ColorListView>(results, "lvResults");
-    };
     dao::Database &catalog = *Databases().dbSystems;
     for (const Kind &kind : kinds) {
         kind.add();
         kind.search();
         auto *results = ShownResults<search::ResultsWindow>();
         ASSERT_NE(results, nullptr) << kind.what;
-        lists::ColorListView *list = showAll(*results);
+        lists::ColorListView *list = EveryRowListed(*results);
         ASSERT_GT(list->topLevelItemCount(), 0) << kind.what;
         const std::int32_t damaged = RowSystem(list->topLevelItem(0));
         const QString name = list->topLevelItem(0)->text(0);
@@ -919,7 +851,7 @@ TEST_F(ActuatorSearch, ARowThatCouldNotBeEvaluatedHasNoDetailsAndCannotBeSelecte
                     << told.toStdString();
             results = ShownResults<search::ResultsWindow>();
             ASSERT_NE(results, nullptr);
-            list = showAll(*results);
+            list = EveryRowListed(*results);
             int row = -1;
             for (int i = 0; i < list->topLevelItemCount(); ++i)
                 if (RowSystem(list->topLevelItem(i)) == damaged)
@@ -975,14 +907,7 @@ TEST_F(ActuatorSearch, EveryRowButtonTellsOnceThatTheSystemLeftTheCatalog)
         {"step", leadScrew, fromSizingWindow(search::Step, "lstSteppers"), "StepSystems"},
         {"linear motor", [this] { AddLinearStage(); }, fromSizingWindow(0, "lstLinear", true), "Systems"},
         {"electric cylinder", [this] { AddCylinder(); },
-         [this] {
-             sizing_.setFrmCallingForm(&caller_);
-             ASSERT_TRUE(sizing_.SearchSetup());
-             sizing_.show();
-             SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
-             sizing_.cmdSearch_Click();
-         },
-         "Systems"},
+         [this] { sizing_fixture::SearchEveryCylinder(sizing_, caller_); }, "Systems"},
     };
     const char *const rowButtons[] = {"cmdSaveSelection", "cmdDetails", "cmdNTCurve",      "cmdMotorSpecs",
                                       "cmdAmpSpecs",      "cmdSizePS",  "cmdActuatorSpecs"};
@@ -995,10 +920,7 @@ TEST_F(ActuatorSearch, EveryRowButtonTellsOnceThatTheSystemLeftTheCatalog)
             kind.search();
             auto *results = ShownResults<search::ResultsWindow>();
             ASSERT_NE(results, nullptr);
-            auto *list = Control<lists::ColorListView>(*results, "lvResults");
-            auto *showAll = Control<QCheckBox>(*results, "chkShowAll");
-            if (!showAll->isChecked())
-                showAll->click();
+            auto *list = EveryRowListed(*results);
             ASSERT_GT(list->topLevelItemCount(), 0);
             const std::size_t messages = dialogs.Shown().size();
 

@@ -25,6 +25,7 @@
 #include "shell/main/MechanismKinds.h"
 #include "app/windows/ProgramWindows.h"
 #include "WindowsFolder.h"
+#include "fixtures/RefusedNumberText.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -684,15 +685,7 @@ QString TakenNumber(const QLineEdit *box)
     return box->text();
 }
 
-// A text the box refuses: a negative where it takes none, a letter among digits, a number too large to hold.
-QString RefusedText(const QLineEdit *box, std::size_t turn)
-{
-    std::vector<QString> refused;
-    for (const char *text : {"-5", "12l5", "1e39"})
-        if (!keyfilters::ReadNumberBox(box, QLatin1String(text)).IsNumber())
-            refused.push_back(QLatin1String(text));
-    return refused[turn % refused.size()];
-}
+using fixtures::RefusedText;
 
 // Every command of a window, run by its key or a click while a box being edited holds a text it refuses: the
 // box's message, its last good number back, and nothing else happens: the window stays as it was, no window

@@ -326,13 +326,7 @@ void RecordsetImpl::Relocate()
 void RecordsetImpl::RequeryReopened()
 {
     requeryNeeded_ = false;
-    const QString oldBase = baseTable_;
-    RunQuery();
-    if (type == RecordsetType::Dynaset && oldBase != baseTable_) {
-        Conn().RemoveListener(this);
-        if (!baseTable_.isEmpty())
-            Conn().AddListener(baseTable_, this);
-    }
+    RunQueryAgain();
     if (relocation_)
         Relocate();
 }
@@ -1412,6 +1406,11 @@ void RecordsetImpl::Requery()
         PositionOn(entries_.empty() ? -1 : 0);
         return;
     }
+    RunQueryAgain();
+}
+
+void RecordsetImpl::RunQueryAgain()
+{
     const QString oldBase = baseTable_;
     RunQuery();
     if (type == RecordsetType::Dynaset && oldBase != baseTable_) {

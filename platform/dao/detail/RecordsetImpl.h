@@ -98,6 +98,8 @@ private:
     void ApplyChanges(); // table and dynaset: bring rows up to date
     void ReloadTable();
     void RunQuery();
+    // The query run anew; a dynaset whose result now comes from another table listens to that one instead.
+    void RunQueryAgain();
     int Count() const;
     qint64 RowIdAt(int pos) const;
     int Locate(qint64 rowid) const;

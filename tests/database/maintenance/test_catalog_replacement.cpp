@@ -44,6 +44,16 @@ void AddCurve(dao::Database &db, const char *table, int systemId, std::initializ
                 {"sngSpeedUnits", "RPM       "}});
 }
 
+// File steps whose copies meet a disk that is full.
+class FullDiskAtCopy : public database::FileSteps {
+public:
+    void Copy(const QString &from, const QString &to) override
+    {
+        fixtures::DiskLimit full(4096);
+        FileSteps::Copy(from, to);
+    }
+};
+
 // A program folder whose catalog is of an older structure (its motors carry "sngTc60Deg") with two
 // custom systems (types 34 and 35) and a catalog system, and a waiting "newsystems.mdb" of the present
 // structure that holds the motor and the drive they use.
@@ -288,14 +298,7 @@ TEST_F(CatalogReplacement, CustomSystemWhoseMotorTheNewCatalogLacksEndsTheProgra
 // the program ends without the message of a failed check.
 TEST_F(CatalogReplacement, AReplacementTheDiskStopsEndsTheProgramWithOneMessage)
 {
-    class FullDiskAtCopy : public database::FileSteps {
-    public:
-        void Copy(const QString &from, const QString &to) override
-        {
-            fixtures::DiskLimit full(4096);
-            FileSteps::Copy(from, to);
-        }
-    } fullDisk;
+    FullDiskAtCopy fullDisk;
     const database::OpenSteps saved = database::Steps();
     database::MaintenanceStepsInstall(texts::ShowNotice);
     int ended = 0;
@@ -414,14 +417,7 @@ TEST_F(CatalogReplacement, FailureAtAnyFileStepLeavesTheCatalogInPlace)
 // catalog stays in place.
 TEST_F(CatalogReplacement, ABackupTheDiskCannotTakeIsReportedAndLeavesNoHalfFile)
 {
-    class FullDiskAtCopy : public database::FileSteps {
-    public:
-        void Copy(const QString &from, const QString &to) override
-        {
-            fixtures::DiskLimit full(4096);
-            FileSteps::Copy(from, to);
-        }
-    } fullDisk;
+    FullDiskAtCopy fullDisk;
     {
         QFile earlier(OldSystems());
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
