@@ -55,11 +55,7 @@ FirstStart::FirstStart()
     // The program folder as the build makes it: the chart libraries and the report files beside the
     // program, no database yet. The databases are built from the source's data folder.
     const QString folder = folder_.path() + QLatin1Char('/');
-    for (const char *library : {"libTracelumen.so", "libCurvolux.so"})
-        QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QLatin1String(library), folder + QLatin1String(library));
-    const QDir reports(fixtures::SourceDataFolder() + QStringLiteral("/reports"));
-    for (const QString &name : reports.entryList(QDir::Files))
-        QFile::copy(reports.filePath(name), folder + name);
+    fixtures::AddInstalledFiles(folder, QStringLiteral(QV_PROGRAM_DIR));
     qputenv("QV_DATA_DIR", fixtures::SourceDataFolder().toUtf8());
 
     // What the program's start-up runs, in its order.

@@ -6,8 +6,6 @@
 #include "shell/windows/startup/SettingsSetup.h"
 #include "fixtures/Rows.h"
 
-#include <QDir>
-#include <QFile>
 
 namespace window_tests {
 
@@ -16,12 +14,7 @@ WindowsFolder::WindowsFolder()
     folder_ = std::make_unique<fixtures::ProgramFolder>(fixtures::FolderOptions{true, true, true});
     settingsFolder_ = std::make_unique<settings::ScopedSettingsFolder>(folder_->Path() + QStringLiteral("settings"));
     StartupSettingsApply(); // the default units and margins of a first start
-    for (const char *library : {"libTracelumen.so", "libCurvolux.so"})
-        QFile::link(QStringLiteral(QV_PROGRAM_DIR "/") + QLatin1String(library), folder_->File(QLatin1String(library)));
-    // The report style file and templates, which an install puts beside the program.
-    const QDir reports(fixtures::SourceDataFolder() + QStringLiteral("reports"));
-    for (const QString &file : reports.entryList(QDir::Files))
-        QFile::copy(reports.filePath(file), folder_->File(file));
+    fixtures::AddInstalledFiles(folder_->Path(), QStringLiteral(QV_PROGRAM_DIR));
     Current().CurrentProjectID = fixtures::AddProject(QStringLiteral("Packaging line"));
     Current().CurrentMechID = fixtures::AddMechanism(Current().CurrentProjectID, QStringLiteral("Infeed axis"));
     database::SharedDatabases &d = Databases();
