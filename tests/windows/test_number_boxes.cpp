@@ -578,6 +578,48 @@ TEST_P(EveryNumberBox, EscapeInABoxAnswersAsExit)
     }
 }
 
+// A box the user emptied, then the window's close box (or a close from code): the box gets its number back and the
+// first close does what it does on the untouched window, closes it or asks about its changes; it never needs a
+// second.
+TEST_P(EveryNumberBox, AnEmptiedBoxHoldsNoCloseUp)
+{
+    const QString name = GetParam().window;
+    for (const bool emptied : {false, true}) {
+        SCOPED_TRACE(emptied ? "an emptied box" : "untouched");
+        QString skipped;
+        const QPointer<QWidget> window = Open(name, errors, &skipped);
+        if (!window)
+            GTEST_SKIP() << skipped.toStdString();
+        const QPointer<QWidget> top = TopOf(window);
+        const QList<QLineEdit *> boxes = NumberBoxesOf(window);
+        if (boxes.isEmpty()) {
+            Close(window);
+            GTEST_SKIP() << "no number box";
+        }
+        QLineEdit *first = boxes.front();
+        const std::string box = first->objectName().toStdString();
+        first->setFocus(Qt::TabFocusReason);
+        Enter(first);
+        if (emptied) {
+            QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+            Send(first, &selectAll);
+            QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+            Send(first, &erase);
+            ASSERT_TRUE(first->text().isEmpty());
+        }
+        const std::size_t shown = dialogs.Shown().size();
+        top->close();
+        QCoreApplication::processEvents();
+        const bool answered = !top || !top->isVisible() || dialogs.Shown().size() > shown;
+        EXPECT_EQ(errors.Since().toStdString(), "");
+        if (top)
+            Close(top);
+        if (!emptied && !answered)
+            GTEST_SKIP() << "a window its close box does not close";
+        EXPECT_TRUE(answered) << name.toStdString() << "." << box << ": the first close did nothing";
+    }
+}
+
 // A command a user runs while the focus is still in a box: from the keyboard, or by a click.
 struct BoxCommand {
     std::string name;
