@@ -4,10 +4,12 @@
 // Real events throughout: key presses through the shortcut map, clicks through the application.
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
+#include "fixtures/WheelTurn.h"
 #include "format/ScopedLocale.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +43,10 @@ public: // the gestures below drive the window
         exit = new QPushButton(QStringLiteral("E&xit"));
         exit->setFocusPolicy(Qt::NoFocus); // a picture button that takes no focus
         grid->addWidget(exit, 1, 1);
+        units = new QComboBox;
+        for (int n = 0; n < 50; ++n)
+            units->addItem(QString::number(n));
+        grid->addWidget(units, 0, 2);
         window.setCentralWidget(page);
 
         plot = window.addToolBar(QStringLiteral("Tools"))->addAction(QStringLiteral("Plot"));
@@ -53,6 +59,7 @@ public: // the gestures below drive the window
                              [this, command] { ran << command->objectName(); });
         save->setObjectName(QStringLiteral("Save"));
         exit->setObjectName(QStringLiteral("Exit"));
+        QObject::connect(units, &QComboBox::currentIndexChanged, [this] { ran << QStringLiteral("List"); });
         QObject::connect(plot, &QAction::triggered, [this] { ran << QStringLiteral("Plot"); });
         QObject::connect(print, &QAction::triggered, [this] { ran << QStringLiteral("Print"); });
 
@@ -98,6 +105,7 @@ public: // the gestures below drive the window
     QLineEdit *lead = nullptr;
     QPushButton *save = nullptr;
     QPushButton *exit = nullptr;
+    QComboBox *units = nullptr; // a list that takes the focus by the wheel
     QAction *plot = nullptr;
     QAction *print = nullptr;
     QStringList ran;
@@ -119,6 +127,7 @@ TEST_F(CommandsJudgeTheBox, ARefusedTextStopsEveryGestureAGoodNumberLetsItRun)
         {"a click on a button", "Save", [](CommandsJudgeTheBox &t) { QTest::mouseClick(t.save, Qt::LeftButton); }},
         {"a click on a button that takes no focus", "Exit",
          [](CommandsJudgeTheBox &t) { QTest::mouseClick(t.exit, Qt::LeftButton); }},
+        {"a turn of the wheel over a list", "List", [](CommandsJudgeTheBox &t) { fixtures::TurnWheel(t.units); }},
         {"a click on a tool bar button", "Plot",
          [](CommandsJudgeTheBox &t) { QTest::mouseClick(t.PlotButton(), Qt::LeftButton); }},
         {"the key of a menu entry", "Print",

@@ -26,6 +26,7 @@
 #include "app/windows/ProgramWindows.h"
 #include "WindowsFolder.h"
 #include "fixtures/RefusedNumberText.h"
+#include "fixtures/WheelTurn.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -627,8 +628,9 @@ struct BoxCommand {
 };
 
 // The window's own commands: its buttons' Alt+letter, its actions' keys (menus, tool bars), Enter on its default
-// button, and a click on each of its buttons (one that takes the focus, and one that takes none: tool buttons,
-// picture buttons).
+// button, a click on each of its buttons (one that takes the focus, and one that takes none: tool buttons,
+// picture buttons), and a turn of the mouse wheel over each of its lists that takes the focus so (a unit, a kind
+// of drive).
 std::vector<BoxCommand> CommandsOf(const QWidget *window)
 {
     std::vector<BoxCommand> commands;
@@ -662,6 +664,15 @@ std::vector<BoxCommand> CommandsOf(const QWidget *window)
     for (const QPushButton *button : window->findChildren<QPushButton *>())
         if (usable(button) && button->isDefault())
             byKeys(QStringLiteral("Enter on ") + button->objectName(), QKeySequence(Qt::Key_Return));
+    for (QComboBox *list : window->findChildren<QComboBox *>()) {
+        if (!usable(list) || list->count() < 2 || (list->focusPolicy() & Qt::WheelFocus) != Qt::WheelFocus)
+            continue;
+        const QPointer<QComboBox> turned(list);
+        commands.push_back({list->objectName().toStdString() + " turned by the wheel", [turned](QLineEdit *) {
+                                if (turned)
+                                    fixtures::TurnWheel(turned, turned->currentIndex() + 1 == turned->count());
+                            }});
+    }
     return commands;
 }
 

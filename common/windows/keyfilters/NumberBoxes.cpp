@@ -179,6 +179,7 @@ protected:
         }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: return PressStopped(watched);
+        case QEvent::Wheel: return ToRefusedControl(watched);
         case QEvent::MouseButtonRelease:
             if (auto *menu = qobject_cast<QMenu *>(watched))
                 return MenuCommandStopped(menu,
@@ -204,8 +205,9 @@ protected:
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
                 return false;
-            // A click that takes the focus from the box gives it to the control clicked before that control sees
-            // the press: a refused text stops the press too, so the click runs no command.
+            // A click (or a turn of the mouse wheel over a list) that takes the focus from the box gives it to the
+            // control before that control sees the press or the turn: a refused text stops that too, so the click
+            // runs no command and the turn chooses nothing.
             QPointer<QWidget> clicked = reason == Qt::MouseFocusReason ? QApplication::focusWidget() : nullptr;
             const bool refuses = Refuses(box);
             if (!CheckLeave(box) && refuses && clicked) {
@@ -234,13 +236,20 @@ private:
     // tool button or a button that takes no focus moves none.
     bool PressStopped(QObject *watched)
     {
-        auto *pressed = qobject_cast<QWidget *>(watched);
-        if (refusedPress_ && pressed && (pressed == refusedPress_ || refusedPress_->isAncestorOf(pressed))) {
+        if (ToRefusedControl(watched)) {
             refusedPress_.clear();
             return true;
         }
         auto *button = qobject_cast<QAbstractButton *>(watched);
         return button && button->isEnabled() && !CheckFocusedBox(button->window());
+    }
+
+    // Whether the event goes to the control whose taking of the focus was just refused: the press of that click,
+    // or the turn of the mouse wheel over a list that took the focus so (it would choose another entry).
+    bool ToRefusedControl(QObject *watched) const
+    {
+        auto *target = qobject_cast<QWidget *>(watched);
+        return refusedPress_ && target && (target == refusedPress_ || refusedPress_->isAncestorOf(target));
     }
 
     // An entry of a menu or menu bar chosen by a click or a key: the menus close before the box's message, and
