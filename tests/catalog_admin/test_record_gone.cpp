@@ -8,8 +8,8 @@
 #include "catalog_admin/windows/records/frmAmpSpecs.h"
 #include "catalog_admin/windows/records/frmMotorSpecs.h"
 #include "catalog_admin/windows/records/frmStepMotorSpecs.h"
-#include "support/FileWays.h"
 #include "CatalogAdminFixture.h"
+#include "support/FileWays.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -34,7 +34,11 @@ struct RecordWindow {
 };
 
 const RecordWindow kWindows[] = {
-    {"frmMotorSpecs", "Motors", "lngMotorID", "strMName", "txtMName",
+    {"frmMotorSpecs",
+     "Motors",
+     "lngMotorID",
+     "strMName",
+     "txtMName",
      {{"strMType", "Brushless Servo"}},
      [] { return std::ref(*Databases().tblMotors); },
      [] {
@@ -42,7 +46,11 @@ const RecordWindow kWindows[] = {
          w->Load();
          return static_cast<QWidget *>(w);
      }},
-    {"frmStepMotorSpecs", "StepMotors", "lngMotorID", "strMName", "txtMName",
+    {"frmStepMotorSpecs",
+     "StepMotors",
+     "lngMotorID",
+     "strMName",
+     "txtMName",
      {},
      [] { return std::ref(*Databases().tblStepMotors); },
      [] {
@@ -50,7 +58,11 @@ const RecordWindow kWindows[] = {
          w->Load();
          return static_cast<QWidget *>(w);
      }},
-    {"frmAmpSpecs", "Amps", "lngAmpID", "strAmpName", "txtAmpName",
+    {"frmAmpSpecs",
+     "Amps",
+     "lngAmpID",
+     "strAmpName",
+     "txtAmpName",
      {{"strAmpType", "Servo"}, {"strDriveType", "G"}},
      [] { return std::ref(*Databases().tblAmps); },
      [] {
@@ -58,7 +70,11 @@ const RecordWindow kWindows[] = {
          w->Load();
          return static_cast<QWidget *>(w);
      }},
-    {"frmStepAmpSpecs", "StepAmps", "lngAmpID", "strAmpName", "txtAmpName",
+    {"frmStepAmpSpecs",
+     "StepAmps",
+     "lngAmpID",
+     "strAmpName",
+     "txtAmpName",
      {{"strDriveType", "T"}},
      [] { return std::ref(*Databases().tblStepAmps); },
      [] {
@@ -66,7 +82,11 @@ const RecordWindow kWindows[] = {
          w->Load();
          return static_cast<QWidget *>(w);
      }},
-    {"frmActuatorSpecs", "Actuators", "lngActuatorID", "strModelNumber", "txtModelNumber",
+    {"frmActuatorSpecs",
+     "Actuators",
+     "lngActuatorID",
+     "strModelNumber",
+     "txtModelNumber",
      {{"strScrewType", "ballscrew"}},
      [] { return std::ref(*Databases().tblActuators); },
      [] {

@@ -5,8 +5,8 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
-#include "support/FileWays.h"
 #include "MechanismFixture.h"
+#include "support/FileWays.h"
 
 #include <QApplication>
 #include <QEvent>

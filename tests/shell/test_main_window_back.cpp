@@ -4,9 +4,9 @@
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "database/Databases.h"
+#include "shell/windows/main/frmProjectWindow.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
-#include "shell/windows/main/frmProjectWindow.h"
 #include "support/FileWays.h"
 
 #include <QAction>
