@@ -55,7 +55,7 @@ bool OnStoredRow(const dao::Recordset &rs)
 
 texts::Notice EditedRecordGone()
 {
-    return texts::TableNotice(3820, 3821, ui::Icon::Exclamation); // "... no longer in the catalog ..."
+    return texts::TableNotice(3733, 3734, ui::Icon::Exclamation); // "... no longer in the catalog ..."
 }
 
 } // namespace catalog_admin

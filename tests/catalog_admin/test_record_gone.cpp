@@ -118,7 +118,7 @@ TEST_P(RecordGone, SaveSaysTheRecordIsNoLongerInTheCatalogAndStoresNothing)
 {
     Flags().DeveloperMode = true;
     const QString path = Databases().dbSystems->Name();
-    const QString gone = texts::LoadLanguageString(3820);
+    const QString gone = texts::LoadLanguageString(3733);
     for (const RecordWindow &w : kWindows) {
         SCOPED_TRACE(w.name);
         QVariantMap row = w.row;
@@ -149,7 +149,7 @@ TEST_P(RecordGone, SaveSaysTheRecordIsNoLongerInTheCatalogAndStoresNothing)
         QApplication::processEvents();
         ASSERT_FALSE(dialogs.Shown().empty());
         EXPECT_EQ(dialogs.Shown().back().text, gone);
-        EXPECT_EQ(dialogs.Shown().back().title, texts::LoadLanguageString(3821));
+        EXPECT_EQ(dialogs.Shown().back().title, texts::LoadLanguageString(3734));
         EXPECT_EQ(Count(QStringLiteral("SELECT Count(*) FROM %1").arg(QString::fromLatin1(w.table))), 0);
         EXPECT_EQ(w.recordset().EditMode(), dao::EditMode::None);
         window.reset();
