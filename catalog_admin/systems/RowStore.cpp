@@ -1,5 +1,6 @@
 #include "catalog_admin/systems/RowStore.h"
 
+#include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
 #include "database/Databases.h"
 #include "database/RecordHelpers.h"
@@ -36,6 +37,25 @@ bool TakeNewIdentifier(dao::Recordset &rs, const QString &table, const QString &
     if (id)
         *id = next;
     return true;
+}
+
+bool OnStoredRow(const dao::Recordset &rs)
+{
+    if (rs.Bof() || rs.Eof())
+        return false;
+    try {
+        rs.Get(0);
+    } catch (const dao::DaoError &error) {
+        if (error.Number() == dao::Err::RecordDeleted || error.Number() == dao::Err::NoCurrentRecord)
+            return false;
+        throw;
+    }
+    return true;
+}
+
+texts::Notice EditedRecordGone()
+{
+    return texts::TableNotice(3733, 3734, ui::Icon::Exclamation); // "... no longer in the catalog ..."
 }
 
 } // namespace catalog_admin

@@ -1,6 +1,8 @@
 #pragma once
 // Storing one row that was put into add-new or edit state, so that no half-written row is ever left
 // pending on a shared recordset.
+#include "common/texts/Notice.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -20,5 +22,12 @@ bool StoreRow(dao::Recordset &rs, bool adding, const std::function<bool()> &writ
 // Puts the next identifier of `table` (Max + 1 over the catalog, 1 for an empty table) into `field` of
 // the pending row; false when none could be had (the failure has been reported). `id` receives it.
 bool TakeNewIdentifier(dao::Recordset &rs, const QString &table, const QString &field, std::int32_t *id = nullptr);
+
+// Whether rs stands on a row that is still stored. A row another program deleted, or one the catalog put in
+// the place of the file it came from lacks, is no longer there (any other failure passes on).
+bool OnStoredRow(const dao::Recordset &rs);
+
+// What a record window says when the record it shows is no longer in the catalog: nothing is stored.
+texts::Notice EditedRecordGone();
 
 } // namespace catalog_admin

@@ -26,6 +26,20 @@ PlainErrorBox &Plain()
 
 OneMessageScope *g_messageScope = nullptr;
 
+// The description last told in a plain box. A window coming to the front again when that box closes (its
+// "Form_Activate") meets the same trouble again at once: told again, the box would open again each time it
+// is closed, and the user could never leave the window. The next gesture tells it again.
+QString &LastToldPlainly()
+{
+    static QString description;
+    return description;
+}
+
+bool RepeatedAtActivation(const QString &errDesc, const QString &proc)
+{
+    return proc.startsWith(QLatin1String("Form_Activate")) && errDesc == LastToldPlainly();
+}
+
 } // namespace
 
 OneMessageScope::OneMessageScope() : outer_(std::exchange(g_messageScope, this)) {}
@@ -67,7 +81,12 @@ bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &
         }
     }
     if (ErrorNumbers::IsToldPlainly(errNumber) && Plain()) {
+        if (RepeatedAtActivation(errDesc, proc)) {
+            qWarning("Error %d in %s, told already: %s", int(errNumber), qPrintable(proc), qPrintable(errDesc));
+            return true;
+        }
         qWarning("Error %d in %s, told plainly: %s", int(errNumber), qPrintable(proc), qPrintable(errDesc));
+        LastToldPlainly() = errDesc;
         Plain()(errNumber, errDesc);
         return true;
     }

@@ -18,6 +18,7 @@
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/FormCaptions.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "common/windows/units/UnitLists.h"
 #include "catalog_admin/systems/RowStore.h"
@@ -345,9 +346,12 @@ bool SpecProtocol::Save()
     }
     bool stored = false;
     bool noIdentifier = false;
+    bool gone = false;
     const bool ok = errors::Guard(QStringLiteral("cmdSave_Click in ") + window_->objectName(), [&] {
-        if (!adding_ && beforeSave)
-            beforeSave();
+        // Another program may have deleted the record, or put a catalog without it in place of this one.
+        gone = !adding_ && !(beforeSave ? beforeSave() : catalog_admin::OnStoredRow(rs));
+        if (gone)
+            return;
         stored = catalog_admin::StoreRow(rs, adding_, [&] {
             binding::FormToRecord(rs, window_);
             if (writeOwnFields)
@@ -361,6 +365,10 @@ bool SpecProtocol::Save()
     });
     if (!ok)
         return false;
+    if (gone) {
+        texts::ShowNotice(catalog_admin::EditedRecordGone());
+        return false;
+    }
     if (noIdentifier) {
         ui::MsgBox(member_.idFailureLine + QStringLiteral("\r\nYour changes have not been saved."), ui::Buttons::OK,
                    QStringLiteral("Save failure"), ui::Icon::Information);

@@ -95,7 +95,9 @@ public:
     std::function<void()> afterShow;                     // after every row shown (totals, layout)
     std::function<void()> beforeAddDefaults;
     std::function<void()> afterAddDefaults;
-    std::function<void()> beforeSave;                     // positions the row a save edits
+    // Positions the row a save edits; false when that row is no longer in the catalog. Without it a save
+    // edits the row the recordset stands on.
+    std::function<bool()> beforeSave;
     std::function<void(dao::Recordset &)> writeOwnFields; // the window's own fields of a save
     std::function<void()> afterSave;
     std::function<dao::Recordset *()> unitPickRecordset; // converts unit picks from the stored row

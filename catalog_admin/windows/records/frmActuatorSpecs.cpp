@@ -393,9 +393,7 @@ void frmActuatorSpecs::Wire()
         // The record this window shows, whatever row the shared recordset stands on by now.
         dao::Recordset &rs = protocol_->Recordset();
         rs.Seek(QStringLiteral("="), {shownKey_});
-        if (rs.NoMatch())
-            throw errors::AppError(3021,
-                                   QStringLiteral("No current record (the record shown is no longer in the catalog)"));
+        return !rs.NoMatch();
     };
     protocol_->writeOwnFields = [this](dao::Recordset &rs) {
         record_controls::ListFieldWrite(rs, cmbScrewType_);

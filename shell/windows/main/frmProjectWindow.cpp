@@ -472,10 +472,10 @@ void frmProjectWindow::ShowInsteadOfMain(QWidget *window)
 
 void frmProjectWindow::MainShowAgain()
 {
-    errors::Guard(errors::ProcIn(QStringLiteral("Form_Activate"), this), [this] {
-        ProjectTreeFill();
-        show();
-    });
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Activate"), this), [this] { ProjectTreeFill(); });
+    // Also when the tree cannot be read (the projects file replaced under the program): without the main
+    // window the program would run on with no window to end it.
+    show();
 }
 
 bool frmProjectWindow::ConfirmExit()

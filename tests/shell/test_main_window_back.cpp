@@ -1,0 +1,44 @@
+// The main window comes back when the window shown in its place closes, also when the projects file was
+// replaced meanwhile and its tree cannot be read: it is the one way left to end the program.
+#include "foundation/state/AppState.h"
+#include "platform/settings/Settings.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "database/Databases.h"
+#include "shell/windows/main/frmProjectWindow.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/Rows.h"
+#include "support/FileWays.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MainWindowBack, ItShowsAgainWhenTheProjectsFileWasReplacedMeanwhile)
+{
+    ResetAppState();
+    QTemporaryDir store;
+    settings::ScopedSettingsFolder scoped{store.path()};
+    fixtures::ProgramFolder folder;
+    const std::int32_t project = fixtures::AddProject("Packaging line");
+    QWidget *opened = nullptr;
+    ui::ScopedWindowFactory fake("frmPowerSupplySize", [&](QWidget *) { return opened = new QWidget; });
+    shell::frmProjectWindow window;
+    window.show();
+    window.TreeSelect(project);
+    window.findChild<QAction *>(QStringLiteral("mnuPowerSupply"))->trigger();
+    ASSERT_NE(opened, nullptr);
+    ASSERT_FALSE(window.isVisible());
+
+    file_ways::Replace(Databases().dbMech->Name(), file_ways::Way::CopiedOver,
+                       "UPDATE Projects SET PROJECTNAME = 'Another program''s line'");
+    opened->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isVisible());
+    ResetAppState();
+}
+
+} // namespace
