@@ -1,6 +1,5 @@
 #include "catalog_admin/systems/DefinitionSave.h"
 
-#include "foundation/errors/AppError.h"
 #include "foundation/errors/CheckedMath.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -29,14 +28,12 @@ FamilyTables TablesOf(Family family)
     return {*d.tblSystems, QStringLiteral("Systems")};
 }
 
-// Puts the systems recordset on the row being edited; 3021 when it is gone.
-void SeekEdited(dao::Recordset &systems, std::int32_t systemId)
+// Puts the systems recordset on the row being edited; false when it is no longer stored.
+bool SeekEdited(dao::Recordset &systems, std::int32_t systemId)
 {
     systems.SetIndex(QStringLiteral("Primary"));
     systems.Seek(QStringLiteral("="), {systemId});
-    if (systems.NoMatch())
-        throw errors::AppError(
-            3021, QStringLiteral("No current record (system %1 is no longer in the catalog)").arg(systemId));
+    return !systems.NoMatch();
 }
 
 } // namespace
@@ -117,8 +114,8 @@ SaveResult SaveSystem(Family family, const DefinitionEntry &entry, bool adding, 
     FamilyTables tables = TablesOf(family);
     dao::Recordset &systems = tables.systems;
     dao::Transaction transaction(*Databases().dbSystems);
-    if (!adding)
-        SeekEdited(systems, systemId);
+    if (!adding && !SeekEdited(systems, systemId))
+        return SaveResult::SystemGone;
     const bool stored = StoreRow(systems, adding, [&] {
         systems.Set(QStringLiteral("SystemName"), entry.name);
         systems.Set(QStringLiteral("MotorID"), entry.motorId.value_or(0));
@@ -156,7 +153,8 @@ SaveResult SaveCustomSystem(const DefinitionEntry &entry, const CustomFigures &f
     };
 
     if (!adding) {
-        SeekEdited(systems, systemId);
+        if (!SeekEdited(systems, systemId))
+            return SaveResult::SystemGone;
         motors.Seek(QStringLiteral("="), {systems.Get(QStringLiteral("MotorID"))});
         if (motors.NoMatch())
             return SaveResult::MotorMissing;
@@ -164,7 +162,7 @@ SaveResult SaveCustomSystem(const DefinitionEntry &entry, const CustomFigures &f
             writeFigures();
             return true;
         });
-        SeekEdited(systems, systemId);
+        SeekEdited(systems, systemId); // found above, in this transaction
         StoreRow(systems, false, [&] {
             systems.Set(QStringLiteral("SystemName"), entry.name);
             return true;

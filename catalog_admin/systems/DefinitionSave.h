@@ -54,12 +54,13 @@ enum class SaveResult {
     Saved,
     NoIdentifier, // no new identifier could be had (already reported); nothing stored
     MotorMissing, // the custom system's placeholder motor is gone; nothing stored
+    SystemGone,   // the edited system is no longer in the catalog (another program deleted it); nothing stored
 };
 
 enum class Family { Servo, Step };
 
 // Stores the system row: a new row with the next SystemID when `adding`, else the row of
-// `systemId` (error 3021 when it is gone). Fields in the order SystemName, MotorID, AmpID, the
+// `systemId` (SystemGone when it is no longer stored). Fields in the order SystemName, MotorID, AmpID, the
 // product field, SystemTypeID, SystemType, logLegacy, logObsolete; a missing drive writes 0, a missing
 // motor 0. `*savedId` receives the row's SystemID.
 SaveResult SaveSystem(Family family, const DefinitionEntry &entry, bool adding, std::int32_t systemId,

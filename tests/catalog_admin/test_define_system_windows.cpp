@@ -316,6 +316,57 @@ TEST_F(DefineTest, EditingASystemWhoseMotorIsGoneStopsTheLoad)
     EXPECT_TRUE(Control<QLineEdit>("txtSystemName")->text().isEmpty());
 }
 
+// A system another program deleted while its definition window was open (or a catalog without it put in the
+// file's place): Save says so plainly and stores nothing, ordinary, step and custom systems alike.
+TEST_F(DefineTest, SavingASystemGoneFromTheCatalogStoresNothing)
+{
+    Add("Motors", {{"lngMotorID", 9},
+                   {"strMName", "Motor For Own"},
+                   {"strMType", "Brushless Servo"},
+                   {"sngJm", 4.0e-05},
+                   {"sngRatedPower", 200},
+                   {"sngNMax", 6000}});
+    fixtures::AddSystem(109, "Own", 34, {{"MotorID", 9}, {"AmpID", 1}});
+    Add("StepSystems",
+        {{"SystemID", 2001}, {"SystemName", "Step one"}, {"MotorID", 1}, {"AmpID", 1}, {"SystemTypeID", 1}});
+    struct Case {
+        const char *what;
+        DefineVariant variant;
+        std::int32_t systemId;
+        bool custom;
+        const char *table;
+    };
+    const Case cases[] = {
+        {"an ordinary servo system", DefineVariant::Servo, 100, false, "Systems"},
+        {"a custom system", DefineVariant::Servo, 109, true, "Systems"},
+        {"a step system", DefineVariant::Step, 2001, false, "StepSystems"},
+    };
+    Flags().DeveloperMode = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.variant == DefineVariant::Step) {
+            Databases().tblStepSystems->Seek("=", {c.systemId});
+            Open(c.variant, false, c.custom);
+        } else {
+            Edit(c.variant, c.systemId, c.custom);
+        }
+        ASSERT_FALSE(Control<QLineEdit>("txtSystemName")->text().isEmpty());
+        Databases().dbSystems->Execute(
+            QStringLiteral("DELETE FROM %1 WHERE SystemID = %2").arg(QLatin1String(c.table)).arg(c.systemId));
+        const std::size_t shown = dialogs.Shown().size();
+        Control<QLineEdit>("txtSystemName")->setText("Renamed");
+        dialogs.QueueAnswer(ui::Answer::OK);
+        Click("cmdSave");
+        ASSERT_EQ(dialogs.Shown().size(), shown + 1);
+        EXPECT_EQ(dialogs.Shown().back().text, "This system is no longer in the catalog. The change is not stored.");
+        EXPECT_EQ(
+            Count(QStringLiteral("SELECT Count(*) FROM %1 WHERE SystemName = 'Renamed'").arg(QLatin1String(c.table))),
+            0);
+        EXPECT_TRUE(window->isVisible()); // the user's entries stay, to be copied or cancelled
+        window.reset();
+    }
+}
+
 TEST_F(DefineTest, StepSystemsNameFiftyCharactersAndNeedAnExistingMotor)
 {
     Add("StepSystems", {{"SystemID", 7}, {"SystemName", "SM step"}, {"MotorID", 99}, {"AmpID", 1}});

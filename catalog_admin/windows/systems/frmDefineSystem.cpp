@@ -13,7 +13,9 @@
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
+#include "catalog_lookups/SystemPresence.h"
 #include "catalog_lookups/windows/RecordWindows.h"
 #include "catalog_admin/systems/CatalogEditState.h"
 #include "catalog_admin/systems/DefinitionLists.h"
@@ -507,6 +509,8 @@ bool frmDefineSystem::SystemSave()
         return false;
     if (result == SaveResult::MotorMissing)
         ui::MsgBox(Text(kMotorNotFound), ui::Buttons::OK, Text(kDatabaseError));
+    if (result == SaveResult::SystemGone)
+        texts::ShowNotice(catalog_lookups::EditedSystemGone());
     if (result != SaveResult::Saved)
         return false;
     adding_ = false;
