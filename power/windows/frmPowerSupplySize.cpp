@@ -25,6 +25,7 @@
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/ProjectRow.h"
+#include "database/ReplacedFiles.h"
 #include "catalog_lookups/SystemPresence.h"
 #include "reports/engine/OutputFile.h"
 #include "reports/engine/PDFReport.h"
@@ -563,10 +564,23 @@ void frmPowerSupplySize::PowerSupplyRecalculate(FiguresTo figures)
         pass = power::PowerSupplyCompute(choices, remembered);
         ShowPass(*pass);
         shownChoices_ = choices;
+        shownCatalog_ = database::CatalogFileOpening();
     });
     if (shown && chosen)
         FiguresStore(*pass);
     recalculating_ = false;
+}
+
+bool frmPowerSupplySize::ShownPassOfCatalogNow()
+{
+    if (!shown_)
+        return true;
+    if (!errors::Guard(errors::ProcIn(QStringLiteral("PowerSupplyRecalculate"), this),
+                       [] { database::SharedFilesFollow(); }))
+        return false;
+    if (shownCatalog_ != database::CatalogFileOpening())
+        PowerSupplyRecalculate(FiguresTo::Show);
+    return shownCatalog_ == database::CatalogFileOpening();
 }
 
 void frmPowerSupplySize::FiguresStore(const power::Pass &pass)
@@ -755,7 +769,10 @@ void frmPowerSupplySize::closeEvent(QCloseEvent *event)
 void frmPowerSupplySize::cmdPrint_Click()
 {
     // The report prints the figures the window shows, as they were worked for it: a print writes nothing to
-    // either file, so only a document that cannot be written stops it.
+    // either file, so only a document that cannot be written stops it. Figures of a catalog replaced on disk
+    // since are worked again from the file there now, never printed from the old one.
+    if (!ShownPassOfCatalogNow())
+        return;
     if (!shown_ || shown_->stored.empty()) {
         ui::MsgBox(texts::LoadLanguageString(2993), ui::Buttons::OK, texts::LoadLanguageString(1549),
                    ui::Icon::Information);

@@ -107,6 +107,9 @@ private:
     bool RowSelected(int row) const;
     int SelectedRowCount() const;
     void ShowPass(const power::Pass &pass);
+    // The shown figures worked again where the catalog was replaced on disk since they were worked; false when
+    // the file there now cannot be used (told to the user) or the figures could not be worked from it.
+    bool ShownPassOfCatalogNow();
     // Stores the selected axes' figures of a pass; a write the disk refuses is told plainly, once.
     void FiguresStore(const power::Pass &pass);
     // The plain message, string `text`, of a write the disk refused (full, or a file that cannot be written):
@@ -129,6 +132,8 @@ private:
     // results shown with them.
     std::optional<power::Pass> shown_;
     std::optional<power::Choices> shownChoices_;
+    // The catalog file the shown pass was worked from (database::CatalogFileOpening).
+    quint64 shownCatalog_ = 0;
     Settings settingsSaved_; // what the project holds, as loaded or last saved
     bool exiting_ = false;
     bool refusalsTold_ = false; // a scope that tells the disk's refusals plainly is running

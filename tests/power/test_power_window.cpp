@@ -17,6 +17,7 @@
 #include "fixtures/EngineFaults.h"
 #include "fixtures/FileChangeCounter.h"
 #include "fixtures/SmallDisk.h"
+#include "support/FileWays.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,6 +37,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -901,6 +903,50 @@ TEST_F(PowerWindow, PrintPrintsTheFiguresShownAndWritesNothing)
     }
     EXPECT_FLOAT_EQ(Stored(axis, "sngJoulesMaxSys").toFloat(), -999.0f);
 }
+
+// The catalog replaced on disk, in every way another program replaces a file, after the window worked its
+// figures: Print prints the figures of the file at the catalog's path now (the motor's rated power doubled,
+// so the bus watts of "Maximum rated system power"), which the window then shows too, never those worked
+// from the old file; nothing goes to the error report and the projects file is not written.
+class PowerWindowCatalogReplaced : public PowerWindow, public ::testing::WithParamInterface<file_ways::Way> {};
+
+TEST_P(PowerWindowCatalogReplaced, PrintPrintsTheFiguresOfTheCatalogThereNow)
+{
+    for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
+        ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("reports/") + QLatin1String(name),
+                                folder_.File(QLatin1String(name))));
+    SaveSettings(QStringLiteral("Maximum rated system power"), QStringLiteral("Simultaneous peak deceleration"), 10.0);
+    AddAxis(QStringLiteral("A"), 2);
+    database::DatabasesOpen();
+    QStringList reported;
+    const auto previous = errors::SetErrorPresenter(
+        [&](std::int32_t, const QString &description, const QString &) { reported << description; });
+    const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(previous); });
+    desktop::ScopedOpenRecorder opener;
+    auto window = Open();
+    ClickRow(*window, 0);
+    ASSERT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("400.0"));
+
+    file_ways::Replace(folder_.File(QStringLiteral("systems.mdb")), GetParam(),
+                       "UPDATE Motors SET sngRatedPower = 800 WHERE lngMotorID = 1");
+    const long long projectsBefore = ChangeCounters().first;
+    auto writer = std::make_shared<reporttest::RecordingWriter>();
+    pdf::ScopedWriterFactory writers([writer] { return writer; });
+    dialogs_.QueueModal(QStringLiteral("frmReportSetup"),
+                        [](QWidget *setup) { setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click(); });
+    dialogs_.QueueAnswer(ui::Answer::OK); // the recording writer leaves no document for the viewer
+    QTest::mouseClick(Control<QPushButton>(*window, "cmdPrint"), Qt::LeftButton);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
+    EXPECT_TRUE(writer->IsEnded());
+    const QStringList printed = writer->Texts();
+    EXPECT_TRUE(printed.contains(QStringLiteral("800.0"))) << printed.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("400.0"))) << printed.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("800.0"));
+    EXPECT_EQ(ChangeCounters().first, projectsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, PowerWindowCatalogReplaced, ::testing::ValuesIn(file_ways::kEveryWay),
+                         [](const auto &info) { return std::string(file_ways::WayName(info.param)); });
 
 // A disk that fills up (the program folder with its databases on a small file system, with more and more room
 // left): opening the window, which evaluates the saved systems again and stores their figures, choosing axes
