@@ -185,6 +185,40 @@ TEST_F(CommandsJudgeTheBox, ARefusedTextStopsEveryGestureAGoodNumberLetsItRun)
     }
 }
 
+// An Alt+letter or Alt+digit no command of the window answers runs nothing and types nothing, in a number box and
+// in a name box alike: the box keeps its text, as if the key had not been pressed. The window's own Alt+S still
+// runs Save, and the same keys without Alt still type.
+TEST_F(CommandsJudgeTheBox, AnAltKeyThatRunsNothingTypesNothing)
+{
+    auto *name = new QLineEdit;
+    window.centralWidget()->layout()->addWidget(name);
+    const struct {
+        const char *key;
+        Qt::Key code;
+    } keys[] = {{"Alt+5", Qt::Key_5}, {"Alt+E", Qt::Key_E}, {"Alt+Q", Qt::Key_Q}, {"Alt+0", Qt::Key_0}};
+    for (QLineEdit *box : {lead, name}) {
+        for (const auto &k : keys) {
+            SCOPED_TRACE(k.key);
+            box->setText(QStringLiteral("1.0"));
+            box->setFocus(Qt::MouseFocusReason);
+            box->end(false);
+            const std::size_t shown = dialogs.Shown().size();
+            QTest::keyClick(box, k.code, Qt::AltModifier);
+            EXPECT_EQ(box->text(), QStringLiteral("1.0")) << (box == lead ? "number box" : "name box");
+            EXPECT_TRUE(ran.isEmpty()) << "ran " << ran.join(u',').toStdString();
+            EXPECT_EQ(dialogs.Shown().size(), shown);
+            QTest::keyClick(box, k.code);
+            EXPECT_EQ(box->text().size(), 4) << "a key without Alt types: " << box->text().toStdString();
+        }
+    }
+    lead->setText(QStringLiteral("1.0"));
+    lead->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(lead, Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !ran.isEmpty(); }, 1000));
+    EXPECT_EQ(ran, QStringList{QStringLiteral("Save")});
+    EXPECT_EQ(lead->text(), QStringLiteral("1.0"));
+}
+
 // An emptied box given back its number holds no close up: the first close of the window closes it, without a
 // word, and the window's close sees the box's number.
 TEST_F(CommandsJudgeTheBox, AnEmptiedBoxHoldsNoCloseUp)

@@ -157,6 +157,18 @@ QAction *MenuKeyAction(QMenu *menu, const QKeyEvent *key)
 // Whether the action runs a command (an entry that opens a submenu, a separator and a disabled entry run none).
 bool Runs(const QAction *action) { return action && action->isEnabled() && !action->isSeparator() && !action->menu(); }
 
+// An Alt+letter or Alt+digit that reaches a text box as a key ran no command: no button, menu or action of the
+// window has that underlined letter. It types nothing either, as a command key should not: the box would take the
+// letter or digit as typed ("1.0" and Alt+5 became 1.05, a name took an "s" for a save that was never run).
+// AltGr is no Alt: it types the third sign of a key.
+bool CommandKeyTypingNothing(const QObject *watched, const QKeyEvent *key)
+{
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    return qobject_cast<const QLineEdit *>(watched) && (modifiers & Qt::AltModifier) &&
+           !(modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !key->text().isEmpty() &&
+           key->text().at(0).isPrint();
+}
+
 class Guard : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -190,6 +202,8 @@ protected:
         case QEvent::KeyPress:
             if (auto *menu = qobject_cast<QMenu *>(watched))
                 return MenuCommandStopped(menu, MenuKeyAction(menu, static_cast<QKeyEvent *>(event)));
+            if (CommandKeyTypingNothing(watched, static_cast<QKeyEvent *>(event)))
+                return true;
             break;
         case QEvent::FocusIn:
         case QEvent::FocusOut: break;

@@ -10,6 +10,7 @@
 // box by its key filter, its binding tag (Digits, Format, StoredUnits, UnitsControl), its names (QuantityKinds.h)
 // or an explicit SetQuantity; read-only and disabled boxes are left alone. A window closed while its focus box
 // holds a refused text (the close box, a close from code) stays open after the box's message, as Exit does.
+// An Alt+letter that runs no command types nothing into any text box.
 #include "common/format/NumberReading.h"
 
 #include <QString>
