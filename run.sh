@@ -22,5 +22,5 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
 fi
 # The program's heap on transparent huge pages where the system offers them on request (madvise): a window
 # or a search that takes memory the process has not used before takes far fewer page faults (the first results
-# window of a session about half its time). Elsewhere it changes nothing.
+# window of a session a quarter to nearly half less time). Elsewhere it changes nothing.
 GLIBC_TUNABLES=${GLIBC_TUNABLES:-glibc.malloc.hugetlb=1} exec "$build_dir/program/quarveltonix" "$@"
