@@ -57,6 +57,21 @@ struct Section {
     std::vector<FieldLine> fields; // while the section is imported
 };
 
+// Whether a last line without a line end is whole: blank, or the closing line, whose counts then tell
+// whether anything is missing. Many editors write the last line without an end; any other line may have
+// been cut off anywhere.
+bool LastLineWhole(QByteArrayView line)
+{
+    const QByteArrayView trimmed = line.trimmed();
+    if (trimmed.isEmpty())
+        return true;
+    if (!trimmed.startsWith("[~") || !trimmed.endsWith(']'))
+        return false;
+    FileCounts counts;
+    bool readable = false;
+    return IsClosing(QString::fromLatin1(trimmed.sliced(2, trimmed.size() - 3)), &counts, &readable) && readable;
+}
+
 // Checks the raw lines: length, characters, a last line cut off.
 void RawLinesCheck(const QByteArray &bytes)
 {
@@ -77,7 +92,7 @@ void RawLinesCheck(const QByteArray &bytes)
             if (c < 0x20 && c != '\t')
                 throw ExchangeError(line, QStringLiteral("the line holds characters that are not text"));
         }
-        if (lastWithoutEnd && length > 0)
+        if (lastWithoutEnd && !LastLineWhole(bytes.sliced(start, length)))
             throw ExchangeError(line,
                                 QStringLiteral("the file ends in the middle of this line (it may be incomplete)"));
         start = end + 1;

@@ -4,7 +4,8 @@
 // fields are skipped and listed in the summary. It is strict where data would be lost or wrong: a
 // line that is neither a section nor a field, a value that does not fit its column, an overlong
 // line, characters that are not text, a file cut off in the middle of a line or at a line end (told by
-// its closing line), or an empty file make the whole import fail with the line number where there is
+// its closing line; a last line without its end is read only when it is blank or the closing line), or an
+// empty file make the whole import fail with the line number where there is
 // one, and nothing is imported (one transaction). Rows the summary lists as skipped are not written.
 // Every key is numbered anew; key columns are never taken from the file. The systems the mechanisms name by
 // id (SelectedSystem) may be another installation's: the catalog's history is raised above them, so that no

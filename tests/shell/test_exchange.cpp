@@ -1040,6 +1040,85 @@ TEST_F(Exchange, AFileCutAtALineEndIsRefusedAndSaysWhatIsMissing)
     }
 }
 
+// A file as other programs write it back: line ends of either kind, a byte order mark, blank lines at the end,
+// the last line without its end, keys and section names in other letter case, a decimal comma. Each is read
+// whole, as the file this program wrote; a last line without its end that may have been cut off is refused.
+TEST_F(Exchange, AFileAsOtherProgramsWriteItIsReadWholeOrRefused)
+{
+    const std::int32_t project = fixtures::AddProject("P");
+    FilledMechanismAdd(project, "A", 1, 2);
+    const QByteArray written = shell::ExchangeText({project});
+    ASSERT_TRUE(written.endsWith("]\r\n"));
+    const QByteArray lf = QByteArray(written).replace("\r\n", "\n");
+    const QByteArray withoutEnd = written.chopped(2);
+    QByteArray otherCase = written;
+    otherCase.replace("[~Leadscrews]", "[~LEADSCREWS]").replace("\r\nMechName=", "\r\nmechname=");
+    QByteArray comma = written;
+    const qsizetype leadAt = comma.indexOf("\r\nsngLead=") + 10;
+    comma.replace(leadAt, comma.indexOf("\r\n", leadAt) - leadAt, "2,5");
+
+    const struct {
+        const char *what;
+        QByteArray file;
+    } whole[] = {
+        {"as written", written},
+        {"line feeds only", lf},
+        {"a byte order mark", "\xEF\xBB\xBF" + written},
+        {"blank lines at the end", written + "\r\n\r\n"},
+        {"a blank last line without its end", written + "  "},
+        {"the closing line without its end", withoutEnd},
+        {"a byte order mark, line feeds, no last end", "\xEF\xBB\xBF" + lf.chopped(1)},
+        {"keys in other letter case", otherCase},
+        {"a decimal comma", comma},
+    };
+    for (const auto &c : whole) {
+        SCOPED_TRACE(c.what);
+        const std::map<QString, int> before = RowsPerTable();
+        try {
+            const shell::ImportSummary summary = shell::ExchangeImport(c.file, 0);
+            EXPECT_EQ(summary.projects, 1);
+            ASSERT_EQ(summary.mechanismIds.size(), 1u);
+            EXPECT_TRUE(summary.skipped.isEmpty()) << summary.Text().toStdString();
+            EXPECT_EQ(RowOf("LeadScrews", "MechID", summary.mechanismIds[0])["MechName"].toString(), "A");
+            if (c.file == comma)
+                EXPECT_FLOAT_EQ(RowOf("LeadScrews", "MechID", summary.mechanismIds[0])["sngLead"].toFloat(), 2.5f);
+        } catch (const shell::ExchangeError &e) {
+            ADD_FAILURE() << e.Description().toStdString();
+        }
+        std::map<QString, int> after = RowsPerTable();
+        for (auto &[table, rows] : after)
+            rows -= before.at(table);
+        EXPECT_EQ(after["Projects"], 1);
+        EXPECT_EQ(after["LeadScrews"], 1);
+    }
+
+    const int lastLine = int(written.count('\n'));
+    const struct {
+        const char *what;
+        QByteArray file;
+        int line; // 0: the file as a whole
+        const char *says;
+    } refused[] = {
+        {"the closing line cut", withoutEnd.chopped(1), lastLine, "ends in the middle of this line"},
+        {"a field last, without its end", written.left(written.lastIndexOf("\r\n[~End")), lastLine - 1,
+         "ends in the middle of this line"},
+        {"the closing line without its end counting more",
+         QByteArray(withoutEnd).replace("Mechanisms=1", "Mechanisms=2"), 0, "is incomplete"},
+    };
+    const std::map<QString, int> before = RowsPerTable();
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.what);
+        try {
+            shell::ExchangeImport(c.file, 0);
+            ADD_FAILURE() << "imported";
+        } catch (const shell::ExchangeError &e) {
+            EXPECT_EQ(e.Line(), c.line) << e.Description().toStdString();
+            EXPECT_TRUE(e.Description().contains(QString::fromLatin1(c.says))) << e.Description().toStdString();
+        }
+        EXPECT_EQ(RowsPerTable(), before);
+    }
+}
+
 // The summary speaks the program's language: in German its counts, notices and skipped lines are German,
 // with the file's own names (sections, fields) as they stand.
 TEST_F(Exchange, TheSummaryIsInTheLanguageTheProgramShows)
