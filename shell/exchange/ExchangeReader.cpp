@@ -462,6 +462,7 @@ private:
         QStringList partColumns;
         for (const database::PartLink &link : database::PartLinks())
             partColumns << link.idColumn;
+        QVariantMap fixed{{QStringLiteral("ProjectID"), targetProject_}};
         for (const FieldLine &f : section.fields) {
             // The part states ("strPinionState"): a part marked valid must hold what makes it so.
             if (f.name.startsWith(u"str", Qt::CaseInsensitive) && f.name.endsWith(u"State", Qt::CaseInsensitive)) {
@@ -469,10 +470,14 @@ private:
                     mechanism.states.insert(column->Name, f.value.trimmed().toString());
             }
             // A mechanism of a kind the program does not know could be neither opened nor sized.
-            if (f.name.compare(QLatin1String("MechType"), Qt::CaseInsensitive) == 0 &&
-                MechanismWindowOf(f.value.trimmed().toString()).isEmpty())
-                throw ExchangeError(
-                    f.line, QStringLiteral("\"%1\" is not a kind of mechanism").arg(f.value.left(40).toString()));
+            // Stored as judged, without the blanks a file may pad it with: the windows know the kind only so.
+            if (f.name.compare(QLatin1String("MechType"), Qt::CaseInsensitive) == 0) {
+                const QString kind = f.value.trimmed().toString();
+                if (MechanismWindowOf(kind).isEmpty())
+                    throw ExchangeError(
+                        f.line, QStringLiteral("\"%1\" is not a kind of mechanism").arg(f.value.left(40).toString()));
+                fixed.insert(QStringLiteral("MechType"), kind);
+            }
             for (const QString &column : partColumns) {
                 if (f.name.compare(column, Qt::CaseInsensitive) != 0)
                     continue;
@@ -483,7 +488,7 @@ private:
                 mechanism.filePartIds[column] = value;
             }
         }
-        const Added added = Add(section, {{QStringLiteral("ProjectID"), targetProject_}}, partColumns);
+        const Added added = Add(section, fixed, partColumns);
         mechanism.id = dao::ToLong(added.key);
         mechanism.bookmark = added.bookmark;
         summary_.mechanismIds.push_back(mechanism.id);

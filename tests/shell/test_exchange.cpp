@@ -1053,6 +1053,10 @@ TEST_F(Exchange, AFileAsOtherProgramsWriteItIsReadWholeOrRefused)
     const QByteArray withoutEnd = written.chopped(2);
     QByteArray otherCase = written;
     otherCase.replace("[~Leadscrews]", "[~LEADSCREWS]").replace("\r\nMechName=", "\r\nmechname=");
+    QByteArray padded = written; // a program that writes its values in columns of a fixed width
+    const qsizetype kindAt = padded.indexOf("\r\nMechType=") + 11;
+    const QByteArray kind = padded.mid(kindAt, padded.indexOf("\r\n", kindAt) - kindAt);
+    padded.insert(padded.indexOf("\r\n", kindAt), "   ");
     QByteArray comma = written;
     const qsizetype leadAt = comma.indexOf("\r\nsngLead=") + 10;
     comma.replace(leadAt, comma.indexOf("\r\n", leadAt) - leadAt, "2,5");
@@ -1070,6 +1074,7 @@ TEST_F(Exchange, AFileAsOtherProgramsWriteItIsReadWholeOrRefused)
         {"a byte order mark, line feeds, no last end", "\xEF\xBB\xBF" + lf.chopped(1)},
         {"keys in other letter case", otherCase},
         {"a decimal comma", comma},
+        {"the kind of mechanism padded with blanks", padded},
     };
     for (const auto &c : whole) {
         SCOPED_TRACE(c.what);
@@ -1080,6 +1085,9 @@ TEST_F(Exchange, AFileAsOtherProgramsWriteItIsReadWholeOrRefused)
             ASSERT_EQ(summary.mechanismIds.size(), 1u);
             EXPECT_TRUE(summary.skipped.isEmpty()) << summary.Text().toStdString();
             EXPECT_EQ(RowOf("LeadScrews", "MechID", summary.mechanismIds[0])["MechName"].toString(), "A");
+            // Stored as the program knows it, or the mechanism could not be opened.
+            EXPECT_EQ(RowOf("LeadScrews", "MechID", summary.mechanismIds[0])["MechType"].toString(),
+                      QString::fromLatin1(kind));
             if (c.file == comma)
                 EXPECT_FLOAT_EQ(RowOf("LeadScrews", "MechID", summary.mechanismIds[0])["sngLead"].toFloat(), 2.5f);
         } catch (const shell::ExchangeError &e) {
