@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -686,6 +687,68 @@ TEST_F(MechanismWindowTest, AFailingSaveIsReportedAndLeavesNothingWritten)
     EXPECT_EQ(
         dynamic_cast<mechanisms::CoreRollForm *>(window->PartWindow(QStringLiteral("frmLoadCoupling")))->CylinderID(),
         -1);
+}
+
+// A part window whose save the disk refuses: no room left, a write the device failed, a file that cannot be
+// written.
+class RefusedPart : public FailingPart {
+public:
+    using FailingPart::FailingPart;
+    void FormSave() override { throw errors::AppError(number, QStringLiteral("The disk is full: the database ...")); }
+    static inline std::int32_t number = 0;
+};
+
+// A save the disk refuses is no fault of the program: one plain box in the user's language, never the error
+// report, by the Save button and by Yes to the question of Exit.
+TEST_F(MechanismWindowTest, ASaveTheDiskRefusesIsOnePlainBoxInTheUsersLanguage)
+{
+    ui::ScopedWindowFactory refused(QStringLiteral("frmRefusedPart"),
+                                    [](QWidget *parent) -> QWidget * { return new RefusedPart(parent); });
+    mechanisms::MechanismWindowSpec kind = TestMechanism::Kind();
+    kind.partWindows.push_back({QStringLiteral("frmRefusedPart"), QStringLiteral("frmRefusedPart"), {}, {}});
+    const auto englishBack = qScopeGuard([] { Flags().LanguageOffset = 0; });
+    const char *const english = "The disk is full or a file cannot be written: the mechanism was not saved.\n\nWhat "
+                                "the window shows is kept. Make room on the disk, then try again.";
+    const char *const german = "Der Datenträger ist voll, oder eine Datei kann nicht geschrieben werden: Die Mechanik "
+                               "wurde nicht gespeichert.\n\nWas das Fenster zeigt, bleibt erhalten. Schaffen Sie "
+                               "Platz auf dem Datenträger, und versuchen Sie es dann erneut.";
+    enum class Gesture { Click, ExitYes };
+    struct Case {
+        std::int32_t number;
+        int languageOffset;
+        Gesture gesture;
+        const char *text;
+    } cases[] = {
+        {ErrorNumbers::DiskFull, 0, Gesture::Click, english},
+        {ErrorNumbers::DeviceIO, 0, Gesture::ExitYes, english},
+        {ErrorNumbers::DiskFull, 20000, Gesture::Click, german},
+        {ErrorNumbers::PathFileAccess, 20000, Gesture::ExitYes, german},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.gesture));
+        RefusedPart::number = c.number;
+        Flags().LanguageOffset = c.languageOffset;
+        auto window = OpenNew(&kind);
+        window->show();
+        window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Valid"));
+        QLineEdit *thrust = PartBox(*window, "frmLeadScrewForces", "txtValue", 0);
+        thrust->setText(QStringLiteral("12.5"));
+        if (c.gesture == Gesture::ExitYes)
+            dialogs.QueueAnswer(ui::Answer::Yes);
+        dialogs.QueueInput(QStringLiteral("Axis"));
+        dialogs.QueueAnswer(ui::Answer::OK);
+        const size_t shownBefore = dialogs.Shown().size();
+        switch (c.gesture) {
+        case Gesture::Click: Button(*window, "cmdSave")->click(); break;
+        case Gesture::ExitYes: window->cmdExit_Click(); break;
+        }
+        ASSERT_GT(dialogs.Shown().size(), shownBefore); // the error report would be an unexpected window
+        EXPECT_EQ(dialogs.Shown().back().text, QString::fromUtf8(c.text));
+        EXPECT_EQ(dialogs.Shown().back().title, "Quarveltonix");
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(thrust->text(), "12.5");
+        EXPECT_EQ(MechanismCount(), 0);
+    }
 }
 
 TEST_F(MechanismWindowTest, AMechanismWithoutItsRowSaysSo)

@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace mechanisms {
 
@@ -330,9 +331,26 @@ void MechanismWindow::ResultsCalculate()
     Flags().DataChanged = false;
 }
 
+namespace {
+
+constexpr int kMechanismNotSaved = 3799; // the disk refused the save
+
+// Runs a save of the mechanism: a write the disk refuses (no room left, a write the device failed) is no fault of
+// the program and is told in one plain message in the user's language, not in the error report.
+bool SaveGuarded(QWidget *window, const QString &proc, const std::function<void()> &save)
+{
+    const errors::OneMessageScope refusals([](const QString &) {
+        texts::ShowNotice({kMechanismNotSaved, LoadLanguageString(kMechanismNotSaved), QStringLiteral("Quarveltonix"),
+                           ui::Icon::Exclamation});
+    });
+    return errors::Guard(errors::ProcIn(proc, window), save);
+}
+
+} // namespace
+
 void MechanismWindow::cmdSave_Click()
 {
-    if (!errors::Guard(errors::ProcIn(QStringLiteral("cmdSave_Click"), this), [this] { MechanismSave(); }))
+    if (!SaveGuarded(this, QStringLiteral("cmdSave_Click"), [this] { MechanismSave(); }))
         Flags().OperationCancelled = true;
     HeaderFillAfterSave();
 }
@@ -509,8 +527,7 @@ bool MechanismWindow::ExitConfirmed()
     // A save that stored nothing (a name prompt cancelled, an error) returns to the window with every typed
     // value: the window is not left on a second question whose No would drop what the user chose to keep.
     const auto save = [&] {
-        const bool ran = errors::Guard(errors::ProcIn(QStringLiteral("cmdExit_Click"), this),
-                                       [this] { MechanismSave(); });
+        const bool ran = SaveGuarded(this, QStringLiteral("cmdExit_Click"), [this] { MechanismSave(); });
         saveFailed = !ran || Flags().NewMechanism || Flags().DataChanged;
     };
     const QString title = LoadLanguageString(2582);
