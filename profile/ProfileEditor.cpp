@@ -20,10 +20,13 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace profile {
 
 namespace {
+
+constexpr int kProfileNotSaved = 3798; // the disk refused the save
 
 dao::Recordset &Mechanism() { return CurrentMechanismRow(); }
 
@@ -62,6 +65,14 @@ void ProfileEditor::setCancelFlagPoint(bool value)
 
 bool ProfileEditor::ProfileSave(bool skipSegmentSave)
 {
+    // A write the disk refuses (no room left, a write the device failed) is no fault of the program: it is told in
+    // one plain message in the user's language, and the window keeps what it shows.
+    std::optional<errors::OneMessageScope> refusals;
+    if (tell)
+        refusals.emplace([this](const QString &) {
+            tell(texts::Notice{kProfileNotSaved, MessageText(kProfileNotSaved), QStringLiteral("Quarveltonix"),
+                               ui::Icon::Exclamation});
+        });
     try {
         inputsFromProfile = true;
         if (chart_) {

@@ -402,12 +402,14 @@ TEST_F(ProfileSaveTest, ASaveWhoseCommitFailedIsNotInTheFileAndTheNextOneIs)
     TriangleForm("", "100", "1", "", false);
     ASSERT_TRUE(editor->ProfileSave());
 
+    // A full disk is no fault of the program: one plain message says the profile was not saved.
     const struct {
         const char *what;
         void (fixtures::EngineFaults::*arm)(const QString &);
+        bool toldPlainly;
     } cases[] = {
-        {"another program reads the file at commit", &fixtures::EngineFaults::BusyAtCommit},
-        {"the disk is full at commit", &fixtures::EngineFaults::DiskFullAtCommit},
+        {"another program reads the file at commit", &fixtures::EngineFaults::BusyAtCommit, false},
+        {"the disk is full at commit", &fixtures::EngineFaults::DiskFullAtCommit, true},
     };
     float distance = 100.0f;
     for (const auto &c : cases) {
@@ -415,11 +417,19 @@ TEST_F(ProfileSaveTest, ASaveWhoseCommitFailedIsNotInTheFileAndTheNextOneIs)
         {
             ui::TestDialogs dialogs;
             std::vector<error_dialog::ReportedError> reports;
-            error_dialog::ExpectErrorReport(dialogs, reports);
+            if (c.toldPlainly)
+                dialogs.QueueAnswer(ui::Answer::OK);
+            else
+                error_dialog::ExpectErrorReport(dialogs, reports);
             (faults.*c.arm)(ProgramFolderPath() + QStringLiteral("mech.mdb"));
             TriangleForm("", "50", "1", "", false);
             EXPECT_FALSE(editor->ProfileSave());
-            EXPECT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports.size(), c.toldPlainly ? 0u : 1u);
+            if (c.toldPlainly) {
+                ASSERT_EQ(dialogs.Shown().size(), 1u);
+                EXPECT_TRUE(dialogs.Shown().front().text.startsWith(
+                    QStringLiteral("The disk is full or a file cannot be written: the profile was not saved.")));
+            }
             EXPECT_GT(faults.Hits(), 0);
             faults.Clear();
         }

@@ -254,8 +254,8 @@ TEST_F(ProfileWindowTest, ExitRefusedWhileUnsolvedAndAsksAboutChanges)
     EXPECT_TRUE(profile->ProfileChanged());
 }
 
-// Yes to the question at Exit whose save could not store the edits (a full disk) keeps the window with them;
-// the next Yes stores them.
+// Yes to the question at Exit whose save could not store the edits (a full disk) keeps the window with them and
+// says so in one plain message, not the error report; the next Yes stores them.
 TEST_F(ProfileWindowTest, ASaveAtExitThatStoresNothingKeepsTheEdits)
 {
     fixtures::EngineFaults faults;
@@ -269,15 +269,16 @@ TEST_F(ProfileWindowTest, ASaveAtExitThatStoresNothingKeepsTheEdits)
     Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("2"));
     {
         ui::TestDialogs dialogs;
-        std::vector<error_dialog::ReportedError> reports;
         dialogs.QueueAnswer(ui::Answer::Yes);
-        error_dialog::ExpectErrorReport(dialogs, reports);
+        dialogs.QueueAnswer(ui::Answer::OK);
         faults.DiskFullAtCommit(ProgramFolderPath() + QStringLiteral("mech.mdb"));
         Control<QPushButton>("cmdExit")->click();
         faults.Clear();
-        ASSERT_FALSE(dialogs.Shown().empty());
+        ASSERT_EQ(dialogs.Shown().size(), 2u);
         EXPECT_EQ(dialogs.Shown().front().title, QStringLiteral("Save changes?"));
-        EXPECT_EQ(reports.size(), 1u);
+        EXPECT_EQ(dialogs.Shown().back().text,
+                  QStringLiteral("The disk is full or a file cannot be written: the profile was not saved.\n\nWhat "
+                                 "the window shows is kept. Make room on the disk, then try again."));
     }
     ASSERT_FALSE(profile.isNull());
     EXPECT_TRUE(profile->isVisible());
