@@ -22,10 +22,10 @@ bool IsTextNumber(int n)
     // 3500 to 3529: the exchange file's summaries (3500 to 3515) and room for texts of our own after them.
     // 3530 to 3799: messages and captions that had been in English only (the exit question, the missing PDF
     // reader, the user information window), then messages of our own (the start-up checks, rows not evaluated).
-    // 3700 to 3799: more texts of our own (the search's further reasons for a row not evaluated, a listed system
+    // 3700 to 3999: more texts of our own (the search's further reasons for a row not evaluated, a listed system
     // gone, the power supply's figures not known, ...).
     return (n >= 1000 && n <= 2401) || (n >= 2500 && n <= 2730) || (n >= 2800 && n <= 3054) || n == 3057 ||
-           (n >= 3200 && n <= 3299) || (n >= 3420 && n <= 3439) || (n >= 3470 && n <= 3489) || (n >= 3500 && n <= 3799);
+           (n >= 3200 && n <= 3299) || (n >= 3420 && n <= 3439) || (n >= 3470 && n <= 3489) || (n >= 3500 && n <= 3999);
 }
 
 namespace {
