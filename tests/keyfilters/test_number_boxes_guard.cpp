@@ -2,12 +2,15 @@
 // naming it and the box its last good number, before the window's own handling of the box sees the text.
 #include "foundation/state/AppState.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/texts/OneLineName.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
+#include "common/windows/keyfilters/OneLineBoxes.h"
 #include "format/ScopedLocale.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -27,6 +30,7 @@ protected:
     void SetUp() override
     {
         keyfilters::InstallNumberBoxGuard();
+        keyfilters::InstallOneLineBoxRule(); // as the program starts: a box meets it before it shows
         auto *grid = new QGridLayout(&window);
         lead = Row(grid, 0, "txtLead", "Lead:");
         elevation = Row(grid, 1, "txtElevation", "Elevation:");
@@ -144,6 +148,48 @@ TEST_F(NumberBoxGuard, ABoxPassedThroughIsNotJudged)
     TypeAndTab(lead, QStringLiteral("0"), elevation);
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("Lead must be greater than 0."));
+}
+
+// A text pasted over lines is made one line in the box at once (the one-line rule), and it stays what the user
+// put there: leaving the box judges it as typed, so a pasted "12" and "l5" on two lines is refused as "12 l5",
+// never taken for the box's own text and passed.
+TEST_F(NumberBoxGuard, APastedTextMadeOneLineIsJudgedAsTyped)
+{
+    if (!window.isActiveWindow())
+        GTEST_SKIP() << "the platform gives no window the focus";
+    struct Case {
+        const char *pasted;
+        const char *message; // empty: taken
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"12\r\nl5",
+         "Lead: \"12 l5\" is not a number. Write it with \".\" as the decimal separator and no thousands separators.",
+         "5.0"},
+        {"-5\n", "Lead cannot be negative.", "5.0"},
+        {"\t2.5\r\n", "", "2.5"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pasted);
+        const qsizetype shown = dialogs.Shown().size();
+        if (*c.message)
+            dialogs.QueueAnswer(ui::Answer::OK);
+        lead->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        lead->selectAll();
+        QApplication::clipboard()->setText(QLatin1String(c.pasted));
+        lead->paste();
+        EXPECT_TRUE(texts::IsOneLine(lead->text())) << lead->text().toStdString();
+        elevation->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(lead->text(), QLatin1String(c.shown));
+        if (*c.message) {
+            ASSERT_EQ(dialogs.Shown().size(), shown + 1);
+            EXPECT_EQ(dialogs.Shown().back().text, QLatin1String(c.message));
+        } else {
+            EXPECT_EQ(dialogs.Shown().size(), shown);
+        }
+    }
 }
 
 // Counts, orders and sizes: a decimal is refused rather than rounded or run together, and so is a count beyond

@@ -344,6 +344,42 @@ TEST_F(PowerWindow, AnAxisWhoseSystemWasDeletedIsListedNotSized)
     EXPECT_TRUE(Stored(gone, "sngPercentPower").isNull());
 }
 
+// An axis whose rows hold a figure its field's rule refuses (its table's inertia -5 kg-m^2, as another program may
+// leave it, beside results marked calculated) has no results to size: the window says once that it leaves the
+// axis out, and it does. Only "A" is listed; all rows selected, at the maximum rated power with simultaneous peak
+// deceleration, worked by hand from the fixture's axis (400 W motor, peak stop 1452.817 W, 10 % duty):
+//   bus watts 1 x 100 % x 400 W = 400.0, axes 1, peak 1452.8 W, average 42.6 W;
+// with "B" sized beside it the window would show 800.0, 2 axes, 2905.6 W and 85.1 W.
+TEST_F(PowerWindow, AnAxisWhoseStoredFiguresAreRefusedIsLeftOutAsTold)
+{
+    AddAxis(QStringLiteral("A"), 2);
+    const auto disc = fixtures::AddRow(Projects(), QStringLiteral("Discs"),
+                                       {{QStringLiteral("strDefinedBy"), QStringLiteral("Inertia direct entry")},
+                                        {QStringLiteral("sngJ"), -5.0},
+                                        {QStringLiteral("strJUnits"), fixtures::UnitCode(QStringLiteral("kg-m^2"))}});
+    const std::int32_t refused = AddAxis(
+        QStringLiteral("B"), 2,
+        {{QStringLiteral("DiscID"), static_cast<std::int32_t>(disc)}, {QStringLiteral("logResultsCalculated"), true}});
+    dialogs_.QueueAnswer(ui::Answer::OK);
+    const std::size_t before = dialogs_.Shown().size();
+    auto window = Open();
+    ASSERT_EQ(dialogs_.Shown().size(), before + 1);
+    EXPECT_EQ(dialogs_.Shown().back().text, texts::LoadLanguageString(3683).arg(QStringLiteral("B")));
+    EXPECT_FALSE(Stored(refused, "logResultsCalculated").toBool());
+
+    QTreeWidget *list = List(*window);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("A"));
+    Choose(*window, "optBusPowerBy(3)");
+    Choose(*window, "optRegenerationBy(0)");
+    list->selectAll();
+    EXPECT_EQ(Label(*window, "lblAxes"), QStringLiteral("1"));
+    EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("400.0"));
+    EXPECT_EQ(Label(*window, "lblWattsPeak"), QStringLiteral("1452.8"));
+    EXPECT_EQ(Label(*window, "lblRegenWatts"), QStringLiteral("42.6"));
+    EXPECT_TRUE(Stored(refused, "sngPercentPower").isNull()) << "the left-out axis was sized";
+}
+
 TEST_F(PowerWindow, ResultsFollowTheSelectionAndTheMethods)
 {
     AddAxis(QStringLiteral("A"), 2);

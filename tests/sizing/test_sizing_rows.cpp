@@ -507,6 +507,56 @@ TEST_F(Details, MotorInertiaFollowsTheFiltersOfTheFamily)
     EXPECT_EQ(jm(3, servoFilters), QStringLiteral("0.0004000"));
 }
 
+// Details with the profile works the torque at each point with the motor the filters choose: its rotor, and its
+// resolver and brake where they are counted, as the search and a selection do. Worked by hand on the fixture's
+// rotary axis (load inertia 0.0008 kg-m^2, friction 0.5 N-m, no reducer, efficiency 1) and a motor of rotor
+// 0.0002, resolver 0.0001 and brake 0.0002 kg-m^2; points (0 s, 0), (0.1 s, 1910 rpm), (0.3 s, 1910 rpm),
+// (0.4 s, 0), (1.0 s, 0):
+//   acceleration 1910 rpm / 0.1 s / 9.55 = 2000 rad/s^2
+//   point 1 (speeding up):  2000 x (0.0008 + Jm) + 0.5
+//   point 2 (steady):       0.5
+//   point 3 (slowing down): -2000 x (0.0008 + Jm) + 0.5
+//   point 4 (standing):     0; the first point 0
+//   Jm = 0.0002 (rotor): 2.5, -1.5; + resolver 0.0003: 2.7, -1.7; + brake 0.0004: 2.9, -1.9; both 0.0005: 3.1, -2.1
+TEST_F(Details, PointTorquesCarryTheInertiaOfTheResolverAndBrakeCounted)
+{
+    AddServoMotor(2, {{QStringLiteral("sngResJ"), 0.0001}, {QStringLiteral("sngBrakeJ"), 0.0002}});
+    AddServoSystem(2, 2, 1);
+    SearchFilters resolver;
+    resolver.ResolverActive = true;
+    resolver.FeedbackFilterActive = true;
+    SearchFilters brake;
+    brake.BrakeFilterActive = true;
+    SearchFilters both = resolver;
+    both.BrakeFilterActive = true;
+    SearchFilters gearmotorBoth;
+    gearmotorBoth.GearmotorFeedbackFilterActive = true;
+    gearmotorBoth.GearmotorBrakeFilter = true;
+    const auto servo = [](const SearchFilters &f) { return SearchAgain(2, true, f, {}).pointLoads; };
+    const auto gearmotor = [](const SearchFilters &f) { return GearmotorDetails(2, true, f).pointLoads; };
+    const struct Case {
+        const char *name;
+        std::optional<PointLoads> loads;
+        float speedingUp, slowingDown;
+    } cases[] = {
+        {"servo, rotor alone", servo(SearchFilters{}), 2.5f, -1.5f},
+        {"servo, resolver", servo(resolver), 2.7f, -1.7f},
+        {"servo, brake", servo(brake), 2.9f, -1.9f},
+        {"servo, resolver and brake", servo(both), 3.1f, -2.1f},
+        {"gearmotor, rotor alone", gearmotor(SearchFilters{}), 2.5f, -1.5f},
+        {"gearmotor, feedback and brake", gearmotor(gearmotorBoth), 3.1f, -2.1f},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.loads.has_value());
+        EXPECT_EQ(c.loads->unit, QStringLiteral("N-m"));
+        ASSERT_EQ(c.loads->values.size(), 5u);
+        const std::vector<float> expected{0.0f, c.speedingUp, 0.5f, c.slowingDown, 0.0f};
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_NEAR(c.loads->values[i], expected[i], 1e-4f) << "point " << i;
+    }
+}
+
 TEST_F(Details, AlternateTemperatureRise)
 {
     EXPECT_FALSE(AltTempCheck(1).present);
