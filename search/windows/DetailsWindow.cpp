@@ -200,7 +200,7 @@ void DetailsWindow::BuildControls(const Design &design)
         SetTag(units, QStringLiteral("UnitType=%1;ProfileField=Yes;").arg(unitTypes[i]));
         if (design.unitMenu) {
             units->setCursor(Qt::PointingHandCursor);
-            units->setToolTip(QStringLiteral("Click to choose the unit"));
+            units->setToolTip(LoadLanguageString(3910));
             units->installEventFilter(this);
         }
         lblDisplayUnits_[static_cast<std::size_t>(i)] = units;

@@ -36,6 +36,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -882,6 +883,20 @@ TEST_F(SizingSearch, DetailsWindowShowsTheProfileInTheChosenUnits)
     withoutProfile.show();
     EXPECT_FALSE(Control<QLabel>(withoutProfile, "lblDisplayUnits", 0)->isVisible());
     EXPECT_EQ(Control<QTreeWidget>(withoutProfile, "lvDuviriDetails")->topLevelItemCount(), 0);
+}
+
+// The unit labels of the details windows say in the user's language that a click on one chooses its unit.
+TEST_F(SizingSearch, DetailsUnitLabelsTellTheirClickInTheUsersLanguage)
+{
+    ASSERT_TRUE(Open()->SearchSetup());
+    const auto english = qScopeGuard([] { Flags().LanguageOffset = 0; });
+    for (const auto &[offset, tip] :
+         {std::pair{0, "Click to choose the unit"}, std::pair{20000, "Klicken, um die Einheit zu w\u00e4hlen"}}) {
+        Flags().LanguageOffset = offset;
+        search::frmSearchDetails details;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(Control<QLabel>(details, "lblDisplayUnits", i)->toolTip(), QString::fromUtf8(tip)) << offset;
+    }
 }
 
 TEST_F(SizingSearch, DetailsOfASystemWithoutItsMotorTellTheCalculationsNoticeFirst)
