@@ -294,8 +294,8 @@ TEST_F(RecordBinding, FormToRecordWritesNoFigureTheBoxRefuses)
     auto rs = table.RowWith({{"strName", "Old"}, {"sngLead", 4.0f}});
     ASSERT_TRUE(binding::RecordToForm(*rs, &window));
     window.show();
-    // A lead must be above 0; a lone sign or separator (the key filters let them through) is no number.
-    for (const char *typed : {"-5", "0", "12l5", "1e39", "-", ".", "-."}) {
+    // A lead cannot be negative; a lone sign or separator (the key filters let them through) is no number.
+    for (const char *typed : {"-5", "12l5", "1e39", "-", ".", "-."}) {
         window.txtName->setText(QStringLiteral("New"));
         window.txtLead->setText(QLatin1String(typed));
         window.txtName->setFocus();
