@@ -777,12 +777,7 @@ bool frmTriangleProfile::TypedFiguresGood()
 {
     // What the user typed is judged again before it is stored, whatever road reached the command; a profile
     // solved again without the user (a window never shown) stores what was stored.
-    if (!isVisible())
-        return true;
-    const std::optional<binding::FigureRefusal> refused = binding::ShownFigureRefused(this);
-    if (refused)
-        binding::RefusalTell(*refused);
-    return !refused;
+    return !isVisible() || !binding::RefusalTold(binding::ShownFigureRefused(this));
 }
 
 bool frmTriangleProfile::ProfileSave()
@@ -883,6 +878,10 @@ void frmTriangleProfile::closeEvent(QCloseEvent *event)
         return;
     }
     if (answer == ui::Answer::Yes) {
+        if (!TypedFiguresGood()) { // one message, and the window stays with what was typed
+            event->ignore();
+            return;
+        }
         if (!DefineByDutyCycle() && !cmdSaveSegment_->isHidden())
             SegmentAction("SegmentSave", [this] { editor_->SegmentSave(); });
         ProfileSave();

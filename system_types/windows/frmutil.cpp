@@ -257,10 +257,8 @@ void frmutil::SystemTypeShow()
 
 bool frmutil::SystemTypeSave()
 {
-    if (const std::optional<binding::FigureRefusal> refused = binding::ShownFigureRefused(this)) {
-        binding::RefusalTell(*refused);
+    if (binding::RefusalTold(binding::ShownFigureRefused(this)))
         return false;
-    }
     bool saved = false;
     Handle("SystemTypeSave", [&] {
         dao::Recordset &types = SystemTypes();

@@ -340,10 +340,8 @@ bool SpecProtocol::Save()
         return false;
     }
     dao::Recordset &rs = member_.recordset();
-    if (const std::optional<binding::FigureRefusal> refused = binding::BoundFigureRefused(window_, &rs)) {
-        binding::RefusalTell(*refused);
+    if (binding::RefusalTold(binding::BoundFigureRefused(window_, &rs)))
         return false;
-    }
     if (QLineEdit *box = record_controls::NonNumericEntry(window_, rs)) {
         ui::MsgBox(QStringLiteral("\"%1\" is not a number.").arg(box->text()), ui::Buttons::OK, Text(2579));
         box->setFocus();

@@ -54,6 +54,13 @@ void RefusalTell(const FigureRefusal &refusal)
     });
 }
 
+bool RefusalTold(const std::optional<FigureRefusal> &refusal)
+{
+    if (refusal)
+        RefusalTell(*refusal);
+    return refusal.has_value();
+}
+
 FigureRefusedError::FigureRefusedError(const FigureRefusal &refusal)
     : errors::ToldError(ErrorNumbers::InvalidProcedureCall, refusal.message)
 {}

@@ -6,10 +6,8 @@
 // record's box by the catalog's ranges), every figure it is about to write. A refused figure stops the save
 // before anything is written, with the box's message naming its caption, and leaves the window on that box:
 //
-//     if (const auto refused = binding::ShownFigureRefused(this)) {
-//         binding::RefusalTell(*refused);
+//     if (binding::RefusalTold(binding::ShownFigureRefused(this)))
 //         return false;                          // nothing written, the window stays on the box
-//     }
 //
 // FormToRecord judges the bound boxes it writes in the same way and throws FigureRefusedError (after telling)
 // on a refused figure, so a save that reaches it by any road writes nothing of the record: the caller's
@@ -53,6 +51,8 @@ std::optional<FigureRefusal> ShownFigureRefused(QWidget *window);
 // Tells the refusal as the box does when it is left: its message, then the box's window shown and active with
 // the focus in the box and its text selected.
 void RefusalTell(const FigureRefusal &refusal);
+// Tells the refusal when there is one (RefusalTell); true then.
+bool RefusalTold(const std::optional<FigureRefusal> &refusal);
 
 // The error FormToRecord throws after telling a refused figure: whoever catches it writes nothing more and
 // shows nothing more.

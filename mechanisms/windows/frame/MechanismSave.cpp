@@ -187,12 +187,9 @@ bool MechanismWindow::FiguresToWriteGood()
     // Judged again before the save asks for a project or a name: a box left by a road its guard does not see
     // (the window lost the activation) may hold a figure its rule refuses. Each part's write judges its own
     // boxes too (FormToRecord), whatever road reaches it.
-    for (const Member &m : members_) {
-        if (const std::optional<binding::FigureRefusal> refused = binding::BoundFigureRefused(m.window)) {
-            binding::RefusalTell(*refused);
+    for (const Member &m : members_)
+        if (binding::RefusalTold(binding::BoundFigureRefused(m.window)))
             return false;
-        }
-    }
     return true;
 }
 

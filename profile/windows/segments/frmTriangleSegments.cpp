@@ -447,10 +447,8 @@ bool frmTriangleSegments::TimeShift()
 void frmTriangleSegments::cmdPlot_Click()
 {
     // Plot saves the inputs and hands the points to the profile: a figure the box's rule refuses goes nowhere.
-    if (const std::optional<binding::FigureRefusal> refused = binding::ShownFigureRefused(this)) {
-        binding::RefusalTell(*refused);
+    if (binding::RefusalTold(binding::ShownFigureRefused(this)))
         return;
-    }
     if (!SegmentsPlot())
         return;
     SettingsSave();
