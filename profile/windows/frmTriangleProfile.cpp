@@ -13,6 +13,7 @@
 #include "common/windows/Twips.h"
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/RecordBinding.h"
+#include "common/windows/binding/WrittenFigures.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
@@ -732,6 +733,8 @@ void frmTriangleProfile::SegmentControlsFromForm()
 
 void frmTriangleProfile::SegmentAction(const char *handler, const std::function<void()> &action)
 {
+    if (!TypedFiguresGood())
+        return;
     errors::Guard(errors::ProcIn(QString::fromLatin1(handler), this), [&] {
         FormFromControls();
         action();
@@ -741,6 +744,8 @@ void frmTriangleProfile::SegmentAction(const char *handler, const std::function<
 
 bool frmTriangleProfile::MiniProfileAdd(int blockType)
 {
+    if (!TypedFiguresGood())
+        return false;
     FormFromControls();
     const bool added = editor_->MiniProfileAdd(blockType);
     ControlsFromForm();
@@ -768,8 +773,17 @@ void frmTriangleProfile::setCancelFlagPoint(bool value)
     ShowCaution();
 }
 
+bool frmTriangleProfile::TypedFiguresGood()
+{
+    // What the user typed is judged again before it is stored, whatever road reached the command; a profile
+    // solved again without the user (a window never shown) stores what was stored.
+    return !isVisible() || !binding::RefusalTold(binding::ShownFigureRefused(this));
+}
+
 bool frmTriangleProfile::ProfileSave()
 {
+    if (!TypedFiguresGood())
+        return false;
     FormFromControls();
     const bool saved = editor_->ProfileSave();
     ControlsFromForm(); // showing the solved values raises Change; the save's outcome keeps the flag
@@ -864,6 +878,10 @@ void frmTriangleProfile::closeEvent(QCloseEvent *event)
         return;
     }
     if (answer == ui::Answer::Yes) {
+        if (!TypedFiguresGood()) { // one message, and the window stays with what was typed
+            event->ignore();
+            return;
+        }
         if (!DefineByDutyCycle() && !cmdSaveSegment_->isHidden())
             SegmentAction("SegmentSave", [this] { editor_->SegmentSave(); });
         ProfileSave();

@@ -94,6 +94,10 @@ private:
     void FormFromControls();
     void ControlsFromForm();
     void SegmentControlsFromForm();
+    // Whether every figure typed into the shown window's number boxes is one its rule takes; false after the
+    // message about the first one refused (the window stays on its box). Every road that stores a typed figure
+    // asks it first.
+    bool TypedFiguresGood();
     // Runs an editor operation of a segment button between the controls and the form.
     void SegmentAction(const char *handler, const std::function<void()> &action);
     void ShowCaution();

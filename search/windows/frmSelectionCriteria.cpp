@@ -161,8 +161,12 @@ void frmSelectionCriteria::cmdSave_Click()
         std::vector<QLineEdit *> boxes;
         for (const search::MarginKey &key : search::MarginKeys()) {
             boxes.push_back(findChild<QLineEdit *>(QLatin1String(key.box)));
-            if (!MarginLeft(boxes.back()))
-                return; // nothing is written while a box holds a margin it refuses
+            if (!MarginLeft(boxes.back())) {
+                // Nothing is written while a box holds a margin it refuses; the window stays on that box.
+                boxes.back()->setFocus(Qt::OtherFocusReason);
+                boxes.back()->selectAll();
+                return;
+            }
         }
         settings::Batch margins;
         for (std::size_t i = 0; i < boxes.size(); ++i)

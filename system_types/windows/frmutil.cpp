@@ -11,6 +11,7 @@
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/TextSelect.h"
+#include "common/windows/binding/WrittenFigures.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
@@ -256,6 +257,8 @@ void frmutil::SystemTypeShow()
 
 bool frmutil::SystemTypeSave()
 {
+    if (binding::RefusalTold(binding::ShownFigureRefused(this)))
+        return false;
     bool saved = false;
     Handle("SystemTypeSave", [&] {
         dao::Recordset &types = SystemTypes();

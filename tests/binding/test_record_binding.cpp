@@ -4,6 +4,7 @@
 #include "common/QStringPrint.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/binding/RecordBinding.h"
+#include "common/windows/binding/WrittenFigures.h"
 #include "binding/BoundWindow.h"
 
 #include <QDateTime>
@@ -283,15 +284,44 @@ TEST_F(RecordBinding, FormToRecordWritesEachKindByItsRules)
     EXPECT_FALSE(rs->Get("logBrake").toBool()) << "greyed writes False";
     EXPECT_EQ(rs->Get("strKind").toString(), QString(40, u'x')) << "the caption cut to the field's size";
     EXPECT_EQ(rs->Get("strUnits").toString(), "in        ");
+}
 
-    // A lone sign or decimal separator (the key filters let them through) is no number either.
-    for (const char *typed : {"-", ".", "-."}) {
+// Whatever road put a figure into a box (the window rewrote it as a number on a focus-out the box's guard does not
+// judge, code set it), the write judges it by the box's rule, as leaving the box does: a refused figure gets the
+// box's message naming it, nothing of the record is written, and the box has the focus with its text selected.
+TEST_F(RecordBinding, FormToRecordWritesNoFigureTheBoxRefuses)
+{
+    auto rs = table.RowWith({{"strName", "Old"}, {"sngLead", 4.0f}});
+    ASSERT_TRUE(binding::RecordToForm(*rs, &window));
+    window.show();
+    // A lead cannot be negative; a lone sign or separator (the key filters let them through) is no number.
+    for (const char *typed : {"-5", "12l5", "1e39", "-", ".", "-."}) {
+        window.txtName->setText(QStringLiteral("New"));
         window.txtLead->setText(QLatin1String(typed));
+        window.txtName->setFocus();
+        const qsizetype told = dialogs.Shown().size();
+        dialogs.QueueAnswer(ui::Answer::OK);
         rs->Edit();
-        binding::FormToRecord(*rs, &window);
-        rs->Update();
+        EXPECT_THROW(binding::FormToRecord(*rs, &window), binding::FigureRefusedError) << typed;
+        rs->CancelUpdate();
+        ASSERT_EQ(dialogs.Shown().size(), told + 1) << typed;
+        EXPECT_TRUE(dialogs.Shown().back().text.startsWith(QStringLiteral("Lead"))) << typed;
+        EXPECT_EQ(rs->Get("strName").toString(), "Old") << typed;
         EXPECT_FLOAT_EQ(rs->Get("sngLead").toFloat(), 4.0f) << typed;
+        EXPECT_EQ(window.focusWidget(), window.txtLead) << typed;
+        EXPECT_EQ(window.txtLead->selectedText(), QLatin1String(typed));
     }
+
+    // A figure the box does not write (an edited row's box that still shows what is stored, or an empty one) is
+    // not the write's to judge: a row of an older version keeps its figure and the rest is written.
+    auto older = table.RowWith({{"strName", "Older"}, {"sngLead", -2.0f}});
+    ASSERT_TRUE(binding::RecordToForm(*older, &window));
+    window.txtName->setText(QStringLiteral("Renamed"));
+    older->Edit();
+    binding::FormToRecord(*older, &window);
+    older->Update();
+    EXPECT_EQ(older->Get("strName").toString(), "Renamed");
+    EXPECT_FLOAT_EQ(older->Get("sngLead").toFloat(), -2.0f);
 }
 
 TEST_F(RecordBinding, TypedNumbersAndDatesAreReadInTheUserLocale)

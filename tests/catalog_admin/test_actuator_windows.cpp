@@ -150,11 +150,12 @@ TEST_F(ActuatorTest, DevelopersEditInStoredUnitsWithDefaults)
         EXPECT_EQ(Value(index)->text(), shown) << index;
     }
 
-    // A text that is no number is refused before anything is written.
+    // A text that is no number is refused before anything is written, with the box's own message.
     Value(5)->setText("3:1");
     dialogs.QueueAnswer(ui::Answer::OK);
     Click("cmdSave");
-    EXPECT_EQ(dialogs.Shown().back().text, "\"3:1\" is not a number.");
+    EXPECT_TRUE(dialogs.Shown().back().text.startsWith("Reduction ratio: \"3:1\" is not a number."))
+        << dialogs.Shown().back().text.toStdString();
     Value(5)->setText("3");
 
     // The save writes the record the window shows, wherever the shared recordset stands by now.

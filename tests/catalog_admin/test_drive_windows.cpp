@@ -293,7 +293,8 @@ TEST_F(DriveTest, ASaveThatCannotBeMadeStoresNothingAndKeepsTheEntry)
     Box("txtAmpSpec", 12)->setText("23O"); // a letter typed where a number belongs
     dialogs.QueueAnswer(ui::Answer::OK);
     Click("cmdSave");
-    EXPECT_EQ(dialogs.Shown().back().text, "\"23O\" is not a number.");
+    EXPECT_TRUE(dialogs.Shown().back().text.startsWith("AC input line voltage (max): \"23O\" is not a number."))
+        << dialogs.Shown().back().text.toStdString();
     EXPECT_EQ(Row(3), "VD-G1/Servo/230/9");
     EXPECT_EQ(Databases().tblAmps->EditMode(), dao::EditMode::None);
 

@@ -3,6 +3,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/windows/binding/WrittenFigures.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "database/Databases.h"
 #include "mechanisms/windows/parts/frmReducer.h"
@@ -209,7 +210,8 @@ TEST_F(ReducerWindowTest, ExitRefusesZeroRatioAndZeroPulleysAndNextThenStops)
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(dialogs.Shown().back().title, "Invalid pulley diameter");
 
-    // A negative ratio passes; the gearbox's Exit gives every empty pulley box its default.
+    // A negative ratio passes Exit, which judges only a ratio of 0; the gearbox's Exit gives every empty pulley box
+    // its default.
     Option(editor.get(), "optReducer1Input", 0)->setChecked(true);
     Box(editor.get(), "txtsngGr1")->setText(QStringLiteral("-2"));
     Box(editor.get(), "txtTOP1")->setText(QString());
@@ -219,8 +221,11 @@ TEST_F(ReducerWindowTest, ExitRefusesZeroRatioAndZeroPulleysAndNextThenStops)
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(Box(editor.get(), "txtTOP1")->text(), "0.0");
     EXPECT_EQ(dialogs.ShownTexts().back(), "frmCoupling2");
-    editor->FormSave();
-    EXPECT_FLOAT_EQ(SeekRow(Databases().tblReducer1, editor->ReducerID()).Get("sngGr").toFloat(), -2.0f);
+    // The write keeps the ratio's rule: a negative ratio is never stored.
+    dialogs.QueueAnswer(ui::Answer::OK);
+    EXPECT_THROW(editor->FormSave(), binding::FigureRefusedError);
+    EXPECT_EQ(dialogs.ShownTexts().back(), "Reducer ratio cannot be negative.");
+    EXPECT_EQ(editor->ReducerID(), -1) << "no row was added";
 }
 
 TEST_F(ReducerWindowTest, LeavingBoxesChecksEfficiencyAndNumbers)

@@ -267,7 +267,7 @@ TEST_F(SubFormTest, SubFormsWriteAndReadTheMechanismRow)
     slide->Box(QStringLiteral("txtValue"), 0)->setText(QStringLiteral("12.3"));
     SelectUnit(slide->findChild<QComboBox *>(QStringLiteral("cmbUnits")), "lb");
     slide->Box(QStringLiteral("txtSlideElev"))->setText(QStringLiteral("90.0"));
-    slide->Box(QStringLiteral("cmbCof"))->setText(QStringLiteral("."));
+    slide->Box(QStringLiteral("cmbCof"))->setText(QString());
     dao::Recordset &row = *Databases().tblLeadScrews;
     row.Edit();
     slide->FormSave();
@@ -276,7 +276,7 @@ TEST_F(SubFormTest, SubFormsWriteAndReadTheMechanismRow)
     EXPECT_FLOAT_EQ(row.Get("sngWs").toFloat(), 12.3f);
     EXPECT_EQ(row.Get("strWsUnits").toString(), "lb        ");
     EXPECT_FLOAT_EQ(row.Get("sngEdg").toFloat(), 90.0f);
-    EXPECT_TRUE(dao::IsNull(row.Get("sngCof"))) << "a lone separator writes nothing";
+    EXPECT_TRUE(dao::IsNull(row.Get("sngCof"))) << "an empty box writes nothing";
 
     auto reread = Open("frmLeadScrewSlide");
     reread->FormShow();

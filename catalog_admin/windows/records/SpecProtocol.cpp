@@ -14,6 +14,7 @@
 #include "common/windows/binding/SpecFields.h"
 #include "common/windows/binding/UnitMenu.h"
 #include "common/windows/binding/UnitsOnFields.h"
+#include "common/windows/binding/WrittenFigures.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
@@ -339,6 +340,8 @@ bool SpecProtocol::Save()
         return false;
     }
     dao::Recordset &rs = member_.recordset();
+    if (binding::RefusalTold(binding::BoundFigureRefused(window_, &rs)))
+        return false;
     if (QLineEdit *box = record_controls::NonNumericEntry(window_, rs)) {
         ui::MsgBox(QStringLiteral("\"%1\" is not a number.").arg(box->text()), ui::Buttons::OK, Text(2579));
         box->setFocus();

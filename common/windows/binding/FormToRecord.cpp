@@ -7,9 +7,11 @@
 #include "common/windows/binding/Controls.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/binding/ValueShow.h"
+#include "common/windows/binding/WrittenFigures.h"
 #include "common/windows/tags/TagValue.h"
 
 #include <QDateTime>
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace binding {
@@ -87,8 +89,33 @@ void WriteTextBox(dao::Recordset &rs, const QString &field, QWidget *control, co
 
 } // namespace
 
+std::optional<FigureRefusal> BoundFigureRefused(QWidget *window, dao::Recordset *rs, const QString &bindingKey)
+{
+    for (QWidget *control : binding::WindowControls(window)) {
+        const QString field = tags::TagValue(control, bindingKey);
+        auto *box = qobject_cast<QLineEdit *>(control);
+        if (field.isEmpty() || !box || binding::KindOf(control) != binding::ControlKind::TextBox || box->isReadOnly() ||
+            !box->isEnabled())
+            continue;
+        if (rs && (rs->FieldIndex(field) < 0 || !dao::FieldType::IsNumberType(rs->Fields(field).Type())))
+            continue;
+        const QString text = binding::TextToStore(control);
+        const bool writing = rs && rs->EditMode() != dao::EditMode::None;
+        if (writing ? Untouched(*rs, field, control, text) : binding::StillShown(control, text))
+            continue;
+        if (std::optional<FigureRefusal> refused = FigureRefusedIn(box, text))
+            return refused;
+    }
+    return std::nullopt;
+}
+
 void FormToRecord(dao::Recordset &rs, QWidget *window, const QString &bindingKey)
 {
+    // A figure the box's rule refuses is never written, whatever road reached the save.
+    if (const std::optional<FigureRefusal> refused = BoundFigureRefused(window, &rs, bindingKey)) {
+        RefusalTell(*refused);
+        throw FigureRefusedError(*refused);
+    }
     for (QWidget *control : binding::WindowControls(window)) {
         const QString field = tags::TagValue(control, bindingKey);
         if (field.isEmpty())

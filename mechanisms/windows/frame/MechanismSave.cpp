@@ -11,6 +11,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/OneLineName.h"
 #include "common/windows/binding/RecordBinding.h"
+#include "common/windows/binding/WrittenFigures.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/ShowNotice.h"
@@ -181,9 +182,20 @@ bool MechanismWindow::OpenPartBoxesGood()
     return true;
 }
 
+bool MechanismWindow::FiguresToWriteGood()
+{
+    // Judged again before the save asks for a project or a name: a box left by a road its guard does not see
+    // (the window lost the activation) may hold a figure its rule refuses. Each part's write judges its own
+    // boxes too (FormToRecord), whatever road reaches it.
+    for (const Member &m : members_)
+        if (binding::RefusalTold(binding::BoundFigureRefused(m.window)))
+            return false;
+    return true;
+}
+
 bool MechanismWindow::MechanismSave()
 {
-    if (!OpenPartBoxesGood()) {
+    if (!OpenPartBoxesGood() || !FiguresToWriteGood()) {
         Flags().OperationCancelled = true;
         return false;
     }

@@ -123,6 +123,9 @@ private:
     // as leaving it does before anything is saved or the window goes: false after the message about a refused
     // text (the box has its last good text again).
     bool OpenPartBoxesGood();
+    // Every figure the save would write, in every part window open or not, judged by its box's rule: false after
+    // the message about the first one refused (the window stays on its box, nothing is written).
+    bool FiguresToWriteGood();
     void PartIdsWrite(dao::Recordset &row);
     void PartRowsOwnerWrite(std::int32_t mechId);
     // Before a window of the tool bar opens: the save of a mechanism edited since its results were stored (or

@@ -14,6 +14,7 @@
 #include "common/windows/TextSelect.h"
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/RecordBinding.h"
+#include "common/windows/binding/WrittenFigures.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
@@ -445,6 +446,9 @@ bool frmTriangleSegments::TimeShift()
 
 void frmTriangleSegments::cmdPlot_Click()
 {
+    // Plot saves the inputs and hands the points to the profile: a figure the box's rule refuses goes nowhere.
+    if (binding::RefusalTold(binding::ShownFigureRefused(this)))
+        return;
     if (!SegmentsPlot())
         return;
     SettingsSave();
