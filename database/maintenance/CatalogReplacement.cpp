@@ -6,7 +6,9 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Sql.h"
 #include "platform/dao/Transaction.h"
+#include "platform/dao/Types.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "database/catalogcopy/SystemCopy.h"
@@ -55,6 +57,22 @@ void NewCatalogFloorsRaise(dao::Database &next, dao::Database &current)
     CounterFloorsRaise(next, *mech, CatalogIdsInProjects());
 }
 
+// A new catalog of an older structure lacks columns the custom rows fill: they are added, so that those rows come
+// over whole instead of stopping the update (the structure check of the same opening adds the program's own
+// columns in any case). The old motor column "sngTc60Deg" is carried in the alternate-temperature columns.
+void CarriedColumnsAdd(dao::Database &current, dao::Database &next)
+{
+    for (const char *carried : {"Systems", "Motors", "Amps"}) {
+        const QString table = QString::fromLatin1(carried);
+        const dao::TableDef has = next.TableDefinition(table);
+        for (const dao::FieldDef &field : current.TableDefinition(table).Fields) {
+            if (!has.Field(field.Name) && field.Name != QLatin1String("sngTc60Deg"))
+                next.Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                 .arg(dao::QuoteName(table), dao::QuoteName(field.Name), field.DeclaredType()));
+        }
+    }
+}
+
 // Carries every custom system of the current catalog into the work copy of the new one, under the ids the plan
 // gives them, in one transaction on the work file. Empty when a copy failed (the copy routine has told the
 // user). The databases are closed when it returns.
@@ -66,6 +84,7 @@ std::optional<std::vector<CarriedSystem>> CustomSystemsCarry(const QString &curr
     auto next = dao::Database::Open(workPath, dao::OpenMode::Shared, false, CatalogConnect());
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
+    CarriedColumnsAdd(*current, *next);
 
     auto custom = current->OpenRecordset(kCustomSystemsSql, dao::RecordsetType::Dynaset);
     auto motors = TableOn(*current, QStringLiteral("Motors"), QStringLiteral("MotorID"));

@@ -344,6 +344,28 @@ TEST_F(CatalogReplacement, CustomSystemsKeepTheirIdsUnlessTheNewCatalogDeliversR
     }
 }
 
+// A new catalog of an older structure lacks columns the custom rows fill: the update takes them over whole.
+TEST_F(CatalogReplacement, ANewCatalogOfAnOlderStructureTakesTheCustomRowsWhole)
+{
+    {
+        auto current = dao::Database::Open(Systems());
+        current->Execute("UPDATE Systems SET SysVoltage = 230 WHERE SystemID = 501");
+        current->Execute("UPDATE Amps SET sngVBusMax = 325 WHERE lngAmpID = 9");
+        auto next = dao::Database::Open(NewSystems());
+        next->Execute("ALTER TABLE Systems DROP COLUMN SysVoltage");
+        next->Execute("ALTER TABLE Amps DROP COLUMN sngVBusMax");
+    }
+
+    EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice));
+
+    EXPECT_EQ(Values(Systems(), "SELECT SystemID, SysVoltage FROM Systems ORDER BY SystemID"),
+              (QStringList{"100/", "501/230", "502/"}));
+    EXPECT_EQ(Values(Systems(), "SELECT strAmpName, sngVBusMax FROM Amps ORDER BY lngAmpID"),
+              (QStringList{"D-4 (new data)/", "Custom/325"}));
+    EXPECT_EQ(FolderFiles(folder->Path()), (QStringList{"mech.mdb", "oldsystems.mdb", "systems.mdb"}));
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
 // The delivered catalog holds rows its history never saw (points of a system it no longer has), and the
 // mechanisms name systems gone from every catalog: once the new catalog is in place, before anything else
 // opens it, the next system of each kind gets a higher id than any of them.
