@@ -6,11 +6,11 @@
 
 namespace database {
 
-bool AmpCopy(dao::Recordset &sourceAmps, dao::Recordset &targetAmps, std::int32_t ampId)
+bool AmpCopy(dao::Recordset &sourceAmps, dao::Recordset &targetAmps, std::int32_t ampId, std::int32_t targetAmpId)
 {
-    bool copied = false;
-    errors::Guard(QStringLiteral("AmpCopy"), [&] { copied = detail::CopyRowById(sourceAmps, targetAmps, ampId); });
-    return copied;
+    return errors::Guard(QStringLiteral("AmpCopy"), [&] {
+        detail::CopyRowById(sourceAmps, targetAmps, QStringLiteral("lngAmpID"), ampId, targetAmpId);
+    });
 }
 
 } // namespace database

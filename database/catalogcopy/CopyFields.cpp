@@ -16,17 +16,20 @@ void CopyFieldsByName(dao::Recordset &from, dao::Recordset &to, const FieldRule 
     }
 }
 
-bool CopyRowById(dao::Recordset &source, dao::Recordset &target, std::int32_t id, const FieldRule &rule)
+bool CopyRowById(dao::Recordset &source, dao::Recordset &target, const QString &idField, std::int32_t sourceId,
+                 std::int32_t targetId, const FieldRule &rule)
 {
-    source.Seek(QStringLiteral("="), {id});
+    source.Seek(QStringLiteral("="), {sourceId});
     if (source.NoMatch())
         return false;
-    target.Seek(QStringLiteral("="), {id});
+    target.Seek(QStringLiteral("="), {targetId});
     if (target.NoMatch())
-        return false;
-    target.Edit();
+        target.AddNew();
+    else
+        target.Edit();
     try {
         CopyFieldsByName(source, target, rule);
+        target.Set(idField, targetId);
         target.Update();
     } catch (...) {
         CancelPendingEdit(target);

@@ -21,10 +21,12 @@ using FieldRule = std::function<bool(const QString &name, const dao::Value &valu
 // which must be in Edit or AddNew. A source field the target lacks raises 3265.
 void CopyFieldsByName(dao::Recordset &from, dao::Recordset &to, const FieldRule &rule = {});
 
-// Seeks `id` in both table recordsets (on their current index) and overwrites the target row with the
-// source row. False, with nothing written, when either lacks the row. Errors raise; the target row is
-// then left unsaved.
-bool CopyRowById(dao::Recordset &source, dao::Recordset &target, std::int32_t id, const FieldRule &rule = {});
+// Seeks `sourceId` in the source table recordset and `targetId` in the target (on their current indexes),
+// and writes the source row over the target row of `targetId`, or adds it under that id (the key field
+// `idField`) when the target has none. False, with nothing written, when the source lacks the row. Errors
+// raise; the target row is then left unsaved.
+bool CopyRowById(dao::Recordset &source, dao::Recordset &target, const QString &idField, std::int32_t sourceId,
+                 std::int32_t targetId, const FieldRule &rule = {});
 
 // Cancels a pending Edit or AddNew after a failure, so the half-written row is not saved.
 void CancelPendingEdit(dao::Recordset &rs) noexcept;

@@ -20,7 +20,7 @@ void DeletePoints(dao::Recordset &curves, std::int32_t systemId)
     }
 }
 
-void AppendPoints(dao::Recordset &from, dao::Recordset &to, std::int32_t systemId)
+void AppendPoints(dao::Recordset &from, dao::Recordset &to, std::int32_t systemId, std::int32_t targetSystemId)
 {
     static const QStringList copied{kSystemId, QStringLiteral("sngTorque"), QStringLiteral("sngSpeed"),
                                     QStringLiteral("sngTorqueUnits"), QStringLiteral("sngSpeedUnits")};
@@ -32,6 +32,7 @@ void AppendPoints(dao::Recordset &from, dao::Recordset &to, std::int32_t systemI
         try {
             for (const QString &field : copied)
                 to.Set(field, from.Get(field));
+            to.Set(kSystemId, targetSystemId);
             to.Update();
         } catch (...) {
             detail::CancelPendingEdit(to);
@@ -43,11 +44,12 @@ void AppendPoints(dao::Recordset &from, dao::Recordset &to, std::int32_t systemI
 
 } // namespace
 
-bool CurveCopy(dao::Recordset &sourceCurves, dao::Recordset &targetCurves, std::int32_t systemId)
+bool CurveCopy(dao::Recordset &sourceCurves, dao::Recordset &targetCurves, std::int32_t systemId,
+               std::int32_t targetSystemId)
 {
     return errors::Guard(QStringLiteral("CurveCopy"), [&] {
-        DeletePoints(targetCurves, systemId);
-        AppendPoints(sourceCurves, targetCurves, systemId);
+        DeletePoints(targetCurves, targetSystemId);
+        AppendPoints(sourceCurves, targetCurves, systemId, targetSystemId);
     });
 }
 

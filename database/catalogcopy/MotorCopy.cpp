@@ -20,12 +20,13 @@ bool AltTempRule(const QString &name, const dao::Value &value, dao::Recordset &t
 
 } // namespace
 
-bool MotorCopy(dao::Recordset &sourceMotors, dao::Recordset &targetMotors, std::int32_t motorId)
+bool MotorCopy(dao::Recordset &sourceMotors, dao::Recordset &targetMotors, std::int32_t motorId,
+               std::int32_t targetMotorId)
 {
-    bool copied = false;
-    errors::Guard(QStringLiteral("MotorCopy"),
-                  [&] { copied = detail::CopyRowById(sourceMotors, targetMotors, motorId, &AltTempRule); });
-    return copied;
+    return errors::Guard(QStringLiteral("MotorCopy"), [&] {
+        detail::CopyRowById(sourceMotors, targetMotors, QStringLiteral("lngMotorID"), motorId, targetMotorId,
+                            &AltTempRule);
+    });
 }
 
 } // namespace database

@@ -6,11 +6,15 @@
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Sql.h"
 #include "platform/dao/Transaction.h"
+#include "platform/dao/Types.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "database/catalogcopy/SystemCopy.h"
+#include "database/maintenance/CatalogSwap.h"
 #include "database/maintenance/CounterFloors.h"
+#include "database/maintenance/CustomSystemsPlan.h"
 #include "database/maintenance/FileSteps.h"
 #include "database/maintenance/FileTrouble.h"
 #include "database/maintenance/ProgramFiles.h"
@@ -18,14 +22,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace database {
 namespace {
-
-// The custom system types: systems users define themselves, which a new catalog does not carry.
-const QString kCustomSystems = QStringLiteral("SELECT * FROM Systems WHERE SystemTypeID = 34 OR SystemTypeID = 35 ");
 
 std::unique_ptr<dao::Recordset> TableOn(dao::Database &db, const QString &table, const QString &index)
 {
@@ -34,14 +38,16 @@ std::unique_ptr<dao::Recordset> TableOn(dao::Database &db, const QString &table,
     return rs;
 }
 
-// The new catalog holds rows its history never saw (the delivered ones, the custom systems just copied), and
-// the mechanisms name systems by id, some of them gone from every catalog: its history starts above all of
-// them, so that no system added later takes one of those ids. A projects file that cannot be read is left
-// to the structure check of the same opening, which reports it and raises the floors from it once it reads.
-void NewCatalogFloorsRaise(dao::Database &next)
+// The new catalog holds rows its history never saw (the delivered ones), the catalog it replaces has given ids
+// the mechanisms may still name, and the mechanisms name systems gone from every catalog: its history starts
+// above all of them, so that neither a custom row given a fresh id nor a system added later takes one of those
+// ids. A projects file that cannot be read is left to the structure check of the same opening, which reports
+// it and raises the floors from it once it reads.
+void NewCatalogFloorsRaise(dao::Database &next, dao::Database &current)
 {
     next.CounterHistoryKeep();
     CounterFloorsRaise(next, CatalogCounterFloors());
+    CounterFloorsRaiseAbove(next, current, CatalogCounterFloors());
     std::unique_ptr<dao::Database> mech;
     try {
         mech = dao::Database::Open(MechPath(), dao::OpenMode::Shared, true);
@@ -51,18 +57,36 @@ void NewCatalogFloorsRaise(dao::Database &next)
     CounterFloorsRaise(next, *mech, CatalogIdsInProjects());
 }
 
-// Copies every custom system of the current catalog into the new one, in one transaction on the new
-// catalog: after a failure the new file is as it was delivered. False when a copy failed (the copy
-// routine has told the user). The databases are closed when it returns.
-bool CustomSystemsCopy(const QString &currentPath, const QString &newPath, QString &stage, const texts::Tell &tell)
+// A new catalog of an older structure lacks columns the custom rows fill: they are added, so that those rows come
+// over whole instead of stopping the update (the structure check of the same opening adds the program's own
+// columns in any case). The old motor column "sngTc60Deg" is carried in the alternate-temperature columns.
+void CarriedColumnsAdd(dao::Database &current, dao::Database &next)
+{
+    for (const char *carried : {"Systems", "Motors", "Amps"}) {
+        const QString table = QString::fromLatin1(carried);
+        const dao::TableDef has = next.TableDefinition(table);
+        for (const dao::FieldDef &field : current.TableDefinition(table).Fields) {
+            if (!has.Field(field.Name) && field.Name != QLatin1String("sngTc60Deg"))
+                next.Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                 .arg(dao::QuoteName(table), dao::QuoteName(field.Name), field.DeclaredType()));
+        }
+    }
+}
+
+// Carries every custom system of the current catalog into the work copy of the new one, under the ids the plan
+// gives them, in one transaction on the work file. Empty when a copy failed (the copy routine has told the
+// user). The databases are closed when it returns.
+std::optional<std::vector<CarriedSystem>> CustomSystemsCarry(const QString &currentPath, const QString &workPath,
+                                                             QString &stage, const texts::Tell &tell)
 {
     stage = QStringLiteral("Opening databases");
     auto current = dao::Database::Open(currentPath, dao::OpenMode::Shared, false, CatalogConnect());
-    auto next = dao::Database::Open(newPath, dao::OpenMode::Shared, false, CatalogConnect());
+    auto next = dao::Database::Open(workPath, dao::OpenMode::Shared, false, CatalogConnect());
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
+    CarriedColumnsAdd(*current, *next);
 
-    auto custom = current->OpenRecordset(kCustomSystems, dao::RecordsetType::Dynaset);
+    auto custom = current->OpenRecordset(kCustomSystemsSql, dao::RecordsetType::Dynaset);
     auto motors = TableOn(*current, QStringLiteral("Motors"), QStringLiteral("MotorID"));
     auto amps = TableOn(*current, QStringLiteral("Amps"), QStringLiteral("AmpID"));
     auto peak = TableOn(*current, QStringLiteral("PeakCurves"), QStringLiteral("SystemID"));
@@ -75,20 +99,46 @@ bool CustomSystemsCopy(const QString &currentPath, const QString &newPath, QStri
 
     stage = QStringLiteral("Beginning iteration");
     dao::Transaction transaction(*next);
+    NewCatalogFloorsRaise(*next, *current);
+    const std::vector<CarriedSystem> plan = CustomSystemsPlan(*current, *next);
+    std::map<std::int32_t, CarriedIds> idsOf;
+    for (const CarriedSystem &system : plan)
+        idsOf.emplace(system.id, system.to);
     if (custom->RecordCount() > 0) {
         for (custom->MoveFirst(); !custom->Eof(); custom->MoveNext()) {
+            const CarriedIds &to = idsOf.at(dao::ToLong(custom->Get(QStringLiteral("SystemID"))));
             if (!database::SystemCopy(*current, *next, *custom, *newSystems, *motors, *newMotors, *amps, *newAmps,
-                                      *continuous, *newContinuous, *peak, *newPeak, tell))
-                return false;
+                                      *continuous, *newContinuous, *peak, *newPeak, to, tell))
+                return std::nullopt;
         }
     }
-    NewCatalogFloorsRaise(*next);
     transaction.Commit();
 
     stage = QStringLiteral("Closing databases");
     current->Close();
     next->Close();
-    return true;
+    return plan;
+}
+
+// What moved, for the user: one line for each custom system given a new id for itself, its motor or its drive.
+QString MovesTold(const std::vector<CarriedSystem> &plan, int mechanisms)
+{
+    QStringList lines;
+    for (const CarriedSystem &system : plan) {
+        if (!system.Moved())
+            continue;
+        QStringList parts;
+        if (system.to.system != system.id)
+            parts << texts::LoadLanguageString(3841).arg(system.id).arg(system.to.system);
+        if (system.to.motor != system.motor)
+            parts << texts::LoadLanguageString(3842).arg(*system.motor).arg(*system.to.motor);
+        if (system.to.amp != system.amp)
+            parts << texts::LoadLanguageString(3843).arg(*system.amp).arg(*system.to.amp);
+        lines << QStringLiteral("%1: %2").arg(system.name.trimmed(), parts.join(QStringLiteral(", ")));
+    }
+    if (lines.isEmpty())
+        return {};
+    return texts::LoadLanguageString(3840).arg(lines.join(QLatin1Char('\n')), QString::number(mechanisms));
 }
 
 // Why the waiting new catalog can never be taken over (empty, damaged, not a catalog); empty when it
@@ -135,7 +185,8 @@ bool DatabaseUpgradeCheck(const texts::Tell &tell)
     const QString systems = SystemsPath();
     const QString newSystems = ProgramFile(QStringLiteral("newsystems.mdb"));
     const QString oldSystems = ProgramFile(QStringLiteral("oldsystems.mdb"));
-    if (!QFileInfo(newSystems).isFile())
+    if (!QFileInfo(newSystems).isFile() && !QFileInfo(CatalogSwapRecordFile()).isFile() &&
+        !QFileInfo(CatalogWorkFile()).isFile())
         return true;
     bool done = false;
     // The trouble of a file or its disk (a full disk, a catalog another program holds, a damaged catalog) is
@@ -148,25 +199,59 @@ bool DatabaseUpgradeCheck(const texts::Tell &tell)
         tell({3761, texts::LoadLanguageString(3761).arg(QDir::toNativeSeparators(newSystems), trouble.Description()),
               QStringLiteral("Quarveltonix"), ui::Icon::Exclamation});
     };
+    // The catalog is in place, but a file of the update stays beside it: said, and the next opening removes it.
+    const auto tellLeftOver = [&](const errors::AppError &trouble) {
+        tell({3844, texts::LoadLanguageString(3844).arg(trouble.Description()), QStringLiteral("Quarveltonix"),
+              ui::Icon::Exclamation});
+    };
     {
         errors::OneMessageScope oneMessage(
             [&](const QString &description) { tellPlainly(errors::AppError(ErrorNumbers::DiskFull, description)); });
         errors::RunStaged(QStringLiteral("DatabaseUpgradeCheck"), [&](QString &stage) {
+            // A work file without the record of a swap is only ever a leftover: the swap did not begin.
+            const auto workLeftOverRemove = qScopeGuard([] {
+                if (!QFileInfo(CatalogSwapRecordFile()).isFile()) {
+                    RemoveQuietly(CatalogWorkFile() + QStringLiteral("-journal"));
+                    RemoveQuietly(CatalogWorkFile());
+                }
+            });
             try {
+                stage = QStringLiteral("Finishing an interrupted catalog update");
+                if (const auto leftOver = InterruptedSwapResolve()) {
+                    tellLeftOver(*leftOver);
+                    done = true;
+                    return;
+                }
+                if (!QFileInfo(newSystems).isFile()) {
+                    done = true;
+                    return;
+                }
                 stage = QStringLiteral("Checking newsystems.mdb");
                 if (const QString reason = NewCatalogUnusable(newSystems); !reason.isEmpty()) {
                     NewCatalogSetAside(newSystems, reason, stage, tell);
                     done = true;
                     return;
                 }
-                if (!CustomSystemsCopy(systems, newSystems, stage, tell))
+                // The delivered file stays as it came until the update is done: the custom systems go into a copy.
+                stage = QStringLiteral("Copying newsystems.mdb");
+                RemoveQuietly(CatalogWorkFile() + QStringLiteral("-journal"));
+                Files().Copy(newSystems, CatalogWorkFile());
+                const auto plan = CustomSystemsCarry(systems, CatalogWorkFile(), stage, tell);
+                if (!plan)
                     return;
                 // Every connection is closed here: the files may be copied and renamed.
                 stage = QStringLiteral("Copying systems.mdb to oldsystems.mdb");
                 BackUpFile(systems, oldSystems);
-                stage = QStringLiteral("Moving newsystems.mdb to systems.mdb");
-                Files().Rename(newSystems, systems);
+                std::vector<SystemMove> moves;
+                for (const CarriedSystem &system : *plan)
+                    if (system.to.system != system.id)
+                        moves.push_back({system.id, system.to.system});
+                const SwapDone swapped = CatalogSwap(moves, stage);
                 done = true;
+                if (const QString moved = MovesTold(*plan, swapped.mechanisms); !moved.isEmpty())
+                    tell({3840, moved, texts::LoadLanguageString(3845), ui::Icon::Information});
+                if (swapped.leftOver)
+                    tellLeftOver(*swapped.leftOver);
             } catch (const errors::ToldError &) {
                 throw;
             } catch (const errors::AppError &e) {

@@ -101,7 +101,6 @@ void CounterFloorsRaise(dao::Database &db, std::span<const CounterFloor> floors)
     transaction.Commit();
 }
 
-
 void CounterFloorsRaise(dao::Database &db, dao::Database &holder, std::span<const HeldElsewhere> held)
 {
     dao::Transaction transaction(db);
@@ -109,6 +108,21 @@ void CounterFloorsRaise(dao::Database &db, dao::Database &holder, std::span<cons
         const QString table = QString::fromLatin1(ids.table);
         if (db.HasTable(table))
             db.CounterFloorRaise(table, HighestHeld(holder, ids.where, ids.kindColumn, ids.kind));
+    }
+    transaction.Commit();
+}
+
+void CounterFloorsRaiseAbove(dao::Database &db, dao::Database &earlier, std::span<const CounterFloor> floors)
+{
+    dao::Transaction transaction(db);
+    for (const CounterFloor &floor : floors) {
+        const QString table = QString::fromLatin1(floor.table);
+        if (!db.HasTable(table))
+            continue;
+        qint64 highest = earlier.CounterGiven(table);
+        for (const IdColumn &where : floor.inUse)
+            highest = std::max(highest, HighestHeld(earlier, where));
+        db.CounterFloorRaise(table, highest);
     }
     transaction.Commit();
 }

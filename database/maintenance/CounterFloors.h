@@ -50,4 +50,8 @@ void CounterFloorsRaise(dao::Database &db, std::span<const CounterFloor> floors)
 // Raises the histories of `db`'s tables to the highest ids `holder` holds of them, as CounterFloorsRaise.
 void CounterFloorsRaise(dao::Database &db, dao::Database &holder, std::span<const HeldElsewhere> held);
 
+// Raises the histories of `db`'s tables above every id `earlier` (another version of the same file: the catalog a
+// new one replaces) has given or still holds, so that a row given a new id in `db` takes none of them.
+void CounterFloorsRaiseAbove(dao::Database &db, dao::Database &earlier, std::span<const CounterFloor> floors);
+
 } // namespace database

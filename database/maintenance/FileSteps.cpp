@@ -60,6 +60,11 @@ void FileSteps::Copy(const QString &from, const QString &to)
     files::WriteWholeFile(to, content, QStringLiteral("FileSteps::Copy"));
 }
 
+void FileSteps::Write(const QString &path, const QByteArray &content)
+{
+    files::WriteWholeFile(path, content, QStringLiteral("FileSteps::Write"));
+}
+
 void FileSteps::CopyDatabase(const QString &from, const QString &to) { dao::Database::CopyDatabase(from, to); }
 
 void FileSteps::Rename(const QString &from, const QString &to)

@@ -5,6 +5,7 @@
 //
 //   database::Files().Copy(from, to);
 //   ScopedFileSteps failing(myDouble);   // tests: installs a double until the scope ends
+#include <QByteArray>
 #include <QString>
 
 namespace database {
@@ -17,6 +18,8 @@ public:
     // A copy of `from` under `to`, written whole (files::WriteWholeFile): it replaces an earlier `to` only
     // when complete, and a failure (61 for a full disk, 75 otherwise, naming `to`) leaves no part of it.
     virtual void Copy(const QString &from, const QString &to);
+    // `content` as the file `path`, written whole in the same way.
+    virtual void Write(const QString &path, const QByteArray &content);
     // A database file's committed state through the engine, while others may have it open and write
     // to it; `to` must not exist.
     virtual void CopyDatabase(const QString &from, const QString &to);

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace maintenancetest {
@@ -101,7 +103,9 @@ QStringList FolderFiles(const QString &folder)
 void FailingFileSteps::Step(const QString &what)
 {
     steps_ << what;
-    if (++calls_ == failAt_)
+    if (++calls_ == failAt_ && how_ == How::Kill)
+        ::_exit(0);
+    if (calls_ == failAt_)
         throw errors::AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Injected failure: ") + what);
 }
 
@@ -123,6 +127,12 @@ void FailingFileSteps::Copy(const QString &from, const QString &to)
 {
     Step(QStringLiteral("Copy %1 %2").arg(Name(from), Name(to)));
     FileSteps::Copy(from, to);
+}
+
+void FailingFileSteps::Write(const QString &path, const QByteArray &content)
+{
+    Step(QStringLiteral("Write ") + Name(path));
+    FileSteps::Write(path, content);
 }
 
 void FailingFileSteps::CopyDatabase(const QString &from, const QString &to)

@@ -28,13 +28,16 @@ QByteArray Bytes(const QString &path);
 // The names of the files in a folder, sorted.
 QStringList FolderFiles(const QString &folder);
 
-// File steps that count every call and make the call numbered `failAt` (1-based) fail; 0 never fails.
+// File steps that count every call and make the call numbered `failAt` (1-based) fail; 0 never fails. Killed,
+// the process ends there at once, as when the program is killed or the power cut (for a forked child).
 class FailingFileSteps : public database::FileSteps {
 public:
-    explicit FailingFileSteps(int failAt = 0) : failAt_(failAt) {}
+    enum class How { Raise, Kill };
+    explicit FailingFileSteps(int failAt = 0, How how = How::Raise) : failAt_(failAt), how_(how) {}
     qint64 Size(const QString &path) override;
     void Remove(const QString &path) override;
     void Copy(const QString &from, const QString &to) override;
+    void Write(const QString &path, const QByteArray &content) override;
     void CopyDatabase(const QString &from, const QString &to) override;
     void Rename(const QString &from, const QString &to) override;
     void Compact(const QString &from, const QString &to) override;
@@ -45,6 +48,7 @@ public:
 private:
     void Step(const QString &what);
     int failAt_;
+    How how_;
     int calls_ = 0;
     QStringList steps_;
 };

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using fixtures::AddRow;
@@ -87,8 +89,9 @@ protected:
         return out;
     }
 
-    // Runs SystemCopy on the source system `systemId` with the recordsets the catalog replacement opens.
-    bool Copy(int systemId)
+    // Runs SystemCopy on the source system `systemId` with the recordsets the catalog replacement opens,
+    // carrying it under `to` (by default its own ids).
+    bool Copy(int systemId, std::optional<database::CarriedIds> to = std::nullopt)
     {
         auto systems = source->OpenRecordset(QStringLiteral("SELECT * FROM Systems WHERE SystemID = ?"),
                                              dao::RecordsetType::Dynaset, {systemId});
@@ -103,8 +106,11 @@ protected:
         auto cont = table(*source, "ContinuousCurves", "SystemID"),
              newCont = table(*target, "ContinuousCurves", "SystemID");
         auto peak = table(*source, "PeakCurves", "SystemID"), newPeak = table(*target, "PeakCurves", "SystemID");
+        if (!to)
+            to = database::CarriedIds{systemId, dao::ToLong(systems->Get("MotorID")),
+                                      dao::ToLong(systems->Get("AmpID"))};
         return database::SystemCopy(*source, *target, *systems, *newSystems, *motors, *newMotors, *amps, *newAmps,
-                                    *cont, *newCont, *peak, *newPeak, texts::ShowNotice);
+                                    *cont, *newCont, *peak, *newPeak, *to, texts::ShowNotice);
     }
 
     dao::Value TargetValue(const QString &table, const QString &idField, int id, const QString &field)
@@ -161,39 +167,50 @@ TEST_F(CatalogCopy, SystemAlreadyInTheTargetIsOverwrittenNotDuplicated)
     EXPECT_TRUE(Points(*target, "PeakCurves", 502).isEmpty());
 }
 
-TEST_F(CatalogCopy, MissingPartsStopTheCopyWithAMessageNamingThePart)
+// A custom system's placeholder motor and drive are in no delivered catalog: the copy adds them. A part the
+// old catalog lacks is not carried, and the system names its id as before.
+TEST_F(CatalogCopy, PartsTheTargetLacksAreAddedAndPartsTheSourceLacksAreLeftOut)
 {
-    struct Case {
-        const char *name;
-        int motorId;
-        int ampId;
-        std::function<void(dao::Database &source, dao::Database &target)> arrange;
-        const char *message;
-    };
-    const Case cases[] = {
-        {"motor missing from the new catalog", 7, 9,
-         [](dao::Database &, dao::Database &t) { t.Execute("DELETE FROM Motors"); },
-         "MotorCopy failed for MotorID = 7"},
-        {"motor missing from the old catalog", 8, 9, [](dao::Database &, dao::Database &) {},
-         "MotorCopy failed for MotorID = 8"},
-        {"drive missing from the new catalog", 7, 9,
-         [](dao::Database &, dao::Database &t) { t.Execute("DELETE FROM Amps"); }, "AmpCopy failed for AmpID = 9"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        Build();
-        c.arrange(*source, *target);
-        AddSourceSystem(503, c.motorId, c.ampId);
-        AddPoints(*source, "ContinuousCurves", 503, {{1, 0}});
-        ui::TestDialogs boxes;
-        boxes.QueueAnswer(ui::Answer::OK);
+    target->Execute("DELETE FROM Motors");
+    target->Execute("DELETE FROM Amps");
+    AddSourceSystem(503, 7, 8);
+    AddPoints(*source, "ContinuousCurves", 503, {{1, 0}});
 
-        EXPECT_FALSE(Copy(503));
+    ASSERT_TRUE(Copy(503));
 
-        ASSERT_EQ(boxes.ShownTexts(), QStringList{QString::fromLatin1(c.message)});
-        EXPECT_EQ(boxes.Shown().front().title, "QUARVELTONIX");
-        EXPECT_TRUE(Points(*target, "ContinuousCurves", 503).isEmpty()) << "later steps must not run";
-    }
+    EXPECT_EQ(TargetValue("Motors", "lngMotorID", 7, "strMName").toString(), "M-7 custom");
+    EXPECT_FLOAT_EQ(TargetValue("Motors", "lngMotorID", 7, "sngTcAltTemp").toFloat(), 2.1f);
+    EXPECT_EQ(TargetValue("Amps", "lngAmpID", 8, "strAmpName").toString(), "<0 rows>");
+    EXPECT_EQ(TargetValue("Systems", "SystemID", 503, "AmpID").toInt(), 8);
+    EXPECT_EQ(Points(*target, "ContinuousCurves", 503), (QList<QPair<double, double>>{{1, 0}}));
+    EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// Where the target holds other rows under the system's ids, it goes in under the ids it is given, with its parts
+// and curves, and the rows there stay as they were.
+TEST_F(CatalogCopy, ASystemCarriedUnderOtherIdsTakesItsPartsAndCurvesThere)
+{
+    AddSourceSystem(501);
+    AddRow(*target, "Systems",
+           {{"SystemID", 501}, {"SystemName", "Delivered"}, {"SystemTypeID", 12}, {"MotorID", 7}, {"AmpID", 9}});
+    AddPoints(*target, "PeakCurves", 501, {{3, 3}});
+    AddPoints(*source, "PeakCurves", 501, {{7.5, 0}, {4.0, 3000}});
+
+    ASSERT_TRUE(Copy(501, database::CarriedIds{900, 70, 90}));
+
+    EXPECT_EQ(TargetValue("Systems", "SystemID", 900, "SystemName").toString(), "Custom 501");
+    EXPECT_EQ(TargetValue("Systems", "SystemID", 900, "MotorID").toInt(), 70);
+    EXPECT_EQ(TargetValue("Systems", "SystemID", 900, "AmpID").toInt(), 90);
+    EXPECT_EQ(TargetValue("Systems", "SystemID", 501, "SystemName").toString(), "Delivered");
+    EXPECT_EQ(TargetValue("Motors", "lngMotorID", 70, "strMName").toString(), "M-7 custom");
+    EXPECT_FLOAT_EQ(TargetValue("Motors", "lngMotorID", 70, "sngTcAltTemp").toFloat(), 2.1f);
+    EXPECT_EQ(TargetValue("Motors", "lngMotorID", 7, "strMName").toString(), "M-7");
+    EXPECT_EQ(TargetValue("Amps", "lngAmpID", 90, "strAmpName").toString(), "D-9");
+    EXPECT_EQ(TargetValue("Amps", "lngAmpID", 9, "strAmpName").toString(), "D-9 old");
+    using P = QList<QPair<double, double>>;
+    EXPECT_EQ(Points(*target, "PeakCurves", 900), (P{{7.5, 0}, {4.0, 3000}}));
+    EXPECT_EQ(Points(*target, "PeakCurves", 501), (P{{3, 3}}));
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 // A source column the target lacks is an error of the routine that copies it; its row is not saved,

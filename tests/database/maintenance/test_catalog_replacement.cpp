@@ -15,12 +15,17 @@
 #include "fixtures/EngineFaults.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
+#include "support/FileWays.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -44,19 +49,33 @@ void AddCurve(dao::Database &db, const char *table, int systemId, std::initializ
                 {"sngSpeedUnits", "RPM       "}});
 }
 
-// File steps whose copies meet a disk that is full.
+// File steps whose copies (to a file of the name `only`, when given) meet a disk that is full.
 class FullDiskAtCopy : public database::FileSteps {
 public:
+    explicit FullDiskAtCopy(QString only = {}) : only_(std::move(only)) {}
     void Copy(const QString &from, const QString &to) override
     {
+        if (!only_.isEmpty() && QFileInfo(to).fileName() != only_)
+            return FileSteps::Copy(from, to);
         fixtures::DiskLimit full(4096);
         FileSteps::Copy(from, to);
     }
+
+private:
+    QString only_;
 };
 
-// A program folder whose catalog is of an older structure (its motors carry "sngTc60Deg") with two
-// custom systems (types 34 and 35) and a catalog system, and a waiting "newsystems.mdb" of the present
-// structure that holds the motor and the drive they use.
+// Where the custom systems MyServo A and MyServo B went: their ids and the ids of the placeholder motor and drive
+// they share.
+struct Carried {
+    int a = 501, b = 502, motor = 7, amp = 9;
+};
+
+// A program folder whose catalog is of an older structure (its motors carry "sngTc60Deg") with two custom
+// systems made in the catalog browser (types 34 and 35, sharing the placeholder motor 7 and drive 9) and two
+// catalog systems; a waiting "newsystems.mdb" of the present structure, as a vendor delivers it: its catalog
+// system 100 and the products that system uses, none of the user's rows. In the projects file a mechanism
+// selects the custom system 501, a stepper mechanism the step system 501, another the catalog system 100.
 class CatalogReplacement : public ::testing::Test {
 protected:
     void SetUp() override { Prepare(); }
@@ -70,15 +89,15 @@ protected:
         old.AddColumn("Motors", "sngTc60Deg", "SINGLE").Build(Systems());
         {
             auto db = dao::Database::Open(Systems());
-            AddRow(*db, "Motors", {{"lngMotorID", 7}, {"strMName", "M-7"}, {"sngTc", 2.5}, {"sngTc60Deg", 2.1}});
-            AddRow(*db, "Amps", {{"lngAmpID", 9}, {"strAmpName", "D-9"}});
-            for (auto [id, type] : {std::pair{501, 34}, {502, 35}, {503, 12}})
-                AddRow(*db, "Systems",
-                       {{"SystemID", id},
-                        {"SystemName", QStringLiteral("S%1").arg(id)},
-                        {"SystemTypeID", type},
-                        {"MotorID", 7},
-                        {"AmpID", 9}});
+            AddRow(*db, "Motors", {{"lngMotorID", 5}, {"strMName", "M-5"}, {"sngTc", 1.5}});
+            AddRow(*db, "Motors",
+                   {{"lngMotorID", 7}, {"strMName", "Motor For MyServo A"}, {"sngTc", 2.5}, {"sngTc60Deg", 2.1}});
+            AddRow(*db, "Amps", {{"lngAmpID", 4}, {"strAmpName", "D-4"}});
+            AddRow(*db, "Amps", {{"lngAmpID", 9}, {"strAmpName", "Custom"}});
+            for (auto [id, type, name] : {std::tuple{501, 34, "MyServo A"}, {502, 35, "MyServo B"}})
+                AddSystem(*db, id, type, name, 7, 9);
+            AddSystem(*db, 100, 12, "Catalog system", 5, 4);
+            AddSystem(*db, 503, 12, "Catalog system 503", 5, 4);
             AddCurve(*db, "ContinuousCurves", 501, {2.5, 2.4});
             AddCurve(*db, "PeakCurves", 501, {7.5, 7.0, 4.0});
             AddCurve(*db, "PeakCurves", 502, {6.0}); // the last rows of the table
@@ -86,71 +105,127 @@ protected:
         maintenancetest::SchemaScript(maintenancetest::SchemaFile("systems.sql")).Build(NewSystems());
         {
             auto db = dao::Database::Open(NewSystems());
-            AddRow(*db, "Motors", {{"lngMotorID", 7}, {"strMName", "M-7 (new data)"}, {"sngTc", 2.6}});
-            AddRow(*db, "Amps", {{"lngAmpID", 9}, {"strAmpName", "D-9 (new data)"}});
-            AddRow(*db, "Systems",
-                   {{"SystemID", 100},
-                    {"SystemName", "Catalog system"},
-                    {"SystemTypeID", 12},
-                    {"MotorID", 7},
-                    {"AmpID", 9}});
-            AddCurve(*db, "PeakCurves", 501, {1.0}); // stale points of a custom system
+            AddRow(*db, "Motors", {{"lngMotorID", 5}, {"strMName", "M-5 (new data)"}, {"sngTc", 1.6}});
+            AddRow(*db, "Amps", {{"lngAmpID", 4}, {"strAmpName", "D-4 (new data)"}});
+            AddSystem(*db, 100, 12, "Catalog system", 5, 4);
+            AddCurve(*db, "PeakCurves", 100, {3.0, 2.0});
         }
+        {
+            auto mech = dao::Database::Open(folder->File("mech.mdb"));
+            AddRow(*mech, "LeadScrews", {{"MechName", "On MyServo A"}, {"SelectedSystem", 501}});
+            AddRow(*mech, "LeadScrews",
+                   {{"MechName", "On step system 501"}, {"SelectedSystem", 501}, {"SavedSystemIsStepper", true}});
+            AddRow(*mech, "LeadScrews",
+                   {{"MechName", "On the catalog system"}, {"SelectedSystem", 100}, {"SavedSystemIsStepper", false}});
+        }
+        Arranged();
+    }
+
+    // Takes what the files hold now as what they held before the replacement.
+    void Arranged()
+    {
         currentCatalog = Content(Systems());
         newCatalog = Content(NewSystems());
+        deliveredRows = Content(NewSystems(), false);
         projects = Bytes(folder->File("mech.mdb"));
         projectRows = Content(folder->File("mech.mdb"), false);
+    }
+
+    static void AddSystem(dao::Database &db, int id, int type, const char *name, int motor, int amp)
+    {
+        AddRow(db, "Systems",
+               {{"SystemID", id}, {"SystemName", name}, {"SystemTypeID", type}, {"MotorID", motor}, {"AmpID", amp}});
     }
 
     QString Systems() const { return folder->File("systems.mdb"); }
     QString NewSystems() const { return folder->File("newsystems.mdb"); }
     QString OldSystems() const { return folder->File("oldsystems.mdb"); }
+    QString Mech() const { return folder->File("mech.mdb"); }
 
     static QStringList Values(const QString &path, const QString &sql)
     {
         auto db = dao::Database::Open(path, dao::OpenMode::Shared, true);
         auto rs = db->OpenRecordset(sql, dao::RecordsetType::Snapshot);
         QStringList out;
-        for (; rs->RecordCount() > 0 && !rs->Eof(); rs->MoveNext())
-            out << rs->Get(0).toString();
+        for (; rs->RecordCount() > 0 && !rs->Eof(); rs->MoveNext()) {
+            QStringList row;
+            for (int i = 0; i < rs->FieldCount(); ++i)
+                row << rs->Get(i).toString();
+            out << row.join('/');
+        }
         return out;
     }
 
+    // The new catalog is in place with every delivered row as it came, the custom systems in it at the ids
+    // given with their placeholder motor and drive and their curves, the previous catalog kept, and in the
+    // projects file only the mechanism on MyServo A changed, to its new id.
     // `projectsOpened`: the projects file went through an opening, which may record zero-length flags.
-    void ExpectReplaced(bool projectsOpened = false)
+    void ExpectReplaced(const Carried &at = {}, bool projectsOpened = false)
     {
         EXPECT_EQ(FolderFiles(folder->Path()), (QStringList{"mech.mdb", "oldsystems.mdb", "systems.mdb"}));
         EXPECT_EQ(ContentChanges(currentCatalog, Content(OldSystems())), "") << "the previous catalog is kept";
-        EXPECT_EQ(Values(Systems(), "SELECT SystemID FROM Systems ORDER BY SystemID"),
-                  (QStringList{"100", "501", "502"}));
-        EXPECT_EQ(Values(Systems(), "SELECT strMName FROM Motors"), QStringList{"M-7"});
-        EXPECT_FLOAT_EQ(Values(Systems(), "SELECT sngTcAltTemp FROM Motors").value(0).toFloat(), 2.1f);
-        EXPECT_EQ(Values(Systems(), "SELECT sngAltTemp FROM Motors"), QStringList{"60"});
-        EXPECT_EQ(Values(Systems(), "SELECT sngTorque FROM PeakCurves WHERE SystemID = 501 ORDER BY PointID"),
+        const std::string changes = ContentChanges(deliveredRows, Content(Systems(), false));
+        for (const QString &line : QString::fromStdString(changes).split('\n'))
+            EXPECT_FALSE(line.startsWith("- ")) << "a delivered row changed: " << line.toStdString();
+        EXPECT_EQ(Values(Systems(), "SELECT SystemID, MotorID, AmpID FROM Systems WHERE SystemTypeID IN (34, 35) "
+                                    "ORDER BY SystemName"),
+                  (QStringList{QStringLiteral("%1/%2/%3").arg(at.a).arg(at.motor).arg(at.amp),
+                               QStringLiteral("%1/%2/%3").arg(at.b).arg(at.motor).arg(at.amp)}));
+        EXPECT_EQ(Values(Systems(),
+                         QStringLiteral("SELECT strMName, sngAltTemp FROM Motors WHERE lngMotorID = %1").arg(at.motor)),
+                  QStringList{"Motor For MyServo A/60"});
+        EXPECT_FLOAT_EQ(
+            Values(Systems(), QStringLiteral("SELECT sngTcAltTemp FROM Motors WHERE lngMotorID = %1").arg(at.motor))
+                .value(0)
+                .toFloat(),
+            2.1f);
+        EXPECT_EQ(Values(Systems(), QStringLiteral("SELECT strAmpName FROM Amps WHERE lngAmpID = %1").arg(at.amp)),
+                  QStringList{"Custom"});
+        EXPECT_EQ(Values(Systems(), QStringLiteral("SELECT sngTorque FROM PeakCurves WHERE SystemID = %1 "
+                                                   "ORDER BY PointID")
+                                        .arg(at.a)),
                   (QStringList{"7.5", "7", "4"}));
-        EXPECT_EQ(Values(Systems(), "SELECT sngTorque FROM PeakCurves WHERE SystemID = 502"), QStringList{"6"});
-        EXPECT_EQ(Values(Systems(), "SELECT count(*) FROM ContinuousCurves WHERE SystemID = 501"), QStringList{"2"});
-        if (projectsOpened) {
-            EXPECT_EQ(ContentChanges(projectRows, Content(folder->File("mech.mdb"), false)), "");
-        } else {
-            EXPECT_TRUE(Bytes(folder->File("mech.mdb")) == projects);
+        EXPECT_EQ(Values(Systems(), QStringLiteral("SELECT sngTorque FROM PeakCurves WHERE SystemID = %1").arg(at.b)),
+                  QStringList{"6"});
+        EXPECT_EQ(
+            Values(Systems(), QStringLiteral("SELECT count(*) FROM ContinuousCurves WHERE SystemID = %1").arg(at.a)),
+            QStringList{"2"});
+        EXPECT_EQ(Values(Systems(), "SELECT count(*) FROM Systems WHERE SystemID = 503"), QStringList{"0"})
+            << "a catalog system is not carried";
+        if (at.a == 501 && !projectsOpened) {
+            EXPECT_TRUE(Bytes(Mech()) == projects);
+            return;
         }
+        // The projects as they were, with the one change expected made by another program.
+        const QTemporaryDir elsewhere;
+        const QString expected = elsewhere.filePath("expected.mdb");
+        {
+            QFile file(expected);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(projects);
+        }
+        file_ways::RunScript(expected,
+                             QStringLiteral("UPDATE LeadScrews SET SelectedSystem = %1 WHERE MechName = 'On MyServo A'")
+                                 .arg(at.a)
+                                 .toUtf8());
+        EXPECT_EQ(ContentChanges(Content(expected, false), Content(Mech(), false)), "");
     }
 
-    // The catalog is the one it was and the new catalog still waits (holding the custom systems when
-    // they were copied before the failure).
+    // The catalog is the one it was, the new catalog still waits as it was delivered, the projects are as
+    // they were, and nothing of the attempt is left.
     void ExpectUntouched()
     {
         EXPECT_EQ(ContentChanges(currentCatalog, Content(Systems())), "");
-        EXPECT_NO_THROW(Content(NewSystems()));
-        EXPECT_TRUE(Bytes(folder->File("mech.mdb")) == projects);
+        EXPECT_EQ(ContentChanges(newCatalog, Content(NewSystems())), "");
+        EXPECT_EQ(ContentChanges(projectRows, Content(Mech(), false)), "");
         for (const QString &file : FolderFiles(folder->Path()))
-            EXPECT_FALSE(file.endsWith(".tmp")) << file.toStdString();
+            EXPECT_TRUE(file.endsWith(".mdb")) << "left behind: " << file.toStdString();
     }
 
     std::unique_ptr<fixtures::ProgramFolder> folder;
     QStringList currentCatalog;
     QStringList newCatalog;
+    QStringList deliveredRows; // the rows of the new catalog as the vendor delivered it
     QByteArray projects;
     QStringList projectRows;
     ui::TestDialogs dialogs;
@@ -169,14 +244,125 @@ TEST_F(CatalogReplacement, WithoutANewCatalogNothingIsTouched)
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
-TEST_F(CatalogReplacement, NewCatalogTakesOverWithTheCustomSystems)
+// What a vendor's next catalog may hold under the ids of the user's custom systems, and where those go. A
+// custom row keeps its id while the new catalog holds nothing delivered under it; where it does, the row takes
+// a fresh id above both catalogs' id histories, its curves and the mechanisms that selected it follow, and the
+// user is told once what moved. No delivered row is ever overwritten.
+TEST_F(CatalogReplacement, CustomSystemsKeepTheirIdsUnlessTheNewCatalogDeliversRowsThere)
 {
-    // An older kept catalog is replaced by the current one.
-    maintenancetest::SchemaScript(maintenancetest::SchemaFile("systems.sql")).Build(OldSystems());
+    const auto vendorSystem = [](dao::Database &db, int id, int motor, int amp) {
+        AddSystem(db, id, 12, "Vendor system", motor, amp);
+        AddCurve(db, "PeakCurves", id, {9.0, 8.0, 7.0});
+        AddCurve(db, "ContinuousCurves", id, {5.0});
+    };
+    const auto vendorParts = [](dao::Database &db) {
+        AddRow(db, "Motors", {{"lngMotorID", 7}, {"strMName", "Vendor motor 7"}});
+        AddRow(db, "Motors", {{"lngMotorID", 8}, {"strMName", "Vendor motor 8"}});
+        AddRow(db, "Amps", {{"lngAmpID", 9}, {"strAmpName", "Vendor drive 9"}});
+    };
+    const struct {
+        const char *what;
+        std::function<void(dao::Database &current, dao::Database &next)> delivered;
+        std::function<void(dao::Database &next)> usersOwn; // rows an earlier update left in the new catalog
+        Carried at;
+        QStringList told;
+    } cases[] = {
+        {"the delivered catalog unchanged: the placeholders are added",
+         [](dao::Database &, dao::Database &) {},
+         {},
+         {},
+         {}},
+        {"new systems at the custom ids, new motors and drives at the placeholders' ids",
+         [&](dao::Database &current, dao::Database &next) {
+             current.CounterFloorRaise("Systems", 700); // a system the catalog gave and deleted
+             vendorSystem(next, 501, 7, 9);
+             vendorSystem(next, 502, 8, 9);
+             vendorParts(next);
+         },
+         {},
+         {701, 702, 9, 10},
+         {"MyServo A: system 501 is now 701, its motor 7 is now 9, its drive 9 is now 10",
+          "MyServo B: system 502 is now 702, its motor 7 is now 9, its drive 9 is now 10"}},
+        {"new systems at other ids using new motors and drives at the placeholders' ids",
+         [&](dao::Database &, dao::Database &next) {
+             vendorSystem(next, 1200, 7, 9);
+             vendorSystem(next, 1201, 8, 9);
+             vendorParts(next);
+         },
+         {},
+         {501, 502, 9, 10},
+         {"MyServo A: its motor 7 is now 9, its drive 9 is now 10",
+          "MyServo B: its motor 7 is now 9, its drive 9 is now 10"}},
+        {"only curve points at a custom id",
+         [](dao::Database &, dao::Database &next) { AddCurve(next, "AltTempCurves", 502, {1.0}); },
+         {},
+         {501, 504, 7, 9},
+         {"MyServo B: system 502 is now 504"}},
+        {"the user's own systems, motor and drive, left by an earlier update",
+         [](dao::Database &, dao::Database &) {},
+         [](dao::Database &next) {
+             AddRow(next, "Motors", {{"lngMotorID", 7}, {"strMName", "Motor For MyServo A"}, {"sngTc", 1.0}});
+             AddRow(next, "Amps", {{"lngAmpID", 9}, {"strAmpName", "Custom"}});
+             AddSystem(next, 501, 34, "MyServo A (earlier)", 7, 9);
+             AddCurve(next, "PeakCurves", 501, {1.0});
+         },
+         {},
+         {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Prepare();
+        {
+            auto current = dao::Database::Open(Systems());
+            auto next = dao::Database::Open(NewSystems());
+            c.delivered(*current, *next);
+        }
+        // An older kept catalog is replaced by the current one.
+        maintenancetest::SchemaScript(maintenancetest::SchemaFile("systems.sql")).Build(OldSystems());
+        Arranged();
+        if (c.usersOwn) {
+            auto next = dao::Database::Open(NewSystems());
+            c.usersOwn(*next);
+        }
+        ui::TestDialogs boxes;
+        if (!c.told.isEmpty())
+            boxes.QueueAnswer(ui::Answer::OK);
+
+        EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice));
+
+        ExpectReplaced(c.at);
+        if (c.told.isEmpty()) {
+            EXPECT_TRUE(boxes.Shown().empty());
+            continue;
+        }
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].title, "Catalog updated");
+        const QString told = boxes.Shown()[0].text;
+        EXPECT_TRUE(told.contains("\n\n" + c.told.join('\n') + "\n\n")) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("under its new number: %1.").arg(c.at.a == 501 ? 0 : 1)))
+            << told.toStdString();
+    }
+}
+
+// A new catalog of an older structure lacks columns the custom rows fill: the update takes them over whole.
+TEST_F(CatalogReplacement, ANewCatalogOfAnOlderStructureTakesTheCustomRowsWhole)
+{
+    {
+        auto current = dao::Database::Open(Systems());
+        current->Execute("UPDATE Systems SET SysVoltage = 230 WHERE SystemID = 501");
+        current->Execute("UPDATE Amps SET sngVBusMax = 325 WHERE lngAmpID = 9");
+        auto next = dao::Database::Open(NewSystems());
+        next->Execute("ALTER TABLE Systems DROP COLUMN SysVoltage");
+        next->Execute("ALTER TABLE Amps DROP COLUMN sngVBusMax");
+    }
 
     EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice));
 
-    ExpectReplaced();
+    EXPECT_EQ(Values(Systems(), "SELECT SystemID, SysVoltage FROM Systems ORDER BY SystemID"),
+              (QStringList{"100/", "501/230", "502/"}));
+    EXPECT_EQ(Values(Systems(), "SELECT strAmpName, sngVBusMax FROM Amps ORDER BY lngAmpID"),
+              (QStringList{"D-4 (new data)/", "Custom/325"}));
+    EXPECT_EQ(FolderFiles(folder->Path()), (QStringList{"mech.mdb", "oldsystems.mdb", "systems.mdb"}));
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
@@ -260,38 +446,8 @@ TEST_F(CatalogReplacement, OpeningTakesOverTheNewCatalogFirst)
     Databases().tblSystems->Seek("=", {501});
     EXPECT_FALSE(Databases().tblSystems->NoMatch()) << "a custom system of the previous catalog";
     database::DatabasesClose();
-    ExpectReplaced(true);
+    ExpectReplaced({}, true);
     EXPECT_TRUE(dialogs.Shown().empty());
-}
-
-// The whole opening: a failed copy stops the replacement, the user is told, and the program ends with
-// every file as it was.
-TEST_F(CatalogReplacement, CustomSystemWhoseMotorTheNewCatalogLacksEndsTheProgramWithFilesAsTheyWere)
-{
-    {
-        auto db = dao::Database::Open(NewSystems());
-        db->Execute("DELETE FROM Motors");
-    }
-    newCatalog = Content(NewSystems());
-    const QByteArray catalog = Bytes(Systems());
-    const database::OpenSteps saved = database::Steps();
-    database::MaintenanceStepsInstall(texts::ShowNotice);
-    int ended = 0;
-    database::Steps().EndProgram = [&] { ++ended; };
-    dialogs.QueueAnswer(ui::Answer::OK);
-    dialogs.QueueAnswer(ui::Answer::OK);
-
-    database::DatabasesOpen();
-    database::Steps() = saved;
-
-    ASSERT_EQ(dialogs.ShownTexts(), (QStringList{"MotorCopy failed for MotorID = 7",
-                                                 "The database upgrade check failed.  Please contact tech support."}));
-    EXPECT_EQ(dialogs.Shown().back().title, "Upgrade check failed");
-    EXPECT_EQ(ended, 1);
-    EXPECT_FALSE(Databases().IsOpen());
-    EXPECT_TRUE(Bytes(Systems()) == catalog);
-    EXPECT_EQ(ContentChanges(newCatalog, Content(NewSystems())), "") << "the systems copied before are taken back";
-    ExpectUntouched();
 }
 
 // The whole opening: a replacement the disk stops is one plain message, which says that the program ends, and
@@ -344,7 +500,9 @@ TEST_F(CatalogReplacement, TroubleOfAFileStopsItWithOnePlainMessage)
          "damaged"},
         {"the disk full while the custom systems are copied",
          [&, this] {
-             faults.DiskFullAtWrite(NewSystems());
+             const QString work = folder->File("newsystems.work"); // the copy the custom systems go into
+             QFile(work).open(QIODevice::WriteOnly);
+             faults.DiskFullAtWrite(work);
              return nullptr;
          },
          "The disk is full"},
@@ -370,29 +528,59 @@ TEST_F(CatalogReplacement, TroubleOfAFileStopsItWithOnePlainMessage)
     }
 }
 
-// Whichever file step fails, the catalog is the one it was, the new catalog still waits, and the next
-// opening completes the replacement. A file step's failure is the disk's or the file's trouble: one plain
-// message says what happened and that the program ends, and the caller ends it without a message of its own.
-TEST_F(CatalogReplacement, FailureAtAnyFileStepLeavesTheCatalogInPlace)
+// A new catalog that moves the custom system MyServo A, which a mechanism selects: the update changes both files.
+void DeliverRowsAtTheCustomIds(const QString &newSystems)
 {
+    auto next = dao::Database::Open(newSystems);
+    AddRow(*next, "Systems", {{"SystemID", 501}, {"SystemName", "Vendor system"}, {"SystemTypeID", 12}});
+    AddRow(*next, "Motors", {{"lngMotorID", 7}, {"strMName", "Vendor motor 7"}});
+}
+
+// Whichever step of the update fails, until the new catalog has taken the catalog's place the catalog and the
+// projects are as they were, the new catalog still waits as delivered, the user is told so in one plain
+// message, and the next opening completes the update. A step after that leaves only the delivered file behind,
+// which the user is told, and the next opening removes.
+TEST_F(CatalogReplacement, FailureAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateDone)
+{
+    const Carried moved{504, 502, 8, 9};
+    DeliverRowsAtTheCustomIds(NewSystems());
+    Arranged();
     maintenancetest::FailingFileSteps counting;
     {
         database::ScopedFileSteps scoped(counting);
+        dialogs.QueueAnswer(ui::Answer::OK);
         ASSERT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice));
     }
+    ExpectReplaced(moved);
     const QStringList steps = counting.Steps();
-    ASSERT_GE(steps.size(), 2);
+    const int swap = int(steps.indexOf("Rename newsystems.work systems.mdb")) + 1;
+    ASSERT_GT(swap, 0) << steps.join(", ").toStdString();
 
     for (int failAt = 1; failAt <= steps.size(); ++failAt) {
-        SCOPED_TRACE(steps[failAt - 1].toStdString());
+        const QString step = steps[failAt - 1];
+        SCOPED_TRACE(step.toStdString());
         Prepare();
+        DeliverRowsAtTheCustomIds(NewSystems());
+        Arranged();
         maintenancetest::FailingFileSteps failing(failAt);
         ui::TestDialogs boxes;
-        const bool tolerated = steps[failAt - 1].startsWith("Remove"); // a leftover that was not there
-        if (tolerated) {
-            database::ScopedFileSteps scoped(failing);
-            EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice));
-            ExpectReplaced();
+        if (failAt > swap || step.startsWith("Remove newsystems.work")) { // after the swap, or a leftover
+            const bool leftBehind = step == "Remove newsystems.mdb" || step == "Remove newsystems.update";
+            boxes.QueueAnswer(ui::Answer::OK);
+            if (leftBehind)
+                boxes.QueueAnswer(ui::Answer::OK);
+            {
+                database::ScopedFileSteps scoped(failing);
+                EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice));
+            }
+            ASSERT_EQ(boxes.Shown().size(), leftBehind ? 2u : 1u);
+            EXPECT_EQ(boxes.Shown()[0].title, "Catalog updated");
+            if (leftBehind)
+                EXPECT_TRUE(boxes.Shown()[1].text.contains("The new catalog is in place, but"))
+                    << boxes.Shown()[1].text.toStdString();
+            EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice)) << "the next opening tidies up";
+            ExpectReplaced(moved);
+            EXPECT_EQ(boxes.Shown().size(), leftBehind ? 2u : 1u) << "what moved is told once";
             continue;
         }
         boxes.QueueAnswer(ui::Answer::OK);
@@ -402,13 +590,68 @@ TEST_F(CatalogReplacement, FailureAtAnyFileStepLeavesTheCatalogInPlace)
         }
         ASSERT_EQ(boxes.Shown().size(), 1u);
         const QString told = boxes.Shown()[0].text;
-        EXPECT_TRUE(told.contains("could not replace the catalog: Injected failure: " + steps[failAt - 1]))
-            << told.toStdString();
-        EXPECT_TRUE(told.contains("ends now")) << told.toStdString();
+        EXPECT_TRUE(told.contains("could not replace the catalog: Injected failure: " + step)) << told.toStdString();
+        for (const char *piece : {"The catalog and the projects are as they were", "move ", "ends now"})
+            EXPECT_TRUE(told.contains(QString::fromLatin1(piece))) << told.toStdString();
         ExpectUntouched();
 
+        boxes.QueueAnswer(ui::Answer::OK);
         EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice)) << "the next opening tries again";
-        ExpectReplaced();
+        ExpectReplaced(moved);
+    }
+}
+
+// The program killed at any step of the update (the power cut): at the next opening the catalog and the
+// projects are as they were when the new catalog had not yet taken the catalog's place, and the update is done
+// when it had, whether the new catalog still waits (the update is then done) or the user removed it.
+TEST_F(CatalogReplacement, AKillAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateDone)
+{
+    DeliverRowsAtTheCustomIds(NewSystems());
+    Arranged();
+    maintenancetest::FailingFileSteps counting;
+    {
+        database::ScopedFileSteps scoped(counting);
+        ASSERT_TRUE(database::DatabaseUpgradeCheck([](const texts::Notice &) {}));
+    }
+    const QStringList steps = counting.Steps();
+    const int swap = int(steps.indexOf("Rename newsystems.work systems.mdb")) + 1;
+    ASSERT_GT(swap, 0) << steps.join(", ").toStdString();
+    const QStringList updatedCatalog = Content(Systems(), false);
+    const QStringList updatedProjects = Content(Mech(), false);
+
+    for (int killAt = 1; killAt <= steps.size(); ++killAt) {
+        for (const bool newCatalogKept : {true, false}) {
+            SCOPED_TRACE(steps[killAt - 1].toStdString() + (newCatalogKept ? "" : ", newsystems.mdb removed then"));
+            Prepare();
+            DeliverRowsAtTheCustomIds(NewSystems());
+            Arranged();
+            const QStringList catalogRows = Content(Systems(), false);
+            const QStringList projectsRows = Content(Mech(), false);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                maintenancetest::FailingFileSteps killing(killAt, maintenancetest::FailingFileSteps::How::Kill);
+                database::ScopedFileSteps scoped(killing);
+                database::DatabaseUpgradeCheck([](const texts::Notice &) {});
+                ::_exit(1);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed at the step";
+            if (!newCatalogKept)
+                QFile::remove(NewSystems());
+            std::vector<texts::Notice> told;
+
+            EXPECT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
+
+            const bool updated = killAt > swap || newCatalogKept;
+            EXPECT_EQ(ContentChanges(updated ? updatedCatalog : catalogRows, Content(Systems(), false)), "");
+            EXPECT_EQ(ContentChanges(updated ? updatedProjects : projectsRows, Content(Mech(), false)), "");
+            EXPECT_FALSE(QFileInfo::exists(NewSystems()));
+            for (const QString &file : FolderFiles(folder->Path()))
+                EXPECT_TRUE(file.endsWith(".mdb")) << "left behind: " << file.toStdString();
+            EXPECT_EQ(told.size(), killAt <= swap && newCatalogKept ? 1u : 0u) << "what moved is told once";
+        }
     }
 }
 
@@ -417,7 +660,7 @@ TEST_F(CatalogReplacement, FailureAtAnyFileStepLeavesTheCatalogInPlace)
 // catalog stays in place.
 TEST_F(CatalogReplacement, ABackupTheDiskCannotTakeIsReportedAndLeavesNoHalfFile)
 {
-    FullDiskAtCopy fullDisk;
+    FullDiskAtCopy fullDisk(QStringLiteral("oldsystems.mdb"));
     {
         QFile earlier(OldSystems());
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
