@@ -68,7 +68,7 @@ void Tell(std::int32_t number, const QString &description)
 {
     if (ToldThisTurn())
         return;
-    // "Database file replaced"; a curve point without a unit is told under the program's name.
+    // "Database file changed on disk"; a curve point without a unit is told under the program's name.
     const QString title = number == ErrorNumbers::FileReplaced ? texts::LoadLanguageString(3577)
                                                                : QStringLiteral("Quarveltonix");
     const texts::Notice notice{0, description, title, ui::Icon::Exclamation};

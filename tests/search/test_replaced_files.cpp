@@ -173,7 +173,7 @@ TEST_P(ReplacedFiles, AProjectsFileReplacedIsToldAndNeitherFileWritten)
             Search();
         ASSERT_EQ(dialogs_.Shown().size(), shown + 1);
         const ui::ShownBox &box = dialogs_.Shown().back();
-        EXPECT_EQ(box.title, QStringLiteral("Database file replaced"));
+        EXPECT_EQ(box.title, QStringLiteral("Database file changed on disk"));
         EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(path))) << box.text.toStdString();
         EXPECT_FALSE(box.text.contains(QStringLiteral("damaged"))) << box.text.toStdString();
         EXPECT_EQ(file_ways::Digest(path), replacement) << "the new file was written";
@@ -224,7 +224,7 @@ TEST_P(ReplacedFiles, ResultsOfACatalogReplacedSinceTheSearchAreToldAndNotUsed)
         QApplication::processEvents();
         ASSERT_EQ(dialogs_.Shown().size(), shown + 1);
         const ui::ShownBox &box = dialogs_.Shown().back();
-        EXPECT_EQ(box.title, QStringLiteral("Database file replaced"));
+        EXPECT_EQ(box.title, QStringLiteral("Database file changed on disk"));
         EXPECT_TRUE(box.text.contains(QStringLiteral("since this search"))) << box.text.toStdString();
         EXPECT_EQ(Results(), nullptr) << "the results of the old catalog are still shown";
         EXPECT_EQ(mechanismRow(), stored);
