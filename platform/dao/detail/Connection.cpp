@@ -579,7 +579,7 @@ void Connection::Reopen()
         if (!opened)
             notTakenOver(NewFileTrouble::Missing, QStringLiteral("Could not find file '%1'.").arg(FileName(path_)));
         // The engine takes an empty file for a new database, which would lack every table: it was cut short.
-        if (opened->size == 0)
+        if (opened && opened->size == 0)
             notTakenOver(NewFileTrouble::Damaged, QStringLiteral("The file '%1' is empty.").arg(FileName(path_)));
         try {
             fresh = OpenChecked(path_, path_, readOnly_, &checkedVersion);
