@@ -31,16 +31,28 @@ QString TroubleWording(const dao::ReplacedFileNotice &notice)
     return texts::LoadLanguageString(3745).arg(notice.reason);
 }
 
+// A file that cannot be used now, said as what happened to it: deleted, cut short or altered in place, or
+// replaced by another file.
+QString NotTakenOverWording(const dao::ReplacedFileNotice &notice, const QString &file)
+{
+    if (notice.change == dao::FileChange::Deleted || notice.trouble == dao::NewFileTrouble::Missing)
+        return texts::LoadLanguageString(3860).arg(file);
+    if (notice.change == dao::FileChange::ChangedInPlace)
+        return notice.trouble == dao::NewFileTrouble::Damaged
+                   ? texts::LoadLanguageString(3861).arg(file)
+                   : texts::LoadLanguageString(3862).arg(file, TroubleWording(notice));
+    return texts::LoadLanguageString(3578).arg(file, TroubleWording(notice));
+}
+
 QString Wording(const dao::ReplacedFileNotice &notice)
 {
     const QString file = QDir::toNativeSeparators(notice.path);
     switch (notice.outcome) {
-    case dao::ReplacedFileOutcome::NotTakenOver:
-        return texts::LoadLanguageString(3578).arg(file, TroubleWording(notice));
+    case dao::ReplacedFileOutcome::NotTakenOver: return NotTakenOverWording(notice, file);
     case dao::ReplacedFileOutcome::ChangeNotSaved: return texts::LoadLanguageString(3579).arg(file);
     case dao::ReplacedFileOutcome::Refused: break;
     }
-    return texts::LoadLanguageString(3580).arg(file);
+    return texts::LoadLanguageString(notice.change == dao::FileChange::Deleted ? 3863 : 3580).arg(file);
 }
 
 // One box for one gesture, shown through the window's teller (Steps().Tell): the errors told plainly after the
@@ -56,7 +68,7 @@ void Tell(std::int32_t number, const QString &description)
 {
     if (ToldThisTurn())
         return;
-    // "Database file replaced"; a curve point without a unit is told under the program's name.
+    // "Database file changed on disk"; a curve point without a unit is told under the program's name.
     const QString title = number == ErrorNumbers::FileReplaced ? texts::LoadLanguageString(3577)
                                                                : QStringLiteral("Quarveltonix");
     const texts::Notice notice{0, description, title, ui::Icon::Exclamation};

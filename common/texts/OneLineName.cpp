@@ -6,11 +6,12 @@ namespace texts {
 
 namespace {
 
-// Line feed, carriage return, tab, vertical tab, form feed, next line and the line and paragraph separators.
+// Line feed, carriage return, tab, vertical tab, form feed, next line and the line and paragraph separators,
+// and every other control character (NUL, escape, delete, the C1 controls): none has a glyph of its own.
 const QRegularExpression &Breaks()
 {
     static const QRegularExpression breaks(
-        QStringLiteral("\\s*[\\n\\r\\t\\x{0B}\\x{0C}\\x{85}\\x{2028}\\x{2029}]+\\s*"));
+        QStringLiteral("\\s*[\\x{00}-\\x{1F}\\x{7F}-\\x{9F}\\x{2028}\\x{2029}]+\\s*"));
     return breaks;
 }
 

@@ -5,11 +5,13 @@
 
 namespace texts {
 
-// The name with each line break or tab (and the blanks around it) made one space, and no blanks around the
-// whole: a name pasted from two lines of another program reads as one ("Axis 1\r\nleft" is "Axis 1 left").
+// The name with each run of line breaks, tabs and other control characters (and the blanks around it) made
+// one space, and no blanks around the whole: a name pasted from two lines of another program reads as one
+// ("Axis 1\r\nleft" is "Axis 1 left"); a NUL or an escape between two words is a space as well.
 QString OneLineName(const QString &name);
 
-// Whether the text holds no line break nor tab (OneLineName would change no more than its outer blanks).
+// Whether the text holds no line break, tab nor other control character (OneLineName would change no more
+// than its outer blanks).
 bool IsOneLine(const QString &text);
 
 } // namespace texts

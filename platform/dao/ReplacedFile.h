@@ -39,16 +39,24 @@ enum class ReplacedFileOutcome {
 // the program can say it in the user's language.
 enum class NewFileTrouble {
     Missing,       // no file at the path
-    Damaged,       // not a database, or it fails its check
+    Damaged,       // not a database, or it fails its check, or empty
     Held,          // another program holds it (locked, opened exclusively)
     Lacking,       // it lacks a table, field or index in use (ReplacedFileNotice::lacking names it)
     KeepsChanging, // another program goes on writing it
     Other,         // anything else: only the reason says what
 };
 
+// What another program did to the file at the database's path, as far as can be told from the file system.
+enum class FileChange {
+    Replaced,       // another file stands at the path
+    ChangedInPlace, // the very file that was open, written by another program (cut short, copied over, altered)
+    Deleted,        // no file stands at the path (removed or moved away)
+};
+
 struct ReplacedFileNotice {
     QString path; // the database's file, as the user knows it
     ReplacedFileOutcome outcome = ReplacedFileOutcome::Refused;
+    FileChange change = FileChange::Replaced;
     QString reason; // NotTakenOver: what is wrong with the new file, in the layer's (English) words
     NewFileTrouble trouble = NewFileTrouble::Other; // NotTakenOver: the kind of that reason
     QString lacking;                                // Lacking: the name of the table, field or index the new file lacks

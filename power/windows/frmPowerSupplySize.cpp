@@ -51,6 +51,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -581,6 +582,29 @@ bool frmPowerSupplySize::ShownPassOfCatalogNow()
     if (shownCatalog_ != database::CatalogFileOpening())
         PowerSupplyRecalculate(FiguresTo::Show);
     return shownCatalog_ == database::CatalogFileOpening();
+}
+
+bool frmPowerSupplySize::event(QEvent *event)
+{
+    // After the activation: a message it may show must not come within the window system's change of focus.
+    if (event->type() == QEvent::WindowActivate && loaded_ && !exiting_)
+        QTimer::singleShot(0, this, [this] { CatalogOnDiskFollow(); });
+    return QWidget::event(event);
+}
+
+void frmPowerSupplySize::CatalogOnDiskFollow()
+{
+    if (!shown_ || recalculating_ || exiting_ || !isVisible())
+        return;
+    if (catalogTroubleTold_) {
+        // Told already: looked at quietly until the file there can be used again.
+        try {
+            database::SharedFilesFollow();
+        } catch (const errors::AppError &) {
+            return;
+        }
+    }
+    catalogTroubleTold_ = !ShownPassOfCatalogNow();
 }
 
 void frmPowerSupplySize::FiguresStore(const power::Pass &pass)

@@ -72,6 +72,7 @@ public:
     QString AxesText() const;
 
 protected:
+    bool event(QEvent *event) override;            // the window come back to follows a replaced catalog
     void keyPressEvent(QKeyEvent *event) override; // Escape is Exit
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -110,6 +111,10 @@ private:
     // The shown figures worked again where the catalog was replaced on disk since they were worked; false when
     // the file there now cannot be used (told to the user) or the figures could not be worked from it.
     bool ShownPassOfCatalogNow();
+    // The window come back to shows the figures of the catalog at its path now: those of a catalog replaced
+    // on disk since are worked again. A file there that cannot be used is told once, not at each return to the
+    // window, until one can be used again.
+    void CatalogOnDiskFollow();
     // Stores the selected axes' figures of a pass; a write the disk refuses is told plainly, once.
     void FiguresStore(const power::Pass &pass);
     // The plain message, string `text`, of a write the disk refused (full, or a file that cannot be written):
@@ -134,7 +139,8 @@ private:
     std::optional<power::Choices> shownChoices_;
     // The catalog file the shown pass was worked from (database::CatalogFileOpening).
     quint64 shownCatalog_ = 0;
-    Settings settingsSaved_; // what the project holds, as loaded or last saved
+    bool catalogTroubleTold_ = false; // the catalog there could not be used when the window was come back to
+    Settings settingsSaved_;          // what the project holds, as loaded or last saved
     bool exiting_ = false;
     bool refusalsTold_ = false; // a scope that tells the disk's refusals plainly is running
     bool figuresRefusalTold_ = false;

@@ -29,7 +29,8 @@ namespace {
 
 using engineering::row_values::Shared;
 
-// The systems a run could not evaluate (their motor or drive missing, ...), at most ten of them named.
+// The systems a run could not evaluate (their motor or drive missing, ...), at most ten of them named and how
+// many more there are.
 QString RunProblemsText(const SearchRunReport &report)
 {
     QString text = texts::LoadLanguageString(2838).arg(report.problems.size()).arg(report.total);
@@ -37,7 +38,7 @@ QString RunProblemsText(const SearchRunReport &report)
     for (std::size_t i = 0; i < named; ++i)
         text += QStringLiteral("\r\n") + RowProblemText(report.problems[i]);
     if (named < report.problems.size())
-        text += QStringLiteral("\r\n...");
+        text += QStringLiteral("\r\n") + texts::LoadLanguageString(3508).arg(report.problems.size() - named);
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/exchange/ExchangeValues.h"
 
 #include "platform/dao/Types.h"
+#include "common/texts/ControlCharacters.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -149,7 +150,8 @@ void ValueWrite(const dao::FieldDef &field, const dao::Value &value, QByteArray 
     case dao::FieldType::Integer:
     case dao::FieldType::Long: return ShortestNumberAppend(value.toLongLong(), utf8);
     case dao::FieldType::Date: utf8 += value.toDateTime().toString(Qt::ISODate).toUtf8(); return;
-    default: EscapedAppend(value.toString(), utf8); return;
+    // A control character, which no box takes any more, is written as a blank: the file reads back.
+    default: EscapedAppend(texts::ControlsBlanked(value.toString()), utf8); return;
     }
 }
 
@@ -201,7 +203,8 @@ bool ValueRead(const dao::FieldDef &field, QStringView text, dao::Value &value)
         value = date;
         return true;
     }
-    default: value = Unescaped(text); return true;
+    // A delete or C1 control (a file of another program's making) is read as a blank, as a box takes it.
+    default: value = texts::ControlsBlanked(Unescaped(text)); return true;
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// How one column value is written in a project exchange file and read back: texts with "\" as "\\"
-// and line breaks as "\r" / "\n"; numbers in the invariant form with "." (a "," is read too where it
-// cannot be a thousands group); yes/no as "True" / "False" (-1 / 0 / 1 read too); dates in ISO form; Null
-// as the empty value, except in a text column that allows empty texts ("\N" there), and an empty text in
-// a column that does not as "\e": a round trip keeps Null and the empty text apart.
+// How one column value is written in a project exchange file and read back: texts with "\" as "\\", line
+// breaks as "\r" / "\n" and any other control character but tab as a blank; numbers in the invariant form
+// with "." (a "," is read too where it cannot be a thousands group); yes/no as "True" / "False" (-1 / 0 / 1
+// read too); dates in ISO form; Null as the empty value, except in a text column that allows empty texts ("\N"
+// there), and an empty text in a column that does not as "\e": a round trip keeps Null and the empty text
+// apart.
 #include "platform/dao/Value.h"
 
 #include <QByteArray>

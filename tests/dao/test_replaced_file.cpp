@@ -266,6 +266,69 @@ TEST_F(ReplacedFile, ANewFileThatCannotBeUsedIsToldAndNeitherFileWritten)
     EXPECT_TRUE(Holds(path, QStringLiteral("5 'c' 7")));
 }
 
+// What another program did to the file is told apart, so that the program can say it: deleted, changed in place
+// (cut short, emptied), or replaced by another file; under either rule.
+TEST_F(ReplacedFile, WhatHappenedToTheFileIsToldApart)
+{
+    const QString sound = path + QStringLiteral(".sound");
+    ASSERT_TRUE(QFile::copy(path, sound));
+    const auto cutInPlace = [&](qint64 size) {
+        QFile file(path);
+        ASSERT_TRUE(file.resize(size));
+    };
+    using dao::FileChange;
+    using dao::NewFileTrouble;
+    const struct {
+        const char *what;
+        std::function<void()> change;
+        FileChange told;
+        NewFileTrouble trouble; // under the rule Reopen
+    } cases[] = {
+        {"removed", [&] { QFile::remove(path); }, FileChange::Deleted, NewFileTrouble::Missing},
+        {"cut short in place", [&] { cutInPlace(QFileInfo(sound).size() / 2); }, FileChange::ChangedInPlace,
+         NewFileTrouble::Damaged},
+        {"emptied in place", [&] { cutInPlace(0); }, FileChange::ChangedInPlace, NewFileTrouble::Damaged},
+        {"replaced by an empty file",
+         [&] {
+             QFile::remove(path);
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         },
+         FileChange::Replaced, NewFileTrouble::Damaged},
+    };
+    std::optional<dao::ReplacedFileNotice> notice;
+    struct WordingKept {
+        dao::ReplacedFileWording previous;
+        ~WordingKept() { dao::SetReplacedFileWording(std::move(previous)); }
+    } const kept{dao::SetReplacedFileWording([&](const dao::ReplacedFileNotice &told) {
+        notice = told;
+        return told.reason;
+    })};
+    for (const dao::ReplacedFileRule rule : {dao::ReplacedFileRule::Reopen, dao::ReplacedFileRule::Refuse})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (rule == dao::ReplacedFileRule::Refuse ? " (Refuse)" : " (Reopen)"));
+            db->Close();
+            QFile::remove(path);
+            ASSERT_TRUE(QFile::copy(sound, path));
+            db = dao::Database::Open(path);
+            db->WatchFile(rule);
+            db->OpenRecordset(QStringLiteral("Parts"));
+            c.change();
+            for (int look = 0; look < 2; ++look) {
+                notice.reset();
+                EXPECT_EQ(ErrorOf([&] { db->FollowFile(); }), dao::Err::FileReplaced);
+                ASSERT_TRUE(notice.has_value());
+                EXPECT_EQ(notice->change, c.told);
+                if (rule == dao::ReplacedFileRule::Reopen) {
+                    EXPECT_EQ(notice->outcome, dao::ReplacedFileOutcome::NotTakenOver);
+                    EXPECT_EQ(notice->trouble, c.trouble);
+                } else {
+                    EXPECT_EQ(notice->outcome, dao::ReplacedFileOutcome::Refused);
+                }
+            }
+        }
+}
+
 // Under the rule Refuse nothing more is read from or written to either file.
 TEST_F(ReplacedFile, TheRuleRefuseReadsAndWritesNeitherFile)
 {

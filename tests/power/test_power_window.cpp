@@ -981,8 +981,81 @@ TEST_P(PowerWindowCatalogReplaced, PrintPrintsTheFiguresOfTheCatalogThereNow)
     EXPECT_EQ(ChangeCounters().first, projectsBefore);
 }
 
+// The window left open while the catalog is replaced shows, once it is come back to, the figures of the file
+// at the catalog's path now (the motor's rated power doubled halves the axis's "% rated power"), as its Print
+// would, without a word and without writing the projects file.
+TEST_P(PowerWindowCatalogReplaced, TheWindowComeBackToShowsTheFiguresOfTheCatalogThereNow)
+{
+    SaveSettings(QStringLiteral("Maximum rated system power"), QStringLiteral("Simultaneous peak deceleration"), 10.0);
+    // Entered load: (1 + 2) N-m at 1000 rpm, 314.14 W of the motor's rated power.
+    AddAxis(QStringLiteral("A"), 2,
+            {{QStringLiteral("sngTqO"), 1.0}, {QStringLiteral("sngTqT"), 2.0}, {QStringLiteral("sngNmT"), 1000.0}});
+    database::DatabasesOpen();
+    auto window = Open();
+    ClickRow(*window, 0);
+    Control<QRadioButton>(*window, "optBusPowerBy(0)")->click(); // by the continuous load
+    const QString percentBefore = List(*window)->topLevelItem(0)->text(2);
+    ASSERT_GT(percentBefore.toDouble(), 0.0);
+
+    file_ways::Replace(folder_.File(QStringLiteral("systems.mdb")), GetParam(),
+                       "UPDATE Motors SET sngRatedPower = 800 WHERE lngMotorID = 1");
+    const long long projectsBefore = ChangeCounters().first;
+    const std::size_t shown = dialogs_.Shown().size();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window.get(), &activate);
+    QApplication::processEvents();
+    const QString percentAfter = List(*window)->topLevelItem(0)->text(2);
+    EXPECT_NEAR(percentAfter.toDouble() * 2, percentBefore.toDouble(), 0.15)
+        << percentBefore.toStdString() << " then " << percentAfter.toStdString();
+    EXPECT_EQ(dialogs_.Shown().size(), shown);
+    EXPECT_EQ(ChangeCounters().first, projectsBefore);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryWay, PowerWindowCatalogReplaced, ::testing::ValuesIn(file_ways::kEveryWay),
                          [](const auto &info) { return std::string(file_ways::WayName(info.param)); });
+
+// The catalog deleted while the window is open, then put back: coming back to the window says once that the file
+// is gone, not again at each return, and once the file is back the window shows its figures again.
+TEST_F(PowerWindow, ACatalogGoneIsToldOnceWhenTheWindowIsComeBackTo)
+{
+    SaveSettings(QStringLiteral("Maximum rated system power"), QStringLiteral("Simultaneous peak deceleration"), 10.0);
+    AddAxis(QStringLiteral("A"), 2);
+    database::DatabasesOpen();
+    QStringList reported;
+    const auto previous = errors::SetErrorPresenter(
+        [&](std::int32_t, const QString &description, const QString &) { reported << description; });
+    const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(previous); });
+    database::Steps().Tell = texts::ShowNotice; // as the program tells what it finds of its files
+    const auto tellBack = qScopeGuard([] { database::Steps().Tell = {}; });
+    auto window = Open();
+    ClickRow(*window, 0);
+    ASSERT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("400.0"));
+
+    const QString catalog = folder_.File(QStringLiteral("systems.mdb"));
+    ASSERT_TRUE(QFile::rename(catalog, catalog + QStringLiteral(".away")));
+    const auto comeBack = [&] {
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(window.get(), &activate);
+        QApplication::processEvents();
+    };
+    const std::size_t shown = dialogs_.Shown().size();
+    dialogs_.QueueAnswer(ui::Answer::OK);
+    comeBack();
+    ASSERT_EQ(dialogs_.Shown().size(), shown + 1);
+    EXPECT_TRUE(dialogs_.Shown().back().text.contains(QStringLiteral("was deleted or moved away")))
+        << dialogs_.Shown().back().text.toStdString();
+    comeBack();
+    comeBack();
+    EXPECT_EQ(dialogs_.Shown().size(), shown + 1);
+
+    file_ways::RunScript(catalog + QStringLiteral(".away"),
+                         "UPDATE Motors SET sngRatedPower = 800 WHERE lngMotorID = 1");
+    ASSERT_TRUE(QFile::rename(catalog + QStringLiteral(".away"), catalog));
+    comeBack();
+    EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("800.0"));
+    EXPECT_EQ(dialogs_.Shown().size(), shown + 1);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
+}
 
 // A disk that fills up (the program folder with its databases on a small file system, with more and more room
 // left): opening the window, which evaluates the saved systems again and stores their figures, choosing axes

@@ -173,7 +173,7 @@ TEST_P(ReplacedFiles, AProjectsFileReplacedIsToldAndNeitherFileWritten)
             Search();
         ASSERT_EQ(dialogs_.Shown().size(), shown + 1);
         const ui::ShownBox &box = dialogs_.Shown().back();
-        EXPECT_EQ(box.title, QStringLiteral("Database file replaced"));
+        EXPECT_EQ(box.title, QStringLiteral("Database file changed on disk"));
         EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(path))) << box.text.toStdString();
         EXPECT_FALSE(box.text.contains(QStringLiteral("damaged"))) << box.text.toStdString();
         EXPECT_EQ(file_ways::Digest(path), replacement) << "the new file was written";
@@ -224,7 +224,7 @@ TEST_P(ReplacedFiles, ResultsOfACatalogReplacedSinceTheSearchAreToldAndNotUsed)
         QApplication::processEvents();
         ASSERT_EQ(dialogs_.Shown().size(), shown + 1);
         const ui::ShownBox &box = dialogs_.Shown().back();
-        EXPECT_EQ(box.title, QStringLiteral("Database file replaced"));
+        EXPECT_EQ(box.title, QStringLiteral("Database file changed on disk"));
         EXPECT_TRUE(box.text.contains(QStringLiteral("since this search"))) << box.text.toStdString();
         EXPECT_EQ(Results(), nullptr) << "the results of the old catalog are still shown";
         EXPECT_EQ(mechanismRow(), stored);
@@ -236,9 +236,10 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, ReplacedFiles, ::testing::ValuesIn(file_ways:
                              return std::string(file_ways::WayName(info.param));
                          });
 
-// A new catalog that cannot be used is told in the user's language: the kind of trouble in the program's words,
-// never the database layer's English.
-TEST_F(ReplacedFiles, ANewCatalogThatCannotBeUsedIsToldInTheUsersLanguage)
+// A catalog that cannot be used any more is told in the user's language as what happened to it: deleted, cut
+// short or altered in place by another program, or replaced by another file; the kind of trouble in the
+// program's words, never the database layer's English.
+TEST_F(ReplacedFiles, ACatalogThatCannotBeUsedIsToldAsWhatHappenedInTheUsersLanguage)
 {
     const QString path = Catalog().Name();
     const QString sound = path + QStringLiteral(".sound");
@@ -249,14 +250,24 @@ TEST_F(ReplacedFiles, ANewCatalogThatCannotBeUsedIsToldInTheUsersLanguage)
         make(next);
         ASSERT_EQ(std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()), 0);
     };
+    const auto cutInPlace = [&](qint64 size) {
+        QFile file(path);
+        ASSERT_TRUE(file.resize(size));
+    };
     const struct {
         const char *what;
-        std::function<void()> replace;
-        int reason; // its text in the string table
+        std::function<void()> change;
+        int message; // the message in the string table, of the file's path and the reason
+        int reason;  // the reason in the string table; 0 for none
         const char *lacking;
     } cases[] = {
-        {"removed", [&] { QFile::remove(path); }, 3740, ""},
-        {"damaged",
+        {"removed", [&] { QFile::remove(path); }, 3860, 0, ""},
+        {"moved away", [&] { ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".away"))); }, 3860, 0, ""},
+        {"cut short in place", [&] { cutInPlace(QFileInfo(sound).size() / 2); }, 3861, 0, ""},
+        {"emptied in place", [&] { cutInPlace(0); }, 3861, 0, ""},
+        {"a table dropped in place", [&] { file_ways::RunScript(path, "DROP TABLE PeakCurves"); }, 3862, 3743,
+         "PeakCurves"},
+        {"replaced by a damaged file",
          [&] {
              movedOver([&](const QString &next) {
                  QFile file(next);
@@ -264,31 +275,38 @@ TEST_F(ReplacedFiles, ANewCatalogThatCannotBeUsedIsToldInTheUsersLanguage)
                  file.write(QByteArray(8192, '\x5a'));
              });
          },
-         3741, ""},
-        {"without a table",
+         3578, 3741, ""},
+        {"replaced by a file without a table",
          [&] {
              movedOver([&](const QString &next) {
                  ASSERT_TRUE(QFile::copy(sound, next));
                  file_ways::RunScript(next, "DROP TABLE PeakCurves");
              });
          },
-         3743, "PeakCurves"},
+         3578, 3743, "PeakCurves"},
     };
-    Flags().LanguageOffset = 20000;
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        c.replace();
-        dialogs_.QueueAnswer(ui::Answer::OK);
-        const size_t shown = dialogs_.Shown().size();
-        Search();
-        ASSERT_EQ(dialogs_.Shown().size(), shown + 1);
-        const QString told = dialogs_.Shown().back().text;
-        const QString reason = texts::LoadLanguageString(c.reason).arg(QLatin1String(c.lacking));
-        EXPECT_TRUE(told.contains(reason) && told.contains(QStringLiteral("Datenbankdatei"))) << told.toStdString();
-        for (const char *english : {"Could not find", "damaged", "no such table", "not a database"})
-            EXPECT_FALSE(told.contains(QLatin1String(english))) << told.toStdString();
-        movedOver([&](const QString &next) { ASSERT_TRUE(QFile::copy(sound, next)); });
-        CloseResults();
+    for (const int offset : {0, 20000}) {
+        Flags().LanguageOffset = offset;
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (offset ? " in German" : ""));
+            c.change();
+            dialogs_.QueueAnswer(ui::Answer::OK);
+            const size_t shown = dialogs_.Shown().size();
+            Search();
+            ASSERT_EQ(dialogs_.Shown().size(), shown + 1);
+            const QString told = dialogs_.Shown().back().text;
+            QString expected = texts::LoadLanguageString(c.message).arg(QDir::toNativeSeparators(path));
+            if (c.reason)
+                expected = expected.arg(texts::LoadLanguageString(c.reason).arg(QLatin1String(c.lacking)));
+            EXPECT_EQ(told.toStdString(), expected.toStdString());
+            EXPECT_FALSE(expected.contains(u'%')) << expected.toStdString();
+            for (const char *english : {"Could not find", "damaged", "no such table", "not a database", "empty"})
+                EXPECT_FALSE(offset && told.contains(QLatin1String(english))) << told.toStdString();
+            QFile::remove(path + QStringLiteral(".away"));
+            movedOver([&](const QString &next) { ASSERT_TRUE(QFile::copy(sound, next)); });
+            Catalog().FollowFile(); // the sound copy is the file open when the next case changes it
+            CloseResults();
+        }
     }
     Flags().LanguageOffset = 0;
 }

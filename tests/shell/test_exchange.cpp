@@ -3,6 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
 #include "platform/dao/Types.h"
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
@@ -867,6 +868,94 @@ TEST_F(Exchange, NamesImportAsOneLine)
     EXPECT_EQ(shell::ProjectName(summary.firstProjectId), "North hall B");
     EXPECT_EQ(shell::ProjectNotes(summary.firstProjectId), "first\r\nsecond");
     EXPECT_EQ(shell::MechanismName(summary.mechanismIds.front()), "Feed axis 1");
+}
+
+// The control characters a text holds, as "\\x01 \\x1b"; empty when it holds none but line breaks and tabs.
+std::string ControlsIn(const QString &text)
+{
+    std::string found;
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control && c != u'\r' && c != u'\n' && c != u'\t')
+            found += QStringLiteral("\\x%1 ").arg(c.unicode(), 2, 16, QLatin1Char('0')).toStdString();
+    return found;
+}
+
+// The tables an export writes, as the rows of one project.
+QStringList ExportedTables()
+{
+    QStringList tables = {"Projects", "LeadScrews", "Profiles", "ProfilePoints"};
+    for (const database::PartLink &link : database::PartLinks())
+        tables << link.table;
+    return tables;
+}
+
+// A control character an older row holds (kept from a paste before the boxes refused them) in any text of any
+// row the export writes: the file says nothing it cannot read back. The export writes a blank for it, the file
+// imports whole, the imported texts hold no control character, and the names are one line.
+TEST_F(Exchange, ControlCharactersOfOlderRowsExportAsBlanksAndTheFileImports)
+{
+    const char16_t controls[] = {0x00, 0x01, 0x08, 0x0b, 0x0c, 0x1b, 0x1f, 0x7f, 0x85, 0x9b, 0x9f};
+    dao::Database &db = *Databases().dbMech;
+    for (const char16_t control : controls) {
+        SCOPED_TRACE(static_cast<int>(control));
+        dao::Transaction clearing(db);
+        for (const QString &table : ExportedTables())
+            db.Execute(QStringLiteral("DELETE FROM %1").arg(dao::QuoteName(table)));
+        clearing.Commit();
+        const std::int32_t project = fixtures::AddProject("Line 4", {{"Notes1", "first\r\nsecond"}});
+        FilledMechanismAdd(project, "Feed axis", 1, 2);
+        // Every text of every row gets the character after its second one (the kind of mechanism, a word the
+        // program looks up, at its end).
+        int texts = 0;
+        dao::Transaction writing(db);
+        for (const QString &table : ExportedTables())
+            for (const dao::FieldDef &field : db.TableDefinition(table).Fields) {
+                if (field.Type != dao::FieldType::Text && field.Type != dao::FieldType::Memo)
+                    continue;
+                const QString column = dao::QuoteName(field.Name);
+                const QString at = field.Name == QLatin1String("MechType")
+                                       ? QStringLiteral("length(%1) + 1").arg(column)
+                                       : QStringLiteral("3");
+                db.Execute(QStringLiteral("UPDATE %1 SET %2 = substr(%2, 1, %3 - 1) || ? || substr(%2, %3)")
+                               .arg(dao::QuoteName(table), column, at),
+                           {QString(QChar(control))});
+                ++texts;
+            }
+        writing.Commit();
+        ASSERT_EQ(ControlsIn(shell::ProjectName(project)),
+                  QStringLiteral("\\x%1 ").arg(int(control), 2, 16, QLatin1Char('0')).toStdString());
+        ASSERT_GT(texts, 100);
+
+        const QByteArray file = shell::ExchangeText({project});
+        EXPECT_EQ(ControlsIn(QString::fromUtf8(file)), "");
+        shell::ImportSummary summary;
+        try {
+            summary = shell::ExchangeImport(file, 0);
+        } catch (const shell::ExchangeError &error) {
+            FAIL() << "line " << error.Line() << ": " << error.Reason().toStdString();
+        }
+        ASSERT_EQ(summary.mechanisms, 1);
+        const std::int32_t imported = summary.mechanismIds.front();
+        EXPECT_EQ(shell::ProjectName(summary.firstProjectId), "Li ne 4");
+        EXPECT_EQ(shell::ProjectNotes(summary.firstProjectId), "fi rst\r\nsecond");
+        EXPECT_EQ(shell::MechanismName(imported), "Fe ed axis");
+        const QVariantMap mechanismRow = RowOf("LeadScrews", "MechID", imported);
+        std::vector<std::pair<QString, QVariantMap>> rows = {
+            {"Projects", RowOf("Projects", "ProjectID", summary.firstProjectId)},
+            {"LeadScrews", mechanismRow},
+            {"Profiles", RowOf("Profiles", "MechID", imported)},
+            {"ProfilePoints", RowOf("ProfilePoints", "ProfileID", imported)}};
+        for (const database::PartLink &link : database::PartLinks())
+            rows.emplace_back(link.table, RowOf(link.table, link.keyColumn, mechanismRow[link.idColumn]));
+        for (const auto &[table, row] : rows) {
+            ASSERT_FALSE(row.isEmpty()) << table.toStdString();
+            for (auto field = row.constBegin(); field != row.constEnd(); ++field)
+                if (field.value().typeId() == QMetaType::QString)
+                    EXPECT_EQ(ControlsIn(field.value().toString()), "")
+                        << table.toStdString() << "." << field.key().toStdString();
+        }
+        EXPECT_EQ(mechanismRow["MechType"].toString(), "ACTUATOR");
+    }
 }
 
 // The id the catalog gives the next system of either kind: above every system and every id it has given.

@@ -1,5 +1,6 @@
 // The main window comes back when the window shown in its place closes, also when the projects file was
-// replaced meanwhile and its tree cannot be read: it is the one way left to end the program.
+// replaced meanwhile and its tree cannot be read: it is the one way left to end the program. Its empty tree
+// says why, in the user's language.
 #include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/WindowRegistry.h"
@@ -11,7 +12,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +42,19 @@ TEST(MainWindowBack, ItShowsAgainWhenTheProjectsFileWasReplacedMeanwhile)
     opened->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.findChild<QTreeWidget *>(QStringLiteral("tvProjects"))->topLevelItemCount(), 0);
+    const auto *why = window.findChild<QLabel *>(QStringLiteral("lblTreeUnread"));
+    ASSERT_NE(why, nullptr);
+    EXPECT_TRUE(why->isVisible());
+    const QString file = QDir::toNativeSeparators(Databases().dbMech->Name());
+    EXPECT_TRUE(why->text().startsWith(QStringLiteral("No projects can be listed. The database file ") + file))
+        << why->text().toStdString();
+
+    window.findChild<QAction *>(QStringLiteral("mnuSetLanguage2"))->trigger();
+    EXPECT_TRUE(why->isVisible());
+    EXPECT_TRUE(why->text().startsWith(
+        QStringLiteral("Es können keine Projekte aufgeführt werden. Die Datenbankdatei ") + file))
+        << why->text().toStdString();
     ResetAppState();
 }
 

@@ -9,6 +9,7 @@
 #include "common/QStringPrint.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/keyfilters/OneLineBoxes.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "database/Databases.h"
@@ -20,6 +21,8 @@
 #include "fixtures/Rows.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -238,8 +241,8 @@ TEST_F(ProjectWindow, NamesLongerThanFortyAreCutAfterSayingSo)
     EXPECT_EQ(TreeTexts(window).size(), 1);
 }
 
-// A name is one line in every name box: line breaks and tabs pasted with it become spaces, so the tree shows
-// one row.
+// A name is one line in every name box: line breaks, tabs and other control characters (a NUL, an escape, a
+// delete) pasted with it become spaces, so the tree shows one row and an export of it reads back.
 TEST_F(ProjectWindow, NameBoxesMakeAPastedNameOneLine)
 {
     fixtures::ProgramFolder folder;
@@ -254,25 +257,58 @@ TEST_F(ProjectWindow, NameBoxesMakeAPastedNameOneLine)
     window.ProjectTreeFill();
     const struct {
         const char *command;
-        const char *typed;
+        QString typed;
         const char *named;
     } cases[] = {
         {"mnuRenameProject", "South\nhall\t", "South hall"},
         {"mnuCopyProject", "\tCopy of\r\nSouth hall", "Copy of South hall"},
         {"mnuRenameMechanism", "Infeed\r\n\r\naxis", "Infeed axis"},
-        {"mnuCopyMechanism", "Outfeed\u2028axis\t2", "Outfeed axis 2"},
+        {"mnuCopyMechanism", QStringLiteral("Outfeed\u2028axis\t2"), "Outfeed axis 2"},
+        {"mnuRenameProject", QStringLiteral("West") + QChar(0) + QStringLiteral("hall\x1b[0m"), "West hall [0m"},
+        {"mnuCopyProject",
+         QStringLiteral("\x01"
+                        "East \x7f hall\x9b"),
+         "East hall"},
+        {"mnuRenameMechanism",
+         QStringLiteral("Lift\x08"
+                        "axis\x1f"),
+         "Lift axis"},
     };
     for (const auto &c : cases) {
         window.TreeSelect(project, QString::fromLatin1(c.command).contains("Mechanism") ? mech : -1);
-        dialogs.QueueInput(QString::fromUtf8(c.typed));
+        dialogs.QueueInput(c.typed);
         Trigger(window, c.command);
         const QStringList tree = TreeTexts(window);
         EXPECT_TRUE(tree.contains(QString::fromLatin1(c.named)) ||
                     tree.contains(QStringLiteral("  ") + QString::fromLatin1(c.named)))
             << c.command << ": " << tree.join(" | ").toStdString();
         for (const QString &row : tree)
-            EXPECT_FALSE(row.contains(u'\n') || row.contains(u'\r') || row.contains(u'\t')) << c.command;
+            for (const QChar character : row)
+                EXPECT_NE(character.category(), QChar::Other_Control) << c.command << ": " << row.toStdString();
     }
+}
+
+// The project's notes keep their lines and tabs; any other control character pasted into them is a blank.
+TEST_F(ProjectWindow, NotesPastedWithControlCharactersAreStoredWithBlanks)
+{
+    fixtures::ProgramFolder folder;
+    keyfilters::InstallOneLineBoxRule(); // as the program does at start-up
+    ui::TestDialogs dialogs;
+    shell::frmProjectWindow window;
+    const std::int32_t project = fixtures::AddProject("Line 4");
+    window.ProjectTreeFill();
+    window.TreeSelect(project);
+    dialogs.QueueModal("frmProjectNotes", [](QWidget *w) {
+        w->ensurePolished(); // as its showing does
+        auto *notes = w->findChild<QPlainTextEdit *>("txtNotes");
+        QApplication::clipboard()->setText(QStringLiteral("Belt") + QChar(0) +
+                                           QStringLiteral("axis\x1b[1m\n2\tshifts\x7f\x85"));
+        notes->paste();
+        EXPECT_TRUE(notes->document()->isModified());
+        w->findChild<QPushButton *>("cmdOK")->click();
+    });
+    Trigger(window, "mnuProjectNotes");
+    EXPECT_EQ(shell::ProjectNotes(project), "Belt axis [1m\n2\tshifts  ");
 }
 
 // The tree's items share one icon of each kind: an icon made per item costs its own pixmaps (27 MB at 400

@@ -709,20 +709,46 @@ TEST_F(SizingSearch, ACriteriaSaveThatFailsIsReportedAndWarnedAbout)
     EXPECT_TRUE(Control<QPushButton>(*results, "cmdSaveSelection")->isVisible()); // the window goes on
 }
 
+// At most ten of the systems a run could not evaluate are named, and the message says how many more there are,
+// in the user's language.
 TEST_F(SizingSearch, SystemsThatCannotBeEvaluatedAreNamedAfterTheRun)
 {
-    fixtures::AddSystem(3, QStringLiteral("Lost motor"), 1,
-                        {{QStringLiteral("MotorID"), 9}, {QStringLiteral("AmpID"), 1}});
-    auto window = Open();
-    ASSERT_TRUE(window->SearchSetup());
-    window->show();
-    dialogs.QueueAnswer(ui::Answer::OK);
-    window->cmdSearch_Click();
-    EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("Search"));
-    EXPECT_TRUE(
-        dialogs.Shown().back().text.startsWith(QStringLiteral("1 of the 2 systems searched could not be evaluated")));
-    EXPECT_TRUE(dialogs.Shown().back().text.contains(QStringLiteral("Lost motor")));
-    ASSERT_NE(ResultsWindow(), nullptr);
+    const struct {
+        int lost;
+        bool german;
+        const char *says;    // the message begins so
+        const char *andMore; // its last line, when not every system is named
+    } cases[] = {
+        {1, false, "1 of the 2 systems searched could not be evaluated", nullptr},
+        {10, false, "10 of the 11 systems searched could not be evaluated", nullptr},
+        {14, false, "14 of the 15 systems searched could not be evaluated", "... and 4 more"},
+        {14, true, "14 der 15 durchsuchten Systeme konnten nicht bewertet werden", "... und 4 weitere"},
+    };
+    int added = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.says);
+        for (; added < c.lost; ++added)
+            fixtures::AddSystem(3 + added, QStringLiteral("Lost motor %1").arg(added + 1), 1,
+                                {{QStringLiteral("MotorID"), 90 + added}, {QStringLiteral("AmpID"), 1}});
+        Flags().LanguageOffset = c.german ? 20000 : 0;
+        auto window = Open();
+        ASSERT_TRUE(window->SearchSetup());
+        window->show();
+        dialogs.QueueAnswer(ui::Answer::OK);
+        window->cmdSearch_Click();
+        Flags().LanguageOffset = 0;
+        const ui::ShownBox &told = dialogs.Shown().back();
+        if (!c.german)
+            EXPECT_EQ(told.title, QStringLiteral("Search"));
+        EXPECT_TRUE(told.text.startsWith(QString::fromUtf8(c.says))) << told.text.toStdString();
+        const QStringList lines = told.text.split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lines.size(), 1 + std::min(c.lost, 10) + (c.andMore ? 1 : 0)) << told.text.toStdString();
+        EXPECT_TRUE(lines.at(1).contains(QStringLiteral("Lost motor 1"))) << told.text.toStdString();
+        if (c.andMore)
+            EXPECT_EQ(lines.back(), QString::fromUtf8(c.andMore));
+        ASSERT_NE(ResultsWindow(), nullptr);
+        CloseResultsWindows();
+    }
 }
 
 // A mechanism without a valid profile can only be sized without one: "Ignore duviri profile" stays ticked and

@@ -41,6 +41,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -828,8 +829,20 @@ const std::map<QString, QStringList> &PastedInto()
     return boxes;
 }
 
-// A text (a name, a model number, an address) pasted from two lines or with a tab is one line in every text box
-// of every window, as it is stored, listed and printed.
+// Boxes of several lines users were seen to paste into, by window (a project's notes are checked with the
+// project window).
+const std::map<QString, QStringList> &NotesPastedInto()
+{
+    static const std::map<QString, QStringList> boxes = {
+        {QStringLiteral("frmStepMotorSpecs"), {"txtNotes"}},
+    };
+    return boxes;
+}
+
+// A text (a name, a model number, an address) pasted from two lines, with a tab or with other control characters
+// (a NUL, a terminal's escapes, a delete) is one line in every text box of every window, as it is stored, listed,
+// printed and exported. A box of several lines (notes) keeps its lines and tabs and holds no other control
+// character.
 using EveryTextBox = EveryNumberBox;
 
 TEST_P(EveryTextBox, HoldsOneLine)
@@ -840,7 +853,14 @@ TEST_P(EveryTextBox, HoldsOneLine)
     if (!window)
         GTEST_SKIP() << skipped.toStdString();
     const QPointer<QWidget> top = TopOf(window);
-    const QString pasted = QStringLiteral("VX-08-2-H\r\n / VD-G3\tleft");
+    const struct {
+        QString pasted;
+        QString shown;
+    } pastes[] = {
+        {QStringLiteral("VX-08-2-H\r\n / VD-G3\tleft"), QStringLiteral("VX-08-2-H / VD-G3 left")},
+        {QStringLiteral("VX") + QChar(0) + QStringLiteral("08\x1b[2H\x7f / VD\x9bG3\x01"),
+         QStringLiteral("VX 08 [2H / VD G3")},
+    };
     QStringList checked;
     for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
         // Every box a user types one line into (the edit of a list or spin box is its control's).
@@ -850,15 +870,30 @@ TEST_P(EveryTextBox, HoldsOneLine)
             continue;
         SCOPED_TRACE(name.toStdString() + "." + box->objectName().toStdString());
         Enter(box);
-        box->selectAll();
-        QApplication::clipboard()->setText(pasted);
-        box->paste();
-        EXPECT_EQ(box->text(), QStringLiteral("VX-08-2-H / VD-G3 left").left(box->maxLength()));
+        for (const auto &paste : pastes) {
+            box->selectAll();
+            QApplication::clipboard()->setText(paste.pasted);
+            box->paste();
+            EXPECT_EQ(box->text(), paste.shown.left(box->maxLength()));
+        }
         checked << box->objectName();
     }
-    if (const auto named = PastedInto().find(name); named != PastedInto().end())
-        for (const QString &box : named->second)
-            EXPECT_TRUE(checked.contains(box)) << name.toStdString() << "." << box.toStdString() << " was not checked";
+    for (QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>()) {
+        if (!box->isVisible() || !box->isEnabled() || box->isReadOnly())
+            continue;
+        SCOPED_TRACE(name.toStdString() + "." + box->objectName().toStdString());
+        box->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("Line") + QChar(0) + QStringLiteral("1\x1b\nLine\t2\x7f"));
+        box->paste();
+        EXPECT_EQ(box->toPlainText(), QStringLiteral("Line 1 \nLine\t2 "));
+        EXPECT_TRUE(box->document()->isModified());
+        checked << box->objectName();
+    }
+    for (const auto *boxes : {&PastedInto(), &NotesPastedInto()})
+        if (const auto named = boxes->find(name); named != boxes->end())
+            for (const QString &box : named->second)
+                EXPECT_TRUE(checked.contains(box))
+                    << name.toStdString() << "." << box.toStdString() << " was not checked";
     if (top)
         Close(top);
     if (checked.isEmpty())

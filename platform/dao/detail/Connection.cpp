@@ -507,6 +507,19 @@ void Connection::OwnWriteEnded()
 
 void Connection::WatchFile(ReplacedFileRule rule) { fileRule_ = rule; }
 
+namespace {
+
+// What stands at the path in place of the file that was open.
+FileChange ChangeAt(const QString &path, const FileIdentity &known)
+{
+    const std::optional<FileIdentity> now = IdentityAt(path);
+    if (!now)
+        return FileChange::Deleted;
+    return now->SameFile(known) ? FileChange::ChangedInPlace : FileChange::Replaced;
+}
+
+} // namespace
+
 bool Connection::FileReplaced()
 {
     const std::optional<FileIdentity> now = IdentityAt(path_);
@@ -533,7 +546,7 @@ void Connection::FollowFile(FileLook look)
     if (!fileRule_ || !db_ || reopening_)
         return;
     if (refused_)
-        RaiseReplaced({.path = path_, .outcome = ReplacedFileOutcome::Refused});
+        RaiseReplaced({.path = path_, .outcome = ReplacedFileOutcome::Refused, .change = refusedChange_});
     if (look == FileLook::OncePerTurn && lookedTurn_ == Turns().count)
         return;
     // A read or transaction under way goes on with the file it began on; the look comes after it.
@@ -544,7 +557,8 @@ void Connection::FollowFile(FileLook look)
         return;
     if (*fileRule_ == ReplacedFileRule::Refuse) {
         refused_ = true;
-        RaiseReplaced({.path = path_, .outcome = ReplacedFileOutcome::Refused});
+        refusedChange_ = ChangeAt(path_, knownFile_);
+        RaiseReplaced({.path = path_, .outcome = ReplacedFileOutcome::Refused, .change = refusedChange_});
     }
     Reopen();
     if (look == FileLook::BeforeWrite)
@@ -554,7 +568,8 @@ void Connection::FollowFile(FileLook look)
 void Connection::Reopen()
 {
     const auto notTakenOver = [this](NewFileTrouble trouble, const QString &reason, const QString &lacking = {}) {
-        RaiseReplaced({path_, ReplacedFileOutcome::NotTakenOver, reason, trouble, lacking});
+        RaiseReplaced(
+            {path_, ReplacedFileOutcome::NotTakenOver, ChangeAt(path_, knownFile_), reason, trouble, lacking});
     };
     sqlite3 *fresh = nullptr;
     std::optional<qint64> checkedVersion;
@@ -563,6 +578,9 @@ void Connection::Reopen()
         opened = IdentityAt(path_);
         if (!opened)
             notTakenOver(NewFileTrouble::Missing, QStringLiteral("Could not find file '%1'.").arg(FileName(path_)));
+        // The engine takes an empty file for a new database, which would lack every table: it was cut short.
+        if (opened && opened->size == 0)
+            notTakenOver(NewFileTrouble::Damaged, QStringLiteral("The file '%1' is empty.").arg(FileName(path_)));
         try {
             fresh = OpenChecked(path_, path_, readOnly_, &checkedVersion);
         } catch (const DaoError &error) {
@@ -962,10 +980,13 @@ void Connection::CommitTrans()
         const std::optional<FileIdentity> now = IdentityAt(path_);
         if (!now || !now->SameFile(knownFile_)) {
             AbandonTransaction();
-            if (*fileRule_ == ReplacedFileRule::Refuse)
+            if (*fileRule_ == ReplacedFileRule::Refuse) {
                 refused_ = true;
+                refusedChange_ = now ? FileChange::Replaced : FileChange::Deleted;
+            }
             RaiseReplaced({.path = path_,
-                           .outcome = refused_ ? ReplacedFileOutcome::Refused : ReplacedFileOutcome::ChangeNotSaved});
+                           .outcome = refused_ ? ReplacedFileOutcome::Refused : ReplacedFileOutcome::ChangeNotSaved,
+                           .change = now ? FileChange::Replaced : FileChange::Deleted});
         }
     }
     const QByteArray name = "qv_tx" + QByteArray::number(txLevel_);

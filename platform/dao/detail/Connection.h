@@ -227,11 +227,12 @@ private:
     QElapsedTimer sinceOtherProcessCheck_;
     int txLevel_ = 0;
     int passingReads_ = 0;
-    bool lost_ = false;                        // the engine rolled the open transaction back
-    bool journalInMemory_ = false;             // the open transaction's journal is in memory
-    std::optional<ReplacedFileRule> fileRule_; // none: the file is not watched
-    FileIdentity knownFile_;                   // the file open, as this process last left or saw it
-    bool refused_ = false;                     // found replaced under the rule Refuse
+    bool lost_ = false;                               // the engine rolled the open transaction back
+    bool journalInMemory_ = false;                    // the open transaction's journal is in memory
+    std::optional<ReplacedFileRule> fileRule_;        // none: the file is not watched
+    FileIdentity knownFile_;                          // the file open, as this process last left or saw it
+    bool refused_ = false;                            // found replaced under the rule Refuse
+    FileChange refusedChange_ = FileChange::Replaced; // what was found then
     bool reopening_ = false;
     quint64 lookedTurn_ = ~quint64(0);      // the event loop's turn the file was last looked at in
     QHash<QByteArray, qint64> nextCounter_; // table name -> next number

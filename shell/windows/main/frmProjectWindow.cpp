@@ -1,5 +1,6 @@
 #include "shell/windows/main/frmProjectWindow.h"
 
+#include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
@@ -122,9 +123,17 @@ frmProjectWindow::frmProjectWindow(QWidget *parent) : QMainWindow(parent)
         errors::Guard(errors::ProcIn(QStringLiteral("tvProjects_DblClick"), this), [this] { MechanismOpen(); });
     });
 
+    lblTreeUnread_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblTreeUnread"));
+    lblTreeUnread_->setWordWrap(true);
+    lblTreeUnread_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblTreeUnread_->hide();
+    auto *treeColumn = new QVBoxLayout;
+    treeColumn->addWidget(lblTreeUnread_);
+    treeColumn->addWidget(tvProjects_, 1);
+
     auto *central = new QWidget(this);
     auto *layout = new QHBoxLayout(central);
-    layout->addWidget(tvProjects_, 3);
+    layout->addLayout(treeColumn, 3);
     layout->addWidget(CommandPanelBuild(), 2);
     setCentralWidget(central);
 
@@ -339,24 +348,38 @@ void frmProjectWindow::ProjectTreeFill()
     const std::int32_t mech = currentMechanism_;
     filling_ = true;
     tvProjects_->clear();
+    std::vector<shell::TreeProject> projects;
     if (Databases().IsOpen()) {
-        // One icon of each kind shared by every item: a standard icon made per item costs its own pixmaps.
-        const QIcon projectIcon = style()->standardIcon(QStyle::SP_DirIcon);
-        const QIcon mechanismIcon = style()->standardIcon(QStyle::SP_FileIcon);
-        for (const shell::TreeProject &p : shell::ProjectTreeRead()) {
-            auto *projectItem = new QTreeWidgetItem(tvProjects_, {p.name});
-            projectItem->setData(0, ProjectRole, p.projectId);
-            projectItem->setData(0, MechanismRole, -1);
-            projectItem->setIcon(0, projectIcon);
-            for (const shell::TreeMechanism &m : p.mechanisms) {
-                auto *mechItem = new QTreeWidgetItem(projectItem, {m.Label()});
-                mechItem->setData(0, ProjectRole, p.projectId);
-                mechItem->setData(0, MechanismRole, m.mechId);
-                mechItem->setIcon(0, mechanismIcon);
-                mechItem->setToolTip(0, m.mechType);
-            }
-            projectItem->setExpanded(true);
+        try {
+            projects = shell::ProjectTreeRead();
+        } catch (const errors::AppError &error) {
+            // The tree stays empty; the window says why for as long as the projects cannot be read.
+            lblTreeUnread_->setText(ErrorNumbers::IsToldPlainly(error.Number())
+                                        ? texts::LoadLanguageString(3864).arg(error.Description())
+                                        : texts::LoadLanguageString(3865));
+            lblTreeUnread_->show();
+            filling_ = false;
+            TreeSelectionChanged();
+            throw;
         }
+    }
+    lblTreeUnread_->hide();
+    // One icon of each kind shared by every item: a standard icon made per item costs its own pixmaps.
+    const QIcon projectIcon = style()->standardIcon(QStyle::SP_DirIcon);
+    const QIcon mechanismIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    for (const shell::TreeProject &p : projects) {
+        auto *projectItem = new QTreeWidgetItem(tvProjects_, {p.name});
+        projectItem->setData(0, ProjectRole, p.projectId);
+        projectItem->setData(0, MechanismRole, -1);
+        projectItem->setIcon(0, projectIcon);
+        for (const shell::TreeMechanism &m : p.mechanisms) {
+            auto *mechItem = new QTreeWidgetItem(projectItem, {m.Label()});
+            mechItem->setData(0, ProjectRole, p.projectId);
+            mechItem->setData(0, MechanismRole, m.mechId);
+            mechItem->setIcon(0, mechanismIcon);
+            mechItem->setToolTip(0, m.mechType);
+        }
+        projectItem->setExpanded(true);
     }
     filling_ = false;
     QTreeWidgetItem *keep = ItemOf(project, mech);

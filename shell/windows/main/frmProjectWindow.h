@@ -99,6 +99,7 @@ private:
     bool ConfirmExit();
 
     QTreeWidget *tvProjects_;
+    QLabel *lblTreeUnread_; // why the tree is empty, while the projects cannot be read
     QAction *mnuExit_;
     QAction *mnuHelpTooltips_;
     QAction *mnuSetLanguage_[3] = {}; // by offset / 10000; none for a language the program has no texts of
