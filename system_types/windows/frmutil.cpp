@@ -12,6 +12,7 @@
 #include "common/windows/NamedControl.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "database/Databases.h"
@@ -198,6 +199,9 @@ void frmutil::BuildMenu()
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, slot);
+        // Copy takes a refused text from the box being edited as it is; Cut and Paste change it, and wait.
+        if (slot == &frmutil::EditCopy)
+            keyfilters::RunsOverRefusedText(action);
     }
 }
 
@@ -380,7 +384,8 @@ bool frmutil::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn)
         windows::TextSelectAll(qobject_cast<QWidget *>(watched));
-    else if (event->type() == QEvent::FocusOut && watched == txtDisplayOrder_)
+    else if (event->type() == QEvent::FocusOut && watched == txtDisplayOrder_ &&
+             keyfilters::HoldsTakenText(txtDisplayOrder_))
         DisplayOrderLeft();
     return QWidget::eventFilter(watched, event);
 }

@@ -15,6 +15,7 @@
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/units/UnitLists.h"
@@ -251,7 +252,7 @@ bool frmTriangleSegments::eventFilter(QObject *watched, QEvent *event)
     if (auto *box = qobject_cast<QLineEdit *>(watched)) {
         if (event->type() == QEvent::FocusIn)
             windows::TextSelectAll(box);
-        else if (event->type() == QEvent::FocusOut)
+        else if (event->type() == QEvent::FocusOut && keyfilters::HoldsTakenText(box))
             errors::Guard(QStringLiteral("LostFocus"), [&] { binding::ControlValueFormat(box); });
     }
     return QDialog::eventFilter(watched, event);
