@@ -881,6 +881,20 @@ TEST_P(EveryNumberBox, ARefusedTextOutlastsTheWindowLosingTheActivation)
     CommandsJudgeTheBox(GetParam().window, AwayFirst::ByActivation, dialogs, errors);
 }
 
+// Activates the window as a click on it does, and waits until it is the active window itself (a part window of
+// the tool kind shares its activation with its mechanism window, which counts as active while the part window
+// is). A window manager may pass over a request made while it still handles an earlier one: it is made again.
+bool Activate(QWidget *window)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        window->raise();
+        window->activateWindow();
+        if (QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000))
+            return true;
+    }
+    return false;
+}
+
 // A part window of a mechanism left for the mechanism window with a refused text in the box being edited (a
 // click on the mechanism window activates it): the box keeps the text as typed and its edited mark, and the
 // mechanism window's Save (a click, its Alt+letter) and its Exit give the box's message, store nothing and leave
@@ -936,7 +950,10 @@ TEST_P(EveryNumberBox, APartWindowLeftForItsMechanismKeepsItsRefusedText)
             if (tags::TagValue(box, QStringLiteral("Field")).isEmpty())
                 continue;
             const auto &[commandName, run] = commands[turn % commands.size()];
-            part->activateWindow();
+            // The box's message of the turn before gave the part window the activation back: a window manager
+            // may take a moment (a second request would take it from the mechanism window again later).
+            if (!QTest::qWaitFor([part] { return part->isActiveWindow(); }, 1000))
+                part->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(part));
             box->clearFocus();
             box->setText(TakenNumber(box));
@@ -952,10 +969,7 @@ TEST_P(EveryNumberBox, APartWindowLeftForItsMechanismKeepsItsRefusedText)
             const std::string what = spec.member.toStdString() + "." + box->objectName().toStdString() + " holding \"" +
                                      typed.toStdString() + "\", the mechanism window activated, " + commandName;
             const std::size_t shown = dialogs.Shown().size();
-            mechanism->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(mechanism)) << what;
-            QCoreApplication::processEvents();
-            ASSERT_EQ(QApplication::activeWindow(), mechanism) << what;
+            ASSERT_TRUE(Activate(mechanism)) << what << ": the mechanism window was not activated";
             ASSERT_EQ(box->text(), typed) << what << ": the box was rewritten as its window lost the activation";
             ASSERT_TRUE(box->isModified()) << what << ": the box lost its edited mark";
             run();
