@@ -321,7 +321,7 @@ bool CurveFrame::eventFilter(QObject *watched, QEvent *event)
     if (watched == txtTestSpeed_) {
         if (event->type() == QEvent::FocusIn)
             windows::TextSelectAll(txtTestSpeed_);
-        else if (event->type() == QEvent::FocusOut && keyfilters::HoldsTakenText(txtTestSpeed_))
+        else if (event->type() == QEvent::FocusOut && keyfilters::MayActOnFocusOut(txtTestSpeed_, event))
             errors::Guard(Proc("txtTestSpeed_LostFocus"), [this] { TestSpeedLeft(); });
     } else if (watched == cmdExit_) {
         if (event->type() == QEvent::FocusIn)

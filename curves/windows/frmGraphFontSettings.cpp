@@ -107,7 +107,7 @@ bool frmGraphFontSettings::eventFilter(QObject *watched, QEvent *event)
             continue;
         if (event->type() == QEvent::FocusIn) {
             windows::TextSelectAll(row.size);
-        } else if (event->type() == QEvent::FocusOut && keyfilters::HoldsTakenText(row.size)) {
+        } else if (event->type() == QEvent::FocusOut && keyfilters::MayActOnFocusOut(row.size, event)) {
             SamplesUpdate();
             if (!row.size->text().isEmpty())
                 errors::Guard(QStringLiteral("ControlValueFormat"), [&] { binding::ControlValueFormat(row.size); });

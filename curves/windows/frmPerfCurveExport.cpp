@@ -335,7 +335,7 @@ bool frmPerfCurveExport::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
         windows::TextSelectAll(box);
-    } else if (event->type() == QEvent::FocusOut && keyfilters::HoldsTakenText(box)) {
+    } else if (event->type() == QEvent::FocusOut && keyfilters::MayActOnFocusOut(box, event)) {
         errors::Guard(errors::ProcIn(box->objectName() + QStringLiteral("_LostFocus"), this), [&] {
             if (box == txtGraphTitle_) {
                 frame_->Chart().Let(QStringLiteral("GraphTitle"), box->text());

@@ -186,7 +186,7 @@ bool frmEditPercents::eventFilter(QObject *watched, QEvent *event)
     if (watched == txtMechPercent_) {
         if (event->type() == QEvent::FocusIn)
             txtMechPercent_->selectAll();
-        else if (event->type() == QEvent::FocusOut && keyfilters::HoldsTakenText(txtMechPercent_))
+        else if (event->type() == QEvent::FocusOut && keyfilters::MayActOnFocusOut(txtMechPercent_, event))
             txtMechPercent_LostFocus();
     }
     return QDialog::eventFilter(watched, event);

@@ -515,7 +515,7 @@ bool frmTriangleProfile::eventFilter(QObject *watched, QEvent *event)
         if (auto *box = qobject_cast<QLineEdit *>(watched))
             box->selectAll();
     } else if (event->type() == QEvent::FocusOut) {
-        if (auto *box = qobject_cast<QLineEdit *>(watched); box && keyfilters::HoldsTakenText(box)) {
+        if (auto *box = qobject_cast<QLineEdit *>(watched); box && keyfilters::MayActOnFocusOut(box, event)) {
             errors::Guard(errors::ProcIn(QStringLiteral("LostFocus"), this), [&] {
                 if (box == txtPercentDuty_)
                     box->setText(profile::CorrectedDutyCycle(box->text()));

@@ -385,7 +385,7 @@ bool frmutil::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn)
         windows::TextSelectAll(qobject_cast<QWidget *>(watched));
     else if (event->type() == QEvent::FocusOut && watched == txtDisplayOrder_ &&
-             keyfilters::HoldsTakenText(txtDisplayOrder_))
+             keyfilters::MayActOnFocusOut(txtDisplayOrder_, event))
         DisplayOrderLeft();
     return QWidget::eventFilter(watched, event);
 }

@@ -48,10 +48,10 @@ QString Text(std::int32_t number) { return texts::LoadLanguageString(number); }
 bool Developer() { return Flags().DeveloperMode; }
 
 // Whether the control left holds what its reformatting may act on: a refused text stays as typed.
-bool TakenText(QWidget *control)
+bool TakenText(QWidget *control, const QEvent *focusOut)
 {
     auto *box = qobject_cast<QLineEdit *>(control);
-    return !box || keyfilters::HoldsTakenText(box);
+    return !box || keyfilters::MayActOnFocusOut(box, focusOut);
 }
 
 // The handlers each watched control carries.
@@ -194,7 +194,7 @@ bool SpecProtocol::eventFilter(QObject *watched, QEvent *event)
         } else if (Developer() && (handlers & Focus)) {
             QTimer::singleShot(0, control, [control] { windows::TextSelectAll(control); });
         }
-    } else if (event->type() == QEvent::FocusOut && (handlers & Reformat) && Developer() && TakenText(control)) {
+    } else if (event->type() == QEvent::FocusOut && (handlers & Reformat) && Developer() && TakenText(control, event)) {
         Handle("txtValue_LostFocus", [&] { binding::ControlValueFormat(control); });
     }
     return QObject::eventFilter(watched, event);

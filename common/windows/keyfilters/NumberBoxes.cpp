@@ -380,6 +380,12 @@ bool HoldsTakenText(const QLineEdit *box)
     return !box->isModified() || !IsNumberBox(box) || ReadNumberBox(box, box->text()).IsNumber();
 }
 
+bool MayActOnFocusOut(const QLineEdit *box, const QEvent *focusOut)
+{
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(focusOut)->reason();
+    return (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) || HoldsTakenText(box);
+}
+
 void RunsOverRefusedText(QAction *command) { command->setProperty(OverRefusedTextProperty, true); }
 
 void RememberGoodText(QLineEdit *box)

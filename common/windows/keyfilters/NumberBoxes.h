@@ -18,6 +18,7 @@
 #include <QString>
 
 class QAction;
+class QEvent;
 class QLineEdit;
 class QWidget;
 
@@ -51,6 +52,11 @@ bool CheckLeave(QLineEdit *box);
 // text stays as typed, with its edited mark, until the user comes back to it; leaving the box for another
 // control has already given it back its last good number.
 bool HoldsTakenText(const QLineEdit *box);
+
+// The same for a window's handling of the box's focus out: a box left for another control has been judged
+// already (a refused text has its last good number back), one whose window lost the activation has not, and
+// its text is acted on only when taken.
+bool MayActOnFocusOut(const QLineEdit *box, const QEvent *focusOut);
 
 // Lets a command that changes neither a box nor anything stored (Copy) run while the box being edited holds a
 // text it refuses; every other command of a menu, a tool bar or a key waits for the box to be mended.

@@ -141,7 +141,7 @@ bool PartEditorWindow::eventFilter(QObject *watched, QEvent *event)
     if (box && valueBoxes_.contains(box)) {
         if (event->type() == QEvent::FocusIn)
             windows::TextSelectAll(box);
-        else if (event->type() == QEvent::FocusOut && keyfilters::HoldsTakenText(box))
+        else if (event->type() == QEvent::FocusOut && keyfilters::MayActOnFocusOut(box, event))
             errors::Guard(errors::ProcIn(QStringLiteral("LostFocus"), this), [&] { BoxLeft(box); });
     }
     return QDialog::eventFilter(watched, event);

@@ -229,8 +229,7 @@ bool SimplePartWindow::eventFilter(QObject *watched, QEvent *event)
         case QEvent::FocusOut: {
             // Leaving the box for another control; a window that loses activation keeps its boxes as they are.
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (isVisible() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-                keyfilters::HoldsTakenText(box))
+            if (isVisible() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 errors::Guard(errors::ProcIn(QStringLiteral("LostFocus"), this), [&] { BoxLeft(box); });
             break;
         }

@@ -252,7 +252,7 @@ bool frmTriangleSegments::eventFilter(QObject *watched, QEvent *event)
     if (auto *box = qobject_cast<QLineEdit *>(watched)) {
         if (event->type() == QEvent::FocusIn)
             windows::TextSelectAll(box);
-        else if (event->type() == QEvent::FocusOut && keyfilters::HoldsTakenText(box))
+        else if (event->type() == QEvent::FocusOut && keyfilters::MayActOnFocusOut(box, event))
             errors::Guard(QStringLiteral("LostFocus"), [&] { binding::ControlValueFormat(box); });
     }
     return QDialog::eventFilter(watched, event);
