@@ -14,6 +14,7 @@
 #include "common/windows/TextSelect.h"
 #include "common/windows/Twips.h"
 #include "common/windows/binding/PopupMenu.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/FormCaptions.h"
@@ -320,7 +321,7 @@ bool CurveFrame::eventFilter(QObject *watched, QEvent *event)
     if (watched == txtTestSpeed_) {
         if (event->type() == QEvent::FocusIn)
             windows::TextSelectAll(txtTestSpeed_);
-        else if (event->type() == QEvent::FocusOut)
+        else if (event->type() == QEvent::FocusOut && keyfilters::MayActOnFocusOut(txtTestSpeed_, event))
             errors::Guard(Proc("txtTestSpeed_LostFocus"), [this] { TestSpeedLeft(); });
     } else if (watched == cmdExit_) {
         if (event->type() == QEvent::FocusIn)

@@ -10,6 +10,7 @@
 #include "common/windows/TextSelect.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,7 +107,7 @@ bool frmGraphFontSettings::eventFilter(QObject *watched, QEvent *event)
             continue;
         if (event->type() == QEvent::FocusIn) {
             windows::TextSelectAll(row.size);
-        } else if (event->type() == QEvent::FocusOut) {
+        } else if (event->type() == QEvent::FocusOut && keyfilters::MayActOnFocusOut(row.size, event)) {
             SamplesUpdate();
             if (!row.size->text().isEmpty())
                 errors::Guard(QStringLiteral("ControlValueFormat"), [&] { binding::ControlValueFormat(row.size); });

@@ -14,6 +14,7 @@
 #include "common/windows/NamedControl.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/lists/ListHelpers.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
@@ -334,7 +335,7 @@ bool frmPerfCurveExport::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
         windows::TextSelectAll(box);
-    } else if (event->type() == QEvent::FocusOut) {
+    } else if (event->type() == QEvent::FocusOut && keyfilters::MayActOnFocusOut(box, event)) {
         errors::Guard(errors::ProcIn(box->objectName() + QStringLiteral("_LostFocus"), this), [&] {
             if (box == txtGraphTitle_) {
                 frame_->Chart().Let(QStringLiteral("GraphTitle"), box->text());

@@ -10,6 +10,7 @@
 #include "common/windows/NamedControl.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/lists/TabStops.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"
@@ -185,7 +186,7 @@ bool frmEditPercents::eventFilter(QObject *watched, QEvent *event)
     if (watched == txtMechPercent_) {
         if (event->type() == QEvent::FocusIn)
             txtMechPercent_->selectAll();
-        else if (event->type() == QEvent::FocusOut)
+        else if (event->type() == QEvent::FocusOut && keyfilters::MayActOnFocusOut(txtMechPercent_, event))
             txtMechPercent_LostFocus();
     }
     return QDialog::eventFilter(watched, event);

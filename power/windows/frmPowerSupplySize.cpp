@@ -705,7 +705,7 @@ bool frmPowerSupplySize::eventFilter(QObject *watched, QEvent *event)
     if (watched == txtPctDutyCycle_) {
         if (event->type() == QEvent::FocusIn)
             txtPctDutyCycle_->selectAll();
-        else if (event->type() == QEvent::FocusOut)
+        else if (event->type() == QEvent::FocusOut && keyfilters::MayActOnFocusOut(txtPctDutyCycle_, event))
             DutyCycleLostFocus();
     }
     return QWidget::eventFilter(watched, event);

@@ -15,6 +15,7 @@
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/binding/WrittenFigures.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/FormCaptions.h"
@@ -515,7 +516,7 @@ bool frmTriangleProfile::eventFilter(QObject *watched, QEvent *event)
         if (auto *box = qobject_cast<QLineEdit *>(watched))
             box->selectAll();
     } else if (event->type() == QEvent::FocusOut) {
-        if (auto *box = qobject_cast<QLineEdit *>(watched)) {
+        if (auto *box = qobject_cast<QLineEdit *>(watched); box && keyfilters::MayActOnFocusOut(box, event)) {
             errors::Guard(errors::ProcIn(QStringLiteral("LostFocus"), this), [&] {
                 if (box == txtPercentDuty_)
                     box->setText(profile::CorrectedDutyCycle(box->text()));

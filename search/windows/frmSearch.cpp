@@ -9,6 +9,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
@@ -466,6 +467,8 @@ void frmSearch::ConnectEvents()
 
 void frmSearch::LimitLeft(QLineEdit *box, const QString &defaultText, std::int16_t search::SearchFilters::*limit)
 {
+    if (!keyfilters::HoldsTakenText(box))
+        return;
     Handle(box == txtBusVoltsLimit_ ? "txtBusVoltsLimit_LostFocus" : "txtTempRiseLimit_LostFocus", [&] {
         // The box stands beside its filter's check box, whose caption names it.
         const QString caption = (box == txtBusVoltsLimit_ ? chkBusVoltage_ : chkTemperatureRise_)->text();

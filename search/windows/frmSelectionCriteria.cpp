@@ -104,7 +104,10 @@ void frmSelectionCriteria::BuildControls()
         if (key.group != search::MarginGroup::Stepper)
             InstallKeyFilter(box, keyfilters::KeyFilterKind::Number);
         box->installEventFilter(this);
-        connect(box, &QLineEdit::editingFinished, this, [this, box] { MarginLeft(box); });
+        connect(box, &QLineEdit::editingFinished, this, [this, box] {
+            if (keyfilters::HoldsTakenText(box))
+                MarginLeft(box);
+        });
         caption->setBuddy(box);
         grid->addWidget(caption, row, 0);
         grid->addWidget(Fraction(this, rows[i].numerator, rows[i].denominator), row, 1);

@@ -13,6 +13,7 @@
 #include "common/windows/TextSelect.h"
 #include "common/windows/binding/WrittenFigures.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "database/Databases.h"
@@ -199,6 +200,9 @@ void frmutil::BuildMenu()
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, slot);
+        // Copy takes a refused text from the box being edited as it is; Cut and Paste change it, and wait.
+        if (slot == &frmutil::EditCopy)
+            keyfilters::RunsOverRefusedText(action);
     }
 }
 
@@ -383,7 +387,8 @@ bool frmutil::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn)
         windows::TextSelectAll(qobject_cast<QWidget *>(watched));
-    else if (event->type() == QEvent::FocusOut && watched == txtDisplayOrder_)
+    else if (event->type() == QEvent::FocusOut && watched == txtDisplayOrder_ &&
+             keyfilters::MayActOnFocusOut(txtDisplayOrder_, event))
         DisplayOrderLeft();
     return QWidget::eventFilter(watched, event);
 }

@@ -185,6 +185,45 @@ TEST_F(CommandsJudgeTheBox, ARefusedTextStopsEveryGestureAGoodNumberLetsItRun)
     }
 }
 
+// A menu opened over the window while the box holds a text it refuses leaves the box as typed. Of its commands,
+// Copy changes nothing and runs; Cut changes the box, and waits for the box to be mended: the box's message and
+// its last good number.
+TEST_F(CommandsJudgeTheBox, CopyRunsOverARefusedTextCutWaits)
+{
+    QMenu *edit = window.menuBar()->addMenu(QStringLiteral("&Edit"));
+    QAction *cut = edit->addAction(QStringLiteral("Cu&t"));
+    QAction *copy = edit->addAction(QStringLiteral("&Copy"));
+    keyfilters::RunsOverRefusedText(copy);
+    QObject::connect(cut, &QAction::triggered, [this] { ran << QStringLiteral("Cut"); });
+    QObject::connect(copy, &QAction::triggered, [this] { ran << QStringLiteral("Copy"); });
+    for (QAction *command : {copy, cut}) {
+        SCOPED_TRACE(command->text().toStdString());
+        lead->setText(QStringLiteral("5.0"));
+        Type(QStringLiteral("-5"));
+        const std::size_t shown = dialogs.Shown().size();
+        if (command == cut)
+            dialogs.QueueAnswer(ui::Answer::OK);
+        QMenuBar *bar = window.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+        EXPECT_EQ(lead->text(), QStringLiteral("-5")) << "rewritten as the menu opened";
+        EXPECT_TRUE(lead->isModified());
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->actionGeometry(command).center());
+        QApplication::processEvents();
+        if (command == copy) {
+            EXPECT_EQ(ran, QStringList{QStringLiteral("Copy")});
+            EXPECT_EQ(dialogs.Shown().size(), shown);
+            EXPECT_EQ(lead->text(), QStringLiteral("-5"));
+            EXPECT_TRUE(lead->isModified());
+        } else {
+            EXPECT_TRUE(ran.isEmpty()) << "ran " << ran.join(u',').toStdString();
+            ASSERT_EQ(dialogs.Shown().size(), shown + 1) << "no word";
+            EXPECT_EQ(lead->text(), QStringLiteral("5.0"));
+        }
+        ran.clear();
+    }
+}
+
 // An Alt+letter or Alt+digit no command of the window answers runs nothing and types nothing, in a number box and
 // in a name box alike: the box keeps its text, as if the key had not been pressed. The window's own Alt+S still
 // runs Save, and the same keys without Alt still type.

@@ -20,6 +20,8 @@
 #include "curves/windows/frmGraphDatasetSettings.h"
 #include "curves/windows/frmGraphFontSettings.h"
 #include "curves/windows/frmPerfCurveExport.h"
+#include "mechanisms/windows/frame/MechanismWindow.h"
+#include "mechanisms/windows/frame/MechanismWindowSpec.h"
 #include "shell/exchange/ExchangeJudging.h"
 #include "shell/exchange/ExchangeValues.h"
 #include "shell/main/MechanismKinds.h"
@@ -41,6 +43,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -49,6 +52,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -741,13 +745,50 @@ QString TakenNumber(const QLineEdit *box)
 
 using fixtures::RefusedText;
 
+// How the user goes away from the window before running a command, with the focus still in a box holding a text
+// it refuses: not at all, or the window loses the activation and gets it back.
+enum class AwayFirst { No, ByActivation };
+
+// The window loses the activation with the focus in its box and gets it back, on the turn: another window is
+// activated (the box's focus out for the activation), or a menu pops up over it and closes (a focus out for a
+// popup). `whileAway` looks at the window meanwhile. False when the window did not come back (it hides when it
+// loses the activation).
+bool AwayAndBack(QWidget *window, std::size_t turn, const std::function<void(const char *how)> &whileAway)
+{
+    if (turn % 2 == 0) {
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("Another window"));
+        other.setGeometry(900, 700, 200, 120);
+        other.show();
+        other.activateWindow();
+        if (!QTest::qWaitForWindowActive(&other))
+            return false;
+        whileAway("another window activated");
+        other.hide();
+    } else {
+        QMenu menu(window);
+        menu.addAction(QStringLiteral("Away"));
+        menu.popup(window->mapToGlobal(QPoint(4, 4)));
+        if (!QTest::qWaitForWindowExposed(&menu))
+            return false;
+        whileAway("a menu opened");
+        menu.close();
+    }
+    if (!window->isVisible())
+        return false;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
 // Every command of a window, run by its key or a click while a box being edited holds a text it refuses: the
 // box's message, its last good number back, and nothing else happens: the window stays as it was, no window
-// opens, nothing is stored. Each box meets a command and each command a box.
-TEST_P(EveryNumberBox, CommandsJudgeTheBoxBeingEditedFirst)
+// opens, nothing is stored. Each box meets a command and each command a box. Where the window loses the
+// activation first, the box keeps the refused text as typed and its edited mark meanwhile, says nothing and
+// stores nothing; the command is judged as if the window had never been left.
+void CommandsJudgeTheBox(const QString &name, AwayFirst away, ui::ScriptedDialogs &dialogs, ReportedErrors &errors)
 {
     QString skipped;
-    QPointer<QWidget> window = Open(GetParam().window, errors, &skipped);
+    QPointer<QWidget> window = Open(name, errors, &skipped);
     if (!window)
         GTEST_SKIP() << skipped.toStdString();
     const QPointer<QWidget> top = TopOf(window);
@@ -780,10 +821,28 @@ TEST_P(EveryNumberBox, CommandsJudgeTheBoxBeingEditedFirst)
         const QString typed = RefusedText(box, turn);
         box->selectAll();
         QTest::keyClicks(box, typed);
-        const std::string what = GetParam().window.toStdString() + "." + box->objectName().toStdString() + "(" +
-                                 box->property("index").toString().toStdString() + ") holding \"" +
-                                 typed.toStdString() + "\", then " + command.name;
+        std::string what = name.toStdString() + "." + box->objectName().toStdString() + "(" +
+                           box->property("index").toString().toStdString() + ") holding \"" + typed.toStdString() +
+                           "\", then ";
         const std::size_t shown = dialogs.Shown().size();
+        if (away == AwayFirst::ByActivation) {
+            bool kept = true;
+            const bool back = AwayAndBack(window, turn, [&](const char *how) {
+                what += std::string(how) + " and the window activated again, then ";
+                ASSERT_TRUE(box) << what;
+                EXPECT_EQ(box->text(), typed) << what << ": the box was rewritten as the window lost the activation";
+                EXPECT_TRUE(box->isModified()) << what << ": the box lost its edited mark";
+                EXPECT_EQ(dialogs.Shown().size(), shown) << what << ": a message as the window lost the activation";
+                EXPECT_TRUE(SeenOf(window).tables == before.tables) << what << ": stored as the window lost it";
+                kept = box->text() == typed && box->isModified();
+            });
+            // A window that goes when it loses the activation; a box rewritten meanwhile would let the command
+            // run on what it made of the refused text (and open what it opens).
+            if (!window || !back || !kept)
+                break;
+            ASSERT_TRUE(box && box->hasFocus()) << what << ": the focus did not come back to the box";
+        }
+        what += command.name;
         command.run(box);
         // A button pressed by its key clicks a moment later.
         for (const QAbstractButton *button :
@@ -811,6 +870,126 @@ TEST_P(EveryNumberBox, CommandsJudgeTheBoxBeingEditedFirst)
     }
     if (top)
         Close(top);
+}
+
+TEST_P(EveryNumberBox, CommandsJudgeTheBoxBeingEditedFirst)
+{
+    CommandsJudgeTheBox(GetParam().window, AwayFirst::No, dialogs, errors);
+}
+
+TEST_P(EveryNumberBox, ARefusedTextOutlastsTheWindowLosingTheActivation)
+{
+    CommandsJudgeTheBox(GetParam().window, AwayFirst::ByActivation, dialogs, errors);
+}
+
+// Activates the window as a click on it does, and waits until it is the active window itself (a part window of
+// the tool kind shares its activation with its mechanism window, which counts as active while the part window
+// is). A window manager may pass over a request made while it still handles an earlier one: it is made again.
+bool Activate(QWidget *window)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        window->raise();
+        window->activateWindow();
+        if (QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000))
+            return true;
+    }
+    return false;
+}
+
+// A part window of a mechanism left for the mechanism window with a refused text in the box being edited (a
+// click on the mechanism window activates it): the box keeps the text as typed and its edited mark, and the
+// mechanism window's Save (a click, its Alt+letter) and its Exit give the box's message, store nothing and leave
+// the box its last good number.
+TEST_P(EveryNumberBox, APartWindowLeftForItsMechanismKeepsItsRefusedText)
+{
+    QString skipped;
+    const QPointer<QWidget> window = Open(GetParam().window, errors, &skipped);
+    if (!window)
+        GTEST_SKIP() << skipped.toStdString();
+    auto *mechanism = qobject_cast<mechanisms::MechanismWindow *>(window.data());
+    if (!mechanism) {
+        Close(window);
+        GTEST_SKIP() << "no mechanism window";
+    }
+    std::vector<std::pair<std::string, std::function<void()>>> commands;
+    for (QAbstractButton *button : mechanism->findChildren<QAbstractButton *>()) {
+        const QString name = button->objectName();
+        if ((name != QLatin1String("cmdSave") && name != QLatin1String("cmdExit")) || !button->isVisible())
+            continue;
+        const QPointer<QAbstractButton> clicked(button);
+        commands.emplace_back(name.toStdString() + " clicked", [clicked] {
+            if (clicked)
+                QTest::mouseClick(clicked, Qt::LeftButton);
+        });
+        // Its Alt+letter, where no other button of the window has it (an ambiguous letter only moves the focus).
+        const QKeySequence keys = button->shortcut();
+        const auto sameKeys = [&keys, mechanism](const QAbstractButton *other) {
+            return other->window() == mechanism && other->isVisible() && other->shortcut() == keys;
+        };
+        const QList<QAbstractButton *> all = mechanism->findChildren<QAbstractButton *>();
+        const QList<QLabel *> labels = mechanism->findChildren<QLabel *>();
+        const bool labelHasKeys = std::any_of(labels.begin(), labels.end(), [&keys, mechanism](const QLabel *label) {
+            return label->window() == mechanism && label->isVisible() && label->buddy() &&
+                   QKeySequence::mnemonic(label->text()) == keys;
+        });
+        if (!keys.isEmpty() && !labelHasKeys && std::count_if(all.begin(), all.end(), sameKeys) == 1)
+            commands.emplace_back(name.toStdString() + " by " + keys.toString().toStdString(),
+                                  [mechanism, keys] { QTest::keySequence(mechanism, keys); });
+    }
+    ASSERT_FALSE(commands.empty());
+    std::size_t turn = 0;
+    for (const mechanisms::PartWindowSpec &spec : mechanism->Kind().partWindows) {
+        QWidget *part = mechanism->PartWindow(spec.member);
+        // A page of the mechanism window is judged by its own commands; a modal part window (a reducer) keeps the
+        // mechanism window from being activated.
+        if (!part || spec.member == mechanism->Kind().pageMember || part->windowModality() != Qt::NonModal ||
+            (qobject_cast<QDialog *>(part) && qobject_cast<QDialog *>(part)->isModal()))
+            continue;
+        SCOPED_TRACE(spec.member.toStdString());
+        part->show();
+        for (QLineEdit *box : NumberBoxesOf(part)) {
+            if (tags::TagValue(box, QStringLiteral("Field")).isEmpty())
+                continue;
+            const auto &[commandName, run] = commands[turn % commands.size()];
+            // The box's message of the turn before gave the part window the activation back: a window manager
+            // may take a moment (a second request would take it from the mechanism window again later).
+            if (!QTest::qWaitFor([part] { return part->isActiveWindow(); }, 1000))
+                part->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(part));
+            box->clearFocus();
+            box->setText(TakenNumber(box));
+            box->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            if (!box->hasFocus())
+                continue;
+            const QString good = box->text();
+            const Seen before = SeenOf(mechanism);
+            const QString typed = RefusedText(box, turn++);
+            box->selectAll();
+            QTest::keyClicks(box, typed);
+            const std::string what = spec.member.toStdString() + "." + box->objectName().toStdString() + " holding \"" +
+                                     typed.toStdString() + "\", the mechanism window activated, " + commandName;
+            const std::size_t shown = dialogs.Shown().size();
+            ASSERT_TRUE(Activate(mechanism)) << what << ": the mechanism window was not activated";
+            ASSERT_EQ(box->text(), typed) << what << ": the box was rewritten as its window lost the activation";
+            ASSERT_TRUE(box->isModified()) << what << ": the box lost its edited mark";
+            run();
+            (void)QTest::qWaitFor([&] { return dialogs.Shown().size() > shown; }, 1000);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(errors.Since().toStdString(), "") << what;
+            QStringList messages;
+            for (std::size_t i = shown; i < dialogs.Shown().size(); ++i)
+                messages << dialogs.Shown()[i].text;
+            EXPECT_EQ(messages.size(), 1) << what << ": " << messages.join(u'|').toStdString();
+            EXPECT_TRUE(!messages.isEmpty() && messages.front().contains(keyfilters::BoxCaption(box)))
+                << what << ": the box's message was not shown: " << messages.join(u'|').toStdString();
+            EXPECT_TRUE(SameNumber(box->text(), good)) << what << ": shows " << box->text().toStdString();
+            EXPECT_TRUE(part->isVisible() && mechanism->isVisible()) << what;
+            EXPECT_TRUE(SeenOf(mechanism).tables == before.tables) << what << ": something was stored";
+        }
+        part->hide();
+    }
+    Close(window);
 }
 
 // Text boxes users were seen to paste several lines into, by window: each is among the boxes a run checks, so

@@ -43,7 +43,7 @@ public:
         auto *box = static_cast<QLineEdit *>(watched);
         if (event->type() == QEvent::FocusIn) {
             QTimer::singleShot(0, box, [box] { windows::TextSelectAll(box); });
-        } else if (event->type() == QEvent::FocusOut) {
+        } else if (event->type() == QEvent::FocusOut && keyfilters::MayActOnFocusOut(box, event)) {
             errors::Guard(errors::ProcIn(box->objectName() + QStringLiteral("_LostFocus"), box->window()),
                           [box] { binding::ControlValueFormat(box); });
         }

@@ -16,6 +16,7 @@
 #include "common/windows/binding/UnitsOnFields.h"
 #include "common/windows/binding/WrittenFigures.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/FormCaptions.h"
@@ -46,6 +47,13 @@ namespace {
 QString Text(std::int32_t number) { return texts::LoadLanguageString(number); }
 
 bool Developer() { return Flags().DeveloperMode; }
+
+// Whether the control left holds what its reformatting may act on: a refused text stays as typed.
+bool TakenText(QWidget *control, const QEvent *focusOut)
+{
+    auto *box = qobject_cast<QLineEdit *>(control);
+    return !box || keyfilters::MayActOnFocusOut(box, focusOut);
+}
 
 // The handlers each watched control carries.
 std::map<const QObject *, unsigned> &Handlers()
@@ -187,7 +195,7 @@ bool SpecProtocol::eventFilter(QObject *watched, QEvent *event)
         } else if (Developer() && (handlers & Focus)) {
             QTimer::singleShot(0, control, [control] { windows::TextSelectAll(control); });
         }
-    } else if (event->type() == QEvent::FocusOut && (handlers & Reformat) && Developer()) {
+    } else if (event->type() == QEvent::FocusOut && (handlers & Reformat) && Developer() && TakenText(control, event)) {
         Handle("txtValue_LostFocus", [&] { binding::ControlValueFormat(control); });
     }
     return QObject::eventFilter(watched, event);

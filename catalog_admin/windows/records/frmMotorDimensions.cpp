@@ -9,6 +9,7 @@
 #include "common/units/ValueConvert.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/Pictures.h"
@@ -476,6 +477,8 @@ bool frmMotorDimensions::MotorWeightCalc()
 void frmMotorDimensions::BaseBoxLeft(int row)
 {
     QLineEdit *box = boxes_[row];
+    if (!keyfilters::HoldsTakenText(box))
+        return;
     if (tags::TagValue(box, QStringLiteral("Typed=No")) != QLatin1String("Yes"))
         return;
     QLabel *base = row == 1 ? lblLem_ : row == 2 ? lblBaseShaftDia_ : lblMWeight_;

@@ -12,6 +12,7 @@
 #include "common/units/ValueConvert.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/binding/Controls.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/units/DefaultUnits.h"
@@ -524,6 +525,8 @@ void frmMotorSpecs::ShowTotals()
 void frmMotorSpecs::TotalBoxLeft(int index)
 {
     QLineEdit *box = index == 1 ? totalJBox_ : totalWeightBox_;
+    if (!keyfilters::HoldsTakenText(box))
+        return;
     errors::Guard(errors::ProcIn(QStringLiteral("txtValue_LostFocus"), this), [&] {
         // A typed text the box refused is replaced by the total the window wrote: that is not the motor's own.
         const bool showsTotal = TotalText(index == 1 ? totalJ_ : totalWeight_, box, this) == box->text();

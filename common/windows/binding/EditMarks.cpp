@@ -3,6 +3,7 @@
 #include "common/windows/keyfilters/NumberBoxes.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -39,10 +40,25 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == box_ && event->type() == QEvent::FocusIn) {
+        if (watched != box_ || (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut))
+            return false;
+        // A window that loses the activation (another window, a menu, a popup) and gets it back with the box as
+        // it was leaves the box being edited: what it was entered with stays what a refused text given back its
+        // number is measured against.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool activation = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        if (activation && event->type() == QEvent::FocusOut && entered_) {
+            textAway_ = box_->text();
+            return false;
+        }
+        const bool backAsLeft = activation && entered_ && textAway_ == box_->text();
+        textAway_.reset();
+        if (backAsLeft)
+            return false;
+        if (event->type() == QEvent::FocusIn) {
             entered_ = Entered{box_->text(), mark_()};
             ++entries_;
-        } else if (watched == box_ && event->type() == QEvent::FocusOut) {
+        } else {
             QTimer::singleShot(0, this, [this, entry = entries_] {
                 if (entry == entries_) // not entered again meanwhile
                     entered_.reset();
@@ -68,6 +84,7 @@ private:
     EditMark mark_;
     std::function<bool()> quiet_;
     std::optional<Entered> entered_;
+    std::optional<QString> textAway_; // the box's text when its window lost the activation
     int entries_ = 0;
 };
 

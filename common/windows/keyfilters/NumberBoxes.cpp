@@ -30,6 +30,7 @@ namespace {
 
 const char *const QuantityProperty = "qvQuantity";
 const char *const GoodTextProperty = "qvGoodText";
+const char *const OverRefusedTextProperty = "qvRunsOverRefusedText";
 
 QString Tag(const QLineEdit *box, const char *key)
 {
@@ -154,8 +155,15 @@ QAction *MenuKeyAction(QMenu *menu, const QKeyEvent *key)
     return nullptr;
 }
 
-// Whether the action runs a command (an entry that opens a submenu, a separator and a disabled entry run none).
-bool Runs(const QAction *action) { return action && action->isEnabled() && !action->isSeparator() && !action->menu(); }
+// A command that changes nothing (Copy), which a refused text in the box being edited does not hold up.
+bool ChangesNothing(const QAction *action) { return action && action->property(OverRefusedTextProperty).toBool(); }
+
+// Whether the action runs a command a refused text holds up (an entry that opens a submenu, a separator and a
+// disabled entry run none).
+bool Runs(const QAction *action)
+{
+    return action && action->isEnabled() && !action->isSeparator() && !action->menu() && !ChangesNothing(action);
+}
 
 // An Alt+letter or Alt+digit that reaches a text box as a key ran no command: no button, menu or action of the
 // window has that underlined letter. It types nothing either, as a command key should not: the box would take the
@@ -187,6 +195,8 @@ protected:
             // A button's Alt+letter, a menu's or a tool bar's key runs its command with the focus still in the
             // box being edited: the box is judged first, and a refused text stops the command.
             QWidget *focus = QApplication::focusWidget();
+            if (ChangesNothing(qobject_cast<QAction *>(watched)))
+                return false;
             return focus && !CheckFocusedBox(focus->window());
         }
         case QEvent::MouseButtonPress:
@@ -364,6 +374,19 @@ format::reading::Reading ReadNumberBox(const QLineEdit *box, const QString &text
     }
     return format::reading::Read(text, rule);
 }
+
+bool HoldsTakenText(const QLineEdit *box)
+{
+    return !box->isModified() || !IsNumberBox(box) || ReadNumberBox(box, box->text()).IsNumber();
+}
+
+bool MayActOnFocusOut(const QLineEdit *box, const QEvent *focusOut)
+{
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(focusOut)->reason();
+    return (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) || HoldsTakenText(box);
+}
+
+void RunsOverRefusedText(QAction *command) { command->setProperty(OverRefusedTextProperty, true); }
 
 void RememberGoodText(QLineEdit *box)
 {

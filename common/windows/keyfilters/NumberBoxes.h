@@ -10,11 +10,15 @@
 // box by its key filter, its binding tag (Digits, Format, StoredUnits, UnitsControl), its names (QuantityKinds.h)
 // or an explicit SetQuantity; read-only and disabled boxes are left alone. A window closed while its focus box
 // holds a refused text (the close box, a close from code) stays open after the box's message, as Exit does.
+// A window that loses the activation (another window, a menu, a popup) leaves its box as it is: a refused text
+// stays as typed, edited, and is judged when the user leaves the box or runs a command.
 // An Alt+letter that runs no command types nothing into any text box.
 #include "common/format/NumberReading.h"
 
 #include <QString>
 
+class QAction;
+class QEvent;
 class QLineEdit;
 class QWidget;
 
@@ -41,6 +45,22 @@ QString BoxCaption(const QLineEdit *box);
 // A refused text is reported with the box's message and replaced by the last good text, and the box takes the
 // focus back with its text selected; an empty text is replaced silently. False when the text was replaced.
 bool CheckLeave(QLineEdit *box);
+
+// Whether a window's own handling of a box being left may act on its text (format its number, put its default
+// into it, store it): not while it holds a text the user typed that the box refuses, or emptied it. The window
+// has then lost the activation with the box (to another window, a menu or a popup), which left nothing: the
+// text stays as typed, with its edited mark, until the user comes back to it; leaving the box for another
+// control has already given it back its last good number.
+bool HoldsTakenText(const QLineEdit *box);
+
+// The same for a window's handling of the box's focus out: a box left for another control has been judged
+// already (a refused text has its last good number back), one whose window lost the activation has not, and
+// its text is acted on only when taken.
+bool MayActOnFocusOut(const QLineEdit *box, const QEvent *focusOut);
+
+// Lets a command that changes neither a box nor anything stored (Copy) run while the box being edited holds a
+// text it refuses; every other command of a menu, a tool bar or a key waits for the box to be mended.
+void RunsOverRefusedText(QAction *command);
 
 // Judges the box being edited in the window (its focus box), as leaving it for another control does, before the
 // window is left by a way that moves no focus (the close box, a close from code). False when a refused text was

@@ -12,6 +12,7 @@
 #include "common/windows/binding/EditMarks.h"
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/RecordBinding.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "database/Databases.h"
@@ -140,7 +141,7 @@ bool PartEditorWindow::eventFilter(QObject *watched, QEvent *event)
     if (box && valueBoxes_.contains(box)) {
         if (event->type() == QEvent::FocusIn)
             windows::TextSelectAll(box);
-        else if (event->type() == QEvent::FocusOut)
+        else if (event->type() == QEvent::FocusOut && keyfilters::MayActOnFocusOut(box, event))
             errors::Guard(errors::ProcIn(QStringLiteral("LostFocus"), this), [&] { BoxLeft(box); });
     }
     return QDialog::eventFilter(watched, event);

@@ -16,6 +16,7 @@
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/binding/WrittenFigures.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/units/UnitLists.h"
@@ -252,7 +253,7 @@ bool frmTriangleSegments::eventFilter(QObject *watched, QEvent *event)
     if (auto *box = qobject_cast<QLineEdit *>(watched)) {
         if (event->type() == QEvent::FocusIn)
             windows::TextSelectAll(box);
-        else if (event->type() == QEvent::FocusOut)
+        else if (event->type() == QEvent::FocusOut && keyfilters::MayActOnFocusOut(box, event))
             errors::Guard(QStringLiteral("LostFocus"), [&] { binding::ControlValueFormat(box); });
     }
     return QDialog::eventFilter(watched, event);
