@@ -3,6 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/CheckedMath.h"
 #include "platform/dao/Recordset.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/UnitTables.h"
 
@@ -22,6 +23,13 @@ double Factor(const dao::Recordset &rs, const char *field, double fallback)
     return dao::IsNull(v) ? fallback : static_cast<double>(CheckedMath::ToSingle(dao::ToDouble(v)));
 }
 
+// A unit as the user reads it in a message: its code without the padding.
+QString UnitShown(const QString &code)
+{
+    const QString shown = code.trimmed();
+    return shown.isEmpty() ? texts::LoadLanguageString(3885) : shown; // "(no unit)"
+}
+
 } // namespace
 
 float ValueConvert(const dao::Value &value, const dao::Value &fromUnits, const dao::Value &toUnits)
@@ -37,8 +45,8 @@ float ValueConvert(const dao::Value &value, const dao::Value &fromUnits, const d
     dao::Recordset &rs = ConversionsTable();
     rs.Seek(QStringLiteral("="), {from});
     if (rs.NoMatch()) {
-        throw errors::AppError(ErrFromUnitNotFound,
-                               QStringLiteral("Unit to convert from: ") + from + QStringLiteral(" was not found."),
+        // A unit the program does not know (a row edited by hand): told plainly, in the user's language.
+        throw errors::AppError(ErrFromUnitNotFound, texts::LoadLanguageString(3883).arg(UnitShown(from), UnitShown(to)),
                                QStringLiteral("Unit conversion"));
     }
     // The seek ignores case; the rows of the code itself are compared exactly.
@@ -50,8 +58,7 @@ float ValueConvert(const dao::Value &value, const dao::Value &fromUnits, const d
         const double postAdd = Factor(rs, "PostAdd", 0.0);
         return CheckedMath::ToSingle((v + priorAdd) * xfactor + postAdd);
     }
-    throw errors::AppError(ErrToUnitNotFound,
-                           QStringLiteral("Unit to convert to: ") + to + QStringLiteral(" was never found."),
+    throw errors::AppError(ErrToUnitNotFound, texts::LoadLanguageString(3884).arg(UnitShown(from), UnitShown(to)),
                            QStringLiteral("Unit Conversion"));
 }
 
