@@ -10,16 +10,11 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QRegularExpression>
 #include <QTimer>
 
 namespace database {
 
 namespace {
-
-constexpr int kWriteRefused = 3880;     // the disk refused a write no caller words
-constexpr int kNamedFileDamaged = 3881; // "The database file %1 is damaged ..."
-constexpr int kFileDamaged = 3882;      // the same without the file's name
 
 // Why the new file cannot be used, in the user's language; only a trouble of no known kind keeps the
 // database layer's words.
@@ -57,39 +52,14 @@ bool &ToldThisTurn()
     return told;
 }
 
-// The database layer's words for a damaged file name it in quotes ("The database 'mech.mdb' is damaged ...").
-QString DamagedFileNamed(const QString &description)
-{
-    static const QRegularExpression quoted(QStringLiteral("'([^']+)'"));
-    const QRegularExpressionMatch match = quoted.match(description);
-    return match.hasMatch() ? match.captured(1) : QString();
-}
-
-// The box for an error told plainly: its own description, or, for a damaged file and a write the disk refused
-// that no caller words, the program's words in the user's language.
-texts::Notice PlainNotice(std::int32_t number, const QString &description)
-{
-    if (ErrorNumbers::IsStorageRefusal(number))
-        return {kWriteRefused, texts::LoadLanguageString(kWriteRefused), QStringLiteral("Quarveltonix"),
-                ui::Icon::Exclamation};
-    if (number == ErrorNumbers::DatabaseDamaged) {
-        const QString file = DamagedFileNamed(description);
-        return file.isEmpty() ? texts::Notice{kFileDamaged, texts::LoadLanguageString(kFileDamaged),
-                                              QStringLiteral("Quarveltonix"), ui::Icon::Exclamation}
-                              : texts::Notice{kNamedFileDamaged, texts::LoadLanguageString(kNamedFileDamaged).arg(file),
-                                              QStringLiteral("Quarveltonix"), ui::Icon::Exclamation};
-    }
-    // "Database file replaced"; a curve point without a unit is told under the program's name.
-    const QString title = number == ErrorNumbers::FileReplaced ? texts::LoadLanguageString(3577)
-                                                               : QStringLiteral("Quarveltonix");
-    return {0, description, title, ui::Icon::Exclamation};
-}
-
 void Tell(std::int32_t number, const QString &description)
 {
     if (ToldThisTurn())
         return;
-    const texts::Notice notice = PlainNotice(number, description);
+    // "Database file replaced"; a curve point without a unit is told under the program's name.
+    const QString title = number == ErrorNumbers::FileReplaced ? texts::LoadLanguageString(3577)
+                                                               : QStringLiteral("Quarveltonix");
+    const texts::Notice notice{0, description, title, ui::Icon::Exclamation};
     if (!Steps().Tell) {
         qWarning().noquote() << notice.title << ":" << notice.text;
         return;

@@ -10,9 +10,7 @@
 
 namespace database {
 
-// Watches the files of the shared databases (Databases()); called when they are opened. Also installs the plain box
-// of the errors told plainly (errors::SetPlainErrorBox): a damaged file and a write the disk refused that no caller
-// words are told there in the program's words (the damaged file by its name), in the user's language.
+// Watches the files of the shared databases (Databases()); called when they are opened.
 void SharedFilesWatch();
 
 // Looks at both files now (before a search, which reads the catalog through statements that look no more

@@ -23,11 +23,12 @@ double Factor(const dao::Recordset &rs, const char *field, double fallback)
     return dao::IsNull(v) ? fallback : static_cast<double>(CheckedMath::ToSingle(dao::ToDouble(v)));
 }
 
-// A unit as the user reads it in a message: its code without the padding.
-QString UnitShown(const QString &code)
+// A figure whose unit the table does not know, told in the user's language: a figure stored without a unit
+// (3885), or in a unit of no row (3883).
+QString FromUnitUnknown(const QString &from, const QString &to)
 {
-    const QString shown = code.trimmed();
-    return shown.isEmpty() ? texts::LoadLanguageString(3885) : shown; // "(no unit)"
+    return from.trimmed().isEmpty() ? texts::LoadLanguageString(3885).arg(to.trimmed())
+                                    : texts::LoadLanguageString(3883).arg(from.trimmed(), to.trimmed());
 }
 
 } // namespace
@@ -46,8 +47,7 @@ float ValueConvert(const dao::Value &value, const dao::Value &fromUnits, const d
     rs.Seek(QStringLiteral("="), {from});
     if (rs.NoMatch()) {
         // A unit the program does not know (a row edited by hand): told plainly, in the user's language.
-        throw errors::AppError(ErrFromUnitNotFound, texts::LoadLanguageString(3883).arg(UnitShown(from), UnitShown(to)),
-                               QStringLiteral("Unit conversion"));
+        throw errors::AppError(ErrFromUnitNotFound, FromUnitUnknown(from, to), QStringLiteral("Unit conversion"));
     }
     // The seek ignores case; the rows of the code itself are compared exactly.
     for (; !rs.Eof() && rs.Get(QStringLiteral("UnitsFrom")).toString() == from; rs.MoveNext()) {
@@ -58,7 +58,7 @@ float ValueConvert(const dao::Value &value, const dao::Value &fromUnits, const d
         const double postAdd = Factor(rs, "PostAdd", 0.0);
         return CheckedMath::ToSingle((v + priorAdd) * xfactor + postAdd);
     }
-    throw errors::AppError(ErrToUnitNotFound, texts::LoadLanguageString(3884).arg(UnitShown(from), UnitShown(to)),
+    throw errors::AppError(ErrToUnitNotFound, texts::LoadLanguageString(3884).arg(from.trimmed(), to.trimmed()),
                            QStringLiteral("Unit Conversion"));
 }
 

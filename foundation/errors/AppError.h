@@ -40,9 +40,6 @@ constexpr std::int32_t DiskFull = 61;
 constexpr std::int32_t PathFileAccess = 75;
 constexpr std::int32_t ObjectNotSet = 91;
 constexpr std::int32_t PrinterError = 482;
-// A database file that is not a database or fails its check (the database layer's number for it): no fault of
-// the program, told in a plain message that names the file.
-constexpr std::int32_t DatabaseDamaged = 3049;
 // A database file another program replaced or changed while the program had it open (the database layer's
 // number for it): no fault of the program, told in a plain message.
 constexpr std::int32_t FileReplaced = 3197;
@@ -62,11 +59,10 @@ constexpr bool IsStorageRefusal(std::int32_t number)
 }
 
 // An error whose description is a whole message for the user, shown in a plain message box instead of the
-// error report wherever it is reported (see errors::SetPlainErrorBox). A refused write (IsStorageRefusal) is
-// told there too, in the box's own words, where no caller names what it could not do.
+// error report wherever it is reported (see errors::SetPlainErrorBox).
 constexpr bool IsToldPlainly(std::int32_t number)
 {
-    return number == FileReplaced || number == CurvePointWithoutUnit || number == DatabaseDamaged ||
-           number == ToUnitNotFound || number == FromUnitNotFound;
+    return number == FileReplaced || number == CurvePointWithoutUnit || number == ToUnitNotFound ||
+           number == FromUnitNotFound;
 }
 } // namespace ErrorNumbers

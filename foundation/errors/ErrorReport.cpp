@@ -80,7 +80,7 @@ bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &
             }
         }
     }
-    if ((ErrorNumbers::IsToldPlainly(errNumber) || ErrorNumbers::IsStorageRefusal(errNumber)) && Plain()) {
+    if (ErrorNumbers::IsToldPlainly(errNumber) && Plain()) {
         if (RepeatedAtActivation(errDesc, proc)) {
             qWarning("Error %d in %s, told already: %s", int(errNumber), qPrintable(proc), qPrintable(errDesc));
             return true;

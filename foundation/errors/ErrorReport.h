@@ -24,9 +24,8 @@ bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &
 using ErrorPresenter = std::function<void(std::int32_t errNumber, const QString &errDesc, const QString &proc)>;
 ErrorPresenter SetErrorPresenter(ErrorPresenter presenter);
 
-// What shows an error of ErrorNumbers::IsToldPlainly: a plain message box with its description, and a write the
-// disk refused (ErrorNumbers::IsStorageRefusal) that no OneMessageScope of a caller tells in its own words. Empty:
-// such errors go to the presenter as every other one does. The previous one is returned.
+// What shows an error of ErrorNumbers::IsToldPlainly: a plain message box with its description. Empty: such
+// errors go to the presenter as every other one does. The previous one is returned.
 using PlainErrorBox = std::function<void(std::int32_t errNumber, const QString &errDesc)>;
 PlainErrorBox SetPlainErrorBox(PlainErrorBox box);
 

@@ -56,6 +56,12 @@ TEST(ValueConvert, MissingUnitsRaiseTheirOwnErrors)
                               "not worked out.\n\nNothing stored was changed. Correct the unit where the figure is "
                               "entered.");
 
+    // A figure stored without its unit says so.
+    EXPECT_EQ(
+        ErrorOf([] { units::ValueConvert(1, "", "N-m"); }).description,
+        "A figure is stored without its unit, so it cannot be converted to \"N-m\", and what needs it (a curve, a "
+        "result) was not worked out.\n\nNothing stored was changed. Give the figure its unit where it is entered.");
+
     // Both missing: the from-unit is reported first.
     EXPECT_EQ(ErrorOf([] { units::ValueConvert(1, "furlong", "fathom"); }).number, -2147221402);
     // The table is found without regard to case, but codes compare exactly: "rpm" is not "RPM".

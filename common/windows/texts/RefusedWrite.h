@@ -8,8 +8,7 @@
 //
 // While the object lives, the first such refusal shows string-table text `textNumber` in the user's language
 // (title "Quarveltonix"); any other error still reaches the error report, and after the first error of the run
-// later ones are only logged (errors::OneMessageScope). A refusal met outside such an object is told in a plain
-// box all the same, in general words (database::SharedFilesWatch installs it).
+// later ones are only logged (errors::OneMessageScope).
 #include "foundation/errors/ErrorReport.h"
 
 #include <QStringList>
