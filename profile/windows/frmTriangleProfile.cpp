@@ -606,6 +606,7 @@ void frmTriangleProfile::Load()
             // nothing of the user's: the window shows the profile, the next Save stores it, and Exit has nothing to
             // ask. Nothing is told: the user asked for no save.
             editor_->storedResolve = true;
+            bool refused = false;
             {
                 const errors::OneMessageScope unasked([](const QString &description) {
                     qInfo("The profile solved again on opening was not stored: %s", qPrintable(description));
@@ -613,7 +614,10 @@ void frmTriangleProfile::Load()
                 errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
                     profile::KeptWhenProfileChanged(Current().CurrentMechID, [this] { ProfileSave(); });
                 });
+                refused = unasked.Failed();
             }
+            if (refused)
+                ProfilePlot(); // the stored profile, as it is
             editor_->storedResolve = false;
             editor_->profileChanged = false;
         }
