@@ -158,6 +158,41 @@ TEST_F(PlainFailures, AWriteTheDiskRefusesIsOnePlainBoxNamingWhatWasNotDone)
              dialogs.QueueAnswer(ui::Answer::OK);
              Trigger("mnuRenameProject");
          }},
+        {"Copy Project", 3888, false,
+         [&] {
+             Main().TreeSelect(project);
+             dialogs.QueueInput(QStringLiteral("Line 4 copy"));
+             dialogs.QueueAnswer(ui::Answer::OK);
+             Trigger("mnuCopyProject");
+         }},
+        {"Delete Project", 3889, false,
+         [&] {
+             Main().TreeSelect(project);
+             dialogs.QueueAnswer(ui::Answer::Yes); // delete it?
+             dialogs.QueueAnswer(ui::Answer::OK);
+             Trigger("mnuDeleteProject");
+         }},
+        {"Rename Mechanism", 3891, false,
+         [&] {
+             Main().TreeSelect(project, mechId);
+             dialogs.QueueInput(QStringLiteral("Outfeed belt"));
+             dialogs.QueueAnswer(ui::Answer::OK);
+             Trigger("mnuRenameMechanism");
+         }},
+        {"Copy Mechanism", 3892, false,
+         [&] {
+             Main().TreeSelect(project, mechId);
+             dialogs.QueueInput(QStringLiteral("Belt 2"));
+             dialogs.QueueAnswer(ui::Answer::OK);
+             Trigger("mnuCopyMechanism");
+         }},
+        {"Delete Mechanism", 3893, false,
+         [&] {
+             Main().TreeSelect(project, mechId);
+             dialogs.QueueAnswer(ui::Answer::Yes); // delete it?
+             dialogs.QueueAnswer(ui::Answer::OK);
+             Trigger("mnuDeleteMechanism");
+         }},
         {"Project Notes OK", 3890, false,
          [&] {
              Main().TreeSelect(project);
