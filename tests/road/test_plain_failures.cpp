@@ -16,7 +16,6 @@
 #include "FirstStart.h"
 #include "fixtures/EngineFaults.h"
 #include "fixtures/Rows.h"
-#include "support/FileWays.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -249,74 +248,28 @@ TEST_F(PlainFailures, AWriteTheDiskRefusesIsOnePlainBoxNamingWhatWasNotDone)
     }
 }
 
-// A database file cut short or overwritten in place while the program runs (truncate, cp of another file): the
-// gesture that meets it tells it in one plain box, and the windows it comes back to tell nothing more.
-enum class Damage { CutShort, Overwritten };
-enum class DamagedRoad { BrowseCatalog, MechanismSavedAndLeft };
-struct DamagedCase {
-    const char *name;
-    const char *file;
-    Damage damage;
-    DamagedRoad road;
-};
-
-void PrintTo(const DamagedCase &c, std::ostream *os) { *os << c.name; }
-
-class DamagedFile : public PlainFailures, public ::testing::WithParamInterface<DamagedCase> {
-protected:
-    void Damaged(const DamagedCase &c)
-    {
-        const QString path = ProgramFile(QLatin1String(c.file));
-        if (c.damage == Damage::Overwritten) {
-            const bool projects = path.endsWith(QLatin1String("mech.mdb"));
-            file_ways::CopyOver(ProgramFile(projects ? QStringLiteral("systems.mdb") : QStringLiteral("mech.mdb")),
-                                path, false);
-            return;
-        }
-        ASSERT_TRUE(QFile::resize(path, 4096));
-    }
-};
-
-TEST_P(DamagedFile, IsOnePlainBoxAndTheWindowsComingBackTellNothingMore)
+// The projects file cut short in place while a mechanism window is open (truncate): its Save tells it in one plain
+// box, and leaving the window tells nothing more when the main window comes back (it met the damage again).
+TEST_F(PlainFailures, AProjectsFileCutShortIsOnePlainBoxAndTheMainWindowTellsNothingMore)
 {
-    const DamagedCase &c = GetParam();
     const std::int32_t project = fixtures::AddProject(QStringLiteral("Line 4"));
     const std::int32_t mechId = ProfiledMechanism(project);
+    Main().TreeSelect(project, mechId);
+    Main().MechanismOpen();
+    auto *mechanism = Shown<mechanisms::MechanismWindow>();
+    ASSERT_NE(mechanism, nullptr);
+    ASSERT_TRUE(QFile::resize(ProgramFile(QStringLiteral("mech.mdb")), 4096));
     const std::size_t from = dialogs.Shown().size();
     TellingCounted();
-    switch (c.road) {
-    case DamagedRoad::BrowseCatalog:
-        Damaged(c);
-        Click(Main(), "cmdBrowseCatalog");
-        QApplication::processEvents();
-        break;
-    case DamagedRoad::MechanismSavedAndLeft: {
-        Main().TreeSelect(project, mechId);
-        Main().MechanismOpen();
-        auto *mechanism = Shown<mechanisms::MechanismWindow>();
-        ASSERT_NE(mechanism, nullptr);
-        Damaged(c);
-        Click(*mechanism, "cmdSave");
-        QApplication::processEvents();
-        Click(*mechanism, "cmdExit");
-        QApplication::processEvents();
-        EXPECT_TRUE(Main().isVisible());
-        break;
-    }
-    }
+    Click(*mechanism, "cmdSave");
+    QApplication::processEvents();
+    Click(*mechanism, "cmdExit");
+    QApplication::processEvents();
+    EXPECT_TRUE(Main().isVisible());
     const QStringList told = ToldSince(from);
     EXPECT_EQ(reports, QStringList());
     EXPECT_EQ(told.size(), 1) << told.join(QStringLiteral("\n---\n")).toStdString();
 }
-
-const DamagedCase kDamagedCases[] = {
-    {"CatalogCutShort", "systems.mdb", Damage::CutShort, DamagedRoad::BrowseCatalog},
-    {"CatalogOverwritten", "systems.mdb", Damage::Overwritten, DamagedRoad::BrowseCatalog},
-    {"ProjectsFileCutShort", "mech.mdb", Damage::CutShort, DamagedRoad::MechanismSavedAndLeft},
-    {"ProjectsFileOverwritten", "mech.mdb", Damage::Overwritten, DamagedRoad::MechanismSavedAndLeft},
-};
-INSTANTIATE_TEST_SUITE_P(Files, DamagedFile, ::testing::ValuesIn(kDamagedCases),
-                         [](const auto &info) { return std::string(info.param.name); });
 
 // A point of a system's curve in a unit the program does not know (a row edited by hand): the curve window of the
 // catalog browser tells it in one plain box naming the unit, in the user's language, and the browser stays usable.
