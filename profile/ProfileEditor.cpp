@@ -26,7 +26,8 @@ namespace profile {
 
 namespace {
 
-constexpr int kProfileNotSaved = 3798; // the disk refused the save
+constexpr int kProfileNotSaved = 3798;   // the disk refused the save
+constexpr int kProfileNotDeleted = 3896; // the disk refused the deletion
 
 dao::Recordset &Mechanism() { return CurrentMechanismRow(); }
 
@@ -66,13 +67,11 @@ void ProfileEditor::setCancelFlagPoint(bool value)
 bool ProfileEditor::ProfileSave(bool skipSegmentSave)
 {
     // A write the disk refuses (no room left, a write the device failed) is no fault of the program: it is told in
-    // one plain message in the user's language, and the window keeps what it shows.
+    // one plain message in the user's language, and the window keeps what it shows. The window's loading, which
+    // asked for no save, tells nothing of it.
     std::optional<errors::OneMessageScope> refusals;
-    if (tell)
-        refusals.emplace([this](const QString &) {
-            tell(texts::Notice{kProfileNotSaved, MessageText(kProfileNotSaved), QStringLiteral("Quarveltonix"),
-                               ui::Icon::Exclamation});
-        });
+    if (!loadingProfile)
+        RefusalsTold(refusals, kProfileNotSaved);
     try {
         inputsFromProfile = true;
         if (chart_) {
@@ -338,11 +337,21 @@ bool ProfileEditor::ProfileDelete()
     return true;
 }
 
+void ProfileEditor::RefusalsTold(std::optional<errors::OneMessageScope> &scope, int text)
+{
+    if (tell)
+        scope.emplace([this, text](const QString &) {
+            tell(texts::Notice{text, MessageText(text), QStringLiteral("Quarveltonix"), ui::Icon::Exclamation});
+        });
+}
+
 bool ProfileEditor::DeleteButton()
 {
     if (Flags().NewProfile)
         return false;
     bool deleted = false;
+    std::optional<errors::OneMessageScope> refusals;
+    RefusalsTold(refusals, kProfileNotDeleted);
     try {
         deleted = ProfileDelete();
     } catch (const AlreadyReported &) {

@@ -4,6 +4,7 @@
 // profile. The window copies its controls into `form` before an operation and shows `form` afterwards.
 //
 // All of it works on the current mechanism: Current().CurrentMechID and the current row of tblLeadScrews.
+#include "foundation/errors/ErrorReport.h"
 #include "common/texts/Notice.h"
 #include "engineering/ProfilePoints.h"
 #include "profile/ProfileForm.h"
@@ -15,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace dao {
 class Recordset;
@@ -171,6 +173,9 @@ private:
     // After a refused re-solve stored the profile as not valid: tells the user, when it was valid before.
     void ValidityLossTell(bool wasValid);
     bool ProfileDelete();
+    // While `scope` lives, a write the disk refuses is told through tell in string-table text `text`, not in the
+    // error report.
+    void RefusalsTold(std::optional<errors::OneMessageScope> &scope, int text);
 
     ProfileChartView *chart_ = nullptr;
     engineering::ProfilePoints points_;

@@ -3,6 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/CheckedMath.h"
 #include "platform/dao/Recordset.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/UnitTables.h"
 
@@ -22,6 +23,14 @@ double Factor(const dao::Recordset &rs, const char *field, double fallback)
     return dao::IsNull(v) ? fallback : static_cast<double>(CheckedMath::ToSingle(dao::ToDouble(v)));
 }
 
+// A figure whose unit the table does not know, told in the user's language: a figure stored without a unit
+// (3885), or in a unit of no row (3883).
+QString FromUnitUnknown(const QString &from, const QString &to)
+{
+    return from.trimmed().isEmpty() ? texts::LoadLanguageString(3885).arg(to.trimmed())
+                                    : texts::LoadLanguageString(3883).arg(from.trimmed(), to.trimmed());
+}
+
 } // namespace
 
 float ValueConvert(const dao::Value &value, const dao::Value &fromUnits, const dao::Value &toUnits)
@@ -37,9 +46,8 @@ float ValueConvert(const dao::Value &value, const dao::Value &fromUnits, const d
     dao::Recordset &rs = ConversionsTable();
     rs.Seek(QStringLiteral("="), {from});
     if (rs.NoMatch()) {
-        throw errors::AppError(ErrFromUnitNotFound,
-                               QStringLiteral("Unit to convert from: ") + from + QStringLiteral(" was not found."),
-                               QStringLiteral("Unit conversion"));
+        // A unit the program does not know (a row edited by hand): told plainly, in the user's language.
+        throw errors::AppError(ErrFromUnitNotFound, FromUnitUnknown(from, to), QStringLiteral("Unit conversion"));
     }
     // The seek ignores case; the rows of the code itself are compared exactly.
     for (; !rs.Eof() && rs.Get(QStringLiteral("UnitsFrom")).toString() == from; rs.MoveNext()) {
@@ -50,8 +58,7 @@ float ValueConvert(const dao::Value &value, const dao::Value &fromUnits, const d
         const double postAdd = Factor(rs, "PostAdd", 0.0);
         return CheckedMath::ToSingle((v + priorAdd) * xfactor + postAdd);
     }
-    throw errors::AppError(ErrToUnitNotFound,
-                           QStringLiteral("Unit to convert to: ") + to + QStringLiteral(" was never found."),
+    throw errors::AppError(ErrToUnitNotFound, texts::LoadLanguageString(3884).arg(from.trimmed(), to.trimmed()),
                            QStringLiteral("Unit Conversion"));
 }
 

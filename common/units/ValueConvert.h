@@ -3,6 +3,7 @@
 // (value + PriorAdd) x xfactor + PostAdd, with the factors of the row for the pair.
 //
 //     float torque = units::ValueConvert(rs->Get("sngTc"), rs->Get("strTcUnits"), "N-m");
+#include "foundation/errors/AppError.h"
 #include "platform/dao/Value.h"
 
 #include <cstdint>
@@ -10,15 +11,16 @@
 namespace units {
 
 // Error numbers of a failed conversion (the base of application errors plus 101 and 102).
-inline constexpr std::int32_t ErrToUnitNotFound = -2147221403;
-inline constexpr std::int32_t ErrFromUnitNotFound = -2147221402;
+inline constexpr std::int32_t ErrToUnitNotFound = ErrorNumbers::ToUnitNotFound;
+inline constexpr std::int32_t ErrFromUnitNotFound = ErrorNumbers::FromUnitNotFound;
 
 // The value converted from one unit to another, as a single-precision number. The units may be codes,
 // display forms or typed texts, padded or not (a Null unit is the blank code); they are standardized
 // first. A Null value gives 0, and equal units give the value itself, without reading the table.
 // Raises AppError:
-//   ErrFromUnitNotFound, source "Unit conversion": "Unit to convert from: <code> was not found.";
-//   ErrToUnitNotFound, source "Unit Conversion": "Unit to convert to: <code> was never found.";
+//   ErrFromUnitNotFound, source "Unit conversion", for a from unit the table does not know;
+//   ErrToUnitNotFound, source "Unit Conversion", for a pair the table does not convert;
+//   both told plainly (ErrorNumbers::IsToldPlainly) in the user's language, naming the two units;
 //   13 for a value that is not a number, 6 for a result too large for single precision,
 //   91 while no catalog is open.
 // Codes compare exactly: "rpm" is not "RPM".

@@ -46,6 +46,10 @@ constexpr std::int32_t FileReplaced = 3197;
 // A point of a catalog curve without a unit for its speed or its torque (force): the curve cannot be placed in
 // any unit. A fault of the catalog's rows, not of the program, told in a plain message that names the system.
 constexpr std::int32_t CurvePointWithoutUnit = -2147221394;
+// A figure stored in a unit the catalog's conversions do not know, from or to which it cannot be converted: a
+// fault of the stored rows, told in a plain message that names the unit.
+constexpr std::int32_t ToUnitNotFound = -2147221403;
+constexpr std::int32_t FromUnitNotFound = -2147221402;
 
 // A write the disk or the file system refused: no room left, a write the device failed, a file or folder
 // that cannot be written. No fault of the program: the user is told in a plain message what to do.
@@ -56,5 +60,9 @@ constexpr bool IsStorageRefusal(std::int32_t number)
 
 // An error whose description is a whole message for the user, shown in a plain message box instead of the
 // error report wherever it is reported (see errors::SetPlainErrorBox).
-constexpr bool IsToldPlainly(std::int32_t number) { return number == FileReplaced || number == CurvePointWithoutUnit; }
+constexpr bool IsToldPlainly(std::int32_t number)
+{
+    return number == FileReplaced || number == CurvePointWithoutUnit || number == ToUnitNotFound ||
+           number == FromUnitNotFound;
+}
 } // namespace ErrorNumbers

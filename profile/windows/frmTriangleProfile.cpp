@@ -604,9 +604,24 @@ void frmTriangleProfile::Load()
                     cmbMaxSpeedAtAppliedForce_->setCurrentIndex(index);
             }
             setDefineByDutyCycle(actuator && stored.definedByDutyCycle);
+            // Solving the stored profile again writes only what it changed. A disk that refuses that write takes
+            // nothing of the user's: the window shows the profile, the next Save stores it, and Exit has nothing to
+            // ask. Nothing is told: the user asked for no save.
             editor_->storedResolve = true;
-            profile::KeptWhenProfileChanged(Current().CurrentMechID, [this] { ProfileSave(); });
+            bool refused = false;
+            {
+                const errors::OneMessageScope unasked([](const QString &description) {
+                    qInfo("The profile solved again on opening was not stored: %s", qPrintable(description));
+                });
+                errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
+                    profile::KeptWhenProfileChanged(Current().CurrentMechID, [this] { ProfileSave(); });
+                });
+                refused = unasked.Failed();
+            }
+            if (refused)
+                ProfilePlot(); // the stored profile, as it is
             editor_->storedResolve = false;
+            editor_->profileChanged = false;
         }
         const bool linearKind = profile::IsLinearKind(mechType);
         lblMaxMotorSpeed_->setVisible(!linearKind);

@@ -136,12 +136,11 @@ TEST_F(PopupConvertorTest, AUnitThatDoesNotConvertIsReportedAndNoMenuShows)
 {
     PartWindow window;
     window.cmbUnits[1]->setCurrentIndex(-1);
-    std::vector<error_dialog::ReportedError> reports;
-    error_dialog::ExpectErrorReport(dialogs, reports);
+    error_dialog::PlainErrorCapture told; // a unit the conversions do not know is told plainly
     Popup(window);
     EXPECT_FALSE(shown);
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].proc, "UnitsPopupShow");
+    ASSERT_EQ(told.Told().size(), 1u);
+    EXPECT_TRUE(ErrorNumbers::IsToldPlainly(told.Told()[0].number));
 }
 
 } // namespace

@@ -87,9 +87,11 @@ TEST_F(PerfCurveTest, TorqueFromSpeedReportsUnitsThatDoNotConvert)
 {
     catalog::PerfCurve curve;
     Fill(curve, {{0, "RPM", 3, "N-m"}, {3000, "RPM", 1, "N-m"}});
-    reports.Expect();
+    error_dialog::PlainErrorCapture told; // units that do not convert are told plainly
     EXPECT_EQ(curve.TorqueFromSpeed(0.5f, Code("m/s"), Code("N")), 0.0f);
-    EXPECT_EQ(reports.Procedures(), QStringList{QStringLiteral("TorqueFromSpeed")});
+    ASSERT_EQ(told.Told().size(), 1u);
+    EXPECT_EQ(told.Told()[0].number, -2147221403);
+    EXPECT_TRUE(reports.Reports().empty());
 }
 
 TEST_F(PerfCurveTest, ClearDuplicatesRemovesRepeatedAndCollinearPointsButNeverTheLastPair)
@@ -133,12 +135,12 @@ TEST_F(PerfCurveTest, ClearDuplicatesOnARotaryCurveReportsAndRemovesNothing)
 {
     catalog::PerfCurve curve;
     Fill(curve, {{0, "RPM", 3, "N-m"}, {0, "RPM", 3, "N-m"}, {1000, "RPM", 3, "N-m"}, {2000, "RPM", 3, "N-m"}});
-    reports.Expect();
+    error_dialog::PlainErrorCapture told; // units that do not convert are told plainly
     EXPECT_FALSE(curve.ClearDuplicates());
     EXPECT_EQ(curve.Count(), 4);
-    ASSERT_EQ(reports.Reports().size(), 1u);
-    EXPECT_EQ(reports.Reports()[0].proc, QStringLiteral("ClearDuplicates"));
-    EXPECT_EQ(reports.Reports()[0].number, -2147221403);
+    ASSERT_EQ(told.Told().size(), 1u);
+    EXPECT_EQ(told.Told()[0].number, -2147221403);
+    EXPECT_TRUE(reports.Reports().empty());
 }
 
 TEST_F(PerfCurveTest, SortOrdersByStoredSpeedKeepingEqualSpeedsAndObjectPlaces)

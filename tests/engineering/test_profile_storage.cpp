@@ -3,6 +3,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/units/ValueConvert.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "engineering/ProfilePoints.h"
 #include "units/UnitCatalog.h"
@@ -267,12 +268,11 @@ TEST_F(ProfileTable, UnsortableProfileIsNotStored)
     point->setTimeUnits(QStringLiteral("fortnight")); // no conversion to seconds: the order is unknown
     profile.Add(point);
 
-    ui::TestDialogs dialogs;
-    std::vector<error_dialog::ReportedError> reports;
-    error_dialog::ExpectErrorReport(dialogs, reports);
+    // A unit the conversions do not know is told plainly, not in the error report.
+    error_dialog::PlainErrorCapture told;
     EXPECT_FALSE(profile.SaveTo(*db, *table));
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].proc, QStringLiteral("Sort"));
+    ASSERT_EQ(told.Told().size(), 1u);
+    EXPECT_EQ(told.Told()[0].number, units::ErrFromUnitNotFound);
     EXPECT_EQ(Stored(6), (std::vector<std::pair<float, float>>{{0, 0}, {1, 60}}));
 }
 
@@ -283,10 +283,12 @@ TEST_F(ProfileTable, FailuresAreReportedUnderTheMembersName)
     point->setTimeUnits(QStringLiteral("fortnight"));
     profile.Add(point);
 
+    // Each member traps its own error: a time in a unit the conversions do not know is told plainly, a duty
+    // cycle without a profile time reaches the error report under the member's name.
+    error_dialog::PlainErrorCapture told;
     ui::TestDialogs dialogs;
     std::vector<error_dialog::ReportedError> reports;
-    for (int i = 0; i < 6; ++i)
-        error_dialog::ExpectErrorReport(dialogs, reports);
+    error_dialog::ExpectErrorReport(dialogs, reports);
     EXPECT_EQ(profile.TotalProfileTime(), 0.0f);
     EXPECT_EQ(profile.CyclesPerHour(), 0);
     EXPECT_EQ(profile.q(), 1.0f);
@@ -296,11 +298,12 @@ TEST_F(ProfileTable, FailuresAreReportedUnderTheMembersName)
 
     engineering::ProfilePoints empty;
     EXPECT_EQ(empty.DutyCycle(), 0.0f); // no profile time: nothing to divide by
-    ASSERT_EQ(reports.size(), 6u);
-    const char *procedures[] = {"TotalProfileTime", "CyclesPerHour", "Q", "Sort", "DutyCycle", "DutyCycle"};
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(reports[i].proc, QLatin1String(procedures[i])) << i;
-    EXPECT_EQ(reports[5].number, 6);
+    ASSERT_EQ(told.Told().size(), 5u);  // TotalProfileTime, CyclesPerHour, Q, Sort, DutyCycle
+    for (const error_dialog::ReportedError &unit : told.Told())
+        EXPECT_EQ(unit.number, units::ErrFromUnitNotFound);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].proc, QLatin1String("DutyCycle"));
+    EXPECT_EQ(reports[0].number, 6);
 }
 
 // A report or a results list shows the duty of whatever profile the mechanism has: one without points or time

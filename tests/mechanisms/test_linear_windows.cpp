@@ -105,14 +105,15 @@ TEST_F(LinearWindowTest, ASaveWhoseResultsCannotBeCalculatedSaysTheInputsAreSave
     Type(*window, "frmLeadScrewSlide", "txtValue", 3, "500.0");
     settings::SaveSetting(QStringLiteral("Default Units 440"), QStringLiteral("Torque"), QStringLiteral("zz"));
     dialogs.QueueInput(QStringLiteral("Z axis"));
-    error_dialog::ExpectErrorReport(dialogs, reports);
+    error_dialog::PlainErrorCapture told; // a unit the conversions do not know is told plainly
     window->cmdSave_Click();
 
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].description.startsWith(
+    EXPECT_TRUE(reports.empty());
+    ASSERT_EQ(told.Told().size(), 1u);
+    EXPECT_TRUE(told.Told()[0].description.startsWith(
         "The inputs of this mechanism are saved, but its results could not be calculated"))
-        << reports[0].description.toStdString();
-    EXPECT_TRUE(reports[0].description.contains("zz")) << reports[0].description.toStdString();
+        << told.Told()[0].description.toStdString();
+    EXPECT_TRUE(told.Told()[0].description.contains("zz")) << told.Told()[0].description.toStdString();
     dao::Recordset &row = MechanismRow(Current().CurrentMechID);
     EXPECT_EQ(row.Get("MechName").toString().trimmed(), "Z axis");
     EXPECT_FALSE(row.Get("logResultsCalculated").toBool());

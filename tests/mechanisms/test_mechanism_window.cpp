@@ -815,10 +815,12 @@ TEST_F(MechanismWindowTest, ACalculationThatFailsIsReportedAndLeavesTheResultsNo
                                              {"sngTqT", 2.5},
                                              {"logResultsCalculated", true}}));
     PartBox(*window, "frmLeadScrewForces", "txtValue", 0)->setText(QStringLiteral("10.0"));
-    error_dialog::ExpectErrorReport(dialogs, reports);
+    error_dialog::PlainErrorCapture told; // a figure the conversions cannot take (no unit) is told plainly
     window->cmdSave_Click();
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].proc, "cmdSave_Click in frmTestMechanism");
+    EXPECT_TRUE(reports.empty());
+    ASSERT_EQ(told.Told().size(), 1u);
+    EXPECT_TRUE(told.Told()[0].description.startsWith("The inputs of this mechanism are saved"))
+        << told.Told()[0].description.toStdString();
     EXPECT_TRUE(Flags().OperationCancelled);
     dao::Recordset &row = MechanismRow(Current().CurrentMechID);
     EXPECT_FALSE(row.Get("logResultsCalculated").toBool()) << "the inputs were saved, the results not";

@@ -161,18 +161,19 @@ TEST_F(RecalculationTest, AFailureIsReportedOnceAndARefusalIsOnlyTold)
         "Rotary", {{"sngFt", 5.0}, {"strFtUnits", UnitCode("furlong")}, {"logResultsCalculated", false}});
     const QVariantMap before = Row(unknownUnit);
     std::vector<error_dialog::ReportedError> reports;
-    error_dialog::ExpectErrorReport(dialogs, reports);
-    EXPECT_FALSE(mechanisms::MechanismRecalculate(unknownUnit, texts::ShowNotice));
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].proc, "MechanismRecalculate");
-    EXPECT_TRUE(reports[0].description.contains("furlong")) << reports[0].description.toStdString();
+    {
+        error_dialog::PlainErrorCapture told; // a unit the conversions do not know is told plainly, naming it
+        EXPECT_FALSE(mechanisms::MechanismRecalculate(unknownUnit, texts::ShowNotice));
+        ASSERT_EQ(told.Told().size(), 1u);
+        EXPECT_TRUE(told.Told()[0].description.contains("furlong")) << told.Told()[0].description.toStdString();
+    }
     EXPECT_EQ(Row(unknownUnit), before);
 
     const std::int32_t noRatio = Mechanism("Direct Entry", {{"Reducer1ID", Gearbox("Reducer1", 0.0, 90.0)}});
     dialogs.QueueAnswer(ui::Answer::OK);
     EXPECT_FALSE(mechanisms::MechanismRecalculate(noRatio, texts::ShowNotice));
     EXPECT_EQ(dialogs.Shown().back().title, "Invalid data");
-    EXPECT_EQ(reports.size(), 1u) << "a refusal is no error";
+    EXPECT_TRUE(reports.empty()) << "a refusal is no error";
 }
 
 // A project holding one mechanism of every kind goes out to an exchange file and into an empty database:

@@ -853,7 +853,10 @@ TEST_F(ExchangeWithUnits, WhatCouldNotBeCheckedIsNotValidAfterTheImport)
         EXPECT_FALSE(RowOf("Profiles", "MechID", feed)["ValidProfile"].toBool());
         const QString text = summary.Text();
         EXPECT_EQ(text.count(QString::fromUtf8(c.says)), 1) << text.toStdString();
-        EXPECT_EQ(text.contains("'Feed': Unit to convert to: zz"), !c.calculated) << text.toStdString();
+        EXPECT_EQ(
+            text.contains("'Feed': Quarveltonix cannot convert a figure from the unit \"N-m\" to the unit \"zz\""),
+            !c.calculated)
+            << text.toStdString();
     }
 }
 
@@ -1318,7 +1321,7 @@ TEST_F(Exchange, MechanismsThatCannotBeRecalculatedAreNamedInTheSummary)
     EXPECT_EQ(summary.mechanisms, 3);
     const QString text = summary.Text();
     EXPECT_EQ(text.count("could not be calculated"), 1) << text.toStdString();
-    for (const char *named : {"'Table A': Unit to convert", "'Table B': Unit to convert"})
+    for (const char *named : {"'Table A': A figure is stored in the unit", "'Table B': A figure is stored in the unit"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(named))) << named << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains("'Cylinder'")) << text.toStdString();
 }

@@ -43,12 +43,24 @@ TEST(ValueConvert, MissingUnitsRaiseTheirOwnErrors)
     const RaisedError from = ErrorOf([] { units::ValueConvert(1, "furlong", "N-m"); });
     EXPECT_EQ(from.number, -2147221402);
     EXPECT_EQ(from.source, "Unit conversion");
-    EXPECT_EQ(from.description, "Unit to convert from: furlong    was not found.");
+    EXPECT_EQ(from.description,
+              "A figure is stored in the unit \"furlong\", which Quarveltonix does not know, so it cannot be converted "
+              "to \"N-m\", and what needs it (a curve, a result) was not worked out.\n\nNothing stored was changed. "
+              "Correct the unit where the figure is entered.");
 
     const RaisedError to = ErrorOf([] { units::ValueConvert(1, "N-m", "furlong"); });
     EXPECT_EQ(to.number, -2147221403);
     EXPECT_EQ(to.source, "Unit Conversion");
-    EXPECT_EQ(to.description, "Unit to convert to: furlong    was never found.");
+    EXPECT_EQ(to.description, "Quarveltonix cannot convert a figure from the unit \"N-m\" to the unit \"furlong\" (the "
+                              "catalog holds no conversion between them), so what needs it (a curve, a result) was "
+                              "not worked out.\n\nNothing stored was changed. Correct the unit where the figure is "
+                              "entered.");
+
+    // A figure stored without its unit says so.
+    EXPECT_EQ(
+        ErrorOf([] { units::ValueConvert(1, "", "N-m"); }).description,
+        "A figure is stored without its unit, so it cannot be converted to \"N-m\", and what needs it (a curve, a "
+        "result) was not worked out.\n\nNothing stored was changed. Give the figure its unit where it is entered.");
 
     // Both missing: the from-unit is reported first.
     EXPECT_EQ(ErrorOf([] { units::ValueConvert(1, "furlong", "fathom"); }).number, -2147221402);

@@ -20,6 +20,7 @@
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/FormCaptions.h"
+#include "common/windows/texts/RefusedWrite.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "common/windows/units/UnitLists.h"
@@ -358,6 +359,8 @@ bool SpecProtocol::Save()
     bool stored = false;
     bool noIdentifier = false;
     bool gone = false;
+    constexpr int kRecordNotSaved = 3897; // the disk refused the save: the window keeps what it shows
+    const texts::RefusedWriteTold told(kRecordNotSaved);
     const bool ok = errors::Guard(QStringLiteral("cmdSave_Click in ") + window_->objectName(), [&] {
         // Another program may have deleted the record, or put a catalog without it in place of this one.
         gone = !adding_ && !(beforeSave ? beforeSave() : catalog_admin::OnStoredRow(rs));

@@ -14,6 +14,7 @@
 #include "common/windows/binding/WrittenFigures.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/RefusedWrite.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/StoredFigures.h"
@@ -351,10 +352,7 @@ constexpr int kMechanismNotSaved = 3799; // the disk refused the save
 // the program and is told in one plain message in the user's language, not in the error report.
 bool SaveGuarded(QWidget *window, const QString &proc, const std::function<void()> &save)
 {
-    const errors::OneMessageScope refusals([](const QString &) {
-        texts::ShowNotice({kMechanismNotSaved, LoadLanguageString(kMechanismNotSaved), QStringLiteral("Quarveltonix"),
-                           ui::Icon::Exclamation});
-    });
+    const texts::RefusedWriteTold refusals(kMechanismNotSaved);
     return errors::Guard(errors::ProcIn(proc, window), save);
 }
 

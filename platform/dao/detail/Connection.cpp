@@ -691,6 +691,10 @@ void Connection::RaiseEngineError(int extended, const QString &message, const QS
                              .arg(FileName(path_)));
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
+        // A file refused as replaced or changed by another program (the user has been told it is no longer read)
+        // and met damaged by a read that looked no more: the same refusal, not a trouble of its own.
+        if (refused_)
+            RaiseReplaced({.path = path_, .outcome = ReplacedFileOutcome::Refused});
         Raise(Err::DatabaseDamaged, QStringLiteral("The database '%1' is damaged (%2).").arg(FileName(path_), message));
     case SQLITE_FULL:
         Raise(Err::DiskFull, QStringLiteral("The disk is full: the database '%1' could not be written, and the "

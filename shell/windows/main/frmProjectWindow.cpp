@@ -14,6 +14,7 @@
 #include "common/windows/ToolTips.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"
+#include "common/windows/texts/RefusedWrite.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/maintenance/Compaction.h"
@@ -42,6 +43,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace shell {
 
@@ -52,6 +54,16 @@ constexpr int ProjectRole = Qt::UserRole + 1;
 constexpr int MechanismRole = Qt::UserRole + 2;
 
 const QString SettingsSection = QStringLiteral("Settings");
+
+// What a write the disk refuses left undone, by command ("The disk is full ...: the project was not created.").
+constexpr int kProjectNotCreated = 3886;
+constexpr int kProjectNotRenamed = 3887;
+constexpr int kProjectNotCopied = 3888;
+constexpr int kProjectNotDeleted = 3889;
+constexpr int kMechanismNotRenamed = 3891;
+constexpr int kMechanismNotCopied = 3892;
+constexpr int kMechanismNotDeleted = 3893;
+constexpr int kNothingImported = 3894;
 
 // Menus, items and buttons take their captions from the string table by the number in their tags, so a
 // change of language captions them again (texts::FormCaptionsLoad).
@@ -162,10 +174,15 @@ QString frmProjectWindow::ExitQuestion() { return texts::LoadLanguageString(3530
 
 QString frmProjectWindow::ExitTitle() { return texts::LoadLanguageString(2582); }
 
-void frmProjectWindow::Command(QObject *sender, const std::function<void()> &handler)
+void frmProjectWindow::Command(QObject *sender, const std::function<void()> &handler, int refusedText)
 {
     const QString proc = sender->objectName() + QStringLiteral("_Click");
-    const auto run = [this, proc, handler] { errors::Guard(errors::ProcIn(proc, this), handler); };
+    const auto run = [this, proc, handler, refusedText] {
+        std::optional<texts::RefusedWriteTold> told;
+        if (refusedText != 0)
+            told.emplace(refusedText);
+        errors::Guard(errors::ProcIn(proc, this), handler);
+    };
     if (auto *action = qobject_cast<QAction *>(sender))
         connect(action, &QAction::triggered, this, run);
     else if (auto *button = qobject_cast<QPushButton *>(sender))
@@ -175,7 +192,8 @@ void frmProjectWindow::Command(QObject *sender, const std::function<void()> &han
 void frmProjectWindow::MenusBuild()
 {
     QMenu *file = CaptionedMenu(menuBar(), "mnuFile", 1002);
-    Command(CaptionedAction(file, "mnuFileImport", 1003), [this] { ImportProjects(); });
+    Command(
+        CaptionedAction(file, "mnuFileImport", 1003), [this] { ImportProjects(); }, kNothingImported);
     Command(CaptionedAction(file, "mnuFileExport", 1004), [this] { ExportProject(false); });
     Command(CaptionedAction(file, "mnuFileExportAll", 1005), [this] { ExportProject(true); });
     file->addSeparator();
@@ -183,10 +201,14 @@ void frmProjectWindow::MenusBuild()
     Command(mnuExit_, [this] { close(); });
 
     QMenu *project = CaptionedMenu(menuBar(), "mnuProject", 1007);
-    Command(CaptionedAction(project, "mnuNewProject", 1008), [this] { NewProject(); });
-    Command(CaptionedAction(project, "mnuRenameProject", 1009), [this] { RenameProject(); });
-    Command(CaptionedAction(project, "mnuCopyProject", 1010), [this] { CopyProject(); });
-    Command(CaptionedAction(project, "mnuDeleteProject", 1011), [this] { DeleteProject(); });
+    Command(
+        CaptionedAction(project, "mnuNewProject", 1008), [this] { NewProject(); }, kProjectNotCreated);
+    Command(
+        CaptionedAction(project, "mnuRenameProject", 1009), [this] { RenameProject(); }, kProjectNotRenamed);
+    Command(
+        CaptionedAction(project, "mnuCopyProject", 1010), [this] { CopyProject(); }, kProjectNotCopied);
+    Command(
+        CaptionedAction(project, "mnuDeleteProject", 1011), [this] { DeleteProject(); }, kProjectNotDeleted);
     project->addSeparator();
     Command(CaptionedAction(project, "mnuProjectNotes", 1012), [this] { ProjectNotes(); });
     Command(CaptionedAction(project, "mnuPowerSupply", 1013), [this] { PowerSupplySize(); });
@@ -199,9 +221,12 @@ void frmProjectWindow::MenusBuild()
                 [this, window] { NewMechanism(window); });
     }
     Command(CaptionedAction(mechanism, "mnuMechanismOpen", 1016), [this] { MechanismOpen(); });
-    Command(CaptionedAction(mechanism, "mnuRenameMechanism", 1017), [this] { RenameMechanism(); });
-    Command(CaptionedAction(mechanism, "mnuCopyMechanism", 1018), [this] { CopyMechanism(); });
-    Command(CaptionedAction(mechanism, "mnuDeleteMechanism", 1019), [this] { DeleteMechanism(); });
+    Command(
+        CaptionedAction(mechanism, "mnuRenameMechanism", 1017), [this] { RenameMechanism(); }, kMechanismNotRenamed);
+    Command(
+        CaptionedAction(mechanism, "mnuCopyMechanism", 1018), [this] { CopyMechanism(); }, kMechanismNotCopied);
+    Command(
+        CaptionedAction(mechanism, "mnuDeleteMechanism", 1019), [this] { DeleteMechanism(); }, kMechanismNotDeleted);
     mechanism->addSeparator();
     Command(CaptionedAction(mechanism, "mnuDuviriProfile", 1020), [this] { DuviriProfile(); });
     Command(CaptionedAction(mechanism, "mnuSizeMotor", 1021), [this] { SizeMotor(); });

@@ -81,7 +81,9 @@ protected:
 
 private:
     // Runs `handler` under the error guard when the menu item or button is chosen.
-    void Command(QObject *sender, const std::function<void()> &handler);
+    // Connects a menu item or button to handler, its errors reported under "<name>_Click". A command that writes
+    // names in `refusedText` (a string-table number) what a write the disk refuses left undone.
+    void Command(QObject *sender, const std::function<void()> &handler, int refusedText = 0);
     void MenusBuild();
     QWidget *CommandPanelBuild();
     void AdminMenuBuild();

@@ -6,6 +6,7 @@
 #include "platform/ui/Dialogs.h"
 #include "common/files/SafeFileName.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/windows/texts/RefusedWrite.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeWriter.h"
 #include "shell/projects/ProjectStore.h"
@@ -26,6 +27,7 @@ constexpr std::int32_t kExportCommand = 1004;
 constexpr std::int32_t kExportAllCommand = 1005;
 constexpr std::int32_t kExchangeFilter = 3575;
 constexpr std::int32_t kNoProjectChosen = 3576;
+constexpr std::int32_t kExportNotWritten = 3895; // the disk refused the export file
 
 QString LastFolder()
 {
@@ -84,7 +86,13 @@ void frmProjectWindow::ExportProject(bool allProjects)
         QDir(LastFolder()).filePath(stem + QStringLiteral(".txt")), texts::LoadLanguageString(kExchangeFilter)));
     if (path.isEmpty())
         return;
-    const shell::ExportCount count = shell::ExchangeExport(path, ids);
+    shell::ExportCount count;
+    {
+        const texts::RefusedWriteTold told(kExportNotWritten, {QDir::toNativeSeparators(path)});
+        if (!errors::Guard(errors::ProcIn(QStringLiteral("ExportProject"), this),
+                           [&] { count = shell::ExchangeExport(path, ids); }))
+            return;
+    }
     ui::MsgBox(texts::LoadLanguageString(3514).arg(texts::CountedText(count.projects, 3501, 3502),
                                                    texts::CountedText(count.mechanisms, 3503, 3504),
                                                    QDir::toNativeSeparators(path)),

@@ -36,7 +36,9 @@ frmProjectNotes::frmProjectNotes(std::int32_t projectId, QWidget *parent) : QDia
     connect(txtNotes_, &QPlainTextEdit::textChanged, this, limit);
     limit();
 
-    QDialogButtonBox *buttons = OkCancelButtons(this, [this] { cmdOK_Click(); });
+    constexpr int kNotesNotSaved = 3890; // the disk refused the notes: the window stays with them
+    QDialogButtonBox *buttons = OkCancelButtons(
+        this, [this] { cmdOK_Click(); }, kNotesNotSaved);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(txtNotes_);

@@ -1,0 +1,306 @@
+// Failures that are no fault of the program, met through its own windows: a write the disk refuses, a database
+// file damaged under the running program, a figure in a unit the program does not know. Each is one plain message
+// in the user's language, never the error report; nothing stored is lost, and the window stays usable.
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "common/texts/LanguageStrings.h"
+#include "common/windows/texts/ShowNotice.h"
+#include "database/Databases.h"
+#include "profile/windows/frmTriangleProfile.h"
+#include "mechanisms/recalc/MechanismRecalculate.h"
+#include "mechanisms/windows/frame/MechanismWindow.h"
+#include "shell/exchange/ExchangeWriter.h"
+#include "shell/windows/main/frmProjectWindow.h"
+#include "FirstStart.h"
+#include "fixtures/EngineFaults.h"
+#include "fixtures/Rows.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+
+using fixtures::UnitCode;
+
+// The engine's fault layer, in place before the program's start opens the databases.
+struct FaultsFirst {
+    fixtures::EngineFaults faults;
+};
+
+class PlainFailures : public FaultsFirst, public road::FirstStart {
+protected:
+    PlainFailures()
+    {
+        database::Steps().Tell = texts::ShowNotice; // as the program's start installs it
+        presenter_ = errors::SetErrorPresenter(
+            [this](std::int32_t number, const QString &description, const QString &proc) {
+                reports << QStringLiteral("%1 (%2): %3").arg(proc).arg(number).arg(description);
+            });
+    }
+    ~PlainFailures() override
+    {
+        faults.Clear();
+        errors::SetErrorPresenter(presenter_);
+        database::Steps().Tell = {};
+    }
+
+    void Trigger(const char *action)
+    {
+        QAction *found = Main().findChild<QAction *>(QLatin1String(action));
+        ASSERT_NE(found, nullptr) << action;
+        found->trigger();
+        QApplication::processEvents();
+    }
+    void German() { Trigger("mnuSetLanguage2"); }
+
+    // The texts of the boxes with an OK button alone (what the program tells) shown since `from`.
+    QStringList ToldSince(std::size_t from) const
+    {
+        QStringList told;
+        for (std::size_t i = from; i < dialogs.Shown().size(); ++i)
+            if (dialogs.Shown()[i].kind == ui::BoxKind::Message && dialogs.Shown()[i].buttons == ui::Buttons::OK)
+                told << dialogs.Shown()[i].text;
+        return told;
+    }
+
+    // A conveyor with its load computed and a 1/3 trapezoid stored through the profile editor.
+    std::int32_t ProfiledMechanism(std::int32_t projectId)
+    {
+        const auto part = [](const char *table, const QVariantMap &values) {
+            return static_cast<std::int32_t>(fixtures::AddRow(*Databases().dbMech, QLatin1String(table), values));
+        };
+        const std::int32_t mechId = fixtures::AddMechanism(
+            projectId, QStringLiteral("Belt"), QStringLiteral("Conveyor"),
+            {{"ConveyorRollsID", part("ConveyorRolls", {{"strDefinedBy", "Inertia direct entry"},
+                                                        {"sngJ", 2.0e-4},
+                                                        {"strJUnits", UnitCode("kg-m^2")},
+                                                        {"sngOD", 60.0},
+                                                        {"strODUnits", UnitCode("mm")}})},
+             {"intConveyorRollCount", 2},
+             {"sngWp", 5.0},
+             {"strWpUnits", UnitCode("kg(m)")},
+             {"sngNMaxL", 300.0},
+             {"strNMaxLUnits", UnitCode("mm/s")}});
+        EXPECT_TRUE(mechanisms::MechanismRecalculate(mechId, texts::ShowNotice));
+        Main().ProjectTreeFill();
+        Main().TreeSelect(projectId, mechId);
+        Trigger("mnuDuviriProfile");
+        auto *profile = Shown<profile::frmTriangleProfile>();
+        EXPECT_NE(profile, nullptr);
+        if (profile) {
+            Click(*profile, "picProfileType(1)");
+            road::Control<QCheckBox>(*profile, "chkDisplacement")->setChecked(true);
+            road::Control<QCheckBox>(*profile, "chkMoveTime")->setChecked(true);
+            Type(*profile, "txtDispLTri", QStringLiteral("100"));
+            Type(*profile, "txtTmTri", QStringLiteral("0.6"));
+            Type(*profile, "txtTDwell", QStringLiteral("0.4"));
+            Click(*profile, "cmdSave");
+            Click(*profile, "cmdExit");
+            QApplication::processEvents();
+        }
+        return mechId;
+    }
+
+    static QStringList Content(dao::Database &db) { return fixtures::DatabaseContent(db); }
+
+    // From now on what the program tells is answered with OK and counted (ToldSince), not refused as unscripted;
+    // a modal window nobody scripted is not shown.
+    void TellingCounted()
+    {
+        dialogs.SetFailureHandler([](const QString &) {});
+    }
+
+    QStringList reports;
+
+private:
+    errors::ErrorPresenter presenter_;
+};
+
+// A write the disk refuses, by each gesture that writes: one plain box naming what was not done, in English and in
+// German; the files hold what they held.
+TEST_F(PlainFailures, AWriteTheDiskRefusesIsOnePlainBoxNamingWhatWasNotDone)
+{
+    const std::int32_t project = fixtures::AddProject(QStringLiteral("Line 4"), {{"Notes1", "Two shifts"}});
+    const std::int32_t mechId = ProfiledMechanism(project);
+    QTemporaryDir files;
+    const QString exported = files.filePath(QStringLiteral("line4.txt"));
+    QFile file(exported);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(shell::ExchangeText({project}));
+    file.close();
+
+    struct Case {
+        const char *gesture;
+        int told;     // the text of the one box
+        bool catalog; // the catalog's disk is full, not the projects file's
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"New Project", 3886, false,
+         [&] {
+             dialogs.QueueInput(QStringLiteral("Line 5"));
+             dialogs.QueueAnswer(ui::Answer::OK);
+             Trigger("mnuNewProject");
+         }},
+        {"Rename Project", 3887, false,
+         [&] {
+             Main().TreeSelect(project);
+             dialogs.QueueInput(QStringLiteral("Line 4 infeed"));
+             dialogs.QueueAnswer(ui::Answer::OK);
+             Trigger("mnuRenameProject");
+         }},
+        {"Copy Project", 3888, false,
+         [&] {
+             Main().TreeSelect(project);
+             dialogs.QueueInput(QStringLiteral("Line 4 copy"));
+             dialogs.QueueAnswer(ui::Answer::OK);
+             Trigger("mnuCopyProject");
+         }},
+        {"Delete Project", 3889, false,
+         [&] {
+             Main().TreeSelect(project);
+             dialogs.QueueAnswer(ui::Answer::Yes); // delete it?
+             dialogs.QueueAnswer(ui::Answer::OK);
+             Trigger("mnuDeleteProject");
+         }},
+        {"Rename Mechanism", 3891, false,
+         [&] {
+             Main().TreeSelect(project, mechId);
+             dialogs.QueueInput(QStringLiteral("Outfeed belt"));
+             dialogs.QueueAnswer(ui::Answer::OK);
+             Trigger("mnuRenameMechanism");
+         }},
+        {"Copy Mechanism", 3892, false,
+         [&] {
+             Main().TreeSelect(project, mechId);
+             dialogs.QueueInput(QStringLiteral("Belt 2"));
+             dialogs.QueueAnswer(ui::Answer::OK);
+             Trigger("mnuCopyMechanism");
+         }},
+        {"Delete Mechanism", 3893, false,
+         [&] {
+             Main().TreeSelect(project, mechId);
+             dialogs.QueueAnswer(ui::Answer::Yes); // delete it?
+             dialogs.QueueAnswer(ui::Answer::OK);
+             Trigger("mnuDeleteMechanism");
+         }},
+        {"Project Notes OK", 3890, false,
+         [&] {
+             Main().TreeSelect(project);
+             dialogs.QueueModal(QStringLiteral("frmProjectNotes"), [&](QWidget *notes) {
+                 notes->findChild<QPlainTextEdit *>(QStringLiteral("txtNotes"))->setPlainText("Three shifts");
+                 dialogs.QueueAnswer(ui::Answer::OK);
+                 notes->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+                 EXPECT_TRUE(notes->isVisible()) << "the notes window keeps what was typed";
+                 EXPECT_EQ(notes->findChild<QPlainTextEdit *>(QStringLiteral("txtNotes"))->toPlainText(),
+                           "Three shifts");
+             });
+             Trigger("mnuProjectNotes");
+         }},
+        {"Import", 3894, false,
+         [&] {
+             dialogs.QueueOpenFile(exported);
+             dialogs.QueueAnswer(ui::Answer::OK);
+             Trigger("mnuFileImport");
+         }},
+        {"Delete profile", 3896, false,
+         [&] {
+             Main().TreeSelect(project, mechId);
+             Trigger("mnuDuviriProfile"); // opening it tells nothing: nothing was asked to be saved
+             auto *profile = Shown<profile::frmTriangleProfile>();
+             ASSERT_NE(profile, nullptr);
+             dialogs.QueueAnswer(ui::Answer::Yes); // delete it?
+             dialogs.QueueAnswer(ui::Answer::OK);
+             Click(*profile, "cmdDeleteProfile");
+             EXPECT_TRUE(profile->isVisible());
+             Click(*profile, "cmdExit"); // nothing edited: no question
+             QApplication::processEvents();
+             EXPECT_FALSE(profile->isVisible());
+         }},
+    };
+    for (const bool german : {false, true}) {
+        if (german)
+            German();
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.gesture) + (german ? " (German)" : ""));
+            const QStringList mech = Content(*Databases().dbMech);
+            const QStringList catalog = Content(*Databases().dbSystems);
+            const std::size_t from = dialogs.Shown().size();
+            faults.DiskFullAtWrite(ProgramFile(c.catalog ? QStringLiteral("systems.mdb") : QStringLiteral("mech.mdb")));
+            c.run();
+            EXPECT_GT(faults.Hits(), 0);
+            faults.Clear();
+            EXPECT_EQ(reports, QStringList());
+            reports.clear();
+            EXPECT_EQ(ToldSince(from), QStringList(texts::LoadLanguageString(c.told)));
+            EXPECT_EQ(texts::LoadLanguageString(c.told).startsWith("Der Datenträger ist voll"), german);
+            EXPECT_EQ(Content(*Databases().dbMech), mech);
+            EXPECT_EQ(Content(*Databases().dbSystems), catalog);
+        }
+    }
+}
+
+// The projects file cut short in place while a mechanism window is open (truncate): its Save tells it in one plain
+// box, and leaving the window tells nothing more when the main window comes back (it met the damage again).
+TEST_F(PlainFailures, AProjectsFileCutShortIsOnePlainBoxAndTheMainWindowTellsNothingMore)
+{
+    const std::int32_t project = fixtures::AddProject(QStringLiteral("Line 4"));
+    const std::int32_t mechId = ProfiledMechanism(project);
+    Main().TreeSelect(project, mechId);
+    Main().MechanismOpen();
+    auto *mechanism = Shown<mechanisms::MechanismWindow>();
+    ASSERT_NE(mechanism, nullptr);
+    ASSERT_TRUE(QFile::resize(ProgramFile(QStringLiteral("mech.mdb")), 4096));
+    const std::size_t from = dialogs.Shown().size();
+    TellingCounted();
+    Click(*mechanism, "cmdSave");
+    QApplication::processEvents();
+    Click(*mechanism, "cmdExit");
+    QApplication::processEvents();
+    EXPECT_TRUE(Main().isVisible());
+    const QStringList told = ToldSince(from);
+    EXPECT_EQ(reports, QStringList());
+    EXPECT_EQ(told.size(), 1) << told.join(QStringLiteral("\n---\n")).toStdString();
+}
+
+// A point of a system's curve in a unit the program does not know (a row edited by hand): the curve window of the
+// catalog browser tells it in one plain box naming the unit, in the user's language, and the browser stays usable.
+TEST_F(PlainFailures, ACurvePointInAUnitTheProgramDoesNotKnowIsOnePlainBox)
+{
+    Click(Main(), "cmdBrowseCatalog");
+    QApplication::processEvents();
+    QWidget *browser = ShownWindow("frmSystemList");
+    ASSERT_NE(browser, nullptr);
+    auto *systems = road::Control<QListWidget>(*browser, "lstSystems");
+    ASSERT_GT(systems->count(), 0);
+    systems->setCurrentRow(0);
+    const int systemId = systems->item(0)->data(Qt::UserRole).toInt();
+    Databases().dbSystems->Execute(
+        QStringLiteral("UPDATE PeakCurves SET sngSpeedUnits = 'furlong' WHERE SystemID = %1").arg(systemId));
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        if (german)
+            German();
+        const std::size_t from = dialogs.Shown().size();
+        TellingCounted();
+        Click(*browser, "cmdNTCurve");
+        QApplication::processEvents();
+        const QStringList told = ToldSince(from);
+        EXPECT_EQ(reports, QStringList());
+        reports.clear();
+        ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral("\n---\n")).toStdString();
+        EXPECT_TRUE(told[0].contains(QStringLiteral("\"furlong\""))) << told[0].toStdString();
+        EXPECT_EQ(told[0].startsWith(QStringLiteral("Ein Wert")), german) << told[0].toStdString();
+        EXPECT_TRUE(browser->isVisible());
+    }
+}
+
+} // namespace
