@@ -20,10 +20,12 @@ void DeletePoints(dao::Recordset &curves, std::int32_t systemId)
     }
 }
 
-void AppendPoints(dao::Recordset &from, dao::Recordset &to, std::int32_t systemId, std::int32_t targetSystemId)
+void AppendPoints(dao::Recordset &from, dao::Recordset &to, std::int32_t systemId, std::int32_t targetSystemId,
+                  const QStringList &alsoCopied)
 {
-    static const QStringList copied{kSystemId, QStringLiteral("sngTorque"), QStringLiteral("sngSpeed"),
-                                    QStringLiteral("sngTorqueUnits"), QStringLiteral("sngSpeedUnits")};
+    static const QStringList pointFields{kSystemId, QStringLiteral("sngTorque"), QStringLiteral("sngSpeed"),
+                                         QStringLiteral("sngTorqueUnits"), QStringLiteral("sngSpeedUnits")};
+    const QStringList copied = pointFields + alsoCopied;
     from.Seek(QStringLiteral("="), {systemId});
     if (from.NoMatch())
         return;
@@ -45,11 +47,11 @@ void AppendPoints(dao::Recordset &from, dao::Recordset &to, std::int32_t systemI
 } // namespace
 
 bool CurveCopy(dao::Recordset &sourceCurves, dao::Recordset &targetCurves, std::int32_t systemId,
-               std::int32_t targetSystemId)
+               std::int32_t targetSystemId, const QStringList &alsoCopied)
 {
     return errors::Guard(QStringLiteral("CurveCopy"), [&] {
         DeletePoints(targetCurves, targetSystemId);
-        AppendPoints(sourceCurves, targetCurves, systemId, targetSystemId);
+        AppendPoints(sourceCurves, targetCurves, systemId, targetSystemId, alsoCopied);
     });
 }
 

@@ -47,7 +47,8 @@ bool PartFailed(const QString &what, std::int32_t id, const texts::Tell &tell)
 bool SystemCopy(dao::Database &, dao::Database &, dao::Recordset &sourceSystems, dao::Recordset &targetSystems,
                 dao::Recordset &sourceMotors, dao::Recordset &targetMotors, dao::Recordset &sourceAmps,
                 dao::Recordset &targetAmps, dao::Recordset &sourceContinuous, dao::Recordset &targetContinuous,
-                dao::Recordset &sourcePeak, dao::Recordset &targetPeak, const CarriedIds &to, const texts::Tell &tell)
+                dao::Recordset &sourcePeak, dao::Recordset &targetPeak, const CarriedIds &to, const texts::Tell &tell,
+                dao::Recordset *sourceAltTemp, dao::Recordset *targetAltTemp)
 {
     std::int32_t systemId = 0;
     std::optional<std::int32_t> motorId;
@@ -75,6 +76,9 @@ bool SystemCopy(dao::Database &, dao::Database &, dao::Recordset &sourceSystems,
         return PartFailed(QStringLiteral("ContinuousCurveCopy failed for SystemID"), systemId, tell);
     if (!CurveCopy(sourcePeak, targetPeak, systemId, to.system))
         return PartFailed(QStringLiteral("PeakCurveCopy failed for SystemID"), systemId, tell);
+    if (sourceAltTemp && targetAltTemp &&
+        !CurveCopy(*sourceAltTemp, *targetAltTemp, systemId, to.system, {QStringLiteral("AltTemp")}))
+        return PartFailed(QStringLiteral("AltTempCurveCopy failed for SystemID"), systemId, tell);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "database/maintenance/FileSteps.h"
 #include "database/maintenance/FileTrouble.h"
 #include "database/maintenance/ProgramFiles.h"
+#include "database/maintenance/StructureSteps.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,16 +58,23 @@ void NewCatalogFloorsRaise(dao::Database &next, dao::Database &current)
     CounterFloorsRaise(next, *mech, CatalogIdsInProjects());
 }
 
-// A new catalog of an older structure lacks columns the custom rows fill: they are added, so that those rows come
-// over whole instead of stopping the update (the structure check of the same opening adds the program's own
-// columns in any case). The old motor column "sngTc60Deg" is carried in the alternate-temperature columns.
+// A new catalog of an older structure lacks columns the custom rows fill, or the alternate-temperature curves'
+// table: they are added, so that those rows come over whole instead of stopping the update (the structure check
+// of the same opening adds the program's own in any case). The old motor column "sngTc60Deg" is carried in the
+// alternate-temperature columns; a numbered key is never carried (the target numbers its own rows).
 void CarriedColumnsAdd(dao::Database &current, dao::Database &next)
 {
-    for (const char *carried : {"Systems", "Motors", "Amps"}) {
+    const QString altTemp = QStringLiteral("AltTempCurves");
+    if (current.HasTable(altTemp) && !next.HasTable(altTemp))
+        next.CreateTable(detail::AltTempCurvesTable());
+    for (const char *carried : {"Systems", "Motors", "Amps", "AltTempCurves"}) {
         const QString table = QString::fromLatin1(carried);
+        if (!current.HasTable(table))
+            continue;
         const dao::TableDef has = next.TableDefinition(table);
         for (const dao::FieldDef &field : current.TableDefinition(table).Fields) {
-            if (!has.Field(field.Name) && field.Name != QLatin1String("sngTc60Deg"))
+            if (!has.Field(field.Name) && field.Name != QLatin1String("sngTc60Deg") &&
+                !(field.Attributes & dao::FieldAttribute::AutoIncrement))
                 next.Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
                                  .arg(dao::QuoteName(table), dao::QuoteName(field.Name), field.DeclaredType()));
         }
@@ -96,6 +104,12 @@ std::optional<std::vector<CarriedSystem>> CustomSystemsCarry(const QString &curr
     auto newAmps = TableOn(*next, QStringLiteral("Amps"), QStringLiteral("AmpID"));
     auto newPeak = TableOn(*next, QStringLiteral("PeakCurves"), QStringLiteral("SystemID"));
     auto newContinuous = TableOn(*next, QStringLiteral("ContinuousCurves"), QStringLiteral("SystemID"));
+    // A catalog of an older structure has no alternate-temperature curves to carry.
+    std::unique_ptr<dao::Recordset> altTemp, newAltTemp;
+    if (current->HasTable(QStringLiteral("AltTempCurves"))) {
+        altTemp = TableOn(*current, QStringLiteral("AltTempCurves"), QStringLiteral("SystemID"));
+        newAltTemp = TableOn(*next, QStringLiteral("AltTempCurves"), QStringLiteral("SystemID"));
+    }
 
     stage = QStringLiteral("Beginning iteration");
     dao::Transaction transaction(*next);
@@ -108,7 +122,8 @@ std::optional<std::vector<CarriedSystem>> CustomSystemsCarry(const QString &curr
         for (custom->MoveFirst(); !custom->Eof(); custom->MoveNext()) {
             const CarriedIds &to = idsOf.at(dao::ToLong(custom->Get(QStringLiteral("SystemID"))));
             if (!database::SystemCopy(*current, *next, *custom, *newSystems, *motors, *newMotors, *amps, *newAmps,
-                                      *continuous, *newContinuous, *peak, *newPeak, to, tell))
+                                      *continuous, *newContinuous, *peak, *newPeak, to, tell, altTemp.get(),
+                                      newAltTemp.get()))
                 return std::nullopt;
         }
     }

@@ -38,15 +38,18 @@ using maintenancetest::Content;
 using maintenancetest::ContentChanges;
 using maintenancetest::FolderFiles;
 
-void AddCurve(dao::Database &db, const char *table, int systemId, std::initializer_list<double> torques)
+void AddCurve(dao::Database &db, const char *table, int systemId, std::initializer_list<double> torques,
+              const QVariantMap &more = {})
 {
-    for (double t : torques)
-        AddRow(db, table,
-               {{"SystemID", systemId},
-                {"sngTorque", t},
-                {"sngTorqueUnits", "N-m       "},
-                {"sngSpeed", 1000.0},
-                {"sngSpeedUnits", "RPM       "}});
+    for (double t : torques) {
+        QVariantMap row{{"SystemID", systemId},
+                        {"sngTorque", t},
+                        {"sngTorqueUnits", "N-m       "},
+                        {"sngSpeed", 1000.0},
+                        {"sngSpeedUnits", "RPM       "}};
+        row.insert(more);
+        AddRow(db, table, row);
+    }
 }
 
 // File steps whose copies (to a file of the name `only`, when given) meet a disk that is full.
@@ -101,6 +104,9 @@ protected:
             AddCurve(*db, "ContinuousCurves", 501, {2.5, 2.4});
             AddCurve(*db, "PeakCurves", 501, {7.5, 7.0, 4.0});
             AddCurve(*db, "PeakCurves", 502, {6.0}); // the last rows of the table
+            AddCurve(*db, "AltTempCurves", 501, {2.25, 2.0}, {{"AltTemp", 80}});
+            AddCurve(*db, "AltTempCurves", 501, {1.5}, {{"AltTemp", 100}});
+            AddCurve(*db, "AltTempCurves", 502, {5.0}, {{"AltTemp", 80}});
         }
         maintenancetest::SchemaScript(maintenancetest::SchemaFile("systems.sql")).Build(NewSystems());
         {
@@ -190,6 +196,15 @@ protected:
         EXPECT_EQ(
             Values(Systems(), QStringLiteral("SELECT count(*) FROM ContinuousCurves WHERE SystemID = %1").arg(at.a)),
             QStringList{"2"});
+        for (const auto &[system, points] :
+             {std::pair{at.a, QStringList{"80/2.25/N-m/RPM", "80/2/N-m/RPM", "100/1.5/N-m/RPM"}},
+              std::pair{at.b, QStringList{"80/5/N-m/RPM"}}})
+            EXPECT_EQ(Values(Systems(), QStringLiteral("SELECT AltTemp, sngTorque, trim(sngTorqueUnits), "
+                                                       "trim(sngSpeedUnits) FROM AltTempCurves "
+                                                       "WHERE SystemID = %1 ORDER BY PointID")
+                                            .arg(system)),
+                      points)
+                << "the alternate-temperature curve of system " << system;
         EXPECT_EQ(Values(Systems(), "SELECT count(*) FROM Systems WHERE SystemID = 503"), QStringList{"0"})
             << "a catalog system is not carried";
         if (at.a == 501 && !projectsOpened) {
@@ -305,6 +320,7 @@ TEST_F(CatalogReplacement, CustomSystemsKeepTheirIdsUnlessTheNewCatalogDeliversR
              AddRow(next, "Amps", {{"lngAmpID", 9}, {"strAmpName", "Custom"}});
              AddSystem(next, 501, 34, "MyServo A (earlier)", 7, 9);
              AddCurve(next, "PeakCurves", 501, {1.0});
+             AddCurve(next, "AltTempCurves", 501, {1.0}, {{"AltTemp", 80}});
          },
          {},
          {}},
@@ -354,6 +370,7 @@ TEST_F(CatalogReplacement, ANewCatalogOfAnOlderStructureTakesTheCustomRowsWhole)
         auto next = dao::Database::Open(NewSystems());
         next->Execute("ALTER TABLE Systems DROP COLUMN SysVoltage");
         next->Execute("ALTER TABLE Amps DROP COLUMN sngVBusMax");
+        next->Execute("DROP TABLE AltTempCurves");
     }
 
     EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice));
@@ -362,6 +379,8 @@ TEST_F(CatalogReplacement, ANewCatalogOfAnOlderStructureTakesTheCustomRowsWhole)
               (QStringList{"100/", "501/230", "502/"}));
     EXPECT_EQ(Values(Systems(), "SELECT strAmpName, sngVBusMax FROM Amps ORDER BY lngAmpID"),
               (QStringList{"D-4 (new data)/", "Custom/325"}));
+    EXPECT_EQ(Values(Systems(), "SELECT SystemID, AltTemp, sngTorque FROM AltTempCurves ORDER BY PointID"),
+              (QStringList{"501/80/2.25", "501/80/2", "501/100/1.5", "502/80/5"}));
     EXPECT_EQ(FolderFiles(folder->Path()), (QStringList{"mech.mdb", "oldsystems.mdb", "systems.mdb"}));
     EXPECT_TRUE(dialogs.Shown().empty());
 }
