@@ -938,6 +938,8 @@ int Connection::BeginTrans(bool journalInMemory)
         JournalOnDiskAgain();
         RaiseFromEngine(rc);
     }
+    levelBegan_.resize(std::max(levelBegan_.size(), std::size_t(txLevel_ + 1)));
+    levelBegan_[txLevel_] = NextStamp();
     return ++txLevel_;
 }
 
@@ -1009,15 +1011,42 @@ void Connection::Rollback()
     const QByteArray name = "qv_tx" + QByteArray::number(txLevel_);
     const QByteArray sql = txLevel_ == 1 ? QByteArray("ROLLBACK") : "ROLLBACK TO " + name + "; RELEASE " + name;
     const int rc = sqlite3_exec(Handle(), sql.constData(), nullptr, nullptr, nullptr);
+    const quint64 began = levelBegan_.at(txLevel_ - 1);
     --txLevel_;
     if (txLevel_ == 0)
         wrote_ = false; // nothing of it reached the file
     JournalOnDiskAgain();
     if (txLevel_ == 0)
         OwnWriteEnded();
-    SchemaChanged();
-    if (rc != SQLITE_OK)
+    if (rc != SQLITE_OK) {
+        SchemaChanged();
         RaiseFromEngine(rc);
+    }
+    ChangesUndoneSince(began);
+}
+
+void Connection::ChangesUndoneSince(quint64 began)
+{
+    // Every change of this connection is reported by the update hook, which stamps its table, or resets
+    // everything as it is made (a schema change, a change the hook did not report: SchemaChanged). So the
+    // tables stamped since the level began are all the level may have changed; a reset since then leaves
+    // nothing to trust. Tables the level did not change keep their version and their recordsets' rows: a
+    // print undoes its writes of a system's row without dropping the curves read from the catalog.
+    if (resetStamp_ > began) {
+        SchemaChanged();
+        return;
+    }
+    nextCounter_.clear();
+    std::vector<ChangeListener *> told;
+    for (auto stamp = tableStamps_.begin(); stamp != tableStamps_.end(); ++stamp) {
+        if (stamp.value() <= began)
+            continue;
+        stamp.value() = NextStamp();
+        if (const auto listening = listeners_.constFind(stamp.key()); listening != listeners_.constEnd())
+            told.insert(told.end(), listening->begin(), listening->end());
+    }
+    for (ChangeListener *l : told)
+        l->ResetAll();
 }
 
 void Connection::TransactionLostCheck()

@@ -32,7 +32,7 @@ public:
     virtual ~ChangeListener() = default;
     enum class Op { Insert, Update, Delete };
     virtual void RowChanged(Op op, qint64 rowid) = 0;
-    virtual void ResetAll() = 0; // rollback, another connection's commit, schema change
+    virtual void ResetAll() = 0; // rollback of a change of the table, another connection's commit, schema change
     virtual void ConnectionClosing() = 0;
 
     // The connection opens the file now at its path in place of a replaced one (ReplacedFile.h), in three
@@ -192,6 +192,8 @@ private:
     void Prepared(const std::optional<FileIdentity> &opened);
     // After a write of this connection ended (commit, rollback, failure): the file as it stands is its own.
     void OwnWriteEnded();
+    // After a level that began at stamp `began` was rolled back: what it changed may differ from what was read.
+    void ChangesUndoneSince(quint64 began);
     // The file at the path is not the one open, or was changed by another program.
     bool FileReplaced();
     // Opens the file now at the path in place of the old one; FileReplaced (NotTakenOver) when it cannot.
@@ -226,6 +228,8 @@ private:
     bool wrote_ = false;
     QElapsedTimer sinceOtherProcessCheck_;
     int txLevel_ = 0;
+    // The stamp given as each open level began (level 1 first); those past txLevel_ are of levels ended.
+    std::vector<quint64> levelBegan_;
     int passingReads_ = 0;
     bool lost_ = false;                        // the engine rolled the open transaction back
     bool journalInMemory_ = false;             // the open transaction's journal is in memory
