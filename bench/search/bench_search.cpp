@@ -789,6 +789,10 @@ void BM_PowerSupplyReport(benchmark::State &state)
     }
     int mechanisms = 0;
     std::unique_ptr<power::frmPowerSupplySize> window = PowerSupplyWindowShown(mechanisms);
+    auto *list = window->findChild<QTreeWidget *>(QStringLiteral("lvMechanisms"));
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        list->topLevelItem(i)->setSelected(true); // every axis listed sized and printed
+    QApplication::processEvents();
     auto *print = window->findChild<QPushButton *>(QStringLiteral("cmdPrint"));
     desktop::ScopedOpenRecorder opened; // no viewer
     ui::ScriptedDialogs dialogs;
@@ -802,7 +806,7 @@ void BM_PowerSupplyReport(benchmark::State &state)
     state.counters["curve_table_reads"] = static_cast<double>(search::CatalogReads::CurveTableReads() - curveReads);
     state.counters["mechanisms"] = mechanisms;
     if (opened.Requests().size() != static_cast<qsizetype>(state.iterations()) || !dialogs.Failures().isEmpty())
-        state.SkipWithError("the report was not printed");
+        state.SkipWithError(qPrintable(QStringLiteral("the report was not printed: ") + dialogs.Failures().join(u' ')));
     Gone(std::move(window));
 }
 BENCHMARK(BM_PowerSupplyReport)->Unit(benchmark::kMillisecond)->Iterations(bench::Sized(5, 1));
