@@ -370,6 +370,12 @@ KeptCurves &CurvesKept()
     return kept;
 }
 
+std::uint64_t &CurveTablesReadWhole()
+{
+    static std::uint64_t reads = 0;
+    return reads;
+}
+
 std::int64_t KeptKey(CurveTable table, std::int32_t systemId)
 {
     return static_cast<std::int64_t>(systemId) * 2 + (table == CurveTable::Peak ? 0 : 1);
@@ -482,8 +488,11 @@ void ReservePoints(dao::Database &catalog, std::vector<CurvePointValue> &points)
 
 } // namespace
 
+std::uint64_t CatalogReads::CurveTableReads() { return CurveTablesReadWhole(); }
+
 void CatalogReads::ReadWholeTable(CurveTable table, const QString &speedUnits, const QString &valueUnits)
 {
+    ++CurveTablesReadWhole();
     KeptCurves &kept = CurvesKept();
     ReservePoints(catalog_, kept.points);
     const dao::PassingRead passing(catalog_); // the converted points are kept, not the pages

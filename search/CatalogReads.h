@@ -60,6 +60,9 @@ public:
     // change while this object lives.
     SpeedCurve Curve(CurveTable table, std::int32_t systemId, const QString &speedUnits, const QString &valueUnits);
 
+    // How often this process has read a curve table whole (for the tests and benchmarks).
+    static std::uint64_t CurveTableReads();
+
 private:
     // SQLite's data version of the catalog's connection, read once for this object: it moves with every commit
     // of another connection, of this process or another, and stays with this connection's own writes.

@@ -26,8 +26,10 @@
 // with the program's window.
 //
 // BM_PowerSupplyWindow opens the power supply window on the benchmark's project, whose mechanism has the
-// first passing system of the search stored with it; BM_MechanismReport prints that mechanism's report
-// (results, inputs, profile and the system's data sheet; the setup dialog answered, no viewer).
+// first passing system of the search stored with it; BM_PowerSupplyReport prints the window's report;
+// BM_MechanismReport prints that mechanism's report (results, inputs, profile and the system's data sheet;
+// the setup dialog answered, no viewer). The reports show as curve_table_reads how often they read a curve
+// table whole.
 //
 // The user meets the first results window, the first click on a heading and the first power supply window of
 // the program's run: each of those three benchmarks and the two floors times the first of its process (one
@@ -45,9 +47,11 @@
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
+#include "platform/windows/ui/ScriptedDialogs.h"
 #include "common/units/UnitTables.h"
 #include "common/windows/lists/ColorListView.h"
 #include "database/Databases.h"
+#include "search/CatalogReads.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/SearchSql.h"
@@ -76,6 +80,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -83,6 +88,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -773,6 +779,38 @@ void BM_PowerSupplyWindow(benchmark::State &state)
 }
 BENCHMARK(BM_PowerSupplyWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The power supply window's report of the benchmark's project, printed from the window opened and painted
+// before (untimed): the setup dialog answered Print, no viewer.
+void BM_PowerSupplyReport(benchmark::State &state)
+{
+    if (SystemSelected() < 0) {
+        state.SkipWithError("no system of the search could be stored with the mechanism");
+        return;
+    }
+    int mechanisms = 0;
+    std::unique_ptr<power::frmPowerSupplySize> window = PowerSupplyWindowShown(mechanisms);
+    auto *list = window->findChild<QTreeWidget *>(QStringLiteral("lvMechanisms"));
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        list->topLevelItem(i)->setSelected(true); // every axis listed sized and printed
+    QApplication::processEvents();
+    auto *print = window->findChild<QPushButton *>(QStringLiteral("cmdPrint"));
+    desktop::ScopedOpenRecorder opened; // no viewer
+    ui::ScriptedDialogs dialogs;
+    const std::uint64_t curveReads = search::CatalogReads::CurveTableReads();
+    for (auto _ : state) {
+        dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
+            setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+        });
+        print->click();
+    }
+    state.counters["curve_table_reads"] = static_cast<double>(search::CatalogReads::CurveTableReads() - curveReads);
+    state.counters["mechanisms"] = mechanisms;
+    if (opened.Requests().size() != static_cast<qsizetype>(state.iterations()) || !dialogs.Failures().isEmpty())
+        state.SkipWithError(qPrintable(QStringLiteral("the report was not printed: ") + dialogs.Failures().join(u' ')));
+    Gone(std::move(window));
+}
+BENCHMARK(BM_PowerSupplyReport)->Unit(benchmark::kMillisecond)->Iterations(bench::Sized(5, 1));
+
 // The program's report windows with the setup dialog answered Print as it opens (to a PDF document).
 class ConfirmedReportWindows final : public reports::ReportWindows {
 public:
@@ -814,12 +852,14 @@ void BM_MechanismReport(benchmark::State &state)
         return;
     }
     desktop::ScopedOpenRecorder opened; // no viewer
+    const std::uint64_t curveReads = search::CatalogReads::CurveTableReads();
     for (auto _ : state) {
         ConfirmedReportWindows windows;
         reports::MechanismReportRun(windows);
     }
     if (opened.Requests().size() != static_cast<qsizetype>(state.iterations()))
         state.SkipWithError("the report was not printed");
+    state.counters["curve_table_reads"] = static_cast<double>(search::CatalogReads::CurveTableReads() - curveReads);
     const QString report = Program().AppFolder + QStringLiteral("MechResults.PDF");
     state.counters["pdf_kib"] = static_cast<double>(QFile(report).size()) / 1024.0;
     const QString copy = qEnvironmentVariable("QV_BENCH_PDF_COPY"); // to look at what was printed

@@ -102,7 +102,8 @@ public:
     qint64 RecordsAffected() const; // rows changed by the last Execute
 
     // A number that changes whenever rows of the table may have changed: a write through any path of this
-    // database, a rollback, a schema change, a commit of another connection (seen as recordsets see it).
+    // database, a rollback that undid a write of the table, a schema change, a commit of another connection
+    // (seen as recordsets see it).
     // Equal numbers mean the rows are as they were; numbers of another database are never equal. For code
     // that keeps what it computed from a table (3078 when the table is absent).
     quint64 TableVersion(const QString &table) const;

@@ -4,8 +4,9 @@
 //     ... Edit/Update, Execute ...
 //     tx.Commit();
 // Transactions nest (an inner guard is a savepoint of the outer one). A rollback undoes every change made
-// through any recordset of the database since the guard began, and every table recordset of the database
-// re-reads its rows on next use (its current row stays when it still exists).
+// through any recordset of the database since the guard began, and every table recordset of a table it
+// changed re-reads the rows it changed on next use (its current row stays when it still exists); the tables
+// it did not change keep their versions (Database::TableVersion) and their recordsets' rows.
 // A Commit that fails (the file locked by another program, a full disk) rolls the guard's changes back and
 // raises; the connection is then at the level it had before the guard, so the next save is not swallowed.
 #include <QtGlobal>

@@ -292,12 +292,41 @@ TEST_F(ReadPaths, TheTableVersionChangesWithEveryWriteAndOnlyThen)
     changed("Execute");
     dao::PreparedStatement(*db, QStringLiteral("INSERT INTO T (id) VALUES (7)")).Run();
     changed("a prepared statement");
+    // A rollback moves the tables whose rows it undid, and no other.
+    db->Execute(QStringLiteral("INSERT INTO U (k) VALUES (0)"));
+    EXPECT_EQ(db->TableVersion(QStringLiteral("T")), seen) << "another table's write";
     {
         dao::Transaction tx(*db);
         db->Execute(QStringLiteral("UPDATE U SET k = 1"));
+    }
+    EXPECT_EQ(db->TableVersion(QStringLiteral("T")), seen) << "a rollback of another table's write";
+    {
+        dao::Transaction tx(*db);
+        db->Execute(QStringLiteral("UPDATE T SET f = 8 WHERE id = 1"));
         seen = db->TableVersion(QStringLiteral("T"));
     }
     changed("a rollback");
+    {
+        dao::UnkeptChanges outer(*db);
+        {
+            dao::Transaction inner(*db);
+            db->Execute(QStringLiteral("UPDATE T SET s = 2 WHERE id = 1"));
+            inner.Commit();
+        }
+        seen = db->TableVersion(QStringLiteral("T"));
+        {
+            dao::UnkeptChanges undoneInside(*db);
+            db->Execute(QStringLiteral("UPDATE U SET k = 2"));
+        }
+        EXPECT_EQ(db->TableVersion(QStringLiteral("T")), seen) << "a rollback inside of another table's write";
+    }
+    changed("a rollback of a write its committed inner level made");
+    {
+        dao::Transaction tx(*db);
+        db->Execute(QStringLiteral("DELETE FROM U")); // all at once: the update hook is not told of the row
+        seen = db->TableVersion(QStringLiteral("T"));
+    }
+    changed("a rollback of a write whose tables are not known");
 
     // Another connection's commit is seen as recordsets see it.
     auto second = dao::Database::Open(db->Name());

@@ -282,6 +282,28 @@ TEST_F(TableRecordset, RollbackRestoresRowsAndTheRecordsetFollows)
         EXPECT_EQ(Walk(*rs, "SystemID"), (QStringList{"10", "20", "99"}));
     } // not committed
     EXPECT_EQ(Walk(*rs, "SystemID"), (QStringList{"10", "20", "30"}));
+    // A key changed and rows added in a committed inner level: a few, and more than a rollback notes one by one.
+    for (const int added : {2, 5000}) {
+        {
+            dao::Transaction tx(*db);
+            rs->Seek("=", {20});
+            rs->Edit();
+            rs->Set("SystemID", 5);
+            rs->Update();
+            {
+                dao::Transaction inner(*db);
+                db->Execute(
+                    QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                   "INSERT INTO Systems (SystemID) SELECT 1000 + i FROM n"),
+                    {added});
+                inner.Commit();
+            }
+            rs->MoveFirst();
+            EXPECT_EQ(rs->Get("SystemID").toInt(), 5);
+            EXPECT_EQ(rs->RecordCount(), 3 + added);
+        }
+        EXPECT_EQ(Walk(*rs, "SystemID"), (QStringList{"10", "20", "30"})) << added;
+    }
     {
         dao::Transaction tx(*db);
         rs->Seek("=", {10});

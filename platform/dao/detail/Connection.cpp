@@ -877,6 +877,12 @@ void Connection::OnHook(int op, const char *table, qint64 rowid)
         lastHooked_ = {stamp.key(), &stamp.value(), listening == listeners_.end() ? nullptr : &listening.value()};
     }
     *lastHooked_.stamp = NextStamp();
+    if (txLevel_ > 0 && !changedRowsOverflowed_) {
+        if (changedRows_.size() < kMostUndoableRows)
+            changedRows_.push_back({lastHooked_.name, rowid});
+        else
+            changedRowsOverflowed_ = true;
+    }
     if (!suppressed_ && op != SQLITE_DELETE && !nextCounter_.isEmpty())
         nextCounter_.remove(key);
     if (!lastHooked_.listeners)
@@ -960,6 +966,12 @@ int Connection::BeginTrans(bool journalInMemory)
         JournalOnDiskAgain();
         RaiseFromEngine(rc);
     }
+    if (txLevel_ == 0) {
+        changedRows_.clear();
+        changedRowsOverflowed_ = false;
+    }
+    levelBegan_.resize(std::max(levelBegan_.size(), std::size_t(txLevel_ + 1)));
+    levelBegan_[txLevel_] = {NextStamp(), changedRows_.size()};
     return ++txLevel_;
 }
 
@@ -1034,15 +1046,56 @@ void Connection::Rollback()
     const QByteArray name = "qv_tx" + QByteArray::number(txLevel_);
     const QByteArray sql = txLevel_ == 1 ? QByteArray("ROLLBACK") : "ROLLBACK TO " + name + "; RELEASE " + name;
     const int rc = sqlite3_exec(Handle(), sql.constData(), nullptr, nullptr, nullptr);
+    const LevelStart began = levelBegan_.at(txLevel_ - 1);
     --txLevel_;
     if (txLevel_ == 0)
         wrote_ = false; // nothing of it reached the file
     JournalOnDiskAgain();
     if (txLevel_ == 0)
         OwnWriteEnded();
-    SchemaChanged();
-    if (rc != SQLITE_OK)
+    if (rc != SQLITE_OK) {
+        SchemaChanged();
         RaiseFromEngine(rc);
+    }
+    ChangesUndoneSince(began);
+}
+
+void Connection::ChangesUndoneSince(const LevelStart &began)
+{
+    // Every change of this connection is reported by the update hook, which stamps its table, or resets
+    // everything as it is made (a schema change, a change the hook did not report: SchemaChanged). So the
+    // tables stamped since the level began are all the level may have changed; a reset since then leaves
+    // nothing to trust. Tables the level did not change keep their version and their recordsets' rows: a
+    // print undoes its writes of a system's row without dropping the curves read from the catalog.
+    // The recordsets of those tables read again the rows the level changed, or all their rows when there were
+    // too many to note.
+    std::vector<ChangedRow> rows(changedRows_.begin() + static_cast<std::ptrdiff_t>(began.rows), changedRows_.end());
+    changedRows_.resize(began.rows);
+    if (resetStamp_ > began.stamp) {
+        SchemaChanged();
+        return;
+    }
+    nextCounter_.clear();
+    QHash<QByteArray, std::vector<qint64>> undone; // rowids by table
+    for (auto stamp = tableStamps_.begin(); stamp != tableStamps_.end(); ++stamp)
+        if (stamp.value() > began.stamp) {
+            stamp.value() = NextStamp();
+            undone.insert(stamp.key(), {});
+        }
+    if (!changedRowsOverflowed_)
+        for (const ChangedRow &row : rows)
+            undone[row.table].push_back(row.rowid);
+    std::vector<std::pair<ChangeListener *, std::vector<qint64>>> told;
+    for (auto table = undone.constBegin(); table != undone.constEnd(); ++table)
+        if (const auto listening = listeners_.constFind(table.key()); listening != listeners_.constEnd())
+            for (ChangeListener *l : *listening)
+                told.emplace_back(l, table.value());
+    for (const auto &[l, rowids] : told) {
+        if (changedRowsOverflowed_)
+            l->ResetAll();
+        else
+            l->ChangesUndone(rowids);
+    }
 }
 
 void Connection::TransactionLostCheck()

@@ -32,7 +32,9 @@ public:
     virtual ~ChangeListener() = default;
     enum class Op { Insert, Update, Delete };
     virtual void RowChanged(Op op, qint64 rowid) = 0;
-    virtual void ResetAll() = 0; // rollback, another connection's commit, schema change
+    virtual void ResetAll() = 0; // rollback of a change of the table, another connection's commit, schema change
+    // A rollback undid changes of these rows of the table (each as it is in the file now, or gone).
+    virtual void ChangesUndone(const std::vector<qint64> &rowids) { ResetAll(); }
     virtual void ConnectionClosing() = 0;
 
     // The connection opens the file now at its path in place of a replaced one (ReplacedFile.h), in three
@@ -166,6 +168,12 @@ public:
     bool KeepsCounterHistory();
 
 private:
+    // Where a level of transactions began: the stamp given then and the rows changed before it.
+    struct LevelStart {
+        quint64 stamp = 0;
+        std::size_t rows = 0;
+    };
+
     Connection() = default;
     static void UpdateHook(void *self, int op, const char *dbName, const char *table, qint64 rowid);
     void OnHook(int op, const char *table, qint64 rowid);
@@ -192,6 +200,8 @@ private:
     void Prepared(const std::optional<FileIdentity> &opened);
     // After a write of this connection ended (commit, rollback, failure): the file as it stands is its own.
     void OwnWriteEnded();
+    // After a level that began at stamp `began` was rolled back: what it changed may differ from what was read.
+    void ChangesUndoneSince(const LevelStart &began);
     // The file at the path is not the one open, or was changed by another program.
     bool FileReplaced();
     // Opens the file now at the path in place of the old one; FileReplaced (NotTakenOver) when it cannot.
@@ -226,6 +236,17 @@ private:
     bool wrote_ = false;
     QElapsedTimer sinceOtherProcessCheck_;
     int txLevel_ = 0;
+    std::vector<LevelStart> levelBegan_; // level 1 first; those past txLevel_ are of levels ended
+    // The rows the open transaction changed, so that a rollback tells the table recordsets which rows to read
+    // again instead of every row. Past kMostUndoableRows they are no longer noted, and a rollback resets the
+    // recordsets of the tables it changed.
+    struct ChangedRow {
+        QByteArray table;
+        qint64 rowid = 0;
+    };
+    static constexpr std::size_t kMostUndoableRows = 4096;
+    std::vector<ChangedRow> changedRows_;
+    bool changedRowsOverflowed_ = false;
     int passingReads_ = 0;
     bool lost_ = false;                               // the engine rolled the open transaction back
     bool journalInMemory_ = false;                    // the open transaction's journal is in memory

@@ -190,6 +190,17 @@ void RecordsetImpl::ResetAll()
             row.stale = true;
 }
 
+void RecordsetImpl::ChangesUndone(const std::vector<qint64> &rowids)
+{
+    if (!IsTable()) {
+        ResetAll();
+        return;
+    }
+    // Each row read again as it is now: still there, back, or gone.
+    for (const qint64 rowid : rowids)
+        RowChanged(Op::Update, rowid);
+}
+
 // --- a replaced file opened anew ------------------------------------------------------------------
 
 QString RecordsetImpl::ReopenSql() const

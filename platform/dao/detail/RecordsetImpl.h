@@ -40,6 +40,7 @@ public:
     // ChangeListener
     void RowChanged(Op op, qint64 rowid) override;
     void ResetAll() override;
+    void ChangesUndone(const std::vector<qint64> &rowids) override;
     void ConnectionClosing() override;
     QString ReopenSql() const override;
     void Reopening() override;
