@@ -8,6 +8,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeWriter.h"
+#include "shell/exchange/ExportRefusal.h"
 #include "shell/projects/ProjectStore.h"
 #include "shell/startup/ProgramFolder.h"
 #include "shell/windows/main/frmProjectWindow.h"
@@ -84,7 +85,15 @@ void frmProjectWindow::ExportProject(bool allProjects)
         QDir(LastFolder()).filePath(stem + QStringLiteral(".txt")), texts::LoadLanguageString(kExchangeFilter)));
     if (path.isEmpty())
         return;
-    const shell::ExportCount count = shell::ExchangeExport(path, ids);
+    shell::ExportCount count;
+    try {
+        count = shell::ExchangeExport(path, ids);
+    } catch (const shell::ExportRefused &refused) {
+        // A stored figure the import would refuse: nothing was written, and the user can mend it.
+        ui::MsgBox(refused.Description(), ui::Buttons::OK, texts::LoadCaptionAsName(kExportCommand),
+                   ui::Icon::Exclamation);
+        return;
+    }
     ui::MsgBox(texts::LoadLanguageString(3514).arg(texts::CountedText(count.projects, 3501, 3502),
                                                    texts::CountedText(count.mechanisms, 3503, 3504),
                                                    QDir::toNativeSeparators(path)),
