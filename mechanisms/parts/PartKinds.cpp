@@ -104,6 +104,15 @@ const PartKind *Find(const QString &cylinderType)
     return nullptr;
 }
 
+const PartKind *FindByMechanismField(const QString &mechanismField)
+{
+    for (const PartKind &kind : kKinds) {
+        if (mechanismField.compare(QLatin1String(kind.mechanismField), Qt::CaseInsensitive) == 0)
+            return &kind;
+    }
+    return nullptr;
+}
+
 QString ExitState(const PartKind &kind, float inertia, float outsideDiameter, float efficiency)
 {
     bool valid = true;

@@ -46,6 +46,9 @@ struct PartKind {
 // The kind of a CylinderType text (exact), or nullptr for a text outside the ten names.
 const PartKind *Find(const QString &cylinderType);
 
+// The kind whose row the LeadScrews field `mechanismField` ("PinionID") names, or nullptr.
+const PartKind *FindByMechanismField(const QString &mechanismField);
+
 // The part's state at Exit: "Valid" or "Invalid"; empty for a kind that reports none.
 QString ExitState(const PartKind &kind, float inertia, float outsideDiameter, float efficiency);
 

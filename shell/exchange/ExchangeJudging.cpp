@@ -182,24 +182,29 @@ std::optional<FigureRule> FigureRuleOf(const dao::TableDef &table, const dao::Fi
     return format::reading::StoredFieldRule(table.Name, field.Name);
 }
 
-QString FigureRefusal(const std::optional<FigureRule> &rule, const dao::Value &value, bool required)
+format::reading::Verdict FigureVerdict(const std::optional<FigureRule> &rule, const dao::Value &value, bool required)
 {
-    using format::reading::Verdict;
     if (!rule || dao::IsNull(value))
-        return {};
+        return format::reading::Verdict::Number;
     FigureRule judged = *rule;
     if (required)
         judged.zeroTaken = false; // its section needs it given
-    switch (format::reading::Judged(value.toDouble(), judged)) {
+    return format::reading::Judged(value.toDouble(), judged);
+}
+
+QString FigureRefusal(const std::optional<FigureRule> &rule, const dao::Value &value, bool required)
+{
+    using format::reading::Verdict;
+    switch (FigureVerdict(rule, value, required)) {
     case Verdict::Negative: return QStringLiteral("cannot be negative");
     case Verdict::Zero: return QStringLiteral("must be greater than 0");
     case Verdict::TooSmall: return QStringLiteral("is too small a number"); // too near 0 to be held
     case Verdict::TooLarge: return QStringLiteral("is too large a number");
     case Verdict::NotWhole: return QStringLiteral("must be a whole number");
     case Verdict::OutOfRange: {
-        const format::reading::Range &range = *judged.range;
-        return (judged.whole ? QStringLiteral("must be a whole number from %1 to %2")
-                             : QStringLiteral("must be between %1 and %2"))
+        const format::reading::Range &range = *rule->range;
+        return (rule->whole ? QStringLiteral("must be a whole number from %1 to %2")
+                            : QStringLiteral("must be between %1 and %2"))
             .arg(range.lowest)
             .arg(range.highest);
     }

@@ -34,8 +34,13 @@ using FigureRule = format::reading::Rule;
 // The rule of a column; none for a column whose values are not judged (texts, keys, results, points).
 std::optional<FigureRule> FigureRuleOf(const dao::TableDef &table, const dao::FieldDef &field);
 
+// What the rule makes of the value: Number when it is fine (Null included). `required`: its section marks it
+// needed, so 0 is no figure "not given yet".
+format::reading::Verdict FigureVerdict(const std::optional<FigureRule> &rule, const dao::Value &value,
+                                       bool required = false);
+
 // Why the value would be refused ("cannot be negative", "must be between 1 and 150"); empty when it is
-// fine. `required`: its section marks it needed, so 0 is no figure "not given yet".
+// fine.
 QString FigureRefusal(const std::optional<FigureRule> &rule, const dao::Value &value, bool required = false);
 
 // One section's values by column name, with their lines.

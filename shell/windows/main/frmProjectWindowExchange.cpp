@@ -9,6 +9,7 @@
 #include "common/windows/texts/RefusedWrite.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeWriter.h"
+#include "shell/exchange/ExportRefusal.h"
 #include "shell/projects/ProjectStore.h"
 #include "shell/startup/ProgramFolder.h"
 #include "shell/windows/main/frmProjectWindow.h"
@@ -16,6 +17,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace shell {
 
@@ -87,11 +90,22 @@ void frmProjectWindow::ExportProject(bool allProjects)
     if (path.isEmpty())
         return;
     shell::ExportCount count;
+    std::optional<QString> refusal;
     {
         const texts::RefusedWriteTold told(kExportNotWritten, {QDir::toNativeSeparators(path)});
-        if (!errors::Guard(errors::ProcIn(QStringLiteral("ExportProject"), this),
-                           [&] { count = shell::ExchangeExport(path, ids); }))
+        if (!errors::Guard(errors::ProcIn(QStringLiteral("ExportProject"), this), [&] {
+                try {
+                    count = shell::ExchangeExport(path, ids);
+                } catch (const shell::ExportRefused &refused) {
+                    refusal = refused.Description();
+                }
+            }))
             return;
+    }
+    if (refusal) {
+        // A stored figure the import would refuse: nothing was written, and the user can mend it.
+        ui::MsgBox(*refusal, ui::Buttons::OK, texts::LoadCaptionAsName(kExportCommand), ui::Icon::Exclamation);
+        return;
     }
     ui::MsgBox(texts::LoadLanguageString(3514).arg(texts::CountedText(count.projects, 3501, 3502),
                                                    texts::CountedText(count.mechanisms, 3503, 3504),
