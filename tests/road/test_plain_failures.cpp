@@ -19,6 +19,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -301,6 +303,100 @@ TEST_F(PlainFailures, ACurvePointInAUnitTheProgramDoesNotKnowIsOnePlainBox)
         EXPECT_EQ(told[0].startsWith(QStringLiteral("Ein Wert")), german) << told[0].toStdString();
         EXPECT_TRUE(browser->isVisible());
     }
+}
+
+// The catalog cut short or written over in place by another program while the program runs, met by every road
+// that opens a query or recordset on it afterwards: the catalog browser opened then, or already open and moved to
+// another system type or system. Each is one plain box in
+// the user's language saying what happened to the file and that nothing was written to it, never the error
+// report; the browser stays usable, the file keeps the bytes it was left with, and a sound copy put back is read.
+TEST_F(PlainFailures, ACatalogDamagedInPlaceIsOnePlainBoxOnEveryRoad)
+{
+    const QString catalog = ProgramFile(QStringLiteral("systems.mdb"));
+    QFile file(catalog);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray sound = file.readAll();
+    const int page = 4096;
+    ASSERT_GT(sound.size(), 8 * page);
+    // Written in place from the start, as `truncate` or `cp` over it: the same file.
+    const auto writeInPlace = [&](const QByteArray &bytes) {
+        ASSERT_TRUE(file.seek(0));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        ASSERT_TRUE(file.resize(bytes.size()));
+        ASSERT_TRUE(file.flush());
+    };
+    const struct {
+        const char *what;
+        QByteArray bytes;
+    } damages[] = {
+        {"cut to nothing", {}},
+        {"cut to its first page", sound.left(page)},
+        {"cut to a page boundary", sound.left(5 * page)},
+        {"cut to half", sound.left(sound.size() / 2)},
+        {"overwritten with other bytes", QByteArray(sound.size(), '\x5a')},
+        {"overwritten behind its first page", sound.left(page) + QByteArray(sound.size() - page, '\x5a')},
+    };
+    const auto browser = [] { return ShownWindow("frmSystemList"); };
+    const struct {
+        const char *what;
+        bool browserFirst; // the browser is open before the file is damaged
+        std::function<void()> gesture;
+    } roads[] = {
+        {"Browse Catalog", false, [&] { Click(Main(), "cmdBrowseCatalog"); }},
+        {"another system type", true,
+         [&] {
+             auto *types = road::Control<QComboBox>(*browser(), "cmbSystemTypes");
+             types->setCurrentIndex((types->currentIndex() + 1) % types->count());
+         }},
+        {"another system", true,
+         [&] {
+             auto *systems = road::Control<QListWidget>(*browser(), "lstSystems");
+             systems->setCurrentRow((systems->currentRow() + 1) % systems->count());
+         }},
+    };
+    const auto closeAll = [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != &Main() && w->isVisible())
+                w->close();
+        QApplication::processEvents();
+    };
+    TellingCounted();
+    for (const bool german : {false, true}) {
+        if (german)
+            German();
+        const QString expected = texts::LoadLanguageString(3861).arg(QDir::toNativeSeparators(catalog));
+        for (const auto &damage : damages)
+            for (const auto &road : roads) {
+                SCOPED_TRACE(std::string(damage.what) + ", " + road.what + (german ? " (German)" : " (English)"));
+                writeInPlace(sound);
+                Databases().dbSystems->FollowFile(); // the sound copy put back is read again
+                if (road.browserFirst) {
+                    Click(Main(), "cmdBrowseCatalog");
+                    QApplication::processEvents();
+                    ASSERT_NE(browser(), nullptr);
+                }
+                QApplication::processEvents();
+                writeInPlace(damage.bytes);
+                const std::size_t from = dialogs.Shown().size();
+                road.gesture();
+                QApplication::processEvents();
+                const QStringList told = ToldSince(from);
+                EXPECT_EQ(reports.join(QLatin1Char('\n')).toStdString(), "") << "the error report";
+                reports.clear();
+                EXPECT_EQ(told.join(QStringLiteral("\n---\n")).toStdString(), expected.toStdString());
+                if (road.browserFirst)
+                    EXPECT_NE(browser(), nullptr) << "the browser stays";
+                EXPECT_EQ(file.size(), damage.bytes.size());
+                ASSERT_TRUE(file.seek(0));
+                EXPECT_TRUE(file.readAll() == damage.bytes) << "nothing written to the damaged file";
+                writeInPlace(sound);
+                Databases().dbSystems->FollowFile();
+                closeAll();
+                reports.clear();
+            }
+    }
+    writeInPlace(sound);
+    Databases().dbSystems->FollowFile();
 }
 
 } // namespace
