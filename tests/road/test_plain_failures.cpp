@@ -307,9 +307,10 @@ TEST_F(PlainFailures, ACurvePointInAUnitTheProgramDoesNotKnowIsOnePlainBox)
 
 // The catalog cut short or written over in place by another program while the program runs, met by every road
 // that opens a query or recordset on it afterwards: the catalog browser opened then, or already open and moved to
-// another system type or system. Each is one plain box in
-// the user's language saying what happened to the file and that nothing was written to it, never the error
-// report; the browser stays usable, the file keeps the bytes it was left with, and a sound copy put back is read.
+// another system type or system, the chosen system's motor record and curve window opened from it. Each is one
+// plain box in the user's language saying what happened to the file and that nothing was written to it, never the
+// error report; the browser stays usable, the file keeps the bytes it was left with, and a sound copy put back is
+// read again.
 TEST_F(PlainFailures, ACatalogDamagedInPlaceIsOnePlainBoxOnEveryRoad)
 {
     const QString catalog = ProgramFile(QStringLiteral("systems.mdb"));
@@ -353,6 +354,8 @@ TEST_F(PlainFailures, ACatalogDamagedInPlaceIsOnePlainBoxOnEveryRoad)
              auto *systems = road::Control<QListWidget>(*browser(), "lstSystems");
              systems->setCurrentRow((systems->currentRow() + 1) % systems->count());
          }},
+        {"the motor's record", true, [&] { Click(*browser(), "cmdMotorSpecs"); }},
+        {"the curve window", true, [&] { Click(*browser(), "cmdNTCurve"); }},
     };
     const auto closeAll = [&] {
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -374,6 +377,7 @@ TEST_F(PlainFailures, ACatalogDamagedInPlaceIsOnePlainBoxOnEveryRoad)
                     Click(Main(), "cmdBrowseCatalog");
                     QApplication::processEvents();
                     ASSERT_NE(browser(), nullptr);
+                    road::Control<QListWidget>(*browser(), "lstSystems")->setCurrentRow(0);
                 }
                 QApplication::processEvents();
                 writeInPlace(damage.bytes);
