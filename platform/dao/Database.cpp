@@ -148,6 +148,10 @@ quint64 Database::TableVersion(const QString &table) const
 
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString &source)
 {
+    // The file is looked at before its schema is read for the name: a file another program damaged in place
+    // is told as such, not as a damaged file of the program's own or one without the table.
+    conn_->Handle();
+    conn_->FollowFile(detail::Connection::FileLook::Now);
     const QString trimmed = source.trimmed();
     const bool isTable = conn_->FindTable(trimmed) != nullptr;
     return OpenRecordset(source, isTable ? RecordsetType::Table : RecordsetType::Dynaset);
@@ -158,6 +162,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString &source, Record
 {
     detail::Connection &c = *conn_;
     c.Handle();
+    c.FollowFile(detail::Connection::FileLook::Now); // before the schema is read, as above
     const QString trimmed = source.trimmed();
     const detail::TableInfo *table = c.FindTable(trimmed);
     if (type == RecordsetType::Table) {

@@ -23,6 +23,8 @@ public:
         if (detail::IsSchemaStatement(sql))
             Raise(Err::OperationNotSupported,
                   QStringLiteral("A prepared statement cannot change the schema: %1").arg(sql));
+        conn_->Handle();
+        conn_->FollowFile(detail::Connection::FileLook::Now); // the schema it is prepared on is the file's
         stmt_ = conn_->PrepareOwned(sql);
         readOnly_ = sqlite3_stmt_readonly(stmt_) != 0;
         parameters_ = sqlite3_bind_parameter_count(stmt_);

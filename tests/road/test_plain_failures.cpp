@@ -8,6 +8,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
+#include "search/windows/frmSearch.h"
 #include "profile/windows/frmTriangleProfile.h"
 #include "mechanisms/recalc/MechanismRecalculate.h"
 #include "mechanisms/windows/frame/MechanismWindow.h"
@@ -19,6 +20,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -301,6 +304,126 @@ TEST_F(PlainFailures, ACurvePointInAUnitTheProgramDoesNotKnowIsOnePlainBox)
         EXPECT_EQ(told[0].startsWith(QStringLiteral("Ein Wert")), german) << told[0].toStdString();
         EXPECT_TRUE(browser->isVisible());
     }
+}
+
+// The catalog cut short or written over in place by another program while the program runs, met by every road
+// that opens a query or recordset on it afterwards: the catalog browser opened then, or already open and moved to
+// another system type or system, the chosen system's motor record and curve window opened from it, the sizing
+// window opened from a mechanism, and its search. Each is one plain box in the user's language saying what
+// happened to the file and that nothing was written to it, never the error report; the window stays usable, the
+// file keeps the bytes it was left with, and a sound copy put back is read again.
+TEST_F(PlainFailures, ACatalogDamagedInPlaceIsOnePlainBoxOnEveryRoad)
+{
+    const QString catalog = ProgramFile(QStringLiteral("systems.mdb"));
+    QFile file(catalog);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray sound = file.readAll();
+    const int page = 4096;
+    ASSERT_GT(sound.size(), 8 * page);
+    // Written in place from the start, as `truncate` or `cp` over it: the same file.
+    const auto writeInPlace = [&](const QByteArray &bytes) {
+        ASSERT_TRUE(file.seek(0));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        ASSERT_TRUE(file.resize(bytes.size()));
+        ASSERT_TRUE(file.flush());
+    };
+    const struct {
+        const char *what;
+        QByteArray bytes;
+    } damages[] = {
+        {"cut to nothing", {}},
+        {"cut to its first page", sound.left(page)},
+        {"cut to a page boundary", sound.left(5 * page)},
+        {"cut to half", sound.left(sound.size() / 2)},
+        {"overwritten with other bytes", QByteArray(sound.size(), '\x5a')},
+        {"overwritten behind its first page", sound.left(page) + QByteArray(sound.size() - page, '\x5a')},
+    };
+    const std::int32_t project = fixtures::AddProject(QStringLiteral("Line 4"));
+    const std::int32_t mechId = ProfiledMechanism(project);
+    const auto browser = [] { return ShownWindow("frmSystemList"); };
+    const auto browserOpen = [&] {
+        Click(Main(), "cmdBrowseCatalog");
+        QApplication::processEvents();
+        ASSERT_NE(browser(), nullptr);
+        road::Control<QListWidget>(*browser(), "lstSystems")->setCurrentRow(0);
+    };
+    const auto mechanismOpen = [&] {
+        Main().TreeSelect(project, mechId);
+        Main().MechanismOpen();
+        QApplication::processEvents();
+        ASSERT_NE(Shown<mechanisms::MechanismWindow>(), nullptr);
+    };
+    const auto sizingOpen = [&] {
+        mechanismOpen();
+        Click(*Shown<mechanisms::MechanismWindow>(), "cmdSearch");
+        QApplication::processEvents();
+        ASSERT_NE(Shown<search::frmSearch>(), nullptr);
+    };
+    const struct {
+        const char *what;
+        std::function<void()> open; // what is open before the file is damaged
+        std::function<void()> gesture;
+        std::function<QWidget *()> stays; // the window that stays usable
+    } roads[] = {
+        {"Browse Catalog", {}, [&] { Click(Main(), "cmdBrowseCatalog"); }, [&] { return &Main(); }},
+        {"another system type", browserOpen,
+         [&] {
+             auto *types = road::Control<QComboBox>(*browser(), "cmbSystemTypes");
+             types->setCurrentIndex((types->currentIndex() + 1) % types->count());
+         },
+         browser},
+        {"another system", browserOpen,
+         [&] {
+             auto *systems = road::Control<QListWidget>(*browser(), "lstSystems");
+             systems->setCurrentRow((systems->currentRow() + 1) % systems->count());
+         },
+         browser},
+        {"the motor's record", browserOpen, [&] { Click(*browser(), "cmdMotorSpecs"); }, browser},
+        {"the curve window", browserOpen, [&] { Click(*browser(), "cmdNTCurve"); }, browser},
+        {"the sizing window", mechanismOpen, [&] { Click(*Shown<mechanisms::MechanismWindow>(), "cmdSearch"); },
+         [] { return static_cast<QWidget *>(Shown<search::frmSearch>()); }},
+        {"the search", sizingOpen, [&] { Click(*Shown<search::frmSearch>(), "cmdSearch"); },
+         [] { return static_cast<QWidget *>(Shown<search::frmSearch>()); }},
+    };
+    const auto closeAll = [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != &Main() && w->isVisible())
+                w->close();
+        QApplication::processEvents();
+    };
+    TellingCounted();
+    for (const bool german : {false, true}) {
+        if (german)
+            German();
+        const QString expected = texts::LoadLanguageString(3861).arg(QDir::toNativeSeparators(catalog));
+        for (const auto &damage : damages)
+            for (const auto &road : roads) {
+                SCOPED_TRACE(std::string(damage.what) + ", " + road.what + (german ? " (German)" : " (English)"));
+                writeInPlace(sound);
+                Databases().dbSystems->FollowFile(); // the sound copy put back is read again
+                if (road.open)
+                    road.open();
+                QApplication::processEvents();
+                writeInPlace(damage.bytes);
+                const std::size_t from = dialogs.Shown().size();
+                road.gesture();
+                QApplication::processEvents();
+                const QStringList told = ToldSince(from);
+                EXPECT_EQ(reports.join(QLatin1Char('\n')).toStdString(), "") << "the error report";
+                reports.clear();
+                EXPECT_EQ(told.join(QStringLiteral("\n---\n")).toStdString(), expected.toStdString());
+                EXPECT_NE(road.stays(), nullptr) << "the window stays";
+                EXPECT_EQ(file.size(), damage.bytes.size());
+                ASSERT_TRUE(file.seek(0));
+                EXPECT_TRUE(file.readAll() == damage.bytes) << "nothing written to the damaged file";
+                writeInPlace(sound);
+                Databases().dbSystems->FollowFile();
+                closeAll();
+                reports.clear();
+            }
+    }
+    writeInPlace(sound);
+    Databases().dbSystems->FollowFile();
 }
 
 } // namespace

@@ -565,6 +565,19 @@ void Connection::FollowFile(FileLook look)
         RaiseReplaced({.path = path_, .outcome = ReplacedFileOutcome::ChangeNotSaved});
 }
 
+void Connection::RaiseIfChangedUnderRead(const QString &message)
+{
+    if (!fileRule_ || reopening_ || !FileReplaced())
+        return;
+    const FileChange change = ChangeAt(path_, knownFile_);
+    if (*fileRule_ == ReplacedFileRule::Refuse) {
+        refused_ = true;
+        refusedChange_ = change;
+        RaiseReplaced({.path = path_, .outcome = ReplacedFileOutcome::Refused, .change = change});
+    }
+    RaiseReplaced({path_, ReplacedFileOutcome::NotTakenOver, change, message, NewFileTrouble::Damaged});
+}
+
 void Connection::Reopen()
 {
     const auto notTakenOver = [this](NewFileTrouble trouble, const QString &reason, const QString &lacking = {}) {
@@ -695,6 +708,7 @@ void Connection::RaiseEngineError(int extended, const QString &message, const QS
         // and met damaged by a read that looked no more: the same refusal, not a trouble of its own.
         if (refused_)
             RaiseReplaced({.path = path_, .outcome = ReplacedFileOutcome::Refused});
+        RaiseIfChangedUnderRead(message);
         Raise(Err::DatabaseDamaged, QStringLiteral("The database '%1' is damaged (%2).").arg(FileName(path_), message));
     case SQLITE_FULL:
         Raise(Err::DiskFull, QStringLiteral("The disk is full: the database '%1' could not be written, and the "
@@ -709,6 +723,8 @@ void Connection::RaiseEngineError(int extended, const QString &message, const QS
                                         .arg(FileName(path_), message));
         break;
     case SQLITE_ERROR:
+        if (message.startsWith(QLatin1String("no such")))
+            RaiseIfChangedUnderRead(message); // the schema of a file changed under the read
         if (message.startsWith(QLatin1String("no such table")))
             Raise(Err::TableNotFound,
                   QStringLiteral("The table '%1' does not exist.").arg(message.section(QLatin1Char(':'), 1).trimmed()));
@@ -821,8 +837,11 @@ bool Connection::HasFieldProps()
 const TableInfo &Connection::Table(const QString &name)
 {
     const TableInfo *t = FindTable(name);
-    if (!t)
-        Raise(Err::TableNotFound, QStringLiteral("The table '%1' does not exist.").arg(name));
+    if (!t) {
+        const QString missing = QStringLiteral("The table '%1' does not exist.").arg(name);
+        RaiseIfChangedUnderRead(missing); // a file emptied under the read has no tables
+        Raise(Err::TableNotFound, missing);
+    }
     return *t;
 }
 

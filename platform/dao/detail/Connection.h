@@ -206,6 +206,11 @@ private:
     bool FileReplaced();
     // Opens the file now at the path in place of the old one; FileReplaced (NotTakenOver) when it cannot.
     void Reopen();
+    // A damaged answer (`message`: damaged, no such table or field) of a watched file that another program
+    // changed since this connection last looked: a read that did not look (one after the gesture's first, or one begun before the change) met the
+    // change itself. It raises FileReplaced as a look would have, so that the user is told what happened to the
+    // file, not that a file of the program's own is damaged.
+    void RaiseIfChangedUnderRead(const QString &message);
 
     sqlite3 *db_ = nullptr;
     QString path_;
