@@ -258,6 +258,28 @@ TEST_F(CommandsJudgeTheBox, AnAltKeyThatRunsNothingTypesNothing)
     EXPECT_EQ(lead->text(), QStringLiteral("1.0"));
 }
 
+// A command that keeps the focus in the box (Alt+S) and shows the box anew (a save that formats what it stored):
+// a refused text typed after it gets back what the window showed last, not the text the box was entered with.
+TEST_F(CommandsJudgeTheBox, ARefusedTextGetsBackWhatTheWindowShowedLast)
+{
+    QObject::connect(save, &QPushButton::clicked, [this] { lead->setText(QStringLiteral("2.500")); });
+    Type(QStringLiteral("2.5"));
+    QTest::keyClick(lead, Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return lead->text() == QLatin1String("2.500"); }, 1000));
+    ASSERT_TRUE(lead->hasFocus());
+    ran.clear();
+    for (const char *refused : {"-5", "12l5"}) {
+        SCOPED_TRACE(refused);
+        lead->selectAll();
+        QTest::keyClicks(lead, QLatin1String(refused));
+        dialogs.QueueAnswer(ui::Answer::OK);
+        QTest::keyClick(lead, Qt::Key_S, Qt::AltModifier);
+        QTest::qWait(150);
+        EXPECT_TRUE(ran.isEmpty());
+        EXPECT_EQ(lead->text(), QStringLiteral("2.500"));
+    }
+}
+
 // An emptied box given back its number holds no close up: the first close of the window closes it, without a
 // word, and the window's close sees the box's number.
 TEST_F(CommandsJudgeTheBox, AnEmptiedBoxHoldsNoCloseUp)

@@ -239,6 +239,10 @@ protected:
                 QTimer::singleShot(0, this, [this] { refusedPress_.clear(); });
             }
         } else {
+            // A box the window showed anew while it kept the focus (a save by Alt+letter formats what it stored)
+            // is good as the user starts typing over it: a refused text gets that back, not what was entered.
+            if (!box->isModified())
+                RememberGoodText(box);
             // Enter and Escape leave the box as surely as a click elsewhere (Escape runs the window's Exit, which
             // keeps what the boxes hold). A refused text keeps the key from the window: the user mends the box
             // first; an emptied box given back its number does not hold Escape up.

@@ -67,7 +67,9 @@ void RunsOverRefusedText(QAction *command);
 // replaced: the window stays, the box has the focus again.
 bool CheckFocusedBox(QWidget *window);
 
-// The text the box held when the user last entered it (what a refused text is replaced by).
+// The text the box held when the user last entered it (what a refused text is replaced by). The guard takes it
+// again as the user starts typing over a text the window put there, so a box shown anew while it kept the focus
+// gives that back.
 void RememberGoodText(QLineEdit *box);
 
 // Installs the guard on the application (once; a second call does nothing).
