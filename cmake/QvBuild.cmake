@@ -289,6 +289,11 @@ if(NOT DEFINED QV_TEST_TMPDIR)
   set(QV_TEST_TMPDIR "${qv_test_tmpdir}" CACHE PATH "Folder for the tests' temporary files (empty: the system's)")
 endif()
 
+# How long a test may run before CTest counts it as hung. The tests wait on conditions, never for a fixed
+# time, but a machine loaded to several times its cores stretches a test of one minute past five: the bound
+# only has to end a test that hangs.
+set(QV_TEST_TIMEOUT 1800)
+
 # qv_add_test_shards(name [SHARDS n] [SIDE_BY_SIDE k] COMMAND ... [ENVIRONMENT ...] [PROPERTIES ...]): a
 # GoogleTest program as n CTest tests <name>_<i>of<n>, each running every n-th case (GoogleTest's
 # GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX), so that CTest runs the parts of a long test side by side; one
@@ -341,7 +346,7 @@ function(qv_add_gtest name)
   if(ARG_TEST_NAME)
     set(test_name ${ARG_TEST_NAME})
   endif()
-  set(properties TIMEOUT 300 ${ARG_PROPERTIES})
+  set(properties TIMEOUT ${QV_TEST_TIMEOUT} ${ARG_PROPERTIES})
   if(ARG_XVFB)
     set(command sh ${PROJECT_SOURCE_DIR}/tests/support/x_display.sh $<TARGET_FILE:${name}>)
     set(platform xcb)

@@ -4,8 +4,10 @@
 // Real events throughout: key presses through the shortcut map, clicks through the application.
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
+#include "fixtures/PressedButtons.h"
 #include "fixtures/WheelTurn.h"
 #include "format/ScopedLocale.h"
+#include "support/WindowSystemLimit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,7 +67,7 @@ public: // the gestures below drive the window
 
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testsupport::kWindowSystemLimitMs));
         lead->setText(QStringLiteral("5.0"));
     }
 
@@ -95,7 +97,7 @@ public: // the gestures below drive the window
         ASSERT_NE(file, nullptr);
         QMenuBar *bar = window.menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(file, testsupport::kWindowSystemLimitMs));
         choose(file);
     }
 
@@ -157,8 +159,7 @@ TEST_F(CommandsJudgeTheBox, ARefusedTextStopsEveryGestureAGoodNumberLetsItRun)
             const std::size_t shown = dialogs.Shown().size();
             dialogs.QueueAnswer(ui::Answer::OK);
             g.run(*this);
-            if (save->isDown() || exit->isDown())
-                QTest::qWait(150); // a button pressed by its shortcut clicks a moment later
+            fixtures::LetPressedButtonsClick(&window);
             EXPECT_TRUE(ran.isEmpty()) << "ran " << ran.join(u',').toStdString();
             ASSERT_EQ(dialogs.Shown().size(), shown + 1) << "no word";
             EXPECT_TRUE(dialogs.Shown().back().text.startsWith(QStringLiteral("Lead")))
@@ -176,7 +177,8 @@ TEST_F(CommandsJudgeTheBox, ARefusedTextStopsEveryGestureAGoodNumberLetsItRun)
             Type(QLatin1String(taken));
             const std::size_t shown = dialogs.Shown().size();
             g.run(*this);
-            EXPECT_TRUE(QTest::qWaitFor([this] { return !ran.isEmpty(); }, 1000)) << "the command did not run";
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !ran.isEmpty(); }, testsupport::kWindowSystemLimitMs))
+                << "the command did not run";
             EXPECT_EQ(ran, QStringList{QLatin1String(g.command)});
             EXPECT_EQ(dialogs.Shown().size(), shown);
             EXPECT_EQ(lead->text(), QLatin1String(*taken ? taken : "5.0"));
@@ -253,7 +255,7 @@ TEST_F(CommandsJudgeTheBox, AnAltKeyThatRunsNothingTypesNothing)
     lead->setText(QStringLiteral("1.0"));
     lead->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(lead, Qt::Key_S, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !ran.isEmpty(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !ran.isEmpty(); }, testsupport::kWindowSystemLimitMs));
     EXPECT_EQ(ran, QStringList{QStringLiteral("Save")});
     EXPECT_EQ(lead->text(), QStringLiteral("1.0"));
 }

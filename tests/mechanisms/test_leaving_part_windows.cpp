@@ -16,7 +16,9 @@
 #include "mechanisms/windows/shaftkinds/RegisterShaftMechanismWindows.h"
 #include "mechanisms/windows/summaries/RegisterSummaryWindows.h"
 #include "MechanismFixture.h"
+#include "fixtures/PressedButtons.h"
 #include "fixtures/RefusedNumberText.h"
+#include "support/WindowSystemLimit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -310,16 +312,6 @@ void TypeOver(QLineEdit *box, const QString &text)
         QTest::keyClicks(box, text);
 }
 
-// A button pressed by its key clicks a moment later.
-void LetAPressedButtonClick(const QWidget *window)
-{
-    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
-        if (button->isDown()) {
-            QTest::qWait(150);
-            return;
-        }
-}
-
 // What a box of the window stores, by its field: the number it shows.
 using StoredFigures = std::vector<std::pair<QString, QPointer<QLineEdit>>>;
 
@@ -340,7 +332,7 @@ TEST_F(LeavingPartWindows, ExitAndNextByTheirKeysJudgeTheBoxBeingEditedFirst)
                 return; // the mechanism window's own Save judges these (below)
             part.activateWindow();
             const QList<QLineEdit *> boxes = StoredNumberBoxes(&part);
-            if (boxes.isEmpty() || !QTest::qWaitForWindowActive(&part)) {
+            if (boxes.isEmpty() || !QTest::qWaitForWindowActive(&part, testsupport::kWindowSystemLimitMs)) {
                 part.hide();
                 return;
             }
@@ -364,7 +356,7 @@ TEST_F(LeavingPartWindows, ExitAndNextByTheirKeysJudgeTheBoxBeingEditedFirst)
                     const std::size_t shown = dialogs.Shown().size();
                     dialogs.QueueAnswer(ui::Answer::OK);
                     run(box);
-                    LetAPressedButtonClick(&part);
+                    fixtures::LetPressedButtonsClick(&part);
                     QApplication::processEvents();
                     ++commandsRun;
                     ASSERT_EQ(dialogs.Shown().size(), shown + 1) << "left without a word";
@@ -408,7 +400,7 @@ TEST_F(LeavingPartWindows, TheMechanismWindowsOwnBoxesAreJudgedBeforeItSaves)
                 return;
             }
             mechanism.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&mechanism));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&mechanism, testsupport::kWindowSystemLimitMs));
             auto *save = mechanism.findChild<QAbstractButton *>(QStringLiteral("cmdSave"));
             ASSERT_TRUE(save && !save->shortcut().isEmpty());
             for (QLineEdit *box : StoredNumberBoxes(&part)) {
@@ -427,7 +419,7 @@ TEST_F(LeavingPartWindows, TheMechanismWindowsOwnBoxesAreJudgedBeforeItSaves)
                         QTest::keySequence(box, save->shortcut());
                     else
                         mechanism.cmdSave_Click();
-                    LetAPressedButtonClick(&mechanism);
+                    fixtures::LetPressedButtonsClick(&mechanism);
                     QApplication::processEvents();
                     ASSERT_EQ(dialogs.Shown().size(), shown + 1) << "saved without a word";
                     EXPECT_TRUE(dialogs.Shown().back().text.contains(keyfilters::BoxCaption(box)))
@@ -471,7 +463,7 @@ TEST_F(LeavingPartWindows, AnEmptiedBoxHoldsNoCloseUp)
                 SCOPED_TRACE(byKey ? "Exit by its key" : "close");
                 part.show();
                 part.activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&part));
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&part, testsupport::kWindowSystemLimitMs));
                 QLineEdit *box = boxes.front();
                 const QString good = box->text();
                 TypeOver(box, QString());
@@ -479,7 +471,7 @@ TEST_F(LeavingPartWindows, AnEmptiedBoxHoldsNoCloseUp)
                 const std::size_t shown = dialogs.Shown().size();
                 if (byKey) {
                     QTest::keySequence(box, exit->shortcut());
-                    LetAPressedButtonClick(&part);
+                    fixtures::LetPressedButtonsClick(&part);
                 } else {
                     EXPECT_TRUE(part.close());
                 }

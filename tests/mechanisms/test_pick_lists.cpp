@@ -162,9 +162,16 @@ TEST_F(PickListTest, FrictionListWritesTheCoefficientAndClosesWhenItLosesTheActi
     mechanisms::frmFrictions left;
     left.setCtlInput(callerBox);
     left.show();
+    QApplication::setActiveWindow(&left);
     left.findChild<QListWidget *>(QStringLiteral("lstFrictions"))->setCurrentRow(0);
-    QEvent deactivate(QEvent::WindowDeactivate);
-    QApplication::sendEvent(&left, &deactivate);
+    // The window system takes the activation and hands it straight back: the list stays.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&left);
+    QApplication::processEvents();
+    EXPECT_TRUE(left.isVisible()) << "closed by a deactivation the window system took back";
+    // The activation goes elsewhere: the list closes without a choice.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::processEvents();
     EXPECT_FALSE(left.isVisible());
     EXPECT_EQ(callerBox->text(), "0.3");
 }

@@ -25,6 +25,7 @@
 #include "shell/windows/startup/ProgramToFront.h"
 #include "FirstStart.h"
 #include "fixtures/HeaderClick.h"
+#include "support/WindowSystemLimit.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -65,16 +66,13 @@ void Settle(int ms = 25)
     loop.exec();
 }
 
-// How long a test waits for the X server's answer (a window activated, a close request delivered) before it
-// fails: on a machine busy with builds the answer can take seconds, and a wait ends as soon as it comes.
-constexpr int kAnswerLimitMs = 10000;
-
-// Lets the event loop run until `done` holds; false when it still does not after kAnswerLimitMs.
+// Lets the event loop run until `done` holds (the X server's answer: a window activated, a close request
+// delivered); false when it still does not after testsupport::kWindowSystemLimitMs.
 bool WaitUntil(const std::function<bool()> &done)
 {
     QElapsedTimer waited;
     waited.start();
-    while (!done() && waited.elapsed() < kAnswerLimitMs)
+    while (!done() && waited.elapsed() < testsupport::kWindowSystemLimitMs)
         Settle(5);
     return done();
 }

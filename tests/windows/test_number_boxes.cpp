@@ -27,8 +27,10 @@
 #include "shell/main/MechanismKinds.h"
 #include "app/windows/ProgramWindows.h"
 #include "WindowsFolder.h"
+#include "fixtures/PressedButtons.h"
 #include "fixtures/RefusedNumberText.h"
 #include "fixtures/WheelTurn.h"
+#include "support/WindowSystemLimit.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -802,7 +804,7 @@ void CommandsJudgeTheBox(const QString &name, AwayFirst away, ui::ScriptedDialog
         GTEST_SKIP() << "no number box or no command with a key (" << boxes.size() << " boxes, " << commands.size()
                      << " commands)";
     }
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, testsupport::kWindowSystemLimitMs));
     const std::size_t turns = std::max<std::size_t>(boxes.size(), commands.size());
     for (std::size_t turn = 0; turn < turns && window; ++turn) {
         const QPointer<QLineEdit> box = boxes[static_cast<qsizetype>(turn % boxes.size())];
@@ -844,13 +846,7 @@ void CommandsJudgeTheBox(const QString &name, AwayFirst away, ui::ScriptedDialog
         }
         what += command.name;
         command.run(box);
-        // A button pressed by its key clicks a moment later.
-        for (const QAbstractButton *button :
-             window ? window->findChildren<QAbstractButton *>() : QList<QAbstractButton *>())
-            if (button->isDown()) {
-                QTest::qWait(150);
-                break;
-            }
+        fixtures::LetPressedButtonsClick(window);
         QCoreApplication::processEvents();
         ASSERT_TRUE(window) << what << ": the window is gone";
         EXPECT_EQ(errors.Since().toStdString(), "") << what;

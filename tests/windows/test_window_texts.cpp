@@ -32,6 +32,7 @@
 #include "WindowsFolder.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
+#include "support/WindowSystemLimit.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -363,10 +364,7 @@ QRect ScreenFrame(const QWidget &window)
     return native ? native->frameGeometry() : window.frameGeometry();
 }
 
-// How long a window may take to settle on the screen or to be activated before the check fails: the window
-// manager's answers come within a second on a quiet machine, and may take many on one busy with builds. A
-// wait ends as soon as the answer is there.
-constexpr int kWindowSystemLimitMs = 20000;
+using testsupport::kWindowSystemLimitMs;
 
 // Under a window manager a window is framed, placed and sized after show() returns, by events that come
 // back from the window system: the check looks at the window once it is exposed and has kept its frame for

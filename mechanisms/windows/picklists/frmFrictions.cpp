@@ -79,10 +79,18 @@ void frmFrictions::cmdSelect_Click()
 
 bool frmFrictions::event(QEvent *event)
 {
-    // Switching to another window or program closes the list without a choice.
+    // Switching to another window or program closes the list without a choice. The window system may take
+    // the activation away and hand it straight back (a window manager that answers late, on a busy machine,
+    // while the list opens): the list is judged once the window system's pending answers are handled.
     if (event->type() == QEvent::WindowDeactivate && isVisible())
-        reject();
+        QMetaObject::invokeMethod(this, &frmFrictions::CloseUnlessActive, Qt::QueuedConnection);
     return QDialog::event(event);
+}
+
+void frmFrictions::CloseUnlessActive()
+{
+    if (isVisible() && !isActiveWindow())
+        reject();
 }
 
 } // namespace mechanisms

@@ -1,7 +1,7 @@
 #pragma once
 // "Coefficients of friction": the catalog's friction coefficients; Select writes the chosen one into
 // the caller's value box. The caller sets ctlInput, then shows the window modal; it fills itself when
-// first shown, and closes without a choice as soon as it loses the activation.
+// first shown, and closes without a choice as soon as another window holds the activation.
 #include "mechanisms/windows/picklists/PickListForms.h"
 
 #include <QComboBox>
@@ -43,6 +43,8 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void CloseUnlessActive();
+
     QPointer<QLineEdit> ctlInput_;
     float friction_ = 0.0f;
     bool loaded_ = false;
