@@ -669,7 +669,7 @@ TEST_F(WindowLife, ASecondStartBringsAVisibleWindowToTheFront)
     ASSERT_TRUE(mechanism);
     Activate(&Main()); // nothing: the main window is hidden
     bool front = false;
-    Do([&front] { front = shell::ProgramToFront(); });
+    Do([&front] { front = shell::ProgramToFront(testsupport::kWindowSystemLimitMs); });
     EXPECT_TRUE(front);
     EXPECT_TRUE(mechanism->isActiveWindow());
     EXPECT_FALSE(Main().isVisible());
@@ -681,7 +681,7 @@ TEST_F(WindowLife, ASecondStartBringsAVisibleWindowToTheFront)
     Main().hide();
     Settle();
     ASSERT_EQ(VisibleWindow(), nullptr);
-    Do([&front] { front = shell::ProgramToFront(); });
+    Do([&front] { front = shell::ProgramToFront(testsupport::kWindowSystemLimitMs); });
     EXPECT_TRUE(front);
     EXPECT_TRUE(Main().isVisible());
     EXPECT_TRUE(Main().isActiveWindow());

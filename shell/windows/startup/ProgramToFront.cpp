@@ -29,7 +29,7 @@ QWidget *WindowInUse()
 
 } // namespace
 
-bool ProgramToFront()
+bool ProgramToFront(int waitMs)
 {
     QPointer<QWidget> window = WindowInUse();
     if (!window) {
@@ -47,7 +47,7 @@ bool ProgramToFront()
     window->activateWindow();
     // A busy machine can take over a second to map and activate the window; the second start waits up to
     // 5 s for this answer (SingleInstance::AskRunningCopyToFront).
-    const QDeadlineTimer wait(3000);
+    const QDeadlineTimer wait(waitMs);
     while (window && !window->isActiveWindow() && !wait.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QThread::msleep(10);
