@@ -8,6 +8,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
+#include "search/windows/ResultsWindow.h"
 #include "search/windows/frmSearch.h"
 #include "profile/windows/frmTriangleProfile.h"
 #include "mechanisms/recalc/MechanismRecalculate.h"
@@ -26,6 +27,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -368,6 +370,52 @@ TEST_F(PlainFailures, DetailsOfAMechanismWhoseProfileHoldsNoUnitsAreOnePlainBox)
             EXPECT_EQ(ToldSince(from).size(), 1);
             reports.clear();
         }
+    }
+}
+
+// The same met in the results of a search made while the profile still had its units: their Details tell it in
+// one plain box, and the results stay usable.
+TEST_F(PlainFailures, DetailsInTheResultsOfAProfileThatLostItsUnitsAreOnePlainBox)
+{
+    const std::int32_t project = fixtures::AddProject(QStringLiteral("Line 4"));
+    const std::int32_t mechId = ProfiledMechanism(project);
+    Main().TreeSelect(project, mechId);
+    Main().MechanismOpen();
+    QApplication::processEvents();
+    ASSERT_NE(Shown<mechanisms::MechanismWindow>(), nullptr);
+    Click(*Shown<mechanisms::MechanismWindow>(), "cmdSearch");
+    QApplication::processEvents();
+    ASSERT_NE(Shown<search::frmSearch>(), nullptr);
+    TellingCounted();
+    Click(*Shown<search::frmSearch>(), "cmdSearch");
+    QApplication::processEvents();
+    auto *results = Shown<search::ResultsWindow>();
+    ASSERT_NE(results, nullptr);
+    auto *list = road::Control<QTreeWidget>(*results, "lvResults");
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    list->setCurrentItem(list->topLevelItem(0));
+    list->topLevelItem(0)->setSelected(true);
+    emit list->itemClicked(list->topLevelItem(0), 0);
+    QApplication::processEvents();
+    ASSERT_TRUE(road::Control<QPushButton>(*results, "cmdDetails")->isEnabled());
+    Databases().dbMech->Execute(QStringLiteral("UPDATE ProfilePoints SET sngSpeedUnits = '', sngTimeUnits = '', "
+                                               "sngDispLUnits = '', sngALUnits = '' WHERE ProfileID = ?"),
+                                {mechId});
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        if (german)
+            German();
+        const std::size_t from = dialogs.Shown().size();
+        Click(*results, "cmdDetails");
+        QApplication::processEvents();
+        const QStringList told = ToldSince(from);
+        EXPECT_EQ(reports.join(QLatin1Char('\n')).toStdString(), "") << "the error report";
+        reports.clear();
+        ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral("\n---\n")).toStdString();
+        EXPECT_TRUE(told[0].contains(german ? QStringLiteral("Nichts Gespeichertes wurde geändert")
+                                            : QStringLiteral("Nothing stored was changed")))
+            << told[0].toStdString();
+        EXPECT_TRUE(results->isVisible());
     }
 }
 
