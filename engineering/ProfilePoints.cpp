@@ -188,7 +188,14 @@ bool ProfilePoints::Populate(dao::Recordset &table, float defaultTorqueValue, co
             Add(point);
             table.MoveNext();
         }
-        Sort();
+        // A time in a unit the program cannot convert keeps the stored order (stored points are sorted): the
+        // conversion that needs the figure tells it, once, where the user knows what could not be done.
+        try {
+            SortByTime();
+        } catch (const errors::AppError &e) {
+            if (e.Number() != units::ErrFromUnitNotFound && e.Number() != units::ErrToUnitNotFound)
+                throw;
+        }
         return true;
     });
 }
@@ -226,19 +233,24 @@ bool ProfilePoints::SaveTo(dao::Database &database, dao::Recordset &table)
 bool ProfilePoints::Sort()
 {
     return TrappedValue("Sort", false, [this] {
-        std::vector<float> seconds;
-        seconds.reserve(points_.size());
-        for (const Entry &e : points_)
-            seconds.push_back(TimeInSeconds(*e.point));
-        // Adjacent exchanges only, and only on a strictly later time: equal times keep their order.
-        for (std::size_t i = 1; i < points_.size(); ++i) {
-            for (std::size_t j = i; j > 0 && seconds[j - 1] > seconds[j]; --j) {
-                points_[j - 1].point->Swap(*points_[j].point);
-                std::swap(seconds[j - 1], seconds[j]);
-            }
-        }
+        SortByTime();
         return true;
     });
+}
+
+void ProfilePoints::SortByTime()
+{
+    std::vector<float> seconds;
+    seconds.reserve(points_.size());
+    for (const Entry &e : points_)
+        seconds.push_back(TimeInSeconds(*e.point));
+    // Adjacent exchanges only, and only on a strictly later time: equal times keep their order.
+    for (std::size_t i = 1; i < points_.size(); ++i) {
+        for (std::size_t j = i; j > 0 && seconds[j - 1] > seconds[j]; --j) {
+            points_[j - 1].point->Swap(*points_[j].point);
+            std::swap(seconds[j - 1], seconds[j]);
+        }
+    }
 }
 
 bool ProfilePoints::Clear()

@@ -87,6 +87,8 @@ public:
 
 private:
     float TimeInSeconds(const ProfilePoint &point) const;
+    // The body of Sort: a time that cannot be converted to seconds raises.
+    void SortByTime();
     // Stands the table on the first row of ParentID; false when there is none.
     bool SeekOwnRows(dao::Recordset &table) const;
     // True while the table stands on a row of ParentID.

@@ -8,6 +8,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
+#include "search/windows/ResultsWindow.h"
 #include "search/windows/frmSearch.h"
 #include "profile/windows/frmTriangleProfile.h"
 #include "mechanisms/recalc/MechanismRecalculate.h"
@@ -26,6 +27,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -303,6 +305,117 @@ TEST_F(PlainFailures, ACurvePointInAUnitTheProgramDoesNotKnowIsOnePlainBox)
         EXPECT_TRUE(told[0].contains(QStringLiteral("\"furlong\""))) << told[0].toStdString();
         EXPECT_EQ(told[0].startsWith(QStringLiteral("Ein Wert")), german) << told[0].toStdString();
         EXPECT_TRUE(browser->isVisible());
+    }
+}
+
+// A mechanism whose stored profile holds no units (the unit columns of its profile row or of its points emptied
+// by hand, '' or Null) with a system selected: the mechanism window's details of the selected system tell it in
+// one plain box in the user's language, never the error report, and the mechanism window stays usable.
+TEST_F(PlainFailures, DetailsOfAMechanismWhoseProfileHoldsNoUnitsAreOnePlainBox)
+{
+    const std::int32_t project = fixtures::AddProject(QStringLiteral("Line 4"));
+    auto catalogSystems = Databases().dbSystems->OpenRecordset(
+        QStringLiteral("SELECT MIN(SystemID) AS Id FROM Systems"));
+    const std::int32_t systemId = dao::ToLong(catalogSystems->Get(QStringLiteral("Id")));
+    dao::Database &mech = *Databases().dbMech;
+    const QString profileUnits = QStringLiteral("UPDATE Profiles SET NmLTriUnits = %1, DispLTriUnits = %1, "
+                                                "TmTriUnits = %1, AlTriUnits = %1, ALTimeUnits = %1, "
+                                                "TDwellUnits = %1 WHERE MechID = ?");
+    const QString pointUnits = QStringLiteral("UPDATE ProfilePoints SET sngSpeedUnits = %1, sngTimeUnits = %1, "
+                                              "sngDispLUnits = %1, sngALUnits = %1 WHERE ProfileID = ?");
+    struct Emptied {
+        const char *what;
+        QString update;
+        std::int32_t mechId = 0; // a mechanism of its own, profiled and with the system selected
+    } emptied[] = {
+        {"the profile row's units blank", profileUnits.arg(QStringLiteral("''"))},
+        {"the profile row's units Null", profileUnits.arg(QStringLiteral("NULL"))},
+        {"the points' units blank", pointUnits.arg(QStringLiteral("''"))},
+        {"the points' units Null", pointUnits.arg(QStringLiteral("NULL"))},
+    };
+    for (Emptied &c : emptied) {
+        c.mechId = ProfiledMechanism(project);
+        mech.Execute(QStringLiteral("UPDATE LeadScrews SET SelectedSystem = ?, logSelectionUsesProfile = 1, "
+                                    "SavedSystemIsStepper = 0 WHERE MechID = ?"),
+                     {systemId, c.mechId});
+        mech.Execute(c.update, {c.mechId});
+    }
+    TellingCounted();
+    for (const bool german : {false, true}) {
+        if (german)
+            German();
+        for (const auto &c : emptied) {
+            SCOPED_TRACE(std::string(c.what) + (german ? " (German)" : " (English)"));
+            const QStringList before = Content(mech);
+            Main().TreeSelect(project, c.mechId);
+            Main().MechanismOpen();
+            QApplication::processEvents();
+            auto *mechanism = Shown<mechanisms::MechanismWindow>();
+            ASSERT_NE(mechanism, nullptr);
+            const std::size_t from = dialogs.Shown().size();
+            Click(*mechanism, "cmdSelectedDetails");
+            QApplication::processEvents();
+            const QStringList told = ToldSince(from);
+            EXPECT_EQ(reports.join(QLatin1Char('\n')).toStdString(), "") << "the error report";
+            reports.clear();
+            ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral("\n---\n")).toStdString();
+            EXPECT_TRUE(told[0].contains(german ? QStringLiteral("Nichts Gespeichertes wurde geändert")
+                                                : QStringLiteral("Nothing stored was changed")))
+                << told[0].toStdString();
+            EXPECT_EQ(fixtures::ContentChanges(before, Content(mech)), "") << "nothing stored was changed";
+            EXPECT_TRUE(mechanism->isVisible());
+            Click(*mechanism, "cmdExit");
+            QApplication::processEvents();
+            EXPECT_EQ(reports, QStringList());
+            EXPECT_EQ(ToldSince(from).size(), 1);
+            reports.clear();
+        }
+    }
+}
+
+// The same met in the results of a search made while the profile still had its units: their Details tell it in
+// one plain box, and the results stay usable.
+TEST_F(PlainFailures, DetailsInTheResultsOfAProfileThatLostItsUnitsAreOnePlainBox)
+{
+    const std::int32_t project = fixtures::AddProject(QStringLiteral("Line 4"));
+    const std::int32_t mechId = ProfiledMechanism(project);
+    Main().TreeSelect(project, mechId);
+    Main().MechanismOpen();
+    QApplication::processEvents();
+    ASSERT_NE(Shown<mechanisms::MechanismWindow>(), nullptr);
+    Click(*Shown<mechanisms::MechanismWindow>(), "cmdSearch");
+    QApplication::processEvents();
+    ASSERT_NE(Shown<search::frmSearch>(), nullptr);
+    TellingCounted();
+    Click(*Shown<search::frmSearch>(), "cmdSearch");
+    QApplication::processEvents();
+    auto *results = Shown<search::ResultsWindow>();
+    ASSERT_NE(results, nullptr);
+    auto *list = road::Control<QTreeWidget>(*results, "lvResults");
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    list->setCurrentItem(list->topLevelItem(0));
+    list->topLevelItem(0)->setSelected(true);
+    emit list->itemClicked(list->topLevelItem(0), 0);
+    QApplication::processEvents();
+    ASSERT_TRUE(road::Control<QPushButton>(*results, "cmdDetails")->isEnabled());
+    Databases().dbMech->Execute(QStringLiteral("UPDATE ProfilePoints SET sngSpeedUnits = '', sngTimeUnits = '', "
+                                               "sngDispLUnits = '', sngALUnits = '' WHERE ProfileID = ?"),
+                                {mechId});
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        if (german)
+            German();
+        const std::size_t from = dialogs.Shown().size();
+        Click(*results, "cmdDetails");
+        QApplication::processEvents();
+        const QStringList told = ToldSince(from);
+        EXPECT_EQ(reports.join(QLatin1Char('\n')).toStdString(), "") << "the error report";
+        reports.clear();
+        ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral("\n---\n")).toStdString();
+        EXPECT_TRUE(told[0].contains(german ? QStringLiteral("Nichts Gespeichertes wurde geändert")
+                                            : QStringLiteral("Nothing stored was changed")))
+            << told[0].toStdString();
+        EXPECT_TRUE(results->isVisible());
     }
 }
 
