@@ -152,6 +152,18 @@ bool FailsAsErrorReport(const QWidget &window)
     return true;
 }
 
+void FirstStart::SaveThirdTrapezoid(profile::frmTriangleProfile &profile, const char *distanceMm, const char *moveTime,
+                                    const char *dwell)
+{
+    Click(profile, "picProfileType(1)");
+    Control<QCheckBox>(profile, "chkDisplacement")->setChecked(true);
+    Control<QCheckBox>(profile, "chkMoveTime")->setChecked(true);
+    Type(profile, "txtDispLTri", QLatin1String(distanceMm));
+    Type(profile, "txtTmTri", QLatin1String(moveTime));
+    Type(profile, "txtTDwell", QLatin1String(dwell));
+    Click(profile, "cmdSave");
+}
+
 void FirstStart::ThirdTrapezoid(mechanisms::MechanismWindow &mechanism, const char *distanceMm, const char *moveTime,
                                 const char *dwell, const char *picture)
 {
@@ -159,13 +171,7 @@ void FirstStart::ThirdTrapezoid(mechanisms::MechanismWindow &mechanism, const ch
     auto *profile = Shown<profile::frmTriangleProfile>();
     ASSERT_NE(profile, nullptr);
     EXPECT_FALSE(mechanism.isVisible());
-    Click(*profile, "picProfileType(1)");
-    Control<QCheckBox>(*profile, "chkDisplacement")->setChecked(true);
-    Control<QCheckBox>(*profile, "chkMoveTime")->setChecked(true);
-    Type(*profile, "txtDispLTri", QLatin1String(distanceMm));
-    Type(*profile, "txtTmTri", QLatin1String(moveTime));
-    Type(*profile, "txtTDwell", QLatin1String(dwell));
-    Click(*profile, "cmdSave");
+    SaveThirdTrapezoid(*profile, distanceMm, moveTime, dwell);
     EXPECT_FALSE(profile->CancelFlagCurve());
     if (picture)
         Picture(profile, picture);

@@ -23,6 +23,9 @@ class frmProjectWindow;
 namespace mechanisms {
 class MechanismWindow;
 }
+namespace profile {
+class frmTriangleProfile;
+}
 namespace search {
 class frmSearchResults;
 }
@@ -85,7 +88,11 @@ protected:
     static void Type(QWidget &window, const char *box, const QString &text) { Type(window, box, -1, text); }
     static void Click(QWidget &window, const char *button);
 
-    // The 1/3 trapezoid over `distanceMm` in `moveTime` s with a dwell, plotted, then Exit back to the mechanism.
+    // The 1/3 trapezoid over `distanceMm` in `moveTime` s with a dwell, typed into the open profile window and
+    // saved.
+    static void SaveThirdTrapezoid(profile::frmTriangleProfile &profile, const char *distanceMm, const char *moveTime,
+                                   const char *dwell);
+    // The same from the mechanism's profile button, plotted, then Exit back to the mechanism.
     void ThirdTrapezoid(mechanisms::MechanismWindow &mechanism, const char *distanceMm, const char *moveTime,
                         const char *dwell, const char *picture = nullptr);
 

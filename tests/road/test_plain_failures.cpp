@@ -101,13 +101,7 @@ protected:
         auto *profile = Shown<profile::frmTriangleProfile>();
         EXPECT_NE(profile, nullptr);
         if (profile) {
-            Click(*profile, "picProfileType(1)");
-            road::Control<QCheckBox>(*profile, "chkDisplacement")->setChecked(true);
-            road::Control<QCheckBox>(*profile, "chkMoveTime")->setChecked(true);
-            Type(*profile, "txtDispLTri", QStringLiteral("100"));
-            Type(*profile, "txtTmTri", QStringLiteral("0.6"));
-            Type(*profile, "txtTDwell", QStringLiteral("0.4"));
-            Click(*profile, "cmdSave");
+            SaveThirdTrapezoid(*profile, "100", "0.6", "0.4");
             Click(*profile, "cmdExit");
             QApplication::processEvents();
         }

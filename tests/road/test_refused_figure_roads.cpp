@@ -131,13 +131,7 @@ protected:
         Main().TreeSelect(m.projectId, m.mechId);
         Trigger("mnuDuviriProfile");
         if (auto *profile = Shown<profile::frmTriangleProfile>()) {
-            Click(*profile, "picProfileType(1)");
-            road::Control<QCheckBox>(*profile, "chkDisplacement")->setChecked(true);
-            road::Control<QCheckBox>(*profile, "chkMoveTime")->setChecked(true);
-            Type(*profile, "txtDispLTri", QStringLiteral("100"));
-            Type(*profile, "txtTmTri", QStringLiteral("0.6"));
-            Type(*profile, "txtTDwell", QStringLiteral("0.4"));
-            Click(*profile, "cmdSave");
+            SaveThirdTrapezoid(*profile, "100", "0.6", "0.4");
             Click(*profile, "cmdExit");
             QApplication::processEvents();
         }
