@@ -19,6 +19,9 @@ endif()
 option(QV_FULL_DEBUG_INFO "Full debug information in Debug builds" OFF)
 if(NOT QV_FULL_DEBUG_INFO)
   set(CMAKE_CXX_FLAGS_DEBUG "-g1")
+  # The test programs and their helpers go without: a failing check names its file and line itself, and
+  # their objects compile 10-15 % faster. The libraries they test keep their line tables.
+  set(QV_TEST_DEBUG_OPTIONS -g0)
 endif()
 
 # Area libraries are shared in Debug builds and static otherwise (the program folder, ./run.sh, the
@@ -130,6 +133,9 @@ function(qv_add_pch_hosts)
     target_link_libraries(qv_pch_${kind} PRIVATE ${${kind}_links})
     # Without the time stamp, so the compiler cache recognises the header in the next build folder.
     target_compile_options(qv_pch_${kind} PRIVATE ${QV_WARNINGS} -Xclang -fno-pch-timestamp)
+    if(kind STREQUAL "test")
+      target_compile_options(qv_pch_${kind} PRIVATE ${QV_TEST_DEBUG_OPTIONS})
+    endif()
     target_precompile_headers(qv_pch_${kind} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${kind}.h)
   endforeach()
 endfunction()
@@ -137,6 +143,9 @@ endfunction()
 # A target compiled with other options than its kind's host (hidden symbols, like the chart core) builds
 # without: Clang refuses a precompiled header made with different options.
 function(qv_use_pch target kind)
+  if(kind STREQUAL "test")
+    target_compile_options(${target} PRIVATE ${QV_TEST_DEBUG_OPTIONS})
+  endif()
   get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
   if(QV_USE_PCH AND NOT visibility)
     target_precompile_headers(${target} REUSE_FROM qv_pch_${kind})

@@ -23,6 +23,8 @@ namespace settings {
 namespace {
 
 QString g_folder; // empty: the user's own settings folder
+// How long a change waits for another program's write to end before it tells the user the file is held.
+int g_lockWaitMs = kLockWaitMs;
 
 // The store's file, whether or not it can be used.
 QString StorePath()
@@ -298,7 +300,7 @@ void FileChange(const QString &path, const std::vector<Edit> &steps, const QStri
         // The lock QSettings itself takes while it writes: another program's change between this read
         // and this write is not overwritten.
         QLockFile lock(path + QStringLiteral(".lock"));
-        if (!lock.tryLock(5000)) {
+        if (!lock.tryLock(g_lockWaitMs)) {
             if (lock.error() == QLockFile::LockFailedError)
                 throw LockHeldError(ErrorNumbers::PathFileAccess,
                                     FailText(path, QStringLiteral("another program is writing it")), procedure);
@@ -460,6 +462,13 @@ void StaleScratchCopiesRemove()
 }
 
 QString StoreFile() { return StorePath(); }
+
+int SetLockWait(int ms)
+{
+    const int previous = g_lockWaitMs;
+    g_lockWaitMs = ms;
+    return previous;
+}
 
 QString SetStoreFolder(const QString &folder)
 {

@@ -66,6 +66,23 @@ QString DamagedFileText(const QString &path, const QString &aside);
 // The INI file in use.
 QString StoreFile();
 
+// How long a change waits for another program's lock on the file (QSettings holds it while it writes)
+// before the change is kept for the run and the user told. SetLockWait returns the previous wait; tests
+// that hold the lock themselves wait for nothing.
+inline constexpr int kLockWaitMs = 5000;
+int SetLockWait(int ms);
+
+class ScopedLockWait {
+public:
+    explicit ScopedLockWait(int ms) : previous_(SetLockWait(ms)) {}
+    ~ScopedLockWait() { SetLockWait(previous_); }
+    ScopedLockWait(const ScopedLockWait &) = delete;
+    ScopedLockWait &operator=(const ScopedLockWait &) = delete;
+
+private:
+    int previous_;
+};
+
 // Points the store at folder (an empty folder restores the user's own) and returns the previous one.
 QString SetStoreFolder(const QString &folder);
 

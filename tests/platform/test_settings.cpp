@@ -305,6 +305,7 @@ TEST_F(SettingsStore, EachCauseIsToldOnceAndTheChangesReachTheFileLater)
     const auto locked = [](const char *key, const char *value) {
         QLockFile other(StoreFile() + QStringLiteral(".lock"));
         ASSERT_TRUE(other.tryLock(0));
+        settings::ScopedLockWait noWait(0); // the lock stays held: waiting for it only costs time
         SaveSetting(QStringLiteral("Search Criteria"), QString::fromLatin1(key), QString::fromLatin1(value));
     };
     const struct {

@@ -50,6 +50,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 
 namespace {
@@ -57,12 +58,24 @@ namespace {
 using texts::LoadLanguageString;
 using road::Control;
 
-// Lets the program's event loop run for `ms` milliseconds: X events (mapping, focus, activation) arrive and
-// deferred deletes run, as between two clicks of a user.
-void Settle(int ms = 25)
+// Lets the program's event loop run for `ms` milliseconds.
+void RunFor(int ms)
 {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Lets the program's event loop run until the X server has answered everything the program asked of it so
+// far: the events of those answers (mapping, focus, activation) arrive and deferred deletes run, as between
+// two clicks of a user. It waits for the answers, not for a time, so it takes as long as the server needs.
+void Settle()
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&loop] {
+        QGuiApplication::sync();
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    });
     loop.exec();
 }
 
@@ -73,18 +86,20 @@ bool WaitUntil(const std::function<bool()> &done)
     QElapsedTimer waited;
     waited.start();
     while (!done() && waited.elapsed() < testsupport::kWindowSystemLimitMs)
-        Settle(5);
+        RunFor(5);
     return done();
 }
 
 // A user's action runs from inside the event loop, as a click does in the program (deferred deletes and
-// nested event processing then meet the same levels as there); the loop runs on for `ms` afterwards.
-void Do(const std::function<void()> &action, int ms = 10)
+// nested event processing then meet the same levels as there); the loop runs on until the X server has
+// answered what the action asked of it.
+void Do(const std::function<void()> &action)
 {
     QEventLoop loop;
     QTimer::singleShot(0, &loop, [&] {
         action();
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        QGuiApplication::sync();
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
     });
     loop.exec();
 }
@@ -95,7 +110,7 @@ void ScreenPicture(const QString &name)
     const QString folder = qEnvironmentVariable("QV_WINDOW_LIFE_PICTURES");
     if (folder.isEmpty())
         return;
-    Settle(50);
+    RunFor(50);
     QGuiApplication::primaryScreen()->grabWindow(0).save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
@@ -182,7 +197,7 @@ void CloseBox(QWidget *window)
     xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
     xcb_flush(connection);
     EXPECT_TRUE(WaitUntil([&] { return !guard || request.seen; })) << "the close request never reached " << name;
-    Settle(40);
+    Settle();
 }
 
 // A click of the left mouse button as the xcb platform delivers it: the press into a window that is not the
@@ -274,31 +289,31 @@ public:
         std::function<void(QWidget *)> action;
         if (const auto found = modal_.find(window->objectName()); found != modal_.end())
             action = found->second;
-        QTimer::singleShot(kAnswerMs, window, [guard, action] {
-            // Sized by its layout, on the screen, and in front where the user can answer it.
-            if (guard) {
-                const QRect screen = guard->screen()->availableGeometry();
-                EXPECT_TRUE(screen.contains(guard->frameGeometry())) << guard->objectName().toStdString();
-                const QSize needed = guard->minimumSizeHint();
-                EXPECT_TRUE(!needed.isValid() ||
-                            (guard->width() >= needed.width() && guard->height() >= needed.height()))
-                    << guard->objectName().toStdString() << " shows smaller than its layout";
-                EXPECT_EQ(QApplication::activeModalWidget(), guard.data()) << guard->objectName().toStdString();
-                // A details window is centred over the results by the size it shows with, its header filled.
-                if (guard->objectName().endsWith(QLatin1String("SearchDetails")) && guard->parentWidget())
-                    ExpectCentredOver(*guard, guard->parentWidget()->window()->frameGeometry(), "details");
-            }
-            if (guard && action)
-                action(guard);
-            if (guard && guard->isVisible())
-                CloseBox(guard);
-        });
+        WhenInFront(
+            window, [guard]() -> QWidget * { return guard; },
+            [guard, action](QWidget *) {
+                // Sized by its layout, on the screen, and in front where the user can answer it.
+                if (guard) {
+                    const QRect screen = guard->screen()->availableGeometry();
+                    EXPECT_TRUE(screen.contains(guard->frameGeometry())) << guard->objectName().toStdString();
+                    const QSize needed = guard->minimumSizeHint();
+                    EXPECT_TRUE(!needed.isValid() ||
+                                (guard->width() >= needed.width() && guard->height() >= needed.height()))
+                        << guard->objectName().toStdString() << " shows smaller than its layout";
+                    EXPECT_EQ(QApplication::activeModalWidget(), guard.data()) << guard->objectName().toStdString();
+                    // A details window is centred over the results by the size it shows with, its header filled.
+                    if (guard->objectName().endsWith(QLatin1String("SearchDetails")) && guard->parentWidget())
+                        ExpectCentredOver(*guard, guard->parentWidget()->window()->frameGeometry(), "details");
+                }
+                if (guard && action)
+                    action(guard);
+                if (guard && guard->isVisible())
+                    CloseBox(guard);
+            });
         return qt_.Modal(window);
     }
 
 private:
-    static constexpr int kAnswerMs = 20;
-
     static ui::Answer AnswerOf(QMessageBox::StandardButton button)
     {
         switch (button) {
@@ -311,23 +326,41 @@ private:
         default: return ui::Answer::OK;
         }
     }
+    // Runs `answer` on the window `find` gives once it shows and the window system has made it the active
+    // one, as a user answers what has come to the front (when the activation never comes, after the common
+    // bound). The wait ends with `context`, when one is given.
+    static void WhenInFront(QObject *context, std::function<QWidget *()> find, std::function<void(QWidget *)> answer)
+    {
+        auto *poll = new QTimer(context);
+        poll->setInterval(5);
+        auto waited = std::make_shared<QElapsedTimer>();
+        waited->start();
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, find, answer, waited] {
+            QWidget *window = find();
+            if (!window || !window->isVisible())
+                return;
+            if (!window->isActiveWindow() && waited->elapsed() < testsupport::kWindowSystemLimitMs)
+                return;
+            poll->deleteLater();
+            poll->stop();
+            answer(window);
+        });
+        poll->start();
+    }
+
     // Waits for the dialog to show, then answers it.
     template <typename Dialog>
     static void AnswerWhenShown(std::function<void(Dialog *)> answer)
     {
-        auto *poll = new QTimer;
-        poll->setInterval(kAnswerMs);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (auto *dialog = qobject_cast<Dialog *>(w); dialog && dialog->isVisible()) {
-                    poll->deleteLater();
-                    poll->stop();
-                    answer(dialog);
-                    return;
-                }
-            }
-        });
-        poll->start();
+        WhenInFront(
+            nullptr,
+            []() -> QWidget * {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *dialog = qobject_cast<Dialog *>(w); dialog && dialog->isVisible())
+                        return dialog;
+                return nullptr;
+            },
+            [answer](QWidget *dialog) { answer(static_cast<Dialog *>(dialog)); });
     }
 
     ui::QtDialogs qt_;
@@ -439,7 +472,7 @@ protected:
             CloseBox(profile);
         else
             ClickIn(*profile, "cmdExit");
-        Settle();
+        WaitUntil([&] { return !(profile && profile->isVisible()) && mechanism && mechanism->isVisible(); });
         EXPECT_FALSE(profile && profile->isVisible()) << "the profile window stays after its exit";
         ASSERT_TRUE(mechanism);
         EXPECT_TRUE(mechanism->isVisible()) << "the mechanism window comes back after the profile";
@@ -498,7 +531,7 @@ protected:
                 CloseBox(results);
             else if (results)
                 ClickIn(*results, "cmdExit");
-            Settle(40);
+            WaitUntil([&] { return !results; });
             EXPECT_FALSE(results) << name << ": the results window stays after its exit";
         }
         if (search && search->isVisible()) {
@@ -530,7 +563,7 @@ protected:
         const QSize small = chart->size();
         const QRect before = profile.geometry();
         ScreenPicture(QStringLiteral("profile-before"));
-        Do([&] { profile.setGeometry(profile.screen()->availableGeometry()); }, 60);
+        Do([&] { profile.setGeometry(profile.screen()->availableGeometry()); });
         ASSERT_GT(chart->width(), 600) << "the chart does not grow with the window";
         // Drawn anew at its new size: the drawing reaches beyond the place the chart had.
         const QImage drawn = chart->grab().toImage();
@@ -541,7 +574,7 @@ protected:
                 beyond += (x >= small.width() || y >= small.height()) && drawn.pixelColor(x, y) != background ? 1 : 0;
         EXPECT_GT(beyond, 50) << "the chart keeps its old drawing in its old place";
         ScreenPicture(QStringLiteral("profile-large"));
-        Do([&] { profile.setGeometry(before); }, 60);
+        Do([&] { profile.setGeometry(before); });
     }
 
     static QStringList RowNames(const QTreeWidget &list)
@@ -610,7 +643,7 @@ protected:
         if (saved && !full)
             EXPECT_FALSE(user.messages.mid(asked).contains(LoadLanguageString(2584)))
                 << kind.windowName.toStdString() << ": asked about changes nobody made";
-        Settle(40);
+        WaitUntil([&] { return !mechanism && Main().isVisible(); });
         EXPECT_FALSE(mechanism) << kind.windowName.toStdString() << ": the mechanism window stays after "
                                 << (closeBox ? "its close box" : "Exit");
         EXPECT_TRUE(Main().isVisible()) << kind.windowName.toStdString() << ": the main window does not come back";
@@ -674,7 +707,7 @@ TEST_F(WindowLife, ASecondStartBringsAVisibleWindowToTheFront)
     EXPECT_TRUE(mechanism->isActiveWindow());
     EXPECT_FALSE(Main().isVisible());
     ClickIn(*mechanism, "cmdExit");
-    Settle(40);
+    WaitUntil([&] { return !mechanism; });
     ASSERT_FALSE(mechanism);
 
     // No window shows (the main window hidden behind a window that has gone): the main window comes back.
@@ -701,11 +734,11 @@ TEST_F(WindowLife, TheAboutWindowIsOneCentredFocusedWindowThatEscapeCloses)
             SCOPED_TRACE(std::string(language ? "German" : "English") + (scrolling ? ", scrolling" : ", holding"));
             Do([this, language] { Main().SetLanguage(language); });
             Activate(&Main());
-            Do([this] { Main().findChild<QAction *>(QStringLiteral("mnuHelpAbout"))->trigger(); }, 60);
+            Do([this] { Main().findChild<QAction *>(QStringLiteral("mnuHelpAbout"))->trigger(); });
             QPointer<shell::frmAbout> about = Main().findChild<shell::frmAbout *>();
             ASSERT_TRUE(about && about->isVisible());
             if (scrolling)
-                Do([about] { about->HoldElapsed(); }, 60);
+                Do([about] { about->HoldElapsed(); });
             int shown = 0;
             for (QWidget *w : QApplication::topLevelWidgets())
                 shown += w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog) ? 1 : 0;
@@ -716,7 +749,7 @@ TEST_F(WindowLife, TheAboutWindowIsOneCentredFocusedWindowThatEscapeCloses)
             ScreenPicture(QStringLiteral("about-") + (language ? QStringLiteral("de") : QStringLiteral("en")) +
                           (scrolling ? QStringLiteral("-scrolling") : QString()));
             TypeKey(Qt::Key_Escape);
-            Settle(40);
+            WaitUntil([&] { return !about; });
             EXPECT_FALSE(about) << "Escape leaves the About window open";
             if (about)
                 about->close();
@@ -751,7 +784,6 @@ void TypeAndTab(QWidget &window, const QString &text)
             key(static_cast<Qt::Key>(c.toUpper().unicode()), QString(c));
         key(Qt::Key_Tab, QString());
     });
-    Settle(60);
 }
 
 // A refused text in a part window: the message takes the activation, and without a window manager nothing gives
@@ -798,7 +830,7 @@ TEST_F(WindowLife, ARefusedBoxTakesTheActivationBackSoTheNextTextIsJudgedToo)
     EXPECT_FLOAT_EQ(row.Get(QStringLiteral("sngEffS")).toFloat(), static_cast<float>(road::Number(good)));
     if (mechanism)
         ClickIn(*mechanism, "cmdExit");
-    Settle(40);
+    Settle();
 }
 
 // The profile window of a lead screw made as large as the screen: its chart is drawn anew to fill its place.
@@ -815,10 +847,10 @@ TEST_F(WindowLife, TheProfileChartFollowsTheWindow)
     ASSERT_TRUE(profile);
     ChartFollowsTheWindow(*profile);
     ClickIn(*profile, "cmdExit");
-    Settle(40);
+    Settle();
     if (mechanism)
         ClickIn(*mechanism, "cmdExit");
-    Settle(40);
+    Settle();
 }
 
 // The main window made small keeps its instructions whole: it does not become lower than they need.
@@ -830,8 +862,7 @@ TEST_F(WindowLife, TheMainWindowMadeSmallKeepsItsInstructionsWhole)
     for (const int language : {0, 2}) {
         Do([this, language] { Main().SetLanguage(language); });
         for (const QSize small : {QSize(300, 200), QSize(500, 300), QSize(200, 600)}) {
-            Do([this, small] { Main().resize(small); }, 60);
-            Settle(40);
+            Do([this, small] { Main().resize(small); });
             const int needed = instructions->heightForWidth(instructions->width());
             EXPECT_GE(instructions->height(), needed)
                 << language << ", " << small.width() << "x" << small.height() << ": the instructions are cut ("

@@ -33,6 +33,7 @@ void WhileAnotherProgramWrites(const std::function<void()> &change)
 {
     QLockFile other(settings::StoreFile() + QStringLiteral(".lock"));
     ASSERT_TRUE(other.tryLock(0));
+    settings::ScopedLockWait noWait(0); // the lock stays held: waiting for it only costs time
     change();
 }
 
