@@ -4,6 +4,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/PlainTexts.h"
 #include "common/files/DefaultFriction.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/MessageTexts.h"
@@ -51,6 +52,7 @@ int RunProgram(int &argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(QV_VERSION_TEXT));
     keyfilters::InstallNumberBoxGuard();
     keyfilters::InstallOneLineBoxRule();
+    ui::InstallPlainTextRule();
     windows::WindowPlacementInstall();
 
     texts::MessageTextsInstall(); // before the first message of the layers below the string table

@@ -1,3 +1,4 @@
+#include "platform/windows/ui/PlainTexts.h"
 #include "platform/windows/ui/QtDialogs.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/windows/FormCenter.h"
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
     ui::InstallQtDialogs();
     error_dialog::InstallErrorDialog();
     InstallTextMessageBox();
+    ui::InstallPlainTextRule();
     windows::WindowPlacementInstall();
     ::testing::InitGoogleTest(&argc, argv);
     // A box that a test did not script fails that test instead of waiting for a click forever.

@@ -6,6 +6,7 @@
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/PlainTexts.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/format/NumberReading.h"
 #include "common/texts/LanguageStrings.h"
@@ -129,7 +130,7 @@ bool MechanismWindow::ProjectEnsure()
         return false;
     Current().CurrentProjectID = mechanisms::ProjectAdd(name);
     if (kind_.captionShowsNewProject)
-        setWindowTitle(name);
+        setWindowTitle(ui::TitleAsWritten(name));
     return true;
 }
 

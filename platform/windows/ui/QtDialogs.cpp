@@ -1,5 +1,6 @@
 #include "platform/windows/ui/QtDialogs.h"
 
+#include "platform/windows/ui/PlainTexts.h"
 #include "platform/windows/ui/TitleBar.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ namespace {
 
 QString TitleOrDefault(const QString &title)
 {
-    return title.isEmpty() ? QApplication::applicationDisplayName() : title;
+    return TitleAsWritten(title.isEmpty() ? QApplication::applicationDisplayName() : title);
 }
 
 QMessageBox::StandardButtons ToQt(Buttons buttons)
@@ -87,20 +88,37 @@ void KeepRoomForTitle(QMessageBox &box)
 
 } // namespace
 
+std::unique_ptr<QMessageBox> MessageBoxFor(const MessageRequest &request)
+{
+    auto box = std::make_unique<QMessageBox>(ToQt(request.icon), TitleOrDefault(request.title), QString(),
+                                             ToQt(request.buttons));
+    // Plain before the text comes: the box word-wraps a text it takes for rich text, so that a name holding
+    // "<b>" would also break the lines of its message differently.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(DisplayText(request.text));
+    KeepRoomForTitle(*box);
+    return box;
+}
+
+std::unique_ptr<QInputDialog> InputDialogFor(const InputRequest &request)
+{
+    auto dialog = std::make_unique<QInputDialog>();
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setWindowTitle(TitleOrDefault(request.title));
+    dialog->setLabelText(DisplayText(request.prompt));
+    dialog->setTextValue(request.defaultText);
+    return dialog;
+}
+
 Answer QtDialogs::Message(const MessageRequest &request)
 {
-    QMessageBox box(ToQt(request.icon), TitleOrDefault(request.title), DisplayText(request.text),
-                    ToQt(request.buttons));
-    KeepRoomForTitle(box);
-    return FromQt(box.exec(), request.buttons);
+    return FromQt(MessageBoxFor(request)->exec(), request.buttons);
 }
 
 QString QtDialogs::Input(const InputRequest &request)
 {
-    bool ok = false;
-    QString text = QInputDialog::getText(nullptr, TitleOrDefault(request.title), DisplayText(request.prompt),
-                                         QLineEdit::Normal, request.defaultText, &ok);
-    return ok ? text : QString();
+    const std::unique_ptr<QInputDialog> dialog = InputDialogFor(request);
+    return dialog->exec() == QDialog::Accepted ? dialog->textValue() : QString();
 }
 
 QString QtDialogs::OpenFile(const FileRequest &request)
