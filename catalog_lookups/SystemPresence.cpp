@@ -78,7 +78,7 @@ texts::Notice ListedSystemsLeftOut(const QStringList &names)
 {
     QString named = names.mid(0, kLeftOutNamed).join(QStringLiteral(", "));
     if (names.size() > kLeftOutNamed)
-        named = texts::LoadLanguageString(kAndMore).arg(named).arg(names.size() - kLeftOutNamed);
+        named = texts::LoadLanguageString(kAndMore).arg(named, QString::number(names.size() - kLeftOutNamed));
     texts::Notice notice = texts::TableNotice(kListedSystemsLeftOut, kSystemGoneTitle, ui::Icon::Information);
     notice.text = notice.text.arg(named);
     return notice;

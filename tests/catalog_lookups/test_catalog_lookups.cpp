@@ -7,6 +7,7 @@
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "catalog_lookups/CatalogLookups.h"
+#include "catalog_lookups/SystemPresence.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 
@@ -262,6 +263,26 @@ TEST_F(LookupsTest, SixStepDataExistsWhenAnyConstantIsNonZero)
         Databases().tblMotors->Seek("=", {id});
         EXPECT_EQ(catalog_lookups::SixStepDataExists(), c.given) << id;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The systems a list names that the catalog no longer holds are named as the catalog writes them, the tenth
+// and those past it as well, whatever marks a name holds.
+TEST(ListedSystemsLeftOut, NamesEachSystemAsWritten)
+{
+    QStringList names;
+    for (int i = 1; i <= 12; ++i)
+        names << QStringLiteral("S%1").arg(i);
+    names[0] = QStringLiteral("Axis %1 %2");
+    names[9] = QStringLiteral("Tenth 100% %1");
+    const QString text = catalog_lookups::ListedSystemsLeftOut(names).text;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(text.contains(names[i])) << names[i].toStdString() << " in " << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(" 2 "))) << "the two left unnamed are counted: " << text.toStdString();
+    EXPECT_FALSE(text.contains(names[10])) << text.toStdString();
 }
 
 } // namespace
