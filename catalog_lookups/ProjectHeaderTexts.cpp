@@ -7,6 +7,7 @@
 #include "database/MechanismProject.h"
 #include "database/RecordHelpers.h"
 #include "catalog/SavedPosition.h"
+#include "catalog_lookups/SystemPresence.h"
 
 namespace catalog_lookups {
 
@@ -33,9 +34,10 @@ QString HeaderSavedSystemName()
     // deleted meanwhile, and the recordset then stays on the row sought.
     catalog::SavedPosition earlier(systems);
     systems.Seek(QStringLiteral("="), {systemId});
-    const QString name = systems.NoMatch() ? QString() : dao::ToText(systems.Get(QStringLiteral("SystemName")));
+    const bool gone = systems.NoMatch();
+    const QString name = gone ? QString() : dao::ToText(systems.Get(QStringLiteral("SystemName")));
     earlier.Restore();
-    return name;
+    return gone ? GoneSystemLabel(dao::ToLong(systemId), stepper) : name;
 }
 
 } // namespace catalog_lookups

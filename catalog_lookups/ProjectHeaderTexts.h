@@ -13,8 +13,9 @@ QString HeaderProjectName();
 QString HeaderMechanismName();
 
 // The name of the system saved with the current mechanism: its SelectedSystem in tblStepSystems when
-// SavedSystemIsStepper is set, in tblSystems otherwise, whose earlier row is kept. The empty text when
-// no system is saved or its row is gone.
+// SavedSystemIsStepper is set, in tblSystems otherwise, whose earlier row is kept. A system no longer in the
+// catalog is named as GoneSystemLabel names it (SystemPresence.h). The empty text when no system is saved, or
+// its row is gone and the catalog keeps no name of it.
 QString HeaderSavedSystemName();
 
 } // namespace catalog_lookups

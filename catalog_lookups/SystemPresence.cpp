@@ -5,6 +5,7 @@
 #include "platform/dao/Value.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
+#include "database/maintenance/DroppedSystems.h"
 
 #include <set>
 
@@ -17,6 +18,8 @@ constexpr int kEditedSystemGone = 3538;
 constexpr int kSystemGoneTitle = 3539; // "System not in the catalog"
 constexpr int kMechanismSystemGone = 3540;
 constexpr int kListedSystemGone = 3700;
+constexpr int kGoneSystemLabel = 3851; // "%1 (no longer in the catalog)"
+constexpr int kNamedSystemGone = 3852; // "The system selected for this mechanism, %1, is no longer in the catalog."
 constexpr int kListedSystemsLeftOut = 3793; // "These systems of the list are no longer in the catalog ...: %1."
 constexpr int kAndMore = 3794;              // "%1 and %2 more"
 constexpr int kLeftOutNamed = 10;
@@ -55,6 +58,22 @@ texts::Notice SelectedSystemGone(bool reportGoesOn)
 {
     return texts::TableNotice(reportGoesOn ? kSelectedSystemGoneReport : kSelectedSystemGone, kSystemGoneTitle,
                               ui::Icon::Information);
+}
+
+texts::Notice SelectedSystemGone(std::int32_t systemId, bool stepper)
+{
+    const std::optional<QString> name = database::DroppedSystemName(*Databases().dbSystems, systemId, stepper);
+    if (!name)
+        return SelectedSystemGone();
+    texts::Notice notice = texts::TableNotice(kNamedSystemGone, kSystemGoneTitle, ui::Icon::Information);
+    notice.text = notice.text.arg(*name);
+    return notice;
+}
+
+QString GoneSystemLabel(std::int32_t systemId, bool stepper)
+{
+    const std::optional<QString> name = database::DroppedSystemName(*Databases().dbSystems, systemId, stepper);
+    return name ? texts::LoadLanguageString(kGoneSystemLabel).arg(*name) : QString();
 }
 
 texts::Notice MechanismSystemGone(const QString &mechanismName)

@@ -21,6 +21,12 @@ std::vector<std::int32_t> SystemsNotInCatalog(const std::vector<std::int32_t> &s
 // "The system selected for this mechanism is no longer in the catalog." (with `reportGoesOn`: "... The
 // report is printed without the system's pages.")
 texts::Notice SelectedSystemGone(bool reportGoesOn = false);
+// The same, naming the system when the catalog keeps its name (a catalog update dropped it): "The system
+// selected for this mechanism, VX-04 / VD-G1, is no longer in the catalog."
+texts::Notice SelectedSystemGone(std::int32_t systemId, bool stepper);
+// How a system no longer in the catalog is named where the mechanism's selection is shown: "VX-04 / VD-G1 (no
+// longer in the catalog)" when the catalog keeps its name, else empty. Reads the open catalog.
+QString GoneSystemLabel(std::int32_t systemId, bool stepper);
 // The same for a mechanism named among others (a project's axes).
 texts::Notice MechanismSystemGone(const QString &mechanismName);
 // What a curve editor says when the system it edits was deleted: nothing is stored.

@@ -13,12 +13,15 @@
 #include "database/Databases.h"
 #include "database/catalogcopy/SystemCopy.h"
 #include "database/maintenance/CatalogSwap.h"
+#include "database/maintenance/CatalogUpdateTold.h"
 #include "database/maintenance/CounterFloors.h"
 #include "database/maintenance/CustomSystemsPlan.h"
+#include "database/maintenance/DroppedSystems.h"
 #include "database/maintenance/FileSteps.h"
 #include "database/maintenance/FileTrouble.h"
 #include "database/maintenance/ProgramFiles.h"
 #include "database/maintenance/StructureSteps.h"
+#include "database/maintenance/SystemOrigins.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,20 +45,15 @@ std::unique_ptr<dao::Recordset> TableOn(dao::Database &db, const QString &table,
 // The new catalog holds rows its history never saw (the delivered ones), the catalog it replaces has given ids
 // the mechanisms may still name, and the mechanisms name systems gone from every catalog: its history starts
 // above all of them, so that neither a custom row given a fresh id nor a system added later takes one of those
-// ids. A projects file that cannot be read is left to the structure check of the same opening, which reports
-// it and raises the floors from it once it reads.
-void NewCatalogFloorsRaise(dao::Database &next, dao::Database &current)
+// ids. Without the projects file (`mech`: none when it cannot be read), the structure check of the same opening
+// reports it and raises the floors from it once it reads.
+void NewCatalogFloorsRaise(dao::Database &next, dao::Database &current, dao::Database *mech)
 {
     next.CounterHistoryKeep();
     CounterFloorsRaise(next, CatalogCounterFloors());
     CounterFloorsRaiseAbove(next, current, CatalogCounterFloors());
-    std::unique_ptr<dao::Database> mech;
-    try {
-        mech = dao::Database::Open(MechPath(), dao::OpenMode::Shared, true);
-    } catch (const dao::DaoError &) {
-        return;
-    }
-    CounterFloorsRaise(next, *mech, CatalogIdsInProjects());
+    if (mech)
+        CounterFloorsRaise(next, *mech, CatalogIdsInProjects());
 }
 
 // A new catalog of an older structure lacks columns the custom rows fill, or the alternate-temperature curves'
@@ -81,20 +79,61 @@ void CarriedColumnsAdd(dao::Database &current, dao::Database &next)
     }
 }
 
+// What the carry into the work file found and did.
+struct Carried {
+    std::vector<CarriedSystem> systems;
+    std::vector<MechanismSelection> selections; // as they were before the update
+    std::vector<DroppedSelection> dropped;
+    QByteArray stamp;
+
+    std::vector<SystemMove> Moves() const
+    {
+        std::vector<SystemMove> moves;
+        for (const CarriedSystem &system : systems)
+            if (system.to.system != system.id)
+                moves.push_back({system.id, system.to.system});
+        return moves;
+    }
+};
+
+// The selections as they will be once the moved systems have their new ids.
+std::vector<MechanismSelection> SelectionsMoved(std::vector<MechanismSelection> selections,
+                                                const std::vector<SystemMove> &moves)
+{
+    for (MechanismSelection &selection : selections)
+        for (const SystemMove &move : moves)
+            if (!selection.stepper && selection.system == move.from) {
+                selection.system = move.to;
+                break;
+            }
+    return selections;
+}
+
 // Carries every custom system of the current catalog into the work copy of the new one, under the ids the plan
-// gives them, in one transaction on the work file. Empty when a copy failed (the copy routine has told the
-// user). The databases are closed when it returns.
-std::optional<std::vector<CarriedSystem>> CustomSystemsCarry(const QString &currentPath, const QString &workPath,
-                                                             QString &stage, const texts::Tell &tell)
+// gives them, marks whose rows the systems of the custom types are, keeps the names of the systems the
+// mechanisms select that the new catalog lacks and stamps the copy, in one transaction on the work file. Empty
+// when a copy failed (the copy routine has told the user). The databases are closed when it returns.
+std::optional<Carried> CustomSystemsCarry(const QString &currentPath, const QString &workPath, QString &stage,
+                                          QString &file, const texts::Tell &tell)
 {
     stage = QStringLiteral("Opening databases");
+    file = currentPath;
     auto current = dao::Database::Open(currentPath, dao::OpenMode::Shared, false, CatalogConnect());
+    file = workPath;
     auto next = dao::Database::Open(workPath, dao::OpenMode::Shared, false, CatalogConnect());
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
     CarriedColumnsAdd(*current, *next);
+    // A projects file that cannot be read is left to the structure check of the same opening, which reports it.
+    std::unique_ptr<dao::Database> mech;
+    try {
+        mech = dao::Database::Open(MechPath(), dao::OpenMode::Shared, true);
+    } catch (const dao::DaoError &) {
+    }
+    Carried carried;
+    if (mech)
+        carried.selections = MechanismSelections(*mech);
 
-    auto custom = current->OpenRecordset(kCustomSystemsSql, dao::RecordsetType::Dynaset);
     auto motors = TableOn(*current, QStringLiteral("Motors"), QStringLiteral("MotorID"));
     auto amps = TableOn(*current, QStringLiteral("Amps"), QStringLiteral("AmpID"));
     auto peak = TableOn(*current, QStringLiteral("PeakCurves"), QStringLiteral("SystemID"));
@@ -113,47 +152,48 @@ std::optional<std::vector<CarriedSystem>> CustomSystemsCarry(const QString &curr
 
     stage = QStringLiteral("Beginning iteration");
     dao::Transaction transaction(*next);
-    NewCatalogFloorsRaise(*next, *current);
-    const std::vector<CarriedSystem> plan = CustomSystemsPlan(*current, *next);
-    std::map<std::int32_t, CarriedIds> idsOf;
-    for (const CarriedSystem &system : plan)
-        idsOf.emplace(system.id, system.to);
-    if (custom->RecordCount() > 0) {
-        for (custom->MoveFirst(); !custom->Eof(); custom->MoveNext()) {
-            const CarriedIds &to = idsOf.at(dao::ToLong(custom->Get(QStringLiteral("SystemID"))));
-            if (!database::SystemCopy(*current, *next, *custom, *newSystems, *motors, *newMotors, *amps, *newAmps,
-                                      *continuous, *newContinuous, *peak, *newPeak, to, tell, altTemp.get(),
-                                      newAltTemp.get()))
-                return std::nullopt;
-        }
+    NewCatalogFloorsRaise(*next, *current, mech.get());
+    carried.systems = CustomSystemsPlan(*current, *next);
+    std::map<std::int32_t, QString> identities;
+    for (const CarriedSystem &system : carried.systems) {
+        auto row = current->OpenRecordset(QStringLiteral("SELECT * FROM Systems WHERE SystemID = ?"),
+                                          dao::RecordsetType::Snapshot, {system.id});
+        if (!database::SystemCopy(*current, *next, *row, *newSystems, *motors, *newMotors, *amps, *newAmps, *continuous,
+                                  *newContinuous, *peak, *newPeak, system.to, tell, altTemp.get(), newAltTemp.get()))
+            return std::nullopt;
+        identities[system.to.system] = system.identity;
     }
+    OwnSystemsMark(*next, identities);
+    DeliveredSystemsMark(*next);
+    carried.dropped = DroppedSystemsKeep(*current, *next, SelectionsMoved(carried.selections, carried.Moves()));
+    carried.stamp = CatalogStampMake(*next);
     transaction.Commit();
 
     stage = QStringLiteral("Closing databases");
     current->Close();
     next->Close();
-    return plan;
+    return carried;
 }
 
-// What moved, for the user: one line for each custom system given a new id for itself, its motor or its drive.
-QString MovesTold(const std::vector<CarriedSystem> &plan, int mechanisms)
+// Keeps the current catalog as "oldsystems.mdb", its custom systems marked as the user's with the identities
+// they carry into the new catalog, so that the kept catalog put back as the new one is known for what it is.
+// The copy takes the name only when it is whole and marked: an earlier backup stays until then.
+void PreviousCatalogKeep(const std::vector<CarriedSystem> &carried, QString &stage, QString &file)
 {
-    QStringList lines;
-    for (const CarriedSystem &system : plan) {
-        if (!system.Moved())
-            continue;
-        QStringList parts;
-        if (system.to.system != system.id)
-            parts << texts::LoadLanguageString(3841).arg(system.id).arg(system.to.system);
-        if (system.to.motor != system.motor)
-            parts << texts::LoadLanguageString(3842).arg(*system.motor).arg(*system.to.motor);
-        if (system.to.amp != system.amp)
-            parts << texts::LoadLanguageString(3843).arg(*system.amp).arg(*system.to.amp);
-        lines << QStringLiteral("%1: %2").arg(system.name.trimmed(), parts.join(QStringLiteral(", ")));
+    stage = QStringLiteral("Copying systems.mdb to oldsystems.mdb");
+    file = ProgramFile(QStringLiteral("oldsystems.mdb"));
+    Files().Copy(SystemsPath(), CatalogBackupWorkFile());
+    {
+        std::map<std::int32_t, QString> identities;
+        for (const CarriedSystem &system : carried)
+            identities[system.id] = system.identity;
+        auto backup = dao::Database::Open(CatalogBackupWorkFile(), dao::OpenMode::Shared, false, CatalogConnect());
+        dao::Transaction transaction(*backup);
+        OwnSystemsMark(*backup, identities);
+        transaction.Commit();
+        backup->Close();
     }
-    if (lines.isEmpty())
-        return {};
-    return texts::LoadLanguageString(3840).arg(lines.join(QLatin1Char('\n')), QString::number(mechanisms));
+    Files().Rename(CatalogBackupWorkFile(), file);
 }
 
 // Why the waiting new catalog can never be taken over (empty, damaged, not a catalog); empty when it
@@ -162,16 +202,16 @@ QString MovesTold(const std::vector<CarriedSystem> &plan, int mechanisms)
 QString NewCatalogUnusable(const QString &path)
 {
     if (QFileInfo(path).size() == 0 && QFileInfo(path + QStringLiteral("-journal")).size() == 0)
-        return QStringLiteral("the file is empty.");
+        return EmptyFileReason();
     try {
         auto db = dao::Database::Open(path, dao::OpenMode::Shared, false, CatalogConnect());
         for (const char *table : {"Systems", "Motors", "Amps", "PeakCurves", "ContinuousCurves"}) {
             if (!db->HasTable(QString::fromLatin1(table)))
-                return QStringLiteral("it is not a catalog (it has no table '%1').").arg(QString::fromLatin1(table));
+                return NotACatalogReason(QString::fromLatin1(table));
         }
     } catch (const dao::DaoError &e) {
         if (e.Number() == dao::Err::DatabaseDamaged)
-            return e.Description();
+            return DamagedFileReason();
         throw;
     }
     return {};
@@ -184,13 +224,7 @@ void NewCatalogSetAside(const QString &path, const QString &reason, QString &sta
     stage = QStringLiteral("Setting newsystems.mdb aside");
     const QString aside = files::SetAsideName(path, QStringLiteral("damaged"));
     Files().Rename(path, aside);
-    tell({0,
-          QStringLiteral("The new catalog newsystems.mdb cannot replace the catalog: %1\r\n\r\n"
-                         "It was kept as %2, and the current catalog stays in use. To take the new catalog "
-                         "over, place a sound copy of it in the program folder as newsystems.mdb and start "
-                         "the program again.")
-              .arg(reason, QDir::toNativeSeparators(aside)),
-          QStringLiteral("New catalog set aside"), ui::Icon::Exclamation});
+    tell(NewCatalogSetAsideTold(path, reason, aside));
 }
 
 } // namespace
@@ -199,11 +233,12 @@ bool DatabaseUpgradeCheck(const texts::Tell &tell)
 {
     const QString systems = SystemsPath();
     const QString newSystems = ProgramFile(QStringLiteral("newsystems.mdb"));
-    const QString oldSystems = ProgramFile(QStringLiteral("oldsystems.mdb"));
-    if (!QFileInfo(newSystems).isFile() && !QFileInfo(CatalogSwapRecordFile()).isFile() &&
-        !QFileInfo(CatalogWorkFile()).isFile())
+    if (!QFileInfo(newSystems).isFile() && !QFileInfo(CatalogSwapRecordFile()).isFile()) {
+        CatalogUpdateLeftoversRemove();
         return true;
+    }
     bool done = false;
+    QString file; // the file the step under way works on, as the user knows it
     // The trouble of a file or its disk (a full disk, a catalog another program holds, a damaged catalog) is
     // no fault of the program: one plain message, which says that nothing was lost and what comes next.
     std::optional<errors::AppError> told;
@@ -211,28 +246,25 @@ bool DatabaseUpgradeCheck(const texts::Tell &tell)
         if (told)
             return;
         told = trouble;
-        tell({3761, texts::LoadLanguageString(3761).arg(QDir::toNativeSeparators(newSystems), trouble.Description()),
+        tell({3761,
+              texts::LoadLanguageString(3761).arg(QDir::toNativeSeparators(newSystems),
+                                                  UpdateTroubleText(trouble, file)),
               QStringLiteral("Quarveltonix"), ui::Icon::Exclamation});
     };
     // The catalog is in place, but a file of the update stays beside it: said, and the next opening removes it.
-    const auto tellLeftOver = [&](const errors::AppError &trouble) {
-        tell({3844, texts::LoadLanguageString(3844).arg(trouble.Description()), QStringLiteral("Quarveltonix"),
-              ui::Icon::Exclamation});
+    const auto tellLeftOver = [&](const LeftOver &leftOver) {
+        tell({3844, texts::LoadLanguageString(3844).arg(UpdateTroubleText(leftOver.trouble, leftOver.file)),
+              QStringLiteral("Quarveltonix"), ui::Icon::Exclamation});
     };
     {
         errors::OneMessageScope oneMessage(
             [&](const QString &description) { tellPlainly(errors::AppError(ErrorNumbers::DiskFull, description)); });
         errors::RunStaged(QStringLiteral("DatabaseUpgradeCheck"), [&](QString &stage) {
-            // A work file without the record of a swap is only ever a leftover: the swap did not begin.
-            const auto workLeftOverRemove = qScopeGuard([] {
-                if (!QFileInfo(CatalogSwapRecordFile()).isFile()) {
-                    RemoveQuietly(CatalogWorkFile() + QStringLiteral("-journal"));
-                    RemoveQuietly(CatalogWorkFile());
-                }
-            });
+            // What a failed step left (the work files of an update that did not reach its swap) goes.
+            const auto leftOversRemove = qScopeGuard([] { CatalogUpdateLeftoversRemove(); });
             try {
                 stage = QStringLiteral("Finishing an interrupted catalog update");
-                if (const auto leftOver = InterruptedSwapResolve()) {
+                if (const auto leftOver = InterruptedSwapResolve(file)) {
                     tellLeftOver(*leftOver);
                     done = true;
                     return;
@@ -242,6 +274,7 @@ bool DatabaseUpgradeCheck(const texts::Tell &tell)
                     return;
                 }
                 stage = QStringLiteral("Checking newsystems.mdb");
+                file = newSystems;
                 if (const QString reason = NewCatalogUnusable(newSystems); !reason.isEmpty()) {
                     NewCatalogSetAside(newSystems, reason, stage, tell);
                     done = true;
@@ -249,22 +282,18 @@ bool DatabaseUpgradeCheck(const texts::Tell &tell)
                 }
                 // The delivered file stays as it came until the update is done: the custom systems go into a copy.
                 stage = QStringLiteral("Copying newsystems.mdb");
+                file = CatalogWorkFile();
                 RemoveQuietly(CatalogWorkFile() + QStringLiteral("-journal"));
                 Files().Copy(newSystems, CatalogWorkFile());
-                const auto plan = CustomSystemsCarry(systems, CatalogWorkFile(), stage, tell);
-                if (!plan)
+                const auto carried = CustomSystemsCarry(systems, CatalogWorkFile(), stage, file, tell);
+                if (!carried)
                     return;
                 // Every connection is closed here: the files may be copied and renamed.
-                stage = QStringLiteral("Copying systems.mdb to oldsystems.mdb");
-                BackUpFile(systems, oldSystems);
-                std::vector<SystemMove> moves;
-                for (const CarriedSystem &system : *plan)
-                    if (system.to.system != system.id)
-                        moves.push_back({system.id, system.to.system});
-                const SwapDone swapped = CatalogSwap(moves, stage);
+                PreviousCatalogKeep(carried->systems, stage, file);
+                const SwapDone swapped = CatalogSwap(carried->stamp, carried->Moves(), stage, file);
                 done = true;
-                if (const QString moved = MovesTold(*plan, swapped.mechanisms); !moved.isEmpty())
-                    tell({3840, moved, texts::LoadLanguageString(3845), ui::Icon::Information});
+                if (const auto updated = CatalogUpdatedTold(carried->systems, carried->selections, carried->dropped))
+                    tell(*updated);
                 if (swapped.leftOver)
                     tellLeftOver(*swapped.leftOver);
             } catch (const errors::ToldError &) {

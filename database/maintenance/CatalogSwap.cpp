@@ -2,6 +2,7 @@
 
 #include "foundation/errors/BestEffort.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "platform/dao/Sql.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Types.h"
@@ -13,15 +14,26 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace database {
 namespace {
 
 QString DeliveredCatalog() { return ProgramFile(QStringLiteral("newsystems.mdb")); }
 
-// What the record holds: the delivered file it takes over, by its digest, and the systems moved.
+const QString kStampTable = QStringLiteral("CatalogUpdate");
+
+// What the record holds: the delivered file it takes over, by its digest, the stamp of the work file that
+// becomes the catalog (none in a record of an earlier version: the work file's presence tells then), and the
+// systems moved.
 struct SwapRecord {
     QByteArray newCatalog;
+    QByteArray stamp;
     std::vector<SystemMove> moves;
 };
 
@@ -44,7 +56,7 @@ QByteArray Digest(const QString &path)
 
 QByteArray RecordText(const SwapRecord &record)
 {
-    QByteArray text = "newsystems.mdb " + record.newCatalog + '\n';
+    QByteArray text = "newsystems.mdb " + record.newCatalog + '\n' + "stamp " + record.stamp + '\n';
     for (const SystemMove &move : record.moves)
         text += "Systems " + QByteArray::number(move.from) + ' ' + QByteArray::number(move.to) + '\n';
     return text;
@@ -56,27 +68,44 @@ SwapRecord RecordRead(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         Unreadable(path, file.errorString());
     SwapRecord record;
+    const auto notARecord = [&] { Unreadable(path, QStringLiteral("it is not the record of a catalog update.")); };
     for (const QByteArray &line : file.readAll().split('\n')) {
         const QList<QByteArray> words = line.split(' ');
-        bool fromRead = false;
-        bool toRead = false;
-        if (words.size() == 2 && words[0] == "newsystems.mdb")
+        if (words.size() == 2 && words[0] == "newsystems.mdb") {
             record.newCatalog = words[1];
-        else if (words.size() == 3 && words[0] == "Systems")
+        } else if (words.size() == 2 && words[0] == "stamp") {
+            record.stamp = words[1];
+        } else if (words.size() == 3 && words[0] == "Systems") {
+            bool fromRead = false;
+            bool toRead = false;
             record.moves.push_back({words[1].toInt(&fromRead), words[2].toInt(&toRead)});
-        else if (!line.isEmpty())
-            Unreadable(path, QStringLiteral("it is not the record of a catalog update."));
-        if (words[0] == "Systems" && !(fromRead && toRead))
-            Unreadable(path, QStringLiteral("it is not the record of a catalog update."));
+            if (!fromRead || !toRead)
+                notARecord();
+        } else if (!line.isEmpty()) {
+            notARecord();
+        }
     }
     if (record.newCatalog.isEmpty())
-        Unreadable(path, QStringLiteral("it is not the record of a catalog update."));
+        notARecord();
     return record;
 }
 
 bool HasField(dao::Database &db, const QString &table, const QString &column)
 {
     return db.HasTable(table) && db.TableDefinition(table).Field(column);
+}
+
+// Whether the catalog in place is the work file of the update that carries `stamp`.
+bool CatalogCarries(const QByteArray &stamp)
+{
+    if (!QFileInfo(SystemsPath()).isFile())
+        return false;
+    auto catalog = dao::Database::Open(SystemsPath(), dao::OpenMode::Shared, true);
+    if (!catalog->HasTable(kStampTable))
+        return false;
+    auto rows = catalog->OpenRecordset(QStringLiteral("SELECT Stamp FROM CatalogUpdate WHERE Stamp = ?"),
+                                       dao::RecordsetType::Snapshot, {QString::fromLatin1(stamp)});
+    return !rows->Eof();
 }
 
 // Points the mechanisms that selected a moved system at its new id (`back`: at its old one), in one transaction.
@@ -103,10 +132,12 @@ int MechanismsRenumber(const std::vector<SystemMove> &moves, bool back)
     return changed;
 }
 
-void WorkFileRemove()
+// A database file the update made for itself, with its journal.
+void WorkDatabaseRemove(const QString &path)
 {
-    Files().Remove(CatalogWorkFile() + QStringLiteral("-journal"));
-    Files().Remove(CatalogWorkFile());
+    for (const QString &file : {path + QStringLiteral("-journal"), path})
+        if (QFileInfo::exists(file))
+            Files().Remove(file);
 }
 
 // The rename did not happen: the mechanisms go back first, then the record, and the work file last, so that
@@ -115,57 +146,112 @@ void SwapUndo(const std::vector<SystemMove> &moves)
 {
     MechanismsRenumber(moves, true);
     Files().Remove(CatalogSwapRecordFile());
-    WorkFileRemove();
+    WorkDatabaseRemove(CatalogWorkFile());
 }
 
-// The rename happened: the delivered file it took over goes, then the record.
-std::optional<errors::AppError> SwapFinish(const SwapRecord &record)
+// The rename happened: the delivered file it took over goes (a newer one put in its place since stays and
+// waits to be taken over in turn), then the record.
+std::optional<LeftOver> SwapFinish(const SwapRecord &record, QString &file)
 {
     try {
+        file = DeliveredCatalog();
         if (QFileInfo(DeliveredCatalog()).isFile() && Digest(DeliveredCatalog()) == record.newCatalog)
             Files().Remove(DeliveredCatalog());
+        file = CatalogSwapRecordFile();
         Files().Remove(CatalogSwapRecordFile());
     } catch (const errors::AppError &e) {
-        return e;
+        return LeftOver{e, file};
     }
     return std::nullopt;
+}
+
+// A lock file a stopped program left beside a database file, which no program holds any longer.
+void LeftLockRemove(const QString &path) noexcept
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlink(native.constData());
+    ::close(fd);
 }
 
 } // namespace
 
 QString CatalogWorkFile() { return ProgramFile(QStringLiteral("newsystems.work")); }
 QString CatalogSwapRecordFile() { return ProgramFile(QStringLiteral("newsystems.update")); }
+QString CatalogBackupWorkFile() { return ProgramFile(QStringLiteral("newsystems.old")); }
 
-SwapDone CatalogSwap(const std::vector<SystemMove> &moves, QString &stage)
+QByteArray CatalogStampMake(dao::Database &work)
+{
+    if (!work.HasTable(kStampTable))
+        work.Execute(QStringLiteral("CREATE TABLE CatalogUpdate (Stamp TEXT(40) COLLATE NOCASE)"));
+    work.Execute(QStringLiteral("DELETE FROM CatalogUpdate"));
+    const QString stamp = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    work.Execute(QStringLiteral("INSERT INTO CatalogUpdate (Stamp) VALUES (?)"), {stamp});
+    return stamp.toLatin1();
+}
+
+SwapDone CatalogSwap(const QByteArray &stamp, const std::vector<SystemMove> &moves, QString &stage, QString &file)
 {
     stage = QStringLiteral("Recording the catalog update");
-    const SwapRecord record{Digest(DeliveredCatalog()), moves};
+    file = CatalogSwapRecordFile();
+    const SwapRecord record{Digest(DeliveredCatalog()), stamp, moves};
     Files().Write(CatalogSwapRecordFile(), RecordText(record));
     SwapDone done;
     try {
         stage = QStringLiteral("Pointing mechanisms at the moved systems");
+        file = MechPath();
         done.mechanisms = MechanismsRenumber(moves, false);
         stage = QStringLiteral("Moving the new catalog to systems.mdb");
+        file = SystemsPath();
         Files().Rename(CatalogWorkFile(), SystemsPath());
     } catch (...) {
         errors::BestEffort([&] { SwapUndo(moves); });
         throw;
     }
     stage = QStringLiteral("Removing newsystems.mdb");
-    done.leftOver = SwapFinish(record);
+    done.leftOver = SwapFinish(record, file);
     return done;
 }
 
-std::optional<errors::AppError> InterruptedSwapResolve()
+void CatalogUpdateLeftoversRemove() noexcept
 {
-    if (!QFileInfo(CatalogSwapRecordFile()).isFile())
-        return std::nullopt;
-    const SwapRecord record = RecordRead(CatalogSwapRecordFile());
-    if (QFileInfo(CatalogWorkFile()).isFile()) {
-        SwapUndo(record.moves);
-        return std::nullopt;
+    errors::BestEffort([] {
+        if (!QFileInfo(CatalogSwapRecordFile()).isFile())
+            WorkDatabaseRemove(CatalogWorkFile());
+        WorkDatabaseRemove(CatalogBackupWorkFile());
+        static const QRegularExpression halfWritten(
+            QStringLiteral("^(newsystems\\.work|newsystems\\.old|newsystems\\.update)\\.[A-Za-z0-9]{6}$"));
+        const QDir folder(QFileInfo(CatalogWorkFile()).absolutePath());
+        for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+            if (halfWritten.match(name).hasMatch())
+                RemoveQuietly(folder.filePath(name));
+        for (const QString &work : {CatalogWorkFile(), CatalogBackupWorkFile()})
+            if (!QFileInfo::exists(work))
+                LeftLockRemove(work + QStringLiteral("-lock"));
+    });
+}
+
+std::optional<LeftOver> InterruptedSwapResolve(QString &file)
+{
+    std::optional<LeftOver> leftOver;
+    if (QFileInfo(CatalogSwapRecordFile()).isFile()) {
+        file = CatalogSwapRecordFile();
+        const SwapRecord record = RecordRead(CatalogSwapRecordFile());
+        file = SystemsPath();
+        const bool renamed = record.stamp.isEmpty() ? !QFileInfo(CatalogWorkFile()).isFile()
+                                                    : CatalogCarries(record.stamp);
+        if (renamed) {
+            leftOver = SwapFinish(record, file);
+        } else {
+            file = MechPath();
+            SwapUndo(record.moves);
+        }
     }
-    return SwapFinish(record);
+    CatalogUpdateLeftoversRemove();
+    return leftOver;
 }
 
 } // namespace database

@@ -2,42 +2,67 @@
 // The last steps of a catalog update, which change two files as one: the mechanisms of the projects file that
 // selected a custom system given a new id are pointed at that id, and the work file holding the new catalog
 // takes the name "systems.mdb" in one rename. A record written first ("newsystems.update") ties them
-// together. While the work file still exists the rename has not happened: an update stopped there (a failed
-// step, the program killed, the power cut) is undone, the mechanisms pointed back (a fresh id is named by no
-// mechanism before, so this is exact). Once the work file is gone the update is done, and only the delivered
-// "newsystems.mdb" is left to remove.
+// together. It names the stamp the work file carries (CatalogStampMake), so that it tells by itself whether the
+// rename happened: while "systems.mdb" does not carry the stamp, it has not, and an update stopped there (a
+// failed step, the program killed, the power cut, the work file deleted by hand) is undone, the mechanisms
+// pointed back (a fresh id is named by no mechanism before, so this is exact). Once "systems.mdb" carries it,
+// the update is done, and only the delivered "newsystems.mdb" is left to remove: the very file the update took
+// over, never a newer one put in its place since.
 #include "foundation/errors/AppError.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+namespace dao {
+class Database;
+}
+
 namespace database {
 
-// The work file the new catalog is made in before it takes the catalog's place, and the record of the swap.
+// The work file the new catalog is made in before it takes the catalog's place, the record of the swap, and
+// the file the previous catalog is copied to before it takes the name "oldsystems.mdb".
 QString CatalogWorkFile();
 QString CatalogSwapRecordFile();
+QString CatalogBackupWorkFile();
+
+// Marks the catalog `work` (in its transaction) with a new stamp of its own, and returns the stamp.
+QByteArray CatalogStampMake(dao::Database &work);
 
 struct SystemMove {
     std::int32_t from = 0;
     std::int32_t to = 0;
 };
 
-struct SwapDone {
-    int mechanisms = 0;                       // the mechanisms pointed at a moved system
-    std::optional<errors::AppError> leftOver; // why "newsystems.mdb" could not be removed afterwards
+// A file of the update that could not be removed once the new catalog was in place, and why.
+struct LeftOver {
+    errors::AppError trouble;
+    QString file;
 };
 
-// Swaps in the work file as described above; `stage` names the step reached. A failure before the rename is
-// undone and raised (the record stays only when the undoing failed too: the next opening finishes it). Every
-// handle on the three files must be closed.
-SwapDone CatalogSwap(const std::vector<SystemMove> &moves, QString &stage);
+struct SwapDone {
+    int mechanisms = 0; // the mechanisms pointed at a moved system
+    std::optional<LeftOver> leftOver;
+};
+
+// Swaps in the work file, marked with `stamp`, as described above; `stage` names the step reached and `file` the
+// file it works on. A failure before the rename is undone and raised (the record stays only when the undoing
+// failed too: the next opening finishes it). Every handle on the three files must be closed.
+SwapDone CatalogSwap(const QByteArray &stamp, const std::vector<SystemMove> &moves, QString &stage, QString &file);
 
 // At each opening, before anything reads the files: finishes or undoes a swap that was stopped part-way, as
-// above. A swap that was done leaves "newsystems.mdb" to remove, when it is still the file the record names;
-// what keeps it from being removed is returned. Raises when the files cannot be read or written.
-std::optional<errors::AppError> InterruptedSwapResolve();
+// above, and removes what a stopped update left (CatalogUpdateLeftoversRemove). A swap
+// that was done leaves "newsystems.mdb" to remove, when it is still the file the record names; what keeps it
+// from being removed is returned. Raises when the files cannot be read or written; `file` names the file it
+// worked on.
+std::optional<LeftOver> InterruptedSwapResolve(QString &file);
+
+// Removes what a stopped update leaves besides its record: the work files (the new catalog's, once no record
+// names it, and the previous catalog's copy), the copies a write stopped half-way ("newsystems.work.AbC123", on
+// file systems without unnamed temporary files) and the locks of the work files. Never fails.
+void CatalogUpdateLeftoversRemove() noexcept;
 
 } // namespace database

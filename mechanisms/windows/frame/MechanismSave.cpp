@@ -502,9 +502,9 @@ void MechanismWindow::cmdSelectedDetails_Click()
         };
         const std::int32_t systemId = dao::ToLong(row.Get(QStringLiteral("SelectedSystem")));
         // A system deleted from the catalog since it was selected has no details to show.
-        if (!catalog_lookups::SystemInCatalog(systemId,
-                                              kind_.detailsWindow.isEmpty() && flag("SavedSystemIsStepper"))) {
-            texts::ShowNotice(catalog_lookups::SelectedSystemGone());
+        const bool stepper = kind_.detailsWindow.isEmpty() && flag("SavedSystemIsStepper");
+        if (!catalog_lookups::SystemInCatalog(systemId, stepper)) {
+            texts::ShowNotice(catalog_lookups::SelectedSystemGone(systemId, stepper));
             return;
         }
         if (!kind_.detailsWindow.isEmpty()) {

@@ -80,6 +80,27 @@ std::string ContentChanges(const QStringList &before, const QStringList &after)
     return changes.join(QLatin1Char('\n')).toStdString();
 }
 
+QStringList WithoutTable(const QStringList &content, const QString &table)
+{
+    QStringList kept;
+    bool in = false;
+    for (const QString &line : content) {
+        if (line.startsWith(QLatin1String("table ")))
+            in = line == QStringLiteral("table ") + table;
+        if (!in)
+            kept << line;
+    }
+    return kept;
+}
+
+QStringList CatalogRows(const QString &path)
+{
+    QStringList rows = Content(path, false);
+    for (const char *table : {"SystemOrigins", "CatalogUpdate", "DroppedSystems"})
+        rows = WithoutTable(rows, QString::fromLatin1(table));
+    return rows;
+}
+
 QStringList FieldNames(const QString &path, const QString &table)
 {
     auto db = dao::Database::Open(path, dao::OpenMode::Shared, true);

@@ -19,6 +19,13 @@ QStringList Content(const QString &path, bool zeroLengthFlags = true);
 // when the two are equal.
 std::string ContentChanges(const QStringList &before, const QStringList &after);
 
+// The lines of Content() without those of one table.
+QStringList WithoutTable(const QStringList &content, const QString &table);
+
+// The rows (and structure) of a catalog without the catalog update's own bookkeeping: whose rows the systems of
+// the custom types are, the stamp of the update that made the file, the names of systems it no longer holds.
+QStringList CatalogRows(const QString &path);
+
 // The fields of a table in their order.
 QStringList FieldNames(const QString &path, const QString &table);
 

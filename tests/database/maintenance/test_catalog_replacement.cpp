@@ -1,5 +1,6 @@
 // Taking over a new catalog file while keeping the user's custom systems.
 #include "foundation/errors/ToldError.h"
+#include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
@@ -34,9 +35,11 @@ namespace {
 
 using fixtures::AddRow;
 using maintenancetest::Bytes;
+using maintenancetest::CatalogRows;
 using maintenancetest::Content;
 using maintenancetest::ContentChanges;
 using maintenancetest::FolderFiles;
+using maintenancetest::WithoutTable;
 
 void AddCurve(dao::Database &db, const char *table, int systemId, std::initializer_list<double> torques,
               const QVariantMap &more = {})
@@ -82,6 +85,14 @@ struct Carried {
 class CatalogReplacement : public ::testing::Test {
 protected:
     void SetUp() override { Prepare(); }
+    void TearDown() override { Flags().LanguageOffset = 0; }
+
+    // The program speaks English (0) or German (20000) from now on; the index of a text in a pair {English, German}.
+    static int Speak(int languageOffset)
+    {
+        Flags().LanguageOffset = languageOffset;
+        return languageOffset ? 1 : 0;
+    }
 
     void Prepare()
     {
@@ -143,6 +154,32 @@ protected:
                {{"SystemID", id}, {"SystemName", name}, {"SystemTypeID", type}, {"MotorID", motor}, {"AmpID", amp}});
     }
 
+    // Runs the update in a child process that is killed at the file step numbered `step` (as when the program is
+    // killed or the power cut there).
+    static void UpdateKilledAt(int step)
+    {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            maintenancetest::FailingFileSteps killing(step, maintenancetest::FailingFileSteps::How::Kill);
+            database::ScopedFileSteps scoped(killing);
+            database::DatabaseUpgradeCheck([](const texts::Notice &) {});
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed at the step";
+    }
+
+    // The file steps of a whole update.
+    static QStringList UpdateSteps()
+    {
+        maintenancetest::FailingFileSteps counting;
+        database::ScopedFileSteps scoped(counting);
+        EXPECT_TRUE(database::DatabaseUpgradeCheck([](const texts::Notice &) {}));
+        return counting.Steps();
+    }
+
     QString Systems() const { return folder->File("systems.mdb"); }
     QString NewSystems() const { return folder->File("newsystems.mdb"); }
     QString OldSystems() const { return folder->File("oldsystems.mdb"); }
@@ -169,11 +206,15 @@ protected:
     void ExpectReplaced(const Carried &at = {}, bool projectsOpened = false)
     {
         EXPECT_EQ(FolderFiles(folder->Path()), (QStringList{"mech.mdb", "oldsystems.mdb", "systems.mdb"}));
-        EXPECT_EQ(ContentChanges(currentCatalog, Content(OldSystems())), "") << "the previous catalog is kept";
+        EXPECT_EQ(ContentChanges(currentCatalog, WithoutTable(Content(OldSystems()), "SystemOrigins")), "")
+            << "the previous catalog is kept";
+        EXPECT_EQ(Values(OldSystems(), "SELECT SystemID, Origin FROM SystemOrigins ORDER BY SystemID"),
+                  (QStringList{"501/own", "502/own"}))
+            << "with the custom systems marked as the user's";
         const std::string changes = ContentChanges(deliveredRows, Content(Systems(), false));
         for (const QString &line : QString::fromStdString(changes).split('\n'))
             EXPECT_FALSE(line.startsWith("- ")) << "a delivered row changed: " << line.toStdString();
-        EXPECT_EQ(Values(Systems(), "SELECT SystemID, MotorID, AmpID FROM Systems WHERE SystemTypeID IN (34, 35) "
+        EXPECT_EQ(Values(Systems(), "SELECT SystemID, MotorID, AmpID FROM Systems WHERE SystemName LIKE 'MyServo %' "
                                     "ORDER BY SystemName"),
                   (QStringList{QStringLiteral("%1/%2/%3").arg(at.a).arg(at.motor).arg(at.amp),
                                QStringLiteral("%1/%2/%3").arg(at.b).arg(at.motor).arg(at.amp)}));
@@ -278,15 +319,9 @@ TEST_F(CatalogReplacement, CustomSystemsKeepTheirIdsUnlessTheNewCatalogDeliversR
     const struct {
         const char *what;
         std::function<void(dao::Database &current, dao::Database &next)> delivered;
-        std::function<void(dao::Database &next)> usersOwn; // rows an earlier update left in the new catalog
         Carried at;
-        QStringList told;
     } cases[] = {
-        {"the delivered catalog unchanged: the placeholders are added",
-         [](dao::Database &, dao::Database &) {},
-         {},
-         {},
-         {}},
+        {"the delivered catalog unchanged: the placeholders are added", [](dao::Database &, dao::Database &) {}, {}},
         {"new systems at the custom ids, new motors and drives at the placeholders' ids",
          [&](dao::Database &current, dao::Database &next) {
              current.CounterFloorRaise("Systems", 700); // a system the catalog gave and deleted
@@ -294,36 +329,27 @@ TEST_F(CatalogReplacement, CustomSystemsKeepTheirIdsUnlessTheNewCatalogDeliversR
              vendorSystem(next, 502, 8, 9);
              vendorParts(next);
          },
-         {},
-         {701, 702, 9, 10},
-         {"MyServo A: system 501 is now 701, its motor 7 is now 9, its drive 9 is now 10",
-          "MyServo B: system 502 is now 702, its motor 7 is now 9, its drive 9 is now 10"}},
+         {701, 702, 9, 10}},
         {"new systems at other ids using new motors and drives at the placeholders' ids",
          [&](dao::Database &, dao::Database &next) {
              vendorSystem(next, 1200, 7, 9);
              vendorSystem(next, 1201, 8, 9);
              vendorParts(next);
          },
-         {},
-         {501, 502, 9, 10},
-         {"MyServo A: its motor 7 is now 9, its drive 9 is now 10",
-          "MyServo B: its motor 7 is now 9, its drive 9 is now 10"}},
+         {501, 502, 9, 10}},
         {"only curve points at a custom id",
          [](dao::Database &, dao::Database &next) { AddCurve(next, "AltTempCurves", 502, {1.0}); },
-         {},
-         {501, 504, 7, 9},
-         {"MyServo B: system 502 is now 504"}},
-        {"the user's own systems, motor and drive, left by an earlier update",
-         [](dao::Database &, dao::Database &) {},
-         [](dao::Database &next) {
-             AddRow(next, "Motors", {{"lngMotorID", 7}, {"strMName", "Motor For MyServo A"}, {"sngTc", 1.0}});
-             AddRow(next, "Amps", {{"lngAmpID", 9}, {"strAmpName", "Custom"}});
-             AddSystem(next, 501, 34, "MyServo A (earlier)", 7, 9);
+         {501, 504, 7, 9}},
+        {"the vendor's own systems of the custom types at the custom ids, with their motor and drive",
+         [](dao::Database &, dao::Database &next) {
+             AddRow(next, "Motors", {{"lngMotorID", 7}, {"strMName", "Vendor servo motor"}, {"sngTc", 1.0}});
+             AddRow(next, "Amps", {{"lngAmpID", 9}, {"strAmpName", "Vendor servo drive"}});
+             AddSystem(next, 501, 34, "Vendor servo 34", 7, 9);
+             AddSystem(next, 502, 35, "Vendor servo 35", 7, 9);
              AddCurve(next, "PeakCurves", 501, {1.0});
              AddCurve(next, "AltTempCurves", 501, {1.0}, {{"AltTemp", 80}});
          },
-         {},
-         {}},
+         {504, 505, 8, 10}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -336,27 +362,17 @@ TEST_F(CatalogReplacement, CustomSystemsKeepTheirIdsUnlessTheNewCatalogDeliversR
         // An older kept catalog is replaced by the current one.
         maintenancetest::SchemaScript(maintenancetest::SchemaFile("systems.sql")).Build(OldSystems());
         Arranged();
-        if (c.usersOwn) {
-            auto next = dao::Database::Open(NewSystems());
-            c.usersOwn(*next);
-        }
         ui::TestDialogs boxes;
-        if (!c.told.isEmpty())
-            boxes.QueueAnswer(ui::Answer::OK);
+        boxes.QueueAnswer(ui::Answer::OK);
 
         EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice));
 
         ExpectReplaced(c.at);
-        if (c.told.isEmpty()) {
-            EXPECT_TRUE(boxes.Shown().empty());
-            continue;
-        }
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].title, "Catalog updated");
-        const QString told = boxes.Shown()[0].text;
-        EXPECT_TRUE(told.contains("\n\n" + c.told.join('\n') + "\n\n")) << told.toStdString();
-        EXPECT_TRUE(told.contains(QStringLiteral("under its new number: %1.").arg(c.at.a == 501 ? 0 : 1)))
-            << told.toStdString();
+        EXPECT_TRUE(boxes.Shown()[0].text.endsWith("MyServo A, selected by \"On MyServo A\"\n"
+                                                   "MyServo B, selected by no mechanism"))
+            << boxes.Shown()[0].text.toStdString();
     }
 }
 
@@ -372,6 +388,7 @@ TEST_F(CatalogReplacement, ANewCatalogOfAnOlderStructureTakesTheCustomRowsWhole)
         next->Execute("ALTER TABLE Amps DROP COLUMN sngVBusMax");
         next->Execute("DROP TABLE AltTempCurves");
     }
+    dialogs.QueueAnswer(ui::Answer::OK);
 
     EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice));
 
@@ -382,7 +399,8 @@ TEST_F(CatalogReplacement, ANewCatalogOfAnOlderStructureTakesTheCustomRowsWhole)
     EXPECT_EQ(Values(Systems(), "SELECT SystemID, AltTemp, sngTorque FROM AltTempCurves ORDER BY PointID"),
               (QStringList{"501/80/2.25", "501/80/2", "501/100/1.5", "502/80/5"}));
     EXPECT_EQ(FolderFiles(folder->Path()), (QStringList{"mech.mdb", "oldsystems.mdb", "systems.mdb"}));
-    EXPECT_TRUE(dialogs.Shown().empty());
+    ASSERT_EQ(dialogs.Shown().size(), 1u) << "no failure, only what the update did";
+    EXPECT_EQ(dialogs.Shown()[0].title, "Catalog updated");
 }
 
 // The delivered catalog holds rows its history never saw (points of a system it no longer has), and the
@@ -399,13 +417,15 @@ TEST_F(CatalogReplacement, TheNewCatalogGivesNoIdItsRowsOrTheMechanismsName)
         AddRow(*mech, "LeadScrews", {{"SelectedSystem", 950}, {"SavedSystemIsStepper", false}});
         AddRow(*mech, "LeadScrews", {{"SelectedSystem", 960}, {"SavedSystemIsStepper", true}});
     }
+    dialogs.QueueAnswer(ui::Answer::OK);
 
     ASSERT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice));
 
     auto catalog = dao::Database::Open(Systems());
     EXPECT_GT(database::NextIDValue(*catalog, "Systems", "SystemID"), 990) << "points of the new catalog";
     EXPECT_GT(database::NextIDValue(*catalog, "StepSystems", "SystemID"), 960) << "a system a mechanism names";
-    EXPECT_TRUE(dialogs.Shown().empty());
+    ASSERT_EQ(dialogs.Shown().size(), 1u) << "no failure, only what the update did";
+    EXPECT_EQ(dialogs.Shown()[0].title, "Catalog updated");
 }
 
 // A new catalog that can never be taken over (empty, damaged, not a catalog) no longer stops every start:
@@ -417,35 +437,50 @@ TEST_F(CatalogReplacement, ANewCatalogThatCannotBeTakenOverIsSetAsideAndTheCatal
     const struct {
         const char *what;
         QByteArray content;
-        const char *says;
+        const char *says[2]; // English and German
     } cases[] = {
-        {"empty", QByteArray(), "the file is empty"},
-        {"not a database", QByteArray(8192, 'x'), "damaged"},
-        {"a projects database", Bytes(projects), "no table 'Systems'"},
+        {"empty", QByteArray(), {": the file is empty.", ": die Datei ist leer."}},
+        {"not a database", QByteArray(8192, 'x'), {": the file is damaged.", ": die Datei ist beschädigt."}},
+        {"a projects database",
+         Bytes(projects),
+         {": it is not a catalog (it has no table 'Systems').",
+          ": es ist kein Katalog (ihm fehlt die Tabelle 'Systems')."}},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        Prepare();
-        {
-            QFile file(NewSystems());
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(c.content);
+    const struct {
+        int offset;
+        const char *title;
+        const char *kept;
+    } languages[] = {{0, "New catalog set aside", "It was kept as "},
+                     {20000, "Neuer Katalog beiseitegelegt", "Er wurde als "}};
+    for (const auto &language : languages) {
+        const int german = Speak(language.offset);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (german ? ", German" : ""));
+            Prepare();
+            {
+                QFile file(NewSystems());
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write(c.content);
+            }
+            ui::TestDialogs boxes;
+            boxes.QueueAnswer(ui::Answer::OK);
+
+            EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice));
+
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_EQ(boxes.Shown()[0].title, QString::fromUtf8(language.title));
+            const QString told = boxes.Shown()[0].text;
+            EXPECT_TRUE(told.contains(QString::fromUtf8(c.says[german]))) << told.toStdString();
+            const QStringList files = FolderFiles(folder->Path());
+            const QStringList aside = files.filter(QRegularExpression("^newsystems\\.damaged-\\d{8}-\\d{6}\\.mdb$"));
+            ASSERT_EQ(aside.size(), 1) << files.join(", ").toStdString();
+            EXPECT_TRUE(
+                told.contains(QString::fromUtf8(language.kept) + QDir::toNativeSeparators(folder->File(aside[0]))))
+                << told.toStdString();
+            EXPECT_TRUE(Bytes(folder->File(aside[0])) == c.content);
+            EXPECT_FALSE(files.contains("newsystems.mdb"));
+            EXPECT_EQ(ContentChanges(currentCatalog, Content(Systems())), "");
         }
-        ui::TestDialogs boxes;
-        boxes.QueueAnswer(ui::Answer::OK);
-
-        EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice));
-
-        ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.Shown()[0].title, "New catalog set aside");
-        EXPECT_TRUE(boxes.Shown()[0].text.contains(QString::fromLatin1(c.says))) << boxes.Shown()[0].text.toStdString();
-        const QStringList files = FolderFiles(folder->Path());
-        const QStringList aside = files.filter(QRegularExpression("^newsystems\\.damaged-\\d{8}-\\d{6}\\.mdb$"));
-        ASSERT_EQ(aside.size(), 1) << files.join(", ").toStdString();
-        EXPECT_TRUE(boxes.Shown()[0].text.contains(aside[0]));
-        EXPECT_TRUE(Bytes(folder->File(aside[0])) == c.content);
-        EXPECT_FALSE(files.contains("newsystems.mdb"));
-        EXPECT_EQ(ContentChanges(currentCatalog, Content(Systems())), "");
     }
 }
 
@@ -455,6 +490,7 @@ TEST_F(CatalogReplacement, OpeningTakesOverTheNewCatalogFirst)
     const fixtures::ScopedDataFolder data;
     const database::OpenSteps saved = database::Steps();
     database::MaintenanceStepsInstall(texts::ShowNotice);
+    dialogs.QueueAnswer(ui::Answer::OK);
 
     database::DatabasesOpen();
     database::Steps() = saved;
@@ -466,7 +502,8 @@ TEST_F(CatalogReplacement, OpeningTakesOverTheNewCatalogFirst)
     EXPECT_FALSE(Databases().tblSystems->NoMatch()) << "a custom system of the previous catalog";
     database::DatabasesClose();
     ExpectReplaced({}, true);
-    EXPECT_TRUE(dialogs.Shown().empty());
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].title, "Catalog updated");
 }
 
 // The whole opening: a replacement the disk stops is one plain message, which says that the program ends, and
@@ -504,11 +541,13 @@ TEST_F(CatalogReplacement, TroubleOfAFileStopsItWithOnePlainMessage)
     const struct {
         const char *what;
         std::function<std::unique_ptr<fixtures::LockHolder>()> arrange;
-        const char *says;
+        const char *file;
+        const char *says[2]; // English and German; %1 the file
     } cases[] = {
         {"the catalog held by another program",
          [this] { return std::make_unique<fixtures::LockHolder>(Systems(), fixtures::LockHolder::Kind::Exclusive); },
-         "locked by another program"},
+         "systems.mdb",
+         {"another program holds %1.", "ein anderes Programm hält %1 geöffnet."}},
         {"the catalog damaged",
          [this] {
              QFile file(Systems());
@@ -516,7 +555,8 @@ TEST_F(CatalogReplacement, TroubleOfAFileStopsItWithOnePlainMessage)
                  file.write(QByteArray(8192, '\x5a'));
              return nullptr;
          },
-         "damaged"},
+         "systems.mdb",
+         {"%1 is damaged.", "%1 ist beschädigt."}},
         {"the disk full while the custom systems are copied",
          [&, this] {
              const QString work = folder->File("newsystems.work"); // the copy the custom systems go into
@@ -524,26 +564,37 @@ TEST_F(CatalogReplacement, TroubleOfAFileStopsItWithOnePlainMessage)
              faults.DiskFullAtWrite(work);
              return nullptr;
          },
-         "The disk is full"},
+         "newsystems.work",
+         {"the disk is full: %1 could not be written.",
+          "der Datenträger ist voll: %1 konnte nicht geschrieben werden."}},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        Prepare();
-        const auto holder = c.arrange();
-        const QByteArray catalog = Bytes(Systems());
-        ui::TestDialogs boxes; // an error report would be a box nobody answers
-        boxes.QueueAnswer(ui::Answer::OK);
+    const struct {
+        int offset;
+        const char *outer[2];
+    } languages[] = {{0, {"could not replace the catalog: ", "Quarveltonix ends now."}},
+                     {20000, {"konnte den Katalog nicht ersetzen: ", "Quarveltonix wird jetzt beendet."}}};
+    for (const auto &language : languages) {
+        const int german = Speak(language.offset);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (german ? ", German" : ""));
+            Prepare();
+            const auto holder = c.arrange();
+            const QByteArray catalog = Bytes(Systems());
+            ui::TestDialogs boxes; // an error report would be a box nobody answers
+            boxes.QueueAnswer(ui::Answer::OK);
 
-        EXPECT_THROW(database::DatabaseUpgradeCheck(texts::ShowNotice), errors::ToldError);
-        faults.Clear();
+            EXPECT_THROW(database::DatabaseUpgradeCheck(texts::ShowNotice), errors::ToldError);
+            faults.Clear();
 
-        ASSERT_EQ(boxes.Shown().size(), 1u);
-        const QString told = boxes.Shown()[0].text;
-        for (const QString &piece :
-             {QStringLiteral("could not replace the catalog"), QString::fromLatin1(c.says), QStringLiteral("ends now")})
-            EXPECT_TRUE(told.contains(piece)) << told.toStdString();
-        EXPECT_TRUE(Bytes(Systems()) == catalog);
-        EXPECT_EQ(ContentChanges(newCatalog, Content(NewSystems())), "") << "the new catalog still waits";
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            const QString told = boxes.Shown()[0].text;
+            const QString says = QString::fromUtf8(c.says[german])
+                                     .arg(QDir::toNativeSeparators(folder->File(QString::fromLatin1(c.file))));
+            EXPECT_TRUE(told.contains(QString::fromUtf8(language.outer[0]) + says)) << told.toStdString();
+            EXPECT_TRUE(told.endsWith(QString::fromUtf8(language.outer[1]))) << told.toStdString();
+            EXPECT_TRUE(Bytes(Systems()) == catalog);
+            EXPECT_EQ(ContentChanges(newCatalog, Content(NewSystems())), "") << "the new catalog still waits";
+        }
     }
 }
 
@@ -609,7 +660,11 @@ TEST_F(CatalogReplacement, FailureAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateD
         }
         ASSERT_EQ(boxes.Shown().size(), 1u);
         const QString told = boxes.Shown()[0].text;
-        EXPECT_TRUE(told.contains("could not replace the catalog: Injected failure: " + step)) << told.toStdString();
+        // The file the step wrote, as the user knows it: the previous catalog's copy becomes oldsystems.mdb.
+        const QString written = step.section(' ', -1).replace("newsystems.old", "oldsystems.mdb");
+        EXPECT_TRUE(told.contains("could not replace the catalog: " + QDir::toNativeSeparators(folder->File(written)) +
+                                  " could not be read or written."))
+            << told.toStdString();
         for (const char *piece : {"The catalog and the projects are as they were", "move ", "ends now"})
             EXPECT_TRUE(told.contains(QString::fromLatin1(piece))) << told.toStdString();
         ExpectUntouched();
@@ -627,50 +682,140 @@ TEST_F(CatalogReplacement, AKillAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateDon
 {
     DeliverRowsAtTheCustomIds(NewSystems());
     Arranged();
-    maintenancetest::FailingFileSteps counting;
-    {
-        database::ScopedFileSteps scoped(counting);
-        ASSERT_TRUE(database::DatabaseUpgradeCheck([](const texts::Notice &) {}));
-    }
-    const QStringList steps = counting.Steps();
+    const QStringList steps = UpdateSteps();
     const int swap = int(steps.indexOf("Rename newsystems.work systems.mdb")) + 1;
     ASSERT_GT(swap, 0) << steps.join(", ").toStdString();
-    const QStringList updatedCatalog = Content(Systems(), false);
+    const QStringList updatedCatalog = CatalogRows(Systems());
     const QStringList updatedProjects = Content(Mech(), false);
 
+    // What the user does before the next start: nothing, or deletes what looks left over.
+    const struct {
+        const char *what;
+        const char *removed;
+    } afterwards[] = {{"", nullptr},
+                      {", newsystems.mdb removed then", "newsystems.mdb"},
+                      {", newsystems.work removed then", "newsystems.work"}};
     for (int killAt = 1; killAt <= steps.size(); ++killAt) {
-        for (const bool newCatalogKept : {true, false}) {
-            SCOPED_TRACE(steps[killAt - 1].toStdString() + (newCatalogKept ? "" : ", newsystems.mdb removed then"));
+        for (const auto &then : afterwards) {
+            SCOPED_TRACE(steps[killAt - 1].toStdString() + then.what);
             Prepare();
             DeliverRowsAtTheCustomIds(NewSystems());
             Arranged();
-            const QStringList catalogRows = Content(Systems(), false);
+            const QStringList catalogRows = CatalogRows(Systems());
             const QStringList projectsRows = Content(Mech(), false);
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                maintenancetest::FailingFileSteps killing(killAt, maintenancetest::FailingFileSteps::How::Kill);
-                database::ScopedFileSteps scoped(killing);
-                database::DatabaseUpgradeCheck([](const texts::Notice &) {});
-                ::_exit(1);
-            }
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed at the step";
-            if (!newCatalogKept)
-                QFile::remove(NewSystems());
+            UpdateKilledAt(killAt);
+            if (HasFatalFailure())
+                return;
+            if (then.removed && !QFile::remove(folder->File(QString::fromLatin1(then.removed))))
+                continue; // nothing of the kind was left
+            const bool newCatalogKept = !then.removed || QString::fromLatin1(then.removed) != "newsystems.mdb";
             std::vector<texts::Notice> told;
 
             EXPECT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
 
             const bool updated = killAt > swap || newCatalogKept;
-            EXPECT_EQ(ContentChanges(updated ? updatedCatalog : catalogRows, Content(Systems(), false)), "");
+            EXPECT_EQ(ContentChanges(updated ? updatedCatalog : catalogRows, CatalogRows(Systems())), "");
             EXPECT_EQ(ContentChanges(updated ? updatedProjects : projectsRows, Content(Mech(), false)), "");
             EXPECT_FALSE(QFileInfo::exists(NewSystems()));
             for (const QString &file : FolderFiles(folder->Path()))
                 EXPECT_TRUE(file.endsWith(".mdb")) << "left behind: " << file.toStdString();
-            EXPECT_EQ(told.size(), killAt <= swap && newCatalogKept ? 1u : 0u) << "what moved is told once";
+            EXPECT_EQ(told.size(), killAt <= swap && newCatalogKept ? 1u : 0u) << "the update is told once";
         }
+    }
+}
+
+// The program killed once the new catalog is in place but before the delivered file is removed; before the next
+// start the vendor's next catalog is put in as newsystems.mdb. The next start finishes the update without taking
+// the newer file for the one it took over: the newer file is taken over in turn.
+TEST_F(CatalogReplacement, ANewerCatalogPutInAfterAStopIsTakenOverNotRemoved)
+{
+    DeliverRowsAtTheCustomIds(NewSystems());
+    const int finish = int(UpdateSteps().indexOf("Remove newsystems.mdb")) + 1;
+    ASSERT_GT(finish, 0);
+    Prepare();
+    DeliverRowsAtTheCustomIds(NewSystems());
+    UpdateKilledAt(finish);
+    if (HasFatalFailure())
+        return;
+    {
+        auto newer = dao::Database::Open(NewSystems());
+        AddSystem(*newer, 600, 12, "Newer vendor system", 5, 4);
+    }
+    std::vector<texts::Notice> told;
+
+    EXPECT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
+
+    EXPECT_EQ(Values(Systems(), "SELECT SystemName FROM Systems WHERE SystemID = 600"),
+              QStringList{"Newer vendor system"});
+    EXPECT_FALSE(QFileInfo::exists(NewSystems()));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].title, "Catalog updated");
+}
+
+// A record an earlier version of the program wrote names no stamp: the work file tells then, as it told that
+// version, whether the new catalog took the catalog's place. Killed before the rename, the update is undone and
+// done again; killed after it, it is finished.
+TEST_F(CatalogReplacement, AStoppedUpdateOfAnEarlierVersionIsUndoneOrFinishedByItsWorkFile)
+{
+    DeliverRowsAtTheCustomIds(NewSystems());
+    const QStringList steps = UpdateSteps();
+    const QStringList updatedCatalog = CatalogRows(Systems());
+    const QStringList updatedProjects = Content(Mech(), false);
+    for (const char *killedAt : {"Rename newsystems.work systems.mdb", "Remove newsystems.mdb"}) {
+        SCOPED_TRACE(killedAt);
+        Prepare();
+        DeliverRowsAtTheCustomIds(NewSystems());
+        UpdateKilledAt(int(steps.indexOf(QString::fromLatin1(killedAt))) + 1);
+        if (HasFatalFailure())
+            return;
+        QFile record(folder->File("newsystems.update"));
+        ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+        QByteArrayList lines = record.readAll().split('\n');
+        record.close();
+        lines.removeIf([](const QByteArray &line) { return line.startsWith("stamp "); });
+        ASSERT_TRUE(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        record.write(lines.join('\n'));
+        record.close();
+        std::vector<texts::Notice> told;
+
+        EXPECT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
+
+        EXPECT_EQ(ContentChanges(updatedCatalog, CatalogRows(Systems())), "");
+        EXPECT_EQ(ContentChanges(updatedProjects, Content(Mech(), false)), "");
+        EXPECT_EQ(FolderFiles(folder->Path()), (QStringList{"mech.mdb", "oldsystems.mdb", "systems.mdb"}));
+        EXPECT_EQ(told.size(), QByteArray(killedAt).startsWith("Rename") ? 1u : 0u) << "the update done again is told";
+    }
+}
+
+// Files a stopped update leaves on a file system without unnamed temporary files (half-written copies under
+// a name of their own) and the locks of its work files, which no program holds: the next start removes them,
+// whether or not a new catalog waits, and leaves alone what only looks like them.
+TEST_F(CatalogReplacement, WhatAStoppedUpdateLeftIsRemovedAtTheNextStart)
+{
+    const QStringList leftOver{"newsystems.work.Ab3dEf", "newsystems.old.x1Y2z3", "newsystems.update.QwErTy",
+                               "newsystems.work-lock",   "newsystems.old",        "newsystems.old-journal",
+                               "newsystems.old-lock"};
+    const QStringList usersOwn{"oldsystems.mdb.backup", "newsystems.work.txt", "newsystems.mdb.copy"};
+    for (const bool newCatalogWaits : {false, true}) {
+        SCOPED_TRACE(newCatalogWaits ? "a new catalog waits" : "no new catalog waits");
+        Prepare();
+        if (!newCatalogWaits)
+            QFile::remove(NewSystems());
+        for (const QString &name : leftOver + usersOwn) {
+            QFile file(folder->File(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("left");
+        }
+        if (newCatalogWaits)
+            dialogs.QueueAnswer(ui::Answer::OK);
+
+        EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice));
+
+        const QStringList files = FolderFiles(folder->Path());
+        for (const QString &name : leftOver)
+            EXPECT_FALSE(files.contains(name)) << name.toStdString();
+        for (const QString &name : usersOwn)
+            EXPECT_TRUE(files.contains(name)) << name.toStdString();
     }
 }
 
@@ -679,7 +824,7 @@ TEST_F(CatalogReplacement, AKillAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateDon
 // catalog stays in place.
 TEST_F(CatalogReplacement, ABackupTheDiskCannotTakeIsReportedAndLeavesNoHalfFile)
 {
-    FullDiskAtCopy fullDisk(QStringLiteral("oldsystems.mdb"));
+    FullDiskAtCopy fullDisk(QStringLiteral("newsystems.old")); // the copy that becomes oldsystems.mdb
     {
         QFile earlier(OldSystems());
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
@@ -693,9 +838,9 @@ TEST_F(CatalogReplacement, ABackupTheDiskCannotTakeIsReportedAndLeavesNoHalfFile
     }
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     const QString description = dialogs.Shown()[0].text;
-    EXPECT_TRUE(description.contains(QStringLiteral("'%1'").arg(QDir::toNativeSeparators(OldSystems()))))
+    EXPECT_TRUE(description.contains(
+        QStringLiteral(": %1 could not be read or written.").arg(QDir::toNativeSeparators(OldSystems()))))
         << description.toStdString();
-    EXPECT_TRUE(description.contains("The earlier file is unchanged.")) << description.toStdString();
     EXPECT_TRUE(Bytes(OldSystems()) == earlierBackup);
     EXPECT_EQ(FolderFiles(folder->Path()),
               (QStringList{"mech.mdb", "newsystems.mdb", "oldsystems.mdb", "systems.mdb"}));

@@ -1,0 +1,131 @@
+#include "database/maintenance/CatalogUpdateTold.h"
+
+#include "foundation/state/AppState.h"
+#include "platform/dao/DaoError.h"
+#include "common/texts/LanguageStrings.h"
+
+#include <QDir>
+#include <QStringList>
+
+namespace database {
+namespace {
+
+constexpr int kUpdated = 3840;          // "The new catalog is in place.\n\n%1"
+constexpr int kSystemMoved = 3841;      // "system %1 is now %2"
+constexpr int kMotorMoved = 3842;       // "its motor %1 is now %2"
+constexpr int kDriveMoved = 3843;       // "its drive %1 is now %2"
+constexpr int kUpdatedTitle = 3845;     // "Catalog updated"
+constexpr int kOwnSystemsKept = 3846;   // "Your own systems are in it as you had them, ..."
+constexpr int kSelectedBy = 3847;       // "%1, selected by %2"
+constexpr int kSelectedByNone = 3848;   // "%1, selected by no mechanism"
+constexpr int kSystemsDropped = 3849;   // "The new catalog no longer holds the systems these mechanisms select. ..."
+constexpr int kMechanismSelects = 3850; // "%1 selects %2"
+constexpr int kAndMore = 3794;          // "%1 and %2 more"
+constexpr int kSetAsideTitle = 3853;
+constexpr int kSetAside = 3854;
+constexpr int kEmptyFile = 3855;
+constexpr int kNotACatalog = 3856;
+constexpr int kDamagedFile = 3857;
+constexpr int kDiskFull = 3858;   // "the disk is full: %1 could not be written."
+constexpr int kHeld = 3859;       // "another program holds %1."
+constexpr int kDamaged = 3866;    // "%1 is damaged."
+constexpr int kReadOnly = 3867;   // "%1 may not be written."
+constexpr int kMissing = 3868;    // "%1 is missing."
+constexpr int kNotWritten = 3869; // "%1 could not be read or written."
+constexpr int kMechanismsNamed = 10;
+
+QString Quoted(const QString &name) { return QStringLiteral("\"%1\"").arg(name.trimmed()); }
+
+QString MechanismsNamed(const QStringList &names)
+{
+    QString named = names.mid(0, kMechanismsNamed).join(QStringLiteral(", "));
+    if (names.size() > kMechanismsNamed)
+        named = texts::LoadLanguageString(kAndMore).arg(named, QString::number(names.size() - kMechanismsNamed));
+    return named;
+}
+
+// The record numbers that changed, for developers: "system 501 is now 701, its motor 7 is now 9".
+QString NumbersChanged(const CarriedSystem &system)
+{
+    QStringList parts;
+    if (system.to.system != system.id)
+        parts << texts::LoadLanguageString(kSystemMoved).arg(system.id).arg(system.to.system);
+    if (system.to.motor != system.motor)
+        parts << texts::LoadLanguageString(kMotorMoved).arg(*system.motor).arg(*system.to.motor);
+    if (system.to.amp != system.amp)
+        parts << texts::LoadLanguageString(kDriveMoved).arg(*system.amp).arg(*system.to.amp);
+    return parts.join(QStringLiteral(", "));
+}
+
+QString OwnSystemLine(const CarriedSystem &system, const std::vector<MechanismSelection> &selections)
+{
+    QStringList mechanisms;
+    for (const MechanismSelection &selection : selections)
+        if (!selection.stepper && selection.system == system.id)
+            mechanisms << Quoted(selection.mechanism);
+    QString line = mechanisms.isEmpty()
+                       ? texts::LoadLanguageString(kSelectedByNone).arg(system.name.trimmed())
+                       : texts::LoadLanguageString(kSelectedBy).arg(system.name.trimmed(), MechanismsNamed(mechanisms));
+    if (Flags().DeveloperMode && system.Moved())
+        line += QStringLiteral(" (%1)").arg(NumbersChanged(system));
+    return line;
+}
+
+} // namespace
+
+std::optional<texts::Notice> CatalogUpdatedTold(const std::vector<CarriedSystem> &carried,
+                                                const std::vector<MechanismSelection> &selections,
+                                                const std::vector<DroppedSelection> &dropped)
+{
+    QStringList paragraphs;
+    if (!carried.empty()) {
+        QStringList lines{texts::LoadLanguageString(kOwnSystemsKept)};
+        for (const CarriedSystem &system : carried)
+            lines << OwnSystemLine(system, selections);
+        paragraphs << lines.join(QLatin1Char('\n'));
+    }
+    if (!dropped.empty()) {
+        QStringList lines{texts::LoadLanguageString(kSystemsDropped)};
+        for (const DroppedSelection &selection : dropped)
+            lines << texts::LoadLanguageString(kMechanismSelects).arg(Quoted(selection.mechanism), selection.system);
+        paragraphs << lines.join(QLatin1Char('\n'));
+    }
+    if (paragraphs.isEmpty())
+        return std::nullopt;
+    return texts::Notice{kUpdated, texts::LoadLanguageString(kUpdated).arg(paragraphs.join(QStringLiteral("\n\n"))),
+                         texts::LoadLanguageString(kUpdatedTitle), ui::Icon::Information};
+}
+
+QString UpdateTroubleText(const errors::AppError &trouble, const QString &file)
+{
+    const QString shown = QDir::toNativeSeparators(file);
+    switch (trouble.Number()) {
+    case ErrorNumbers::DiskFull: return texts::LoadLanguageString(kDiskFull).arg(shown);
+    case dao::Err::Busy:
+    case dao::Err::FileInUse:
+    case dao::Err::OpenedExclusively: return texts::LoadLanguageString(kHeld).arg(shown);
+    case dao::Err::DatabaseDamaged: return texts::LoadLanguageString(kDamaged).arg(shown);
+    case dao::Err::ReadOnly: return texts::LoadLanguageString(kReadOnly).arg(shown);
+    case dao::Err::FileNotFound: return texts::LoadLanguageString(kMissing).arg(shown);
+    default: return texts::LoadLanguageString(kNotWritten).arg(shown);
+    }
+}
+
+QString EmptyFileReason() { return texts::LoadLanguageString(kEmptyFile); }
+
+QString NotACatalogReason(const QString &missingTable)
+{
+    return texts::LoadLanguageString(kNotACatalog).arg(missingTable);
+}
+
+QString DamagedFileReason() { return texts::LoadLanguageString(kDamagedFile); }
+
+texts::Notice NewCatalogSetAsideTold(const QString &path, const QString &reason, const QString &aside)
+{
+    return {kSetAside,
+            texts::LoadLanguageString(kSetAside).arg(QDir::toNativeSeparators(path), reason,
+                                                     QDir::toNativeSeparators(aside)),
+            texts::LoadLanguageString(kSetAsideTitle), ui::Icon::Exclamation};
+}
+
+} // namespace database

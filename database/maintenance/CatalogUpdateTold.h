@@ -1,0 +1,35 @@
+#pragma once
+// What the catalog update tells the user, in the program's language: once the new catalog is in place, the
+// user's own systems (each kept, with the mechanisms that select it) and the mechanisms whose system the new
+// catalog no longer holds; the trouble of a file or its disk that stopped the update; a new catalog set aside.
+// Record numbers, which no window shows, are told in developer mode only.
+#include "foundation/errors/AppError.h"
+#include "common/texts/Notice.h"
+#include "database/maintenance/CustomSystemsPlan.h"
+#include "database/maintenance/DroppedSystems.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace database {
+
+// "Catalog updated", when the update carried the user's systems or dropped a system a mechanism selects.
+// `selections` are the projects' selections as they were before the update.
+std::optional<texts::Notice> CatalogUpdatedTold(const std::vector<CarriedSystem> &carried,
+                                                const std::vector<MechanismSelection> &selections,
+                                                const std::vector<DroppedSelection> &dropped);
+
+// The trouble `trouble` met at the file `file` (a name of the program folder), as a sentence.
+QString UpdateTroubleText(const errors::AppError &trouble, const QString &file);
+
+// Why a waiting new catalog can never be taken over.
+QString EmptyFileReason();
+QString NotACatalogReason(const QString &missingTable);
+QString DamagedFileReason();
+
+// The new catalog at `path` set aside as `aside` for `reason`.
+texts::Notice NewCatalogSetAsideTold(const QString &path, const QString &reason, const QString &aside);
+
+} // namespace database

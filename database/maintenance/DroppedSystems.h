@@ -1,0 +1,44 @@
+#pragma once
+// Systems that mechanisms select and the catalog no longer holds, because a new catalog came without them. A
+// mechanism keeps the id of its system, and a window can only say that the system is no longer in the catalog;
+// so that the user still knows which product the mechanism was sized with, the catalog update keeps each such
+// system's name in the new catalog (the table "DroppedSystems", made when first needed), and carries the names
+// on to later catalogs while mechanisms still select them.
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace dao {
+class Database;
+}
+
+namespace database {
+
+// A mechanism of the projects file and the system it selects (none: -1 or Null, not listed).
+struct MechanismSelection {
+    QString mechanism;
+    std::int32_t system = 0;
+    bool stepper = false; // a system of StepSystems; a row without the flag selects one of Systems
+};
+
+// Every selection of the projects file `mech`, in the order of the mechanisms.
+std::vector<MechanismSelection> MechanismSelections(dao::Database &mech);
+
+// A selection of a system the new catalog lacks, with the system's name.
+struct DroppedSelection {
+    QString mechanism;
+    QString system;
+};
+
+// Keeps in `next` the names of the systems the selections name (as they will be once `next` is the catalog)
+// that `next` lacks: from `current`'s rows, or from the names `current` or `next` kept already. Returns the
+// selections of systems `current` holds and `next` lacks, which the update drops.
+std::vector<DroppedSelection> DroppedSystemsKeep(dao::Database &current, dao::Database &next,
+                                                 const std::vector<MechanismSelection> &selections);
+
+// The name the catalog keeps of a system it no longer holds; none when it keeps none.
+std::optional<QString> DroppedSystemName(dao::Database &catalog, std::int32_t system, bool stepper);
+
+} // namespace database
