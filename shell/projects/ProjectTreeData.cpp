@@ -2,6 +2,7 @@
 
 #include "platform/dao/Recordset.h"
 #include "database/Databases.h"
+#include "catalog_lookups/SystemPresence.h"
 
 #include <map>
 
@@ -20,7 +21,8 @@ QString SystemNameOf(const dao::Value &selected, const dao::Value &stepper)
         isStepper ? QStringLiteral("SELECT SystemName FROM StepSystems WHERE SystemID = ?")
                   : QStringLiteral("SELECT SystemName FROM Systems WHERE SystemID = ?"),
         dao::RecordsetType::Snapshot, {systemId});
-    return rs->Eof() ? QString() : rs->Get(0).toString();
+    // A system a new catalog no longer holds is named as the catalog update kept it.
+    return rs->Eof() ? catalog_lookups::GoneSystemLabel(systemId, isStepper) : rs->Get(0).toString();
 }
 
 } // namespace

@@ -227,6 +227,12 @@ TEST_F(ProjectStore, TreeShowsProjectsMechanismsSystemsAndOrphans)
     fixtures::AddMechanism(p2, "Sized", "Leadscrew", {{"SelectedSystem", 7}, {"SavedSystemIsStepper", false}});
     fixtures::AddMechanism(p2, "Missing system", "Rotary", {{"SelectedSystem", 99}});
     fixtures::AddMechanism(p2, "None", "Rotary", {{"SelectedSystem", -1}});
+    // A system a new catalog came without, whose name the catalog update kept.
+    Databases().dbSystems->Execute(
+        QStringLiteral("CREATE TABLE DroppedSystems (SystemID INTEGER, Stepper INTEGER, SystemName TEXT)"));
+    Databases().dbSystems->Execute(
+        QStringLiteral("INSERT INTO DroppedSystems VALUES (98, 0, 'VX-04-1-H / VD-G1 230 V')"));
+    fixtures::AddMechanism(p2, "Dropped", "Rotary", {{"SelectedSystem", 98}});
     fixtures::AddMechanism(0, "Saved without project", "Conveyor");
     fixtures::AddMechanism(p1 + 1000, "Of a deleted project", "Conveyor");
 
@@ -234,10 +240,11 @@ TEST_F(ProjectStore, TreeShowsProjectsMechanismsSystemsAndOrphans)
     ASSERT_EQ(tree.size(), 3u);
     EXPECT_EQ(tree[0].name, "First");
     EXPECT_TRUE(tree[0].mechanisms.empty());
-    ASSERT_EQ(tree[1].mechanisms.size(), 3u);
+    ASSERT_EQ(tree[1].mechanisms.size(), 4u);
     EXPECT_EQ(tree[1].mechanisms[0].Label(), "Sized - Servo 7");
     EXPECT_EQ(tree[1].mechanisms[1].Label(), "Missing system");
     EXPECT_EQ(tree[1].mechanisms[2].Label(), "None");
+    EXPECT_EQ(tree[1].mechanisms[3].Label(), "Dropped - VX-04-1-H / VD-G1 230 V (no longer in the catalog)");
     EXPECT_EQ(tree[2].projectId, 0);
     EXPECT_EQ(tree[2].name, "(No project)");
     ASSERT_EQ(tree[2].mechanisms.size(), 2u);
