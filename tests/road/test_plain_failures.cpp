@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -214,15 +215,15 @@ TEST_F(PlainFailures, AWriteTheDiskRefusesIsOnePlainBoxNamingWhatWasNotDone)
          [&] {
              Main().TreeSelect(project, mechId);
              Trigger("mnuDuviriProfile"); // opening it tells nothing: nothing was asked to be saved
-             auto *profile = Shown<profile::frmTriangleProfile>();
-             ASSERT_NE(profile, nullptr);
+             const QPointer<profile::frmTriangleProfile> profile = Shown<profile::frmTriangleProfile>();
+             ASSERT_TRUE(profile);
              dialogs.QueueAnswer(ui::Answer::Yes); // delete it?
              dialogs.QueueAnswer(ui::Answer::OK);
              Click(*profile, "cmdDeleteProfile");
              EXPECT_TRUE(profile->isVisible());
-             Click(*profile, "cmdExit"); // nothing edited: no question
-             QApplication::processEvents();
-             EXPECT_FALSE(profile->isVisible());
+             Click(*profile, "cmdExit");    // nothing edited: no question
+             QApplication::processEvents(); // the window may be gone with it
+             EXPECT_FALSE(profile && profile->isVisible());
          }},
     };
     for (const bool german : {false, true}) {
