@@ -5,6 +5,7 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
+#include "search/CatalogReads.h"
 #include "reports/LayoutCheck.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/SystemRows.h"
@@ -385,6 +386,22 @@ TEST_F(ReportDocuments, EveryKindOfMechanismInEnglishAndGerman)
             EXPECT_EQ(writer->Texts().contains(load), chosen) << c.name << " " << offset;
         }
         Flags().LanguageOffset = 0;
+    }
+}
+
+// The first print of a session, before any search: the report of a mechanism of each kind of selected system
+// reads the selected system's curves by their key, never a curve table whole, so that it costs the same
+// whatever the catalog's size.
+TEST_F(ReportDocuments, AFirstPrintReadsNoCurveTableWhole)
+{
+    for (const SelectedSystemKind &kind : SelectedSystemKinds()) {
+        SCOPED_TRACE(kind.name);
+        KindMake(kind);
+        const std::uint64_t reads = search::CatalogReads::CurveTableReads();
+        Print(QStringLiteral("first-print-") + QLatin1String(kind.name));
+        ASSERT_TRUE(writer);
+        EXPECT_TRUE(writer->IsEnded());
+        EXPECT_EQ(search::CatalogReads::CurveTableReads(), reads);
     }
 }
 
