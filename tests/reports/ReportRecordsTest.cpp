@@ -368,7 +368,8 @@ TEST(ReportDocuments, CharactersNoFontHasAreToldOnceAsTheDocumentOpens)
         ASSERT_EQ(told.size(), 1u);
         EXPECT_EQ(told[0].number, 3816);
         EXPECT_EQ(told[0].title, texts::LoadLanguageString(3817));
-        EXPECT_EQ(told[0].text, texts::LoadLanguageString(3816).arg(QString::fromUtf8("\u4e2d \u6587 \U0001F600")));
+        EXPECT_EQ(told[0].text, texts::LoadLanguageString(3816).arg(
+                                    QString::fromUtf8("\u4e2d (U+4E2D), \u6587 (U+6587), \U0001F600 (U+1F600)")));
     }
     EXPECT_EQ(opened.Requests().size(), 2);
 }
