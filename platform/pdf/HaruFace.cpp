@@ -84,31 +84,42 @@ HaruFace::HaruFace(HPDF_Doc doc, FontFamily family, int styleFlags, const char *
     ToUnicodeReplace(doc, font_);
 }
 
-bool HaruFace::HasGlyph(char32_t c) const
+namespace {
+constexpr qint16 kNotAsked = -2;
+} // namespace
+
+int HaruFace::CharacterWidth(char32_t c) const
 {
     if (c > 0xFFFF)
-        return false; // the library's encoder and glyph look-up take the BMP only
-    if (known_.empty())
-        known_.assign(0x10000, -1);
-    signed char &known = known_[c];
-    if (known < 0)
-        known = HPDF_TTFontDef_GetGlyphid(glyphs_, static_cast<HPDF_UINT16>(c)) != 0 ? 1 : 0;
-    return known == 1;
+        return -1; // the library's encoder and glyph look-up take the BMP only
+    if (widths_.empty())
+        widths_.assign(0x10000, kNotAsked);
+    qint16 &width = widths_[c];
+    if (width == kNotAsked)
+        width = HPDF_TTFontDef_GetGlyphid(glyphs_, static_cast<HPDF_UINT16>(c)) != 0
+                    ? HPDF_TTFontDef_GetCharWidth(glyphs_, static_cast<HPDF_UINT16>(c))
+                    : -1;
+    return width;
 }
 
 PrintedText HaruFace::Printed(const QString &text) const
 {
-    return TextAsPrinted(text, [this](char32_t c) { return HasGlyph(c); });
+    return TextAsPrinted(text, [this](char32_t c) { return CharacterWidth(c) >= 0; });
 }
 
-double HaruFace::Width(const QByteArray &printedUtf8) const
+double HaruFace::Width(const QString &printed) const
 {
-    if (printedUtf8.isEmpty())
-        return 0;
-    const HPDF_TextWidth width = HPDF_Font_TextWidth(font_,
-                                                     reinterpret_cast<const HPDF_BYTE *>(printedUtf8.constData()),
-                                                     static_cast<HPDF_UINT>(printedUtf8.size()));
-    return width.width;
+    double width = 0;
+    const QChar *const end = printed.constData() + printed.size();
+    for (const QChar *at = printed.constData(); at != end; ++at) {
+        char32_t c = at->unicode();
+        if (at->isHighSurrogate() && at + 1 != end && at[1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(at[0], at[1]);
+            ++at;
+        }
+        width += std::max(CharacterWidth(c), 0);
+    }
+    return width;
 }
 
 } // namespace pdf

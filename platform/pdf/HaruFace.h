@@ -29,16 +29,19 @@ public:
 
     // The text as this face prints it (PrintedText.h).
     PrintedText Printed(const QString &text) const;
-    // The width of a printed text (UTF-8) in thousandths of the font size.
-    double Width(const QByteArray &printedUtf8) const;
+    // The width of a printed text in thousandths of the font size: the sum of its characters' widths, as the
+    // document gives them to the reader.
+    double Width(const QString &printed) const;
 
 private:
-    bool HasGlyph(char32_t c) const;
+    // The width of a character of the BMP, or -1 when the face has no glyph for it.
+    int CharacterWidth(char32_t c) const;
 
     HPDF_Font font_ = nullptr;
     HPDF_FontDef glyphs_ = nullptr;
     HPDF_Box box_{};
-    mutable std::vector<signed char> known_; // per character of the BMP: -1 not asked yet, 0 no glyph, 1 a glyph
+    // Per character of the BMP, asked for once: kNotAsked, -1 for no glyph, else its width.
+    mutable std::vector<qint16> widths_;
 };
 
 } // namespace pdf

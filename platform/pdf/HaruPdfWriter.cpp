@@ -189,7 +189,7 @@ double HaruPdfWriter::TextLength(const QString &text) const
 {
     if (!face_ || text.isEmpty())
         return 0;
-    return face_->Width(face_->Printed(text).text.toUtf8()) / 1000.0 * fontSize_ / scale_;
+    return face_->Width(face_->Printed(text).text) / 1000.0 * fontSize_ / scale_;
 }
 
 void HaruPdfWriter::DrawText(double x, double y, const QString &text)

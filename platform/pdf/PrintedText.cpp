@@ -1,5 +1,7 @@
 #include "platform/pdf/PrintedText.h"
 
+#include <algorithm>
+
 namespace pdf {
 namespace {
 
@@ -19,6 +21,12 @@ void Append(QString &text, char32_t c)
 
 PrintedText TextAsPrinted(const QString &text, const std::function<bool(char32_t)> &hasGlyph)
 {
+    // Most texts (figures, units, captions) print as they are: they are handed back without a copy.
+    const bool asItIs = std::all_of(text.cbegin(), text.cend(), [&hasGlyph](QChar c) {
+        return !c.isSurrogate() && !IsControl(c.unicode()) && hasGlyph(c.unicode());
+    });
+    if (asItIs)
+        return {text, QString()};
     PrintedText printed;
     printed.text.reserve(text.size());
     const QChar *const end = text.constData() + text.size();
