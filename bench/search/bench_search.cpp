@@ -840,6 +840,24 @@ private:
     reports::ProgramReportWindows program_{nullptr};
 };
 
+// After the mechanism report's iterations: each one opened its document; the curve tables read whole since
+// `curveReads` and the document's size as counters, and a copy of it where QV_BENCH_PDF_COPY names (to look at
+// what was printed).
+void MechanismReportCounted(benchmark::State &state, const desktop::ScopedOpenRecorder &opened,
+                            std::uint64_t curveReads)
+{
+    if (opened.Requests().size() != static_cast<qsizetype>(state.iterations()))
+        state.SkipWithError("the report was not printed");
+    state.counters["curve_table_reads"] = static_cast<double>(search::CatalogReads::CurveTableReads() - curveReads);
+    const QString report = Program().AppFolder + QStringLiteral("MechResults.PDF");
+    state.counters["pdf_kib"] = static_cast<double>(QFile(report).size()) / 1024.0;
+    const QString copy = qEnvironmentVariable("QV_BENCH_PDF_COPY");
+    if (!copy.isEmpty()) {
+        QFile::remove(copy);
+        QFile::copy(report, copy);
+    }
+}
+
 void BM_MechanismReport(benchmark::State &state)
 {
     if (SystemSelected() < 0) {
@@ -852,16 +870,7 @@ void BM_MechanismReport(benchmark::State &state)
         ConfirmedReportWindows windows;
         reports::MechanismReportRun(windows);
     }
-    if (opened.Requests().size() != static_cast<qsizetype>(state.iterations()))
-        state.SkipWithError("the report was not printed");
-    state.counters["curve_table_reads"] = static_cast<double>(search::CatalogReads::CurveTableReads() - curveReads);
-    const QString report = Program().AppFolder + QStringLiteral("MechResults.PDF");
-    state.counters["pdf_kib"] = static_cast<double>(QFile(report).size()) / 1024.0;
-    const QString copy = qEnvironmentVariable("QV_BENCH_PDF_COPY"); // to look at what was printed
-    if (!copy.isEmpty()) {
-        QFile::remove(copy);
-        QFile::copy(report, copy);
-    }
+    MechanismReportCounted(state, opened, curveReads);
 }
 BENCHMARK(BM_MechanismReport)->Unit(benchmark::kMillisecond)->Iterations(bench::Sized(5, 1));
 
@@ -895,17 +904,8 @@ void BM_FirstMechanismReport(benchmark::State &state)
         ConfirmedReportWindows windows;
         reports::MechanismReportRun(windows);
     }
-    if (opened.Requests().size() != static_cast<qsizetype>(state.iterations()))
-        state.SkipWithError("the report was not printed");
     state.counters["systems"] = static_cast<double>(bench.Systems());
-    state.counters["curve_table_reads"] = static_cast<double>(search::CatalogReads::CurveTableReads());
-    const QString report = Program().AppFolder + QStringLiteral("MechResults.PDF");
-    state.counters["pdf_kib"] = static_cast<double>(QFile(report).size()) / 1024.0;
-    const QString copy = qEnvironmentVariable("QV_BENCH_PDF_COPY"); // to look at what was printed
-    if (!copy.isEmpty()) {
-        QFile::remove(copy);
-        QFile::copy(report, copy);
-    }
+    MechanismReportCounted(state, opened, 0);
 }
 BENCHMARK(BM_FirstMechanismReport)->Unit(benchmark::kMillisecond)->Iterations(1);
 
