@@ -13,6 +13,7 @@ namespace pdf {
 namespace {
 
 constexpr const char *kEncoding = "UTF-8";
+constexpr qint16 kNotAsked = -2; // a character's width not looked up yet
 
 // The text of a character code as a reader extracts or copies it: the library's Unicode encoder gives each
 // character the code of its code point (the BMP's; surrogates never occur), so the map is the identity. The
@@ -83,10 +84,6 @@ HaruFace::HaruFace(HPDF_Doc doc, FontFamily family, int styleFlags, const char *
         throw WriterError(QStringLiteral("SetFont: the font %1 could not be read.").arg(QString::fromLocal8Bit(file)));
     ToUnicodeReplace(doc, font_);
 }
-
-namespace {
-constexpr qint16 kNotAsked = -2;
-} // namespace
 
 int HaruFace::CharacterWidth(char32_t c) const
 {
