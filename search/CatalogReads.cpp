@@ -175,17 +175,20 @@ public:
         readAlone_.clear();
     }
 
-    // The figures of the row whose key is `key`; empty when there is none. `byKey` keeps the statement that
+    // The figures of the row whose key is `key`; empty when there is none. A table not kept yet is read
+    // whole first when `reading` says so, else the row is read by itself; `byKey` keeps the statement that
     // reads a row by itself.
-    std::optional<Figures> Find(dao::Database &catalog, std::unique_ptr<dao::PreparedStatement> &byKey,
-                                std::int32_t key)
+    std::optional<Figures> Find(dao::Database &catalog, CatalogReading reading,
+                                std::unique_ptr<dao::PreparedStatement> &byKey, std::int32_t key)
     {
-        if (!read_)
+        if (!read_ && reading == CatalogReading::WholeTables)
             ReadWhole(catalog);
-        if (const Figures *found = rows_.Find(key))
-            return *found;
-        if (!readAlone_.contains(key))
-            return std::nullopt;
+        if (read_) {
+            if (const Figures *found = rows_.Find(key))
+                return *found;
+            if (!readAlone_.contains(key))
+                return std::nullopt;
+        }
         if (!byKey)
             byKey = std::make_unique<dao::PreparedStatement>(catalog, byKey_);
         byKey->Run({key});
@@ -383,7 +386,7 @@ std::int64_t KeptKey(CurveTable table, std::int32_t systemId)
 
 } // namespace
 
-CatalogReads::CatalogReads(dao::Database &catalog) : catalog_(catalog) {}
+CatalogReads::CatalogReads(dao::Database &catalog, CatalogReading reading) : catalog_(catalog), reading_(reading) {}
 
 CatalogReads::~CatalogReads() = default;
 
@@ -412,7 +415,7 @@ std::optional<MotorFigures> CatalogReads::Motor(std::int32_t motorId)
         kept.Check(catalog_, OtherCommits());
         keptMotorsChecked_ = true;
     }
-    return kept.Find(catalog_, motor_, motorId);
+    return kept.Find(catalog_, reading_, motor_, motorId);
 }
 
 std::optional<DriveCurrentLimits> CatalogReads::Drive(std::int32_t ampId)
@@ -422,7 +425,7 @@ std::optional<DriveCurrentLimits> CatalogReads::Drive(std::int32_t ampId)
         kept.Check(catalog_, OtherCommits());
         keptDrivesChecked_ = true;
     }
-    return kept.Find(catalog_, drive_, ampId);
+    return kept.Find(catalog_, reading_, drive_, ampId);
 }
 
 SpeedCurve CatalogReads::Curve(CurveTable table, std::int32_t systemId, const QString &speedUnits,
@@ -442,12 +445,16 @@ SpeedCurve CatalogReads::Curve(CurveTable table, std::int32_t systemId, const QS
         }
         keptCurvesChecked_ = true;
     }
+    const int tableIndex = table == CurveTable::Peak ? 0 : 1;
+    const bool keptInTheseUnits = kept.tableRead[tableIndex] && speedUnits == kept.speedUnits &&
+                                  valueUnits == kept.valueUnits;
+    if (!keptInTheseUnits && reading_ == CatalogReading::ByKey)
+        return ReadCurve(table, systemId, speedUnits, valueUnits); // what is kept stays for the next search
     if (speedUnits != kept.speedUnits || valueUnits != kept.valueUnits) {
         kept.Clear();
         kept.speedUnits = speedUnits;
         kept.valueUnits = valueUnits;
     }
-    const int tableIndex = table == CurveTable::Peak ? 0 : 1;
     if (!kept.tableRead[tableIndex]) {
         kept.Changed();
         ReadWholeTable(table, speedUnits, valueUnits);

@@ -3,7 +3,9 @@
 // curves — each through a statement prepared once and run again for every candidate. A search run keeps
 // one for all its rows; each column is read by its position in the statement.
 //
-// A curve table is read whole, in one statement, the first time one of its curves is asked for. Converted
+// For a search run a curve table is read whole, in one statement, the first time one of its curves is asked
+// for; a calculation of a few systems (a print, the details of a row) reads their rows through the index
+// instead, unless the table is kept already, so that it costs the same whatever the catalog's size. Converted
 // curves are kept for the whole process, so that the next search reads none of them again: they are dropped
 // as soon as the curve or unit tables of the catalog may have changed or other units are asked for. Looked
 // at when an object of this class reads its first curve: the tables' versions (a write through this
@@ -11,7 +13,8 @@
 // the file then (the versions see another process's commit only when the database layer last looked, at
 // most once a second). Nothing is kept across processes: the first search of a process reads the tables.
 // The motors' and drives' figures are read and kept the same way (Motors and Amps whole, one statement each,
-// looked up by key afterwards): a table scan costs a fraction of one index seek and row fetch per candidate.
+// looked up by key afterwards): for a search a table scan costs a fraction of one index seek and row fetch per
+// candidate.
 #include "search/SearchChoices.h"
 #include "search/SpeedCurve.h"
 
@@ -44,9 +47,13 @@ struct MotorFigures {
 
 enum class CurveTable { Peak, Continuous };
 
+// How the rows of a table that is not kept are read: the whole table, kept for the process (a search's
+// candidates), or each row asked for by its key (a few systems).
+enum class CatalogReading { WholeTables, ByKey };
+
 class CatalogReads {
 public:
-    explicit CatalogReads(dao::Database &catalog);
+    CatalogReads(dao::Database &catalog, CatalogReading reading);
     ~CatalogReads();
     CatalogReads(const CatalogReads &) = delete;
     CatalogReads &operator=(const CatalogReads &) = delete;
@@ -72,6 +79,7 @@ private:
     void ReadWholeTable(CurveTable table, const QString &speedUnits, const QString &valueUnits);
 
     dao::Database &catalog_;
+    CatalogReading reading_;
     std::unique_ptr<dao::PreparedStatement> motor_;
     std::unique_ptr<dao::PreparedStatement> drive_;
     std::unique_ptr<dao::PreparedStatement> peak_;

@@ -211,7 +211,8 @@ float SystemMotorDerating(std::int32_t systemId, bool brake, std::optional<int> 
     catalog::KeptPosition keepSystems(systems);
     if (!SeekRow(systems, QStringLiteral("Primary"), systemId))
         return 0.0f;
-    const std::optional<MotorFigures> motor = CatalogReads(Shared(d.dbSystems)).Motor(IdField(systems, "MotorID"));
+    const std::optional<MotorFigures> motor =
+        CatalogReads(Shared(d.dbSystems), CatalogReading::ByKey).Motor(IdField(systems, "MotorID"));
     if (!motor)
         return 0.0f;
     return ContinuousDerating(brake, feedbackCode, motor->deratings);
@@ -234,7 +235,9 @@ SystemCalculator::SystemCalculator(MechanismParts parts, CalcSetting setting)
 SystemCalculator::SystemCalculator(MechanismInputs mechanism, CalcSetting setting)
     : mechanism_(std::move(mechanism)), setting_(setting), servoMargins_(ReadServoMargins()),
       stepMargins_(ReadStepMargins()), actuatorMargins_(ReadActuatorMargins()),
-      reads_(std::make_unique<CatalogReads>(Shared(Databases().dbSystems)))
+      reads_(std::make_unique<CatalogReads>(Shared(Databases().dbSystems), setting == CalcSetting::SearchRun
+                                                                               ? CatalogReading::WholeTables
+                                                                               : CatalogReading::ByKey))
 {}
 
 SystemCalculator::~SystemCalculator() = default;

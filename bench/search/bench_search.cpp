@@ -45,6 +45,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/ScriptedDialogs.h"
@@ -69,8 +70,10 @@
 #include "app/windows/ProgramWindows.h"
 #include "bench/SmokeRun.h"
 #include "bench/catalog/SyntheticCatalog.h"
+#include "bench/search/FirstSizingAxis.h"
 #include "bench/search/PaintedOnce.h"
 #include "bench/search/ResultsListFloor.h"
+#include "bench/search/RowAdd.h"
 #include "bench/search/ServoSearchFloor.h"
 
 #include <QApplication>
@@ -81,6 +84,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -97,15 +101,6 @@
 namespace {
 
 QString Code(const char *unit) { return QString::fromLatin1(unit).leftJustified(10, QLatin1Char(' ')); }
-
-void AddRow(dao::Database &db, const QString &table, const QVariantMap &values)
-{
-    auto rs = db.OpenRecordset(table, dao::RecordsetType::Table);
-    rs->AddNew();
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-        rs->Set(it.key(), it.value());
-    rs->Update();
-}
 
 // A program folder with the synthetic catalog and one rotary mechanism whose profile has 20 segments:
 // five moves of accelerate, run, decelerate and dwell, each at another speed.
@@ -149,29 +144,29 @@ private:
     void AddMechanism()
     {
         dao::Database &mech = *Databases().dbMech;
-        AddRow(mech, QStringLiteral("Projects"), {{QStringLiteral("PROJECTNAME"), QStringLiteral("Bench")}});
-        AddRow(mech, QStringLiteral("LeadScrews"),
-               {{QStringLiteral("ProjectID"), 1},
-                {QStringLiteral("MechName"), QStringLiteral("Axis")},
-                {QStringLiteral("MechType"), QStringLiteral("Rotary")},
-                {QStringLiteral("sngTqFrictWO"), 0.3},
-                {QStringLiteral("sngTqGrav"), 0.2},
-                {QStringLiteral("sngTqGravUnits"), Code("N-m")},
-                {QStringLiteral("sngJLTr"), 0.0005},
-                {QStringLiteral("sngJTr"), 0.0005},
-                {QStringLiteral("sngJTrUnits"), Code("kg-m^2")}});
-        AddRow(mech, QStringLiteral("Profiles"),
-               {{QStringLiteral("MechID"), 1}, {QStringLiteral("ValidProfile"), true}});
+        bench::RowAdd(mech, QStringLiteral("Projects"), {{{QStringLiteral("PROJECTNAME"), QStringLiteral("Bench")}}});
+        bench::RowAdd(mech, QStringLiteral("LeadScrews"),
+                      {{{QStringLiteral("ProjectID"), 1},
+                        {QStringLiteral("MechName"), QStringLiteral("Axis")},
+                        {QStringLiteral("MechType"), QStringLiteral("Rotary")},
+                        {QStringLiteral("sngTqFrictWO"), 0.3},
+                        {QStringLiteral("sngTqGrav"), 0.2},
+                        {QStringLiteral("sngTqGravUnits"), Code("N-m")},
+                        {QStringLiteral("sngJLTr"), 0.0005},
+                        {QStringLiteral("sngJTr"), 0.0005},
+                        {QStringLiteral("sngJTrUnits"), Code("kg-m^2")}}});
+        bench::RowAdd(mech, QStringLiteral("Profiles"),
+                      {{{QStringLiteral("MechID"), 1}, {QStringLiteral("ValidProfile"), true}}});
         double time = 0.0;
         auto point = [&](double speed, double dt) {
             time += dt;
-            AddRow(mech, QStringLiteral("ProfilePoints"),
-                   {{QStringLiteral("ProfileID"), 1},
-                    {QStringLiteral("sngTime"), time},
-                    {QStringLiteral("sngTimeUnits"), Code("sec")},
-                    {QStringLiteral("sngSpeed"), speed},
-                    {QStringLiteral("sngSpeedUnits"), Code("RPM")},
-                    {QStringLiteral("LoadTorqueRequired"), false}});
+            bench::RowAdd(mech, QStringLiteral("ProfilePoints"),
+                          {{{QStringLiteral("ProfileID"), 1},
+                            {QStringLiteral("sngTime"), time},
+                            {QStringLiteral("sngTimeUnits"), Code("sec")},
+                            {QStringLiteral("sngSpeed"), speed},
+                            {QStringLiteral("sngSpeedUnits"), Code("RPM")},
+                            {QStringLiteral("LoadTorqueRequired"), false}}});
         };
         point(0.0, 0.0);
         for (int move = 0; move < 5; ++move) {
@@ -845,6 +840,24 @@ private:
     reports::ProgramReportWindows program_{nullptr};
 };
 
+// After the mechanism report's iterations: each one opened its document; the curve tables read whole since
+// `curveReads` and the document's size as counters, and a copy of it where QV_BENCH_PDF_COPY names (to look at
+// what was printed).
+void MechanismReportCounted(benchmark::State &state, const desktop::ScopedOpenRecorder &opened,
+                            std::uint64_t curveReads)
+{
+    if (opened.Requests().size() != static_cast<qsizetype>(state.iterations()))
+        state.SkipWithError("the report was not printed");
+    state.counters["curve_table_reads"] = static_cast<double>(search::CatalogReads::CurveTableReads() - curveReads);
+    const QString report = Program().AppFolder + QStringLiteral("MechResults.PDF");
+    state.counters["pdf_kib"] = static_cast<double>(QFile(report).size()) / 1024.0;
+    const QString copy = qEnvironmentVariable("QV_BENCH_PDF_COPY");
+    if (!copy.isEmpty()) {
+        QFile::remove(copy);
+        QFile::copy(report, copy);
+    }
+}
+
 void BM_MechanismReport(benchmark::State &state)
 {
     if (SystemSelected() < 0) {
@@ -857,18 +870,44 @@ void BM_MechanismReport(benchmark::State &state)
         ConfirmedReportWindows windows;
         reports::MechanismReportRun(windows);
     }
-    if (opened.Requests().size() != static_cast<qsizetype>(state.iterations()))
-        state.SkipWithError("the report was not printed");
-    state.counters["curve_table_reads"] = static_cast<double>(search::CatalogReads::CurveTableReads() - curveReads);
-    const QString report = Program().AppFolder + QStringLiteral("MechResults.PDF");
-    state.counters["pdf_kib"] = static_cast<double>(QFile(report).size()) / 1024.0;
-    const QString copy = qEnvironmentVariable("QV_BENCH_PDF_COPY"); // to look at what was printed
-    if (!copy.isEmpty()) {
-        QFile::remove(copy);
-        QFile::copy(report, copy);
-    }
+    MechanismReportCounted(state, opened, curveReads);
 }
 BENCHMARK(BM_MechanismReport)->Unit(benchmark::kMillisecond)->Iterations(bench::Sized(5, 1));
+
+// The mechanism report of the README's first sizing, printed by a process that has not searched, the
+// databases as a start opens them (the catalog file unchanged since it was checked): the first print of a
+// session. Only that print is timed; run it alone (--benchmark_filter=^BM_FirstMechanismReport$).
+void BM_FirstMechanismReport(benchmark::State &state)
+{
+    if (SearchesRun() > 0 || search::CatalogReads::CurveTableReads() > 0) {
+        state.SkipWithError("a search ran before in this process: run it alone");
+        return;
+    }
+    SearchBench &bench = Bench();
+    const std::int32_t mechanism = bench::FirstSizingAxisAdd(*Databases().dbMech, bench::kFirstSizingSystem);
+    database::DatabasesClose();
+    database::DatabasesOpen();
+    // The database layer keeps what it checked in statics it makes at the first close, after the benchmark's
+    // folder was made: the databases close before those go at the end of the process.
+    static const auto closedFirst = qScopeGuard([] { database::DatabasesClose(); });
+    RegisterProgramWindows(); // the report opens the profile editor and the curve window by name
+    shell::FirstTimeSetup();  // the user's units, as a first start sets them, in which the report prints
+    Current().CurrentMechID = mechanism;
+    Databases().tblLeadScrews->SetIndex(QStringLiteral("Primary"));
+    Databases().tblLeadScrews->Seek(QStringLiteral("="), {mechanism});
+    Current().CurrentProjectID = dao::ToLong(Databases().tblLeadScrews->Get(QStringLiteral("ProjectID")));
+    Databases().tblProjects->SetIndex(QStringLiteral("Primary"));
+    Databases().tblProjects->Seek(QStringLiteral("="), {Current().CurrentProjectID});
+    Current().CurrentSystemID = bench::kFirstSizingSystem;
+    desktop::ScopedOpenRecorder opened; // no viewer
+    for (auto _ : state) {
+        ConfirmedReportWindows windows;
+        reports::MechanismReportRun(windows);
+    }
+    state.counters["systems"] = static_cast<double>(bench.Systems());
+    MechanismReportCounted(state, opened, 0);
+}
+BENCHMARK(BM_FirstMechanismReport)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The servo results window's PrintSummary without the setup dialog and the viewer.
 bool PrintSearchSummary()

@@ -2,7 +2,9 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/files/WholeFile.h"
-#include "platform/pdf/WinAnsiText.h"
+#include "platform/pdf/FontFiles.h"
+#include "platform/pdf/HaruErrors.h"
+#include "platform/pdf/HaruFace.h"
 
 #include <QFile>
 #include <QImage>
@@ -15,8 +17,6 @@
 namespace pdf {
 namespace {
 
-constexpr const char *kEncoding = "WinAnsiEncoding";
-
 void IgnoreHaruError(HPDF_STATUS, HPDF_STATUS, void *)
 {
     // Errors are read back with HPDF_GetError after each call; nothing may unwind through the C library.
@@ -24,12 +24,6 @@ void IgnoreHaruError(HPDF_STATUS, HPDF_STATUS, void *)
 
 HPDF_Doc Doc(void *p) { return static_cast<HPDF_Doc>(p); }
 HPDF_Page Page(void *p) { return static_cast<HPDF_Page>(p); }
-HPDF_Font Font(void *p) { return static_cast<HPDF_Font>(p); }
-
-errors::AppError WriterError(const QString &what)
-{
-    return errors::AppError(ErrorNumbers::PrinterError, what, QStringLiteral("PDF writer"));
-}
 
 } // namespace
 
@@ -39,6 +33,8 @@ HaruPdfWriter::HaruPdfWriter()
     if (!doc_)
         throw WriterError(QStringLiteral("The PDF writer could not be created."));
     HPDF_SetCompressionMode(Doc(doc_), HPDF_COMP_ALL);
+    HPDF_UseUTFEncodings(Doc(doc_));
+    ThrowOnError("HaruPdfWriter");
 }
 
 HaruPdfWriter::~HaruPdfWriter()
@@ -53,27 +49,11 @@ const char *HaruPdfWriter::BaseFontName(const QString &name, int styleFlags)
         {"Helvetica", "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique"},
         {"Times-Roman", "Times-Bold", "Times-Italic", "Times-BoldItalic"},
         {"Courier", "Courier-Bold", "Courier-Oblique", "Courier-BoldOblique"}};
-    const QString lower = name.toLower();
-    int family = 0;
-    if (lower.contains(QLatin1String("courier")) || lower.contains(QLatin1String("mono")))
-        family = 2;
-    else if (lower.contains(QLatin1String("times")) ||
-             (lower.contains(QLatin1String("serif")) && !lower.contains(QLatin1String("sans"))))
-        family = 1;
     const int style = (styleFlags & FontStyle::Bold ? 1 : 0) + (styleFlags & FontStyle::Italic ? 2 : 0);
-    return kFaces[family][style];
+    return kFaces[static_cast<int>(FamilyOf(name))][style];
 }
 
-void HaruPdfWriter::ThrowOnError(const char *step) const
-{
-    const HPDF_STATUS status = HPDF_GetError(Doc(doc_));
-    if (status == HPDF_OK)
-        return;
-    HPDF_ResetError(Doc(doc_));
-    throw WriterError(QStringLiteral("%1 failed (PDF writer error 0x%2).")
-                          .arg(QLatin1String(step))
-                          .arg(static_cast<unsigned>(status), 4, 16, QLatin1Char('0')));
-}
+void HaruPdfWriter::ThrowOnError(const char *step) const { ThrowOnHaruError(Doc(doc_), step); }
 
 void *HaruPdfWriter::OpenPage(const char *step) const
 {
@@ -129,6 +109,11 @@ void HaruPdfWriter::BeginDoc(const QString &path)
     file.close();
     if (!existed)
         file.remove();
+    // Texts print in the sans-serif faces whatever their font name: a machine without them fails here, before
+    // any work (MissingFont). Each face is read when a text first asks for it.
+    for (const int style :
+         {FontStyle::Regular, FontStyle::Bold, FontStyle::Italic, FontStyle::Bold | FontStyle::Italic})
+        FontFilePath(FontFamily::Sans, style);
     path_ = path;
     begun_ = true;
     ended_ = false;
@@ -169,16 +154,24 @@ void HaruPdfWriter::BeginPage()
 
 void HaruPdfWriter::EndPage() { page_ = nullptr; }
 
+HaruFace &HaruPdfWriter::Face(const QString &name, int styleFlags)
+{
+    const FontFamily family = FamilyOf(name);
+    const int style = styleFlags & (FontStyle::Bold | FontStyle::Italic);
+    std::unique_ptr<HaruFace> &face = faces_[static_cast<std::size_t>(static_cast<int>(family) * 4 + style)];
+    if (!face)
+        face = std::make_unique<HaruFace>(Doc(doc_), family, style, BaseFontName(name, style));
+    return *face;
+}
+
 void HaruPdfWriter::SetFont(const QString &name, double sizePoints, int styleFlags)
 {
     if (!(sizePoints > 0))
         throw errors::AppError(ErrorNumbers::InvalidProcedureCall,
                                QStringLiteral("Invalid font size %1").arg(sizePoints), QStringLiteral("SetFont"));
     // A report sets the font of every text it draws, mostly the one it had.
-    if (!font_ || name != fontName_ || styleFlags != fontStyle_) {
-        HPDF_Font font = HPDF_GetFont(Doc(doc_), BaseFontName(name, styleFlags), kEncoding);
-        ThrowOnError("SetFont");
-        font_ = font;
+    if (!face_ || name != fontName_ || styleFlags != fontStyle_) {
+        face_ = &Face(name, styleFlags);
         fontName_ = name;
         fontStyle_ = styleFlags;
     }
@@ -187,35 +180,32 @@ void HaruPdfWriter::SetFont(const QString &name, double sizePoints, int styleFla
 
 double HaruPdfWriter::TextHeight() const
 {
-    if (!font_)
+    if (!face_)
         return 0;
-    const HPDF_Box box = HPDF_Font_GetBBox(Font(font_));
-    return (box.top - box.bottom) / 1000.0 * fontSize_ / scale_;
+    return (face_->BoxTop() - face_->BoxBottom()) / 1000.0 * fontSize_ / scale_;
 }
 
 double HaruPdfWriter::TextLength(const QString &text) const
 {
-    if (!font_ || text.isEmpty())
+    if (!face_ || text.isEmpty())
         return 0;
-    const QByteArray bytes = WinAnsiBytes(text);
-    const HPDF_TextWidth width = HPDF_Font_TextWidth(
-        Font(font_), reinterpret_cast<const HPDF_BYTE *>(bytes.constData()), static_cast<HPDF_UINT>(bytes.size()));
-    return width.width / 1000.0 * fontSize_ / scale_;
+    return face_->Width(face_->Printed(text).text) / 1000.0 * fontSize_ / scale_;
 }
 
 void HaruPdfWriter::DrawText(double x, double y, const QString &text)
 {
     HPDF_Page page = Page(OpenPage("DrawText"));
-    if (!font_)
+    if (!face_)
         throw WriterError(QStringLiteral("DrawText: no font is set."));
-    const HPDF_Box box = HPDF_Font_GetBBox(Font(font_));
-    const double baseline = y + box.top / 1000.0 * fontSize_ / scale_;
-    const QByteArray bytes = WinAnsiBytes(text);
+    const double baseline = y + face_->BoxTop() / 1000.0 * fontSize_ / scale_;
+    const PrintedText printed = face_->Printed(text);
+    AddOnce(missing_, printed.missing);
+    const QByteArray bytes = printed.text.toUtf8();
     HPDF_Page_BeginText(page);
     // The page keeps its font across texts: it is set again only when another one is asked for.
     const auto size = static_cast<HPDF_REAL>(fontSize_);
-    if (HPDF_Page_GetCurrentFont(page) != Font(font_) || HPDF_Page_GetCurrentFontSize(page) != size)
-        HPDF_Page_SetFontAndSize(page, Font(font_), size);
+    if (HPDF_Page_GetCurrentFont(page) != face_->Font() || HPDF_Page_GetCurrentFontSize(page) != size)
+        HPDF_Page_SetFontAndSize(page, face_->Font(), size);
     HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(PageX(x)), static_cast<HPDF_REAL>(PageY(baseline)),
                       bytes.constData());
     HPDF_Page_EndText(page);

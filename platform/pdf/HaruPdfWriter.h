@@ -1,10 +1,15 @@
 #pragma once
-// The PDF writer over libharu: PDF 1.3 documents with the standard Type 1 fonts (sans-serif, serif and
-// fixed faces, each in four styles) in the Windows code page, lines and pictures. The document is
-// built in memory and written to its file by EndDoc.
+// The PDF writer over libharu: PDF 1.3 documents in the installed Liberation fonts (FontFiles.h: sans-serif,
+// serif and fixed faces, each in four styles), embedded, every character of a text drawn as written; lines
+// and pictures. The document is built in memory and written to its file by EndDoc.
 #include "platform/pdf/PdfWriter.h"
 
+#include <array>
+#include <memory>
+
 namespace pdf {
+
+class HaruFace;
 
 class HaruPdfWriter final : public PdfWriter {
 public:
@@ -38,19 +43,24 @@ public:
     void DrawPicture(const QImage &picture, const QString &name, double x, double y, double width,
                      double height) override;
 
-    // The base font name a font name and style flags draw in ("Helvetica-Bold" for Arial bold).
+    QString MissingCharacters() const override { return missing_; }
+
+    // The standard face a font name and style flags stand for ("Helvetica-Bold" for Arial bold): its line
+    // box places and measures the texts of the face drawn in its place.
     static const char *BaseFontName(const QString &name, int styleFlags);
 
 private:
     void ThrowOnError(const char *step) const;
-    void *OpenPage(const char *step) const; // the open page, or 482
+    void *OpenPage(const char *step) const;              // the open page, or 482
+    HaruFace &Face(const QString &name, int styleFlags); // loaded at its first use
     double PageX(double x) const;
     double PageY(double y) const;
 
-    void *doc_ = nullptr;  // HPDF_Doc
-    void *page_ = nullptr; // HPDF_Page, while a page is open
-    void *font_ = nullptr; // HPDF_Font
-    QString fontName_;     // the name and style flags font_ was set for
+    void *doc_ = nullptr;                             // HPDF_Doc
+    void *page_ = nullptr;                            // HPDF_Page, while a page is open
+    std::array<std::unique_ptr<HaruFace>, 12> faces_; // by family and style
+    HaruFace *face_ = nullptr;
+    QString fontName_; // the name and style flags face_ was set for
     int fontStyle_ = 0;
     double fontSize_ = 0;
     double scale_ = 1.0; // points per unit
@@ -62,6 +72,7 @@ private:
     bool begun_ = false;
     bool ended_ = false;
     QString path_;
+    QString missing_; // drawn as the replacement mark, each once
 };
 
 } // namespace pdf

@@ -39,8 +39,9 @@ public:
     virtual void SetCompression(bool compressed) = 0;                                  // page contents deflated
 
     // Begins the document for `path`: the path is tried for writing at once (so a locked or unwritable
-    // path fails here, not at the end); EndDoc writes the file whole (files::WriteWholeFile), so an earlier
-    // document of that name stays as it was until then, and also when writing fails.
+    // path fails here, not at the end), and so are the font files texts print in (pdf::MissingFont, see
+    // FontFiles.h); EndDoc writes the file whole (files::WriteWholeFile), so an earlier document of that
+    // name stays as it was until then, and also when writing fails.
     virtual void BeginDoc(const QString &path) = 0;
     // Ends an open page, gives a document without pages one empty page, and writes the file.
     virtual void EndDoc() = 0;
@@ -57,6 +58,10 @@ public:
     virtual void SetFont(const QString &name, double sizePoints, int styleFlags) = 0;
     virtual double TextHeight() const = 0;
     virtual double TextLength(const QString &text) const = 0;
+
+    // Every character of a text is drawn as written; one the font has no glyph for is drawn as a visible
+    // mark (pdf::kReplacementMark), and the characters so drawn are listed here, each once.
+    virtual QString MissingCharacters() const = 0;
 
     // Drawing on the open page (482 when none is open).
     virtual void DrawText(double x, double y, const QString &text) = 0;

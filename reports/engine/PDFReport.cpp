@@ -4,9 +4,11 @@
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/errors/ToldError.h"
 #include "foundation/state/AppState.h"
+#include "platform/pdf/FontFiles.h"
 #include "platform/pdf/PdfWriter.h"
 #include "platform/ui/Dialogs.h"
 #include "common/files/ShellDocumentOpen.h"
+#include "common/texts/LanguageStrings.h"
 #include "reports/engine/HeldPictures.h"
 #include "reports/engine/RecordSource.h"
 #include "reports/engine/ReportSurface.h"
@@ -18,6 +20,33 @@
 #include <algorithm>
 
 namespace reports {
+namespace {
+
+constexpr int kFontNotInstalled = 3815;   // "The report cannot be written: the font it prints in is not installed ..."
+constexpr int kCharactersReplaced = 3816; // "... no installed font has these characters, so they print as ...: %1"
+constexpr int kCharactersReplacedTitle = 3817;
+constexpr int kAndMore = 3794; // "%1 and %2 more"
+constexpr int kCharactersNamed = 12;
+
+texts::Notice MissingCharactersNotice(const QString &missing)
+{
+    const QList<uint> characters = missing.toUcs4();
+    QStringList named;
+    // Each with its code point: the screen may lack a glyph for it as well.
+    for (qsizetype i = 0; i < std::min<qsizetype>(characters.size(), kCharactersNamed); ++i) {
+        const char32_t character = characters[i];
+        const QString codePoint = QString::number(characters[i], 16).toUpper().rightJustified(4, QLatin1Char('0'));
+        named << QStringLiteral("%1 (U+%2)").arg(QString::fromUcs4(&character, 1), codePoint);
+    }
+    QString list = named.join(QStringLiteral(", "));
+    if (characters.size() > kCharactersNamed)
+        list = texts::LoadLanguageString(kAndMore).arg(list).arg(characters.size() - kCharactersNamed);
+    texts::Notice notice = texts::TableNotice(kCharactersReplaced, kCharactersReplacedTitle, ui::Icon::Information);
+    notice.text = notice.text.arg(list);
+    return notice;
+}
+
+} // namespace
 
 // The document's page: positions are inches on the whole Letter page. A drawn text leaves the position
 // on its own line; the details move one text height down after each record, and the footer starts half
@@ -163,7 +192,14 @@ bool PDFReport::PDFInitialize(const QString &path)
         pdf_->SetPaperSize(pdf::PaperSize::Letter);
         pdf_->SetMargins(0, 0, 0, 0);
         pdf_->SetCompression(true);
-        pdf_->BeginDoc(path);
+        try {
+            pdf_->BeginDoc(path);
+        } catch (const pdf::MissingFont &missing) {
+            // A machine without the report fonts is no fault of the program: one plain message that says what
+            // to install.
+            ShowReportError(kFontNotInstalled, QString(), missing);
+            throw errors::ToldError(missing);
+        }
     });
 }
 
@@ -187,6 +223,8 @@ bool PDFReport::PDFClose()
 
 bool PDFReport::PDFDisplay(const texts::Tell &tell)
 {
+    if (pdf_ && !pdf_->MissingCharacters().isEmpty())
+        tell(MissingCharactersNotice(pdf_->MissingCharacters()));
     // A machine without a PDF viewer is no program fault: the user is told where the document is.
     bool opened = false;
     errors::Guard(QStringLiteral("PDFDisplay"),

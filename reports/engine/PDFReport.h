@@ -48,12 +48,14 @@ public:
     PDFReport &operator=(const PDFReport &) = delete;
 
     // --- the document ------------------------------------------------------------------------
-    // A new document for the file at `path` (begun at once: a file that cannot be created fails here).
+    // A new document for the file at `path` (begun at once: a file that cannot be created fails here, and
+    // so does a machine without the report fonts, told in a plain message).
     bool PDFInitialize(const QString &path);
     // Ends the document and writes its file.
     bool PDFClose();
     // Opens the program folder's OutputFilename in the user's PDF viewer; does not wait for it. Why it
-    // could not is told through `tell`.
+    // could not is told through `tell`, and before it, once, the characters the document prints as a mark
+    // because no installed font has them (pdf::PdfWriter::MissingCharacters).
     bool PDFDisplay(const texts::Tell &tell);
     // Every line slot gets the text height of Arial 11 pt; the document's font is then Arial 11 pt.
     bool LineHeightsInitialize();

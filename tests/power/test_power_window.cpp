@@ -16,6 +16,7 @@
 #include "PowerFixture.h"
 #include "fixtures/EngineFaults.h"
 #include "fixtures/FileChangeCounter.h"
+#include "fixtures/PdfTools.h"
 #include "fixtures/SmallDisk.h"
 #include "support/FileWays.h"
 
@@ -816,6 +817,42 @@ TEST_F(PowerWindow, TheReportsPagesReadCleanlyInBothLanguages)
     Flags().LanguageOffset = 0;
 }
 
+// The names print as they are stored, letters of every script the report font has included, read back from
+// the document: the project's, and each axis's; a name too long for its column keeps the longest start that
+// fits, its letters whole.
+TEST_F(PowerWindow, TheReportPrintsTheNamesAsStored)
+{
+    for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
+        ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("reports/") + QLatin1String(name),
+                                folder_.File(QLatin1String(name))));
+    const QString project = QString::fromUtf8(
+        "\u0141\u00f3d\u017a \u010c\u0159 \u03bc\u03c9 \u0395\u03bb\u03bb\u03ac\u03b4\u03b1");
+    const QString whole = QString::fromUtf8("A\u011f\u0131r \u0130stanbul \u015fube");
+    const QString cut = QString::fromUtf8(
+        "\u041f\u0440\u0438\u0432\u043e\u0434 \u043f\u043e\u0434\u0430\u0447\u0438 "
+        "\u0428\u0428\u0428\u0428 \u03a9\u03a9\u03a9\u03a9\u03a9\u03a9 \u0416\u0416\u0416\u0416\u0416\u0416\u0416");
+    ASSERT_LE(cut.size(), 40); // as long as a name may be
+    AddAxis(whole, 2);
+    AddAxis(cut, 2);
+    power::frmPowerSupplySize window;
+    window.setProperty("strProjectName", project);
+    window.show();
+    SelectRows(window, {0, 1});
+    desktop::ScopedOpenRecorder opener;
+    dialogs_.QueueModal(QStringLiteral("frmReportSetup"),
+                        [](QWidget *setup) { setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click(); });
+    window.cmdPrint_Click();
+    ASSERT_EQ(opener.Requests().size(), 1);
+    const fixtures::PdfToolOutput text = fixtures::PdfToText(folder_.File(QStringLiteral("PowerSupplySizing.pdf")));
+    ASSERT_TRUE(text.ran) << text.complaints.toStdString();
+    EXPECT_TRUE(text.out.contains(project)) << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains(whole)) << text.out.toStdString();
+    qsizetype kept = cut.size() - 1;
+    while (kept > 0 && !text.out.contains(cut.left(kept) + QStringLiteral("...")))
+        --kept;
+    EXPECT_GE(kept, 10) << text.out.toStdString();
+}
+
 // Print never deletes the earlier document: a full disk or a damaged template is reported once, and the
 // earlier PowerSupplySizing.pdf stays byte for byte and is not opened.
 TEST_F(PowerWindow, AFailedPrintLeavesTheEarlierDocumentAsItWas)
@@ -1061,8 +1098,8 @@ TEST_F(PowerWindow, ACatalogGoneIsToldOnceWhenTheWindowIsComeBackTo)
 // left): opening the window, which evaluates the saved systems again and stores their figures, choosing axes
 // and a method, printing and leaving, the user gets at most one plain message that the figures could not be
 // stored, never the error report, and the window shows the same figures as with room to spare. Print writes
-// nothing to either file and makes the document, also where the figures could not be stored, or says once
-// that the document could not be written; Exit saves the settings or says plainly that it could not.
+// nothing to either file and makes the document, also where the figures could not be stored (once room is
+// made for it), or says once that the document could not be written; Exit saves the settings or says plainly that it could not.
 TEST_F(PowerWindow, AFullDiskIsOnePlainMessageAndTheFiguresStillShow)
 {
     for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
@@ -1075,6 +1112,7 @@ TEST_F(PowerWindow, AFullDiskIsOnePlainMessageAndTheFiguresStillShow)
     power::SavedSystemsRefresh(projectId_, texts::ShowNotice);
     const QString figuresNotStored = texts::LoadLanguageString(3790);
     const QString settingsNotSaved = texts::LoadLanguageString(3791);
+    const long kDocumentRoom = 1024 * 1024;
 
     // The figures the window shows after each gesture, then "|" and what went wrong, with `room` left on the disk;
     // "|told" at the end when the opening told that the figures could not be stored, then "|printed" when the
@@ -1121,6 +1159,10 @@ TEST_F(PowerWindow, AFullDiskIsOnePlainMessageAndTheFiguresStillShow)
         Choose(*window, "optRegenerationBy(0)");
         told("choosing the method", QString());
         shown(*window);
+        // A disk too full for the figures, then room made for the document, whose fonts take far more than the
+        // figures: the print needs none of the figures stored.
+        if (toldAtOpening && !fixtures::FillSmallDisk(folder_.Path(), room + kDocumentRoom))
+            wrong += "the disk could not be emptied for the document ";
         boxes.QueueModal(QStringLiteral("frmReportSetup"),
                          [](QWidget *setup) { setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click(); });
         const std::pair<long long, long long> beforePrint = ChangeCounters();
@@ -1167,8 +1209,8 @@ TEST_F(PowerWindow, AFullDiskIsOnePlainMessageAndTheFiguresStillShow)
         printedAfterTelling += toldHere && printed ? 1 : 0;
         EXPECT_EQ(*outcome, figures + "|");
     }
-    EXPECT_GT(toldRooms, 0);           // the disk was full where it had to be
-    EXPECT_GT(printedAfterTelling, 0); // and a disk too full for the figures had room for the document
+    EXPECT_GT(toldRooms, 0);                   // the disk was full where it had to be
+    EXPECT_EQ(printedAfterTelling, toldRooms); // and the document was made once it had room
 }
 
 // The report speaks the user's language and prints every value the window and the setup dialog give it;

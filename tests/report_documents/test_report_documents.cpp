@@ -5,6 +5,7 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
+#include "search/CatalogReads.h"
 #include "reports/LayoutCheck.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/SystemRows.h"
@@ -18,6 +19,7 @@
 #include "fixtures/DiskLimit.h"
 #include "fixtures/EngineFaults.h"
 #include "fixtures/FileChangeCounter.h"
+#include "fixtures/PdfTools.h"
 #include "fixtures/Rows.h"
 #include "fixtures/SmallDisk.h"
 
@@ -385,6 +387,125 @@ TEST_F(ReportDocuments, EveryKindOfMechanismInEnglishAndGerman)
         }
         Flags().LanguageOffset = 0;
     }
+}
+
+// The first print of a session, before any search: the report of a mechanism of each kind of selected system
+// reads the selected system's curves by their key, never a curve table whole, so that it costs the same
+// whatever the catalog's size.
+TEST_F(ReportDocuments, AFirstPrintReadsNoCurveTableWhole)
+{
+    for (const SelectedSystemKind &kind : SelectedSystemKinds()) {
+        SCOPED_TRACE(kind.name);
+        KindMake(kind);
+        const std::uint64_t reads = search::CatalogReads::CurveTableReads();
+        Print(QStringLiteral("first-print-") + QLatin1String(kind.name));
+        ASSERT_TRUE(writer);
+        EXPECT_TRUE(writer->IsEnded());
+        EXPECT_EQ(search::CatalogReads::CurveTableReads(), reads);
+    }
+}
+
+// Names in the scripts of the program's users print as they are stored, in every report that shows them, read
+// back from each document as a reader extracts it: the mechanism report of each kind of selected system (its
+// results, inputs, profile and the system's data sheet show the project, the mechanism, the Prepared-for text
+// and the system), a motor's and a drive's catalog sheet, a system's curve sheet and its full specifications.
+// Nothing is told: every character is in the report font.
+TEST_F(ReportDocuments, EveryReportPrintsTheNamesAsStored)
+{
+    const QString project = QString::fromUtf8(
+        "\u0141\u00f3d\u017a \u010c\u0159 \u03bc\u03c9 \u0395\u03bb\u03bb\u03ac\u03b4\u03b1");
+    const QString mechanism = QString::fromUtf8("A\u011f\u0131r \u0130stanbul \u015fube \u0150");
+    const QString preparedFor = QString::fromUtf8("\u041f\u0440\u0438\u0432\u043e\u0434 \u0401\u0436");
+    Databases().dbMech->Execute(QStringLiteral("UPDATE Projects SET PROJECTNAME = ? WHERE ProjectID = ?"),
+                                {project, projectId});
+    MechanismSet({{QStringLiteral("MechName"), mechanism}});
+    const auto textOf = [this](const QString &file, const QString &keepAs) {
+        Keep(file, keepAs);
+        const fixtures::PdfToolOutput text = fixtures::PdfToText(folder.File(file));
+        EXPECT_TRUE(text.ran) << keepAs.toStdString() << ": " << text.complaints.toStdString();
+        return text.out;
+    };
+
+    for (const SelectedSystemKind &kind : SelectedSystemKinds()) {
+        SCOPED_TRACE(kind.name);
+        KindMake(kind);
+        const bool step = kind.columns.value(QStringLiteral("SavedSystemIsStepper")).toBool();
+        const QString system = QString::fromUtf8("\u03a3\u03cd\u03c3\u03c4\u03b7\u03bc\u03b1 \u017d-") +
+                               QLatin1String(kind.name);
+        CatalogSet(step ? QStringLiteral("StepSystems") : QStringLiteral("Systems"), QStringLiteral("SystemID"),
+                   kind.columns.value(QStringLiteral("SelectedSystem")).toInt(),
+                   {{QStringLiteral("SystemName"), system}});
+        writer.reset();
+        dialogs.QueueModal(QStringLiteral("frmReportSetup"), [&](QWidget *setup) {
+            setup->findChild<QLineEdit *>(QStringLiteral("txtPreparedForName"))->setText(preparedFor);
+            setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+        });
+        reports::MechanismReportsPrint(nullptr, {});
+        ASSERT_TRUE(writer);
+        const QString text = textOf(QStringLiteral("MechResults.PDF"),
+                                    QStringLiteral("names-") + QLatin1String(kind.name));
+        for (const QString &name : {project, mechanism, preparedFor, system})
+            EXPECT_TRUE(text.contains(name)) << name.toStdString() << " in\n" << text.toStdString();
+        EXPECT_EQ(writer->MissingCharacters(), QString());
+    }
+
+    const QString motor = QString::fromUtf8("\u041c\u043e\u0442\u043e\u0440 \u0141\u00d3-6");
+    const QString drive = QString::fromUtf8("\u0395\u03bd\u03b9\u03c3\u03c7\u03c5\u03c4\u03ae\u03c2 \u010c-2");
+    const QString servo = QString::fromUtf8("\u015eerv\u00f8 \u0393\u0394 106");
+    database::SharedDatabases &d = Databases();
+    d.tblSystems->SetIndex(QStringLiteral("Primary"));
+    d.tblSystems->Seek(QStringLiteral("="), {kServoSystem});
+    ASSERT_FALSE(d.tblSystems->NoMatch());
+    const std::int32_t servoMotor = dao::ToLong(d.tblSystems->Get(QStringLiteral("MotorID")));
+    const std::int32_t servoDrive = dao::ToLong(d.tblSystems->Get(QStringLiteral("AmpID")));
+    CatalogSet(QStringLiteral("Motors"), QStringLiteral("lngMotorID"), servoMotor,
+               {{QStringLiteral("strMName"), motor}});
+    CatalogSet(QStringLiteral("Amps"), QStringLiteral("lngAmpID"), servoDrive, {{QStringLiteral("strAmpName"), drive}});
+    CatalogSet(QStringLiteral("Systems"), QStringLiteral("SystemID"), kServoSystem,
+               {{QStringLiteral("SystemName"), servo}});
+    Current().CurrentSystemID = kServoSystem;
+    d.tblSystems->Seek(QStringLiteral("="), {kServoSystem});
+    struct Sheet {
+        const char *builder;
+        dao::Recordset *table;
+        const char *index;
+        std::int32_t key;
+        QStringList names;
+    };
+    const Sheet sheets[] = {
+        {"MotorSpecsPrint", d.tblMotors.get(), "MotorID", servoMotor, {motor}},
+        {"AmpSpecsPrint", d.tblAmps.get(), "AmpID", servoDrive, {drive}},
+        {"NTSpecsPrint", d.tblSystems.get(), "Primary", kServoSystem, {servo}},
+    };
+    for (const Sheet &sheet : sheets) {
+        SCOPED_TRACE(sheet.builder);
+        sheet.table->SetIndex(QLatin1String(sheet.index));
+        sheet.table->Seek(QStringLiteral("="), {sheet.key});
+        ASSERT_FALSE(sheet.table->NoMatch());
+        if (sheet.table != d.tblMotors.get()) { // the curve window draws the system's motor
+            d.tblMotors->SetIndex(QStringLiteral("MotorID"));
+            d.tblMotors->Seek(QStringLiteral("="), {servoMotor});
+        }
+        writer.reset();
+        delete ui::OpenWindow(QLatin1String(sheet.builder), nullptr);
+        ASSERT_TRUE(writer);
+        const QString text = textOf(QStringLiteral("Catalog_Specs.pdf"),
+                                    QStringLiteral("names-") + QLatin1String(sheet.builder));
+        for (const QString &name : sheet.names)
+            EXPECT_TRUE(text.contains(name)) << name.toStdString() << " in\n" << text.toStdString();
+        EXPECT_EQ(writer->MissingCharacters(), QString());
+    }
+    Current().CurrentSystemName = reports::SystemNameOf(kServoSystem, false);
+    writer.reset();
+    reports::ProgramReportWindows windows(nullptr);
+    EXPECT_TRUE(reports::PrintFullSpecs(windows, false));
+    ASSERT_TRUE(writer);
+    const QString text = textOf(QStringLiteral("Catalog_Specs.pdf"), QStringLiteral("names-full-specs"));
+    for (const QString &name : {motor, drive, servo})
+        EXPECT_TRUE(text.contains(name)) << name.toStdString() << " in\n" << text.toStdString();
+    for (const ui::ShownBox &box : dialogs.Shown())
+        if (box.kind != ui::BoxKind::Modal)
+            ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
 }
 
 // The catalog sheets as the record and curve windows' print buttons start them, with no window of theirs

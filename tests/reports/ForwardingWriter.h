@@ -21,6 +21,7 @@ public:
     void SetFont(const QString &name, double size, int style) override { real_.SetFont(name, size, style); }
     double TextHeight() const override { return real_.TextHeight(); }
     double TextLength(const QString &text) const override { return real_.TextLength(text); }
+    QString MissingCharacters() const override { return real_.MissingCharacters(); }
     void DrawText(double x, double y, const QString &text) override { real_.DrawText(x, y, text); }
     void MoveTo(double x, double y) override { real_.MoveTo(x, y); }
     void DrawLineTo(double x, double y) override { real_.DrawLineTo(x, y); }

@@ -1,16 +1,20 @@
 // The libharu writer: documents written to disk and read back.
 #include "foundation/errors/AppError.h"
+#include "platform/pdf/FontFiles.h"
 #include "platform/pdf/HaruPdfWriter.h"
-#include "platform/pdf/WinAnsiText.h"
+#include "platform/pdf/PrintedText.h"
 #include "fixtures/DiskLimit.h"
+#include "fixtures/PdfTools.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <hpdf.h>
 
 #include <vector>
 
@@ -70,12 +74,12 @@ TEST_F(PdfWriterTest, WritesPagesTextLinesAndPicturesReadableBack)
     EXPECT_TRUE(bytes.startsWith("%PDF-1.")) << bytes.left(10).toStdString();
     EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
     EXPECT_TRUE(bytes.contains("/Count 2"));
-    EXPECT_TRUE(bytes.contains("(Hello World) Tj"));
-    EXPECT_TRUE(bytes.contains("/BaseFont /Helvetica-Bold"));
-    EXPECT_TRUE(bytes.contains("(Torque 5 N-m \\260C) Tj")); // degree sign: code page byte 0xB0
     EXPECT_TRUE(bytes.contains("/Subtype /Image"));
     // The line from (1, 2) to (3, 2) inches: 72 and 216 points across, 792 - 144 = 648 points up.
     EXPECT_TRUE(QRegularExpression(R"(72 648 m\s+216 648 l)").match(QString::fromLatin1(bytes)).hasMatch());
+    const fixtures::PdfToolOutput text = fixtures::PdfToText(path);
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Hello World"))) << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains(QString::fromUtf8("Torque 5 N-m \u00b0C"))) << text.out.toStdString();
 }
 
 TEST_F(PdfWriterTest, DocumentWithoutPagesGetsOneEmptyPage)
@@ -171,6 +175,142 @@ TEST_F(PdfWriterTest, PicturesAreStoredAsTheirPackedRgbRows)
     }
 }
 
+// Names in the scripts of the program's users, in the regular and the bold face, each read back from the page as
+// written, and the faces that drew them embedded in the document with a map from their codes to the text.
+TEST_F(PdfWriterTest, EveryLetterOfANameReadsBackAsWritten)
+{
+    const QStringList names = {
+        QString::fromUtf8("\u0141\u00f3d\u017a \u010c\u0159 \u03bc\u03c9 \u0395\u03bb\u03bb\u03ac\u03b4\u03b1"),
+        QString::fromUtf8("A\u011f\u0131r y\u00fck \u0130stanbul \u015fube"), // Turkish
+        QString::fromUtf8(
+            "\u041f\u0440\u0438\u0432\u043e\u0434 \u043f\u043e\u0434\u0430\u0447\u0438 \u0401\u0436"), // Cyrillic
+        QString::fromUtf8(
+            "\u0150r\u00fcl\u0151 \u0165a\u017e\u0161 \u021b\u0103r\u0103 \u0219ir"), // Hungarian, Slovak, Romanian
+        QString::fromUtf8("Gr\u00f6\u00dfe \u00c6r\u00f8 \u0152uvre \u00f1"), // Latin-1 and the code page's letters
+        QString::fromUtf8("kg-m\u00b2 25 \u00b0C 5 \u00b5m \u2013 3 \u20ac \u2030"), // units and signs
+    };
+    auto writer = NewInchWriter();
+    const QString path = PathOf("names.pdf");
+    writer->BeginDoc(path);
+    writer->BeginPage();
+    double y = 1.0;
+    for (const int style : {pdf::FontStyle::Regular, pdf::FontStyle::Bold}) {
+        writer->SetFont("Arial", 11, style);
+        for (const QString &name : names) {
+            writer->DrawText(1.0, y, name);
+            y += 0.3;
+        }
+    }
+    writer->EndDoc();
+
+    const fixtures::PdfToolOutput text = fixtures::PdfToText(path);
+    ASSERT_TRUE(text.ran) << text.complaints.toStdString();
+    EXPECT_EQ(text.complaints, QString()); // a text map the reader takes as it is
+    QStringList lines;
+    for (const QString &line : text.out.split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    EXPECT_EQ(lines, names + names);
+
+    const fixtures::PdfToolOutput fonts = fixtures::PdfFonts(path);
+    ASSERT_TRUE(fonts.ran) << fonts.complaints.toStdString();
+    // name, type, encoding, then "emb sub uni" and the object's number and generation
+    const QStringList rows = fonts.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    EXPECT_EQ(rows.size(), 2) << fonts.out.toStdString();
+    for (const QString &row : rows) {
+        const QStringList fields = row.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_GE(fields.size(), 6) << row.toStdString();
+        EXPECT_EQ(fields.mid(fields.size() - 5, 3), (QStringList{"yes", "yes", "yes"})) << row.toStdString();
+    }
+}
+
+// A character no installed font has prints as a visible mark, neither vanishing nor reading as a "?" the user
+// could have typed, and the document lists it once (a lone half of a surrogate pair as the replacement
+// character); the line breaks and tabs of a multi-line note print as spaces. The mark is measured as drawn.
+TEST_F(PdfWriterTest, ACharacterNoFontHasPrintsAsAMarkListedOnce)
+{
+    const QString mark(QChar(static_cast<char16_t>(pdf::kReplacementMark)));
+    struct Case {
+        QString drawn;
+        QString read; // as pdftotext reads the line
+    };
+    const Case cases[] = {
+        {QString::fromUtf8("\u4e2d\u6587 Axis"), mark + mark + QStringLiteral(" Axis")},
+        {QString::fromUtf8("Axis \U0001F600 and \u4e2d"),
+         QStringLiteral("Axis ") + mark + QStringLiteral(" and ") + mark},
+        {QStringLiteral("line\nbreak\ttab"), QStringLiteral("line break tab")},
+        {QString(QChar(0xD800)) + QStringLiteral("half"), mark + QStringLiteral("half")},
+    };
+    auto writer = NewInchWriter();
+    const QString path = PathOf("marks.pdf");
+    writer->BeginDoc(path);
+    writer->BeginPage();
+    writer->SetFont("Arial", 11, pdf::FontStyle::Regular);
+    double y = 1.0;
+    for (const Case &c : cases) {
+        writer->DrawText(1.0, y, c.drawn);
+        y += 0.3;
+    }
+    EXPECT_EQ(writer->MissingCharacters(), QString::fromUtf8("\u4e2d\u6587\U0001F600\uFFFD"));
+    EXPECT_DOUBLE_EQ(writer->TextLength(QString::fromUtf8("\u4e2d")), writer->TextLength(mark));
+    EXPECT_DOUBLE_EQ(writer->TextLength(QString::fromUtf8("\U0001F600")), writer->TextLength(mark));
+    EXPECT_DOUBLE_EQ(writer->TextLength(QStringLiteral("a\tb")), writer->TextLength(QStringLiteral("a b")));
+    writer->EndDoc();
+
+    const fixtures::PdfToolOutput text = fixtures::PdfToText(path);
+    ASSERT_TRUE(text.ran) << text.complaints.toStdString();
+    QStringList lines;
+    for (const QString &line : text.out.split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    QStringList read;
+    for (const Case &c : cases)
+        read << c.read;
+    EXPECT_EQ(lines, read);
+}
+
+// The report fonts are looked for where the system keeps installed data: each of the system's data folders in
+// turn; a machine without them fails as the document begins, naming the file and the folders looked in.
+TEST_F(PdfWriterTest, TheFontsAreFoundInTheSystemsDataFoldersOrTheDocumentFailsAtOnce)
+{
+    const QString installed = pdf::FontFilePath(pdf::FontFamily::Sans, 0).section('/', 0, -5); // the data folder
+    const QByteArray dataFolders = qgetenv("XDG_DATA_DIRS");
+    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_DIRS", dataFolders); });
+    const QString empty = PathOf("empty");
+    const QString fonts = PathOf("fonts");
+    ASSERT_TRUE(QDir().mkpath(empty));
+    ASSERT_TRUE(QDir().mkpath(fonts + "/fonts/truetype/liberation2"));
+
+    qputenv("XDG_DATA_DIRS", empty.toLocal8Bit());
+    auto writer = NewInchWriter();
+    try {
+        writer->BeginDoc(PathOf("no fonts.pdf"));
+        ADD_FAILURE() << "BeginDoc must fail";
+    } catch (const pdf::MissingFont &missing) {
+        EXPECT_EQ(missing.Number(), 53);
+        EXPECT_EQ(missing.File(), "LiberationSans-Regular.ttf");
+        EXPECT_TRUE(missing.Description().contains(empty + "/fonts/truetype/liberation2"))
+            << missing.Description().toStdString();
+    }
+    EXPECT_FALSE(writer->IsBegun());
+    EXPECT_FALSE(QFile::exists(PathOf("no fonts.pdf")));
+
+    // The sans-serif faces in the second of two folders: found there; a serif text asks for a face no folder has.
+    for (const char *face : {"Regular", "Bold", "Italic", "BoldItalic"}) {
+        const QString file = QStringLiteral("/fonts/truetype/liberation2/LiberationSans-%1.ttf").arg(face);
+        ASSERT_TRUE(QFile::link(installed + file, fonts + file)) << file.toStdString();
+    }
+    qputenv("XDG_DATA_DIRS", (empty + ':' + fonts).toLocal8Bit());
+    writer = NewInchWriter();
+    writer->BeginDoc(PathOf("sans.pdf"));
+    writer->BeginPage();
+    writer->SetFont("Arial", 11, pdf::FontStyle::Bold);
+    writer->DrawText(1.0, 1.0, QStringLiteral("Axis"));
+    EXPECT_THROW(writer->SetFont("Times New Roman", 11, pdf::FontStyle::Regular), pdf::MissingFont);
+    writer->EndDoc();
+    EXPECT_TRUE(fixtures::PdfToText(PathOf("sans.pdf")).out.contains(QStringLiteral("Axis")));
+}
+
 TEST_F(PdfWriterTest, MetricsFollowTheFontAndTheScale)
 {
     HaruPdfWriter points; // no scale set: one unit is one point
@@ -178,8 +318,7 @@ TEST_F(PdfWriterTest, MetricsFollowTheFontAndTheScale)
     EXPECT_EQ(points.TextLength("abc"), 0);
     points.SetFont("Arial", 10, 0);
     const double heightPt = points.TextHeight();
-    EXPECT_NEAR(heightPt, 11.56, 0.01); // the sans-serif face's box: 1.156 em
-    EXPECT_NEAR(points.TextLength("W"), 9.44, 0.01);
+    EXPECT_NEAR(heightPt, 11.56, 0.01); // the standard sans-serif face's box: 1.156 em
     EXPECT_DOUBLE_EQ(points.TextLength("WW"), 2 * points.TextLength("W"));
     EXPECT_EQ(points.TextLength(""), 0);
 
@@ -188,6 +327,58 @@ TEST_F(PdfWriterTest, MetricsFollowTheFontAndTheScale)
     EXPECT_NEAR(inches->TextHeight(), 2 * heightPt / 72.0, 1e-9);
     inches->SetFont("Arial", 20, pdf::FontStyle::Bold);
     EXPECT_GT(inches->TextLength("Report"), 0);
+}
+
+// The faces texts print in keep the layout measured with the standard faces they stand for: the same line box
+// and, for every character of the Windows code page, the standard face's width within a thousandth of the size
+// (the installed faces give their widths in another unit, rounded). Six signs are drawn narrower or wider by the
+// installed faces, as by the faces those copy: the soft hyphen, macron, plus-minus, micro sign, middle dot and
+// division sign, by up to 0.22 of the size (the macron).
+TEST(PdfFaces, EveryFaceKeepsTheStandardFacesMetrics)
+{
+    const HPDF_Doc standard = HPDF_New(nullptr, nullptr);
+    ASSERT_NE(standard, nullptr);
+    struct Case {
+        const char *name;
+        int style;
+        const char *face;
+    };
+    const Case cases[] = {
+        {"Arial", pdf::FontStyle::Regular, "Helvetica"},
+        {"Arial", pdf::FontStyle::Bold, "Helvetica-Bold"},
+        {"Arial", pdf::FontStyle::Italic, "Helvetica-Oblique"},
+        {"Times New Roman", pdf::FontStyle::Regular, "Times-Roman"},
+        {"Times New Roman", pdf::FontStyle::Bold | pdf::FontStyle::Italic, "Times-BoldItalic"},
+        {"Courier New", pdf::FontStyle::Regular, "Courier"},
+    };
+    HaruPdfWriter writer; // one unit is one point: a 1000 pt font measures in thousandths
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.face);
+        const HPDF_Font font = HPDF_GetFont(standard, c.face, "WinAnsiEncoding");
+        ASSERT_NE(font, nullptr);
+        writer.SetFont(QString::fromLatin1(c.name), 1000, c.style);
+        const HPDF_Box box = HPDF_Font_GetBBox(font);
+        EXPECT_NEAR(writer.TextHeight(), box.top - box.bottom, 1e-6);
+        // Latin-1, whose code page bytes are their code points (0x7F to 0x9F are control codes there).
+        const QString otherWidths = QString::fromUtf8("\u00ad\u00af\u00b1\u00b5\u00b7\u00f7");
+        for (int code = 0x20; code <= 0xFF; ++code) {
+            if (code >= 0x7F && code < 0xA0)
+                continue;
+            const auto byte = static_cast<HPDF_BYTE>(code);
+            const QString character(QChar(static_cast<char16_t>(code)));
+            EXPECT_NEAR(writer.TextLength(character), HPDF_Font_TextWidth(font, &byte, 1).width,
+                        otherWidths.contains(character) ? 230.0 : 1.0)
+                << code;
+        }
+        // The code page's letters and signs beyond Latin-1, at their code page bytes in the standard face.
+        const std::pair<char16_t, HPDF_BYTE> beyond[] = {{u'\u20ac', 0x80}, {u'\u2013', 0x96}, {u'\u2014', 0x97},
+                                                         {u'\u0160', 0x8A}, {u'\u0152', 0x8C}, {u'\u017e', 0x9E},
+                                                         {u'\u2026', 0x85}, {u'\u201e', 0x84}, {u'\u2122', 0x99}};
+        for (const auto &[character, byte] : beyond)
+            EXPECT_NEAR(writer.TextLength(QString(QChar(character))), HPDF_Font_TextWidth(font, &byte, 1).width, 1.0)
+                << int(character);
+    }
+    HPDF_Free(standard);
 }
 
 TEST(PdfFontNames, NamesAndStylesChooseTheStandardFaces)
@@ -211,14 +402,6 @@ TEST(PdfFontNames, NamesAndStylesChooseTheStandardFaces)
     };
     for (const Case &c : cases)
         EXPECT_STREQ(HaruPdfWriter::BaseFontName(c.name, c.style), c.face) << c.name << " " << c.style;
-}
-
-TEST(PdfWinAnsi, TextsBecomeCodePageBytes)
-{
-    EXPECT_EQ(pdf::WinAnsiBytes("abc"), QByteArray("abc"));
-    EXPECT_EQ(pdf::WinAnsiBytes(QString::fromUtf8("kg-m\u00b2 \u00b5m")), QByteArray("kg-m\xb2 \xb5m"));
-    EXPECT_EQ(pdf::WinAnsiBytes(QString::fromUtf8("\u20ac \u2013")), QByteArray("\x80 \x96"));
-    EXPECT_EQ(pdf::WinAnsiBytes(QString::fromUtf8("\u03a9")), QByteArray("?"));
 }
 
 } // namespace

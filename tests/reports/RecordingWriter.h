@@ -64,6 +64,7 @@ public:
     }
     double TextHeight() const override { return size_ * 0.02; }
     double TextLength(const QString &text) const override { return text.size() * size_ * 0.01; }
+    QString MissingCharacters() const override { return {}; }
     void DrawText(double x, double y, const QString &text) override
     {
         texts.push_back({pages_, text, x, y, font_, size_, bold_});

@@ -5,6 +5,7 @@
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/format/NumberFormat.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/texts/ShowNotice.h"
@@ -325,6 +326,75 @@ TEST(ReportDocuments, DocumentThatCannotBeWrittenIsAFaultOneWithoutAViewerIsNot)
     EXPECT_EQ(box.title, "No PDF viewer found");
     EXPECT_TRUE(box.text.endsWith(QDir::toNativeSeparators(folder.File("Written.pdf")))) << box.text.toStdString();
     EXPECT_EQ(reports.size(), 1u);
+}
+
+// A template that prints the name of each mechanism of the program folder's projects file, one per line.
+void MechanismNamesTemplate(const fixtures::ProgramFolder &folder)
+{
+    QFile file(folder.File("names.rpt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write((kMechanismSource + kHeaderEnd + TextItem("Field=MechName", {"Line=1"}) + kRecordsFooter)
+                   .join("\r\n")
+                   .toUtf8() +
+               "\r\n");
+}
+
+// Names with characters no installed font has: the document prints them as a mark, and the user is told once,
+// as it opens, which characters those are; a document whose names all print tells nothing.
+TEST(ReportDocuments, CharactersNoFontHasAreToldOnceAsTheDocumentOpens)
+{
+    fixtures::ProgramFolder folder{{.units = true}};
+    ui::TestDialogs dialogs;
+    desktop::ScopedOpenRecorder opened;
+    MechanismNamesTemplate(folder);
+    const std::int32_t project = fixtures::AddProject("P1");
+    for (const char *name : {"\u0141\u00f3d\u017a \u03bc\u03c9", "\u4e2d\u6587 axis", "axis \u4e2d \U0001F600"})
+        fixtures::AddMechanism(project, QString::fromUtf8(name));
+    for (const bool withMissing : {false, true}) {
+        SCOPED_TRACE(withMissing);
+        reports::PDFReport report;
+        report.setReportFile("names.rpt");
+        report.setRecordSelectionCriteria(withMissing ? QString() : QStringLiteral("MechName NOT LIKE '%axis%'"));
+        report.setOutputFilename("Names.pdf");
+        ASSERT_TRUE(report.PDFInitialize(folder.File(report.OutputFilename())));
+        ASSERT_EQ(report.ReportPrint(), 0);
+        ASSERT_TRUE(report.PDFClose());
+        std::vector<texts::Notice> told;
+        EXPECT_TRUE(report.PDFDisplay([&told](const texts::Notice &notice) { told.push_back(notice); }));
+        if (!withMissing) {
+            EXPECT_TRUE(told.empty());
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].number, 3816);
+        EXPECT_EQ(told[0].title, texts::LoadLanguageString(3817));
+        EXPECT_EQ(told[0].text, texts::LoadLanguageString(3816).arg(
+                                    QString::fromUtf8("\u4e2d (U+4E2D), \u6587 (U+6587), \U0001F600 (U+1F600)")));
+    }
+    EXPECT_EQ(opened.Requests().size(), 2);
+}
+
+// A machine without the report fonts: one plain message that says what to install and names the file looked
+// for, no error report, no document.
+TEST(ReportDocuments, AMachineWithoutTheReportFontsIsOnePlainMessage)
+{
+    fixtures::ProgramFolder folder;
+    ui::TestDialogs dialogs; // an error report would be a box the test did not expect
+    QTemporaryDir noFonts;
+    const QByteArray dataFolders = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", noFonts.path().toLocal8Bit());
+    reports::PDFReport report;
+    report.setOutputFilename("Report.pdf");
+    dialogs.QueueAnswer(ui::Answer::OK);
+    const bool begun = report.PDFInitialize(folder.File(report.OutputFilename()));
+    qputenv("XDG_DATA_DIRS", dataFolders);
+    EXPECT_FALSE(begun);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    const ui::ShownBox &box = dialogs.Shown()[0];
+    EXPECT_EQ(box.kind, ui::BoxKind::Message);
+    EXPECT_TRUE(box.text.startsWith(texts::LoadLanguageString(3815))) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains("LiberationSans-Regular.ttf")) << box.text.toStdString();
+    EXPECT_FALSE(QFile::exists(folder.File("Report.pdf")));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "shell/windows/main/frmProjectWindow.h"
 #include "shell/windows/startup/SettingsSetup.h"
 #include "app/windows/ProgramWindows.h"
+#include "fixtures/PdfTools.h"
 #include "fixtures/ProgramFolder.h"
 
 #include <QAction>
@@ -245,13 +246,9 @@ QString FirstStart::PdfText(const QString &path)
     if (!file.open(QIODevice::ReadOnly) || !file.read(5).startsWith("%PDF-"))
         return QString();
     file.close();
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    EXPECT_FALSE(tool.isEmpty()) << "pdftotext (poppler-utils, scripts/install-deps.sh) is needed to read the reports";
-    QProcess process;
-    process.start(tool, {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    const fixtures::PdfToolOutput text = fixtures::PdfToText(path);
+    EXPECT_TRUE(text.ran) << text.complaints.toStdString();
+    return text.ran ? text.out : QString();
 }
 
 void FirstStart::Picture(QWidget *window, const char *name)

@@ -25,6 +25,7 @@
 #include "search/windows/frmSearch.h"
 #include "search/windows/frmStepSearchResults.h"
 #include "DemoAxisFixture.h"
+#include "fixtures/PdfTools.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -281,6 +282,45 @@ TEST_F(KindSearch, AStepRowWithoutCurvePointsKeepsNothingOfAnEarlierGearmotorSea
     EXPECT_TRUE(dialogs.Shown()[before].text.endsWith(reason)) << dialogs.Shown()[before].text.toStdString();
     EXPECT_TRUE(dialogs.Shown()[before + 1].text.endsWith(reason));
     EXPECT_EQ(MechanismValue("SelectedSystem"), stored);
+}
+
+// The search summary prints the names as they are stored, letters of every script the report font has
+// included, read back from the document: the project's, the mechanism's and every listed system's.
+TEST_F(KindSearch, TheSummaryPrintsTheNamesAsStored)
+{
+    const QString project = QString::fromUtf8(
+        "\u0141\u00f3d\u017a \u010c\u0159 \u03bc\u03c9 \u0395\u03bb\u03bb\u03ac\u03b4\u03b1");
+    const QString mechanism = QString::fromUtf8("A\u011f\u0131r \u0130stanbul \u015fube");
+    const QString system = QString::fromUtf8("\u041f\u0440\u0438\u0432\u043e\u0434 \u0401\u0436 \u03a9");
+    AddLeadScrew({{QStringLiteral("SavedSystemIsStepper"), true}, {QStringLiteral("DCServoMode"), true}});
+    Mechanism().Edit();
+    Mechanism().Set(QStringLiteral("MechName"), mechanism);
+    Mechanism().Update();
+    Mechanism().SetBookmark(Mechanism().LastModified());
+    dao::Recordset &projects = *Databases().tblProjects;
+    projects.Edit();
+    projects.Set(QStringLiteral("PROJECTNAME"), project);
+    projects.Update();
+    projects.SetBookmark(projects.LastModified());
+    Databases().dbSystems->Execute(QStringLiteral("UPDATE Systems SET SystemName = ? WHERE SystemID = "
+                                                  "(SELECT MIN(SystemID) FROM Systems WHERE SystemTypeID = 20)"),
+                                   {system});
+    Session().filters.GearmotorBrakeFilter = false;
+    SearchFromTheWindow(search::Gearmotor, "lstGearmotors");
+    auto *results = ShownResults<search::frmGearmotorSearchResults>();
+    ASSERT_NE(results, nullptr);
+    Control<QCheckBox>(*results, "chkShowAll")->click(); // every evaluated system, the renamed one among them
+    auto *list = Control<lists::ColorListView>(*results, "lvResults");
+    QStringList listed;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        listed << list->topLevelItem(i)->text(0);
+    ASSERT_TRUE(listed.contains(system)) << listed.join(u'|').toStdString();
+    EXPECT_TRUE(PrintsItsSummary(*results, "SRCHSMRY.RPT", QStringLiteral("summary-names")));
+    const fixtures::PdfToolOutput text = fixtures::PdfToText(folder_.File(QStringLiteral("SearchResults.pdf")));
+    ASSERT_TRUE(text.ran) << text.complaints.toStdString();
+    for (const QString &name : QStringList{project, mechanism} + listed)
+        EXPECT_TRUE(text.out.contains(name)) << name.toStdString() << " in\n" << text.out.toStdString();
+    EXPECT_EQ(MessagesOf(dialogs), QStringList());
 }
 
 TEST_F(KindSearch, GearmotorSearchListsAndStoresTheGearmotorCriteria)

@@ -1,0 +1,71 @@
+#include "platform/pdf/PrintedText.h"
+
+#include <algorithm>
+
+namespace pdf {
+namespace {
+
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+void Append(QString &text, char32_t c)
+{
+    if (QChar::requiresSurrogates(c)) {
+        text += QChar(QChar::highSurrogate(c));
+        text += QChar(QChar::lowSurrogate(c));
+    } else {
+        text += QChar(static_cast<char16_t>(c));
+    }
+}
+
+} // namespace
+
+PrintedText TextAsPrinted(const QString &text, const std::function<bool(char32_t)> &hasGlyph)
+{
+    // Most texts (figures, units, captions) print as they are: they are handed back without a copy.
+    const bool asItIs = std::all_of(text.cbegin(), text.cend(), [&hasGlyph](QChar c) {
+        return !c.isSurrogate() && !IsControl(c.unicode()) && hasGlyph(c.unicode());
+    });
+    if (asItIs)
+        return {text, QString()};
+    PrintedText printed;
+    printed.text.reserve(text.size());
+    const QChar *const end = text.constData() + text.size();
+    for (const QChar *at = text.constData(); at != end; ++at) {
+        char32_t c = at->unicode();
+        bool lone = false;
+        if (at->isHighSurrogate() && at + 1 != end && at[1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(*at, at[1]);
+            ++at;
+        } else if (at->isSurrogate()) {
+            lone = true;
+            c = QChar::ReplacementCharacter; // what the list of missing characters shows for it
+        }
+        if (IsControl(c)) {
+            printed.text += QLatin1Char(' ');
+        } else if (!lone && hasGlyph(c)) {
+            Append(printed.text, c);
+        } else {
+            printed.text += QChar(static_cast<char16_t>(kReplacementMark));
+            QString character;
+            Append(character, c);
+            AddOnce(printed.missing, character);
+        }
+    }
+    return printed;
+}
+
+void AddOnce(QString &list, const QString &characters)
+{
+    for (qsizetype at = 0; at < characters.size();) {
+        const qsizetype length = characters[at].isHighSurrogate() && at + 1 < characters.size() &&
+                                         characters[at + 1].isLowSurrogate()
+                                     ? 2
+                                     : 1;
+        const QStringView character = QStringView(characters).mid(at, length);
+        if (!list.contains(character))
+            list += character;
+        at += length;
+    }
+}
+
+} // namespace pdf

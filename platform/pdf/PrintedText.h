@@ -1,0 +1,26 @@
+#pragma once
+// A text as a font prints it, apart from the font library so that it is tested without one: a character the
+// font has no glyph for prints as a visible mark instead of vanishing or turning into a "?" that reads as
+// written, and a control character (a line break or tab of a multi-line note) as a space.
+#include <QString>
+
+#include <functional>
+
+namespace pdf {
+
+// The mark a character without a glyph prints as: a white square, which every face of the report fonts draws.
+inline constexpr char32_t kReplacementMark = 0x25A1;
+
+struct PrintedText {
+    QString text;    // what is drawn
+    QString missing; // the characters that became kReplacementMark, each once, in the order met
+};
+
+// `text` as printed by a font that has a glyph for a character when `hasGlyph` says so (it is asked only
+// for characters that are no control characters). A lone surrogate counts as a character without a glyph.
+PrintedText TextAsPrinted(const QString &text, const std::function<bool(char32_t)> &hasGlyph);
+
+// Adds to `list` each character of `characters` it does not hold yet, in their order.
+void AddOnce(QString &list, const QString &characters);
+
+} // namespace pdf
