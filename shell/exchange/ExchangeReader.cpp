@@ -5,6 +5,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Types.h"
+#include "common/texts/ControlCharacters.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/Notice.h"
 #include "common/texts/OneLineName.h"
@@ -242,7 +243,6 @@ public:
         if (table == QLatin1String("Projects")) {
             MechanismEnd();
             targetProject_ = dao::ToLong(Add(section, {}).key);
-            ProjectNameTellApart(targetProject_);
             if (summary_.projects == 0)
                 summary_.firstProjectId = targetProject_;
             mechanism_.reset();
@@ -281,15 +281,6 @@ public:
     void Finish() { MechanismEnd(); }
 
 private:
-    // A project imported beside one of the same name becomes "Copy of <name>", so the tree tells them apart.
-    static void ProjectNameTellApart(std::int32_t projectId)
-    {
-        const QString name = shell::ProjectName(projectId);
-        const QString unused = shell::ProjectNameUnused(name, projectId);
-        if (unused != name)
-            shell::ProjectRename(projectId, unused);
-    }
-
     struct Added {
         dao::Value key; // the new counter value (Null when the table has none)
         qint64 bookmark = -1;
@@ -407,7 +398,7 @@ private:
                     f.line,
                     QStringLiteral("the value \"%1\" of %2 %3").arg(f.value.left(40).toString(), field->Name, refusal));
             if (column.name && !dao::IsNull(value))
-                value = texts::OneLineName(value.toString());
+                value = NameKept(value.toString(), f);
             if (column.markRead)
                 values.insert(field->Name, {value, f.line});
             if (fixed.contains(field->Name) || cleared.contains(field->Name))
@@ -430,6 +421,17 @@ private:
             added.key = rs.Get(columns.counter);
         }
         return added;
+    }
+
+    // A project's or mechanism's name as the file gives it, when it is one line of at most NameLength characters,
+    // as every name the program stores; otherwise made one line and cut, and the summary names the change. Two
+    // projects or mechanisms may bear one name: the file's names are never changed to tell them apart.
+    QString NameKept(const QString &given, const FieldLine &f)
+    {
+        const QString name = dao::CutToWidth(texts::OneLineName(given), NameLength);
+        if (name != given)
+            summary_.renamed << SummaryText(3826).arg(f.line).arg(texts::ControlsBlanked(f.value.toString()), name);
+        return name;
     }
 
     // The counter value the file gives the section's row; Null when it gives none.
@@ -680,14 +682,18 @@ QString ImportSummary::Text() const
                                          texts::CountedText(mechanisms, 3503, 3504));
     for (const QString &notice : notices)
         text += QStringLiteral("\r\n\r\n") + notice;
-    if (!skipped.isEmpty()) {
+    const auto listed = [&text](std::int32_t heading, const QStringList &lines) {
+        if (lines.isEmpty())
+            return;
         constexpr int Listed = 15;
-        text += QStringLiteral("\r\n\r\n") + SummaryText(3507);
-        for (int i = 0; i < skipped.size() && i < Listed; ++i)
-            text += QStringLiteral("\r\n") + skipped[i];
-        if (skipped.size() > Listed)
-            text += QStringLiteral("\r\n") + SummaryText(3508).arg(skipped.size() - Listed);
-    }
+        text += QStringLiteral("\r\n\r\n") + SummaryText(heading);
+        for (int i = 0; i < lines.size() && i < Listed; ++i)
+            text += QStringLiteral("\r\n") + lines[i];
+        if (lines.size() > Listed)
+            text += QStringLiteral("\r\n") + SummaryText(3508).arg(lines.size() - Listed);
+    };
+    listed(3825, renamed);
+    listed(3507, skipped);
     return text;
 }
 
