@@ -900,6 +900,24 @@ TEST_F(Exchange, NamesImportAsOneLineOfTheirWidthAndTheSummaryNamesEachChanged)
     }
 }
 
+// A file of another program's making may hold a delete or a C1 control (U+0080 to U+009F) in a text, which the
+// line check lets through as it is no character below a blank: each is read as a blank, as a box takes it, in
+// the notes as in a name.
+TEST_F(Exchange, DeleteAndC1ControlsOfAFileAreReadAsBlanks)
+{
+    for (const char16_t control : {u'\x7f', u'\x80', u'\x85', u'\x9b', u'\x9f'}) {
+        SCOPED_TRACE(static_cast<int>(control));
+        const QString c(control);
+        const QString file = "[~Projects]\r\nPROJECTNAME=Li" + c + "ne 4\r\nNotes1=fi" + c + "rst\\r\\nsecond" + c +
+                             "\r\n[~Leadscrews]\r\nMechName=Feed" + c + "axis\r\nMechType=ACTUATOR\r\n";
+        const shell::ImportSummary summary = shell::ExchangeImport(file.toUtf8(), 0);
+        ASSERT_EQ(summary.mechanisms, 1);
+        EXPECT_EQ(shell::ProjectNotes(summary.firstProjectId), "fi rst\r\nsecond ");
+        EXPECT_EQ(shell::ProjectName(summary.firstProjectId), "Li ne 4");
+        EXPECT_EQ(shell::MechanismName(summary.mechanismIds.front()), "Feed axis");
+    }
+}
+
 // The control characters a text holds, as "\\x01 \\x1b"; empty when it holds none but line breaks and tabs.
 std::string ControlsIn(const QString &text)
 {

@@ -314,6 +314,39 @@ TEST_F(ProjectWindow, NotesPastedWithControlCharactersAreStoredWithBlanks)
     EXPECT_EQ(shell::ProjectNotes(project), "Belt axis [1m\n2\tshifts  ");
 }
 
+// Notes an older row holds with control characters (stored before the boxes took them as blanks) open with a
+// blank in the place of each, their line breaks and tabs kept: OK stores what the box shows, Cancel writes nothing.
+TEST_F(ProjectWindow, NotesThatHoldControlCharactersOpenWithBlanks)
+{
+    fixtures::ProgramFolder folder;
+    keyfilters::InstallOneLineBoxRule(); // as the program does at start-up
+    const QString stored = QStringLiteral("Belt\x01"
+                                          "axis\x7f\n2\tshifts") +
+                           QChar(0x85) + QChar(0x9b);
+    const QString shownNotes = QStringLiteral("Belt axis \n2\tshifts  ");
+    const struct {
+        const char *button;
+        QString stored;
+    } cases[] = {{"cmdOK", shownNotes}, {"cmdCancel", stored}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        const std::int32_t project = fixtures::AddProject("Line 4", {{"Notes1", stored}});
+        ui::TestDialogs dialogs;
+        shell::frmProjectWindow window;
+        window.ProjectTreeFill();
+        window.TreeSelect(project);
+        QString shown;
+        dialogs.QueueModal("frmProjectNotes", [&](QWidget *w) {
+            w->ensurePolished(); // as its showing does
+            shown = w->findChild<QPlainTextEdit *>("txtNotes")->toPlainText();
+            w->findChild<QPushButton *>(c.button)->click();
+        });
+        Trigger(window, "mnuProjectNotes");
+        EXPECT_EQ(shown, shownNotes);
+        EXPECT_EQ(shell::ProjectNotes(project), c.stored);
+    }
+}
+
 // The tree's items share one icon of each kind: an icon made per item costs its own pixmaps (27 MB at 400
 // mechanisms).
 TEST_F(ProjectWindow, TreeItemsShareOneIconOfEachKind)
