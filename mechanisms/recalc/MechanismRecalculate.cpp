@@ -65,10 +65,10 @@ QString CurrentExceptionText()
 
 bool MechanismRecalculate(std::int32_t mechId, const texts::Tell &tell)
 {
-    return MechanismRecalculate(mechId, tell, nullptr);
+    return MechanismRecalculate(mechId, tell, nullptr, StoredFigures::Unjudged);
 }
 
-bool MechanismRecalculate(std::int32_t mechId, const texts::Tell &tell, QString *failure)
+bool MechanismRecalculate(std::int32_t mechId, const texts::Tell &tell, QString *failure, StoredFigures figures)
 {
     if (mechId == -1)
         return false;
@@ -77,7 +77,7 @@ bool MechanismRecalculate(std::int32_t mechId, const texts::Tell &tell, QString 
         if (!mechanisms::MechanismSeek(mechId))
             return false;
         // A figure its rule refuses is no input to calculate with, as in the window: told as there.
-        if (!database::StoredFiguresPass(mechanisms::Mechanisms())) {
+        if (figures == StoredFigures::Unjudged && !database::StoredFiguresPass(mechanisms::Mechanisms())) {
             tell(texts::TableNotice(2578, 2579));
             return false;
         }

@@ -19,8 +19,15 @@ namespace mechanisms {
 // NewMechanism is cleared (not for -1). Messages of the calculation itself (a lead of 0, a pulley of 0)
 // and the refusal are told through `tell`, as in the window.
 bool MechanismRecalculate(std::int32_t mechId, const texts::Tell &tell);
+
+// Whether the figures of a mechanism's rows were judged by the rules of their fields before they were stored.
+enum class StoredFigures {
+    Unjudged, // judged before the calculation, as above
+    Judged,   // by the one road that stores none a rule refuses (the exchange import): not judged again
+};
+
 // The same for a caller that gathers the failures of many mechanisms into one message: an error is not
 // reported but its description is put into `failure` (left empty when no error happened).
-bool MechanismRecalculate(std::int32_t mechId, const texts::Tell &tell, QString *failure);
+bool MechanismRecalculate(std::int32_t mechId, const texts::Tell &tell, QString *failure, StoredFigures figures);
 
 } // namespace mechanisms

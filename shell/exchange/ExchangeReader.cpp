@@ -5,6 +5,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Types.h"
+#include "common/texts/ControlCharacters.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/Notice.h"
 #include "common/texts/OneLineName.h"
@@ -226,10 +227,18 @@ void FieldsRead(FileText &text, const Section &section, std::vector<FieldLine> &
     }
 }
 
+// A mechanism as the import stored it, for what follows its rows: its calculation and its profile's re-solve.
+struct ImportedMechanism {
+    std::int32_t id = 0;
+    QString name;
+    bool notCalculated = false; // the file marks it so: its window saved it without results
+};
+
 class Importer {
 public:
-    Importer(dao::Database &db, std::int32_t currentProjectId, ImportSummary &summary)
-        : db_(db), targetProject_(currentProjectId), summary_(summary)
+    Importer(dao::Database &db, std::int32_t currentProjectId, ImportSummary &summary,
+             std::vector<ImportedMechanism> &imported)
+        : db_(db), targetProject_(currentProjectId), summary_(summary), imported_(imported)
     {}
 
     void Apply(const Section &section)
@@ -242,7 +251,6 @@ public:
         if (table == QLatin1String("Projects")) {
             MechanismEnd();
             targetProject_ = dao::ToLong(Add(section, {}).key);
-            ProjectNameTellApart(targetProject_);
             if (summary_.projects == 0)
                 summary_.firstProjectId = targetProject_;
             mechanism_.reset();
@@ -281,15 +289,6 @@ public:
     void Finish() { MechanismEnd(); }
 
 private:
-    // A project imported beside one of the same name becomes "Copy of <name>", so the tree tells them apart.
-    static void ProjectNameTellApart(std::int32_t projectId)
-    {
-        const QString name = shell::ProjectName(projectId);
-        const QString unused = shell::ProjectNameUnused(name, projectId);
-        if (unused != name)
-            shell::ProjectRename(projectId, unused);
-    }
-
     struct Added {
         dao::Value key; // the new counter value (Null when the table has none)
         qint64 bookmark = -1;
@@ -407,7 +406,7 @@ private:
                     f.line,
                     QStringLiteral("the value \"%1\" of %2 %3").arg(f.value.left(40).toString(), field->Name, refusal));
             if (column.name && !dao::IsNull(value))
-                value = texts::OneLineName(value.toString());
+                value = NameKept(value.toString(), f);
             if (column.markRead)
                 values.insert(field->Name, {value, f.line});
             if (fixed.contains(field->Name) || cleared.contains(field->Name))
@@ -430,6 +429,17 @@ private:
             added.key = rs.Get(columns.counter);
         }
         return added;
+    }
+
+    // A project's or mechanism's name as the file gives it, when it is one line of at most NameLength characters,
+    // as every name the program stores; otherwise made one line and cut, and the summary names the change. Two
+    // projects or mechanisms may bear one name: the file's names are never changed to tell them apart.
+    QString NameKept(const QString &given, const FieldLine &f)
+    {
+        const QString name = dao::CutToWidth(texts::OneLineName(given), NameLength);
+        if (name != given)
+            summary_.renamed << SummaryText(3826).arg(f.line).arg(texts::ControlsBlanked(f.value.toString()), name);
+        return name;
     }
 
     // The counter value the file gives the section's row; Null when it gives none.
@@ -492,6 +502,11 @@ private:
         mechanism.id = dao::ToLong(added.key);
         mechanism.bookmark = added.bookmark;
         summary_.mechanismIds.push_back(mechanism.id);
+        // Read from the row just added, where its counter was read: the whole row is at hand.
+        const dao::Recordset &row = Table(section.table);
+        const dao::Value calculated = row.Get(QStringLiteral("logResultsCalculated"));
+        imported_.push_back({mechanism.id, row.Get(QStringLiteral("MechName")).toString(),
+                             !dao::IsNull(calculated) && !dao::ToBool(calculated)});
         mechanism_ = std::move(mechanism);
         ++summary_.mechanisms;
     }
@@ -545,6 +560,7 @@ private:
     dao::Database &db_;
     std::int32_t targetProject_;
     ImportSummary &summary_;
+    std::vector<ImportedMechanism> &imported_;
     std::map<QString, TableColumns> columns_;
     std::map<QString, std::unique_ptr<dao::Recordset>> tables_;
     std::optional<MechanismAdded> mechanism_;
@@ -614,24 +630,6 @@ void CompletenessCheck(std::vector<Section> &sections, ImportSummary &summary)
     summary.notices << SummaryText(3505);
 }
 
-QString ImportedMechanismName(std::int32_t mechId)
-{
-    const auto row = Databases().dbMech->OpenRecordset(
-        QStringLiteral("SELECT MechName FROM LeadScrews WHERE MechID = ?"), dao::RecordsetType::Snapshot, {mechId});
-    return row->Eof() ? QString::number(mechId) : row->Get(0).toString().trimmed();
-}
-
-// Whether the file marks the mechanism as not calculated: its window saved it without results (a part not
-// valid), and the import does not calculate what the window would not. A file without the mark (Null) is
-// calculated.
-bool ImportedNotCalculated(std::int32_t mechId)
-{
-    const auto row = Databases().dbMech->OpenRecordset(
-        QStringLiteral("SELECT logResultsCalculated FROM LeadScrews WHERE MechID = ?"), dao::RecordsetType::Snapshot,
-        {mechId});
-    return !row->Eof() && !dao::IsNull(row->Get(0)) && !dao::ToBool(row->Get(0));
-}
-
 // The imported mechanism's stored profile solved again against the results just computed, as a save of the
 // mechanism does: one the mechanism refuses (too fast for it, or its results not computed) is stored not
 // valid, and `tell` says so. A profile that could not be solved again (an error, not shown but given back
@@ -680,14 +678,18 @@ QString ImportSummary::Text() const
                                          texts::CountedText(mechanisms, 3503, 3504));
     for (const QString &notice : notices)
         text += QStringLiteral("\r\n\r\n") + notice;
-    if (!skipped.isEmpty()) {
+    const auto listed = [&text](std::int32_t heading, const QStringList &lines) {
+        if (lines.isEmpty())
+            return;
         constexpr int Listed = 15;
-        text += QStringLiteral("\r\n\r\n") + SummaryText(3507);
-        for (int i = 0; i < skipped.size() && i < Listed; ++i)
-            text += QStringLiteral("\r\n") + skipped[i];
-        if (skipped.size() > Listed)
-            text += QStringLiteral("\r\n") + SummaryText(3508).arg(skipped.size() - Listed);
-    }
+        text += QStringLiteral("\r\n\r\n") + SummaryText(heading);
+        for (int i = 0; i < lines.size() && i < Listed; ++i)
+            text += QStringLiteral("\r\n") + lines[i];
+        if (lines.size() > Listed)
+            text += QStringLiteral("\r\n") + SummaryText(3508).arg(lines.size() - Listed);
+    };
+    listed(3825, renamed);
+    listed(3507, skipped);
     return text;
 }
 
@@ -707,8 +709,9 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
         summary.notices << SummaryText(3506);
     dao::Database &db = *Databases().dbMech;
     dao::Transaction tx(db);
+    std::vector<ImportedMechanism> imported;
     {
-        Importer importer(db, currentProjectId, summary);
+        Importer importer(db, currentProjectId, summary, imported);
         std::vector<FieldLine> fields; // one section's at a time, the vector used again
         for (Section &section : sections) {
             FieldsRead(text, section, fields);
@@ -732,24 +735,28 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
     dao::Transaction recalculated(db);
     QStringList notCalculated;
     QStringList told;
-    for (const std::int32_t mechId : summary.mechanismIds) {
+    for (const ImportedMechanism &mechanism : imported) {
         QStringList said; // this mechanism's messages, each once
         const texts::Tell gather = [&said](const texts::Notice &notice) {
             const QString text = QString(notice.text).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
             if (!said.contains(text))
                 said << text;
         };
+        // Every figure of its rows was judged as it was read (a file holding one a rule refuses imports nothing):
+        // the calculation judges none again.
         QString failure;
-        if (!ImportedNotCalculated(mechId) && !mechanisms::MechanismRecalculate(mechId, gather, &failure)) {
+        if (!mechanism.notCalculated &&
+            !mechanisms::MechanismRecalculate(mechanism.id, gather, &failure, mechanisms::StoredFigures::Judged)) {
             // The file's figures stay, but not as calculated: as after a save whose calculation failed.
-            db.Execute(QStringLiteral("UPDATE LeadScrews SET logResultsCalculated = False WHERE MechID = ?"), {mechId});
+            db.Execute(QStringLiteral("UPDATE LeadScrews SET logResultsCalculated = False WHERE MechID = ?"),
+                       {mechanism.id});
             if (!failure.isEmpty())
-                notCalculated << QStringLiteral("'%1': %2").arg(ImportedMechanismName(mechId), failure);
+                notCalculated << QStringLiteral("'%1': %2").arg(mechanism.name, failure);
         }
-        if (const QString profileFailure = ImportedProfileResolve(mechId, gather); !profileFailure.isEmpty())
+        if (const QString profileFailure = ImportedProfileResolve(mechanism.id, gather); !profileFailure.isEmpty())
             gather(texts::Notice{3635, SummaryText(3635).arg(profileFailure), QString(), ui::Icon::None});
         for (const QString &text : said)
-            told << QStringLiteral("'%1': %2").arg(ImportedMechanismName(mechId), text);
+            told << QStringLiteral("'%1': %2").arg(mechanism.name, text);
     }
     recalculated.Commit();
     if (!notCalculated.isEmpty())

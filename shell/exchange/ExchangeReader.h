@@ -7,7 +7,9 @@
 // its closing line; a last line without its end is read only when it is blank or the closing line), or an
 // empty file make the whole import fail with the line number where there is
 // one, and nothing is imported (one transaction). Rows the summary lists as skipped are not written.
-// Every key is numbered anew; key columns are never taken from the file. The systems the mechanisms name by
+// Every key is numbered anew; key columns are never taken from the file. Project and mechanism names are stored
+// as the file gives them, beside any project or mechanism of the same name; a name that is not one line of at
+// most NameLength characters is made so, and the summary names it. The systems the mechanisms name by
 // id (SelectedSystem) may be another installation's: the catalog's history is raised above them, so that no
 // system added later takes one of those ids.
 #include "foundation/errors/AppError.h"
@@ -40,8 +42,10 @@ struct ImportSummary {
     std::int32_t firstProjectId = 0;        // the first project added; 0 when none
     std::vector<std::int32_t> mechanismIds; // the mechanisms added, in the file's order
     QStringList notices;                    // what the user should know of the file as a whole
+    QStringList renamed;                    // each name stored otherwise than the file gives it, with its line
     QStringList skipped;                    // what was left out, with its line
-    QString Text() const;                   // "Imported 1 project and 2 mechanisms.", the notices and what was skipped
+    // "Imported 1 project and 2 mechanisms.", the notices, the names changed and what was skipped
+    QString Text() const;
 };
 
 // Imports the file's rows. Mechanisms before the first project go into `currentProjectId`. Once the

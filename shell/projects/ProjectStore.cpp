@@ -5,7 +5,6 @@
 #include "platform/dao/Sql.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Value.h"
-#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "database/MechanismTables.h"
 #include "shell/projects/RowCopy.h"
@@ -115,26 +114,6 @@ void ProjectRename(std::int32_t projectId, const QString &name)
 QString ProjectName(std::int32_t projectId)
 {
     return RowOf(ProjectsTable, QStringLiteral("Primary"), projectId)->Get(QStringLiteral("PROJECTNAME")).toString();
-}
-
-QString ProjectNameUnused(const QString &name, std::int32_t projectId)
-{
-    const auto taken = [&](const QString &candidate) {
-        auto rs = Mech().OpenRecordset(
-            QStringLiteral("SELECT count(*) FROM Projects WHERE PROJECTNAME = ? AND ProjectID <> ?"),
-            dao::RecordsetType::Snapshot, {candidate, projectId});
-        return dao::ToLong(rs->Get(0)) > 0;
-    };
-    const QString own = dao::CutToWidth(name, NameLength);
-    if (!taken(own))
-        return own;
-    const QString copy = texts::LoadLanguageString(1070) + name;
-    QString candidate = dao::CutToWidth(copy, NameLength);
-    for (int n = 2; taken(candidate); ++n) {
-        const QString number = QStringLiteral(" (%1)").arg(n);
-        candidate = dao::CutToWidth(copy, NameLength - int(number.size())) + number;
-    }
-    return candidate;
 }
 
 std::int32_t ProjectCopy(std::int32_t projectId, const QString &name)

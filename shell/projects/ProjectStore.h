@@ -17,9 +17,6 @@ inline constexpr int NotesLength = 750;
 std::int32_t ProjectCreate(const QString &name);
 void ProjectRename(std::int32_t projectId, const QString &name);
 QString ProjectName(std::int32_t projectId);
-// `name` (cut to NameLength) when no project but `projectId` bears it (case ignored); otherwise "Copy of
-// <name>", then "Copy of <name> (2)", "(3)" ..., the first that is free.
-QString ProjectNameUnused(const QString &name, std::int32_t projectId);
 // A new project with every column of the original but its id and name, and a copy of every mechanism.
 std::int32_t ProjectCopy(std::int32_t projectId, const QString &name);
 // Deletes the project's mechanisms (as MechanismDelete does) and then the project, in one transaction.

@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -109,9 +110,7 @@ TEST_F(Exchange, RoundTripGivesTheSameFileButForIdentifiers)
     EXPECT_EQ(summary.firstProjectId, imported);
     const QByteArray second = shell::ExchangeText({imported});
     EXPECT_NE(first, second);
-    // Beside the original, the copy is told apart by its name.
-    EXPECT_EQ(WithoutIdentifiers(first).replace("PROJECTNAME=Line 4", "PROJECTNAME=Copy of Line 4"),
-              WithoutIdentifiers(second));
+    EXPECT_EQ(WithoutIdentifiers(first), WithoutIdentifiers(second));
 }
 
 TEST_F(Exchange, ImportNumbersEveryRowAnewAndLinksItToItsMechanism)
@@ -860,17 +859,63 @@ TEST_F(ExchangeWithUnits, WhatCouldNotBeCheckedIsNotValidAfterTheImport)
     }
 }
 
-// A name is one line: line breaks (written "\r\n" in the file) and tabs in a project's or mechanism's name become
-// spaces; other texts keep theirs.
-TEST_F(Exchange, NamesImportAsOneLine)
+// A name is stored as every name is, one line of at most 40 characters: line breaks (written "\r\n" in the file),
+// tabs and blanks around it, and what is beyond the 40th character, are not kept. The summary names each name so
+// changed, with its line, the file's text beside the stored one; a name that is one line stays as given, and other
+// texts keep their line breaks.
+TEST_F(Exchange, NamesImportAsOneLineOfTheirWidthAndTheSummaryNamesEachChanged)
 {
+    const QString stem = QStringLiteral("Axis ") + QString(35, u'y'); // 40 characters
     const QByteArray file = "[~Projects]\r\nPROJECTNAME=North\\r\\nhall\tB\r\nNotes1=first\\r\\nsecond\r\n"
-                            "[~Leadscrews]\r\nMechName=\tFeed\\naxis \\r\\n 1\r\nMechType=ACTUATOR\r\n";
-    const shell::ImportSummary summary = shell::ExchangeImport(file, 0);
-    ASSERT_EQ(summary.mechanisms, 1);
-    EXPECT_EQ(shell::ProjectName(summary.firstProjectId), "North hall B");
-    EXPECT_EQ(shell::ProjectNotes(summary.firstProjectId), "first\r\nsecond");
-    EXPECT_EQ(shell::MechanismName(summary.mechanismIds.front()), "Feed axis 1");
+                            "[~Leadscrews]\r\nMechName=\tFeed\\naxis \\r\\n 1\r\nMechType=ACTUATOR\r\n"
+                            "[~Leadscrews]\r\nMechName=" +
+                            (stem + "Left").toUtf8() +
+                            "\r\nMechType=ACTUATOR\r\n"
+                            "[~Leadscrews]\r\nMechName=" +
+                            stem.toUtf8() +
+                            "\r\nMechType=ACTUATOR\r\n"
+                            "[~Projects]\r\nPROJECTNAME=Copy of North hall B\r\n";
+    for (const int language : {0, 20000}) {
+        Flags().LanguageOffset = language;
+        const auto english = qScopeGuard([] { Flags().LanguageOffset = 0; });
+        const shell::ImportSummary summary = shell::ExchangeImport(file, 0);
+        ASSERT_EQ(summary.mechanisms, 3);
+        EXPECT_EQ(shell::ProjectName(summary.firstProjectId), "North hall B");
+        EXPECT_EQ(shell::ProjectNotes(summary.firstProjectId), "first\r\nsecond");
+        EXPECT_EQ(shell::ProjectName(LastProject()), "Copy of North hall B");
+        std::vector<QString> names;
+        for (const std::int32_t mechanism : summary.mechanismIds)
+            names.push_back(shell::MechanismName(mechanism));
+        EXPECT_EQ(names, std::vector<QString>({"Feed axis 1", stem, stem}));
+        const QString line = language == 0 ? QStringLiteral("line") : QStringLiteral("Zeile");
+        const QString quoted = language == 0 ? QStringLiteral("\"%1\"") : QStringLiteral("\u201e%1\u201c");
+        const QString as = language == 0 ? QStringLiteral("as") : QStringLiteral("als");
+        const auto renamed = [&](int at, const QString &given, const QString &stored) {
+            return QStringLiteral("%1 %2: %3 %4 %5").arg(line).arg(at).arg(quoted.arg(given), as, quoted.arg(stored));
+        };
+        EXPECT_EQ(summary.renamed,
+                  QStringList({renamed(2, "North\\r\\nhall\tB", "North hall B"),
+                               renamed(5, "\tFeed\\naxis \\r\\n 1", "Feed axis 1"), renamed(8, stem + "Left", stem)}));
+        EXPECT_TRUE(summary.Text().contains(renamed(8, stem + "Left", stem))) << summary.Text().toStdString();
+    }
+}
+
+// A file of another program's making may hold a delete or a C1 control (U+0080 to U+009F) in a text, which the
+// line check lets through as it is no character below a blank: each is read as a blank, as a box takes it, in
+// the notes as in a name.
+TEST_F(Exchange, DeleteAndC1ControlsOfAFileAreReadAsBlanks)
+{
+    for (const char16_t control : {u'\x7f', u'\x80', u'\x85', u'\x9b', u'\x9f'}) {
+        SCOPED_TRACE(static_cast<int>(control));
+        const QString c(control);
+        const QString file = "[~Projects]\r\nPROJECTNAME=Li" + c + "ne 4\r\nNotes1=fi" + c + "rst\\r\\nsecond" + c +
+                             "\r\n[~Leadscrews]\r\nMechName=Feed" + c + "axis\r\nMechType=ACTUATOR\r\n";
+        const shell::ImportSummary summary = shell::ExchangeImport(file.toUtf8(), 0);
+        ASSERT_EQ(summary.mechanisms, 1);
+        EXPECT_EQ(shell::ProjectNotes(summary.firstProjectId), "fi rst\r\nsecond ");
+        EXPECT_EQ(shell::ProjectName(summary.firstProjectId), "Li ne 4");
+        EXPECT_EQ(shell::MechanismName(summary.mechanismIds.front()), "Feed axis");
+    }
 }
 
 // The control characters a text holds, as "\\x01 \\x1b"; empty when it holds none but line breaks and tabs.

@@ -190,19 +190,6 @@ TEST_F(ProjectStore, PartRowsOfNoMechanismAreRemovedAndCounted)
     EXPECT_EQ(shell::OrphanPartRowsDelete(), 0);
 }
 
-// An imported project beside one of the same name is told apart by its name.
-TEST_F(ProjectStore, AnUnusedNameTellsACopyApart)
-{
-    const std::int32_t line = fixtures::AddProject("Line");
-    EXPECT_EQ(shell::ProjectNameUnused("Line", line), "Line");
-    EXPECT_EQ(shell::ProjectNameUnused("line", 0), "Copy of line");
-    fixtures::AddProject("Copy of Line");
-    EXPECT_EQ(shell::ProjectNameUnused("Line", 0), "Copy of Line (2)");
-    const QString long40(shell::NameLength, u'x');
-    fixtures::AddProject(long40);
-    EXPECT_EQ(shell::ProjectNameUnused(long40, 0).size(), shell::NameLength);
-}
-
 TEST_F(ProjectStore, NamesAndNotesKeepToTheirWidths)
 {
     const std::int32_t project = shell::ProjectCreate(QString(50, u'x'));

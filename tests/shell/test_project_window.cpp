@@ -14,6 +14,7 @@
 #include "common/windows/tags/TagValue.h"
 #include "database/Databases.h"
 #include "database/MechanismTables.h"
+#include "shell/exchange/ExchangeWriter.h"
 #include "shell/projects/ProjectStore.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "MechanismRows.h"
@@ -43,6 +44,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace shelltest;
 
@@ -311,6 +314,39 @@ TEST_F(ProjectWindow, NotesPastedWithControlCharactersAreStoredWithBlanks)
     EXPECT_EQ(shell::ProjectNotes(project), "Belt axis [1m\n2\tshifts  ");
 }
 
+// Notes an older row holds with control characters (stored before the boxes took them as blanks) open with a
+// blank in the place of each, their line breaks and tabs kept: OK stores what the box shows, Cancel writes nothing.
+TEST_F(ProjectWindow, NotesThatHoldControlCharactersOpenWithBlanks)
+{
+    fixtures::ProgramFolder folder;
+    keyfilters::InstallOneLineBoxRule(); // as the program does at start-up
+    const QString stored = QStringLiteral("Belt\x01"
+                                          "axis\x7f\n2\tshifts") +
+                           QChar(0x85) + QChar(0x9b);
+    const QString shownNotes = QStringLiteral("Belt axis \n2\tshifts  ");
+    const struct {
+        const char *button;
+        QString stored;
+    } cases[] = {{"cmdOK", shownNotes}, {"cmdCancel", stored}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        const std::int32_t project = fixtures::AddProject("Line 4", {{"Notes1", stored}});
+        ui::TestDialogs dialogs;
+        shell::frmProjectWindow window;
+        window.ProjectTreeFill();
+        window.TreeSelect(project);
+        QString shown;
+        dialogs.QueueModal("frmProjectNotes", [&](QWidget *w) {
+            w->ensurePolished(); // as its showing does
+            shown = w->findChild<QPlainTextEdit *>("txtNotes")->toPlainText();
+            w->findChild<QPushButton *>(c.button)->click();
+        });
+        Trigger(window, "mnuProjectNotes");
+        EXPECT_EQ(shown, shownNotes);
+        EXPECT_EQ(shell::ProjectNotes(project), c.stored);
+    }
+}
+
 // The tree's items share one icon of each kind: an icon made per item costs its own pixmaps (27 MB at 400
 // mechanisms).
 TEST_F(ProjectWindow, TreeItemsShareOneIconOfEachKind)
@@ -573,10 +609,10 @@ TEST_F(ProjectWindow, DeletesLeaveNoRowsAndNewOnesGetNewIds)
     EXPECT_EQ(TreeTexts(window), QStringList({"Line D"}));
 }
 
-// An export typed without ".txt" gets it, so Import lists the file; importing it beside the project of the
-// same name names the copy. A settings store that cannot be written changes neither: the summary and the
+// An export typed without ".txt" gets it, so Import lists the file; imported beside the project of the same
+// name, the project keeps its name and is the one chosen. A settings store that cannot be written changes neither: the summary and the
 // tree come first, the settings store is told after them, once, in a plain message, and never as a fault.
-TEST_F(ProjectWindow, ExchangeFilesGetTheirExtensionAndImportsAreToldApart)
+TEST_F(ProjectWindow, ExchangeFilesGetTheirExtensionAndImportBesideTheirProject)
 {
     fixtures::ProgramFolder folder;
     const std::int32_t project = fixtures::AddProject("Packaging line");
@@ -633,12 +669,69 @@ TEST_F(ProjectWindow, ExchangeFilesGetTheirExtensionAndImportsAreToldApart)
     dialogs.QueueOpenFile(files.filePath("packaging.txt"));
     dialogs.QueueAnswer(ui::Answer::OK);
     Trigger(window, "mnuFileImport");
-    EXPECT_EQ(TreeTexts(window),
-              QStringList({"Packaging line", "  Infeed axis", "Copy of Packaging line", "  Infeed axis"}));
+    EXPECT_EQ(TreeTexts(window), QStringList({"Packaging line", "  Infeed axis", "Packaging line", "  Infeed axis"}));
     EXPECT_EQ(dialogs.Shown().back().text, "Imported 1 project and 1 mechanism.");
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(Current().CurrentProjectID,
-              RowOf("Projects", "PROJECTNAME", "Copy of Packaging line")["ProjectID"].toInt());
+    EXPECT_EQ(Current().CurrentProjectID, shell::AllProjectIds().back());
+    EXPECT_NE(Current().CurrentProjectID, project);
+}
+
+// The program allows two projects, and two mechanisms, of one name (New Project and Copy Project make them), so
+// "Export all projects" brought back gives back every project and mechanism under its own name: into an empty
+// program folder, beside the projects themselves (long names that differ only at their ends included), in either
+// language.
+TEST_F(ProjectWindow, AllProjectsExportedComeBackUnderTheirOwnNames)
+{
+    const QString stem(36, u'x'); // with the ends below, names of the full 40 characters
+    const struct {
+        const char *what;
+        QStringList projects;
+        bool emptyFolder;
+        const char *language; // the item of Options > Language
+    } cases[] = {
+        {"one name twice, into an empty folder", {"A", "A", "Copy of A"}, true, "mnuSetLanguage0"},
+        {"one name twice, into an empty folder, in German",
+         {"A", "A", "Copy of A", "Kopie von A"},
+         true,
+         "mnuSetLanguage2"},
+        {"long names that differ at their ends, beside themselves",
+         {stem + "0001", stem + "0002", stem + "0003", stem + "0004"},
+         false,
+         "mnuSetLanguage0"},
+        {"one name twice, beside themselves, in German", {"A", "A", "Kopie von A"}, false, "mnuSetLanguage2"},
+    };
+    QTemporaryDir files;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString exported = files.filePath(QStringLiteral("all.txt"));
+        ui::TestDialogs dialogs;
+        auto folder = std::make_unique<fixtures::ProgramFolder>();
+        for (const QString &name : c.projects) {
+            const std::int32_t project = fixtures::AddProject(name);
+            fixtures::AddMechanism(project, "Axis", "Rotary");
+            fixtures::AddMechanism(project, "Axis", "Rotary");
+        }
+        auto window = std::make_unique<shell::frmProjectWindow>();
+        Trigger(*window, c.language);
+        const QStringList before = TreeTexts(*window);
+        dialogs.QueueSaveFile(exported);
+        dialogs.QueueAnswer(ui::Answer::OK);
+        Trigger(*window, "mnuFileExportAll");
+        if (c.emptyFolder) {
+            window.reset();
+            folder.reset();
+            folder = std::make_unique<fixtures::ProgramFolder>();
+            window = std::make_unique<shell::frmProjectWindow>();
+            Trigger(*window, c.language);
+        }
+        dialogs.QueueOpenFile(exported);
+        dialogs.QueueAnswer(ui::Answer::OK);
+        Trigger(*window, "mnuFileImport");
+        EXPECT_EQ(TreeTexts(*window), c.emptyFolder ? before : before + before);
+        // The summary counts what came in and has nothing to add: no name was changed.
+        const QString summary = dialogs.Shown().back().text;
+        EXPECT_FALSE(summary.contains(u'\n')) << summary.toStdString();
+    }
 }
 
 // Alt and a letter reach one item of a menu, in every language, and every item has one.
