@@ -60,6 +60,8 @@ namespace {
 const QString kWindow = QStringLiteral("frmPerfCurveExport");
 // The largest picture side the export writes: 10,000 x 10,000 pixels take 400 MB while drawn.
 constexpr int kMaxExportSide = 10000;
+// "The disk is full or the file cannot be written: the curve export %1 was not written. ..."
+constexpr int kExportNotWritten = 3913;
 
 curves::FrameSpec Spec()
 {
@@ -791,8 +793,9 @@ bool frmPerfCurveExport::CurveExport()
         widget->setFixedSize(exportWidth_, exportHeight_);
         chart.Call(QStringLiteral("GraphClear"));
         chart.Call(QStringLiteral("GraphDraw"));
-        const QString written = curves::ChartPictureSave(chart, path);
-        if (written != path)
+        const QString written = curves::ChartPictureSaveTold(chart, path, kExportNotWritten,
+                                                             QStringLiteral("CurveExport"));
+        if (!written.isEmpty() && written != path)
             txtExportFilename_->setText(written);
     });
 }

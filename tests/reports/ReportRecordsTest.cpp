@@ -5,6 +5,7 @@
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/format/NumberFormat.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/texts/ShowNotice.h"
@@ -275,14 +276,14 @@ TEST(ReportDocuments, TwoTemplatesShareOneDocumentThatOpensInTheViewer)
     reports::PDFReport first;
     first.setReportFile("one.rpt");
     first.setOutputFilename("Shared.pdf");
-    ASSERT_TRUE(first.PDFInitialize(folder.File(first.OutputFilename())));
+    ASSERT_TRUE(first.PDFInitialize(folder.File(first.OutputFilename()), texts::ShowNotice));
     EXPECT_EQ(first.ReportPrint(), 0);
     reports::PDFReport second;
     second.setReportFile("two.rpt");
     second.setCurrentPDF(first.CurrentPDF());
     EXPECT_EQ(second.ReportPrint(), 0);
     EXPECT_EQ(first.CurrentPDF()->PageCount(), 2);
-    ASSERT_TRUE(first.PDFClose());
+    ASSERT_TRUE(first.PDFClose(texts::ShowNotice));
     ASSERT_TRUE(first.PDFDisplay(texts::ShowNotice));
 
     QFile written(folder.File("Shared.pdf"));
@@ -294,20 +295,21 @@ TEST(ReportDocuments, TwoTemplatesShareOneDocumentThatOpensInTheViewer)
     EXPECT_TRUE(opened.Requests()[0].endsWith("/Shared.pdf")) << opened.Requests()[0].toStdString();
 }
 
-TEST(ReportDocuments, DocumentThatCannotBeWrittenIsAFaultOneWithoutAViewerIsNot)
+// Neither a document whose folder is missing nor one that no program opens is a fault of the program: each is
+// one plain message that names the file.
+TEST(ReportDocuments, ADocumentThatCannotBeWrittenOrShownIsOnePlainMessage)
 {
     fixtures::ProgramFolder folder;
     ui::TestDialogs dialogs;
     desktop::ScopedOpenRecorder opened;
     opened.SetResult(false);
-    std::vector<error_dialog::ReportedError> reports;
-    error_dialog::ExpectErrorReport(dialogs, reports);
     reports::PDFReport report;
     report.setOutputFilename("Missing.pdf");
-    EXPECT_FALSE(report.PDFInitialize(folder.File("no such folder/Missing.pdf")));
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].proc, "PDFInitialize");
-    EXPECT_EQ(reports[0].number, 75);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    EXPECT_FALSE(report.PDFInitialize(folder.File("no such folder/Missing.pdf"), texts::ShowNotice));
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].text,
+              texts::LoadLanguageString(3911).arg(QDir::toNativeSeparators(folder.File("no such folder/Missing.pdf"))));
 
     // A written document that no program on the machine opens: a plain message with its place.
     QFile written(folder.File("Written.pdf"));
@@ -324,7 +326,6 @@ TEST(ReportDocuments, DocumentThatCannotBeWrittenIsAFaultOneWithoutAViewerIsNot)
     EXPECT_EQ(box.icon, ui::Icon::Information);
     EXPECT_EQ(box.title, "No PDF viewer found");
     EXPECT_TRUE(box.text.endsWith(QDir::toNativeSeparators(folder.File("Written.pdf")))) << box.text.toStdString();
-    EXPECT_EQ(reports.size(), 1u);
 }
 
 } // namespace
