@@ -1,11 +1,15 @@
 // Failures that are no fault of the program, met through its own windows: a write the disk refuses, a database
 // file damaged under the running program, a figure in a unit the program does not know. Each is one plain message
 // in the user's language, never the error report; nothing stored is lost, and the window stays usable.
+#include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/windows/binding/PopupMenu.h"
+#include "common/windows/errors/ErrorDialog.h"
+#include "common/windows/errors/frmErrorHandler.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "search/windows/ResultsWindow.h"
@@ -16,7 +20,9 @@
 #include "shell/exchange/ExchangeWriter.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "FirstStart.h"
+#include "fixtures/DiskLimit.h"
 #include "fixtures/EngineFaults.h"
+#include "fixtures/ReadOnlyFolder.h"
 #include "fixtures/Rows.h"
 
 #include <QAction>
@@ -24,12 +30,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -243,6 +252,276 @@ TEST_F(PlainFailures, AWriteTheDiskRefusesIsOnePlainBoxNamingWhatWasNotDone)
             EXPECT_EQ(texts::LoadLanguageString(c.told).startsWith("Der Datenträger ist voll"), german);
             EXPECT_EQ(Content(*Databases().dbMech), mech);
             EXPECT_EQ(Content(*Databases().dbSystems), catalog);
+        }
+    }
+}
+
+// Every file the program writes for the user, refused in each way a disk or a folder refuses it: a full disk, a
+// read-only folder, a folder that does not exist, a folder under the file's name. In English and German each is one
+// plain box in the language shown that names the file, says what was not done and that nothing was lost, never the
+// error report; an earlier file of that name keeps its bytes, and nothing else is left in its folder.
+TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad)
+{
+    const std::int32_t project = fixtures::AddProject(QStringLiteral("Line 4"));
+    const std::int32_t mechId = ProfiledMechanism(project);
+    const auto mechanismOpen = [&] {
+        Main().TreeSelect(project, mechId);
+        Main().MechanismOpen();
+        QApplication::processEvents();
+        ASSERT_NE(Shown<mechanisms::MechanismWindow>(), nullptr);
+    };
+    const auto resultsOpen = [&] {
+        mechanismOpen();
+        Click(*Shown<mechanisms::MechanismWindow>(), "cmdSearch");
+        Click(*Shown<search::frmSearch>(), "cmdSearch");
+        QApplication::processEvents();
+        auto *results = Shown<search::ResultsWindow>();
+        ASSERT_NE(results, nullptr);
+        auto *list = road::Control<QTreeWidget>(*results, "lvResults");
+        ASSERT_GT(list->topLevelItemCount(), 0);
+        list->setCurrentItem(list->topLevelItem(0));
+        emit list->itemClicked(list->topLevelItem(0), 0);
+    };
+    const auto closeAll = [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != &Main() && w->isVisible())
+                w->close();
+        QApplication::processEvents();
+    };
+    // The mechanism sized, with the first system of its results: the power supply lists it.
+    resultsOpen();
+    Click(*Shown<search::ResultsWindow>(), "cmdSaveSelection");
+    closeAll();
+    const auto browserOpen = [&] {
+        Click(Main(), "cmdBrowseCatalog");
+        QApplication::processEvents();
+        ASSERT_NE(ShownWindow("frmSystemList"), nullptr);
+        road::Control<QListWidget>(*ShownWindow("frmSystemList"), "lstSystems")->setCurrentRow(0);
+    };
+
+    enum class Failure { FullDisk, ReadOnlyFolder, MissingFolder, FolderUnderItsName };
+    const auto printed = [](ui::ScriptedDialogs &boxes) {
+        boxes.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) { Click(*setup, "cmdPrint"); });
+    };
+    struct Road {
+        const char *what;
+        QString file; // a name in the program folder, or one the user gives in the user's folder
+        bool named;   // the user names the file
+        int told;     // the one box ("%1" the file); 0 for a report, refused as the report's name allows
+        std::function<void()> open;
+        std::function<void(ui::ScriptedDialogs &, const QString &path, Failure)> gesture;
+    };
+    const Road roads[] = {
+        {"the mechanism report",
+         QStringLiteral("MechResults.PDF"),
+         false,
+         0,
+         {},
+         [&](ui::ScriptedDialogs &boxes, const QString &, Failure failure) {
+             if (failure == Failure::FullDisk) // the name is judged before the set-up window opens
+                 printed(boxes);
+             boxes.QueueAnswer(ui::Answer::OK);
+             Main().TreeSelect(project, mechId);
+             Trigger("mnuMechanismPrint");
+         }},
+        {"the search results report", QStringLiteral("SearchResults.pdf"), false, 0, resultsOpen,
+         [&](ui::ScriptedDialogs &boxes, const QString &, Failure) {
+             printed(boxes);
+             boxes.QueueAnswer(ui::Answer::OK);
+             Click(*Shown<search::ResultsWindow>(), "cmdPrintSearchResults");
+         }},
+        {"the power supply report", QStringLiteral("PowerSupplySizing.pdf"), false, 0,
+         [&] {
+             Click(Main(), "cmdPowerSupply");
+             QWidget *window = ShownWindow("frmPowerSupplySize");
+             ASSERT_NE(window, nullptr);
+             auto *families = road::Control<QComboBox>(*window, "cmbAmpTypeDesc");
+             auto *axes = road::Control<QTreeWidget>(*window, "lvMechanisms");
+             for (int i = 0; i < families->count() && axes->topLevelItemCount() == 0; ++i)
+                 families->setCurrentIndex(i);
+             ASSERT_GT(axes->topLevelItemCount(), 0);
+             axes->topLevelItem(0)->setSelected(true);
+             QApplication::processEvents();
+         },
+         [&](ui::ScriptedDialogs &boxes, const QString &, Failure) {
+             printed(boxes);
+             boxes.QueueAnswer(ui::Answer::OK);
+             Click(*ShownWindow("frmPowerSupplySize"), "cmdPrint");
+         }},
+        {"the motor's data sheet", QStringLiteral("Catalog_Specs.pdf"), false, 0, browserOpen,
+         [&](ui::ScriptedDialogs &boxes, const QString &, Failure) {
+             boxes.QueueModal(QStringLiteral("frmMotorSpecs"), [&](QWidget *record) {
+                 boxes.QueueAnswer(ui::Answer::OK);
+                 Click(*record, "cmdPrintMotorReport");
+             });
+             Click(*ShownWindow("frmSystemList"), "cmdMotorSpecs");
+         }},
+        {"a curve saved as a bitmap", QStringLiteral("curve.bmp"), true, 3912, browserOpen,
+         [&](ui::ScriptedDialogs &boxes, const QString &path, Failure) {
+             boxes.QueueModal(QStringLiteral("frmLargeNTCurve"), [&](QWidget *curve) {
+                 boxes.QueueSaveFile(path);
+                 boxes.QueueAnswer(ui::Answer::OK);
+                 road::Control<QAction>(*curve, "mnuSaveAsBitmap")->trigger();
+             });
+             Click(*ShownWindow("frmSystemList"), "cmdNTCurve");
+         }},
+        {"the profile saved as a bitmap", QStringLiteral("profile.bmp"), true, 3912,
+         [&] {
+             Main().TreeSelect(project, mechId);
+             Trigger("mnuDuviriProfile");
+             ASSERT_NE(Shown<profile::frmTriangleProfile>(), nullptr);
+         },
+         [&](ui::ScriptedDialogs &boxes, const QString &path, Failure) {
+             const binding::ScopedPopupPresenter menu(
+                 [](QMenu *shown) { return shown->findChild<QAction *>(QStringLiteral("mnuGraphSaveGraphAsBitmap")); });
+             boxes.QueueSaveFile(path);
+             boxes.QueueAnswer(ui::Answer::OK);
+             Click(*Shown<profile::frmTriangleProfile>(), "picSaveGraph");
+         }},
+        {"the curve export",
+         QStringLiteral("export.png"),
+         true,
+         3913,
+         {},
+         [&](ui::ScriptedDialogs &boxes, const QString &path, Failure) {
+             boxes.QueueModal(QStringLiteral("frmPerfCurveExport"), [&](QWidget *window) {
+                 for (const char *list : {"cmbSystemType", "cmbSystem"}) {
+                     auto *combo = road::Control<QComboBox>(*window, list);
+                     combo->setCurrentIndex(combo->count() - 1);
+                 }
+                 road::Control<QLineEdit>(*window, "txtExportWidth")->setText(QStringLiteral("300"));
+                 road::Control<QLineEdit>(*window, "txtExportHeight")->setText(QStringLiteral("200"));
+                 road::Control<QLineEdit>(*window, "txtExportFilename")->setText(path);
+                 boxes.QueueAnswer(ui::Answer::OK);
+                 Click(*window, "cmdExport");
+             });
+             Trigger("mnuAdminExportCurves");
+         }},
+        {"the project's export",
+         QStringLiteral("line4.txt"),
+         true,
+         3895,
+         {},
+         [&](ui::ScriptedDialogs &boxes, const QString &path, Failure) {
+             Main().TreeSelect(project);
+             boxes.QueueSaveFile(path);
+             boxes.QueueAnswer(ui::Answer::OK);
+             Trigger("mnuFileExport");
+         }},
+        {"the error report's log",
+         QStringLiteral("buglog.txt"),
+         false,
+         3914,
+         {},
+         [&](ui::ScriptedDialogs &boxes, const QString &, Failure) {
+             const errors::ErrorPresenter captured = errors::SetErrorPresenter({});
+             error_dialog::InstallErrorDialog();
+             boxes.QueueModal(QStringLiteral("frmErrorHandler"), [&](QWidget *window) {
+                 boxes.QueueAnswer(ui::Answer::OK);
+                 Click(*window, "cmdLogError");
+                 const auto *dialog = qobject_cast<error_dialog::frmErrorHandler *>(window);
+                 if (!window->isVisible() || dialog->Proc() != QStringLiteral("ResultsCalculate"))
+                     reports << QStringLiteral("the error report closed or changed: ") + dialog->Proc();
+                 Click(*window, "cmdExit");
+             });
+             errors::ErrorReport(ErrorNumbers::Overflow, QStringLiteral("Overflow"),
+                                 QStringLiteral("ResultsCalculate"));
+             errors::SetErrorPresenter(captured);
+         }},
+    };
+
+    QTemporaryDir usersFolder;
+    const QByteArray earlier = "an earlier file of that name\n";
+    const auto entries = [](const QString &folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    for (const bool german : {false, true}) {
+        if (german)
+            German();
+        for (const Road &road : roads) {
+            for (const Failure failure :
+                 {Failure::FullDisk, Failure::ReadOnlyFolder, Failure::MissingFolder, Failure::FolderUnderItsName}) {
+                if (failure == Failure::MissingFolder && !road.named)
+                    continue; // the program folder is there while the program runs
+                const char *const failures[] = {"a full disk", "a read-only folder", "a folder that does not exist",
+                                                "a folder under the file's name"};
+                SCOPED_TRACE(std::string(road.what) + ", " + failures[int(failure)] + (german ? " (German)" : ""));
+                const QString folder = !road.named ? ProgramFile(QString()).chopped(1)
+                                       : failure == Failure::MissingFolder
+                                           ? usersFolder.filePath(QStringLiteral("gone"))
+                                           : usersFolder.path();
+                const QString path = folder + QLatin1Char('/') + road.file;
+                const QString native = QDir::toNativeSeparators(path);
+                const QString expected = road.told != 0 ? texts::LoadLanguageString(road.told).arg(native)
+                                         : failure == Failure::ReadOnlyFolder
+                                             ? texts::LoadLanguageString(3201).arg(native,
+                                                                                   QDir::toNativeSeparators(folder))
+                                         : failure == Failure::FolderUnderItsName
+                                             ? texts::LoadLanguageString(3200).arg(native)
+                                             : texts::LoadLanguageString(3911).arg(native);
+                std::optional<QByteArray> before; // the earlier file
+                if (failure == Failure::FolderUnderItsName) {
+                    ASSERT_TRUE(QDir().mkpath(path));
+                } else if (failure != Failure::MissingFolder) {
+                    QFile file(path);
+                    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+                    before = earlier;
+                }
+                const QStringList inFolder = entries(folder);
+                if (road.open)
+                    road.open();
+                QApplication::processEvents();
+
+                // What went wrong, "" when all went well: also where the gesture runs in a process of its own.
+                const auto gesture = [&]() -> std::string {
+                    reports.clear();
+                    ui::ScriptedDialogs boxes;
+                    road.gesture(boxes, path, failure);
+                    QApplication::processEvents();
+                    std::string wrong;
+                    QStringList told;
+                    for (const ui::ShownBox &box : boxes.Shown())
+                        if (box.kind == ui::BoxKind::Message)
+                            told << box.text;
+                    if (told != QStringList(expected))
+                        wrong += "told: [" + told.join(QStringLiteral("] [")).toStdString() + "] ";
+                    for (const QString &failed : boxes.Failures())
+                        wrong += "(" + failed.toStdString() + ") ";
+                    if (boxes.PendingAnswers() > 0)
+                        wrong += "answers left unused ";
+                    if (!reports.isEmpty())
+                        wrong += "the error report: " + reports.join(QLatin1Char('\n')).toStdString();
+                    QFile after(path);
+                    if ((after.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(after.readAll()) : std::nullopt) !=
+                        before)
+                        wrong += "the earlier file is not as it was ";
+                    const QStringList now = entries(folder);
+                    for (const QString &entry : now)
+                        if (!inFolder.contains(entry))
+                            wrong += "left in the folder: " + entry.toStdString() + " ";
+                    for (const QString &entry : inFolder)
+                        if (!now.contains(entry))
+                            wrong += "gone from the folder: " + entry.toStdString() + " ";
+                    return wrong;
+                };
+                std::optional<std::string> outcome;
+                if (failure == Failure::ReadOnlyFolder) {
+                    outcome = fixtures::OnReadOnlyFolder(folder, gesture);
+                } else if (failure == Failure::FullDisk) {
+                    const fixtures::DiskLimit full(rlim_t(earlier.size()) + 16); // room for a few bytes more
+                    outcome = gesture();
+                } else {
+                    outcome = gesture();
+                }
+                if (outcome)
+                    EXPECT_EQ(*outcome, "");
+                else
+                    ADD_FAILURE() << "no read-only folder can be made here";
+                closeAll();
+                QDir(path).removeRecursively();
+                QFile::remove(path);
+                reports.clear();
+            }
         }
     }
 }
