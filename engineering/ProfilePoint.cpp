@@ -5,6 +5,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "common/units/UnitCodes.h"
+#include "engineering/RowValues.h"
 
 #include <utility>
 
@@ -36,25 +37,38 @@ bool ProfilePoint::DataRead(dao::Recordset &table, float defaultLoad, const QStr
 {
     try {
         setProfileID(dao::ToLong(Column(table, "ProfileID", -1)));
-        setSpeed(dao::ToSingle(Column(table, "sngSpeed", 0)));
-        setTime(dao::ToSingle(Column(table, "sngTime", 0)));
-        setSpeedUnits(dao::ToText(Column(table, "sngSpeedUnits", QStringLiteral("mm/s"))));
-        setTimeUnits(dao::ToText(Column(table, "sngTimeUnits", QStringLiteral("sec"))));
-        setDisplacement(dao::ToSingle(Column(table, "sngDispL", 0)));
-        setDisplacementUnits(dao::ToText(Column(table, "sngDispLUnits", QStringLiteral("mm"))));
-        setAcceleration(dao::ToSingle(Column(table, "sngAl", 0)));
-        setAccelerationUnits(dao::ToText(Column(table, "sngALUnits", QStringLiteral("m/s^2"))));
+        // Each figure with its unit as stored (a Null figure is 0 in the unit given here); a figure stored without
+        // a unit keeps none, and the conversion that needs it tells so.
+        const auto stored = [&table](const char *valueField, const char *unitField, const QString &unitForNull) {
+            return row_values::Figure(table, valueField, unitField, unitForNull);
+        };
+        const row_values::StoredFigure speed = stored("sngSpeed", "sngSpeedUnits", QStringLiteral("mm/s"));
+        setSpeed(speed.value);
+        setSpeedUnits(speed.units);
+        const row_values::StoredFigure time = stored("sngTime", "sngTimeUnits", QStringLiteral("sec"));
+        setTime(time.value);
+        setTimeUnits(time.units);
+        const row_values::StoredFigure displacement = stored("sngDispL", "sngDispLUnits", QStringLiteral("mm"));
+        setDisplacement(displacement.value);
+        setDisplacementUnits(displacement.units);
+        const row_values::StoredFigure acceleration = stored("sngAl", "sngALUnits", QStringLiteral("m/s^2"));
+        setAcceleration(acceleration.value);
+        setAccelerationUnits(acceleration.units);
         setEndSpeedGiven(dao::ToBool(Column(table, "logEndSpeed", false)));
         setDisplacementGiven(dao::ToBool(Column(table, "logDisplacement", false)));
         setTimeGiven(dao::ToBool(Column(table, "logTime", false)));
         setAccelerationGiven(dao::ToBool(Column(table, "logAccel", false)));
         setLoadTorqueRequired(dao::ToBool(Column(table, "LoadTorqueRequired", false)));
-        setTorqueRequired(dao::ToSingle(Column(table, "sngTqRequired", 0)));
-        setTorqueRequiredUnits(dao::ToText(Column(table, "strTqRequiredUnits", QStringLiteral("N-m"))));
-        setLoadTorqueValue(dao::ToSingle(Column(table, "sngLoadTorqueValue", defaultLoad)));
-        setLoadTorqueValueUnits(dao::ToText(Column(table, "strLoadTorqueValueUnits", defaultLoadUnits)));
-        if (LoadTorqueValueUnits().trimmed().isEmpty())
-            setLoadTorqueValueUnits(defaultLoadUnits);
+        const row_values::StoredFigure torque = stored("sngTqRequired", "strTqRequiredUnits", QStringLiteral("N-m"));
+        setTorqueRequired(torque.value);
+        setTorqueRequiredUnits(torque.units);
+        // A point that stores no load of its own (a row of an older version) carries the mechanism's.
+        const row_values::StoredFigure load = row_values::IsNull(table, "sngLoadTorqueValue")
+                                                  ? row_values::StoredFigure{defaultLoad, defaultLoadUnits}
+                                                  : stored("sngLoadTorqueValue", "strLoadTorqueValueUnits",
+                                                           defaultLoadUnits);
+        setLoadTorqueValue(load.value);
+        setLoadTorqueValueUnits(load.units);
         if (!LoadTorqueRequired())
             setLoadTorqueValue(0.0f);
         return true;
