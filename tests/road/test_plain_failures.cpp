@@ -6,12 +6,15 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/shell/Desktop.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/units/UnitCodes.h"
 #include "common/windows/binding/PopupMenu.h"
 #include "common/windows/errors/ErrorDialog.h"
 #include "common/windows/errors/frmErrorHandler.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
+#include "database/MechanismTables.h"
 #include "search/windows/ResultsWindow.h"
 #include "search/windows/frmSearch.h"
 #include "profile/windows/frmTriangleProfile.h"
@@ -30,11 +33,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 #include <functional>
@@ -118,6 +123,47 @@ protected:
     }
 
     static QStringList Content(dao::Database &db) { return fixtures::DatabaseContent(db); }
+
+    // The mechanism's window, opened from the tree.
+    void MechanismOpen(std::int32_t projectId, std::int32_t mechId)
+    {
+        Main().TreeSelect(projectId, mechId);
+        Main().MechanismOpen();
+        QApplication::processEvents();
+        ASSERT_NE(Shown<mechanisms::MechanismWindow>(), nullptr);
+    }
+    // The results of the mechanism's search, their first row chosen.
+    void ResultsOpen(std::int32_t projectId, std::int32_t mechId)
+    {
+        MechanismOpen(projectId, mechId);
+        Click(*Shown<mechanisms::MechanismWindow>(), "cmdSearch");
+        Click(*Shown<search::frmSearch>(), "cmdSearch");
+        QApplication::processEvents();
+        auto *results = Shown<search::ResultsWindow>();
+        ASSERT_NE(results, nullptr);
+        auto *list = road::Control<QTreeWidget>(*results, "lvResults");
+        ASSERT_GT(list->topLevelItemCount(), 0);
+        list->setCurrentItem(list->topLevelItem(0));
+        emit list->itemClicked(list->topLevelItem(0), 0);
+    }
+    // ProfiledMechanism sized, with the first system of its results saved: the power supply lists it.
+    std::int32_t SizedMechanism(std::int32_t projectId)
+    {
+        const std::int32_t mechId = ProfiledMechanism(projectId);
+        ResultsOpen(projectId, mechId);
+        if (auto *results = Shown<search::ResultsWindow>())
+            Click(*results, "cmdSaveSelection");
+        CloseAll();
+        return mechId;
+    }
+    // Every window but the main one closed.
+    void CloseAll()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != &Main() && w->isVisible())
+                w->close();
+        QApplication::processEvents();
+    }
 
     // From now on what the program tells is answered with OK and counted (ToldSince), not refused as unscripted;
     // a modal window nobody scripted is not shown.
@@ -263,35 +309,8 @@ TEST_F(PlainFailures, AWriteTheDiskRefusesIsOnePlainBoxNamingWhatWasNotDone)
 TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad)
 {
     const std::int32_t project = fixtures::AddProject(QStringLiteral("Line 4"));
-    const std::int32_t mechId = ProfiledMechanism(project);
-    const auto mechanismOpen = [&] {
-        Main().TreeSelect(project, mechId);
-        Main().MechanismOpen();
-        QApplication::processEvents();
-        ASSERT_NE(Shown<mechanisms::MechanismWindow>(), nullptr);
-    };
-    const auto resultsOpen = [&] {
-        mechanismOpen();
-        Click(*Shown<mechanisms::MechanismWindow>(), "cmdSearch");
-        Click(*Shown<search::frmSearch>(), "cmdSearch");
-        QApplication::processEvents();
-        auto *results = Shown<search::ResultsWindow>();
-        ASSERT_NE(results, nullptr);
-        auto *list = road::Control<QTreeWidget>(*results, "lvResults");
-        ASSERT_GT(list->topLevelItemCount(), 0);
-        list->setCurrentItem(list->topLevelItem(0));
-        emit list->itemClicked(list->topLevelItem(0), 0);
-    };
-    const auto closeAll = [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != &Main() && w->isVisible())
-                w->close();
-        QApplication::processEvents();
-    };
-    // The mechanism sized, with the first system of its results: the power supply lists it.
-    resultsOpen();
-    Click(*Shown<search::ResultsWindow>(), "cmdSaveSelection");
-    closeAll();
+    const std::int32_t mechId = SizedMechanism(project);
+    const auto resultsOpen = [&] { ResultsOpen(project, mechId); };
     const auto browserOpen = [&] {
         Click(Main(), "cmdBrowseCatalog");
         QApplication::processEvents();
@@ -517,13 +536,231 @@ TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad
                     EXPECT_EQ(*outcome, "");
                 else
                     ADD_FAILURE() << "no read-only folder can be made here";
-                closeAll();
+                CloseAll();
                 QDir(path).removeRecursively();
                 QFile::remove(path);
                 reports.clear();
             }
         }
     }
+}
+
+// A figure stored without its unit (the unit column Null or '', an older or damaged row), in every unit column of
+// the rows the sizing of a sized conveyor reads: its mechanism row, profile row and points and part rows, its
+// system's curves and motor. On every road that reads them (Details of the selected system, the search, the
+// mechanism report, the power supply) the figure is never read in another unit: the road tells it in one plain box
+// ("a figure stored without a unit", never the error report) and nothing stored changes, or it does not read the
+// figure at all and shows what it shows with the unit in place.
+TEST_F(PlainFailures, AFigureStoredWithoutAUnitIsToldOrNotReadOnEveryRoad)
+{
+    const std::int32_t project = fixtures::AddProject(QStringLiteral("Line 4"));
+    const std::int32_t mechId = SizedMechanism(project);
+    dao::Database &mech = *Databases().dbMech;
+    dao::Database &catalog = *Databases().dbSystems;
+    const auto single = [](dao::Database &db, const QString &sql, const QVariantList &args) {
+        const auto rows = db.OpenRecordset(sql, dao::RecordsetType::Snapshot, args);
+        return rows->Eof() ? QVariant() : QVariant(rows->Get(0));
+    };
+    const QVariant systemId = single(mech, QStringLiteral("SELECT SelectedSystem FROM LeadScrews WHERE MechID = ?"),
+                                     {mechId});
+    ASSERT_TRUE(systemId.isValid() && !systemId.isNull());
+    const QVariant motorId = single(catalog, QStringLiteral("SELECT MotorID FROM Systems WHERE SystemID = ?"),
+                                    {systemId});
+
+    // The rows the sizing reads, and in them every unit column that holds a unit.
+    struct Rows {
+        dao::Database *db;
+        QString table, where;
+        QVariantList args;
+    };
+    std::vector<Rows> read{
+        {&mech, QStringLiteral("LeadScrews"), QStringLiteral("MechID = ?"), {mechId}},
+        {&mech, QStringLiteral("Profiles"), QStringLiteral("MechID = ?"), {mechId}},
+        {&mech, QStringLiteral("ProfilePoints"), QStringLiteral("ProfileID = ?"), {mechId}},
+        {&catalog, QStringLiteral("PeakCurves"), QStringLiteral("SystemID = ?"), {systemId}},
+        {&catalog, QStringLiteral("ContinuousCurves"), QStringLiteral("SystemID = ?"), {systemId}},
+        {&catalog, QStringLiteral("Motors"), QStringLiteral("lngMotorID = ?"), {motorId}},
+    };
+    for (const database::PartLink &part : database::PartLinks()) {
+        const QVariant id = single(
+            mech, QStringLiteral("SELECT %1 FROM LeadScrews WHERE MechID = ?").arg(part.idColumn), {mechId});
+        if (id.isValid() && !id.isNull())
+            read.push_back({&mech, part.table, part.keyColumn + QStringLiteral(" = ?"), {id}});
+    }
+    struct Column {
+        const Rows *rows;
+        QString name;
+    };
+    std::vector<Column> columns;
+    for (const Rows &rows : read) {
+        const auto all = rows.db->OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(rows.table, rows.where),
+                                                dao::RecordsetType::Snapshot, rows.args);
+        for (const QString &name : all->FieldNames()) {
+            if (!name.endsWith(QLatin1String("Units"), Qt::CaseInsensitive))
+                continue;
+            const QVariant held = single(
+                *rows.db,
+                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 AND TRIM(IFNULL(%3, '')) <> ''")
+                    .arg(rows.table, rows.where, name),
+                rows.args);
+            if (held.toInt() > 0)
+                columns.push_back({&rows, name});
+        }
+    }
+    ASSERT_GT(columns.size(), 20u);
+
+    // What each road shows, and what it told: the texts of its boxes with an OK button alone.
+    struct Seen {
+        QString shown;
+        QStringList told;
+    };
+    const auto labels = [](const QWidget &window) {
+        QStringList texts;
+        for (const QLabel *label : window.findChildren<QLabel *>())
+            texts << label->objectName() + QLatin1Char('=') + label->text();
+        for (const QTreeWidget *tree : window.findChildren<QTreeWidget *>())
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                for (int c = 0; c < tree->columnCount(); ++c)
+                    texts << tree->topLevelItem(i)->text(c);
+        return texts.join(QLatin1Char('|'));
+    };
+    const QString pdf = ProgramFile(QStringLiteral("MechResults.PDF"));
+    struct Road {
+        const char *what;
+        std::function<QString(ui::ScriptedDialogs &)> run; // what it shows
+    };
+    const Road roads[] = {
+        {"Details",
+         [&](ui::ScriptedDialogs &boxes) {
+             QString shown;
+             MechanismOpen(project, mechId);
+             boxes.QueueModal(QStringLiteral("frmSearchDetails"), [&](QWidget *details) { shown = labels(*details); });
+             Click(*Shown<mechanisms::MechanismWindow>(), "cmdSelectedDetails");
+             return shown;
+         }},
+        {"the search",
+         [&](ui::ScriptedDialogs &) {
+             MechanismOpen(project, mechId);
+             Click(*Shown<mechanisms::MechanismWindow>(), "cmdSearch");
+             Click(*Shown<search::frmSearch>(), "cmdSearch");
+             QApplication::processEvents();
+             const auto *results = Shown<search::ResultsWindow>();
+             return results ? labels(*results) : QString();
+         }},
+        {"the mechanism report",
+         [&](ui::ScriptedDialogs &boxes) {
+             QFile::remove(pdf);
+             const desktop::ScopedOpenRecorder viewer;
+             boxes.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) { Click(*setup, "cmdPrint"); });
+             Main().TreeSelect(project, mechId);
+             Trigger("mnuMechanismPrint");
+             return PdfText(pdf);
+         }},
+        {"the power supply",
+         [&](ui::ScriptedDialogs &) {
+             Click(Main(), "cmdPowerSupply");
+             QWidget *window = ShownWindow("frmPowerSupplySize");
+             if (!window)
+                 return QString();
+             auto *families = road::Control<QComboBox>(*window, "cmbAmpTypeDesc");
+             auto *axes = road::Control<QTreeWidget>(*window, "lvMechanisms");
+             for (int i = 0; i < families->count() && axes->topLevelItemCount() == 0; ++i)
+                 families->setCurrentIndex(i);
+             if (axes->topLevelItemCount() > 0)
+                 axes->topLevelItem(0)->setSelected(true);
+             QApplication::processEvents();
+             return labels(*window);
+         }},
+    };
+    const auto walk = [&](const Road &road) {
+        reports.clear();
+        ui::ScriptedDialogs boxes;
+        boxes.SetFailureHandler([](const QString &) {}); // a box nobody expected is counted below, not refused
+        Seen seen;
+        seen.shown = road.run(boxes);
+        QApplication::processEvents();
+        for (const ui::ShownBox &box : boxes.Shown())
+            if (box.kind == ui::BoxKind::Message)
+                seen.told << box.text;
+        seen.told << reports; // the error report, if it came
+        CloseAll();
+        return seen;
+    };
+
+    std::vector<QString> sound;
+    for (const Road &road : roads) {
+        const Seen seen = walk(road);
+        EXPECT_EQ(seen.told, QStringList()) << road.what << " tells something of the sound rows";
+        EXPECT_FALSE(seen.shown.isEmpty()) << road.what;
+        sound.push_back(seen.shown);
+    }
+    const QString withoutUnit = texts::LoadLanguageString(3885).section(QStringLiteral("%1"), 0, 0);
+    const QString curveWithoutUnit = texts::LoadLanguageString(3747).section(QStringLiteral("%1"), 0, 0);
+    QStringList toldWhere; // "table.column: roads", for the failure messages
+    for (const Column &column : columns) {
+        const Rows &rows = *column.rows;
+        const auto held = rows.db->OpenRecordset(
+            QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3").arg(column.name, rows.table, rows.where),
+            dao::RecordsetType::Snapshot, rows.args);
+        std::vector<std::pair<QVariant, QVariant>> kept; // rowid, unit
+        for (; !held->Eof(); held->MoveNext())
+            kept.emplace_back(held->Get(0), held->Get(1));
+        QStringList toldBy;
+        for (const QVariant &none : {QVariant(), QVariant(QString())}) {
+            rows.db->Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(rows.table, column.name, rows.where),
+                             QVariantList{none} + rows.args);
+            for (std::size_t r = 0; r < std::size(roads); ++r) {
+                SCOPED_TRACE(QStringLiteral("%1.%2 %3, %4")
+                                 .arg(rows.table, column.name,
+                                      none.isNull() ? QStringLiteral("Null") : QStringLiteral("''"),
+                                      QLatin1String(roads[r].what))
+                                 .toStdString());
+                const QStringList before = Content(mech);
+                const Seen seen = walk(roads[r]);
+                if (seen.told.isEmpty()) {
+                    // A report prints a stored figure beside its unit as stored (without one it prints none), and
+                    // the moment it was printed.
+                    const bool printed = roads[r].what == std::string("the mechanism report");
+                    const auto asPrinted = [&](QString text) {
+                        for (const auto &[rowid, unit] : kept)
+                            text.remove(units::PrintedUnits(unit.toString()).trimmed());
+                        text.remove(QRegularExpression(QStringLiteral("\\d+/\\d+/\\d+ \\d+:\\d+")));
+                        return text.remove(QRegularExpression(QStringLiteral("\\s+")));
+                    };
+                    if (printed && asPrinted(seen.shown) == asPrinted(sound[r]))
+                        continue;
+
+                    QStringList differs;
+                    const QStringList was = sound[r].split(QLatin1Char('|'));
+                    const QStringList is = seen.shown.split(QLatin1Char('|'));
+                    for (qsizetype i = 0; i < std::max(was.size(), is.size()); ++i)
+                        if (was.value(i) != is.value(i))
+                            differs << was.value(i) + QStringLiteral(" -> ") + is.value(i);
+                    EXPECT_EQ(differs.join(QLatin1Char('\n')).left(600).toStdString(), "")
+                        << "read without its unit and nothing told";
+                    continue;
+                }
+                toldBy << QLatin1String(roads[r].what);
+                EXPECT_EQ(seen.told.size(), 1) << seen.told.join(QStringLiteral("\n---\n")).toStdString();
+                if (seen.told.isEmpty())
+                    continue;
+                EXPECT_TRUE(seen.told[0].contains(withoutUnit) || seen.told[0].contains(curveWithoutUnit))
+                    << seen.told[0].toStdString();
+                if (roads[r].what != std::string("the search") && roads[r].what != std::string("the power supply"))
+                    EXPECT_EQ(fixtures::ContentChanges(before, Content(mech)), "") << "nothing stored changed";
+            }
+        }
+        for (const auto &[rowid, unit] : kept)
+            rows.db->Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(rows.table, column.name),
+                             {unit, rowid});
+        toldWhere << rows.table + QLatin1Char('.') + column.name + QStringLiteral(": ") +
+                         toldBy.join(QStringLiteral(", "));
+    }
+    // The speeds of the profile, the case that was read in mm/s, are told on every road that reads them, Null and
+    // '' alike; the power supply reads the figures the sizing stored instead.
+    EXPECT_TRUE(toldWhere.contains(QStringLiteral("ProfilePoints.sngSpeedUnits: Details, the search, the mechanism "
+                                                  "report, Details, the search, the mechanism report")))
+        << toldWhere.join(QLatin1Char('\n')).toStdString();
 }
 
 // The projects file cut short in place while a mechanism window is open (truncate): its Save tells it in one plain
@@ -733,12 +970,7 @@ TEST_F(PlainFailures, ACatalogDamagedInPlaceIsOnePlainBoxOnEveryRoad)
         ASSERT_NE(browser(), nullptr);
         road::Control<QListWidget>(*browser(), "lstSystems")->setCurrentRow(0);
     };
-    const auto mechanismOpen = [&] {
-        Main().TreeSelect(project, mechId);
-        Main().MechanismOpen();
-        QApplication::processEvents();
-        ASSERT_NE(Shown<mechanisms::MechanismWindow>(), nullptr);
-    };
+    const auto mechanismOpen = [&] { MechanismOpen(project, mechId); };
     const auto sizingOpen = [&] {
         mechanismOpen();
         Click(*Shown<mechanisms::MechanismWindow>(), "cmdSearch");
@@ -771,12 +1003,6 @@ TEST_F(PlainFailures, ACatalogDamagedInPlaceIsOnePlainBoxOnEveryRoad)
         {"the search", sizingOpen, [&] { Click(*Shown<search::frmSearch>(), "cmdSearch"); },
          [] { return static_cast<QWidget *>(Shown<search::frmSearch>()); }},
     };
-    const auto closeAll = [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != &Main() && w->isVisible())
-                w->close();
-        QApplication::processEvents();
-    };
     TellingCounted();
     for (const bool german : {false, true}) {
         if (german)
@@ -804,7 +1030,7 @@ TEST_F(PlainFailures, ACatalogDamagedInPlaceIsOnePlainBoxOnEveryRoad)
                 EXPECT_TRUE(file.readAll() == damage.bytes) << "nothing written to the damaged file";
                 writeInPlace(sound);
                 Databases().dbSystems->FollowFile();
-                closeAll();
+                CloseAll();
                 reports.clear();
             }
     }
