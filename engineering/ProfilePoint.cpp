@@ -18,6 +18,25 @@ dao::Value Column(dao::Recordset &table, const char *name, const dao::Value &whe
     return dao::ValueOr(table.Get(QLatin1String(name)), whenNull);
 }
 
+// The figures of a point, each read with its unit as stored (row_values::Figure): a Null figure is 0 in the unit
+// given here, and one stored without a unit keeps none, which the conversion that needs it tells.
+struct StoredColumns {
+    const char *value;
+    const char *units;
+    const char *unitForNull;
+    void (ProfilePoint::*setValue)(float);
+    void (ProfilePoint::*setUnits)(const QString &);
+};
+// clang-format off
+constexpr StoredColumns kFigures[] = {
+    {"sngSpeed",      "sngSpeedUnits",      "mm/s",  &ProfilePoint::setSpeed,          &ProfilePoint::setSpeedUnits},
+    {"sngTime",       "sngTimeUnits",       "sec",   &ProfilePoint::setTime,           &ProfilePoint::setTimeUnits},
+    {"sngDispL",      "sngDispLUnits",      "mm",    &ProfilePoint::setDisplacement,   &ProfilePoint::setDisplacementUnits},
+    {"sngAl",         "sngALUnits",         "m/s^2", &ProfilePoint::setAcceleration,   &ProfilePoint::setAccelerationUnits},
+    {"sngTqRequired", "strTqRequiredUnits", "N-m",   &ProfilePoint::setTorqueRequired, &ProfilePoint::setTorqueRequiredUnits},
+};
+// clang-format on
+
 } // namespace
 
 bool ProfilePoint::CopyFrom(const ProfilePoint &other)
@@ -37,36 +56,22 @@ bool ProfilePoint::DataRead(dao::Recordset &table, float defaultLoad, const QStr
 {
     try {
         setProfileID(dao::ToLong(Column(table, "ProfileID", -1)));
-        // Each figure with its unit as stored (a Null figure is 0 in the unit given here); a figure stored without
-        // a unit keeps none, and the conversion that needs it tells so.
-        const auto stored = [&table](const char *valueField, const char *unitField, const QString &unitForNull) {
-            return row_values::Figure(table, valueField, unitField, unitForNull);
-        };
-        const row_values::StoredFigure speed = stored("sngSpeed", "sngSpeedUnits", QStringLiteral("mm/s"));
-        setSpeed(speed.value);
-        setSpeedUnits(speed.units);
-        const row_values::StoredFigure time = stored("sngTime", "sngTimeUnits", QStringLiteral("sec"));
-        setTime(time.value);
-        setTimeUnits(time.units);
-        const row_values::StoredFigure displacement = stored("sngDispL", "sngDispLUnits", QStringLiteral("mm"));
-        setDisplacement(displacement.value);
-        setDisplacementUnits(displacement.units);
-        const row_values::StoredFigure acceleration = stored("sngAl", "sngALUnits", QStringLiteral("m/s^2"));
-        setAcceleration(acceleration.value);
-        setAccelerationUnits(acceleration.units);
+        for (const StoredColumns &figure : kFigures) {
+            const row_values::StoredFigure stored = row_values::Figure(table, figure.value, figure.units,
+                                                                       QLatin1String(figure.unitForNull));
+            (this->*figure.setValue)(stored.value);
+            (this->*figure.setUnits)(stored.units);
+        }
         setEndSpeedGiven(dao::ToBool(Column(table, "logEndSpeed", false)));
         setDisplacementGiven(dao::ToBool(Column(table, "logDisplacement", false)));
         setTimeGiven(dao::ToBool(Column(table, "logTime", false)));
         setAccelerationGiven(dao::ToBool(Column(table, "logAccel", false)));
         setLoadTorqueRequired(dao::ToBool(Column(table, "LoadTorqueRequired", false)));
-        const row_values::StoredFigure torque = stored("sngTqRequired", "strTqRequiredUnits", QStringLiteral("N-m"));
-        setTorqueRequired(torque.value);
-        setTorqueRequiredUnits(torque.units);
         // A point that stores no load of its own (a row of an older version) carries the mechanism's.
         const row_values::StoredFigure load = row_values::IsNull(table, "sngLoadTorqueValue")
                                                   ? row_values::StoredFigure{defaultLoad, defaultLoadUnits}
-                                                  : stored("sngLoadTorqueValue", "strLoadTorqueValueUnits",
-                                                           defaultLoadUnits);
+                                                  : row_values::Figure(table, "sngLoadTorqueValue",
+                                                                       "strLoadTorqueValueUnits", defaultLoadUnits);
         setLoadTorqueValue(load.value);
         setLoadTorqueValueUnits(load.units);
         if (!LoadTorqueRequired())

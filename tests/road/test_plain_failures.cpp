@@ -144,6 +144,7 @@ protected:
         auto *list = road::Control<QTreeWidget>(*results, "lvResults");
         ASSERT_GT(list->topLevelItemCount(), 0);
         list->setCurrentItem(list->topLevelItem(0));
+        list->topLevelItem(0)->setSelected(true);
         emit list->itemClicked(list->topLevelItem(0), 0);
     }
     // ProfiledMechanism sized, with the first system of its results saved: the power supply lists it.
@@ -889,23 +890,10 @@ TEST_F(PlainFailures, DetailsInTheResultsOfAProfileThatLostItsUnitsAreOnePlainBo
 {
     const std::int32_t project = fixtures::AddProject(QStringLiteral("Line 4"));
     const std::int32_t mechId = ProfiledMechanism(project);
-    Main().TreeSelect(project, mechId);
-    Main().MechanismOpen();
-    QApplication::processEvents();
-    ASSERT_NE(Shown<mechanisms::MechanismWindow>(), nullptr);
-    Click(*Shown<mechanisms::MechanismWindow>(), "cmdSearch");
-    QApplication::processEvents();
-    ASSERT_NE(Shown<search::frmSearch>(), nullptr);
     TellingCounted();
-    Click(*Shown<search::frmSearch>(), "cmdSearch");
-    QApplication::processEvents();
+    ResultsOpen(project, mechId);
     auto *results = Shown<search::ResultsWindow>();
     ASSERT_NE(results, nullptr);
-    auto *list = road::Control<QTreeWidget>(*results, "lvResults");
-    ASSERT_GT(list->topLevelItemCount(), 0);
-    list->setCurrentItem(list->topLevelItem(0));
-    list->topLevelItem(0)->setSelected(true);
-    emit list->itemClicked(list->topLevelItem(0), 0);
     QApplication::processEvents();
     ASSERT_TRUE(road::Control<QPushButton>(*results, "cmdDetails")->isEnabled());
     Databases().dbMech->Execute(QStringLiteral("UPDATE ProfilePoints SET sngSpeedUnits = '', sngTimeUnits = '', "
