@@ -19,6 +19,7 @@
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/FormCaptions.h"
+#include "common/windows/texts/RefusedWrite.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "common/windows/units/UnitLists.h"
 #include "database/Databases.h"
@@ -761,7 +762,10 @@ bool frmPerfCurveExport::ExportSizeCollect()
 
 bool frmPerfCurveExport::CurveExport()
 {
-    return errors::Guard(QStringLiteral("CurveExport"), [this] {
+    // A file the disk or its folder refuses is told once the chart is back at its size in the window.
+    const QString path = txtExportFilename_->text();
+    const texts::RefusedWriteTold told(kExportNotWritten, {QDir::toNativeSeparators(curves::PictureFileName(path))});
+    return errors::Guard(QStringLiteral("CurveExport"), [&] {
         if (!ExportSizeCollect())
             return;
         charts::ChartObject &chart = frame_->Chart();
@@ -772,7 +776,6 @@ bool frmPerfCurveExport::CurveExport()
                 380, QStringLiteral("Invalid property value: the export size must be from 1 to %1 pixels a side")
                          .arg(kMaxExportSide));
         // The program's own folder for curves is made on the first export into it.
-        const QString path = txtExportFilename_->text();
         const QString curvesFolder = QDir(Program().AppFolder).filePath(QStringLiteral("Curves"));
         if (QFileInfo(path).absolutePath() == QFileInfo(curvesFolder).absoluteFilePath())
             QDir().mkpath(curvesFolder);
@@ -793,9 +796,8 @@ bool frmPerfCurveExport::CurveExport()
         widget->setFixedSize(exportWidth_, exportHeight_);
         chart.Call(QStringLiteral("GraphClear"));
         chart.Call(QStringLiteral("GraphDraw"));
-        const QString written = curves::ChartPictureSaveTold(chart, path, kExportNotWritten,
-                                                             QStringLiteral("CurveExport"));
-        if (!written.isEmpty() && written != path)
+        const QString written = curves::ChartPictureSave(chart, path);
+        if (written != path)
             txtExportFilename_->setText(written);
     });
 }
