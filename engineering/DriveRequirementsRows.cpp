@@ -54,9 +54,9 @@ float ProfilePeakTorque(dao::Recordset &mechanism, bool rotary)
     ProfilePoints profile;
     const dao::Value mechId = mechanism.Get(QStringLiteral("MechID"));
     profile.setParentID(dao::IsNull(mechId) ? -1 : dao::ToLong(mechId));
-    const float defaultLoad = Single(mechanism, "sngFt", 0.0f);
-    const QString defaultUnits = Text(mechanism, "strFtUnits", rotary ? QStringLiteral("N-m") : QStringLiteral("N"));
-    profile.Populate(row_values::Shared(Databases().tblProfilePoints), defaultLoad, defaultUnits);
+    const StoredFigure load = Figure(mechanism, "sngFt", "strFtUnits",
+                                     rotary ? QStringLiteral("N-m") : QStringLiteral("N"));
+    profile.Populate(row_values::Shared(Databases().tblProfilePoints), load.value, load.units);
     float peak = 0.0f;
     for (const ProfilePoints::Entry &e : profile) {
         const float torque = Convert(e.point->TorqueRequired(), e.point->TorqueRequiredUnits(), "N-m");
@@ -65,12 +65,7 @@ float ProfilePeakTorque(dao::Recordset &mechanism, bool rotary)
     return peak;
 }
 
-float DampingNmPerKrpm(dao::Recordset &motor)
-{
-    if (IsNull(motor, "sngDamping") || IsNull(motor, "sngDampingUnits"))
-        return 0.0f;
-    return Quantity(motor, "sngDamping", "sngDampingUnits", "N-m/kRPM");
-}
+float DampingNmPerKrpm(dao::Recordset &motor) { return Quantity(motor, "sngDamping", "sngDampingUnits", "N-m/kRPM"); }
 
 float CurrentWithDampingFor(const char *speedField, const char *torqueField)
 {
@@ -177,8 +172,7 @@ float eqnLinearBusVoltageReqd(dao::Recordset &systemRow)
     in.backEmf = Single(m, "sngKb", 0.0f);
     in.resistance = Single(m, "sngRm", 0.0f);
     in.polePitchM = IsNull(m, "sngPolePitch") ? 0.032f : RequiredSingle(m, "sngPolePitch") / 1000.0f;
-    if (!IsNull(m, "sngInductance") && !IsNull(m, "strInductanceUnits"))
-        in.inductanceH = Quantity(m, "sngInductance", "strInductanceUnits", "mH") / 1000.0f;
+    in.inductanceH = Quantity(m, "sngInductance", "strInductanceUnits", "mH") / 1000.0f;
     return LinearBusVoltageReqd(in);
 }
 

@@ -15,8 +15,8 @@ LinearAxis ReadLinearAxis()
     dao::Recordset &row = row_values::Shared(Databases().tblLeadScrews);
     LinearAxis axis;
     axis.isActuator = Text(row, "MechType", QString()) == QLatin1String("ACTUATOR");
-    axis.payloadKg = QuantityOr(row, "sngWp", "strWpUnits", "kg(m)", "kg(m)");
-    axis.slideKg = QuantityOr(row, "sngWs", "strWsUnits", "kg(m)", "kg(m)");
+    axis.payloadKg = Quantity(row, "sngWp", "strWpUnits", "kg(m)");
+    axis.slideKg = Quantity(row, "sngWs", "strWsUnits", "kg(m)");
     const dao::Value coils = row.Get(QStringLiteral("intCoilsCount"));
     axis.coilCount = dao::IsNull(coils) ? 1 : dao::ToInteger(coils);
     axis.counterbalancePercent = Single(row, "sngPcb", 0.0f);
@@ -75,8 +75,7 @@ float eqnLinearSegmentForce(float dv, float t, bool loadApplied, float loadValue
     float loadN = 0.0f;
     if (!held) {
         loadN = Convert(loadValue, loadUnits, "N");
-        axis.addedForceN = QuantityOr(row_values::Shared(Databases().tblLeadScrews), "sngFadd", "strFAddUnits", "N",
-                                      "N");
+        axis.addedForceN = Quantity(row_values::Shared(Databases().tblLeadScrews), "sngFadd", "strFAddUnits", "N");
     }
     return LinearSegmentForce(dv, t, loadApplied, loadN, v, hold, axis, motor, actuator, length);
 }

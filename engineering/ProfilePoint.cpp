@@ -5,6 +5,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "common/units/UnitCodes.h"
+#include "engineering/RowValues.h"
 
 #include <utility>
 
@@ -16,6 +17,25 @@ dao::Value Column(dao::Recordset &table, const char *name, const dao::Value &whe
 {
     return dao::ValueOr(table.Get(QLatin1String(name)), whenNull);
 }
+
+// The figures of a point, each read with its unit as stored (row_values::Figure): a Null figure is 0 in the unit
+// given here, and one stored without a unit keeps none, which the conversion that needs it tells.
+struct StoredColumns {
+    const char *value;
+    const char *units;
+    const char *unitForNull;
+    void (ProfilePoint::*setValue)(float);
+    void (ProfilePoint::*setUnits)(const QString &);
+};
+// clang-format off
+constexpr StoredColumns kFigures[] = {
+    {"sngSpeed",      "sngSpeedUnits",      "mm/s",  &ProfilePoint::setSpeed,          &ProfilePoint::setSpeedUnits},
+    {"sngTime",       "sngTimeUnits",       "sec",   &ProfilePoint::setTime,           &ProfilePoint::setTimeUnits},
+    {"sngDispL",      "sngDispLUnits",      "mm",    &ProfilePoint::setDisplacement,   &ProfilePoint::setDisplacementUnits},
+    {"sngAl",         "sngALUnits",         "m/s^2", &ProfilePoint::setAcceleration,   &ProfilePoint::setAccelerationUnits},
+    {"sngTqRequired", "strTqRequiredUnits", "N-m",   &ProfilePoint::setTorqueRequired, &ProfilePoint::setTorqueRequiredUnits},
+};
+// clang-format on
 
 } // namespace
 
@@ -36,25 +56,24 @@ bool ProfilePoint::DataRead(dao::Recordset &table, float defaultLoad, const QStr
 {
     try {
         setProfileID(dao::ToLong(Column(table, "ProfileID", -1)));
-        setSpeed(dao::ToSingle(Column(table, "sngSpeed", 0)));
-        setTime(dao::ToSingle(Column(table, "sngTime", 0)));
-        setSpeedUnits(dao::ToText(Column(table, "sngSpeedUnits", QStringLiteral("mm/s"))));
-        setTimeUnits(dao::ToText(Column(table, "sngTimeUnits", QStringLiteral("sec"))));
-        setDisplacement(dao::ToSingle(Column(table, "sngDispL", 0)));
-        setDisplacementUnits(dao::ToText(Column(table, "sngDispLUnits", QStringLiteral("mm"))));
-        setAcceleration(dao::ToSingle(Column(table, "sngAl", 0)));
-        setAccelerationUnits(dao::ToText(Column(table, "sngALUnits", QStringLiteral("m/s^2"))));
+        for (const StoredColumns &figure : kFigures) {
+            const row_values::StoredFigure stored = row_values::Figure(table, figure.value, figure.units,
+                                                                       QLatin1String(figure.unitForNull));
+            (this->*figure.setValue)(stored.value);
+            (this->*figure.setUnits)(stored.units);
+        }
         setEndSpeedGiven(dao::ToBool(Column(table, "logEndSpeed", false)));
         setDisplacementGiven(dao::ToBool(Column(table, "logDisplacement", false)));
         setTimeGiven(dao::ToBool(Column(table, "logTime", false)));
         setAccelerationGiven(dao::ToBool(Column(table, "logAccel", false)));
         setLoadTorqueRequired(dao::ToBool(Column(table, "LoadTorqueRequired", false)));
-        setTorqueRequired(dao::ToSingle(Column(table, "sngTqRequired", 0)));
-        setTorqueRequiredUnits(dao::ToText(Column(table, "strTqRequiredUnits", QStringLiteral("N-m"))));
-        setLoadTorqueValue(dao::ToSingle(Column(table, "sngLoadTorqueValue", defaultLoad)));
-        setLoadTorqueValueUnits(dao::ToText(Column(table, "strLoadTorqueValueUnits", defaultLoadUnits)));
-        if (LoadTorqueValueUnits().trimmed().isEmpty())
-            setLoadTorqueValueUnits(defaultLoadUnits);
+        // A point that stores no load of its own (a row of an older version) carries the mechanism's.
+        const row_values::StoredFigure load = row_values::IsNull(table, "sngLoadTorqueValue")
+                                                  ? row_values::StoredFigure{defaultLoad, defaultLoadUnits}
+                                                  : row_values::Figure(table, "sngLoadTorqueValue",
+                                                                       "strLoadTorqueValueUnits", defaultLoadUnits);
+        setLoadTorqueValue(load.value);
+        setLoadTorqueValueUnits(load.units);
         if (!LoadTorqueRequired())
             setLoadTorqueValue(0.0f);
         return true;

@@ -56,9 +56,10 @@ public:
     // Exchanges every field but ProfileID with the other point; cannot fail half-way.
     bool Swap(ProfilePoint &other) noexcept;
 
-    // Reads the current row of a ProfilePoints recordset (the recordset does not move). A Null load
-    // takes defaultLoad, a Null or blank load unit defaultLoadUnits, and a segment without load reads
-    // load 0. Failures are reported under "DataRead" and give false.
+    // Reads the current row of a ProfilePoints recordset (the recordset does not move). Each figure keeps its
+    // unit as stored (row_values::Figure): one stored without a unit keeps none, and the conversion that needs it
+    // tells so. A Null load takes defaultLoad in defaultLoadUnits (the mechanism's), and a segment without load
+    // reads load 0. Failures are reported under "DataRead" and give false.
     bool DataRead(dao::Recordset &table, float defaultLoad, const QString &defaultLoadUnits);
 
     // Adds one row holding this point under its own ProfileID. Failures are reported under

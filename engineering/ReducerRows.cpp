@@ -88,7 +88,7 @@ float EfficiencyOfRow(dao::Recordset *row)
 float MotorSpeedFrom(const char *valueField, const char *unitField)
 {
     dao::Recordset &mechanism = row_values::Shared(Databases().tblLeadScrews);
-    const float n = QuantityOr(mechanism, valueField, unitField, "RPM", "RPM");
+    const float n = Quantity(mechanism, valueField, unitField, "RPM");
     const float r1 = eqnReducer1Ratio();
     const float r2 = eqnReducer2Ratio();
     return MotorSpeed(n, r1, r2);

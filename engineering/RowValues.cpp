@@ -58,33 +58,22 @@ QString Text(const dao::Recordset &row, const char *field, const QString &whenNu
 
 bool IsNull(const dao::Recordset &row, const char *field) { return dao::IsNull(Get(row, field)); }
 
-QString UnitText(const dao::Recordset &row, const char *unitField, const QString &whenBlank)
-{
-    const dao::Value units = Get(row, unitField);
-    const QString text = dao::IsNull(units) ? QString() : dao::ToText(units);
-    return text.trimmed().isEmpty() ? whenBlank : text;
-}
-
-namespace {
-float StoredQuantity(const dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits,
-                     const QString &blankUnits)
+float Quantity(const dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits)
 {
     const dao::Value value = Get(row, valueField);
     if (dao::IsNull(value))
         return 0.0f;
-    return ::units::ValueConvert(value, UnitText(row, unitField, blankUnits), QLatin1String(toUnits));
-}
-} // namespace
-
-float Quantity(const dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits)
-{
-    return StoredQuantity(row, valueField, unitField, toUnits, QString());
+    return ::units::ValueConvert(value, Get(row, unitField), QLatin1String(toUnits));
 }
 
-float QuantityOr(const dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits,
-                 const char *defaultUnits)
+StoredFigure Figure(const dao::Recordset &row, const char *valueField, const char *unitField,
+                    const QString &unitForNull)
 {
-    return StoredQuantity(row, valueField, unitField, toUnits, QLatin1String(defaultUnits));
+    const dao::Value value = Get(row, valueField);
+    if (dao::IsNull(value))
+        return {0.0f, unitForNull};
+    const dao::Value units = Get(row, unitField);
+    return {dao::ToSingle(value), dao::IsNull(units) ? QString() : dao::ToText(units)};
 }
 
 float Convert(float value, const QString &fromUnits, const char *toUnits)

@@ -28,18 +28,22 @@ QString RequiredText(const dao::Recordset &row, const char *field);
 QString Text(const dao::Recordset &row, const char *field, const QString &whenNull);
 bool IsNull(const dao::Recordset &row, const char *field);
 
-// A unit column as stored (not trimmed); a Null or blank one gives `whenBlank`.
-QString UnitText(const dao::Recordset &row, const char *unitField, const QString &whenBlank);
-
-// A number with its unit, converted to `toUnits`. Every reader of a stored quantity goes through these two:
+// A number with its unit, converted to `toUnits`. Every reader of a stored quantity goes through here:
 // - a Null value reads as 0, whatever its unit holds (the unit is not looked at);
-// - `Quantity` converts from the stored unit as it is, so a Null or blank unit raises the conversion's
-//   "Unit to convert from" error (unless `toUnits` is blank too);
-// - `QuantityOr` reads a Null or blank unit as `defaultUnits`;
-// - a unit without a conversion raises the conversion's error (AppError).
+// - otherwise the value converts from its unit as stored: a figure stored without a unit (Null or blank) is never
+//   read in another unit, the conversion tells it plainly (ErrorNumbers::IsToldPlainly), as it tells a unit it
+//   does not know.
 float Quantity(const dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits);
-float QuantityOr(const dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits,
-                 const char *defaultUnits);
+
+// A number with its unit as stored, for a reader that keeps the unit beside the number and converts it later (the
+// load of a profile's points). A Null value is 0 in `unitForNull`, so that it converts to any unit of its kind;
+// otherwise the unit is as stored, blank when it is Null, and the conversion that needs it tells it as Quantity does.
+struct StoredFigure {
+    float value = 0.0f;
+    QString units;
+};
+StoredFigure Figure(const dao::Recordset &row, const char *valueField, const char *unitField,
+                    const QString &unitForNull);
 
 // A value converted between unit codes.
 float Convert(float value, const QString &fromUnits, const char *toUnits);

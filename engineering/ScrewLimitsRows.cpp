@@ -14,7 +14,7 @@ StrokeRequest ReadStrokeRequest()
 {
     dao::Recordset &row = row_values::Shared(Databases().tblLeadScrews);
     StrokeRequest request;
-    request.strokeMm = QuantityOr(row, "sngStroke", "strStrokeUnits", "mm", "mm");
+    request.strokeMm = Quantity(row, "sngStroke", "strStrokeUnits", "mm");
     request.limitSwitches = Flag(row, "logLimitSW");
     request.trunnion = Flag(row, "logTrunion");
     return request;

@@ -21,12 +21,12 @@ bool MechTypeIs(dao::Recordset &mechanism, const QString &englishText)
 
 float Torque(dao::Recordset &row, const char *field, const char *unitField)
 {
-    return QuantityOr(row, field, unitField, "N-m", "N-m");
+    return Quantity(row, field, unitField, "N-m");
 }
 
 float Inertia(dao::Recordset &row, const char *field, const char *unitField)
 {
-    return QuantityOr(row, field, unitField, "kg-m^2", "kg-m^2");
+    return Quantity(row, field, unitField, "kg-m^2");
 }
 
 } // namespace
@@ -92,7 +92,7 @@ float eqnOutputPower()
     dao::Recordset &row = row_values::Shared(Databases().tblLeadScrews);
     const float torque = Torque(row, "sngTqO", "sngTqOUnits");
     const float thrust = Torque(row, "sngTqT", "sngTqTUnits");
-    const float speed = QuantityOr(row, "sngNmT", "sngNmtUnits", "RPM", "RPM");
+    const float speed = Quantity(row, "sngNmT", "sngNmtUnits", "RPM");
     return OutputPower(torque, thrust, speed, MechTypeIs(row, texts::LoadEnglishString(3051)));
 }
 

@@ -11,6 +11,7 @@
 #include "database/StoredFigures.h"
 #include "engineering/DriveRequirements.h"
 #include "engineering/LinearForces.h"
+#include "engineering/RowValues.h"
 #include "engineering/SegmentTorque.h"
 #include "search/CurveRows.h"
 #include "search/SingleSystemProcedures.h"
@@ -28,6 +29,8 @@ namespace power {
 
 namespace {
 
+using engineering::row_values::Quantity;
+
 const QString kRpm = QStringLiteral("RPM");
 const QString kNm = QStringLiteral("N-m");
 
@@ -43,7 +46,7 @@ struct Axis {
     bool validProfile = false; // ValidProfile of the Profiles row; no without a row
 
     Winding MotorWinding() const { return {NumberOr0(motor, "sngKt"), NumberOr0(motor, "sngRm")}; }
-    float LoadInertia() const { return QuantityIn(mech, "sngJTr", "sngJTrUnits", "kg-m^2"); }
+    float LoadInertia() const { return Quantity(mech, "sngJTr", "sngJTrUnits", "kg-m^2"); }
     LinearRatingFields LinearRating() const
     {
         return {NumberOr0(motor, "sngNRatedServo"), NumberOr0(motor, "sngPeakForceAtRatedSpeed"),
@@ -183,10 +186,10 @@ struct Deceleration {
 
 double RotaryLoadTorque(const Axis &axis)
 {
-    return double(QuantityIn(axis.mech, "sngTqAdd", "sngTqAddUnits", "N-m")) +
-           QuantityIn(axis.mech, "sngTqFrict", "sngTqFrictUnits", "N-m") -
-           QuantityIn(axis.mech, "sngTqGrav", "sngTqGravUnits", "N-m") +
-           QuantityIn(axis.mech, "sngTqCb", "sngTqCbUnits", "N-m");
+    return double(Quantity(axis.mech, "sngTqAdd", "sngTqAddUnits", "N-m")) +
+           Quantity(axis.mech, "sngTqFrict", "sngTqFrictUnits", "N-m") -
+           Quantity(axis.mech, "sngTqGrav", "sngTqGravUnits", "N-m") +
+           Quantity(axis.mech, "sngTqCb", "sngTqCbUnits", "N-m");
 }
 
 // The system's peak curve in rpm and N-m; a failure to read it is reported and leaves no curve.
@@ -214,7 +217,7 @@ std::optional<Deceleration> LinearDeceleration(const Axis &axis, float speed)
     masses.coilCount = stage.coilCount;
     masses.coilMassKg = NumberOr0(axis.motor, "sngCoilMass");
     const engineering::LinearMotorData motor = engineering::ReadLinearMotorData();
-    const double added = double(QuantityIn(axis.mech, "sngFadd", "strFAddUnits", "N")) / stage.coilCount;
+    const double added = double(Quantity(axis.mech, "sngFadd", "strFAddUnits", "N")) / stage.coilCount;
     const double loadForce = double(engineering::eqnLinearMotorFrictionForce(stage, motor)) -
                              engineering::eqnLinearGravityForce(stage, motor) +
                              engineering::eqnCounterbalanceForce(stage, motor) + added;

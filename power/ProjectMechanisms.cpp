@@ -61,11 +61,6 @@ QString TextOrEmpty(const dao::Recordset &row, const char *field)
     return dao::IsNull(v) ? QString() : v.toString();
 }
 
-float QuantityIn(const dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits)
-{
-    return engineering::row_values::QuantityOr(row, valueField, unitField, toUnits, toUnits);
-}
-
 bool SeekId(dao::Recordset &table, const dao::Value &id)
 {
     if (dao::IsNull(id))

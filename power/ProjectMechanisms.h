@@ -26,8 +26,6 @@ dao::Recordset &SharedTable(const std::unique_ptr<dao::Recordset> &recordset);
 float NumberOr0(const dao::Recordset &row, const char *field);
 bool FlagOrNo(const dao::Recordset &row, const char *field);
 QString TextOrEmpty(const dao::Recordset &row, const char *field);
-// A stored quantity in the wanted unit; a Null value is 0 and a blank unit code is taken as the wanted one.
-float QuantityIn(const dao::Recordset &row, const char *valueField, const char *unitField, const char *toUnits);
 
 // Positions a shared table on the row whose key (on its current index) is `id`; no when there is none.
 bool SeekId(dao::Recordset &table, const dao::Value &id);

@@ -164,18 +164,19 @@ UnitSet ProfileEditor::ShowingUnits() const
 
 void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism, float motorSpeed)
 {
-    const dao::Value limitUnits = mechanism.Get(QStringLiteral("sngNmmUnits"));
-    // Results never computed, stored before the mechanism's last change (Null counts as computed), or computed
-    // from figures their rules refuse.
-    if (dao::IsNull(limitUnits) || !database::ResultsStand(mechanism)) {
+    const dao::Value limit = mechanism.Get(QStringLiteral("sngNmm"));
+    // Results never computed (no limit stored), stored before the mechanism's last change (Null counts as
+    // computed), or computed from figures their rules refuse. A limit stored without its unit is told by its
+    // conversion, as every figure without a unit is.
+    if (dao::IsNull(limit) || !database::ResultsStand(mechanism)) {
         curveWarning = MessageText(2541);
         setCancelFlagCurve(true);
         mechanismFault_ = true;
         return;
     }
-    const dao::Value limit = mechanism.Get(QStringLiteral("sngNmm"));
-    const QString warning = MotorSpeedLimitWarning(motorSpeed, dao::IsNull(limit) ? 0.0f : dao::ToSingle(limit),
-                                                   limitUnits.toString());
+    const dao::Value limitUnits = mechanism.Get(QStringLiteral("sngNmmUnits"));
+    const QString warning = MotorSpeedLimitWarning(motorSpeed, dao::ToSingle(limit),
+                                                   dao::IsNull(limitUnits) ? QString() : limitUnits.toString());
     if (!warning.isEmpty())
         curveWarning = warning;
     setCancelFlagCurve(!warning.isEmpty());

@@ -42,13 +42,9 @@ bool TakesTorqueLoad(const QString &mechType) { return mechType == texts::LoadEn
 SegmentLoad MechanismLoad(dao::Recordset &mechanism, const QString &fallbackUnits)
 {
     const QString mechType = mechanism.Get(QStringLiteral("MechType")).toString();
-    if (TakesTorqueLoad(mechType)) {
-        // A torque load never given a unit is in N-m; a blank one is in the load unit list's unit.
-        const QString units = IsNull(mechanism, "sngTqTUnits") ? QStringLiteral("N-m")
-                                                               : UnitText(mechanism, "sngTqTUnits", fallbackUnits);
-        return {Single(mechanism, "sngTqT", 0.0f), units};
-    }
-    return {Single(mechanism, "sngFt", 0.0f), UnitText(mechanism, "strFtUnits", fallbackUnits)};
+    if (TakesTorqueLoad(mechType))
+        return Figure(mechanism, "sngTqT", "sngTqTUnits", fallbackUnits);
+    return Figure(mechanism, "sngFt", "strFtUnits", fallbackUnits);
 }
 
 float MotorSpeedFromLoadSpeed(dao::Recordset &mechanism, float speed, const QString &speedUnits, bool rotary)

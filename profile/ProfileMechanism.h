@@ -1,6 +1,8 @@
 #pragma once
 // What the profile editor reads of the current mechanism row (tblLeadScrews): its kind, the load its
 // segments carry, the motor speed of a load speed and the mechanism's maximum motor speed.
+#include "engineering/RowValues.h"
+
 #include <QString>
 
 namespace dao {
@@ -19,14 +21,11 @@ bool IsRotaryKind(const QString &mechType);    // "Rotary" or "Direct Entry": ro
 bool IsLinearKind(const QString &mechType);    // "Linear" or "ACTUATOR": no motor speed, linear re-evaluation
 bool TakesTorqueLoad(const QString &mechType); // "Rotary" alone loads sngTqT; every other kind sngFt
 
-struct SegmentLoad {
-    float value = 0.0f;
-    QString units;
-};
+using SegmentLoad = engineering::row_values::StoredFigure;
 
-// The load of the loaded segments: sngTqT with sngTqTUnits ("N-m" when Null) for a "Rotary" mechanism,
-// sngFt with strFtUnits for every other kind; a Null or blank unit gives `fallbackUnits` (the load unit
-// list's text).
+// The load of the loaded segments with its unit as stored (engineering::row_values::Figure): sngTqT with
+// sngTqTUnits for a "Rotary" mechanism, sngFt with strFtUnits for every other kind; a Null load is 0 in
+// `fallbackUnits` (the load unit list's text).
 SegmentLoad MechanismLoad(dao::Recordset &mechanism, const QString &fallbackUnits);
 
 // The motor speed in RPM of a load speed, through the mechanism's reducers and, for a linear kind, its

@@ -26,20 +26,15 @@ float MotorSpeedOf(const engineering::ProfilePoint &point, MechanismMotion kind,
                                             ratio2, lead);
 }
 
-// The lead in mm/rev; 0 when the lead or its unit is blank.
-float LeadOf(dao::Recordset &mechanism)
-{
-    if (IsNull(mechanism, "sngLead") || UnitText(mechanism, "strLeadUnits", QString()).isEmpty())
-        return 0.0f;
-    return Quantity(mechanism, "sngLead", "strLeadUnits", "mm/rev");
-}
+// The lead in mm/rev; 0 without one.
+float LeadOf(dao::Recordset &mechanism) { return Quantity(mechanism, "sngLead", "strLeadUnits", "mm/rev"); }
 
 void ReadStoredLoad(dao::Recordset &m, MechanismInputs &in)
 {
-    in.stored.otherTorque = QuantityOr(m, "sngTqO", "sngTqOUnits", "N-m", "N-m");
-    in.stored.thrustTorque = QuantityOr(m, "sngTqT", "sngTqTUnits", "N-m", "N-m");
-    in.stored.maxSpeed = QuantityOr(m, "sngNmm", "sngNmmUnits", "RPM", "RPM");
-    in.stored.thrustSpeed = QuantityOr(m, "sngNmT", "sngNmtUnits", "RPM", "RPM");
+    in.stored.otherTorque = Quantity(m, "sngTqO", "sngTqOUnits", "N-m");
+    in.stored.thrustTorque = Quantity(m, "sngTqT", "sngTqTUnits", "N-m");
+    in.stored.maxSpeed = Quantity(m, "sngNmm", "sngNmmUnits", "RPM");
+    in.stored.thrustSpeed = Quantity(m, "sngNmT", "sngNmtUnits", "RPM");
     in.stored.directEntry = in.directEntry;
     in.stored.loadInertia = in.servo.loadInertia;
 }
@@ -117,18 +112,18 @@ MechanismInputs ReadMechanism(MechanismParts parts)
     float lead = 0.0f;
     if (in.IsLinearKind()) {
         in.axis = engineering::ReadLinearAxis();
-        in.axis.addedForceN = QuantityOr(m, "sngFadd", "strFAddUnits", "N", "N");
+        in.axis.addedForceN = Quantity(m, "sngFadd", "strFAddUnits", "N");
         in.brakeDuringDwell = Flag(m, "logBrakeDuringDwell");
         if (in.kind == MechanismMotion::Actuator) {
             in.stroke = engineering::ReadStrokeRequest();
-            in.dutyCycle.loadN = QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
-            in.dutyCycle.speed = QuantityOr(m, "sngNft", "strNftUnits", "m/s", "m/s");
+            in.dutyCycle.loadN = Quantity(m, "sngFt", "strFtUnits", "N");
+            in.dutyCycle.speed = Quantity(m, "sngNft", "strNftUnits", "m/s");
             in.sizedByDutyCycle = SizedByDutyCycle(in.mechId);
         }
     } else {
         in.servo.load = engineering::ReadReflectedLoad();
         in.servo.train = engineering::ReadDriveTrain();
-        in.servo.loadInertia = QuantityOr(m, "sngJTr", "sngJTrUnits", "kg-m^2", "kg-m^2");
+        in.servo.loadInertia = Quantity(m, "sngJTr", "sngJTrUnits", "kg-m^2");
         ratio1 = in.servo.train.ratio1;
         ratio2 = in.servo.train.ratio2;
         lead = LeadOf(m);
@@ -143,8 +138,9 @@ MechanismInputs ReadMechanism(MechanismParts parts)
         in.points->setLead(lead);
         in.points->setGr1(ratio1);
         in.points->setGr2(ratio2);
-        if (!in.points->Populate(Shared(Databases().tblProfilePoints), Single(m, "sngFt", 0.0f),
-                                 Text(m, "strFtUnits", rotaryDefault ? QStringLiteral("N-m") : QStringLiteral("N"))))
+        const StoredFigure load = Figure(m, "sngFt", "strFtUnits",
+                                         rotaryDefault ? QStringLiteral("N-m") : QStringLiteral("N"));
+        if (!in.points->Populate(Shared(Databases().tblProfilePoints), load.value, load.units))
             throw errors::AppError(ErrorNumbers::InvalidProcedureCall,
                                    QStringLiteral("The profile of the mechanism could not be read."));
         in.profile = SegmentsAtMotor(*in.points, in.kind, ratio1, ratio2, lead);

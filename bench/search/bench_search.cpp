@@ -51,6 +51,7 @@
 #include "platform/windows/ui/ScriptedDialogs.h"
 #include "common/units/UnitTables.h"
 #include "common/windows/lists/ColorListView.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "search/CatalogReads.h"
 #include "search/SingleSystemProcedures.h"
@@ -923,8 +924,8 @@ bool PrintSearchSummary()
     for (int i = 0; i < formulas.size(); ++i)
         report.setFormulas(i, formulas.at(i));
     report.setOutputFilename(QStringLiteral("SearchResults.pdf"));
-    const bool printed = report.PDFInitialize(Program().AppFolder + report.OutputFilename()) &&
-                         report.ReportPrint() == 0 && report.PDFClose();
+    const bool printed = report.PDFInitialize(Program().AppFolder + report.OutputFilename(), texts::ShowNotice) &&
+                         report.ReportPrint() == 0 && report.PDFClose(texts::ShowNotice);
     const QString copy = qEnvironmentVariable("QV_BENCH_PDF_COPY"); // to compare what two builds print
     if (printed && !copy.isEmpty()) {
         QFile::remove(copy);

@@ -23,13 +23,8 @@ double Factor(const dao::Recordset &rs, const char *field, double fallback)
     return dao::IsNull(v) ? fallback : static_cast<double>(CheckedMath::ToSingle(dao::ToDouble(v)));
 }
 
-// A figure whose unit the table does not know, told in the user's language: a figure stored without a unit
-// (3885), or in a unit of no row (3883).
-QString FromUnitUnknown(const QString &from, const QString &to)
-{
-    return from.trimmed().isEmpty() ? texts::LoadLanguageString(3885).arg(to.trimmed())
-                                    : texts::LoadLanguageString(3883).arg(from.trimmed(), to.trimmed());
-}
+// "A figure is stored without its unit, so it cannot be converted to "%1" ...", naming the unit it meets.
+QString WithoutUnit(const QString &otherUnit) { return texts::LoadLanguageString(3885).arg(otherUnit.trimmed()); }
 
 } // namespace
 
@@ -43,11 +38,19 @@ float ValueConvert(const dao::Value &value, const dao::Value &fromUnits, const d
     if (from == to)
         return CheckedMath::ToSingle(v);
 
+    // A figure stored without a unit (Null or blank), read or shown in another unit: it is in none, and is told
+    // plainly the same way whichever side it stands on.
+    if (from.trimmed().isEmpty())
+        throw errors::AppError(ErrFromUnitNotFound, WithoutUnit(to), QStringLiteral("Unit conversion"));
+    if (to.trimmed().isEmpty())
+        throw errors::AppError(ErrToUnitNotFound, WithoutUnit(from), QStringLiteral("Unit Conversion"));
+
     dao::Recordset &rs = ConversionsTable();
     rs.Seek(QStringLiteral("="), {from});
     if (rs.NoMatch()) {
         // A unit the program does not know (a row edited by hand): told plainly, in the user's language.
-        throw errors::AppError(ErrFromUnitNotFound, FromUnitUnknown(from, to), QStringLiteral("Unit conversion"));
+        throw errors::AppError(ErrFromUnitNotFound, texts::LoadLanguageString(3883).arg(from.trimmed(), to.trimmed()),
+                               QStringLiteral("Unit conversion"));
     }
     // The seek ignores case; the rows of the code itself are compared exactly.
     for (; !rs.Eof() && rs.Get(QStringLiteral("UnitsFrom")).toString() == from; rs.MoveNext()) {

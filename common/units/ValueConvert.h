@@ -20,7 +20,8 @@ inline constexpr std::int32_t ErrFromUnitNotFound = ErrorNumbers::FromUnitNotFou
 // Raises AppError:
 //   ErrFromUnitNotFound, source "Unit conversion", for a from unit the table does not know;
 //   ErrToUnitNotFound, source "Unit Conversion", for a pair the table does not convert;
-//   both told plainly (ErrorNumbers::IsToldPlainly) in the user's language, naming the two units;
+//   both told plainly (ErrorNumbers::IsToldPlainly) in the user's language, naming the two units, or where
+//   one of them is blank (a figure stored without a unit, Null or ''), the other one;
 //   13 for a value that is not a number, 6 for a result too large for single precision,
 //   91 while no catalog is open.
 // Codes compare exactly: "rpm" is not "RPM".

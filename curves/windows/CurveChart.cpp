@@ -1,7 +1,9 @@
 #include "curves/windows/CurveChart.h"
 
 #include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorReport.h"
 #include "foundation/files/WholeFile.h"
+#include "common/windows/texts/RefusedWrite.h"
 #include "charts/windows/ChartLibraries.h"
 #include "curves/windows/CompactBitmap.h"
 
@@ -93,6 +95,22 @@ void BitmapOpen(QFile &file, const QTemporaryDir &scratch)
 
 } // namespace
 
+namespace {
+
+// The picture format a name asks for: its suffix when pictures are written in it, else a bitmap.
+QByteArray PictureFormat(const QString &path)
+{
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    return !format.isEmpty() && QImageWriter::supportedImageFormats().contains(format) ? format : QByteArray("bmp");
+}
+
+} // namespace
+
+QString PictureFileName(const QString &path)
+{
+    return PictureFormat(path) == QFileInfo(path).suffix().toLower().toLatin1() ? path : path + QStringLiteral(".bmp");
+}
+
 QString ChartPictureSave(charts::ChartObject &chart, const QString &path)
 {
     QByteArray content;
@@ -102,25 +120,29 @@ QString ChartPictureSave(charts::ChartObject &chart, const QString &path)
         BitmapOpen(file, *scratch);
         content = file.readAll();
     }
-    QString target = path;
-    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    const QString target = PictureFileName(path);
+    const QByteArray format = PictureFormat(path);
     if (format != "bmp") {
-        if (!format.isEmpty() && QImageWriter::supportedImageFormats().contains(format)) {
-            QImage picture;
-            QBuffer converted;
-            converted.open(QIODevice::WriteOnly);
-            if (!picture.loadFromData(content, "BMP") || !picture.save(&converted, format.constData()))
-                throw errors::AppError(ErrorNumbers::PathFileAccess,
-                                       QStringLiteral("The picture could not be converted to %1 for the file '%2'.")
-                                           .arg(QString::fromLatin1(format).toUpper(), QDir::toNativeSeparators(path)));
-            content = converted.data();
-        } else {
-            target += QStringLiteral(".bmp");
-        }
+        QImage picture;
+        QBuffer converted;
+        converted.open(QIODevice::WriteOnly);
+        if (!picture.loadFromData(content, "BMP") || !picture.save(&converted, format.constData()))
+            throw errors::AppError(ErrorNumbers::PathFileAccess,
+                                   QStringLiteral("The picture could not be converted to %1 for the file '%2'.")
+                                       .arg(QString::fromLatin1(format).toUpper(), QDir::toNativeSeparators(path)));
+        content = converted.data();
     }
     files::WriteWholeFile(target, content, QStringLiteral("ChartPictureSave"));
     chart.Let(QStringLiteral("ImageFile"), target);
     return target;
+}
+
+QString ChartPictureSaveTold(charts::ChartObject &chart, const QString &path, int refusedText, const QString &proc)
+{
+    const texts::RefusedWriteTold told(refusedText, {QDir::toNativeSeparators(PictureFileName(path))});
+    QString written;
+    errors::Guard(proc, [&] { written = ChartPictureSave(chart, path); });
+    return written;
 }
 
 DrawnChart::DrawnChart(charts::ChartObject &chart, const QString &shownPath) : shownPath_(shownPath)

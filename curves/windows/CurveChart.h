@@ -36,6 +36,14 @@ private:
 // Raises AppError.
 QString ChartPictureSave(charts::ChartObject &chart, const QString &path);
 
+// The name ChartPictureSave writes for `path`.
+QString PictureFileName(const QString &path);
+
+// ChartPictureSave for a picture the user asked for. A write the disk or its folder refuses is told in one
+// plain box, string-table text `refusedText` naming the file ("... the picture %1 was not saved. ..."), any
+// other failure goes to the error report under `proc`. The name written, or empty after a failure.
+QString ChartPictureSaveTold(charts::ChartObject &chart, const QString &path, int refusedText, const QString &proc);
+
 // The chart's present picture as ChartPictureSave's bitmap, drawn into a scratch file of its own and decoded
 // by Read() (in the fewest bytes that hold it, CompactBitmapRead), also once the chart and its window are
 // gone: a report lets a window it loaded go first, so that the window's drawing buffer and the decoded

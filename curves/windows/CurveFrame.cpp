@@ -43,6 +43,11 @@
 namespace curves {
 namespace {
 
+// "The disk is full or the file cannot be written: the picture %1 was not saved. ..."
+constexpr int kPictureNotSaved = 3912;
+// "...: the picture %1 was not saved, and the curves after it were not drawn. ..."
+constexpr int kWalkPictureNotSaved = 3915;
+
 QPushButton *PictureButton(QWidget *parent, const QString &name, int picture)
 {
     auto *button = windows::NamedControl<QPushButton>(parent, name);
@@ -415,7 +420,8 @@ void CurveFrame::SaveAsBitmap()
         return;
     if (!path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
         path += QStringLiteral(".bmp");
-    ChartPictureSave(chart_, path);
+    if (ChartPictureSaveTold(chart_, path, kPictureNotSaved, Proc("mnuSaveAsBitmap_Click")).isEmpty())
+        return;
     if (spec_.redrawAfterSave)
         chart_.Call(QStringLiteral("GraphDraw"));
 }
@@ -444,7 +450,9 @@ void CurveFrame::GraphAllCurves()
         if (beforeWalkDraw)
             beforeWalkDraw();
         Replot();
-        ChartPictureSave(chart_, Program().AppFolder + QString::number(systemId) + QStringLiteral(".bmp"));
+        const QString picture = Program().AppFolder + QString::number(systemId) + QStringLiteral(".bmp");
+        if (ChartPictureSaveTold(chart_, picture, kWalkPictureNotSaved, Proc("cmdGraphAllCurves_Click")).isEmpty())
+            return;
         // A long walk keeps the windows answering; it stops when its window has been closed meanwhile.
         const QPointer<QWidget> window(window_);
         win::DoEvents();

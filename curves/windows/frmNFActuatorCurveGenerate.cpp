@@ -39,6 +39,8 @@ namespace {
 const QString kWindow = QStringLiteral("frmNFActuatorCurveGenerate");
 // "No curves can be built from "%1": a point of its speed-torque curve has no speed or no torque. ..."
 constexpr int kPointWithoutValueText = 3792;
+// "The disk is full or the file cannot be written: the picture %1 was not saved. ..."
+constexpr int kPictureNotSaved = 3912;
 
 struct ValueRow {
     const char *caption;
@@ -98,7 +100,8 @@ frmNFActuatorCurveGenerate::frmNFActuatorCurveGenerate(QWidget *parent) : QWidge
     Connect();
     frame_->draw = [this] { PlotCurves(); };
     frame_->print = [this] {
-        curves::ChartPictureSave(frame_->Chart(), Program().AppFolder + QStringLiteral("NTCurve.bmp"));
+        curves::ChartPictureSaveTold(frame_->Chart(), Program().AppFolder + QStringLiteral("NTCurve.bmp"),
+                                     kPictureNotSaved, errors::ProcIn(QStringLiteral("cmdPrint_Click"), this));
     };
     frame_->drawsMotorType = [](const QString &motorType) { return motorType == QStringLiteral("Linear"); };
     texts::FormCaptionsLoad(this); // the texts show before anything is loaded

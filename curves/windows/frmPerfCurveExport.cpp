@@ -19,6 +19,7 @@
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/FormCaptions.h"
+#include "common/windows/texts/RefusedWrite.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "common/windows/units/UnitLists.h"
 #include "database/Databases.h"
@@ -60,6 +61,8 @@ namespace {
 const QString kWindow = QStringLiteral("frmPerfCurveExport");
 // The largest picture side the export writes: 10,000 x 10,000 pixels take 400 MB while drawn.
 constexpr int kMaxExportSide = 10000;
+// "The disk is full or the file cannot be written: the curve export %1 was not written. ..."
+constexpr int kExportNotWritten = 3913;
 
 curves::FrameSpec Spec()
 {
@@ -759,7 +762,10 @@ bool frmPerfCurveExport::ExportSizeCollect()
 
 bool frmPerfCurveExport::CurveExport()
 {
-    return errors::Guard(QStringLiteral("CurveExport"), [this] {
+    // A file the disk or its folder refuses is told once the chart is back at its size in the window.
+    const QString path = txtExportFilename_->text();
+    const texts::RefusedWriteTold told(kExportNotWritten, {QDir::toNativeSeparators(curves::PictureFileName(path))});
+    return errors::Guard(QStringLiteral("CurveExport"), [&] {
         if (!ExportSizeCollect())
             return;
         charts::ChartObject &chart = frame_->Chart();
@@ -770,7 +776,6 @@ bool frmPerfCurveExport::CurveExport()
                 380, QStringLiteral("Invalid property value: the export size must be from 1 to %1 pixels a side")
                          .arg(kMaxExportSide));
         // The program's own folder for curves is made on the first export into it.
-        const QString path = txtExportFilename_->text();
         const QString curvesFolder = QDir(Program().AppFolder).filePath(QStringLiteral("Curves"));
         if (QFileInfo(path).absolutePath() == QFileInfo(curvesFolder).absoluteFilePath())
             QDir().mkpath(curvesFolder);

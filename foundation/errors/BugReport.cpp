@@ -5,6 +5,11 @@
 #include <QDir>
 #include <QFile>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace errors {
 
 namespace {
@@ -42,24 +47,33 @@ QString BugLogRecord(const BugReport &report, const QDateTime &written)
 void AppendToBugLog(const QString &folder, const QString &record)
 {
     const QString path = QDir(folder).filePath(BugLogFileName());
+    const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw errors::AppError(
-            ErrorNumbers::PathFileAccess,
-            QStringLiteral("Path/File access error: %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString()),
-            QStringLiteral("BugLog"));
+    const bool existed = file.exists();
+    // Unbuffered: nothing of a refused write waits in a buffer to reach the file at its close.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        throw errors::AppError(ErrorNumbers::PathFileAccess,
+                               QStringLiteral("Path/File access error: %1 (%2)").arg(shown, file.errorString()),
+                               QStringLiteral("BugLog"));
+    const qint64 before = file.size();
     const QByteArray bytes = record.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw errors::AppError(
-            ErrorNumbers::DeviceIO,
-            QStringLiteral("Device I/O error: %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString()),
-            QStringLiteral("BugLog"));
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        throw errors::AppError(
-            ErrorNumbers::DeviceIO,
-            QStringLiteral("Device I/O error: %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString()),
-            QStringLiteral("BugLog"));
+    QString reason;
+    if (file.write(bytes) != bytes.size())
+        reason = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the disk is full");
+    else if (::fsync(file.handle()) != 0)
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    if (reason.isEmpty())
+        return;
+    // The log holds whole records only: the part of this one that reached the file goes again, and so does a
+    // log this write began.
+    if (existed) {
+        file.resize(before);
+    } else {
+        file.close();
+        file.remove();
+    }
+    throw errors::AppError(ErrorNumbers::DeviceIO, QStringLiteral("Device I/O error: %1 (%2)").arg(shown, reason),
+                           QStringLiteral("BugLog"));
 }
 
 std::vector<PrintEntry> BugPrintEntries(const BugReport &report, const QDateTime &dateStamp)

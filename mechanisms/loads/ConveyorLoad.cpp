@@ -27,7 +27,7 @@ Inputs Read(dao::Recordset &m)
     f.weightN = in.partN;
     f.elevationDeg = Single(m, "sngEdg", 0.0f);
     f.gibN = Quantity(m, "sngFGib", "strfgibunits", "N");
-    f.thrustN = engineering::row_values::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
+    f.thrustN = engineering::row_values::Quantity(m, "sngFt", "strFtUnits", "N");
     f.addedN = Quantity(m, "sngFadd", "strFAddUnits", "N");
     in.thrustSpeedMmPerS = Quantity(m, "sngNft", "strNFtUnits", "mm/s");
     in.maxSpeedMmPerS = Quantity(m, "sngNMaxL", "strNMaxLUnits", "mm/s");

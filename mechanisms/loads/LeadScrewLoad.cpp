@@ -25,7 +25,7 @@ Inputs Read(dao::Recordset &m)
     f.counterbalancePercent = Single(m, "sngPcb", 0.0f);
     f.gibN = Quantity(m, "sngFGib", "strFgibUnits", "N");
     f.preloadNm = Quantity(m, "sngPload", "strPloadUnits", "N-m");
-    f.thrustN = engineering::row_values::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
+    f.thrustN = engineering::row_values::Quantity(m, "sngFt", "strFtUnits", "N");
     f.addedN = Quantity(m, "sngFadd", "strFaddUnits", "N");
     in.thrustSpeedMmPerS = Quantity(m, "sngNft", "strNftUnits", "mm/s");
     in.maxSpeedMmPerS = Quantity(m, "sngNMaxL", "strNMaxLUnits", "mm/s");

@@ -23,10 +23,10 @@ Inputs Read(dao::Recordset &m)
 {
     Inputs in;
     in.loadInertia = Quantity(m, "sngJTrRot", "sngJTrRotUnits", "kg-m^2");
-    in.intermittentNm = engineering::row_values::QuantityOr(m, "sngFt", "strFtUnits", "N-m", "N-m");
+    in.intermittentNm = engineering::row_values::Quantity(m, "sngFt", "strFtUnits", "N-m");
     in.continuousNm = Quantity(m, "sngFAdd", "strFAddUnits", "N-m");
-    in.intermittentRpm = engineering::row_values::QuantityOr(m, "sngNMaxL", "strNMaxLUnits", "RPM", "RPM");
-    in.continuousRpm = engineering::row_values::QuantityOr(m, "sngNfT", "strNfTUnits", "RPM", "RPM");
+    in.intermittentRpm = engineering::row_values::Quantity(m, "sngNMaxL", "strNMaxLUnits", "RPM");
+    in.continuousRpm = engineering::row_values::Quantity(m, "sngNfT", "strNfTUnits", "RPM");
     in.train = mechanisms::DriveTrainOrRefuse(m);
     in.train.jLoadCoupling = 0.0f;
     return in;

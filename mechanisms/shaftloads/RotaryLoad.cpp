@@ -27,14 +27,14 @@ Inputs Read(dao::Recordset &m)
     Inputs in;
     in.radiusM = Quantity(m, "sngRadFor", "sngRadForUnits", "m");
     in.continuousN = Quantity(m, "sngFadd", "strFaddUnits", "N");
-    in.thrustN = engineering::row_values::QuantityOr(m, "sngFt", "strFtUnits", "N", "N");
+    in.thrustN = engineering::row_values::Quantity(m, "sngFt", "strFtUnits", "N");
     in.frictionNm = Quantity(m, "sngTqFrictEntered", "strTqFrictEnteredUnits", "N-m");
     in.partWeightN = Quantity(m, "sngWs", "strWsUnits", "N(m)");
     in.partInnerRadiusMm = Quantity(m, "sngJDrivenRoll", "sngJDrivenRollUnits", "mm");
     in.partOuterRadiusMm = Quantity(m, "sngJType1Roll", "sngJType1RollUnits", "mm");
     in.partCount = CheckedMath::RoundToInteger(Single(m, "intDriveRollCount", 0.0f));
-    in.thrustSpeedRpm = engineering::row_values::QuantityOr(m, "sngNft", "strNftUnits", "RPM", "RPM");
-    in.maxSpeedRpm = engineering::row_values::QuantityOr(m, "sngNmaxl", "strNmaxlUnits", "RPM", "RPM");
+    in.thrustSpeedRpm = engineering::row_values::Quantity(m, "sngNft", "strNftUnits", "RPM");
+    in.maxSpeedRpm = engineering::row_values::Quantity(m, "sngNmaxl", "strNmaxlUnits", "RPM");
     if (dao::Recordset *disc = mechanisms::PartRow(m, "DiscID", Databases().tblDiscs))
         in.discInertia = engineering::eqnPartInertia(*disc, false);
     in.train = mechanisms::DriveTrainOrRefuse(m);

@@ -829,7 +829,8 @@ void frmPowerSupplySize::cmdPrint_Click()
             texts::ShowNotice(*refusal);
             return;
         }
-        if (!report.PDFInitialize(path) || report.ReportPrint() != 0 || !report.PDFClose())
+        if (!report.PDFInitialize(path, texts::ShowNotice) || report.ReportPrint() != 0 ||
+            !report.PDFClose(texts::ShowNotice))
             return;
         report.PDFDisplay(texts::ShowNotice);
     });

@@ -12,6 +12,7 @@
 #include "common/windows/NamedControl.h"
 #include "common/windows/Twips.h"
 #include "common/windows/binding/PopupConvertor.h"
+#include "common/windows/binding/PopupMenu.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/binding/WrittenFigures.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
@@ -26,6 +27,7 @@
 #include "charts/windows/ChartLibraries.h"
 #include "catalog_lookups/windows/ProjectHeader.h"
 #include "catalog_lookups/windows/ProjectHeaderStrip.h"
+#include "curves/windows/CurveChart.h"
 #include "reports/windows/builders/MechanismReportsPrint.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfileStorage.h"
@@ -35,8 +37,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -53,6 +53,9 @@
 namespace profile {
 
 namespace {
+
+// "The disk is full or the file cannot be written: the picture %1 was not saved. ..."
+constexpr int kPictureNotSaved = 3912;
 
 // The design's client area, 10905 x 8190 units of 1/1440 inch: the window is never smaller.
 QSize DesignSize() { return {twips::ToPixelsX(10905), twips::ToPixelsY(8190)}; }
@@ -814,18 +817,8 @@ bool frmTriangleProfile::ProfilePlot(bool suppressGraph)
 
 bool frmTriangleProfile::ChartPictureSave(const QString &path)
 {
-    return errors::Guard(errors::ProcIn(QStringLiteral("ChartPictureSave"), this), [&] {
-        try {
-            mgProfile_.Let(QStringLiteral("ImageFile"), path);
-            mgProfile_.Call(QStringLiteral("GraphSave"));
-        } catch (const errors::AppError &error) {
-            // The chart's own text names no file.
-            throw errors::AppError(
-                error.Number(), QStringLiteral("The picture '%1' could not be written (%2). Make room on the disk, or "
-                                               "check that its folder can be written, then try again.")
-                                    .arg(QDir::toNativeSeparators(path), error.Description()));
-        }
-    });
+    return errors::Guard(errors::ProcIn(QStringLiteral("ChartPictureSave"), this),
+                         [&] { curves::ChartPictureSave(mgProfile_, path); });
 }
 
 void frmTriangleProfile::cmdSave_Click() { ProfileSave(); }
@@ -921,7 +914,8 @@ void frmTriangleProfile::GraphMenu()
     QAction *save = menu.addAction(texts::LoadLanguageString(1477));
     save->setObjectName(QStringLiteral("mnuGraphSaveGraphAsBitmap"));
     connect(save, &QAction::triggered, this, [this] {
-        errors::Guard(errors::ProcIn(QStringLiteral("mnuGraphSaveGraphAsBitmap_Click"), this), [&] {
+        const QString proc = errors::ProcIn(QStringLiteral("mnuGraphSaveGraphAsBitmap_Click"), this);
+        errors::Guard(proc, [&] {
             const QString file = ui::SaveFileName(QStringLiteral("Save Profile Graph"), QString(),
                                                   QStringLiteral("Bitmap (*.bmp)"));
             if (file.isEmpty())
@@ -929,12 +923,10 @@ void frmTriangleProfile::GraphMenu()
             const QString path = file.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)
                                      ? file
                                      : file + QStringLiteral(".bmp");
-            QFile::remove(path);
-            mgProfile_.Let(QStringLiteral("ImageFile"), path);
-            mgProfile_.Call(QStringLiteral("GraphSave"));
+            curves::ChartPictureSaveTold(mgProfile_, path, kPictureNotSaved, proc);
         });
     });
-    menu.exec(QCursor::pos());
+    binding::PopupMenu(&menu);
 }
 
 } // namespace profile

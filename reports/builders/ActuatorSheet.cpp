@@ -12,6 +12,7 @@
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "engineering/ProfilePoints.h"
+#include "engineering/RowValues.h"
 #include "engineering/ScrewLimits.h"
 #include "search/SingleSystemProcedures.h"
 #include "reports/builders/CurvePictures.h"
@@ -157,8 +158,9 @@ bool SelectedActuatorSystemDataPrint(ReportWindows &windows, ReportDocument &doc
         } else {
             engineering::ProfilePoints points;
             points.setParentID(mechId);
-            points.Populate(*Databases().tblProfilePoints, row::Single(mechanism, QStringLiteral("sngFt"), 0),
-                            row::Text(mechanism, QStringLiteral("strFtUnits"), QStringLiteral("N")));
+            const engineering::row_values::StoredFigure load = engineering::row_values::Figure(
+                mechanism, "sngFt", "strFtUnits", QStringLiteral("N"));
+            points.Populate(*Databases().tblProfilePoints, load.value, load.units);
             v.dutyCycle = points.DutyCycleIfTimed();
         }
 

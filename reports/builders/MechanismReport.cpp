@@ -18,6 +18,7 @@
 #include "reports/builders/ReportWindows.h"
 #include "reports/builders/RowRead.h"
 #include "reports/builders/SheetScope.h"
+#include "reports/engine/OutputFile.h"
 #include "reports/setup/ReportSetup.h"
 
 #include <QScopeGuard>
@@ -128,17 +129,18 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
     Flags().ReportPrinting = true;
     SearchCriteriaRetrieve();
     windows.Busy(true);
+    // The pictures made for the document go with it, also when it was never begun.
     const auto busyEnd = qScopeGuard([&] {
+        PicturesDelete();
         Flags().ReportPrinting = false;
         windows.Busy(false);
     });
 
-    // A nearly full disk fails the profile's refresh, its picture and the document one after another: the
-    // user hears of the first, in a plain message (no fault of the program), and a report whose figures or
-    // pictures could not be made is not printed.
-    const errors::OneMessageScope oneMessage([&](const QString &description) {
-        windows.Tell({0, description, texts::LoadLanguageString(2566), ui::Icon::Exclamation});
-    });
+    // A nearly full disk fails the report's pictures and the document one after another: the user hears of
+    // the first, in a plain message (no fault of the program) saying that the report was not written, and a
+    // report whose figures or pictures could not be made is not printed.
+    const errors::OneMessageScope oneMessage(
+        [&](const QString &) { windows.Tell(ReportNotWritten(Program().AppFolder + kOutput)); });
     errors::Guard(QStringLiteral("MechanismReportsPrint_Click in frmReportSetup"), [&] {
         // The sections evaluate the selected system again (its catalog row, the profile's torques).
         const PrintWritesNothing unkept;

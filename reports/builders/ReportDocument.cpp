@@ -48,7 +48,7 @@ PdfDocument::~PdfDocument()
 
 bool PdfDocument::Begin()
 {
-    begun_ = owner_->PDFInitialize(Program().AppFolder + owner_->OutputFilename());
+    begun_ = owner_->PDFInitialize(Program().AppFolder + owner_->OutputFilename(), Teller());
     return begun_;
 }
 
@@ -66,10 +66,15 @@ void PdfDocument::Print(const ReportSection &section)
 
 bool PdfDocument::Finish()
 {
-    if (!begun_ || failed_ || !owner_->PDFClose())
+    if (!begun_ || failed_ || !owner_->PDFClose(Teller()))
         return false;
-    owner_->PDFDisplay([this](const texts::Notice &notice) { windows_.Tell(notice); });
+    owner_->PDFDisplay(Teller());
     return true;
+}
+
+texts::Tell PdfDocument::Teller() const
+{
+    return [&windows = windows_](const texts::Notice &notice) { windows.Tell(notice); };
 }
 
 void SetDeviceDocumentFactory(DeviceDocumentFactory factory) { DeviceFactory() = std::move(factory); }

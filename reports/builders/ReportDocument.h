@@ -10,6 +10,8 @@
 //         return;
 //     document.Print(section);                        // each section; a failed one has been shown
 //     document.Finish();                              // written whole, then opened in the viewer
+#include "common/texts/Notice.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -55,6 +57,8 @@ public:
     bool Finish() override;
 
 private:
+    texts::Tell Teller() const; // what the engine tells goes to `windows_`
+
     ReportWindows &windows_;
     // The sections' record sources share one read-only connection to each database file.
     std::unique_ptr<SharedRecordSources> sources_;

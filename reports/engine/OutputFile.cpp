@@ -14,6 +14,7 @@ constexpr std::int32_t kNameIsFolder = 3200;      // "... is a folder ..."
 constexpr std::int32_t kFolderNotWritable = 3201; // "... cannot be written ..."
 constexpr std::int32_t kUnableTitle = 3202;       // "Unable to run report"
 constexpr std::int32_t kHeldOpen = 3605;          // "... Please close the %1 file in your PDF viewer."
+constexpr std::int32_t kNotWritten = 3911;        // "The disk is full ...: the report %1 was not written. ..."
 
 ScopedHeldOpenCheck::Check &InstalledCheck()
 {
@@ -64,6 +65,12 @@ std::optional<texts::Notice> OutputFileRefusal(const QString &path, const QStrin
                              texts::LoadLanguageString(kUnableTitle), ui::Icon::Exclamation};
     }
     return std::nullopt;
+}
+
+texts::Notice ReportNotWritten(const QString &path)
+{
+    return {kNotWritten, texts::LoadLanguageString(kNotWritten).arg(QDir::toNativeSeparators(path)),
+            QStringLiteral("Quarveltonix"), ui::Icon::Exclamation};
 }
 
 ScopedHeldOpenCheck::ScopedHeldOpenCheck(Check held) : previous_(std::move(InstalledCheck()))

@@ -24,6 +24,10 @@ namespace reports {
 // `shownName` is how the message about a held document names it.
 std::optional<texts::Notice> OutputFileRefusal(const QString &path, const QString &shownName);
 
+// "The disk is full or the file cannot be written: the report %1 was not written. ..." in the user's language,
+// naming the file at `path`: a report the disk or its folder refused while it was written.
+texts::Notice ReportNotWritten(const QString &path);
+
 // What the open-file test found for `path`; apart from the message, for tests and callers that word their own.
 enum class OutputFileState { Replaceable, HeldOpen, Folder, FolderNotWritable };
 OutputFileState OutputFileCheck(const QString &path);

@@ -10,6 +10,7 @@
 #include "common/files/ShellDocumentOpen.h"
 #include "common/texts/LanguageStrings.h"
 #include "reports/engine/HeldPictures.h"
+#include "reports/engine/OutputFile.h"
 #include "reports/engine/RecordSource.h"
 #include "reports/engine/ReportSurface.h"
 #include "reports/engine/TemplateText.h"
@@ -184,9 +185,33 @@ pdf::PdfWriter &PDFReport::Document() const
     return *pdf_;
 }
 
-bool PDFReport::PDFInitialize(const QString &path)
+namespace {
+
+// Runs a step that writes the document's file. A write the disk or its folder refuses is no fault of the
+// program: one plain message in the user's language names the report and says that nothing was lost.
+bool DocumentWrite(const QString &proc, const QString &path, const texts::Tell &tell,
+                   const std::function<void()> &write)
 {
-    return errors::Guard(QStringLiteral("PDFInitialize"), [&] {
+    return errors::Guard(proc, [&] {
+        try {
+            write();
+        } catch (const errors::ToldError &) {
+            throw;
+        } catch (const errors::AppError &e) {
+            if (!ErrorNumbers::IsStorageRefusal(e.Number()))
+                throw;
+            tell(ReportNotWritten(path));
+            throw errors::ToldError(e);
+        }
+    });
+}
+
+} // namespace
+
+bool PDFReport::PDFInitialize(const QString &path, const texts::Tell &tell)
+{
+    documentPath_ = path;
+    return DocumentWrite(QStringLiteral("PDFInitialize"), path, tell, [&] {
         pdf_ = pdf::CreatePdfWriter();
         pdf_->SetScale(pdf::PointsPerInch);
         pdf_->SetPaperSize(pdf::PaperSize::Letter);
@@ -203,22 +228,9 @@ bool PDFReport::PDFInitialize(const QString &path)
     });
 }
 
-bool PDFReport::PDFClose()
+bool PDFReport::PDFClose(const texts::Tell &tell)
 {
-    return errors::Guard(QStringLiteral("PDFClose"), [&] {
-        try {
-            Document().EndDoc();
-        } catch (const errors::ToldError &) {
-            throw;
-        } catch (const errors::AppError &e) {
-            // A document the disk or its folder cannot take is no fault of the program: one plain message
-            // that names the file and says why.
-            if (e.Number() != ErrorNumbers::DiskFull && e.Number() != ErrorNumbers::PathFileAccess)
-                throw;
-            ShowReportError(2613, QString(), e);
-            throw errors::ToldError(e);
-        }
-    });
+    return DocumentWrite(QStringLiteral("PDFClose"), documentPath_, tell, [&] { Document().EndDoc(); });
 }
 
 bool PDFReport::PDFDisplay(const texts::Tell &tell)

@@ -9,9 +9,9 @@
 //   report.setRecordSelectionParameters({mechId});  // bound, never pasted into the SQL
 //   report.setFormulas(0, "ProjectName=" + name);
 //   report.setOutputFilename("PowerSupplySizing.pdf");
-//   if (report.PDFInitialize(shell::AppPath() + report.OutputFilename())) {
+//   if (report.PDFInitialize(shell::AppPath() + report.OutputFilename(), texts::ShowNotice)) {
 //       report.ReportPrint();          // 0 success, -1 failure (already shown to the user)
-//       report.PDFClose();
+//       report.PDFClose(texts::ShowNotice);
 //       report.PDFDisplay(texts::ShowNotice);  // a window tells the user
 //   }
 //
@@ -49,10 +49,13 @@ public:
 
     // --- the document ------------------------------------------------------------------------
     // A new document for the file at `path` (begun at once: a file that cannot be created fails here, and
-    // so does a machine without the report fonts, told in a plain message).
-    bool PDFInitialize(const QString &path);
-    // Ends the document and writes its file.
-    bool PDFClose();
+    // so does a machine without the report fonts, told in a plain message). A file the disk or its folder
+    // refuses is told through `tell` (reports::ReportNotWritten); any other failure goes to the error report.
+    // False after either.
+    bool PDFInitialize(const QString &path, const texts::Tell &tell);
+    // Ends the document and writes its file whole, in the program folder under OutputFilename; failures
+    // as PDFInitialize's, an earlier file of the name kept as it was.
+    bool PDFClose(const texts::Tell &tell);
     // Opens the program folder's OutputFilename in the user's PDF viewer; does not wait for it. Why it
     // could not is told through `tell`, and before it, once, the characters the document prints as a mark
     // because no installed font has them (pdf::PdfWriter::MissingCharacters).
@@ -92,6 +95,7 @@ private:
     pdf::PdfWriter &Document() const;
 
     std::shared_ptr<pdf::PdfWriter> pdf_;
+    QString documentPath_; // the file PDFInitialize began
     QString outputFilename_;
     std::int16_t outputDevice_ = 0;
     bool showModal_ = false;

@@ -188,13 +188,13 @@ engineering::ProfilePoints MechanismProfilePoints(LoadUnitRule rule)
     dao::Recordset &mechanism = Shared(d.tblLeadScrews);
     const bool rotary = rule == LoadUnitRule::ByMechanismKind &&
                         RotaryMechanism(mechanism.Get(QStringLiteral("MechType")));
-    const dao::Value ftUnits = mechanism.Get(QStringLiteral("strFtUnits"));
+    const engineering::row_values::StoredFigure load = engineering::row_values::Figure(
+        mechanism, "sngFt", "strFtUnits", rotary ? QStringLiteral("N-m") : QStringLiteral("N"));
     engineering::ProfilePoints points;
     points.setParentID(Current().CurrentMechID);
     dao::Recordset &table = Shared(d.tblProfilePoints);
     table.SetIndex(QStringLiteral("ProfileID"));
-    points.Populate(table, Single(mechanism, "sngFt"),
-                    dao::IsNull(ftUnits) ? (rotary ? QStringLiteral("N-m") : QStringLiteral("N")) : ftUnits.toString());
+    points.Populate(table, load.value, load.units);
     return points;
 }
 

@@ -623,11 +623,11 @@ void ResultsWindow::PrintSummary(const QString &reportTemplate)
     }
     // Each step reports its own failure; a failed step ends the report and writes nothing, so the earlier
     // document stays as it was and is never shown as the new one.
-    if (!report.PDFInitialize(path))
+    if (!report.PDFInitialize(path, texts::ShowNotice))
         return;
     if (report.ReportPrint() != 0)
         return;
-    if (!report.PDFClose())
+    if (!report.PDFClose(texts::ShowNotice))
         return;
     if (!leftOut.isEmpty())
         texts::ShowNotice(catalog_lookups::ListedSystemsLeftOut(leftOut));

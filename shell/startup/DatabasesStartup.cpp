@@ -205,8 +205,10 @@ bool ProgramDatabasesOpen(const texts::Tell &tell)
                   QStringLiteral("Quarveltonix"), ui::Icon::Exclamation});
         const MendingStepsSkipped skipped(g_readOnlyFolder);
         database::DatabasesOpen();
-        // Only the catalog modification tool needs the template: a failure is told, start-up goes on.
-        StartStep(tell, 3763, [] { catalog_mods::TemplateCreateMissing(); });
+        // Only the catalog modification tool needs the template: a failure is told, start-up goes on. A folder
+        // where nothing can be written cannot take it, which the user was told just now.
+        if (!g_readOnlyFolder)
+            StartStep(tell, 3763, [] { catalog_mods::TemplateCreateMissing(); });
         return true;
     } catch (const errors::ToldError &) {
         database::DatabasesClose();

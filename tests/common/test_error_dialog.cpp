@@ -3,12 +3,17 @@
 #include "foundation/state/AppState.h"
 #include "platform/win/WinServices.h"
 #include "platform/windows/printer/PrinterSink.h"
+#include "platform/windows/ui/ScriptedDialogs.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/errors/frmErrorHandler.h"
+#include "fixtures/DiskLimit.h"
+#include "fixtures/ReadOnlyFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -20,6 +25,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 using namespace errors;
 
@@ -106,22 +114,86 @@ TEST_F(ErrorDialog, LogErrorAppendsOneRecordPerClickAndCloses)
     EXPECT_TRUE(lines[0].contains(QRegularExpression(QStringLiteral("\"\\d\\d/\\d\\d/\\d{4}\",\"\\d\\d:\\d\\d\""))));
 }
 
-TEST_F(ErrorDialog, LogThatCannotBeWrittenKeepsTheDialogOpenAndShowsWhy)
+// A log that cannot be written, whatever the reason, in English and German: Log Error tells it in one plain box
+// naming the log, the dialog stays open with the report it showed, and the log holds what it held (no empty log,
+// no part of a record). A second click meets the same and tells it again.
+TEST_F(ErrorDialog, ALogThatCannotBeWrittenIsOnePlainBoxAndTheReportStays)
 {
-    Program().AppFolder = QStringLiteral("/nonexistent/program/");
-    dialogs.QueueModal(QStringLiteral("frmErrorHandler"), [](QWidget *window) {
-        Click(window, "cmdLogError");
-        EXPECT_TRUE(window->isVisible());
-        auto *dialog = qobject_cast<error_dialog::frmErrorHandler *>(window);
-        EXPECT_EQ(dialog->Proc(), QStringLiteral("BugLog in frmErrorHandler"));
-        EXPECT_EQ(dialog->ErrNumber(), QString::number(ErrorNumbers::PathFileAccess));
-        EXPECT_TRUE(dialog->ErrDesc().contains(QStringLiteral("buglog.txt")));
-        Click(window, "cmdLogError"); // still failing: still open
-        EXPECT_TRUE(window->isVisible());
-        Click(window, "cmdExit");
-    });
-    ErrorReport(6, QStringLiteral("Overflow"), QStringLiteral("ResultsCalculate"));
-    EXPECT_EQ(dialogs.Shown().size(), 1u); // no second dialog over the first
+    const QString log = folder.filePath(QStringLiteral("buglog.txt"));
+    const QByteArray earlier =
+        "\"QUARVELTONIX\",\"1.0.0\",\"6\",\"Overflow\",\"p\",\"\",\"01/02/2024\",\"03:04\",\"\"\r\n";
+    const auto earlierLog = [&] {
+        QFile file(log);
+        return file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size();
+    };
+    // Runs the clicks where the failure holds; what went wrong, "" when all is well.
+    using Clicks = std::function<std::string()>;
+    using Around = std::function<std::string(const Clicks &)>;
+    const Around inProcess = [](const Clicks &clicks) { return clicks(); };
+    const auto underLimit = [](rlim_t bytes) -> Around {
+        return [bytes](const Clicks &clicks) {
+            const fixtures::DiskLimit full(bytes);
+            return clicks();
+        };
+    };
+    const Around readOnly = [&](const Clicks &clicks) {
+        const auto outcome = fixtures::OnReadOnlyFolder(folder.path(), clicks);
+        return outcome ? *outcome : std::string("no read-only folder can be made here");
+    };
+    const QString gone = folder.filePath(QStringLiteral("gone")) + QLatin1Char('/');
+    const struct Case {
+        const char *failure;
+        std::function<bool()> prepare; // false: the case could not be set up
+        Around around;
+        QString programFolder;
+        std::optional<QByteArray> logAfter; // nullopt: no file of that name
+    } cases[] = {
+        {"the program folder is gone", [] { return true; }, inProcess, gone, std::nullopt},
+        {"no room for a new log", [] { return true; }, underLimit(0), folder.path() + '/', std::nullopt},
+        {"no room for the whole record", earlierLog, underLimit(rlim_t(earlier.size()) + 20), folder.path() + '/',
+         earlier},
+        {"a folder has the log's name", [&] { return QDir(folder.path()).mkdir(QStringLiteral("buglog.txt")); },
+         inProcess, folder.path() + '/', std::nullopt},
+        {"a read-only program folder", earlierLog, readOnly, folder.path() + '/', earlier},
+    };
+    for (const bool german : {false, true}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.failure) + (german ? " (German)" : " (English)"));
+            QDir(log).removeRecursively();
+            QFile::remove(log);
+            ASSERT_TRUE(c.prepare());
+            Flags().LanguageOffset = german ? 20000 : 0;
+            Program().AppFolder = c.programFolder;
+            const QString told = texts::LoadLanguageString(3914).arg(
+                QDir::toNativeSeparators(c.programFolder + "buglog.txt"));
+            const std::string problems = c.around([&] {
+                std::string wrong;
+                ui::ScriptedDialogs boxes; // also where the clicks run in a process of their own
+                boxes.QueueModal(QStringLiteral("frmErrorHandler"), [&](QWidget *window) {
+                    for (int click = 0; click < 2; ++click) {
+                        boxes.QueueAnswer(ui::Answer::OK);
+                        Click(window, "cmdLogError");
+                        if (!window->isVisible())
+                            wrong += "[the dialog closed] ";
+                    }
+                    const auto *dialog = qobject_cast<error_dialog::frmErrorHandler *>(window);
+                    if (dialog->Proc() != QStringLiteral("ResultsCalculate") || dialog->ErrNumber() != "6")
+                        wrong += "[the dialog shows " + dialog->Proc().toStdString() + "] ";
+                    Click(window, "cmdExit");
+                });
+                ErrorReport(6, QStringLiteral("Overflow"), QStringLiteral("ResultsCalculate"));
+                if (boxes.ShownTexts() != QStringList({QStringLiteral("frmErrorHandler"), told, told}))
+                    wrong += "[shown: " + boxes.ShownTexts().join(QStringLiteral(" | ")).toStdString() + "] ";
+                for (const QString &failure : boxes.Failures())
+                    wrong += "[" + failure.toStdString() + "] ";
+                return wrong;
+            });
+            EXPECT_EQ(problems, "");
+            QFile after(log);
+            EXPECT_EQ(after.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(after.readAll()) : std::nullopt,
+                      c.logAfter);
+        }
+    }
 }
 
 TEST_F(ErrorDialog, TypedQuotesNeverReachTheComments)

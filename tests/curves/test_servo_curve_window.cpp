@@ -1,6 +1,7 @@
 // The servo speed-torque window and the frame every large curve window shares: deratings, the
 // alternate-temperature curve, the data sets with the required points, the axis choice kept in the
 // settings, the graph menu and bitmap files, the test-speed box, report pictures and the walk.
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/binding/PopupMenu.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "curves/windows/CurveChart.h"
@@ -10,7 +11,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -236,13 +239,12 @@ TEST_F(ServoWindow, TheGraphMenuAndBitmapFiles)
     EXPECT_EQ(chart->draws, draws + 1); // this window draws again after saving
     EXPECT_EQ(dialogs.Shown().back().filter, "Bitmap (*.bmp)");
 
-    // A folder that does not exist: reported, the window stays.
-    std::vector<error_dialog::ReportedError> reports;
-    dialogs.QueueSaveFile(folder.File("no such folder/curve.bmp"));
-    error_dialog::ExpectErrorReport(dialogs, reports);
+    // A folder that does not exist: told plainly, naming the file.
+    const QString missing = folder.File("no such folder/curve.bmp");
+    dialogs.QueueSaveFile(missing);
+    dialogs.QueueAnswer(ui::Answer::OK);
     save->trigger();
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].proc, "mnuSaveAsBitmap_Click in frmLargeNTCurve");
+    EXPECT_EQ(dialogs.Shown().back().text, texts::LoadLanguageString(3912).arg(QDir::toNativeSeparators(missing)));
 }
 
 TEST_F(ServoWindow, TheTestSpeedBoxKeepsANumber)
@@ -276,6 +278,31 @@ TEST_F(ServoWindow, ReportPicturesAndTheWalkOverAllSystems)
     for (int id : {103, 105})
         EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("%1.bmp").arg(id)))) << id;
     EXPECT_EQ(Current().CurrentSystemID, 104);
+}
+
+// A picture of the walk that cannot be saved (a folder holds its name) ends the walk with one plain box in the
+// user's language naming it: the pictures before it stay, none after it is drawn, and no error report.
+TEST_F(ServoWindow, TheWalkEndsAtAPictureItCannotSaveWithOnePlainBox)
+{
+    auto window = OpenServo(100, true);
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        Flags().LanguageOffset = german ? 20000 : 0;
+        for (int id : {100, 101, 102})
+            QFile::remove(folder.File(QStringLiteral("%1.bmp").arg(id)));
+        ASSERT_TRUE(QDir(folder.Path()).mkpath(QStringLiteral("101.bmp")));
+        const std::size_t from = dialogs.Shown().size();
+        dialogs.QueueAnswer(ui::Answer::OK);
+        window->findChild<QPushButton *>("cmdGraphAllCurves")->click();
+        ASSERT_EQ(dialogs.Shown().size(), from + 1);
+        EXPECT_EQ(dialogs.Shown().back().text,
+                  texts::LoadLanguageString(3915).arg(QDir::toNativeSeparators(folder.File("101.bmp"))));
+        EXPECT_TRUE(QFile::exists(folder.File("100.bmp")));
+        EXPECT_FALSE(QFile::exists(folder.File("102.bmp")));
+        EXPECT_TRUE(QFileInfo(folder.File("101.bmp")).isDir());
+        QDir(folder.File("101.bmp")).removeRecursively();
+    }
+    Flags().LanguageOffset = 0;
 }
 
 // A report's picture is drawn while the window is there and read after it is gone; the chart keeps its own

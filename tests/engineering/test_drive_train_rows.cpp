@@ -307,20 +307,22 @@ TEST_F(DriveTrainRows, MotorSpeedsThroughBothReducers)
           {"strNFtUnits", QStringLiteral("rev/s")}},
          600.0f,
          18000.0f},
-        {"blank and Null units are RPM",
-         {{"Reducer1ID", r1},
-          {"Reducer2ID", r2},
-          {"sngNMaxL", 100.0f},
-          {"strNMaxLUnits", QStringLiteral("  ")},
-          {"sngNft", 50.0f}},
-         600.0f,
-         300.0f},
         {"no reducers", {{"sngNMaxL", 100.0f}, {"strNMaxLUnits", QStringLiteral("RPM")}}, 100.0f, 0.0f},
     };
     for (const Case &c : cases) {
         AddMechanism(c.row);
         EXPECT_FLOAT_EQ(eqnMaxMotorSpeed(), c.maxSpeed) << c.name;
         EXPECT_FLOAT_EQ(eqnMotorSpeedAtForce(), c.speedAtForce) << c.name;
+    }
+    // A speed stored without its unit is read in none: told plainly, never taken as RPM.
+    for (const dao::Value &none : {dao::Value(QStringLiteral("  ")), dao::Null()}) {
+        AddMechanism({{"Reducer1ID", r1}, {"Reducer2ID", r2}, {"sngNMaxL", 100.0f}, {"strNMaxLUnits", none}});
+        try {
+            eqnMaxMotorSpeed();
+            ADD_FAILURE() << "read without its unit";
+        } catch (const errors::AppError &error) {
+            EXPECT_TRUE(ErrorNumbers::IsToldPlainly(error.Number())) << error.Description().toStdString();
+        }
     }
 }
 

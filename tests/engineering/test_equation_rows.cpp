@@ -32,6 +32,7 @@ protected:
         AddRowAndStand(Mechanism(), {{"sngTqGrav", 0.8f},
                                      {"sngTqGravUnits", QStringLiteral("N-m")},
                                      {"sngTqCb", 0.0f},
+                                     {"sngTqCbUnits", QStringLiteral("N-m")},
                                      {"sngTqFrictWO", 0.2f},
                                      {"sngTqTWO", 0.5f},
                                      {"sngEffS", 90.0f},
@@ -90,12 +91,18 @@ TEST_F(EquationRows, OutputPower)
     AddRowAndStand(Mechanism(), {{"sngTqO", 2.0f},
                                  {"sngTqOUnits", QStringLiteral("N-m")},
                                  {"sngTqT", 1.0f},
-                                 {"sngTqTUnits", QStringLiteral(" ")},
+                                 {"sngTqTUnits", QStringLiteral("N-m")},
                                  {"sngNmT", 955.0f},
+                                 {"sngNmtUnits", QStringLiteral("RPM")},
                                  {"MechType", QStringLiteral("Rotary")}});
     EXPECT_NEAR(eqnOutputPower(), 300.0, 1e-3);
     EditRow(Mechanism(), {{"MechType", QStringLiteral("Direct Entry")}});
     EXPECT_NEAR(eqnOutputPower(), 200.0, 1e-3);
+    // A torque stored without its unit is read in none.
+    for (const dao::Value &none : {dao::Value(QStringLiteral(" ")), dao::Null()}) {
+        EditRow(Mechanism(), {{"sngTqOUnits", none}});
+        EXPECT_THROW(eqnOutputPower(), errors::AppError);
+    }
 }
 
 TEST_F(EquationRows, SegmentEnergyReadsTheWindingOnlyWhereItCounts)
@@ -118,7 +125,7 @@ TEST_F(EquationRows, LinearStageFromTheRows)
 {
     AddRowAndStand(Mechanism(), {{"MechType", QStringLiteral("Actuator")},
                                  {"sngWp", 10.0f},
-                                 {"strWpUnits", QStringLiteral(" ")},
+                                 {"strWpUnits", QStringLiteral("kg(m)")},
                                  {"sngWs", 5.0f},
                                  {"strWsUnits", QStringLiteral("kg(m)")},
                                  {"intCoilsCount", dao::Null()},
@@ -149,7 +156,7 @@ TEST_F(EquationRows, ElectricCylinderFromTheRows)
                                  {"sngEdg", 30.0f},
                                  {"sngCof", 0.2f},
                                  {"sngStroke", 300.0f},
-                                 {"strStrokeUnits", QStringLiteral("")},
+                                 {"strStrokeUnits", QStringLiteral("mm")},
                                  {"logLimitSW", true},
                                  {"logTrunion", true}});
     AddRowAndStand(Actuator(), {{"sngLimitSWAdder", 20.0f},
@@ -239,7 +246,9 @@ TEST_F(EquationRows, DriveCurrentsAndVoltages)
     EXPECT_NEAR(eqnWTXContAmpReqd(), 4.444, 1e-3);
     EXPECT_NEAR(eqnWTXPeakAmpReqd(), 17.78, 0.01);
     EXPECT_FLOAT_EQ(eqnMotorInertia(true, false), 1.2e-4f);
-    EditRow(Motor(), {{"sngDampingUnits", dao::Null()}});
+    EditRow(Motor(), {{"sngDampingUnits", dao::Null()}}); // a damping without its unit is read in none
+    EXPECT_THROW(eqnContCurrentWithDamping(), errors::AppError);
+    EditRow(Motor(), {{"sngDamping", dao::Null()}});
     EXPECT_NEAR(eqnContCurrentWithDamping(), 4.0, 1e-5);
     EditRow(System(), {{"sngRatioN", 0.0f}});
     EXPECT_NEAR(eqnVoltageAtMaxSpeed(), 4.0, 1e-5);

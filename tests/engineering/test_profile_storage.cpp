@@ -105,9 +105,11 @@ TEST_F(ProfileTable, LoadValueAndUnitDefaults)
         float expectedValue;
         QString expectedUnits;
     } cases[] = {
-        {"Null load takes the default", true, dao::Null(), QStringLiteral("N"), 7.5f, QStringLiteral("N")},
-        {"blank unit takes the default", true, 3.0f, QStringLiteral("   "), 3.0f, QStringLiteral("lb-in")},
-        {"empty unit takes the default", true, 3.0f, QString(QLatin1String("")), 3.0f, QStringLiteral("lb-in")},
+        {"Null load takes the mechanism's", true, dao::Null(), QStringLiteral("N"), 7.5f, QStringLiteral("lb-in")},
+        // A load stored without its unit keeps none: the conversion that needs it tells so.
+        {"blank unit stays blank", true, 3.0f, QStringLiteral("   "), 3.0f, QStringLiteral("   ")},
+        {"empty unit stays empty", true, 3.0f, QString(QLatin1String("")), 3.0f, QString()},
+        {"Null unit is none", true, 3.0f, dao::Null(), 3.0f, QString()},
         {"no load in the segment reads 0", false, 25.0f, QStringLiteral("N-m"), 0.0f, QStringLiteral("N-m")},
         {"Null flag reads as no load", dao::Null(), 25.0f, QStringLiteral("N-m"), 0.0f, QStringLiteral("N-m")},
     };

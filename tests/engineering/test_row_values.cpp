@@ -1,6 +1,7 @@
 // The one reader of a stored number with its unit, and the one load speed -> motor speed conversion.
 #include "foundation/errors/AppError.h"
 #include "platform/dao/Recordset.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "engineering/MotorSpeed.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 using namespace engineering;
@@ -23,64 +25,54 @@ protected:
     fixtures::ProgramFolder folder{fixtures::FolderOptions{.units = true}};
 };
 
-TEST_F(RowValuesTest, QuantityWithItsUnit)
+// The lead read in mm/rev, converted at once (Quantity) and kept with its unit (Figure). A figure without a unit,
+// Null or blank, is never read in another unit: the conversion tells it plainly, naming the unit it meets.
+TEST_F(RowValuesTest, AQuantityIsReadInItsOwnUnitOrTold)
 {
-    // The lead read in mm/rev: plainly, and with a blank unit taken as mm/rev. nullopt: the conversion's
-    // "Unit to convert from" error.
     struct Case {
         const char *name;
         dao::Value value;
         dao::Value units;
-        std::optional<float> plain;
-        std::optional<float> blankIsWanted;
+        std::optional<float> read; // nullopt: told, with `told`
+        int told;
+        QString kept; // the unit Figure keeps
     } cases[] = {
-        {"Null value", dao::Null(), QStringLiteral("in/rev"), 0.0f, 0.0f},
-        {"Null value, Null unit", dao::Null(), dao::Null(), 0.0f, 0.0f},
-        {"Null value, bad unit", dao::Null(), QStringLiteral("furlong"), 0.0f, 0.0f},
-        {"Null unit", 2.0f, dao::Null(), std::nullopt, 2.0f},
-        {"blank unit", 2.0f, QStringLiteral("   "), std::nullopt, 2.0f},
-        {"bad unit", 2.0f, QStringLiteral("furlong"), std::nullopt, std::nullopt},
-        {"good value", 0.5f, QStringLiteral("in/rev"), 12.7f, 12.7f},
-        {"good value, padded unit", 0.5f, QStringLiteral("in/rev    "), 12.7f, 12.7f},
-        {"zero", 0.0f, QStringLiteral("in/rev"), 0.0f, 0.0f},
+        {"Null value", dao::Null(), QStringLiteral("in/rev"), 0.0f, 0, QStringLiteral("mm/rev")},
+        {"Null value, Null unit", dao::Null(), dao::Null(), 0.0f, 0, QStringLiteral("mm/rev")},
+        {"Null value, bad unit", dao::Null(), QStringLiteral("furlong"), 0.0f, 0, QStringLiteral("mm/rev")},
+        {"Null unit", 2.0f, dao::Null(), std::nullopt, 3885, QString()},
+        {"blank unit", 2.0f, QStringLiteral("   "), std::nullopt, 3885, QStringLiteral("   ")},
+        {"zero, Null unit", 0.0f, dao::Null(), std::nullopt, 3885, QString()},
+        {"bad unit", 2.0f, QStringLiteral("furlong"), std::nullopt, 3883, QStringLiteral("furlong")},
+        {"good value", 0.5f, QStringLiteral("in/rev"), 12.7f, 0, QStringLiteral("in/rev")},
+        {"good value, padded unit", 0.5f, QStringLiteral("in/rev    "), 12.7f, 0, QStringLiteral("in/rev    ")},
+        {"zero", 0.0f, QStringLiteral("in/rev"), 0.0f, 0, QStringLiteral("in/rev")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         AddRowAndStand(Mechanism(), {{"sngLead", c.value}, {"strLeadUnits", c.units}});
-        if (c.plain)
-            EXPECT_FLOAT_EQ(row_values::Quantity(Mechanism(), "sngLead", "strLeadUnits", "mm/rev"), *c.plain);
-        else
-            EXPECT_THROW(row_values::Quantity(Mechanism(), "sngLead", "strLeadUnits", "mm/rev"), errors::AppError);
-        if (c.blankIsWanted)
-            EXPECT_FLOAT_EQ(row_values::QuantityOr(Mechanism(), "sngLead", "strLeadUnits", "mm/rev", "mm/rev"),
-                            *c.blankIsWanted);
-        else
-            EXPECT_THROW(row_values::QuantityOr(Mechanism(), "sngLead", "strLeadUnits", "mm/rev", "mm/rev"),
-                         errors::AppError);
-    }
-
-    // The error of a bad unit names the stored unit.
-    AddRowAndStand(Mechanism(), {{"sngLead", 2.0f}, {"strLeadUnits", QStringLiteral("furlong")}});
-    try {
-        row_values::QuantityOr(Mechanism(), "sngLead", "strLeadUnits", "mm/rev", "mm/rev");
-        FAIL() << "no error";
-    } catch (const errors::AppError &error) {
-        EXPECT_EQ(error.Number(), units::ErrFromUnitNotFound);
-    }
-}
-
-TEST_F(RowValuesTest, UnitTextAsStored)
-{
-    struct Case {
-        dao::Value units;
-        QString expected;
-    } cases[] = {{dao::Null(), QStringLiteral("lbf")},
-                 {QString(), QStringLiteral("lbf")},
-                 {QStringLiteral("  "), QStringLiteral("lbf")},
-                 {QStringLiteral("N "), QStringLiteral("N ")}};
-    for (const Case &c : cases) {
-        AddRowAndStand(Mechanism(), {{"strFtUnits", c.units}});
-        EXPECT_EQ(row_values::UnitText(Mechanism(), "strFtUnits", QStringLiteral("lbf")), c.expected);
+        const row_values::StoredFigure figure = row_values::Figure(Mechanism(), "sngLead", "strLeadUnits",
+                                                                   QStringLiteral("mm/rev"));
+        EXPECT_EQ(figure.units, c.kept);
+        EXPECT_FLOAT_EQ(figure.value, dao::IsNull(c.value) ? 0.0f : dao::ToSingle(c.value));
+        for (const auto &read :
+             {std::function<float()>(
+                  [&] { return row_values::Quantity(Mechanism(), "sngLead", "strLeadUnits", "mm/rev"); }),
+              std::function<float()>([&] { return row_values::Convert(figure.value, figure.units, "mm/rev"); })}) {
+            if (c.read) {
+                EXPECT_FLOAT_EQ(read(), *c.read);
+                continue;
+            }
+            try {
+                read();
+                ADD_FAILURE() << "read as " << read();
+            } catch (const errors::AppError &error) {
+                EXPECT_TRUE(ErrorNumbers::IsToldPlainly(error.Number()));
+                const QString expected = c.told == 3885 ? texts::LoadLanguageString(3885).arg("mm/rev")
+                                                        : texts::LoadLanguageString(3883).arg("furlong", "mm/rev");
+                EXPECT_EQ(error.Description(), expected);
+            }
+        }
     }
 }
 

@@ -36,7 +36,8 @@ protected:
         AddServoSystem(1, 1, 1, true, {{QStringLiteral("SysVoltage"), 230.0}});
     }
 
-    // A rotary mechanism of the project whose saved selection is `systemId`, with a Profiles row on request.
+    // A rotary mechanism of the project whose saved selection is `systemId`, with a Profiles row on request; the
+    // figures in `more` given without their unit in fixtures::WithStoredUnits's.
     std::int32_t AddAxis(const QString &name, std::int32_t systemId = 1, const QVariantMap &more = {},
                          const QString &mechType = QStringLiteral("Rotary"))
     {
@@ -48,7 +49,7 @@ protected:
                            {QStringLiteral("sngJoulesSegNegSys"), -50.0}};
         for (auto it = more.constBegin(); it != more.constEnd(); ++it)
             fields.insert(it.key(), it.value());
-        return fixtures::AddMechanism(projectId_, name, mechType, fields);
+        return fixtures::AddMechanism(projectId_, name, mechType, fixtures::WithStoredUnits(mechType, fields));
     }
 
     // A linear stage of one coil carrying `payloadKg`, the project's mechanism "stage <id>", on system `id` of

@@ -370,6 +370,7 @@ TEST_F(PowerProject, LinearAxis)
          {QStringLiteral("sngWs"), 2.0},
          {QStringLiteral("sngWp"), 3.0},
          {QStringLiteral("strWsUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
+         {QStringLiteral("strWpUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
          {QStringLiteral("logWeightCounter"), true},
          {QStringLiteral("sngPcb"), 50.0},
          {QStringLiteral("intCoilsCount"), 2},
@@ -741,6 +742,7 @@ TEST_F(PowerProject, AnAddedAxisNeverLowersTheRegenerationSums)
              fixtures::AddMechanism(projectId_, QStringLiteral("B"), QStringLiteral("Linear"),
                                     {{QStringLiteral("SelectedSystem"), 20},
                                      {QStringLiteral("sngWp"), 20.0},
+                                     {QStringLiteral("strWpUnits"), fixtures::UnitCode(QStringLiteral("kg(m)"))},
                                      {QStringLiteral("intCoilsCount"), 1},
                                      {QStringLiteral("sngJoulesSegNegSys"), -50.0}});
          }},

@@ -892,7 +892,8 @@ TEST_F(PowerWindow, AFailedPrintLeavesTheEarlierDocumentAsItWas)
     ASSERT_EQ(dialogs_.Shown().size(), shownBefore + 2); // the setup window and the message
     const QString told = dialogs_.Shown().back().text;
     EXPECT_TRUE(told.contains(QStringLiteral("PowerSupplySizing.pdf"))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("The earlier file is unchanged."))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("An earlier report of that name is kept as it was")))
+        << told.toStdString();
     EXPECT_EQ(readOutput(), earlier);
     EXPECT_TRUE(opener.Requests().isEmpty());
 

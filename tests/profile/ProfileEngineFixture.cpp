@@ -24,7 +24,8 @@ ProfileEngineFixture::~ProfileEngineFixture()
 
 std::int32_t ProfileEngineFixture::UseMechanism(const QString &mechType, const QVariantMap &columns)
 {
-    const std::int32_t id = fixtures::AddMechanism(projectId, QStringLiteral("M"), mechType, columns);
+    const std::int32_t id = fixtures::AddMechanism(projectId, QStringLiteral("M"), mechType,
+                                                   fixtures::WithStoredUnits(mechType, columns));
     Current().CurrentMechID = id;
     Databases().tblLeadScrews->Seek(QStringLiteral("="), {id});
     // As the openers leave it: the project's row current too (the window's header shows its name).

@@ -69,7 +69,7 @@ TEST_F(ProfileSaveTest, RotaryTriangleIsSolvedStoredAndDrawn)
     ExpectPoints(points, {{0, 0, 0, 0}, {600, 1, 62.83185f, 5}, {0, 2, -62.83185f, 5}});
     EXPECT_FALSE(points.Item(1)->LoadTorqueRequired());
     EXPECT_FLOAT_EQ(points.Item(2)->LoadTorqueValue(), 2.5f);
-    EXPECT_EQ(points.Item(2)->LoadTorqueValueUnits(), QStringLiteral("N-m"));
+    EXPECT_EQ(points.Item(2)->LoadTorqueValueUnits().trimmed(), QStringLiteral("N-m"));
     EXPECT_TRUE(dao::ToBool(StoredProfileField("ValidProfile")));
     EXPECT_EQ(StoredProfileField("ProfileType").toString(), QStringLiteral("Triangle"));
     EXPECT_EQ(editor->ChartSpeedUnits(), fixtures::UnitCode(QStringLiteral("RPM")));

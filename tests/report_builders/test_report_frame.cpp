@@ -147,7 +147,8 @@ TEST_F(ReportFrame, AFullDiskLeavesTheEarlierDocumentAsItWas)
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     const QString told = dialogs.Shown()[0].text;
     EXPECT_TRUE(told.contains(QDir::toNativeSeparators(output))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("The earlier file is unchanged"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("An earlier report of that name is kept as it was")))
+        << told.toStdString();
     QFile old(output);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), earlier);

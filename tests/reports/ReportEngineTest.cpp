@@ -5,6 +5,7 @@
 #include "platform/pdf/PdfWriter.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "reports/engine/PDFReport.h"
 #include "RecordingWriter.h"
@@ -328,7 +329,7 @@ TEST_F(ReportEngineTest, ReportWithoutDocumentIsReported)
     auto report = NewReport(kMargins + QStringList{"[~Page Header]", "Text=x", "Line=0", "EndText"} + kFooter);
     report->setCurrentPDF(nullptr);
     EXPECT_EQ(report->ReportPrint(), -1);
-    EXPECT_FALSE(report->PDFClose());
+    EXPECT_FALSE(report->PDFClose(texts::ShowNotice));
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].proc, "ReportPrint");
     EXPECT_EQ(reports[1].proc, "PDFClose");

@@ -276,14 +276,14 @@ TEST(ReportDocuments, TwoTemplatesShareOneDocumentThatOpensInTheViewer)
     reports::PDFReport first;
     first.setReportFile("one.rpt");
     first.setOutputFilename("Shared.pdf");
-    ASSERT_TRUE(first.PDFInitialize(folder.File(first.OutputFilename())));
+    ASSERT_TRUE(first.PDFInitialize(folder.File(first.OutputFilename()), texts::ShowNotice));
     EXPECT_EQ(first.ReportPrint(), 0);
     reports::PDFReport second;
     second.setReportFile("two.rpt");
     second.setCurrentPDF(first.CurrentPDF());
     EXPECT_EQ(second.ReportPrint(), 0);
     EXPECT_EQ(first.CurrentPDF()->PageCount(), 2);
-    ASSERT_TRUE(first.PDFClose());
+    ASSERT_TRUE(first.PDFClose(texts::ShowNotice));
     ASSERT_TRUE(first.PDFDisplay(texts::ShowNotice));
 
     QFile written(folder.File("Shared.pdf"));
@@ -295,20 +295,21 @@ TEST(ReportDocuments, TwoTemplatesShareOneDocumentThatOpensInTheViewer)
     EXPECT_TRUE(opened.Requests()[0].endsWith("/Shared.pdf")) << opened.Requests()[0].toStdString();
 }
 
-TEST(ReportDocuments, DocumentThatCannotBeWrittenIsAFaultOneWithoutAViewerIsNot)
+// Neither a document whose folder is missing nor one that no program opens is a fault of the program: each is
+// one plain message that names the file.
+TEST(ReportDocuments, ADocumentThatCannotBeWrittenOrShownIsOnePlainMessage)
 {
     fixtures::ProgramFolder folder;
     ui::TestDialogs dialogs;
     desktop::ScopedOpenRecorder opened;
     opened.SetResult(false);
-    std::vector<error_dialog::ReportedError> reports;
-    error_dialog::ExpectErrorReport(dialogs, reports);
     reports::PDFReport report;
     report.setOutputFilename("Missing.pdf");
-    EXPECT_FALSE(report.PDFInitialize(folder.File("no such folder/Missing.pdf")));
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].proc, "PDFInitialize");
-    EXPECT_EQ(reports[0].number, 75);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    EXPECT_FALSE(report.PDFInitialize(folder.File("no such folder/Missing.pdf"), texts::ShowNotice));
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].text,
+              texts::LoadLanguageString(3911).arg(QDir::toNativeSeparators(folder.File("no such folder/Missing.pdf"))));
 
     // A written document that no program on the machine opens: a plain message with its place.
     QFile written(folder.File("Written.pdf"));
@@ -325,7 +326,6 @@ TEST(ReportDocuments, DocumentThatCannotBeWrittenIsAFaultOneWithoutAViewerIsNot)
     EXPECT_EQ(box.icon, ui::Icon::Information);
     EXPECT_EQ(box.title, "No PDF viewer found");
     EXPECT_TRUE(box.text.endsWith(QDir::toNativeSeparators(folder.File("Written.pdf")))) << box.text.toStdString();
-    EXPECT_EQ(reports.size(), 1u);
 }
 
 // A template that prints the name of each mechanism of the program folder's projects file, one per line.
@@ -356,9 +356,9 @@ TEST(ReportDocuments, CharactersNoFontHasAreToldOnceAsTheDocumentOpens)
         report.setReportFile("names.rpt");
         report.setRecordSelectionCriteria(withMissing ? QString() : QStringLiteral("MechName NOT LIKE '%axis%'"));
         report.setOutputFilename("Names.pdf");
-        ASSERT_TRUE(report.PDFInitialize(folder.File(report.OutputFilename())));
+        ASSERT_TRUE(report.PDFInitialize(folder.File(report.OutputFilename()), texts::ShowNotice));
         ASSERT_EQ(report.ReportPrint(), 0);
-        ASSERT_TRUE(report.PDFClose());
+        ASSERT_TRUE(report.PDFClose(texts::ShowNotice));
         std::vector<texts::Notice> told;
         EXPECT_TRUE(report.PDFDisplay([&told](const texts::Notice &notice) { told.push_back(notice); }));
         if (!withMissing) {
@@ -386,7 +386,7 @@ TEST(ReportDocuments, AMachineWithoutTheReportFontsIsOnePlainMessage)
     reports::PDFReport report;
     report.setOutputFilename("Report.pdf");
     dialogs.QueueAnswer(ui::Answer::OK);
-    const bool begun = report.PDFInitialize(folder.File(report.OutputFilename()));
+    const bool begun = report.PDFInitialize(folder.File(report.OutputFilename()), texts::ShowNotice);
     qputenv("XDG_DATA_DIRS", dataFolders);
     EXPECT_FALSE(begun);
     ASSERT_EQ(dialogs.Shown().size(), 1u);

@@ -1,13 +1,20 @@
 // Failures that are no fault of the program, met through its own windows: a write the disk refuses, a database
 // file damaged under the running program, a figure in a unit the program does not know. Each is one plain message
 // in the user's language, never the error report; nothing stored is lost, and the window stays usable.
+#include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/shell/Desktop.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/units/UnitCodes.h"
+#include "common/windows/binding/PopupMenu.h"
+#include "common/windows/errors/ErrorDialog.h"
+#include "common/windows/errors/frmErrorHandler.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
+#include "database/MechanismTables.h"
 #include "search/windows/ResultsWindow.h"
 #include "search/windows/frmSearch.h"
 #include "profile/windows/frmTriangleProfile.h"
@@ -16,7 +23,9 @@
 #include "shell/exchange/ExchangeWriter.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "FirstStart.h"
+#include "fixtures/DiskLimit.h"
 #include "fixtures/EngineFaults.h"
+#include "fixtures/ReadOnlyFolder.h"
 #include "fixtures/Rows.h"
 
 #include <QAction>
@@ -24,13 +33,18 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -110,6 +124,48 @@ protected:
     }
 
     static QStringList Content(dao::Database &db) { return fixtures::DatabaseContent(db); }
+
+    // The mechanism's window, opened from the tree.
+    void MechanismOpen(std::int32_t projectId, std::int32_t mechId)
+    {
+        Main().TreeSelect(projectId, mechId);
+        Main().MechanismOpen();
+        QApplication::processEvents();
+        ASSERT_NE(Shown<mechanisms::MechanismWindow>(), nullptr);
+    }
+    // The results of the mechanism's search, their first row chosen.
+    void ResultsOpen(std::int32_t projectId, std::int32_t mechId)
+    {
+        MechanismOpen(projectId, mechId);
+        Click(*Shown<mechanisms::MechanismWindow>(), "cmdSearch");
+        Click(*Shown<search::frmSearch>(), "cmdSearch");
+        QApplication::processEvents();
+        auto *results = Shown<search::ResultsWindow>();
+        ASSERT_NE(results, nullptr);
+        auto *list = road::Control<QTreeWidget>(*results, "lvResults");
+        ASSERT_GT(list->topLevelItemCount(), 0);
+        list->setCurrentItem(list->topLevelItem(0));
+        list->topLevelItem(0)->setSelected(true);
+        emit list->itemClicked(list->topLevelItem(0), 0);
+    }
+    // ProfiledMechanism sized, with the first system of its results saved: the power supply lists it.
+    std::int32_t SizedMechanism(std::int32_t projectId)
+    {
+        const std::int32_t mechId = ProfiledMechanism(projectId);
+        ResultsOpen(projectId, mechId);
+        if (auto *results = Shown<search::ResultsWindow>())
+            Click(*results, "cmdSaveSelection");
+        CloseAll();
+        return mechId;
+    }
+    // Every window but the main one closed.
+    void CloseAll()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != &Main() && w->isVisible())
+                w->close();
+        QApplication::processEvents();
+    }
 
     // From now on what the program tells is answered with OK and counted (ToldSince), not refused as unscripted;
     // a modal window nobody scripted is not shown.
@@ -248,6 +304,467 @@ TEST_F(PlainFailures, AWriteTheDiskRefusesIsOnePlainBoxNamingWhatWasNotDone)
     }
 }
 
+// Every file the program writes for the user, refused in each way a disk or a folder refuses it: a full disk, a
+// read-only folder, a folder that does not exist, a folder under the file's name. In English and German each is one
+// plain box in the language shown that names the file, says what was not done and that nothing was lost, never the
+// error report; an earlier file of that name keeps its bytes, and nothing else is left in its folder.
+TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad)
+{
+    const std::int32_t project = fixtures::AddProject(QStringLiteral("Line 4"));
+    const std::int32_t mechId = SizedMechanism(project);
+    const auto resultsOpen = [&] { ResultsOpen(project, mechId); };
+    const auto browserOpen = [&] {
+        Click(Main(), "cmdBrowseCatalog");
+        QApplication::processEvents();
+        ASSERT_NE(ShownWindow("frmSystemList"), nullptr);
+        road::Control<QListWidget>(*ShownWindow("frmSystemList"), "lstSystems")->setCurrentRow(0);
+    };
+
+    enum class Failure { FullDisk, ReadOnlyFolder, MissingFolder, FolderUnderItsName };
+    const auto printed = [](ui::ScriptedDialogs &boxes) {
+        boxes.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) { Click(*setup, "cmdPrint"); });
+    };
+    struct Road {
+        const char *what;
+        QString file; // a name in the program folder, or one the user gives in the user's folder
+        bool named;   // the user names the file
+        int told;     // the one box ("%1" the file); 0 for a report, refused as the report's name allows
+        std::function<void()> open;
+        std::function<void(ui::ScriptedDialogs &, const QString &path, Failure)> gesture;
+    };
+    const Road roads[] = {
+        {"the mechanism report",
+         QStringLiteral("MechResults.PDF"),
+         false,
+         0,
+         {},
+         [&](ui::ScriptedDialogs &boxes, const QString &, Failure failure) {
+             if (failure == Failure::FullDisk) // the name is judged before the set-up window opens
+                 printed(boxes);
+             boxes.QueueAnswer(ui::Answer::OK);
+             Main().TreeSelect(project, mechId);
+             Trigger("mnuMechanismPrint");
+         }},
+        {"the search results report", QStringLiteral("SearchResults.pdf"), false, 0, resultsOpen,
+         [&](ui::ScriptedDialogs &boxes, const QString &, Failure) {
+             printed(boxes);
+             boxes.QueueAnswer(ui::Answer::OK);
+             Click(*Shown<search::ResultsWindow>(), "cmdPrintSearchResults");
+         }},
+        {"the power supply report", QStringLiteral("PowerSupplySizing.pdf"), false, 0,
+         [&] {
+             Click(Main(), "cmdPowerSupply");
+             QWidget *window = ShownWindow("frmPowerSupplySize");
+             ASSERT_NE(window, nullptr);
+             auto *families = road::Control<QComboBox>(*window, "cmbAmpTypeDesc");
+             auto *axes = road::Control<QTreeWidget>(*window, "lvMechanisms");
+             for (int i = 0; i < families->count() && axes->topLevelItemCount() == 0; ++i)
+                 families->setCurrentIndex(i);
+             ASSERT_GT(axes->topLevelItemCount(), 0);
+             axes->topLevelItem(0)->setSelected(true);
+             QApplication::processEvents();
+         },
+         [&](ui::ScriptedDialogs &boxes, const QString &, Failure) {
+             printed(boxes);
+             boxes.QueueAnswer(ui::Answer::OK);
+             Click(*ShownWindow("frmPowerSupplySize"), "cmdPrint");
+         }},
+        {"the motor's data sheet", QStringLiteral("Catalog_Specs.pdf"), false, 0, browserOpen,
+         [&](ui::ScriptedDialogs &boxes, const QString &, Failure) {
+             boxes.QueueModal(QStringLiteral("frmMotorSpecs"), [&](QWidget *record) {
+                 boxes.QueueAnswer(ui::Answer::OK);
+                 Click(*record, "cmdPrintMotorReport");
+             });
+             Click(*ShownWindow("frmSystemList"), "cmdMotorSpecs");
+         }},
+        {"a curve saved as a bitmap", QStringLiteral("curve.bmp"), true, 3912, browserOpen,
+         [&](ui::ScriptedDialogs &boxes, const QString &path, Failure) {
+             boxes.QueueModal(QStringLiteral("frmLargeNTCurve"), [&](QWidget *curve) {
+                 boxes.QueueSaveFile(path);
+                 boxes.QueueAnswer(ui::Answer::OK);
+                 road::Control<QAction>(*curve, "mnuSaveAsBitmap")->trigger();
+             });
+             Click(*ShownWindow("frmSystemList"), "cmdNTCurve");
+         }},
+        {"the profile saved as a bitmap", QStringLiteral("profile.bmp"), true, 3912,
+         [&] {
+             Main().TreeSelect(project, mechId);
+             Trigger("mnuDuviriProfile");
+             ASSERT_NE(Shown<profile::frmTriangleProfile>(), nullptr);
+         },
+         [&](ui::ScriptedDialogs &boxes, const QString &path, Failure) {
+             const binding::ScopedPopupPresenter menu(
+                 [](QMenu *shown) { return shown->findChild<QAction *>(QStringLiteral("mnuGraphSaveGraphAsBitmap")); });
+             boxes.QueueSaveFile(path);
+             boxes.QueueAnswer(ui::Answer::OK);
+             Click(*Shown<profile::frmTriangleProfile>(), "picSaveGraph");
+         }},
+        {"the curve export",
+         QStringLiteral("export.png"),
+         true,
+         3913,
+         {},
+         [&](ui::ScriptedDialogs &boxes, const QString &path, Failure) {
+             boxes.QueueModal(QStringLiteral("frmPerfCurveExport"), [&](QWidget *window) {
+                 for (const char *list : {"cmbSystemType", "cmbSystem"}) {
+                     auto *combo = road::Control<QComboBox>(*window, list);
+                     combo->setCurrentIndex(combo->count() - 1);
+                 }
+                 road::Control<QLineEdit>(*window, "txtExportWidth")->setText(QStringLiteral("300"));
+                 road::Control<QLineEdit>(*window, "txtExportHeight")->setText(QStringLiteral("200"));
+                 road::Control<QLineEdit>(*window, "txtExportFilename")->setText(path);
+                 boxes.QueueAnswer(ui::Answer::OK);
+                 Click(*window, "cmdExport");
+             });
+             Trigger("mnuAdminExportCurves");
+         }},
+        {"the project's export",
+         QStringLiteral("line4.txt"),
+         true,
+         3895,
+         {},
+         [&](ui::ScriptedDialogs &boxes, const QString &path, Failure) {
+             Main().TreeSelect(project);
+             boxes.QueueSaveFile(path);
+             boxes.QueueAnswer(ui::Answer::OK);
+             Trigger("mnuFileExport");
+         }},
+        {"the error report's log",
+         QStringLiteral("buglog.txt"),
+         false,
+         3914,
+         {},
+         [&](ui::ScriptedDialogs &boxes, const QString &, Failure) {
+             const errors::ErrorPresenter captured = errors::SetErrorPresenter({});
+             error_dialog::InstallErrorDialog();
+             boxes.QueueModal(QStringLiteral("frmErrorHandler"), [&](QWidget *window) {
+                 boxes.QueueAnswer(ui::Answer::OK);
+                 Click(*window, "cmdLogError");
+                 const auto *dialog = qobject_cast<error_dialog::frmErrorHandler *>(window);
+                 if (!window->isVisible() || dialog->Proc() != QStringLiteral("ResultsCalculate"))
+                     reports << QStringLiteral("the error report closed or changed: ") + dialog->Proc();
+                 Click(*window, "cmdExit");
+             });
+             errors::ErrorReport(ErrorNumbers::Overflow, QStringLiteral("Overflow"),
+                                 QStringLiteral("ResultsCalculate"));
+             errors::SetErrorPresenter(captured);
+         }},
+    };
+
+    QTemporaryDir usersFolder;
+    const QByteArray earlier = "an earlier file of that name\n";
+    const auto entries = [](const QString &folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    for (const bool german : {false, true}) {
+        if (german)
+            German();
+        for (const Road &road : roads) {
+            for (const Failure failure :
+                 {Failure::FullDisk, Failure::ReadOnlyFolder, Failure::MissingFolder, Failure::FolderUnderItsName}) {
+                if (failure == Failure::MissingFolder && !road.named)
+                    continue; // the program folder is there while the program runs
+                const char *const failures[] = {"a full disk", "a read-only folder", "a folder that does not exist",
+                                                "a folder under the file's name"};
+                SCOPED_TRACE(std::string(road.what) + ", " + failures[int(failure)] + (german ? " (German)" : ""));
+                const QString folder = !road.named ? ProgramFile(QString()).chopped(1)
+                                       : failure == Failure::MissingFolder
+                                           ? usersFolder.filePath(QStringLiteral("gone"))
+                                           : usersFolder.path();
+                const QString path = folder + QLatin1Char('/') + road.file;
+                const QString native = QDir::toNativeSeparators(path);
+                const QString expected = road.told != 0 ? texts::LoadLanguageString(road.told).arg(native)
+                                         : failure == Failure::ReadOnlyFolder
+                                             ? texts::LoadLanguageString(3201).arg(native,
+                                                                                   QDir::toNativeSeparators(folder))
+                                         : failure == Failure::FolderUnderItsName
+                                             ? texts::LoadLanguageString(3200).arg(native)
+                                             : texts::LoadLanguageString(3911).arg(native);
+                std::optional<QByteArray> before; // the earlier file
+                if (failure == Failure::FolderUnderItsName) {
+                    ASSERT_TRUE(QDir().mkpath(path));
+                } else if (failure != Failure::MissingFolder) {
+                    QFile file(path);
+                    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+                    before = earlier;
+                }
+                const QStringList inFolder = entries(folder);
+                if (road.open)
+                    road.open();
+                QApplication::processEvents();
+
+                // What went wrong, "" when all went well: also where the gesture runs in a process of its own.
+                const auto gesture = [&]() -> std::string {
+                    reports.clear();
+                    ui::ScriptedDialogs boxes;
+                    road.gesture(boxes, path, failure);
+                    QApplication::processEvents();
+                    std::string wrong;
+                    QStringList told;
+                    for (const ui::ShownBox &box : boxes.Shown())
+                        if (box.kind == ui::BoxKind::Message)
+                            told << box.text;
+                    if (told != QStringList(expected))
+                        wrong += "told: [" + told.join(QStringLiteral("] [")).toStdString() + "] ";
+                    for (const QString &failed : boxes.Failures())
+                        wrong += "(" + failed.toStdString() + ") ";
+                    if (boxes.PendingAnswers() > 0)
+                        wrong += "answers left unused ";
+                    if (!reports.isEmpty())
+                        wrong += "the error report: " + reports.join(QLatin1Char('\n')).toStdString();
+                    QFile after(path);
+                    if ((after.open(QIODevice::ReadOnly) ? std::optional<QByteArray>(after.readAll()) : std::nullopt) !=
+                        before)
+                        wrong += "the earlier file is not as it was ";
+                    const QStringList now = entries(folder);
+                    for (const QString &entry : now)
+                        if (!inFolder.contains(entry))
+                            wrong += "left in the folder: " + entry.toStdString() + " ";
+                    for (const QString &entry : inFolder)
+                        if (!now.contains(entry))
+                            wrong += "gone from the folder: " + entry.toStdString() + " ";
+                    return wrong;
+                };
+                std::optional<std::string> outcome;
+                if (failure == Failure::ReadOnlyFolder) {
+                    outcome = fixtures::OnReadOnlyFolder(folder, gesture);
+                } else if (failure == Failure::FullDisk) {
+                    const fixtures::DiskLimit full(rlim_t(earlier.size()) + 16); // room for a few bytes more
+                    outcome = gesture();
+                } else {
+                    outcome = gesture();
+                }
+                if (outcome)
+                    EXPECT_EQ(*outcome, "");
+                else
+                    ADD_FAILURE() << "no read-only folder can be made here";
+                CloseAll();
+                QDir(path).removeRecursively();
+                QFile::remove(path);
+                reports.clear();
+            }
+        }
+    }
+}
+
+// A figure stored without its unit (the unit column Null or '', an older or damaged row), in every unit column of
+// the rows the sizing of a sized conveyor reads: its mechanism row, profile row and points and part rows, its
+// system's curves and motor. On every road that reads them (Details of the selected system, the search, the
+// mechanism report, the power supply) the figure is never read in another unit: the road tells it in one plain box
+// ("a figure stored without a unit", never the error report) and nothing stored changes, or it does not read the
+// figure at all and shows what it shows with the unit in place.
+TEST_F(PlainFailures, AFigureStoredWithoutAUnitIsToldOrNotReadOnEveryRoad)
+{
+    const std::int32_t project = fixtures::AddProject(QStringLiteral("Line 4"));
+    const std::int32_t mechId = SizedMechanism(project);
+    dao::Database &mech = *Databases().dbMech;
+    dao::Database &catalog = *Databases().dbSystems;
+    const auto single = [](dao::Database &db, const QString &sql, const QVariantList &args) {
+        const auto rows = db.OpenRecordset(sql, dao::RecordsetType::Snapshot, args);
+        return rows->Eof() ? QVariant() : QVariant(rows->Get(0));
+    };
+    const QVariant systemId = single(mech, QStringLiteral("SELECT SelectedSystem FROM LeadScrews WHERE MechID = ?"),
+                                     {mechId});
+    ASSERT_TRUE(systemId.isValid() && !systemId.isNull());
+    const QVariant motorId = single(catalog, QStringLiteral("SELECT MotorID FROM Systems WHERE SystemID = ?"),
+                                    {systemId});
+
+    // The rows the sizing reads, and in them every unit column that holds a unit.
+    struct Rows {
+        dao::Database *db;
+        QString table, where;
+        QVariantList args;
+    };
+    std::vector<Rows> read{
+        {&mech, QStringLiteral("LeadScrews"), QStringLiteral("MechID = ?"), {mechId}},
+        {&mech, QStringLiteral("Profiles"), QStringLiteral("MechID = ?"), {mechId}},
+        {&mech, QStringLiteral("ProfilePoints"), QStringLiteral("ProfileID = ?"), {mechId}},
+        {&catalog, QStringLiteral("PeakCurves"), QStringLiteral("SystemID = ?"), {systemId}},
+        {&catalog, QStringLiteral("ContinuousCurves"), QStringLiteral("SystemID = ?"), {systemId}},
+        {&catalog, QStringLiteral("Motors"), QStringLiteral("lngMotorID = ?"), {motorId}},
+    };
+    for (const database::PartLink &part : database::PartLinks()) {
+        const QVariant id = single(
+            mech, QStringLiteral("SELECT %1 FROM LeadScrews WHERE MechID = ?").arg(part.idColumn), {mechId});
+        if (id.isValid() && !id.isNull())
+            read.push_back({&mech, part.table, part.keyColumn + QStringLiteral(" = ?"), {id}});
+    }
+    struct Column {
+        const Rows *rows;
+        QString name;
+    };
+    std::vector<Column> columns;
+    for (const Rows &rows : read) {
+        const auto all = rows.db->OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(rows.table, rows.where),
+                                                dao::RecordsetType::Snapshot, rows.args);
+        for (const QString &name : all->FieldNames()) {
+            if (!name.endsWith(QLatin1String("Units"), Qt::CaseInsensitive))
+                continue;
+            const QVariant held = single(
+                *rows.db,
+                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 AND TRIM(IFNULL(%3, '')) <> ''")
+                    .arg(rows.table, rows.where, name),
+                rows.args);
+            if (held.toInt() > 0)
+                columns.push_back({&rows, name});
+        }
+    }
+    ASSERT_GT(columns.size(), 20u);
+
+    // What each road shows, and what it told: the texts of its boxes with an OK button alone.
+    struct Seen {
+        QString shown;
+        QStringList told;
+    };
+    const auto labels = [](const QWidget &window) {
+        QStringList texts;
+        for (const QLabel *label : window.findChildren<QLabel *>())
+            texts << label->objectName() + QLatin1Char('=') + label->text();
+        for (const QTreeWidget *tree : window.findChildren<QTreeWidget *>())
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                for (int c = 0; c < tree->columnCount(); ++c)
+                    texts << tree->topLevelItem(i)->text(c);
+        return texts.join(QLatin1Char('|'));
+    };
+    const QString pdf = ProgramFile(QStringLiteral("MechResults.PDF"));
+    struct Road {
+        const char *what;
+        std::function<QString(ui::ScriptedDialogs &)> run; // what it shows
+    };
+    const Road roads[] = {
+        {"Details",
+         [&](ui::ScriptedDialogs &boxes) {
+             QString shown;
+             MechanismOpen(project, mechId);
+             boxes.QueueModal(QStringLiteral("frmSearchDetails"), [&](QWidget *details) { shown = labels(*details); });
+             Click(*Shown<mechanisms::MechanismWindow>(), "cmdSelectedDetails");
+             return shown;
+         }},
+        {"the search",
+         [&](ui::ScriptedDialogs &) {
+             MechanismOpen(project, mechId);
+             Click(*Shown<mechanisms::MechanismWindow>(), "cmdSearch");
+             Click(*Shown<search::frmSearch>(), "cmdSearch");
+             QApplication::processEvents();
+             const auto *results = Shown<search::ResultsWindow>();
+             return results ? labels(*results) : QString();
+         }},
+        {"the mechanism report",
+         [&](ui::ScriptedDialogs &boxes) {
+             QFile::remove(pdf);
+             const desktop::ScopedOpenRecorder viewer;
+             boxes.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) { Click(*setup, "cmdPrint"); });
+             Main().TreeSelect(project, mechId);
+             Trigger("mnuMechanismPrint");
+             return PdfText(pdf);
+         }},
+        {"the power supply",
+         [&](ui::ScriptedDialogs &) {
+             Click(Main(), "cmdPowerSupply");
+             QWidget *window = ShownWindow("frmPowerSupplySize");
+             if (!window)
+                 return QString();
+             auto *families = road::Control<QComboBox>(*window, "cmbAmpTypeDesc");
+             auto *axes = road::Control<QTreeWidget>(*window, "lvMechanisms");
+             for (int i = 0; i < families->count() && axes->topLevelItemCount() == 0; ++i)
+                 families->setCurrentIndex(i);
+             if (axes->topLevelItemCount() > 0)
+                 axes->topLevelItem(0)->setSelected(true);
+             QApplication::processEvents();
+             return labels(*window);
+         }},
+    };
+    const auto walk = [&](const Road &road) {
+        reports.clear();
+        ui::ScriptedDialogs boxes;
+        boxes.SetFailureHandler([](const QString &) {}); // a box nobody expected is counted below, not refused
+        Seen seen;
+        seen.shown = road.run(boxes);
+        QApplication::processEvents();
+        for (const ui::ShownBox &box : boxes.Shown())
+            if (box.kind == ui::BoxKind::Message)
+                seen.told << box.text;
+        seen.told << reports; // the error report, if it came
+        CloseAll();
+        return seen;
+    };
+
+    std::vector<QString> sound;
+    for (const Road &road : roads) {
+        const Seen seen = walk(road);
+        EXPECT_EQ(seen.told, QStringList()) << road.what << " tells something of the sound rows";
+        EXPECT_FALSE(seen.shown.isEmpty()) << road.what;
+        sound.push_back(seen.shown);
+    }
+    const QString withoutUnit = texts::LoadLanguageString(3885).section(QStringLiteral("%1"), 0, 0);
+    const QString curveWithoutUnit = texts::LoadLanguageString(3747).section(QStringLiteral("%1"), 0, 0);
+    QStringList toldWhere; // "table.column: roads", for the failure messages
+    for (const Column &column : columns) {
+        const Rows &rows = *column.rows;
+        const auto held = rows.db->OpenRecordset(
+            QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3").arg(column.name, rows.table, rows.where),
+            dao::RecordsetType::Snapshot, rows.args);
+        std::vector<std::pair<QVariant, QVariant>> kept; // rowid, unit
+        for (; !held->Eof(); held->MoveNext())
+            kept.emplace_back(held->Get(0), held->Get(1));
+        QStringList toldBy;
+        for (const QVariant &none : {QVariant(), QVariant(QString())}) {
+            rows.db->Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(rows.table, column.name, rows.where),
+                             QVariantList{none} + rows.args);
+            for (std::size_t r = 0; r < std::size(roads); ++r) {
+                SCOPED_TRACE(QStringLiteral("%1.%2 %3, %4")
+                                 .arg(rows.table, column.name,
+                                      none.isNull() ? QStringLiteral("Null") : QStringLiteral("''"),
+                                      QLatin1String(roads[r].what))
+                                 .toStdString());
+                const QStringList before = Content(mech);
+                const Seen seen = walk(roads[r]);
+                if (seen.told.isEmpty()) {
+                    // A report prints a stored figure beside its unit as stored (without one it prints none), and
+                    // the moment it was printed.
+                    const bool printed = roads[r].what == std::string("the mechanism report");
+                    const auto asPrinted = [&](QString text) {
+                        for (const auto &[rowid, unit] : kept)
+                            text.remove(units::PrintedUnits(unit.toString()).trimmed());
+                        text.remove(QRegularExpression(QStringLiteral("\\d+/\\d+/\\d+ \\d+:\\d+")));
+                        return text.remove(QRegularExpression(QStringLiteral("\\s+")));
+                    };
+                    if (printed && asPrinted(seen.shown) == asPrinted(sound[r]))
+                        continue;
+
+                    QStringList differs;
+                    const QStringList was = sound[r].split(QLatin1Char('|'));
+                    const QStringList is = seen.shown.split(QLatin1Char('|'));
+                    for (qsizetype i = 0; i < std::max(was.size(), is.size()); ++i)
+                        if (was.value(i) != is.value(i))
+                            differs << was.value(i) + QStringLiteral(" -> ") + is.value(i);
+                    EXPECT_EQ(differs.join(QLatin1Char('\n')).left(600).toStdString(), "")
+                        << "read without its unit and nothing told";
+                    continue;
+                }
+                toldBy << QLatin1String(roads[r].what);
+                EXPECT_EQ(seen.told.size(), 1) << seen.told.join(QStringLiteral("\n---\n")).toStdString();
+                if (seen.told.isEmpty())
+                    continue;
+                EXPECT_TRUE(seen.told[0].contains(withoutUnit) || seen.told[0].contains(curveWithoutUnit))
+                    << seen.told[0].toStdString();
+                if (roads[r].what != std::string("the search") && roads[r].what != std::string("the power supply"))
+                    EXPECT_EQ(fixtures::ContentChanges(before, Content(mech)), "") << "nothing stored changed";
+            }
+        }
+        for (const auto &[rowid, unit] : kept)
+            rows.db->Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(rows.table, column.name),
+                             {unit, rowid});
+        toldWhere << rows.table + QLatin1Char('.') + column.name + QStringLiteral(": ") +
+                         toldBy.join(QStringLiteral(", "));
+    }
+    // The speeds of the profile, the case that was read in mm/s, are told on every road that reads them, Null and
+    // '' alike; the power supply reads the figures the sizing stored instead.
+    EXPECT_TRUE(toldWhere.contains(QStringLiteral("ProfilePoints.sngSpeedUnits: Details, the search, the mechanism "
+                                                  "report, Details, the search, the mechanism report")))
+        << toldWhere.join(QLatin1Char('\n')).toStdString();
+}
+
 // The projects file cut short in place while a mechanism window is open (truncate): its Save tells it in one plain
 // box, and leaving the window tells nothing more when the main window comes back (it met the damage again).
 TEST_F(PlainFailures, AProjectsFileCutShortIsOnePlainBoxAndTheMainWindowTellsNothingMore)
@@ -374,23 +891,10 @@ TEST_F(PlainFailures, DetailsInTheResultsOfAProfileThatLostItsUnitsAreOnePlainBo
 {
     const std::int32_t project = fixtures::AddProject(QStringLiteral("Line 4"));
     const std::int32_t mechId = ProfiledMechanism(project);
-    Main().TreeSelect(project, mechId);
-    Main().MechanismOpen();
-    QApplication::processEvents();
-    ASSERT_NE(Shown<mechanisms::MechanismWindow>(), nullptr);
-    Click(*Shown<mechanisms::MechanismWindow>(), "cmdSearch");
-    QApplication::processEvents();
-    ASSERT_NE(Shown<search::frmSearch>(), nullptr);
     TellingCounted();
-    Click(*Shown<search::frmSearch>(), "cmdSearch");
-    QApplication::processEvents();
+    ResultsOpen(project, mechId);
     auto *results = Shown<search::ResultsWindow>();
     ASSERT_NE(results, nullptr);
-    auto *list = road::Control<QTreeWidget>(*results, "lvResults");
-    ASSERT_GT(list->topLevelItemCount(), 0);
-    list->setCurrentItem(list->topLevelItem(0));
-    list->topLevelItem(0)->setSelected(true);
-    emit list->itemClicked(list->topLevelItem(0), 0);
     QApplication::processEvents();
     ASSERT_TRUE(road::Control<QPushButton>(*results, "cmdDetails")->isEnabled());
     Databases().dbMech->Execute(QStringLiteral("UPDATE ProfilePoints SET sngSpeedUnits = '', sngTimeUnits = '', "
@@ -455,12 +959,7 @@ TEST_F(PlainFailures, ACatalogDamagedInPlaceIsOnePlainBoxOnEveryRoad)
         ASSERT_NE(browser(), nullptr);
         road::Control<QListWidget>(*browser(), "lstSystems")->setCurrentRow(0);
     };
-    const auto mechanismOpen = [&] {
-        Main().TreeSelect(project, mechId);
-        Main().MechanismOpen();
-        QApplication::processEvents();
-        ASSERT_NE(Shown<mechanisms::MechanismWindow>(), nullptr);
-    };
+    const auto mechanismOpen = [&] { MechanismOpen(project, mechId); };
     const auto sizingOpen = [&] {
         mechanismOpen();
         Click(*Shown<mechanisms::MechanismWindow>(), "cmdSearch");
@@ -493,12 +992,6 @@ TEST_F(PlainFailures, ACatalogDamagedInPlaceIsOnePlainBoxOnEveryRoad)
         {"the search", sizingOpen, [&] { Click(*Shown<search::frmSearch>(), "cmdSearch"); },
          [] { return static_cast<QWidget *>(Shown<search::frmSearch>()); }},
     };
-    const auto closeAll = [&] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != &Main() && w->isVisible())
-                w->close();
-        QApplication::processEvents();
-    };
     TellingCounted();
     for (const bool german : {false, true}) {
         if (german)
@@ -526,7 +1019,7 @@ TEST_F(PlainFailures, ACatalogDamagedInPlaceIsOnePlainBoxOnEveryRoad)
                 EXPECT_TRUE(file.readAll() == damage.bytes) << "nothing written to the damaged file";
                 writeInPlace(sound);
                 Databases().dbSystems->FollowFile();
-                closeAll();
+                CloseAll();
                 reports.clear();
             }
     }

@@ -46,13 +46,15 @@ protected:
     dao::Database &Catalog() { return *Databases().dbSystems; }
     dao::Database &Projects() { return *Databases().dbMech; }
 
-    // A mechanism of the kind with its profile points (time s, speed, loaded), made current.
+    // A mechanism of the kind with its profile points (time s, speed, loaded), made current; the figures in `fields`
+    // given without their unit in fixtures::WithStoredUnits's.
     std::int32_t AddMechanism(const QString &mechType, const QVariantMap &fields,
                               const std::vector<std::tuple<double, double, bool>> &points,
                               const QString &speedUnits = QStringLiteral("RPM"), double loadValue = 0.0,
                               const QString &loadUnits = QString())
     {
-        const std::int32_t mechId = fixtures::AddMechanism(projectId_, QStringLiteral("Axis"), mechType, fields);
+        const std::int32_t mechId = fixtures::AddMechanism(projectId_, QStringLiteral("Axis"), mechType,
+                                                           fixtures::WithStoredUnits(mechType, fields));
         fixtures::AddRow(Projects(), QStringLiteral("Profiles"),
                          {{QStringLiteral("MechID"), mechId}, {QStringLiteral("ValidProfile"), true}});
         for (const auto &[time, speed, loaded] : points) {

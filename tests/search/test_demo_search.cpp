@@ -197,7 +197,9 @@ TEST_F(DemoSearch, TheGearmotorAndStoredLoadSearchesWriteTheSameRowsAsTheirSingl
     ForgetResults(gearmotor);
     Databases().tblLeadScrews->Edit();
     Databases().tblLeadScrews->Set(QStringLiteral("sngTqO"), 0.5);
+    Databases().tblLeadScrews->Set(QStringLiteral("sngTqOUnits"), fixtures::UnitCode(QStringLiteral("N-m")));
     Databases().tblLeadScrews->Set(QStringLiteral("sngTqT"), 1.0);
+    Databases().tblLeadScrews->Set(QStringLiteral("sngTqTUnits"), fixtures::UnitCode(QStringLiteral("N-m")));
     Databases().tblLeadScrews->Update();
     Search(search::SizingRun::ServoSimple, search::ServoOptions{});
     const Rows stored = AllSystemRows();

@@ -79,9 +79,13 @@ TEST_F(ServoRows, WithoutProfileTheStoredLoadIsUsedAndProfileColumnsStay)
 {
     Databases().tblLeadScrews->Edit();
     Databases().tblLeadScrews->Set(QStringLiteral("sngTqO"), 0.5);
+    Databases().tblLeadScrews->Set(QStringLiteral("sngTqOUnits"), fixtures::UnitCode(QStringLiteral("N-m")));
     Databases().tblLeadScrews->Set(QStringLiteral("sngTqT"), 1.0);
+    Databases().tblLeadScrews->Set(QStringLiteral("sngTqTUnits"), fixtures::UnitCode(QStringLiteral("N-m")));
     Databases().tblLeadScrews->Set(QStringLiteral("sngNmm"), 3000.0);
+    Databases().tblLeadScrews->Set(QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM")));
     Databases().tblLeadScrews->Set(QStringLiteral("sngNmT"), 1000.0);
+    Databases().tblLeadScrews->Set(QStringLiteral("sngNmtUnits"), fixtures::UnitCode(QStringLiteral("RPM")));
     Databases().tblLeadScrews->Update();
     {
         dao::Recordset &row = SystemRow(1);
@@ -535,7 +539,9 @@ TEST_F(ServoRows, ARunAgainstAProfileThatIsNotThereEvaluatesNothing)
         // Without the profile the stored load is sized.
         Databases().tblLeadScrews->Edit();
         Databases().tblLeadScrews->Set(QStringLiteral("sngTqT"), 1.0);
+        Databases().tblLeadScrews->Set(QStringLiteral("sngTqTUnits"), fixtures::UnitCode(QStringLiteral("N-m")));
         Databases().tblLeadScrews->Set(QStringLiteral("sngNmm"), 3000.0);
+        Databases().tblLeadScrews->Set(QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM")));
         Databases().tblLeadScrews->Update();
         search::SizingRunRequest simple;
         simple.run = search::SizingRun::ServoSimple;

@@ -6,6 +6,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
@@ -228,9 +229,10 @@ TEST_F(DatabasesStartup, ARepairThatCannotHelpIsOneMessageAndTheStartEnds)
     EXPECT_FALSE(QFileInfo::exists(database::MechPath() + ".damaged"));
 }
 
-// A program folder where nothing can be written (a read-only share): the start says so once and opens the
-// files as they are; the structure check, the tidying of rows and every later save that the folder refuses
-// add no message of their own.
+// A program folder where nothing can be written (a read-only share), with the catalog modification tool's
+// template or without it, in English and German: the start says so once and opens the files as they are; the
+// structure check, the template, the tidying of rows and every later save that the folder refuses add no message
+// of their own.
 TEST_F(DatabasesStartup, AReadOnlyProgramFolderIsToldOnce)
 {
     {
@@ -240,36 +242,45 @@ TEST_F(DatabasesStartup, AReadOnlyProgramFolderIsToldOnce)
     }
     database::DatabasesClose();
     const StructureCheckInstalled structureCheck;
+    const QString templateFile = Program().AppFolder + catalog_mods::TemplateFileName();
+    ASSERT_TRUE(QFile::exists(templateFile));
 
-    const auto outcome = fixtures::OnReadOnlyFolder(folder.path(), [&] {
-        std::string wrong;
-        ui::ScriptedDialogs dialogs;
-        dialogs.QueueAnswer(ui::Answer::OK);
-        if (!ProgramDatabasesOpen(texts::ShowNotice))
-            wrong += "the databases did not open; ";
-        if (!ProgramFolderReadOnly())
-            wrong += "the folder was not found read-only; ";
-        OrphanRowsTidy(texts::ShowNotice);
-        if (Databases().IsOpen() && Databases().tblLeadScrews->RecordCount() != 1)
-            wrong += "the mechanism is not shown; ";
-        {
-            const ReadOnlyRefusalsQuiet quiet;
-            errors::Guard(QStringLiteral("mnuNewProject_Click"), [] { fixtures::AddProject("Refused"); });
+    for (const bool templateThere : {true, false}) {
+        if (!templateThere)
+            ASSERT_TRUE(QFile::remove(templateFile));
+        for (const bool german : {false, true}) {
+            SCOPED_TRACE(std::string(templateThere ? "with" : "without") + " the template" +
+                         (german ? " (German)" : " (English)"));
+            Flags().LanguageOffset = german ? 20000 : 0;
+            const auto outcome = fixtures::OnReadOnlyFolder(folder.path(), [&] {
+                std::string wrong;
+                ui::ScriptedDialogs dialogs;
+                dialogs.QueueAnswer(ui::Answer::OK);
+                if (!ProgramDatabasesOpen(texts::ShowNotice))
+                    wrong += "the databases did not open; ";
+                if (!ProgramFolderReadOnly())
+                    wrong += "the folder was not found read-only; ";
+                OrphanRowsTidy(texts::ShowNotice);
+                if (Databases().IsOpen() && Databases().tblLeadScrews->RecordCount() != 1)
+                    wrong += "the mechanism is not shown; ";
+                {
+                    const ReadOnlyRefusalsQuiet quiet;
+                    errors::Guard(QStringLiteral("mnuNewProject_Click"), [] { fixtures::AddProject("Refused"); });
+                }
+                database::DatabasesClose();
+                const QStringList told{texts::LoadLanguageString(3773).arg(QDir::toNativeSeparators(folder.path()))};
+                if (dialogs.ShownTexts() != told)
+                    wrong += "shown: " + dialogs.ShownTexts().join(" | ").toStdString() + "; ";
+                for (const QString &failure : dialogs.Failures())
+                    wrong += failure.toStdString() + "; ";
+                return wrong;
+            });
+            if (!outcome)
+                GTEST_SKIP() << "no read-only folder can be made here";
+            EXPECT_EQ(*outcome, "");
         }
-        database::DatabasesClose();
-        for (const ui::ShownBox &box : dialogs.Shown())
-            wrong += "box: " + box.text.left(120).toStdString() + "; ";
-        if (dialogs.Shown().size() == 1) {
-            const QString told = dialogs.Shown()[0].text;
-            if (told.contains(QDir::toNativeSeparators(folder.path())) &&
-                told.contains("nothing you change can be saved"))
-                wrong.clear();
-        }
-        return wrong;
-    });
-    if (!outcome)
-        GTEST_SKIP() << "no read-only folder can be made here";
-    EXPECT_EQ(*outcome, "");
+    }
+    Flags().LanguageOffset = 0;
     EXPECT_FALSE(ProgramFolderWritable(folder.path() + "/no-such-folder"));
     EXPECT_TRUE(ProgramFolderWritable(folder.path()));
 }

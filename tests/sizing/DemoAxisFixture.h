@@ -151,11 +151,11 @@ protected:
     static QString Unit(const char *name) { return fixtures::UnitCode(QLatin1String(name)); }
 
     // A mechanism of the kind with calculated results and a valid profile of (time s, speed) points in
-    // `speedUnits`, made current.
+    // `speedUnits`, made current; the figures in `fields` given without their unit in fixtures::WithStoredUnits's.
     std::int32_t AddAxis(const QString &mechType, const QVariantMap &fields,
                          const std::vector<std::pair<double, double>> &points, const char *speedUnits)
     {
-        QVariantMap row = fields;
+        QVariantMap row = fixtures::WithStoredUnits(mechType, fields);
         row.insert(QStringLiteral("logResultsCalculated"), true);
         const std::int32_t mechId = fixtures::AddMechanism(projectId_, QStringLiteral("X axis"), mechType, row);
         fixtures::AddRow(*Databases().dbMech, QStringLiteral("Profiles"),

@@ -9,8 +9,10 @@
 #include "platform/windows/printer/TextPrinter.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/TextSelect.h"
+#include "common/windows/texts/RefusedWrite.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,6 +26,9 @@
 namespace error_dialog {
 
 namespace {
+
+// "The disk is full or the file cannot be written: the error report was not added to the log %1. ..."
+constexpr int kReportNotLogged = 3914;
 
 QPushButton *PictureButton(QWidget *parent, const char *name, const QString &text, QStyle::StandardPixmap icon,
                            const QString &tooltip)
@@ -180,14 +185,12 @@ void frmErrorHandler::showEvent(QShowEvent *event)
 
 bool frmErrorHandler::BugLog()
 {
-    try {
-        const QString record = errors::BugLogRecord(Report(), QDateTime::currentDateTime());
-        errors::AppendToBugLog(Program().AppFolder, record);
-        return true;
-    } catch (const errors::AppError &error) {
-        errors::ErrorReport(error.Number(), error.Description(), errors::ProcIn(QStringLiteral("BugLog"), this));
-    }
-    return false;
+    // A log the disk refuses is no new error: told plainly, and this report stays open as it is.
+    const QString path = QDir(Program().AppFolder).filePath(errors::BugLogFileName());
+    const texts::RefusedWriteTold told(kReportNotLogged, {QDir::toNativeSeparators(path)});
+    return errors::Guard(errors::ProcIn(QStringLiteral("BugLog"), this), [&] {
+        errors::AppendToBugLog(Program().AppFolder, errors::BugLogRecord(Report(), QDateTime::currentDateTime()));
+    });
 }
 
 void frmErrorHandler::PrintFailed(std::int32_t number, const QString &description)

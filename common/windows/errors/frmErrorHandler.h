@@ -39,8 +39,8 @@ public:
     void SetErrDesc(const QString &value);
     QString UserComments() const;
 
-    // Appends the report to buglog.txt in the program folder; on failure reports it (the dialog
-    // stays open and shows that failure) and returns false.
+    // Appends the report to buglog.txt in the program folder; a log that cannot be written is told in a
+    // plain box, the dialog stays open with its report, and the answer is false.
     bool BugLog();
     // Prints the report on the default printer; a failing step shows a message and printing goes on.
     bool BugPrint();
