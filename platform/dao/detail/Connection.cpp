@@ -575,14 +575,22 @@ void Connection::RaiseIfChangedUnderRead(const QString &message)
         refusedChange_ = change;
         RaiseReplaced({.path = path_, .outcome = ReplacedFileOutcome::Refused, .change = change});
     }
-    RaiseReplaced({path_, ReplacedFileOutcome::NotTakenOver, change, message, NewFileTrouble::Damaged});
+    RaiseReplaced({.path = path_,
+                   .outcome = ReplacedFileOutcome::NotTakenOver,
+                   .change = change,
+                   .reason = message,
+                   .trouble = NewFileTrouble::Damaged});
 }
 
 void Connection::Reopen()
 {
     const auto notTakenOver = [this](NewFileTrouble trouble, const QString &reason, const QString &lacking = {}) {
-        RaiseReplaced(
-            {path_, ReplacedFileOutcome::NotTakenOver, ChangeAt(path_, knownFile_), reason, trouble, lacking});
+        RaiseReplaced({.path = path_,
+                       .outcome = ReplacedFileOutcome::NotTakenOver,
+                       .change = ChangeAt(path_, knownFile_),
+                       .reason = reason,
+                       .trouble = trouble,
+                       .lacking = lacking});
     };
     sqlite3 *fresh = nullptr;
     std::optional<qint64> checkedVersion;
