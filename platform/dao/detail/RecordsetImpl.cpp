@@ -148,6 +148,12 @@ Connection &RecordsetImpl::Conn() const
     return *conn_;
 }
 
+Connection &RecordsetImpl::Looked()
+{
+    Conn().FollowFile(Connection::FileLook::OncePerTurn);
+    return Conn(); // closed when it could not be made again on a file opened anew
+}
+
 // --- change notifications -------------------------------------------------------------------------
 
 void RecordsetImpl::RowChanged(Op op, qint64 rowid)
@@ -209,18 +215,16 @@ QString RecordsetImpl::ReopenSql() const
         return sql_;
     // Every column the recordset shows, and the index it is set to (its key list is sorted here, but code
     // sets the index again by name). Names in brackets: one in double quotes that names no column would be
-    // taken as a text.
+    // taken as a text. Nothing is read from the file left, which may no longer be what the connection took it
+    // for (a file cut to nothing and put back).
     const auto bracketed = [](const QString &name) {
         return QLatin1Char('[') + QString(name).replace(QLatin1Char(']'), QLatin1String("]]")) + QLatin1Char(']');
     };
     QStringList names;
     for (const FieldDef &f : tableFields_)
         names << bracketed(f.Name);
-    QString indexed;
-    if (!indexName_.isEmpty())
-        if (const TableInfo *info = conn_->FindTable(table_))
-            if (const QString sqlName = info->IndexSqlName.value(indexName_.toLower()); !sqlName.isEmpty())
-                indexed = QStringLiteral(" INDEXED BY %1").arg(bracketed(sqlName));
+    const QString indexed = indexSqlName_.isEmpty() ? QString()
+                                                    : QStringLiteral(" INDEXED BY %1").arg(bracketed(indexSqlName_));
     return QStringLiteral("SELECT rowid, %1 FROM %2%3 LIMIT 0")
         .arg(names.join(QLatin1String(", ")), bracketed(table_), indexed);
 }
@@ -279,6 +283,8 @@ void RecordsetImpl::Reopened()
     keyFields_.clear();
     for (const QString &field : std::as_const(reopenKeyNames_))
         keyFields_.push_back(info.FieldIndex.value(field.toLower()));
+    if (!indexName_.isEmpty())
+        indexSqlName_ = info.IndexSqlName.value(indexName_.toLower());
     sharedBaseFields_ = -1;
     rowCache_.clear();
     cacheOrder_.clear();
@@ -748,7 +754,7 @@ void RecordsetImpl::SkipDeleted(bool forward)
 
 void RecordsetImpl::Refresh()
 {
-    Conn();
+    Looked();
     ApplyChanges();
 }
 
@@ -804,6 +810,7 @@ void RecordsetImpl::MovePrevious()
 void RecordsetImpl::Move(int rows)
 {
     if (rows == 0) {
+        Looked();
         if (entriesDeferred_ || relocation_ || requeryNeeded_)
             ApplyChanges();
         RequireCurrent();
@@ -819,6 +826,7 @@ void RecordsetImpl::Move(int rows)
 
 qint64 RecordsetImpl::CurrentBookmark()
 {
+    Looked();
     if (entriesDeferred_ || relocation_ || requeryNeeded_)
         ApplyChanges();
     RequireCurrent();
@@ -843,7 +851,7 @@ void RecordsetImpl::SetIndex(const QString &indexName)
     if (!IsTable())
         Raise(Err::OperationNotSupported,
               QStringLiteral("Operation is not supported for this type of object (Index)."));
-    Connection &c = Conn();
+    Connection &c = Looked(); // before the table's description is read
     const TableInfo &info = c.Table(table_);
     const QString sqlName = info.IndexSqlName.value(indexName.toLower());
     if (sqlName.isEmpty())
@@ -869,6 +877,7 @@ void RecordsetImpl::SetIndex(const QString &indexName)
     if (entriesDeferred_) {
         // Nothing read yet: the key list is built at the first use, once, in this index's order.
         indexName_ = name;
+        indexSqlName_ = sqlName;
         keyFields_ = std::move(keys);
         indexSetWhileDeferred_ = true;
         return;
@@ -881,6 +890,7 @@ void RecordsetImpl::SetIndex(const QString &indexName)
     const bool sameIndex = name == indexName_ && keys == keyFields_;
     if (!sameIndex) {
         indexName_ = name;
+        indexSqlName_ = sqlName;
         keyFields_ = std::move(keys);
         ReloadTable();
     }
@@ -1017,8 +1027,8 @@ Value RecordsetImpl::Get(int index)
         return editValues_.at(index);
     if (editMode == EditMode::InProgress && dirty_[index])
         return editValues_.at(index);
+    Looked();
     if (!IsTable()) {
-        Conn();
         if (requeryNeeded_)
             ApplyChanges();
         RequireCurrent();
@@ -1045,7 +1055,7 @@ Rows RecordsetImpl::GetRows(int count)
     Rows out;
     for (const Column &col : columns)
         out.FieldNames << col.def.Name;
-    Conn();
+    Looked();
     ApplyChanges();
     editMode = EditMode::None;
     if (currentDeleted_)
@@ -1063,7 +1073,7 @@ Rows RecordsetImpl::GetRows(int count)
 
 void RecordsetImpl::AddNew()
 {
-    Conn();
+    Looked();
     if (!updatable)
         Raise(Err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
     ApplyChanges();
@@ -1076,7 +1086,7 @@ void RecordsetImpl::AddNew()
 
 void RecordsetImpl::Edit()
 {
-    Conn();
+    Looked();
     if (!updatable)
         Raise(Err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
     ApplyChanges();

@@ -56,6 +56,9 @@ public:
     bool IsOpen() const { return conn_ != nullptr && conn_->IsOpen(); }
     void Close();
     Connection &Conn() const;
+    // The connection, once it looked at its watched file at the recordset's first use in a turn of the event loop
+    // (each gesture of the user): a file replaced or put back since is opened anew before anything is read.
+    Connection &Looked();
 
     void SetIndex(const QString &indexName);
     QString IndexName() const { return indexName_; }
@@ -135,6 +138,7 @@ private:
     std::vector<FieldDef> tableFields_;
     int counterField_ = -1;
     QString indexName_;          // the code's name ("UnitsFrom")
+    QString indexSqlName_;       // its name in the file ("Conversions.UnitsFrom")
     std::vector<int> keyFields_; // positions of the index columns
     struct Entry {
         qint64 rowid;
