@@ -116,17 +116,19 @@ TEST(UndoneChanges, EveryRecordsetShowsWhatTheFileHoldsAndStandsOnItsRowAgain)
          }},
     };
     // Each arrangement makes the change (`make`) in a transaction and leaves it undone.
+    using Undo = std::function<void(dao::Database &, dao::Recordset &, fixtures::EngineFaults &,
+                                    const std::function<void()> &make)>;
     const struct {
         const char *what;
-        std::function<void(dao::Database &, fixtures::EngineFaults &, const std::function<void()> &make)> undo;
+        Undo undo;
     } arrangements[] = {
         {"undone alone",
-         [](dao::Database &db, fixtures::EngineFaults &, const std::function<void()> &make) {
+         [](dao::Database &db, dao::Recordset &, fixtures::EngineFaults &, const std::function<void()> &make) {
              dao::Transaction tx(db);
              make();
          }},
         {"undone as a level inside a transaction kept",
-         [](dao::Database &db, fixtures::EngineFaults &, const std::function<void()> &make) {
+         [](dao::Database &db, dao::Recordset &, fixtures::EngineFaults &, const std::function<void()> &make) {
              dao::Transaction outer(db);
              {
                  dao::Transaction inner(db);
@@ -135,29 +137,31 @@ TEST(UndoneChanges, EveryRecordsetShowsWhatTheFileHoldsAndStandsOnItsRowAgain)
              outer.Commit();
          }},
         {"kept by its level, undone with the level around it",
-         [](dao::Database &db, fixtures::EngineFaults &, const std::function<void()> &make) {
+         [](dao::Database &db, dao::Recordset &, fixtures::EngineFaults &, const std::function<void()> &make) {
              dao::Transaction outer(db);
              dao::Transaction inner(db);
              make();
              inner.Commit();
          }},
-        {"undone after a level inside it undid a change of another row",
-         [](dao::Database &db, fixtures::EngineFaults &, const std::function<void()> &make) {
+        {"undone after a level inside it undid a change of another row, the recordset read between",
+         [](dao::Database &db, dao::Recordset &rs, fixtures::EngineFaults &, const std::function<void()> &make) {
              dao::Transaction outer(db);
              make();
              dao::Transaction inner(db);
              db.Execute("UPDATE Parts SET Weight = 11 WHERE PartID = 1");
              inner.Rollback();
+             rs.RecordCount();
+             ErrorOf([&] { rs.Get("Weight"); });
          }},
         {"undone with more rows changed than a rollback names one by one",
-         [](dao::Database &db, fixtures::EngineFaults &, const std::function<void()> &make) {
+         [](dao::Database &db, dao::Recordset &, fixtures::EngineFaults &, const std::function<void()> &make) {
              dao::Transaction tx(db);
              make();
              db.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
                         "INSERT INTO Parts (PartID, Weight) SELECT 1000 + i, 0 FROM n");
          }},
         {"undone by a commit the engine refused",
-         [](dao::Database &db, fixtures::EngineFaults &faults, const std::function<void()> &make) {
+         [](dao::Database &db, dao::Recordset &, fixtures::EngineFaults &faults, const std::function<void()> &make) {
              dao::Transaction tx(db);
              make();
              faults.BusyAtCommit(db.Name());
@@ -165,7 +169,7 @@ TEST(UndoneChanges, EveryRecordsetShowsWhatTheFileHoldsAndStandsOnItsRowAgain)
              faults.Clear();
          }},
         {"undone whole by the engine when the disk filled up",
-         [](dao::Database &db, fixtures::EngineFaults &faults, const std::function<void()> &make) {
+         [](dao::Database &db, dao::Recordset &, fixtures::EngineFaults &faults, const std::function<void()> &make) {
              dao::Transaction tx(db);
              make();
              faults.DiskFullAtWrite(db.Name());
@@ -204,7 +208,7 @@ TEST(UndoneChanges, EveryRecordsetShowsWhatTheFileHoldsAndStandsOnItsRowAgain)
                 ASSERT_EQ(Current(*rs), "3");
                 rs->Get("Weight"); // read, as a window shows it
 
-                arrangement.undo(*db, faults, [&] { change.make(*db, *rs); });
+                arrangement.undo(*db, *rs, faults, [&] { change.make(*db, *rs); });
                 ASSERT_EQ(db->TransactionLevel(), 0);
                 ASSERT_EQ(FileRows(db->Name()), before) << "the file as it was";
 
