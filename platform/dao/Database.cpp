@@ -22,8 +22,23 @@
 
 namespace dao {
 
-
 using detail::Statement;
+
+namespace {
+
+using FileLook = detail::Connection::FileLook;
+
+// The open connection, once it looked at its watched file (ReplacedFile.h): before the file's schema or rows are
+// read, so that a file replaced, damaged or put back since is told or opened anew, and before a write (FileLook::
+// BeforeWrite), which is not made when the file had to be opened anew.
+detail::Connection &Looked(const std::shared_ptr<detail::Connection> &conn, FileLook look = FileLook::Now)
+{
+    conn->Handle();
+    conn->FollowFile(look);
+    return *conn;
+}
+
+} // namespace
 
 Database::Database(std::shared_ptr<detail::Connection> conn) : conn_(std::move(conn)) {}
 
@@ -92,7 +107,7 @@ bool Database::StructureMarked(const QByteArray &wanted) const
     if (wanted.isEmpty())
         return false;
     const QByteArray kept = detail::KeptStructureMarkOf(conn_->Path());
-    return !kept.isEmpty() && kept == Mark(wanted, StructureDigest(*conn_));
+    return !kept.isEmpty() && kept == Mark(wanted, StructureDigest(Looked(conn_)));
 }
 
 QString Database::Name() const { return conn_->Path(); }
@@ -108,11 +123,7 @@ void Database::Close()
 
 void Database::WatchFile(ReplacedFileRule rule) { conn_->WatchFile(rule); }
 
-void Database::FollowFile()
-{
-    conn_->Handle();
-    conn_->FollowFile(detail::Connection::FileLook::Now);
-}
+void Database::FollowFile() { Looked(conn_); }
 
 quint64 Database::FileOpening() const { return conn_->FileOpening(); }
 
@@ -150,19 +161,14 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString &source)
 {
     // The file is looked at before its schema is read for the name: a file another program damaged in place
     // is told as such, not as a damaged file of the program's own or one without the table.
-    conn_->Handle();
-    conn_->FollowFile(detail::Connection::FileLook::Now);
-    const QString trimmed = source.trimmed();
-    const bool isTable = conn_->FindTable(trimmed) != nullptr;
+    const bool isTable = Looked(conn_).FindTable(source.trimmed()) != nullptr;
     return OpenRecordset(source, isTable ? RecordsetType::Table : RecordsetType::Dynaset);
 }
 
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString &source, RecordsetType type,
                                                    const QVariantList &params)
 {
-    detail::Connection &c = *conn_;
-    c.Handle();
-    c.FollowFile(detail::Connection::FileLook::Now); // before the schema is read, as above
+    detail::Connection &c = Looked(conn_); // before the schema is read, as above
     const QString trimmed = source.trimmed();
     const detail::TableInfo *table = c.FindTable(trimmed);
     if (type == RecordsetType::Table) {
@@ -187,11 +193,11 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString &source, Record
 
 // --- definitions ----------------------------------------------------------------------------------------
 
-QStringList Database::TableNames() const { return conn_->TableNames(); }
+QStringList Database::TableNames() const { return Looked(conn_).TableNames(); }
 
-bool Database::HasTable(const QString &name) const { return conn_->FindTable(name) != nullptr; }
+bool Database::HasTable(const QString &name) const { return Looked(conn_).FindTable(name) != nullptr; }
 
-TableDef Database::TableDefinition(const QString &table) const { return conn_->Table(table).Def; }
+TableDef Database::TableDefinition(const QString &table) const { return Looked(conn_).Table(table).Def; }
 
 void Database::CreateTable(const TableDef &def)
 {
@@ -213,7 +219,7 @@ void Database::CreateTable(const TableDef &def)
 
 bool Database::CounterHistoryKeep()
 {
-    detail::Connection &c = *conn_;
+    detail::Connection &c = Looked(conn_, FileLook::BeforeWrite);
     const QString table = QLatin1String(detail::kCountersTable);
     const auto rows = [&](const QString &sql) {
         QStringList out;
@@ -255,7 +261,7 @@ bool Database::CounterHistoryKeep()
 
 void Database::CounterFloorRaise(const QString &table, qint64 given)
 {
-    detail::Connection &c = *conn_;
+    detail::Connection &c = Looked(conn_, FileLook::BeforeWrite);
     const detail::TableInfo *info = c.FindTable(table);
     if (!info)
         Raise(Err::TableNotFound, QStringLiteral("The table '%1' does not exist.").arg(table));
@@ -271,7 +277,7 @@ void Database::CounterFloorRaise(const QString &table, qint64 given)
 
 qint64 Database::CounterGiven(const QString &table) const
 {
-    detail::Connection &c = *conn_;
+    detail::Connection &c = Looked(conn_);
     if (!c.KeepsCounterHistory())
         return 0;
     Statement given(c.Prepare(
@@ -284,7 +290,7 @@ qint64 Database::CounterGiven(const QString &table) const
 
 void Database::SetAllowZeroLength(const QString &table, const QString &field, bool allow)
 {
-    detail::Connection &c = *conn_;
+    detail::Connection &c = Looked(conn_, FileLook::BeforeWrite);
     const detail::TableInfo *info = c.FindTable(table);
     if (!info)
         Raise(Err::ItemNotFound, QStringLiteral("Item not found in this collection: table '%1'.").arg(table));

@@ -8,10 +8,12 @@
 // A database watches its file once it is given a rule (Database::WatchFile). It then compares the file
 // at its path with the one it has open (device and inode, size, modification and change time; the
 // change time moves with every write, also one that puts the other two back) before every opening of a
-// recordset or statement, every run of a statement, every write, and at the first move of a recordset in each
-// turn of the event loop (each gesture of the user), whenever none of its own reads or transactions is under
-// way; a commit of its own transaction looks once more before it is made. Changes made by this process's own
-// connections are its own, whatever their times.
+// recordset or statement, every run of a statement, every read of a table's definition, every write, and at the
+// first use of a recordset in each turn of the event loop (each gesture of the user: a move, a seek, an index
+// set, a field read), whenever none of its own reads or transactions is under way; a commit of its own
+// transaction looks once more before it is made. Changes made by this process's own connections are its own,
+// whatever their times. A file put back after it was damaged or replaced is opened anew at the next look as any
+// other file is: a connection never goes on with the file it had open once another program changed that.
 #include <QString>
 
 #include <functional>

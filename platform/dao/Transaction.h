@@ -4,9 +4,10 @@
 //     ... Edit/Update, Execute ...
 //     tx.Commit();
 // Transactions nest (an inner guard is a savepoint of the outer one). A rollback undoes every change made
-// through any recordset of the database since the guard began, and every table recordset of a table it
-// changed re-reads the rows it changed on next use (its current row stays when it still exists); the tables
-// it did not change keep their versions (Database::TableVersion) and their recordsets' rows.
+// through any recordset of the database since the guard began, and every recordset of a table it changed
+// shows at its next use what the file holds again: the rows it changed read again, rows added in it gone,
+// rows deleted in it back, a current row deleted in it current again; the tables it did not change keep their
+// versions (Database::TableVersion) and their recordsets' rows.
 // A Commit that fails (the file locked by another program, a full disk) rolls the guard's changes back and
 // raises; the connection is then at the level it had before the guard, so the next save is not swallowed.
 #include <QtGlobal>

@@ -575,14 +575,22 @@ void Connection::RaiseIfChangedUnderRead(const QString &message)
         refusedChange_ = change;
         RaiseReplaced({.path = path_, .outcome = ReplacedFileOutcome::Refused, .change = change});
     }
-    RaiseReplaced({path_, ReplacedFileOutcome::NotTakenOver, change, message, NewFileTrouble::Damaged});
+    RaiseReplaced({.path = path_,
+                   .outcome = ReplacedFileOutcome::NotTakenOver,
+                   .change = change,
+                   .reason = message,
+                   .trouble = NewFileTrouble::Damaged});
 }
 
 void Connection::Reopen()
 {
     const auto notTakenOver = [this](NewFileTrouble trouble, const QString &reason, const QString &lacking = {}) {
-        RaiseReplaced(
-            {path_, ReplacedFileOutcome::NotTakenOver, ChangeAt(path_, knownFile_), reason, trouble, lacking});
+        RaiseReplaced({.path = path_,
+                       .outcome = ReplacedFileOutcome::NotTakenOver,
+                       .change = ChangeAt(path_, knownFile_),
+                       .reason = reason,
+                       .trouble = trouble,
+                       .lacking = lacking});
     };
     sqlite3 *fresh = nullptr;
     std::optional<qint64> checkedVersion;
@@ -954,6 +962,8 @@ void Connection::ResetAllListeners()
         l->ResetAll();
 }
 
+quint64 Connection::NewStamp() { return NextStamp(); }
+
 quint64 Connection::TableVersion(const QString &table)
 {
     SyncWithOtherConnections();
@@ -1037,13 +1047,13 @@ void Connection::CommitTrans()
         } else if (sqlite3_get_autocommit(db_)) {
             lost_ = true;
             wrote_ = false;
-            SchemaChanged();
+            ChangesUndoneSince(levelBegan_.front(), false);
             EndLostLevel();
         } else {
             const QByteArray back = "ROLLBACK TO " + name + "; RELEASE " + name;
             sqlite3_exec(db_, back.constData(), nullptr, nullptr, nullptr);
             --txLevel_;
-            SchemaChanged();
+            ChangesUndoneSince(levelBegan_.at(txLevel_), false);
         }
         RaiseEngineError(extended, message, QString());
     }
@@ -1079,19 +1089,23 @@ void Connection::Rollback()
     ChangesUndoneSince(began);
 }
 
-void Connection::ChangesUndoneSince(const LevelStart &began)
+void Connection::ChangesUndoneSince(const LevelStart &began, bool rowsKnown)
 {
     // Every change of this connection is reported by the update hook, which stamps its table, or resets
     // everything as it is made (a schema change, a change the hook did not report: SchemaChanged). So the
-    // tables stamped since the level began are all the level may have changed; a reset since then leaves
-    // nothing to trust. Tables the level did not change keep their version and their recordsets' rows: a
-    // print undoes its writes of a system's row without dropping the curves read from the catalog.
-    // The recordsets of those tables read again the rows the level changed, or all their rows when there were
-    // too many to note.
-    std::vector<ChangedRow> rows(changedRows_.begin() + static_cast<std::ptrdiff_t>(began.rows), changedRows_.end());
-    changedRows_.resize(began.rows);
-    if (resetStamp_ > began.stamp) {
+    // tables stamped since the level began are all the level may have changed; a reset since then, or an undo
+    // of the engine's own, leaves nothing to trust. Tables the level did not change keep their version and their
+    // recordsets' rows: a print undoes its writes of a system's row without dropping the curves read from the
+    // catalog. The recordsets of those tables are told the rows the level changed, or to read every row when
+    // there were too many to note. The rows noted before the level began stay for the levels around it.
+    const std::size_t kept = std::min(began.rows, changedRows_.size());
+    std::vector<ChangedRow> rows(changedRows_.begin() + static_cast<std::ptrdiff_t>(kept), changedRows_.end());
+    changedRows_.resize(kept);
+    if (!rowsKnown || resetStamp_ > began.stamp) {
         SchemaChanged();
+        const std::vector<ChangeListener *> listeners = allListeners_;
+        for (ChangeListener *l : listeners)
+            l->ChangesUndone(began.stamp, nullptr);
         return;
     }
     nextCounter_.clear();
@@ -1109,12 +1123,8 @@ void Connection::ChangesUndoneSince(const LevelStart &began)
         if (const auto listening = listeners_.constFind(table.key()); listening != listeners_.constEnd())
             for (ChangeListener *l : *listening)
                 told.emplace_back(l, table.value());
-    for (const auto &[l, rowids] : told) {
-        if (changedRowsOverflowed_)
-            l->ResetAll();
-        else
-            l->ChangesUndone(rowids);
-    }
+    for (const auto &[l, rowids] : told)
+        l->ChangesUndone(began.stamp, changedRowsOverflowed_ ? nullptr : &rowids);
 }
 
 void Connection::TransactionLostCheck()
@@ -1123,7 +1133,7 @@ void Connection::TransactionLostCheck()
     if (db_ && txLevel_ > 0 && !lost_ && sqlite3_get_autocommit(db_)) {
         lost_ = true;
         wrote_ = false;
-        SchemaChanged();
+        ChangesUndoneSince(levelBegan_.front(), false);
     }
 }
 
@@ -1151,7 +1161,7 @@ void Connection::AbandonTransaction()
     wrote_ = false;
     JournalOnDiskAgain();
     OwnWriteEnded();
-    SchemaChanged();
+    ChangesUndoneSince(levelBegan_.front(), false);
     // A transaction that cannot be ended must not take the next saves into it: the connection closes,
     // and every later use says so.
     if (!sqlite3_get_autocommit(db_))

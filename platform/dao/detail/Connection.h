@@ -32,9 +32,12 @@ public:
     virtual ~ChangeListener() = default;
     enum class Op { Insert, Update, Delete };
     virtual void RowChanged(Op op, qint64 rowid) = 0;
-    virtual void ResetAll() = 0; // rollback of a change of the table, another connection's commit, schema change
-    // A rollback undid changes of these rows of the table (each as it is in the file now, or gone).
-    virtual void ChangesUndone(const std::vector<qint64> &rowids) { ResetAll(); }
+    virtual void ResetAll() = 0; // another connection's commit, schema change
+    // A rollback (of its owner, or of the engine after a failure) undid the changes this connection made after
+    // the stamp `since` (Connection::NewStamp): of these rows of the table, each now as the file holds it (still
+    // there, back, or gone), or of any row when `rowids` is null. A row the listener learnt to be added or gone
+    // after `since` may be gone or back.
+    virtual void ChangesUndone(quint64, const std::vector<qint64> *) { ResetAll(); }
     virtual void ConnectionClosing() = 0;
 
     // The connection opens the file now at its path in place of a replaced one (ReplacedFile.h), in three
@@ -141,6 +144,9 @@ public:
     void SyncWithOtherConnections(FileLook look = FileLook::Now);
     void ResetAllListeners();
     quint64 HookEvents() const { return hookEvents_; }
+    // A stamp later than every one given before, by any connection of the process: listeners note with it when
+    // they learnt of a change, to compare with the start of a level a rollback undid (ChangesUndone).
+    static quint64 NewStamp();
     // Database::TableVersion: the later of the table's last change and the last reset of every listener.
     quint64 TableVersion(const QString &table);
 
@@ -200,8 +206,9 @@ private:
     void Prepared(const std::optional<FileIdentity> &opened);
     // After a write of this connection ended (commit, rollback, failure): the file as it stands is its own.
     void OwnWriteEnded();
-    // After a level that began at stamp `began` was rolled back: what it changed may differ from what was read.
-    void ChangesUndoneSince(const LevelStart &began);
+    // After a level that began at `began` was rolled back, by its owner or by the engine (`rowsKnown` false: then
+    // anything of the file may have changed): what it changed may differ from what was read.
+    void ChangesUndoneSince(const LevelStart &began, bool rowsKnown = true);
     // The file at the path is not the one open, or was changed by another program.
     bool FileReplaced();
     // Opens the file now at the path in place of the old one; FileReplaced (NotTakenOver) when it cannot.

@@ -148,6 +148,12 @@ Connection &RecordsetImpl::Conn() const
     return *conn_;
 }
 
+Connection &RecordsetImpl::Looked()
+{
+    Conn().FollowFile(Connection::FileLook::OncePerTurn);
+    return Conn(); // closed when it could not be made again on a file opened anew
+}
+
 // --- change notifications -------------------------------------------------------------------------
 
 void RecordsetImpl::RowChanged(Op op, qint64 rowid)
@@ -171,6 +177,7 @@ void RecordsetImpl::RowChanged(Op op, qint64 rowid)
         if (!row.deleted)
             ++deletedCount_;
         row.deleted = true;
+        MembershipChanged(rowid);
     } else if (op == Op::Update) {
         row.stale = true;
     }
@@ -190,15 +197,71 @@ void RecordsetImpl::ResetAll()
             row.stale = true;
 }
 
-void RecordsetImpl::ChangesUndone(const std::vector<qint64> &rowids)
+void RecordsetImpl::ChangesUndone(quint64 since, const std::vector<qint64> *rowids)
 {
-    if (!IsTable()) {
+    // Each row read again as it is now: still there, back, or gone. What that makes of the rows a dynaset holds
+    // and of a current row deleted is settled at the next use, which may read the file (ApplyChanges).
+    undoneSince_ = undoneSince_ ? std::min(undoneSince_, since) : since;
+    if (!rowids) {
         ResetAll();
         return;
     }
-    // Each row read again as it is now: still there, back, or gone.
-    for (const qint64 rowid : rowids)
-        RowChanged(Op::Update, rowid);
+    if (IsTable()) {
+        for (const qint64 rowid : *rowids)
+            RowChanged(Op::Update, rowid);
+        return;
+    }
+    for (const qint64 rowid : *rowids)
+        if (const auto at = rowPos_.constFind(rowid); at != rowPos_.constEnd())
+            rows_[at.value()].stale = true;
+}
+
+void RecordsetImpl::MembershipChanged(qint64 rowid)
+{
+    // Only a transaction still open can be undone.
+    if (conn_->TransactionLevel() == 0) {
+        membershipChanges_.clear();
+        return;
+    }
+    membershipChanges_.push_back({rowid, Connection::NewStamp()});
+}
+
+void RecordsetImpl::UndoneSettle()
+{
+    const quint64 since = std::exchange(undoneSince_, 0);
+    if (IsTable()) {
+        // Deleted in what was undone and back: it is the current row again.
+        if (currentDeleted_ && currentDeletedAt_ > since)
+            if (const int at = Locate(curRowid_); at >= 0)
+                PositionOn(at);
+        return;
+    }
+    if (queriedAt_ > since) {
+        const qint64 current = curRowid_;
+        RunQueryAgain();
+        if (const int at = rowPos_.value(current, -1); at >= 0)
+            PositionOn(at);
+        return;
+    }
+    // The rows added or gone since then are in the dynaset as the file holds them (gone or back).
+    for (const Membership &change : membershipChanges_) {
+        if (change.at <= since)
+            continue;
+        const int at = rowPos_.value(change.rowid, -1);
+        if (at < 0)
+            continue;
+        QueryRow &row = rows_[at];
+        const bool gone = !InFile(baseTable_, change.rowid);
+        if (gone != row.deleted) {
+            row.deleted = gone;
+            deletedCount_ += gone ? 1 : -1;
+            row.stale = !gone;
+        }
+        if (!gone && currentDeleted_ && curRowid_ == change.rowid)
+            PositionOn(at);
+    }
+    if (Conn().TransactionLevel() == 0)
+        membershipChanges_.clear();
 }
 
 // --- a replaced file opened anew ------------------------------------------------------------------
@@ -209,18 +272,16 @@ QString RecordsetImpl::ReopenSql() const
         return sql_;
     // Every column the recordset shows, and the index it is set to (its key list is sorted here, but code
     // sets the index again by name). Names in brackets: one in double quotes that names no column would be
-    // taken as a text.
+    // taken as a text. Nothing is read from the file left, which may no longer be what the connection took it
+    // for (a file cut to nothing and put back).
     const auto bracketed = [](const QString &name) {
         return QLatin1Char('[') + QString(name).replace(QLatin1Char(']'), QLatin1String("]]")) + QLatin1Char(']');
     };
     QStringList names;
     for (const FieldDef &f : tableFields_)
         names << bracketed(f.Name);
-    QString indexed;
-    if (!indexName_.isEmpty())
-        if (const TableInfo *info = conn_->FindTable(table_))
-            if (const QString sqlName = info->IndexSqlName.value(indexName_.toLower()); !sqlName.isEmpty())
-                indexed = QStringLiteral(" INDEXED BY %1").arg(bracketed(sqlName));
+    const QString indexed = indexSqlName_.isEmpty() ? QString()
+                                                    : QStringLiteral(" INDEXED BY %1").arg(bracketed(indexSqlName_));
     return QStringLiteral("SELECT rowid, %1 FROM %2%3 LIMIT 0")
         .arg(names.join(QLatin1String(", ")), bracketed(table_), indexed);
 }
@@ -269,6 +330,9 @@ void RecordsetImpl::Reopening()
 
 void RecordsetImpl::Reopened()
 {
+    // What was undone in the file left says nothing of the new one.
+    undoneSince_ = 0;
+    membershipChanges_.clear();
     if (!IsTable()) {
         requeryNeeded_ = true;
         return;
@@ -279,6 +343,8 @@ void RecordsetImpl::Reopened()
     keyFields_.clear();
     for (const QString &field : std::as_const(reopenKeyNames_))
         keyFields_.push_back(info.FieldIndex.value(field.toLower()));
+    if (!indexName_.isEmpty())
+        indexSqlName_ = info.IndexSqlName.value(indexName_.toLower());
     sharedBaseFields_ = -1;
     rowCache_.clear();
     cacheOrder_.clear();
@@ -331,6 +397,7 @@ void RecordsetImpl::Relocate()
     // The row is not in the new file (or it had been deleted): as after a deletion, the row that follows it.
     PositionOn(found >= 0 ? found : place);
     currentDeleted_ = true;
+    currentDeletedAt_ = 0;
     curRowid_ = -1;
 }
 
@@ -351,11 +418,16 @@ void RecordsetImpl::EditLostCheck()
 
 void RecordsetImpl::ApplyChanges()
 {
-    if (!IsTable()) {
-        if (requeryNeeded_)
-            RequeryReopened();
-        return;
-    }
+    if (IsTable())
+        ApplyTableChanges();
+    else if (requeryNeeded_)
+        RequeryReopened();
+    if (undoneSince_)
+        UndoneSettle();
+}
+
+void RecordsetImpl::ApplyTableChanges()
+{
     const bool deferred = entriesDeferred_;
     const bool hadCurrent = deferred ? curRowid_ >= 0 : HasCurrent();
     entriesDeferred_ = false;
@@ -374,7 +446,10 @@ void RecordsetImpl::ApplyChanges()
             PositionOn(-1); // as setting the index finds the row it opened on gone
         } else {
             pos_ = std::min<int>(pos_, Count());
-            currentDeleted_ = hadCurrent || currentDeleted_;
+            if (hadCurrent) {
+                currentDeleted_ = true;
+                currentDeletedAt_ = Connection::NewStamp();
+            }
         }
         return;
     }
@@ -442,13 +517,18 @@ void RecordsetImpl::ReloadTable()
         });
 }
 
+bool RecordsetImpl::InFile(const QString &table, qint64 rowid)
+{
+    Statement stmt(Conn().Prepare(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?1").arg(QuoteName(table))));
+    sqlite3_bind_int64(stmt, 1, rowid);
+    return Conn().Step(stmt);
+}
+
 bool RecordsetImpl::FetchKey(qint64 rowid, Key *into)
 {
     if (keyFields_.empty()) {
         into->clear();
-        Statement stmt(Conn().Prepare(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?1").arg(QuoteName(table_))));
-        sqlite3_bind_int64(stmt, 1, rowid);
-        return Conn().Step(stmt);
+        return InFile(table_, rowid);
     }
     QStringList keyNames;
     for (int f : keyFields_)
@@ -544,6 +624,7 @@ void RecordsetImpl::EraseEntry(int index)
         --pos_;
     } else if (index == pos_ && !currentDeleted_) {
         currentDeleted_ = true; // pos_ now names the row that followed
+        currentDeletedAt_ = Connection::NewStamp();
     }
 }
 
@@ -658,6 +739,9 @@ void RecordsetImpl::RunQuery()
     rows_.clear();
     rowPos_.clear();
     deletedCount_ = 0;
+    membershipChanges_.clear();
+    // Rows selected inside a transaction are selected again when it is undone.
+    queriedAt_ = c.TransactionLevel() > 0 ? Connection::NewStamp() : 0;
     BindAll(stmt, params_);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -748,7 +832,7 @@ void RecordsetImpl::SkipDeleted(bool forward)
 
 void RecordsetImpl::Refresh()
 {
-    Conn();
+    Looked();
     ApplyChanges();
 }
 
@@ -804,7 +888,8 @@ void RecordsetImpl::MovePrevious()
 void RecordsetImpl::Move(int rows)
 {
     if (rows == 0) {
-        if (entriesDeferred_ || relocation_ || requeryNeeded_)
+        Looked();
+        if (entriesDeferred_ || relocation_ || requeryNeeded_ || undoneSince_)
             ApplyChanges();
         RequireCurrent();
         return;
@@ -819,7 +904,8 @@ void RecordsetImpl::Move(int rows)
 
 qint64 RecordsetImpl::CurrentBookmark()
 {
-    if (entriesDeferred_ || relocation_ || requeryNeeded_)
+    Looked();
+    if (entriesDeferred_ || relocation_ || requeryNeeded_ || undoneSince_)
         ApplyChanges();
     RequireCurrent();
     return curRowid_;
@@ -843,7 +929,7 @@ void RecordsetImpl::SetIndex(const QString &indexName)
     if (!IsTable())
         Raise(Err::OperationNotSupported,
               QStringLiteral("Operation is not supported for this type of object (Index)."));
-    Connection &c = Conn();
+    Connection &c = Looked(); // before the table's description is read
     const TableInfo &info = c.Table(table_);
     const QString sqlName = info.IndexSqlName.value(indexName.toLower());
     if (sqlName.isEmpty())
@@ -869,6 +955,7 @@ void RecordsetImpl::SetIndex(const QString &indexName)
     if (entriesDeferred_) {
         // Nothing read yet: the key list is built at the first use, once, in this index's order.
         indexName_ = name;
+        indexSqlName_ = sqlName;
         keyFields_ = std::move(keys);
         indexSetWhileDeferred_ = true;
         return;
@@ -881,6 +968,7 @@ void RecordsetImpl::SetIndex(const QString &indexName)
     const bool sameIndex = name == indexName_ && keys == keyFields_;
     if (!sameIndex) {
         indexName_ = name;
+        indexSqlName_ = sqlName;
         keyFields_ = std::move(keys);
         ReloadTable();
     }
@@ -984,6 +1072,7 @@ RecordsetImpl::QueryRow &RecordsetImpl::CurrentQueryRow()
             if (!Conn().Step(stmt)) {
                 row.deleted = true;
                 ++deletedCount_;
+                MembershipChanged(row.rowid);
                 Raise(Err::RecordDeleted, QStringLiteral("Record is deleted."));
             }
             int k = 0;
@@ -1017,9 +1106,9 @@ Value RecordsetImpl::Get(int index)
         return editValues_.at(index);
     if (editMode == EditMode::InProgress && dirty_[index])
         return editValues_.at(index);
+    Looked();
     if (!IsTable()) {
-        Conn();
-        if (requeryNeeded_)
+        if (requeryNeeded_ || undoneSince_)
             ApplyChanges();
         RequireCurrent();
         return CurrentQueryRow().values.Get(index);
@@ -1045,7 +1134,7 @@ Rows RecordsetImpl::GetRows(int count)
     Rows out;
     for (const Column &col : columns)
         out.FieldNames << col.def.Name;
-    Conn();
+    Looked();
     ApplyChanges();
     editMode = EditMode::None;
     if (currentDeleted_)
@@ -1063,7 +1152,7 @@ Rows RecordsetImpl::GetRows(int count)
 
 void RecordsetImpl::AddNew()
 {
-    Conn();
+    Looked();
     if (!updatable)
         Raise(Err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
     ApplyChanges();
@@ -1076,7 +1165,7 @@ void RecordsetImpl::AddNew()
 
 void RecordsetImpl::Edit()
 {
-    Conn();
+    Looked();
     if (!updatable)
         Raise(Err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
     ApplyChanges();
@@ -1297,6 +1386,7 @@ void RecordsetImpl::Update()
         rows_.push_back(std::move(row));
         if (atEnd)
             pos_ = Count();
+        MembershipChanged(rowid);
     }
     lastModified = rowid;
     editMode = EditMode::None;
@@ -1338,6 +1428,7 @@ void RecordsetImpl::Delete()
         ++deletedCount_;
         currentDeleted_ = true;
         ++pos_; // the row that follows (deleted rows are skipped by moves)
+        MembershipChanged(rowid);
     }
 }
 

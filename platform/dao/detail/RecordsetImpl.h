@@ -40,7 +40,7 @@ public:
     // ChangeListener
     void RowChanged(Op op, qint64 rowid) override;
     void ResetAll() override;
-    void ChangesUndone(const std::vector<qint64> &rowids) override;
+    void ChangesUndone(quint64 since, const std::vector<qint64> *rowids) override;
     void ConnectionClosing() override;
     QString ReopenSql() const override;
     void Reopening() override;
@@ -56,6 +56,9 @@ public:
     bool IsOpen() const { return conn_ != nullptr && conn_->IsOpen(); }
     void Close();
     Connection &Conn() const;
+    // The connection, once it looked at its watched file at the recordset's first use in a turn of the event loop
+    // (each gesture of the user): a file replaced or put back since is opened anew before anything is read.
+    Connection &Looked();
 
     void SetIndex(const QString &indexName);
     QString IndexName() const { return indexName_; }
@@ -97,6 +100,12 @@ private:
     bool IsTable() const { return type == RecordsetType::Table; }
     void Navigate();     // sync with changes made elsewhere, cancel a pending edit
     void ApplyChanges(); // table and dynaset: bring rows up to date
+    void ApplyTableChanges();
+    // A dynaset's row added through it or found gone, inside a transaction that may yet be undone.
+    void MembershipChanged(qint64 rowid);
+    // After changes were undone (ChangesUndone): a dynaset holds the rows the file holds again, and a current
+    // row deleted in what was undone is current again.
+    void UndoneSettle();
     void ReloadTable();
     void RunQuery();
     // The query run anew; a dynaset whose result now comes from another table listens to that one instead.
@@ -109,6 +118,7 @@ private:
     const QVariantList &CurrentValues();
     bool FetchTableRow(qint64 rowid, QVariantList *into);
     bool FetchKey(qint64 rowid, Key *into);
+    bool InFile(const QString &table, qint64 rowid); // the table holds the row
     Key KeyFromValues(const QVariantList &rowValues) const;
     KeyPart ToKeyPart(const Value &v) const;
     int UpperBound(const Key &key, qint64 rowid) const;
@@ -135,6 +145,7 @@ private:
     std::vector<FieldDef> tableFields_;
     int counterField_ = -1;
     QString indexName_;          // the code's name ("UnitsFrom")
+    QString indexSqlName_;       // its name in the file ("Conversions.UnitsFrom")
     std::vector<int> keyFields_; // positions of the index columns
     struct Entry {
         qint64 rowid;
@@ -168,6 +179,14 @@ private:
     QVariantList currentValues_; // CurrentValues of a query row
     QHash<qint64, int> rowPos_;
     int deletedCount_ = 0;
+    // Rows added through the dynaset or found gone inside a transaction, with when (Connection::NewStamp): a
+    // rollback of a level begun before may have taken them out again or brought them back.
+    struct Membership {
+        qint64 rowid = -1;
+        quint64 at = 0;
+    };
+    std::vector<Membership> membershipChanges_;
+    quint64 queriedAt_ = 0; // its rows were selected inside a transaction then (0: outside any)
     bool hasRowid_ = false;
 
     // Where the recordset stood when its connection opened a replaced file anew, to be found again on the new
@@ -181,6 +200,7 @@ private:
         int position = -1;
     };
     std::optional<Relocation> relocation_;
+    quint64 undoneSince_ = 0;    // the earliest start of a level undone since the last use (0: none)
     QStringList reopenKeyNames_; // the current index's fields, by name
     bool requeryNeeded_ = false; // a query recordset whose connection opened a replaced file anew
     bool editLost_ = false;      // the edit under way was begun on the replaced file
@@ -188,6 +208,7 @@ private:
     // Position: -1 BOF, 0..n-1 a row, n EOF. After Delete, currentDeleted_ and pos_ is the next row.
     int pos_ = -1;
     bool currentDeleted_ = false;
+    quint64 currentDeletedAt_ = 0; // when it was found deleted (Connection::NewStamp); 0: in a file left
     qint64 curRowid_ = -1;
 
     // Edit buffer.
