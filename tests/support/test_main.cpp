@@ -1,6 +1,7 @@
 #include "platform/windows/ui/QtDialogs.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/errors/ErrorDialog.h"
 #include "common/windows/texts/TextMessageBox.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
     error_dialog::InstallErrorDialog();
     InstallTextMessageBox();
     windows::WindowPlacementInstall();
+    windows::ReturnKeyInstall();
     ::testing::InitGoogleTest(&argc, argv);
     // A box that a test did not script fails that test instead of waiting for a click forever.
     ui::TestDialogs unscriptedBoxesFail;

@@ -10,6 +10,7 @@
 #include "common/texts/QtTranslations.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/ToolTipSwitch.h"
 #include "common/windows/ToolTips.h"
 #include "common/windows/tags/Tag.h"
@@ -349,6 +350,7 @@ QWidget *frmProjectWindow::CommandPanelBuild()
     image1->setFlat(true);
     image1->setEnabled(false);
     auto *cmdExit = windows::NamedControl<QPushButton>(panel, QStringLiteral("cmdExit"));
+    windows::ReturnIgnoredSet(cmdExit); // the Exit picture takes no keys
     Command(cmdExit, [this] { close(); });
     grid->addWidget(image1, row, 0);
     grid->addWidget(cmdExit, row, 1, Qt::AlignRight | Qt::AlignBottom);
