@@ -261,8 +261,11 @@ void frmTriangleProfile::setDefineByDutyCycle(bool value)
     } else {
         optProfileDefineBy_[0]->setChecked(true);
     }
-    fraDefineByProfile_->setVisible(!value);
-    fraDefineByDutyCycle_->setVisible(value);
+    // The page leaving goes first: for a moment both shown, the window would grow to hold the two.
+    QWidget *leaving = value ? fraDefineByProfile_ : fraDefineByDutyCycle_;
+    QWidget *coming = value ? fraDefineByDutyCycle_ : fraDefineByProfile_;
+    leaving->setVisible(false);
+    coming->setVisible(true);
     chkDefinedByDutyCycle_->setChecked(value);
     definingByDutyCycle_ = false;
 }
