@@ -12,8 +12,9 @@
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QV_TEST_SCREEN);
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     // As in the program: the window layer shows what the code below it tells the user.
