@@ -1,15 +1,20 @@
 #include "common/windows/FormCenter.h"
 
 #include "platform/windows/ui/TitleBar.h"
+#include "common/windows/ScreenFit.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace windows {
 
@@ -21,26 +26,38 @@ QScreen *ScreenOf(const QWidget *window)
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
-// The window's frame where the window system has told it; until then Qt gives a frame of 1 x 1 at the
-// window's corner, and the window's own geometry is the better guess.
+// The frame the window system is still to put around the window: none once Qt knows the window's frame (it then
+// tells it in the window's frame geometry), else the frame it is likely to add.
+QMargins FrameToCome(const QWidget *window)
+{
+    return window->frameGeometry().size() == window->size() ? FrameMarginsGuess(window) : QMargins();
+}
+
+// The window's frame where the window system has told it; until then Qt gives the window's own geometry (or a
+// frame of 1 x 1 at its corner), and that geometry with the frame the window system is likely to add is the
+// better guess.
 QRect KnownFrame(const QWidget *window)
 {
-    const QRect frame = window->frameGeometry();
-    return frame.width() < window->width() || frame.height() < window->height() ? window->geometry() : frame;
+    QRect frame = window->frameGeometry();
+    if (frame.width() < window->width() || frame.height() < window->height())
+        frame = window->geometry();
+    return frame.marginsAdded(FrameToCome(window));
 }
 
 // The size of the window's frame: its borders are known once the window system has framed it.
-QSize FrameSize(const QWidget *window)
+QSize FrameSize(const QWidget *window) { return KnownFrame(window).size(); }
+
+// Moves the window's frame to `corner`. Until Qt knows the frame, a window is placed by its inside.
+void FrameMove(QWidget *window, const QPoint &corner)
 {
-    if (!window->isVisible())
-        return window->size();
-    return KnownFrame(window).size();
+    const QMargins toCome = FrameToCome(window);
+    window->move(corner + QPoint(toCome.left(), toCome.top()));
 }
 
 void CenterNow(QWidget *window)
 {
     if (const QScreen *screen = ScreenOf(window))
-        window->move(PositionOnScreen(screen->availableGeometry(), FrameSize(window)));
+        FrameMove(window, PositionOnScreen(screen->availableGeometry(), FrameSize(window)));
 }
 
 // Centres the window at its next Show, once its layout has given it the size it is mapped at: at the Show
@@ -51,7 +68,11 @@ public:
     explicit CenterAtShow(QWidget *window) : QObject(window), window_(window)
     {
         setObjectName(QStringLiteral("CenterAtShow"));
-        window->installEventFilter(this);
+        // Asked from the window's own Show handler, the native window's Show is still to come.
+        if (window->isVisible() && window->windowHandle())
+            window->windowHandle()->installEventFilter(this);
+        else
+            window->installEventFilter(this);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -100,43 +121,86 @@ void WidenForTitle(QWidget *window)
     if (window->minimumWidth() == window->maximumWidth())
         return;
     if (window->width() < needed)
-        window->resize(qMin(needed, window->maximumWidth()), window->height());
+        window->resize(std::min({needed, window->maximumWidth(), ScreenRoom(window).width()}), window->height());
+}
+
+bool Placed(const QWidget *window)
+{
+    const Qt::WindowType type = window->windowType();
+    return window->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::SplashScreen);
 }
 
 // The program's placement of its windows when they show (see WindowPlacementInstall).
 class WindowPlacement : public QObject {
 public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWindowType()) {
+            if (QWidget *window = QWidget::find(static_cast<QWindow *>(watched)->winId()); window && Placed(window))
+                Place(window);
+        } else if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+            // A window that goes: framed, it tells the frame the window system put around it.
+            if (auto *window = static_cast<QWidget *>(watched); Placed(window))
+                FrameMarginsLearn(window);
+        } else if (event->type() == QEvent::Resize && !event->spontaneous() && watched->isWidgetType() && !fitting_) {
+            // A window that grows by itself (a page it shows needs more room: the program resizes it, where the
+            // window system's own resizes come spontaneous) stays on its screen.
+            auto *window = static_cast<QWidget *>(watched);
+            const auto *resize = static_cast<QResizeEvent *>(event);
+            const bool grew = resize->oldSize().isValid() && (resize->size().width() > resize->oldSize().width() ||
+                                                              resize->size().height() > resize->oldSize().height());
+            if (grew && Placed(window) && window->isVisible() && window->windowHandle() &&
+                window->windowHandle()->isVisible()) {
+                const QScopedValueRollback<bool> fitting(fitting_, true);
+                const QSize room = ScreenRoom(window);
+                if (window->width() > room.width() || window->height() > room.height())
+                    FitToScreen(window);
+                KeepOnScreen(window);
+            }
+        }
+        return false;
+    }
+
+private:
     // A window shows in two steps: the widget's Show, whose handler may still fill the window and so widen
     // it, then the Show of its native window, just before the window system maps it. The window is sized and
     // placed at the second: a window manager frames a window at the size it was mapped at and may answer a
     // resize asked for just after with that first size, below the minimum, so that what grew is cut; and a
     // window centred by a size it had before its handler widened it shows off centre.
-    bool eventFilter(QObject *watched, QEvent *event) override
+    void Place(QWidget *window)
     {
-        if (event->type() != QEvent::Show || !watched->isWindowType())
-            return false;
-        QWidget *window = QWidget::find(static_cast<QWindow *>(watched)->winId());
-        const Qt::WindowType type = window ? window->windowType() : Qt::Widget;
-        if (!window || !window->isWindow() || (type != Qt::Window && type != Qt::Dialog && type != Qt::SplashScreen))
-            return false;
+        const QScopedValueRollback<bool> fitting(fitting_, true);
         if (window->layout())
             window->layout()->activate();
         const QScreen *screen = ScreenOf(window);
         if (!screen)
-            return false;
+            return;
         WidenForTitle(window);
+        FitToScreen(window);
         const QRect area = screen->availableGeometry();
         const QSize frame = FrameSize(window);
         if (!window->testAttribute(Qt::WA_Moved)) {
             // Never placed by the program: over its owner when it has a visible one, else on the screen.
             const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
             const QRect over = owner && owner->isVisible() ? KnownFrame(owner) : area;
-            window->move(KeptOnScreen(area, CenteredPosition(over, frame), frame));
-        } else if (const QPoint place = window->frameGeometry().topLeft(); KeptOnScreen(area, place, frame) != place) {
-            window->move(KeptOnScreen(area, place, frame));
+            FrameMove(window, KeptOnScreen(area, CenteredPosition(over, frame), frame));
+        } else {
+            KeepOnScreen(window);
         }
-        return false;
     }
+
+    static void KeepOnScreen(QWidget *window)
+    {
+        const QScreen *screen = ScreenOf(window);
+        if (!screen)
+            return;
+        const QRect frame = KnownFrame(window);
+        if (const QPoint kept = KeptOnScreen(screen->availableGeometry(), frame.topLeft(), frame.size());
+            kept != frame.topLeft())
+            FrameMove(window, kept);
+    }
+
+    bool fitting_ = false;
 };
 
 } // namespace
@@ -162,7 +226,7 @@ void FormCenter(QWidget *window)
 {
     if (!window)
         return;
-    if (window->isVisible()) {
+    if (window->isVisible() && window->windowHandle() && window->windowHandle()->isVisible()) {
         CenterNow(window);
         return;
     }

@@ -11,6 +11,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/Twips.h"
 #include "common/windows/binding/PopupMenu.h"
@@ -48,11 +49,13 @@ constexpr int kPictureNotSaved = 3912;
 // "...: the picture %1 was not saved, and the curves after it were not drawn. ..."
 constexpr int kWalkPictureNotSaved = 3915;
 
+// A picture box drawn as a button: it takes no keys, so Return on it does nothing.
 QPushButton *PictureButton(QWidget *parent, const QString &name, int picture)
 {
     auto *button = windows::NamedControl<QPushButton>(parent, name);
     button->setFlat(true);
     button->setAutoDefault(false);
+    windows::ReturnIgnoredSet(button);
     texts::PictureLoad(picture, button);
     return button;
 }
@@ -170,8 +173,8 @@ void CurveFrame::Build(const FrameSpec &spec)
     cmdPrint_->setAutoDefault(false);
     cmdPrint_->hide();
     cmdExit_ = PictureButton(window_, QStringLiteral("cmdExit"), 186);
-    cmdExit_->setAutoDefault(spec.exitFocusAndEnter);
     cmdExit_->setFocusPolicy(spec.exitFocusAndEnter ? Qt::StrongFocus : Qt::NoFocus);
+    windows::ReturnIgnoredSet(cmdExit_, !spec.exitFocusAndEnter);
 
     mnuGraph_ = new QMenu(window_);
     mnuGraph_->setObjectName(QStringLiteral("mnuGraph"));

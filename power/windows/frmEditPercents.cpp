@@ -8,6 +8,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
@@ -85,6 +86,7 @@ frmEditPercents::frmEditPercents(const frmPowerSupplySize &powerSupply, QWidget 
     percentHeading->setBuddy(txtMechPercent_);
     cmdDone_ = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdDone"));
     SetTag(cmdDone_, QStringLiteral("RC=1971;"));
+    windows::DefaultButtonSet(cmdDone_);
     grid->addWidget(cmdDone_, 3, 1, Qt::AlignRight);
     grid->setColumnStretch(0, 1);
     InstallKeyFilter(txtMechPercent_, keyfilters::KeyFilterKind::Number);

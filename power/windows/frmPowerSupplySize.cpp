@@ -13,6 +13,7 @@
 #include "common/windows/FormCenter.h"
 #include "common/windows/LanguageFollow.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/Twips.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/binding/RecordBinding.h"
@@ -339,6 +340,7 @@ void frmPowerSupplySize::BuildControls()
     cmdExit_ = windows::NamedControl<QPushButton>(this, "cmdExit");
     cmdExit_->setFlat(true);
     cmdExit_->setAutoDefault(false);
+    windows::ReturnIgnoredSet(cmdExit_); // the Exit picture takes no keys
     texts::PictureLoad(186, cmdExit_);
     buttons->addWidget(cmdExit_, 0, Qt::AlignRight | Qt::AlignBottom);
     bottom->addLayout(buttons);

@@ -10,6 +10,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/Twips.h"
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/PopupMenu.h"
@@ -189,6 +190,7 @@ void frmTriangleProfile::BuildControls()
     cmdExit_ = windows::NamedControl<QPushButton>(this, "cmdExit");
     cmdExit_->setFlat(true);
     texts::PictureLoad(186, cmdExit_);
+    windows::ReturnIgnoredSet(cmdExit_);
     exitRow->addWidget(cmdExit_);
     root->addLayout(exitRow);
 }
@@ -262,8 +264,11 @@ void frmTriangleProfile::setDefineByDutyCycle(bool value)
     } else {
         optProfileDefineBy_[0]->setChecked(true);
     }
-    fraDefineByProfile_->setVisible(!value);
-    fraDefineByDutyCycle_->setVisible(value);
+    // The page leaving goes first: for a moment both shown, the window would grow to hold the two.
+    QWidget *leaving = value ? fraDefineByProfile_ : fraDefineByDutyCycle_;
+    QWidget *coming = value ? fraDefineByDutyCycle_ : fraDefineByProfile_;
+    leaving->setVisible(false);
+    coming->setVisible(true);
     chkDefinedByDutyCycle_->setChecked(value);
     definingByDutyCycle_ = false;
 }
@@ -383,6 +388,7 @@ void frmTriangleProfile::BuildResultsAndSegment(QWidget *page, QVBoxLayout *left
         right->addWidget(mgProfile_.Widget(), 1);
     });
     picSaveGraph_ = windows::NamedControl<QPushButton>(page, "picSaveGraph", {.text = QStringLiteral("...")});
+    windows::ReturnIgnoredSet(picSaveGraph_);
     right->addWidget(picSaveGraph_, 0, Qt::AlignRight);
 
     auto *lower = new QHBoxLayout;
@@ -409,8 +415,10 @@ void frmTriangleProfile::BuildResultsAndSegment(QWidget *page, QVBoxLayout *left
     cmdMiniVariable_ = windows::NamedControl<QPushButton>(page, "cmdMiniVariable", {.text = QStringLiteral("/--\\")});
     cmdMiniVariable_->setToolTip(QStringLiteral("Click to add a variable trapezoid segment"));
     for (QPushButton *button :
-         {cmdPrevSegment_, cmdNextSegment_, cmdMiniTriangle_, cmdMiniTrapezoid_, cmdMiniVariable_})
+         {cmdPrevSegment_, cmdNextSegment_, cmdMiniTriangle_, cmdMiniTrapezoid_, cmdMiniVariable_}) {
+        windows::ReturnIgnoredSet(button); // picture buttons without key handling
         moves->addWidget(button);
+    }
     moves->addStretch();
     segment->addLayout(moves, 2, 0, 1, 3);
     cmdSaveSegment_ = windows::NamedControl<QPushButton>(page, "cmdSaveSegment", {.tag = QStringLiteral("RC=1448;")});

@@ -7,6 +7,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/binding/UnitMenu.h"
 #include "common/windows/binding/UnitsOnFields.h"
@@ -221,7 +222,7 @@ void DetailsWindow::BuildControls(const Design &design)
     buttons->addStretch();
     auto *exit = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdExit"),
                                                     {.text = LoadLanguageString(2299)});
-    exit->setDefault(true);
+    windows::ReturnIgnoredSet(exit); // a picture button without key handling: Return on it does nothing
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(exit);
     root->addLayout(buttons);

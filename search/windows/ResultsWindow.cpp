@@ -10,6 +10,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/Twips.h"
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/lists/ColorRows.h"
@@ -217,14 +218,13 @@ void ResultsWindow::BuildControls(const Design &design)
         auto *button = windows::NamedControl<QPushButton>(this, QLatin1String(b.name),
                                                           {.text = LoadLanguageString(b.caption)});
         button->setToolTip(QLatin1String(b.tip));
-        button->setAutoDefault(true);
         buttons->addWidget(button);
     }
     buttons->addStretch();
     auto *exit = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdExit"),
                                                     {.text = LoadLanguageString(2299)});
     exit->setToolTip(QStringLiteral("Exit this form"));
-    exit->setAutoDefault(true);
+    windows::ReturnIgnoredSet(exit); // Return on a focused button runs it, but not on Exit
     buttons->addWidget(exit);
     root->addLayout(buttons);
 

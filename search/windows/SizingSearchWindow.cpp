@@ -6,6 +6,7 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/LanguageFollow.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"
@@ -74,11 +75,12 @@ QHBoxLayout *SizingSearchWindow::CommandButtonsBuild()
     cmdMargins_ = search::CaptionedButton(this, "cmdMargins", 2875);
     cmdSearch_ = search::CaptionedButton(this, "cmdSearch", 2697);
     cmdExit_ = search::CaptionedButton(this, "cmdExit", 2299);
-    for (QPushButton *button : {cmdMargins_, cmdSearch_, cmdExit_}) {
-        button->setAutoDefault(true);
+    for (QPushButton *button : {cmdMargins_, cmdSearch_, cmdExit_})
         buttons->addWidget(button);
-    }
     buttons->insertStretch(2);
+    // Return searches, also from the lists and options; on Margins it opens the margins; on Exit it does nothing.
+    windows::DefaultButtonSet(cmdSearch_);
+    windows::ReturnIgnoredSet(cmdExit_);
     connect(cmdSearch_, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
     connect(cmdMargins_, &QPushButton::clicked, this, [this] { cmdMargins_Click(); });
     connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
@@ -217,6 +219,8 @@ void SizingSearchWindow::cmdSearch_Click()
     if (!SearchAllowed())
         return;
     running_ = true;
+    // Disabled, the button passes the focus on to Exit: the window shown again after the search has it back.
+    const bool hadFocus = focusWidget() == cmdSearch_;
     cmdSearch_->setEnabled(false);
     const QPointer<SizingSearchWindow> self(this);
     SearchRun();
@@ -224,6 +228,8 @@ void SizingSearchWindow::cmdSearch_Click()
         return; // the search lets the window events run: this window may be gone after it
     running_ = false;
     cmdSearch_->setEnabled(true);
+    if (hadFocus)
+        cmdSearch_->setFocus();
 }
 
 } // namespace search

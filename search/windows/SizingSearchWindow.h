@@ -70,7 +70,8 @@ protected:
     QGroupBox *InstructionsFrameBuild();
     // "chkIncludeObsolete" and "chkIncludeQTV", hidden until the activation shows those the program allows.
     void StatusBoxesBuild(QVBoxLayout *layout);
-    // "cmdMargins", "cmdSearch", a stretch, "cmdExit"; each one clicks its handler.
+    // "cmdMargins", "cmdSearch", a stretch, "cmdExit"; each one clicks its handler. Size system is the window's
+    // default; Return on Exit does nothing.
     QHBoxLayout *CommandButtonsBuild();
     // A type list whose selection is taken into the session as the user changes it.
     void SelectionFollow(QListWidget *list);

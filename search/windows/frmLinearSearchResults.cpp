@@ -5,6 +5,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/lists/ColorRows.h"
 #include "common/windows/texts/ShowNotice.h"
@@ -59,6 +60,9 @@ frmLinearSearchResults::frmLinearSearchResults(QWidget *parent)
     Button(QStringLiteral("cmdNTCurve"))->setToolTip(QStringLiteral("View performance curve"));
     Button(QStringLiteral("cmdPrintSearchResults"))->setToolTip(QString());
     Button(QStringLiteral("cmdExit"))->setToolTip(QString());
+    // The picture buttons of this window have no key handling: Return on them does nothing.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        windows::ReturnIgnoredSet(button);
     SetRowButtonsUsable(false);
 }
 

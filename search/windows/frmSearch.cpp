@@ -280,7 +280,6 @@ void frmSearch::BuildControls()
     right->addWidget(lblLinearSearchWarning_);
 
     right->addLayout(CommandButtonsBuild());
-    cmdSearch_->setDefault(true);
 }
 
 void frmSearch::InstructionsSet()

@@ -5,6 +5,7 @@
 #include "platform/ui/Dialogs.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "search/sizing/Margins.h"
@@ -117,7 +118,7 @@ void frmSelectionCriteria::BuildControls()
     auto *buttons = new QHBoxLayout;
     auto *save = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdSave"),
                                                     {.text = LoadLanguageString(1264)});
-    save->setDefault(true);
+    windows::DefaultButtonSet(save);
     auto *cancel = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdCancel"),
                                                       {.text = LoadLanguageString(1265)});
     buttons->addStretch();

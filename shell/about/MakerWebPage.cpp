@@ -2,13 +2,23 @@
 
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
+#include "common/texts/LanguageStrings.h"
 
 #include <QUrl>
 
 namespace shell {
 
 namespace {
-texts::Notice Refusal(const QString &text) { return {0, text, QStringLiteral("Quarveltonix"), ui::Icon::Exclamation}; }
+
+constexpr int kNoWebPage = 3931;
+constexpr int kNotAWebAddress = 3932;
+constexpr int kNoBrowser = 3933;
+
+texts::Notice Refusal(int number, const QString &text)
+{
+    return {number, text, QStringLiteral("Quarveltonix"), ui::Icon::Exclamation};
+}
+
 } // namespace
 
 QString MakerWebPageAddress()
@@ -27,20 +37,13 @@ bool WebPageAddressAccepted(const QString &address)
 std::optional<texts::Notice> MakerWebPageOpen()
 {
     const QString address = MakerWebPageAddress();
-    if (address.isEmpty()) {
-        return Refusal(
-            QStringLiteral("No web page is configured.\r\nSet \"WebPage\" in the section \"Settings\" of the "
-                           "settings file %1.")
-                .arg(settings::StoreFile()));
-    }
+    if (address.isEmpty())
+        return Refusal(kNoWebPage, texts::LoadLanguageString(kNoWebPage).arg(settings::StoreFile()));
     if (!WebPageAddressAccepted(address)) {
-        return Refusal(
-            QStringLiteral("The web page address \"%1\" was not opened: only http and https addresses are "
-                           "opened.\r\nCorrect \"WebPage\" in the section \"Settings\" of the settings file %2.")
-                .arg(address, settings::StoreFile()));
+        return Refusal(kNotAWebAddress, texts::LoadLanguageString(kNotAWebAddress).arg(address, settings::StoreFile()));
     }
     if (!desktop::OpenWebPage(address))
-        return Refusal(QStringLiteral("No web browser could open the web page %1.").arg(address));
+        return Refusal(kNoBrowser, texts::LoadLanguageString(kNoBrowser).arg(address));
     return std::nullopt;
 }
 

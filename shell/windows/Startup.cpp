@@ -9,6 +9,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/MessageTexts.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/keyfilters/OneLineBoxes.h"
 #include "common/windows/texts/ShowNotice.h"
@@ -54,6 +55,7 @@ int RunProgram(int &argc, char **argv)
     keyfilters::InstallOneLineBoxRule();
     ui::InstallPlainTextRule();
     windows::WindowPlacementInstall();
+    windows::ReturnKeyInstall();
 
     texts::MessageTextsInstall(); // before the first message of the layers below the string table
     engineering::SetReducerTell(texts::ShowNotice);

@@ -1,17 +1,23 @@
 #include "common/windows/FormCenter.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using windows::CenteredPosition;
 
@@ -228,4 +234,136 @@ TEST(WindowPlacement, AMessageBoxIsCentredOverItsOwnerByTheSizeItShowsWith)
     box.show();
     EXPECT_EQ(box.frameGeometry().center().x() / 2, owner.frameGeometry().center().x() / 2);
     EXPECT_EQ(box.frameGeometry().center().y() / 2, owner.frameGeometry().center().y() / 2);
+}
+
+namespace {
+
+bool OnScreen(const QWidget &window) { return window.screen()->availableGeometry().contains(window.frameGeometry()); }
+
+// The widget `window` shows `control` in, scrolled into view: whatever a scroll area holds can be reached.
+bool Reachable(QWidget *control)
+{
+    for (QWidget *w = control->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(w)) {
+            scroll->ensureWidgetVisible(control, 0, 0);
+            const QRect shown(control->mapTo(scroll->viewport(), QPoint()), control->size());
+            return scroll->viewport()->rect().contains(shown);
+        }
+    }
+    return control->window()->rect().contains(QRect(control->mapTo(control->window(), QPoint()), control->size()));
+}
+
+} // namespace
+
+// A window shows at a size within its screen: smaller where its controls allow it, and where they need more than
+// the screen has, at their size in a scroll area; the height its wrapped texts need at its width (which Qt leaves
+// out of a window's first size) is given to them.
+TEST(WindowPlacement, AWindowsFirstSizeFitsItsScreenAndScrollsWhatCannot)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const QSize beyond = screen + QSize(300, 200);
+    struct Case {
+        const char *window;
+        std::function<QWidget *(QWidget *&last)> make; // `last`: the control at the far corner
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {"a window asked to be larger than the screen",
+         [&](QWidget *&last) {
+             auto *window = new QWidget;
+             last = new QLabel(QStringLiteral("OK"));
+             (new QVBoxLayout(window))->addWidget(last, 0, Qt::AlignRight | Qt::AlignBottom);
+             window->resize(beyond);
+             return window;
+         },
+         false},
+        {"a window of fixed size whose controls need more",
+         [&](QWidget *&last) {
+             auto *window = new QDialog;
+             auto *layout = new QGridLayout(window);
+             layout->setSizeConstraint(QLayout::SetFixedSize);
+             auto *picture = new QLabel;
+             picture->setMinimumSize(beyond);
+             last = new QPushButton(QStringLiteral("Exit"));
+             layout->addWidget(picture, 0, 0);
+             layout->addWidget(last, 1, 1);
+             return window;
+         },
+         true},
+        {"a main window whose controls need more",
+         [&](QWidget *&last) {
+             auto *window = new QMainWindow;
+             auto *central = new QWidget;
+             auto *layout = new QVBoxLayout(central);
+             auto *tree = new QLabel(QStringLiteral("Projects"));
+             tree->setMinimumHeight(beyond.height());
+             last = new QPushButton(QStringLiteral("Exit"));
+             layout->addWidget(tree);
+             layout->addWidget(last, 0, Qt::AlignRight);
+             window->setCentralWidget(central);
+             return window;
+         },
+         true},
+        {"a window placing its controls itself",
+         [&](QWidget *&last) {
+             auto *window = new QWidget;
+             window->setFixedSize(beyond);
+             last = new QPushButton(QStringLiteral("Exit"), window);
+             last->setGeometry(beyond.width() - 80, beyond.height() - 30, 70, 25);
+             return window;
+         },
+         true},
+        {"a window of wrapped texts",
+         [&](QWidget *&last) {
+             auto *window = new QWidget;
+             auto *layout = new QVBoxLayout(window);
+             for (int i = 0; i < 12; ++i) {
+                 auto *text = new QLabel(
+                     QStringLiteral("Select the drive line to search by clicking its name. ").repeated(6));
+                 text->setWordWrap(true);
+                 layout->addWidget(text);
+                 last = text;
+             }
+             return window;
+         },
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        QWidget *last = nullptr;
+        const std::unique_ptr<QWidget> window(c.make(last));
+        window->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(OnScreen(*window)) << window->width() << "x" << window->height();
+        EXPECT_EQ(window->findChild<QScrollArea *>() != nullptr, c.scrolls);
+        EXPECT_TRUE(Reachable(last));
+        if (auto *text = qobject_cast<QLabel *>(last); text && text->wordWrap())
+            EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the wrapped text is cut";
+    }
+}
+
+// A window that grows by itself (a page it shows needs more room) stays whole on its screen: moved up when it
+// grows past the screen's edge, and its controls scrolled when they need more than the screen has.
+TEST(WindowPlacement, AWindowThatGrowsByItselfStaysOnItsScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *page = new QLabel(QStringLiteral("% duty cycle"));
+    auto *exit = new QPushButton(QStringLiteral("Exit"));
+    layout->addWidget(page);
+    layout->addWidget(exit, 0, Qt::AlignRight);
+    window.resize(400, 300);
+    window.move(screen.left() + 100, screen.bottom() - 350);
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(OnScreen(window));
+    for (const int pageHeight : {screen.height() / 2, screen.height() + 200}) {
+        SCOPED_TRACE(pageHeight);
+        page->setMinimumHeight(pageHeight);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(OnScreen(window)) << window.frameGeometry().y() << " + " << window.frameGeometry().height();
+        EXPECT_EQ(window.findChild<QScrollArea *>() != nullptr, pageHeight > screen.height());
+        EXPECT_TRUE(Reachable(exit));
+    }
 }

@@ -810,3 +810,28 @@ TEST_F(ProfileWindowTest, EveryTypeAndPageShowsItsTextsWhole)
     Flags().LanguageOffset = 0;
     QApplication::setFont(previousFont);
 }
+
+// The electric cylinder's two pages share one place: going from one to the other and back leaves the window as
+// it opened, and never larger.
+TEST_F(ProfileWindowTest, TheElectricCylindersPagesTakeTurnsWithoutGrowingTheWindow)
+{
+    UseMechanism(QStringLiteral("ACTUATOR"));
+    Open();
+    profile->show();
+    QCoreApplication::processEvents();
+    const QSize opened = profile->size();
+    const struct {
+        int option;
+        const char *page;
+    } turns[] = {
+        {1, "fraDefineByDutyCycle"}, {0, "fraDefineByProfile"}, {1, "fraDefineByDutyCycle"}, {0, "fraDefineByProfile"}};
+    for (const auto &turn : turns) {
+        Control<QRadioButton>(QStringLiteral("optProfileDefineBy(%1)").arg(turn.option).toLatin1().constData())
+            ->click();
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(turn.page);
+        EXPECT_TRUE(Control<QWidget>(turn.page)->isVisible());
+        EXPECT_EQ(profile->size(), opened) << "from " << opened.width() << "x" << opened.height() << " to "
+                                           << profile->width() << "x" << profile->height();
+    }
+}

@@ -193,46 +193,52 @@ TEST_F(HelpMenu, TheAboutWindowClosesByItsButtonEscapeOrAClick)
     }
 }
 
-TEST_F(HelpMenu, WebPageOpensOnlyAConfiguredHttpAddress)
+TEST_F(HelpMenu, WebPageOpensOnlyAConfiguredHttpAddressAndSaysWhyNotInTheLanguageShown)
 {
     const struct {
         const char *setting; // nullptr: never configured
         bool browserOpens;
         const char *opened;  // the request handed to the desktop, or nullptr
-        const char *message; // part of the box shown, or nullptr
+        const char *message; // part of the box shown in English, or nullptr
+        const char *german;  // the same part in German
     } cases[] = {
-        {nullptr, true, nullptr, "No web page is configured"},
-        {"   ", true, nullptr, "No web page is configured"},
-        {" https://example.com/drives ", true, "https://example.com/drives", nullptr},
-        {"http://example.com", true, "http://example.com", nullptr},
-        {"file:///etc/passwd", true, nullptr, "only http and https"},
-        {"javascript:alert(1)", true, nullptr, "only http and https"},
-        {"example.com", true, nullptr, "only http and https"},
-        {"https://example.com", false, "https://example.com", "No web browser could open"},
+        {nullptr, true, nullptr, "No web page is configured", "Es ist keine Webseite eingerichtet"},
+        {"   ", true, nullptr, "No web page is configured", "Es ist keine Webseite eingerichtet"},
+        {" https://example.com/drives ", true, "https://example.com/drives", nullptr, nullptr},
+        {"http://example.com", true, "http://example.com", nullptr, nullptr},
+        {"file:///etc/passwd", true, nullptr, "only http and https", "nur http- und https-Adressen"},
+        {"javascript:alert(1)", true, nullptr, "only http and https", "nur http- und https-Adressen"},
+        {"example.com", true, nullptr, "\"example.com\" was not opened", "\"example.com\" wurde nicht geöffnet"},
+        {"https://example.com", false, "https://example.com", "No web browser could open",
+         "Kein Webbrowser konnte die Webseite https://example.com öffnen"},
     };
     shell::frmProjectWindow window;
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.setting ? c.setting : "(none)");
-        settings::DeleteSetting("Settings", "WebPage");
-        if (c.setting)
-            settings::SaveSetting("Settings", "WebPage", c.setting);
-        desktop::ScopedOpenRecorder recorder;
-        recorder.SetResult(c.browserOpens);
-        const size_t boxesBefore = dialogs.Shown().size();
-        if (c.message)
-            dialogs.QueueAnswer(ui::Answer::OK);
-        Trigger(window, "mnuHelpWebPage");
-        EXPECT_EQ(recorder.Requests(), c.opened ? QStringList{QString::fromUtf8(c.opened)} : QStringList{});
-        if (c.message) {
-            ASSERT_EQ(dialogs.Shown().size(), boxesBefore + 1);
-            EXPECT_TRUE(dialogs.Shown().back().text.contains(QString::fromUtf8(c.message)))
-                << dialogs.Shown().back().text.toStdString();
-            EXPECT_EQ(dialogs.Shown().back().title, "Quarveltonix");
-            EXPECT_EQ(dialogs.Shown().back().icon, ui::Icon::Exclamation);
-        } else {
-            EXPECT_EQ(dialogs.Shown().size(), boxesBefore);
+    for (const int language : {0, 2}) {
+        window.SetLanguage(language);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.setting ? c.setting : "(none)") + (language ? " in German" : " in English"));
+            settings::DeleteSetting("Settings", "WebPage");
+            if (c.setting)
+                settings::SaveSetting("Settings", "WebPage", c.setting);
+            desktop::ScopedOpenRecorder recorder;
+            recorder.SetResult(c.browserOpens);
+            const size_t boxesBefore = dialogs.Shown().size();
+            if (c.message)
+                dialogs.QueueAnswer(ui::Answer::OK);
+            Trigger(window, "mnuHelpWebPage");
+            EXPECT_EQ(recorder.Requests(), c.opened ? QStringList{QString::fromUtf8(c.opened)} : QStringList{});
+            if (c.message) {
+                ASSERT_EQ(dialogs.Shown().size(), boxesBefore + 1);
+                const QString text = dialogs.Shown().back().text;
+                EXPECT_TRUE(text.contains(QString::fromUtf8(language ? c.german : c.message))) << text.toStdString();
+                EXPECT_EQ(dialogs.Shown().back().title, "Quarveltonix");
+                EXPECT_EQ(dialogs.Shown().back().icon, ui::Icon::Exclamation);
+            } else {
+                EXPECT_EQ(dialogs.Shown().size(), boxesBefore);
+            }
         }
     }
+    window.SetLanguage(0);
 }
 
 } // namespace

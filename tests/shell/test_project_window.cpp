@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -45,6 +46,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace shelltest;
@@ -67,6 +69,14 @@ protected:
         QPushButton *b = w.findChild<QPushButton *>(QString::fromLatin1(button));
         ASSERT_NE(b, nullptr) << button;
         b->click();
+    }
+    // A key pressed and released on a control, as the window system delivers it to the control with the focus.
+    static void Key(QWidget *control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, modifiers);
+            QCoreApplication::sendEvent(control, &event);
+        }
     }
     static QStringList TreeTexts(shell::frmProjectWindow &w)
     {
@@ -428,6 +438,42 @@ TEST_F(ProjectWindow, MechanismCommandsCheckTheRowBeforeOpeningAWindow)
     ASSERT_TRUE(opened->isVisible());
     opened->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Return and the keypad's Enter on the tree do what a double click does: open the chosen mechanism's window; on a
+// project they open nothing.
+TEST_F(ProjectWindow, ReturnOnAMechanismInTheTreeOpensItAsADoubleClickDoes)
+{
+    fixtures::ProgramFolder folder;
+    const std::int32_t project = fixtures::AddProject("P");
+    const std::int32_t screw = fixtures::AddMechanism(project, "Screw", "Leadscrew");
+    shell::frmProjectWindow window;
+    window.show();
+    auto *tree = window.findChild<QTreeWidget *>("tvProjects");
+    const struct {
+        const char *gesture;
+        std::int32_t mechanism; // -1: the project is chosen
+        std::function<void()> act;
+        bool opens;
+    } cases[] = {
+        {"Return on the mechanism", screw, [&] { Key(tree, Qt::Key_Return); }, true},
+        {"keypad Enter on the mechanism", screw, [&] { Key(tree, Qt::Key_Enter, Qt::KeypadModifier); }, true},
+        {"double click on the mechanism", screw, [&] { emit tree->itemDoubleClicked(tree->currentItem(), 0); }, true},
+        {"Return on the project", -1, [&] { Key(tree, Qt::Key_Return); }, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.gesture);
+        QPointer<QWidget> opened;
+        ui::ScopedWindowFactory fake("frmLeadScrewMain", [&](QWidget *) { return opened = new QWidget; });
+        window.TreeSelect(project, c.mechanism);
+        tree->setFocus();
+        c.act();
+        EXPECT_EQ(!opened.isNull(), c.opens);
+        EXPECT_EQ(window.isVisible(), !c.opens) << "the main window gives way to the mechanism's";
+        if (opened)
+            opened->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(ProjectWindow, BrowseCatalogBringsAnOpenBrowserBack)

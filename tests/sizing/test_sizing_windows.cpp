@@ -682,6 +682,54 @@ TEST_F(SizingSearch, SearchListsSelectsAndDetails)
     EXPECT_FALSE(settings::GetSetting(QStringLiteral("LUMBRECT"), QStringLiteral("SEARCHRESULTWIDTH")).isEmpty());
 }
 
+// Return, as the window system delivers it to the control with the focus, after a search that hid the window and
+// its results' Exit that showed it again: it searches again (the disabled Size system passed the focus on to Exit
+// while the search ran), and on Exit it does nothing.
+TEST_F(SizingSearch, ReturnAfterASearchSearchesAgainAndOnExitDoesNothing)
+{
+    const auto pressReturn = [](QWidget &window) {
+        QWidget *focus = window.focusWidget() ? window.focusWidget() : &window;
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(focus, &key);
+        }
+    };
+    const auto backFromResults = [this](search::frmSearch &window) {
+        search::frmSearchResults *results = ResultsWindow();
+        ASSERT_NE(results, nullptr) << "no search ran";
+        Control<QPushButton>(*results, "cmdExit")->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(window.isVisible());
+    };
+    QWidget caller;
+    auto window = Open(&caller);
+    ASSERT_TRUE(window->SearchSetup());
+    window->show();
+    Control<QPushButton>(*window, "cmdSearch")->setFocus();
+    pressReturn(*window);
+    backFromResults(*window);
+    EXPECT_EQ(window->focusWidget(), Control<QPushButton>(*window, "cmdSearch"));
+
+    pressReturn(*window);
+    backFromResults(*window);
+
+    const struct {
+        const char *focus;
+        bool searches;
+    } cases[] = {{"lstSystems", true}, {"cmdExit", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.focus);
+        window->findChild<QWidget *>(QLatin1String(c.focus))->setFocus();
+        pressReturn(*window);
+        EXPECT_EQ(ResultsWindow() != nullptr, c.searches);
+        if (c.searches) {
+            backFromResults(*window);
+        } else {
+            EXPECT_TRUE(window->isVisible()) << "Return on Exit left the window";
+        }
+    }
+}
+
 TEST_F(SizingSearch, ACriteriaSaveThatFailsIsReportedAndWarnedAbout)
 {
     auto window = Open();

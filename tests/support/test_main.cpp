@@ -2,6 +2,7 @@
 #include "platform/windows/ui/QtDialogs.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/errors/ErrorDialog.h"
 #include "common/windows/texts/TextMessageBox.h"
 
@@ -12,8 +13,9 @@
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QV_TEST_SCREEN);
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     // As in the program: the window layer shows what the code below it tells the user.
@@ -22,6 +24,7 @@ int main(int argc, char **argv)
     InstallTextMessageBox();
     ui::InstallPlainTextRule();
     windows::WindowPlacementInstall();
+    windows::ReturnKeyInstall();
     ::testing::InitGoogleTest(&argc, argv);
     // A box that a test did not script fails that test instead of waiting for a click forever.
     ui::TestDialogs unscriptedBoxesFail;

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Runs a program on a virtual X screen of 1280 x 1024 of its own and returns its exit code; with
+# Runs a program on a virtual X screen of 1280 x 1024 of its own (QV_X_SCREEN=<width>x<height> for another
+# size) and returns its exit code; with
 # --window-manager first, under openbox, which frames, places and sizes a window after it is mapped. The X
 # server picks a free display itself (-displayfd), so any number of these run side by side. Exits with 77
 # (the test is skipped) where Xvfb, or openbox when asked for, is not installed; in CI (CI=true) the test
@@ -53,7 +54,7 @@ await() {
     [ -s "$1" ]
 }
 : >"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/server.log" &
+Xvfb -displayfd 3 -screen 0 "${QV_X_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>"$work/server.log" &
 server=$!
 await "$work/display" $server || give_up "The X server did not start:" "$work/server.log"
 DISPLAY=:$(head -n 1 "$work/display")

@@ -12,8 +12,10 @@
 #include "platform/windows/ui/ScriptedDialogs.h"
 #include "platform/windows/ui/TitleBar.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/QStringPrint.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/errors/frmErrorHandler.h"
 #include "common/windows/progress/frmPleaseWait.h"
 #include "database/Databases.h"
@@ -656,6 +658,197 @@ INSTANTIATE_TEST_SUITE_P(Windows, LanguageSwitch,
                          ::testing::Values("frmSearch", "frmActuatorSearch", "frmSystemList", "frmPowerSupplySize",
                                            "frmutil", "frmProjectWindow"),
                          [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
+
+// --- Return in every window ------------------------------------------------------------------------------------
+
+// What Return runs in a window: a focused push button runs itself, but for the picture buttons that take no keys;
+// anywhere else the window's default runs, or nothing. A window not listed has no default, and every one of its
+// buttons runs on Return.
+struct ReturnKeys {
+    const char *defaultButton = nullptr;
+    QStringList ignoring; // the buttons on which Return does nothing
+};
+
+const std::map<QString, ReturnKeys> &ReturnTable()
+{
+    static const std::map<QString, ReturnKeys> table = [] {
+        const QStringList exitPicture{QStringLiteral("cmdExit")};
+        const QStringList mechanismToolBar{QStringLiteral("cmdduviriprofile"), QStringLiteral("cmdSearch"),
+                                           QStringLiteral("cmdResults"), QStringLiteral("cmdPrint"),
+                                           QStringLiteral("cmdExit")};
+        const QStringList curvePictures{QStringLiteral("picSpeedX"), QStringLiteral("picSpeedY"),
+                                        QStringLiteral("picSaveGraph")};
+        std::map<QString, ReturnKeys> t = {
+            {QStringLiteral("frmSearch"), {"cmdSearch", exitPicture}},
+            {QStringLiteral("frmActuatorSearch"), {"cmdSearch", exitPicture}},
+            {QStringLiteral("frmLinearSearchResults"),
+             {nullptr,
+              {QStringLiteral("cmdReports"), QStringLiteral("cmdSizePS"), QStringLiteral("cmdPrintSearchResults"),
+               QStringLiteral("cmdNTCurve"), QStringLiteral("cmdDetails"), QStringLiteral("cmdSaveSelection"),
+               QStringLiteral("cmdMotorSpecs"), QStringLiteral("cmdAmpSpecs"), QStringLiteral("cmdExit")}}},
+            {QStringLiteral("frmLeadScrewMain"), {nullptr, exitPicture}},
+            {QStringLiteral("frmLargeNTCurve"), {nullptr, curvePictures}},
+            {QStringLiteral("frmStepLargeNTCurve"), {nullptr, curvePictures}},
+            {QStringLiteral("frmTriangleProfile"),
+             {nullptr,
+              {QStringLiteral("cmdExit"), QStringLiteral("picSaveGraph"), QStringLiteral("cmdPrevSegment"),
+               QStringLiteral("cmdNextSegment"), QStringLiteral("cmdMiniTriangle"), QStringLiteral("cmdMiniTrapezoid"),
+               QStringLiteral("cmdMiniVariable")}}},
+            {QStringLiteral("frmSystemList"),
+             {nullptr,
+              {QStringLiteral("cmdMotorSpecs"), QStringLiteral("cmdAmpSpecs"), QStringLiteral("cmdNTCurve"),
+               QStringLiteral("cmdActuatorSpecs"), QStringLiteral("cmdSlideSpecs"),
+               QStringLiteral("cmdRodlessActuatorSpecs"), QStringLiteral("cmdExit")}}},
+            {QStringLiteral("frmErrorHandler"),
+             {nullptr,
+              {QStringLiteral("cmdLogError"), QStringLiteral("cmdPrint"), QStringLiteral("cmdExit"),
+               QStringLiteral("cmdStop")}}},
+            {QStringLiteral("frmSelectionCriteria"), {"cmdSave", {}}},
+            {QStringLiteral("frmSetDefaultUnits"), {"cmdSave", {}}},
+            {QStringLiteral("frmCouplingSummary"), {"cmdDone", {}}},
+            {QStringLiteral("frmEditPercents"), {"cmdDone", {}}},
+            {QStringLiteral("frmProjectNotes"), {"cmdOK", {}}},
+            {QStringLiteral("frmUserInfo"), {"cmdOK", {}}},
+            {QStringLiteral("frmReportSetup"), {"cmdPrint", {}}},
+        };
+        for (const char *results : {"frmSearchResults",
+                                    "frmGearmotorSearchResults",
+                                    "frmStepSearchResults",
+                                    "frmActuatorSearchResults",
+                                    "frmSearchDetails",
+                                    "frmGearmotorSearchDetails",
+                                    "frmStepSearchDetails",
+                                    "frmLinearSearchDetails",
+                                    "frmActuatorSearchDetails",
+                                    "frmProjectWindow",
+                                    "frmPowerSupplySize",
+                                    "frmMotorSpecs",
+                                    "frmAmpSpecs",
+                                    "frmStepMotorSpecs",
+                                    "frmStepAmpSpecs",
+                                    "frmLinearMotorSpecs",
+                                    "frmActuatorSpecs",
+                                    "frmSlideSpecs",
+                                    "frmRodlessActuatorSpecs",
+                                    "frmSpeedTorqueEntry",
+                                    "frmStepSpeedTorqueEntry"})
+            t[QLatin1String(results)] = {nullptr, exitPicture};
+        for (const char *mechanism : {"frmRackAndPinion", "frmConveyor", "frmNipRolls", "frmRotary",
+                                      "frmDirectDataEntry", "frmLinear", "frmActuator"})
+            t[QLatin1String(mechanism)] = {nullptr, mechanismToolBar};
+        t[QStringLiteral("frmActuator")].ignoring.removeOne(QStringLiteral("cmdResults")); // it has no results window
+        for (const char *curve :
+             {"frmLargeNFCurve", "frmLargeActuatorNFCurve", "frmPerfCurveExport", "frmNFActuatorCurveGenerate"})
+            t[QLatin1String(curve)] = {nullptr, curvePictures + exitPicture};
+        for (const char *outputs : {"frmLsOutputs", "frmRackOutput", "frmConveyorOutputs", "frmNipRollsOutput",
+                                    "frmRotaryOutputs", "frmDirectOutputs", "frmLeadScrewSummary", "frmRackSummary",
+                                    "frmConveyorSummary", "frmNipRollsSummary", "frmRotarySummary", "frmLinearSummary"})
+            t[QLatin1String(outputs)] = {"cmdExit", {}};
+        return t;
+    }();
+    return table;
+}
+
+// The controls of `window` that take the focus, in its focus chain.
+QList<QWidget *> FocusChain(QWidget *window)
+{
+    QList<QWidget *> chain;
+    QWidget *w = window;
+    do {
+        w = w->nextInFocusChain();
+        if (w != window && w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) &&
+            w->isEnabled() && !chain.contains(w))
+            chain << w;
+    } while (w != window);
+    return chain;
+}
+
+// The buttons that Return with the focus on `control` clicks (their handlers disconnected: nothing runs).
+QStringList ReturnClicks(QWidget *window, QWidget *control)
+{
+    QStringList clicked;
+    const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons) {
+        QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+        QObject::connect(button, &QAbstractButton::clicked, window,
+                         [&clicked, button] { clicked << button->objectName(); });
+    }
+    control->setFocus(Qt::TabFocusReason);
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(control, &key);
+    }
+    for (QAbstractButton *button : buttons)
+        QObject::disconnect(button, &QAbstractButton::clicked, window, nullptr);
+    return clicked;
+}
+
+class EveryWindowReturn : public ::testing::TestWithParam<QString> {};
+
+TEST_P(EveryWindowReturn, RunsTheFocusedButtonOrTheWindowsDefaultAndNeverAPictureButtonWithoutKeys)
+{
+    const QString name = GetParam();
+    ui::ScriptedDialogs boxes;
+    boxes.SetFailureHandler([](const QString &) {});
+    const auto direct = DirectWindows().find(name);
+    QPointer<QWidget> opened = direct != DirectWindows().end() ? direct->second() : ui::Windows().Create(name);
+    if (!opened)
+        GTEST_SKIP() << name.toStdString() << " makes no window";
+    QWidget *top = opened;
+    while (top->parentWidget())
+        top = top->parentWidget();
+    PrepareAsOpened(opened, name);
+    opened->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(opened);
+    QWidget *window = opened->window();
+    const auto entry = ReturnTable().find(name);
+    const ReturnKeys keys = entry != ReturnTable().end() ? entry->second : ReturnKeys{};
+    const QStringList byDefault = keys.defaultButton ? QStringList{QLatin1String(keys.defaultButton)} : QStringList{};
+    int buttonsSeen = 0;
+    for (QWidget *control : FocusChain(window)) {
+        // A box that writes lines, and the main window's tree (Return opens the chosen mechanism), take the key.
+        if (qobject_cast<QPlainTextEdit *>(control) || control->inherits("QTextEdit") ||
+            control->objectName() == QLatin1String("tvProjects"))
+            continue;
+        const auto *button = qobject_cast<QAbstractButton *>(control);
+        const bool pressButton = button && !qobject_cast<const QCheckBox *>(button) &&
+                                 !qobject_cast<const QRadioButton *>(button);
+        QStringList expected = byDefault;
+        if (pressButton) {
+            ++buttonsSeen;
+            expected = keys.ignoring.contains(button->objectName()) ? QStringList{} : QStringList{button->objectName()};
+        }
+        EXPECT_EQ(ReturnClicks(window, control), expected)
+            << name.toStdString() << ", Return on " << control->objectName().toStdString() << " ("
+            << control->metaObject()->className() << ")";
+    }
+    for (const QString &ignoring : keys.ignoring) {
+        const auto *button = window->findChild<QAbstractButton *>(ignoring);
+        EXPECT_TRUE(button) << name.toStdString() << " has no button " << ignoring.toStdString();
+    }
+    if (keys.defaultButton)
+        EXPECT_EQ(windows::DefaultButton(window), window->findChild<QPushButton *>(QLatin1String(keys.defaultButton)))
+            << name.toStdString();
+    else
+        EXPECT_EQ(windows::DefaultButton(window), nullptr) << name.toStdString();
+    for (const QPushButton *b : window->findChildren<QPushButton *>())
+        EXPECT_EQ(b->isDefault(), b == windows::DefaultButton(window))
+            << name.toStdString() << ": " << b->objectName().toStdString() << " is drawn as the default";
+    RecordProperty("buttons", buttonsSeen);
+    if (opened)
+        opened->hide();
+    delete top;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryWindowReturn, ::testing::ValuesIn([] {
+                             std::vector<QString> names;
+                             for (const WindowCase &c : AllWindows())
+                                 if (c.languageOffset == 0)
+                                     names.push_back(c.window);
+                             return names;
+                         }()),
+                         [](const ::testing::TestParamInfo<QString> &info) { return info.param.toStdString(); });
 
 const auto *const environment = ::testing::AddGlobalTestEnvironment(new WindowsEnvironment);
 

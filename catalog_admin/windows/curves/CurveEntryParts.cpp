@@ -6,6 +6,7 @@
 #include "common/units/UnitCodes.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
@@ -16,7 +17,6 @@
 #include "curves/logic/CurveSettings.h"
 #include "catalog_admin/windows/systems/OpenByName.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -71,7 +71,7 @@ private:
 
 class WindowKeys : public QObject {
 public:
-    WindowKeys(QWidget *window, QPushButton *escape) : QObject(window), window_(window), escape_(escape) {}
+    WindowKeys(QWidget *window, QPushButton *escape) : QObject(window), escape_(escape) {}
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -82,17 +82,10 @@ public:
             escape_->click();
             return true;
         }
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
-                button && button->window() == window_ && button->isEnabled())
-                button->click();
-            return true;
-        }
         return false;
     }
 
 private:
-    QWidget *window_;
     QPushButton *escape_;
 };
 
@@ -155,6 +148,7 @@ QPushButton *MakeExitPicture(QWidget *window)
     auto *exit = windows::NamedControl<QPushButton>(window, QStringLiteral("cmdExit"));
     exit->setFlat(true);
     exit->setAutoDefault(false);
+    windows::ReturnIgnoredSet(exit); // the Exit picture takes no keys
     exit->setIconSize(QSize(60, 36));
     exit->setToolTip(QStringLiteral("Exit"));
     QObject::connect(exit, &QPushButton::pressed, window, [window] { windows::ExitButtonDown(window); });

@@ -1,6 +1,6 @@
 #pragma once
 // Controls and behaviours the curve-entry windows share: the fixed-pitch point lists, the unit lists, the
-// test-speed box, the exit picture, Escape and Enter, and opening another window of the program modal.
+// test-speed box, the exit picture, Escape, and opening another window of the program modal.
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -46,8 +46,7 @@ void WatchPointBox(QLineEdit *box, bool positiveOnly = false);
 // another window takes it).
 void OnFocusLeft(QWidget *control, std::function<void()> left);
 
-// Escape presses `escape`; Enter presses the button that has the focus and nothing else. Called when the
-// window's boxes are made (their key filters installed).
+// Escape presses `escape`. Called when the window's boxes are made (their key filters installed).
 void WatchWindowKeys(QWidget *window, QPushButton *escape);
 
 // Opens a window of the program by name with its properties, loads it and shows it modal; false when it

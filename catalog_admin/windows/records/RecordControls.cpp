@@ -7,6 +7,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
@@ -111,7 +112,7 @@ CommandRow MakeCommandRow(QWidget *window, const char *printName, const QString 
         auto *b = windows::NamedControl<QPushButton>(
             window, QString::fromLatin1(name),
             {.tag = text ? windows::RcTag(text) : QString(), .text = text ? texts::LoadLanguageString(text) : fixed});
-        b->setAutoDefault(false); // no default button: the window's Enter presses the focused one
+        b->setAutoDefault(false);
         return b;
     };
     row.top = button("cmdTop", 2211);
@@ -129,6 +130,7 @@ CommandRow MakeCommandRow(QWidget *window, const char *printName, const QString 
     row.exit->setObjectName(QStringLiteral("cmdExit"));
     row.exit->setFlat(true);
     row.exit->setAutoDefault(false);
+    windows::ReturnIgnoredSet(row.exit); // the Exit picture takes no keys
     row.exit->setIconSize(QSize(60, 36));
     row.exit->setToolTip(QStringLiteral("Exit"));
     QObject::connect(row.exit, &QPushButton::pressed, window, [window] { windows::ExitButtonDown(window); });

@@ -27,7 +27,6 @@
 #include "catalog_admin/systems/RowStore.h"
 #include "catalog_admin/windows/records/RecordControls.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -175,13 +174,6 @@ bool SpecProtocol::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Escape && exit_) {
             exit_->click(); // Escape is Exit
-            return true;
-        }
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // Enter presses the button that has the focus; in a box it does nothing (no default button).
-            if (auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
-                button && button->window() == window_)
-                button->click();
             return true;
         }
     }

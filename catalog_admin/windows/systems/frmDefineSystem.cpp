@@ -281,11 +281,6 @@ void frmDefineSystem::keyPressEvent(QKeyEvent *event)
         cmdCancel_->click();
         return;
     }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
-            button->click();
-        return;
-    }
     QDialog::keyPressEvent(event);
 }
 

@@ -13,6 +13,7 @@
 #include "common/windows/ExitButton.h"
 #include "common/windows/LanguageFollow.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/ToolTipSwitch.h"
 #include "common/windows/ToolTips.h"
 #include "common/windows/Twips.h"
@@ -174,7 +175,7 @@ QPushButton *frmSystemList::MakePictureButton(const char *name, int normal, int 
     button->setFlat(true);
     button->setIconSize(QSize(48, 48));
     button->setFixedSize(QSize(52, 52));
-    button->setAutoDefault(true); // Enter presses the focused button
+    windows::ReturnIgnoredSet(button); // a picture button: it takes no keys
     texts::PictureLoad(normal, button);
     button->installEventFilter(this);
     pictureButtons_.push_back({button, normal, pressed, focused});
@@ -194,7 +195,6 @@ QPushButton *frmSystemList::MakeButton(const char *name, std::int32_t captionTex
     auto *button = windows::NamedControl<QPushButton>(
         this, QString::fromLatin1(name),
         {.tag = captionText ? windows::RcTag(captionText) : QString(), .text = texts::LoadLanguageString(captionText)});
-    button->setAutoDefault(true);
     return button;
 }
 
@@ -295,7 +295,7 @@ void frmSystemList::BuildControls()
     cmdExit_->setFlat(true);
     cmdExit_->setIconSize(QSize(60, 36));
     cmdExit_->setToolTip(QStringLiteral("Exit"));
-    cmdExit_->setAutoDefault(true);
+    windows::ReturnIgnoredSet(cmdExit_); // the Exit picture takes no keys
 
     connect(cmdMotorSpecs_, &QPushButton::clicked, this, [this] { MotorSpecsClick(); });
     connect(cmdAmpSpecs_, &QPushButton::clicked, this, [this] { AmpSpecsClick(); });

@@ -8,6 +8,7 @@
 #include "platform/win/WinServices.h"
 #include "platform/windows/printer/TextPrinter.h"
 #include "common/windows/FormCenter.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/texts/RefusedWrite.h"
 
@@ -37,6 +38,7 @@ QPushButton *PictureButton(QWidget *parent, const char *name, const QString &tex
     button->setObjectName(QLatin1String(name));
     button->setToolTip(tooltip);
     button->setAutoDefault(false);
+    windows::ReturnIgnoredSet(button); // the report's picture buttons take no keys
     return button;
 }
 

@@ -7,6 +7,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"
@@ -249,7 +250,7 @@ InputSummaryWindow::InputSummaryWindow(const SummaryDesign &design, QWidget *par
     reducers->setAutoDefault(false);
     SetTag(reducers, QStringLiteral("RC=%1;").arg(design.reducersRc));
     auto *exit = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdExit"));
-    exit->setDefault(true);
+    windows::DefaultButtonSet(exit);
     SetTag(exit, QStringLiteral("RC=%1;").arg(design.exitRc));
     buttons->addWidget(reducers);
     buttons->addWidget(exit);

@@ -8,6 +8,7 @@
 #include "common/texts/ResStringMatches.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/tags/Tag.h"
@@ -165,7 +166,7 @@ QHBoxLayout *OutputsButtons(QDialog *window, int inputsRc, int exitRc, const std
     inputsButton->setAutoDefault(false);
     auto *exitButton = windows::NamedControl<QPushButton>(window, QStringLiteral("cmdExit"));
     SetTag(exitButton, QStringLiteral("RC=%1;").arg(exitRc));
-    exitButton->setDefault(true);
+    windows::DefaultButtonSet(exitButton);
     buttons->addWidget(inputsButton);
     buttons->addWidget(exitButton);
     QObject::connect(inputsButton, &QPushButton::clicked, window, inputs);

@@ -5,6 +5,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"
@@ -114,7 +115,7 @@ frmCouplingSummary::frmCouplingSummary(QWidget *parent) : QDialog(parent)
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto *done = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdDone"));
-    done->setDefault(true);
+    windows::DefaultButtonSet(done);
     SetTag(done, QStringLiteral("RC=1866;"));
     buttons->addWidget(done);
     outer->addLayout(buttons);

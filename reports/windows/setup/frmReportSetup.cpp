@@ -9,6 +9,7 @@
 #include "common/texts/Notice.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
@@ -100,7 +101,7 @@ frmReportSetup::frmReportSetup(QWidget *parent) : QDialog(parent)
     auto *cmdPrint = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdPrint"),
                                                         {.text = QStringLiteral("Print")});
     cmdPrint->setProperty("Tag", QStringLiteral("RC=1947;"));
-    cmdPrint->setDefault(true);
+    windows::DefaultButtonSet(cmdPrint);
     auto *cmdCancel = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdCancel"),
                                                          {.text = QStringLiteral("Cancel")});
     cmdCancel->setProperty("Tag", QStringLiteral("RC=1265;"));

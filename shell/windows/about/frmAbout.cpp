@@ -1,6 +1,7 @@
 #include "shell/windows/about/frmAbout.h"
 
 #include "common/texts/LanguageStrings.h"
+#include "common/windows/ReturnKey.h"
 #include "shell/windows/startup/frmOpeningScreen.h"
 
 #include <QEvent>
@@ -44,7 +45,7 @@ frmAbout::frmAbout(QWidget *owner, AboutIntervals intervals)
     faces_->addWidget(openingScreen_);
     faces_->addWidget(picture_);
     cmdClose_->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose_->setDefault(true);
+    windows::DefaultButtonSet(cmdClose_);
     connect(cmdClose_, &QPushButton::clicked, this, &QWidget::close);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, layout->spacing());

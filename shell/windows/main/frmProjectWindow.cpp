@@ -10,6 +10,7 @@
 #include "common/texts/QtTranslations.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/ToolTipSwitch.h"
 #include "common/windows/ToolTips.h"
 #include "common/windows/tags/Tag.h"
@@ -32,6 +33,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -129,11 +131,8 @@ frmProjectWindow::frmProjectWindow(QWidget *parent) : QMainWindow(parent)
             errors::Guard(errors::ProcIn(QStringLiteral("tvProjects_NodeClick"), this),
                           [this] { TreeSelectionChanged(); });
     });
-    connect(tvProjects_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
-        if (Flags().ReportPrinting || item->data(0, MechanismRole).toInt() == -1)
-            return;
-        errors::Guard(errors::ProcIn(QStringLiteral("tvProjects_DblClick"), this), [this] { MechanismOpen(); });
-    });
+    connect(tvProjects_, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *item) { TreeItemOpen(item, QStringLiteral("tvProjects_DblClick")); });
 
     lblTreeUnread_ = windows::NamedControl<QLabel>(this, QStringLiteral("lblTreeUnread"));
     lblTreeUnread_->setWordWrap(true);
@@ -349,6 +348,7 @@ QWidget *frmProjectWindow::CommandPanelBuild()
     image1->setFlat(true);
     image1->setEnabled(false);
     auto *cmdExit = windows::NamedControl<QPushButton>(panel, QStringLiteral("cmdExit"));
+    windows::ReturnIgnoredSet(cmdExit); // the Exit picture takes no keys
     Command(cmdExit, [this] { close(); });
     grid->addWidget(image1, row, 0);
     grid->addWidget(cmdExit, row, 1, Qt::AlignRight | Qt::AlignBottom);
@@ -503,11 +503,25 @@ bool frmProjectWindow::eventFilter(QObject *watched, QEvent *event)
         if (needed > 0 && needed != picInstructions_->minimumHeight())
             picInstructions_->setMinimumHeight(needed);
     }
+    if (watched == tvProjects_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && tvProjects_->currentItem()) {
+            TreeItemOpen(tvProjects_->currentItem(), QStringLiteral("tvProjects_KeyPress"));
+            return true;
+        }
+    }
     if (watched == picInstructions_ && event->type() == QEvent::MouseButtonDblClick) {
         errors::Guard(errors::ProcIn(QStringLiteral("picInstructions_DblClick"), this), [this] { PasswordAsk(); });
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmProjectWindow::TreeItemOpen(const QTreeWidgetItem *item, const QString &procedure)
+{
+    if (Flags().ReportPrinting || item->data(0, MechanismRole).toInt() == -1)
+        return;
+    errors::Guard(errors::ProcIn(procedure, this), [this] { MechanismOpen(); });
 }
 
 void frmProjectWindow::ShowInsteadOfMain(QWidget *window)

@@ -88,6 +88,8 @@ private:
     QWidget *CommandPanelBuild();
     void AdminMenuBuild();
     void TreeSelectionChanged();
+    // A double click, or Return, on a tree item: opens the item's mechanism (a project item opens nothing).
+    void TreeItemOpen(const QTreeWidgetItem *item, const QString &procedure);
     QTreeWidgetItem *ItemOf(std::int32_t projectId, std::int32_t mechId) const;
     bool MechanismSelected() const { return currentMechanism_ != -1; }
     // A mechanism is selected; otherwise the user is told to choose one.

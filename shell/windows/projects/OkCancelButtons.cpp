@@ -1,6 +1,7 @@
 #include "shell/windows/projects/OkCancelButtons.h"
 
 #include "foundation/errors/ErrorReport.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/texts/RefusedWrite.h"
 
 #include <QDialog>
@@ -14,6 +15,7 @@ QDialogButtonBox *OkCancelButtons(QDialog *dialog, const std::function<void()> &
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
+    windows::DefaultButtonSet(buttons->button(QDialogButtonBox::Ok));
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, [dialog, okHandler, refusedText] {
         std::optional<texts::RefusedWriteTold> told;
         if (refusedText != 0)

@@ -4,6 +4,7 @@
 #include "platform/settings/Settings.h"
 #include "common/units/UnitCodes.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/ReturnKey.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/units/DefaultUnits.h"
@@ -53,7 +54,7 @@ frmSetDefaultUnits::frmSetDefaultUnits(QWidget *parent) : QDialog(parent)
     QPushButton *metric = Button(this, "cmdMetric", QStringLiteral("&Metric"));
     QPushButton *save = Button(this, "cmdSave", QStringLiteral("&Save"));
     QPushButton *cancel = Button(this, "cmdCancel", QStringLiteral("&Cancel"));
-    save->setDefault(true);
+    windows::DefaultButtonSet(save);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(english);
     buttons->addWidget(metric);

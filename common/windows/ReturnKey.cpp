@@ -1,0 +1,126 @@
+#include "common/windows/ReturnKey.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace windows {
+
+namespace {
+
+const char *const Declared = "ReturnKeyDefault";
+const char *const Ignored = "ReturnKeyIgnored";
+
+bool IsReturn(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The windows of the program: Qt's own standard dialogs keep their default buttons.
+bool ProgramWindow(const QWidget *window)
+{
+    const Qt::WindowType type = window->windowType();
+    if (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool)
+        return false;
+    for (const char *standard : {"QMessageBox", "QInputDialog", "QFileDialog", "QColorDialog", "QFontDialog",
+                                 "QProgressDialog", "QErrorMessage", "QWizard"}) {
+        if (window->inherits(standard))
+            return false;
+    }
+    return true;
+}
+
+// A button given the default in code before its window shows is the window's default. A dialog also makes a button
+// its default by itself: when it shows without one (its first button that takes Return while focused), and while a
+// button has the focus. Return never presses those, so no button is left to be drawn as one.
+void DefaultsSettle(QWidget *window)
+{
+    if (!qobject_cast<QDialog *>(window))
+        return;
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->window() != window)
+            continue;
+        if (button->isDefault() && !button->property(Declared).isValid())
+            button->setProperty(Declared, true);
+        if (!button->property(Declared).toBool())
+            button->setAutoDefault(false);
+    }
+}
+
+// Return on a push button: presses it, unless it takes no Return.
+bool ButtonReturn(QPushButton *button)
+{
+    if (!ReturnIgnored(button) && button->isEnabled())
+        button->click();
+    return true;
+}
+
+class ReturnKey : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show && widget->isWindow() && ProgramWindow(widget)) {
+            DefaultsSettle(widget);
+            return false;
+        }
+        if (!IsReturn(event) || !ProgramWindow(widget->window()))
+            return false;
+        if (auto *button = qobject_cast<QAbstractButton *>(widget); button && ReturnIgnored(button))
+            return true;
+        if (auto *button = qobject_cast<QPushButton *>(widget))
+            return ButtonReturn(button);
+        if (!widget->isWindow())
+            return false; // the control with the focus has the key first; what it leaves comes to its window
+        QWidget *focus = widget->focusWidget();
+        if (auto *button = qobject_cast<QPushButton *>(focus); button && focus != widget)
+            return ButtonReturn(button); // the key sent to the window itself
+        if ((!focus || focus == widget) && !qobject_cast<QDialog *>(widget))
+            return false; // a window that is itself the control with the focus
+        if (QPushButton *button = DefaultButton(widget))
+            button->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void DefaultButtonSet(QPushButton *button)
+{
+    button->setProperty(Declared, true);
+    button->setDefault(true);
+}
+
+QPushButton *DefaultButton(const QWidget *window)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->window() == window && button->property(Declared).toBool() && button->isVisible() &&
+            button->isEnabled())
+            return button;
+    }
+    return nullptr;
+}
+
+void ReturnIgnoredSet(QAbstractButton *button, bool ignored) { button->setProperty(Ignored, ignored); }
+
+bool ReturnIgnored(const QAbstractButton *button) { return button->property(Ignored).toBool(); }
+
+void ReturnKeyInstall()
+{
+    static ReturnKey *filter = nullptr;
+    if (filter || !QCoreApplication::instance())
+        return;
+    filter = new ReturnKey;
+    filter->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
+}
+
+} // namespace windows
