@@ -85,7 +85,6 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -888,9 +887,6 @@ void BM_FirstMechanismReport(benchmark::State &state)
     const std::int32_t mechanism = bench::FirstSizingAxisAdd(*Databases().dbMech, bench::kFirstSizingSystem);
     database::DatabasesClose();
     database::DatabasesOpen();
-    // The database layer keeps what it checked in statics it makes at the first close, after the benchmark's
-    // folder was made: the databases close before those go at the end of the process.
-    static const auto closedFirst = qScopeGuard([] { database::DatabasesClose(); });
     RegisterProgramWindows(); // the report opens the profile editor and the curve window by name
     shell::FirstTimeSetup();  // the user's units, as a first start sets them, in which the report prints
     Current().CurrentMechID = mechanism;

@@ -40,11 +40,14 @@ namespace {
 
 QString FileName(const QString &path) { return QDir::toNativeSeparators(path); }
 
+// The registries of this file are made once and never destroyed: a connection closed at the end of the
+// process, by the destructor of a static made before them, must still find them.
+
 // Commits made by the connections of this process, per file: another connection of the process sees
 // them at once. Other processes are noticed through the file's data version, looked at once a second.
 QHash<QString, quint64> &FileGenerations()
 {
-    static QHash<QString, quint64> generations;
+    static auto &generations = *new QHash<QString, quint64>;
     return generations;
 }
 
@@ -59,7 +62,7 @@ constexpr qint64 kOtherProcessCheckMs = 1000;
 // (Connection::TrustOwnCommit).
 QHash<QString, FileStamp> &CheckedFiles()
 {
-    static QHash<QString, FileStamp> checked;
+    static auto &checked = *new QHash<QString, FileStamp>;
     return checked;
 }
 
@@ -92,14 +95,14 @@ bool Settled(const FileStamp &stamp)
 // The last stamp of each file this process kept beside it (or found there).
 QHash<QString, FileStamp> &KeptStamps()
 {
-    static QHash<QString, FileStamp> kept;
+    static auto &kept = *new QHash<QString, FileStamp>;
     return kept;
 }
 
 // Open connections per file: the stamp is kept beside a file when its last connection closes.
 QHash<QString, int> &OpenConnections()
 {
-    static QHash<QString, int> open;
+    static auto &open = *new QHash<QString, int>;
     return open;
 }
 
@@ -230,7 +233,7 @@ sqlite3 *OpenChecked(const QString &path, const QString &shown, bool readOnly, s
 // takes a change that leaves the file so as one of this process, not of another program.
 QHash<QString, FileIdentity> &OwnWrites()
 {
-    static QHash<QString, FileIdentity> own;
+    static auto &own = *new QHash<QString, FileIdentity>;
     return own;
 }
 
@@ -239,7 +242,7 @@ QHash<QString, FileIdentity> &OwnWrites()
 // process's own.
 QSet<QString> &OwnJournals()
 {
-    static QSet<QString> journals;
+    static auto &journals = *new QSet<QString>;
     return journals;
 }
 
@@ -255,7 +258,7 @@ struct EventTurns {
 
 EventTurns &Turns()
 {
-    static EventTurns turns;
+    static auto &turns = *new EventTurns;
     return turns;
 }
 
