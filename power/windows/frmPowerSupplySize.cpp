@@ -594,7 +594,8 @@ bool frmPowerSupplySize::event(QEvent *event)
 
 void frmPowerSupplySize::CatalogOnDiskFollow()
 {
-    if (!shown_ || recalculating_ || exiting_ || !isVisible())
+    // The figures are computed anew with the duty cycle box: one holding a refused text waits for the user.
+    if (!shown_ || recalculating_ || exiting_ || !isVisible() || !keyfilters::HoldsTakenText(txtPctDutyCycle_))
         return;
     if (catalogTroubleTold_) {
         // Told already: looked at quietly until the file there can be used again.

@@ -4,6 +4,7 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/windows/binding/PopupMenu.h"
 #include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/lists/ColorCode.h"
 #include "common/windows/lists/ColorListView.h"
 #include "search/SingleSystemProcedures.h"
@@ -17,6 +18,7 @@
 #include "search/windows/frmSearchResults.h"
 #include "search/windows/frmSelectionCriteria.h"
 #include "catalog_admin/windows/systems/frmSystemList.h"
+#include "fixtures/WindowAway.h"
 #include "DemoAxisFixture.h"
 #include "SizingFixture.h"
 
@@ -37,6 +39,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -197,6 +200,38 @@ TEST_F(SizingWindow, LimitBoxes)
     EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("Temperature rise (maximum) cannot be greater than 32767."));
     EXPECT_EQ(rise->text(), QStringLiteral("55"));
     EXPECT_EQ(Session().filters.TempRiseLimit, 55);
+}
+
+// A limit box holding a text it refuses as the window is minimised and restored, whose showing again fills the
+// boxes from the limits in force: the text stays as typed, with its edited mark and the focus, and leaving the box
+// then gives its message and the limit in force back.
+TEST_F(SizingWindow, ARestoredWindowKeepsARefusedLimitAsTyped)
+{
+    keyfilters::InstallNumberBoxGuard();
+    const auto guardOff = qScopeGuard([] { keyfilters::RemoveNumberBoxGuard(); });
+    auto window = Open();
+    window->setLinearMode(true);
+    window->show();
+    ASSERT_TRUE(fixtures::Activate(window.get()));
+    auto *bus = Control<QLineEdit>(*window, "txtBusVoltsLimit");
+    bus->setFocus(Qt::TabFocusReason);
+    bus->selectAll();
+    QTest::keyClicks(bus, QStringLiteral("99999"));
+    ASSERT_TRUE(fixtures::MinimisedAndRestored(window.get(), [&] {
+        EXPECT_EQ(bus->text(), QStringLiteral("99999")) << "rewritten as the window went down";
+        EXPECT_TRUE(dialogs.Shown().empty());
+    }));
+    EXPECT_EQ(bus->text(), QStringLiteral("99999")) << "rewritten as the window came back";
+    EXPECT_TRUE(bus->isModified());
+    EXPECT_TRUE(bus->hasFocus());
+    EXPECT_TRUE(dialogs.Shown().empty());
+
+    dialogs.QueueAnswer(ui::Answer::OK);
+    QTest::keyClick(bus, Qt::Key_Tab);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("Bus Voltage (maximum): 99999 is too large a number."));
+    EXPECT_EQ(bus->text(), QStringLiteral("325"));
+    EXPECT_EQ(Session().filters.BusVoltsLimit, 325);
 }
 
 TEST_F(SizingWindow, FamiliesObsoleteAndLinearMode)

@@ -390,6 +390,12 @@ bool MayActOnFocusOut(const QLineEdit *box, const QEvent *focusOut)
     return (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) || HoldsTakenText(box);
 }
 
+bool FocusBoxHoldsTakenText(const QWidget *window)
+{
+    const auto *box = window ? qobject_cast<const QLineEdit *>(window->focusWidget()) : nullptr;
+    return !box || HoldsTakenText(box);
+}
+
 void RunsOverRefusedText(QAction *command) { command->setProperty(OverRefusedTextProperty, true); }
 
 void RememberGoodText(QLineEdit *box)

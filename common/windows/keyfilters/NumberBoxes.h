@@ -58,6 +58,12 @@ bool HoldsTakenText(const QLineEdit *box);
 // its text is acted on only when taken.
 bool MayActOnFocusOut(const QLineEdit *box, const QEvent *focusOut);
 
+// Whether the box being edited in the window (its focus box) holds a taken text (HoldsTakenText); true where the
+// focus is in no number box. A window's own handling of its showing or its activation (shown anew, restored from
+// minimised, activated) moves the focus, refills or reads its boxes only while it does: a refused text stays as
+// typed, with its edited mark, and keeps the focus until the user leaves the box or runs a command.
+bool FocusBoxHoldsTakenText(const QWidget *window);
+
 // Lets a command that changes neither a box nor anything stored (Copy) run while the box being edited holds a
 // text it refuses; every other command of a menu, a tool bar or a key waits for the box to be mended.
 void RunsOverRefusedText(QAction *command);

@@ -152,9 +152,11 @@ void PartEditorWindow::reject() { cmdExit_Click(); }
 bool PartEditorWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::Show) {
-        firstActivation_ = true;
+        // Shown anew; a window restored from minimised (the window system shows it again) is where it was.
+        if (!event->spontaneous())
+            firstActivation_ = true;
     } else if (event->type() == QEvent::WindowActivate) {
-        if (firstActivation_)
+        if (firstActivation_ && keyfilters::FocusBoxHoldsTakenText(this))
             Activated();
         firstActivation_ = false;
         windows::ToolTipWatchSwitch(tmrToolTips_, true);

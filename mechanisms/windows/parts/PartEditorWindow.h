@@ -73,7 +73,8 @@ protected:
     // What leaving a watched value box does (under the error dialog).
     virtual void BoxLeft(QLineEdit *box) = 0;
     // The window became active for the first time since it showed (before the tool tips start); a later
-    // activation (back from a message about a refused box) leaves the focus where it is.
+    // activation (back from a message about a refused box), a window restored from minimised and a box being
+    // edited that holds a refused text leave the focus where it is.
     virtual void Activated() {}
 
     // The table of the editor's type. Errors: the editor has no type, or the table is not open.

@@ -253,11 +253,15 @@ void SimplePartWindow::keyPressEvent(QKeyEvent *event)
 bool SimplePartWindow::event(QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::Show: focusOnActivate_ = true; break;
+    case QEvent::Show:
+        // Shown anew; a window restored from minimised (the window system shows it again) is where it was.
+        if (!event->spontaneous())
+            focusOnActivate_ = true;
+        break;
     case QEvent::WindowActivate:
         // The first activation after the window shows; a later one (back from a message about a refused box)
-        // leaves the focus where it is.
-        if (focusOnActivate_ && focusBox_)
+        // leaves the focus where it is, and so does the first while the box being edited holds a refused text.
+        if (focusOnActivate_ && focusBox_ && keyfilters::FocusBoxHoldsTakenText(this))
             focusBox_->setFocus();
         focusOnActivate_ = false;
         break;
