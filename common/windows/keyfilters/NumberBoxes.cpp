@@ -446,14 +446,19 @@ bool CheckLeave(QLineEdit *box)
     return false;
 }
 
-bool CheckFocusedBox(QWidget *window)
+bool CheckBeforeCommand(QLineEdit *box)
 {
-    auto *box = qobject_cast<QLineEdit *>(window->focusWidget());
-    if (!box || box->window() != window || !Guarded(box, nullptr))
+    if (!Guarded(box, nullptr))
         return true;
     // An emptied box given back its number holds nothing up.
     const bool emptied = ReadNumberBox(box, box->text()).verdict == format::reading::Verdict::Empty;
     return CheckLeave(box) || emptied;
+}
+
+bool CheckFocusedBox(QWidget *window)
+{
+    auto *box = qobject_cast<QLineEdit *>(window->focusWidget());
+    return !box || box->window() != window || CheckBeforeCommand(box);
 }
 
 namespace {

@@ -68,9 +68,14 @@ bool FocusBoxHoldsTakenText(const QWidget *window);
 // text it refuses; every other command of a menu, a tool bar or a key waits for the box to be mended.
 void RunsOverRefusedText(QAction *command);
 
-// Judges the box being edited in the window (its focus box), as leaving it for another control does, before the
-// window is left by a way that moves no focus (the close box, a close from code). False when a refused text was
-// replaced: the window stays, the box has the focus again.
+// Judges the box as leaving it for another control does, before a command reads it: a refused text the user typed
+// gets the box's message and its last good text, and the box the focus; an emptied box gets its number back
+// silently and holds nothing up. False when a refused text was replaced.
+bool CheckBeforeCommand(QLineEdit *box);
+
+// The same for the box being edited in the window (its focus box), before the window is left by a way that moves
+// no focus (the close box, a close from code). False when a refused text was replaced: the window stays, the box
+// has the focus again.
 bool CheckFocusedBox(QWidget *window);
 
 // The text the box held when the user last entered it (what a refused text is replaced by). The guard takes it

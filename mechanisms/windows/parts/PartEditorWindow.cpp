@@ -99,6 +99,14 @@ dao::Recordset &PartEditorWindow::SaveRowBegin()
     return table;
 }
 
+bool PartEditorWindow::ValueBoxRefused()
+{
+    for (QLineEdit *box : findChildren<QLineEdit *>())
+        if (valueBoxes_.contains(box) && !keyfilters::CheckBeforeCommand(box))
+            return true;
+    return false;
+}
+
 // --- the shared controls ----------------------------------------------------------------------------------------
 
 void PartEditorWindow::CommandButtonsBuild(int nextRc, int exitRc)

@@ -77,6 +77,12 @@ protected:
     // edited that holds a refused text leave the focus where it is.
     virtual void Activated() {}
 
+    // Whether a value box holds a text the user typed that its rule refuses, which the kind's own checks of Exit and
+    // Next would read as a number (a ratio of "." as 0): judged first, as leaving the box judges it (its message,
+    // its last good number back, the focus in it), and the window stays. A figure of a stored row the rule refuses
+    // is the part's state to tell (HoldsRefusedValue).
+    bool ValueBoxRefused();
+
     // The table of the editor's type. Errors: the editor has no type, or the table is not open.
     dao::Recordset &Table() const;
     // The table readied for the save of the edited row (see mechanisms::SaveRowBegin).

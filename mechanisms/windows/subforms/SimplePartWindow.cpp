@@ -161,8 +161,18 @@ bool SimplePartWindow::HoldsRefusedValue() const
     return false;
 }
 
+bool SimplePartWindow::TypedTextRefused()
+{
+    for (QLineEdit *box : findChildren<QLineEdit *>())
+        if (rules_.count(box) && !keyfilters::CheckBeforeCommand(box))
+            return true;
+    return false;
+}
+
 void SimplePartWindow::cmdExit_Click()
 {
+    if (TypedTextRefused())
+        return;
     hide();
     if (!mainForm_ || stateProperty_.isEmpty())
         return;
@@ -174,6 +184,8 @@ void SimplePartWindow::cmdExit_Click()
 
 void SimplePartWindow::cmdNext_Click()
 {
+    if (TypedTextRefused())
+        return;
     cmdExit_Click();
     if (!nextForm_)
         return;
