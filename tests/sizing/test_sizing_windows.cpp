@@ -18,9 +18,9 @@
 #include "search/windows/frmSearchResults.h"
 #include "search/windows/frmSelectionCriteria.h"
 #include "catalog_admin/windows/systems/frmSystemList.h"
-#include "fixtures/WindowAway.h"
 #include "DemoAxisFixture.h"
 #include "SizingFixture.h"
+#include "fixtures/WindowAway.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +28,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,9 +77,12 @@ void CloseResultsWindows()
             delete w;
 }
 
+// The box given the text and left as Tab leaves it: the focus goes, then its editing is finished.
 void Leave(QLineEdit *box, const QString &text)
 {
     box->setText(text);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &out);
     emit box->editingFinished();
 }
 
@@ -562,6 +566,41 @@ TEST_F(SizingSearch, TheResultButtonsAndTheirInstructionReadInTheUsersLanguage)
         CloseResultsWindows();
     }
     Flags().LanguageOffset = 0;
+}
+
+// A margin beyond what a search can use, typed into the margins dialog, which its box alone would take: the dialog
+// losing the activation (another window, a menu, minimised) says nothing and keeps the text as typed; the user
+// comes back, leaves the box, and hears of the margin then.
+TEST_F(SizingWindow, AMarginBeyondItsLimitWaitsForTheUserToComeBack)
+{
+    keyfilters::InstallNumberBoxGuard();
+    const auto guardOff = qScopeGuard([] { keyfilters::RemoveNumberBoxGuard(); });
+    for (const fixtures::Away way : {fixtures::Away::OtherWindow, fixtures::Away::Menu, fixtures::Away::Minimised}) {
+        SCOPED_TRACE(fixtures::AwayName(way));
+        search::frmSelectionCriteria dialog;
+        dialog.show();
+        ASSERT_TRUE(fixtures::Activate(&dialog));
+        auto *box = Control<QLineEdit>(dialog, "txtMarginSvTc");
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("5000"));
+        const std::size_t shown = dialogs.Shown().size();
+        const bool back = fixtures::AwayAndBack(&dialog, way, [&] {
+            EXPECT_EQ(dialogs.Shown().size(), shown) << "told as the dialog lost the activation";
+            EXPECT_EQ(box->text(), QStringLiteral("5000"));
+        });
+        ASSERT_TRUE(back);
+        EXPECT_EQ(dialogs.Shown().size(), shown) << "told as the dialog came back";
+        EXPECT_EQ(box->text(), QStringLiteral("5000"));
+        ASSERT_TRUE(box->hasFocus());
+
+        dialogs.QueueAnswer(ui::Answer::OK);
+        QTest::keyClick(box, Qt::Key_Tab);
+        ASSERT_EQ(dialogs.Shown().size(), shown + 1);
+        EXPECT_EQ(dialogs.Shown().back().text,
+                  QStringLiteral("Continuous torque margin cannot be greater than 1000.0."));
+        EXPECT_EQ(box->text(), QStringLiteral("1.0"));
+    }
 }
 
 TEST_F(SizingWindow, ALanguageSwitchReachesTheSizingWindowLeftOpen)

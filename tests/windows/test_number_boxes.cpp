@@ -762,48 +762,6 @@ using fixtures::RefusedText;
 // it refuses: not at all, or the window loses the activation and gets it back.
 enum class AwayFirst { No, ByActivation };
 
-// The ways a window loses the activation with the focus in its box and gets it back.
-enum class Away {
-    OtherWindow, // another window is activated (the box's focus out for the activation)
-    Menu,        // a menu pops up over the window and closes (a focus out for a popup)
-    Minimised,   // the window is minimised and restored: hidden and shown again by the window system, then activated
-};
-constexpr std::size_t kAwayWays = 3;
-
-// The window loses the activation with the focus in its box by the way given and gets it back; `whileAway` looks
-// at the window meanwhile. False when the window did not come back (it hides when it loses the activation).
-bool AwayAndBack(QWidget *window, Away way, const std::function<void(const char *how)> &whileAway)
-{
-    switch (way) {
-    case Away::OtherWindow: {
-        // A modal window lets only a window of its own be activated in the program.
-        QWidget other(QApplication::activeModalWidget() == window ? window : nullptr, Qt::Window);
-        other.setWindowTitle(QStringLiteral("Another window"));
-        other.setGeometry(900, 700, 200, 120);
-        other.show();
-        other.activateWindow();
-        if (!QTest::qWaitForWindowActive(&other, testsupport::kWindowSystemLimitMs))
-            return false;
-        whileAway("another window activated");
-        other.hide();
-        break;
-    }
-    case Away::Menu: {
-        QMenu menu(window);
-        menu.addAction(QStringLiteral("Away"));
-        menu.popup(window->mapToGlobal(QPoint(4, 4)));
-        if (!QTest::qWaitForWindowExposed(&menu, testsupport::kWindowSystemLimitMs))
-            return false;
-        whileAway("a menu opened");
-        menu.close();
-        break;
-    }
-    case Away::Minimised:
-        return fixtures::MinimisedAndRestored(window, [&whileAway] { whileAway("the window minimised and restored"); });
-    }
-    return window->isVisible() && fixtures::Activate(window);
-}
-
 // Every command of a window, run by its key or a click while a box being edited holds a text it refuses: the
 // box's message, its last good number back, and nothing else happens: the window stays as it was, no window
 // opens, nothing is stored. Each box meets a command and each command a box. Where the window loses the
@@ -832,13 +790,13 @@ void CommandsJudgeTheBox(const QString &name, AwayFirst away, ui::ScriptedDialog
     // Each box meets a command and each command a box; every way away is taken, by every box of a window of fewer
     // boxes than ways.
     const std::size_t boxCount = static_cast<std::size_t>(boxes.size());
-    const bool fewBoxes = boxCount < kAwayWays;
+    const bool fewBoxes = boxCount < fixtures::kAwayWays;
     const std::size_t turns = std::max({boxCount, commands.size(),
                                         away == AwayFirst::No ? std::size_t{1}
-                                        : fewBoxes            ? boxCount * kAwayWays
+                                        : fewBoxes            ? boxCount * fixtures::kAwayWays
                                                               : 0});
     const auto wayOf = [&](std::size_t turn) {
-        return static_cast<Away>((fewBoxes ? turn / boxCount : turn) % kAwayWays);
+        return static_cast<fixtures::Away>((fewBoxes ? turn / boxCount : turn) % fixtures::kAwayWays);
     };
     for (std::size_t turn = 0; turn < turns && window; ++turn) {
         const QPointer<QLineEdit> box = boxes[static_cast<qsizetype>(turn % boxCount)];
@@ -863,8 +821,9 @@ void CommandsJudgeTheBox(const QString &name, AwayFirst away, ui::ScriptedDialog
         const std::size_t shown = dialogs.Shown().size();
         if (away == AwayFirst::ByActivation) {
             bool kept = true;
-            const bool back = AwayAndBack(window, wayOf(turn), [&](const char *how) {
-                what += std::string(how) + " and the window activated again, then ";
+            const fixtures::Away way = wayOf(turn);
+            what += std::string(fixtures::AwayName(way)) + " and the window activated again, then ";
+            const bool back = fixtures::AwayAndBack(window, way, [&] {
                 ASSERT_TRUE(box) << what;
                 EXPECT_EQ(box->text(), typed) << what << ": the box was rewritten as the window lost the activation";
                 EXPECT_TRUE(box->isModified()) << what << ": the box lost its edited mark";
@@ -1052,16 +1011,19 @@ TEST_P(EveryNumberBox, AModalPartWindowRestoredKeepsItsRefusedText)
             editorButtons << button->objectName();
     ASSERT_FALSE(editorButtons.isEmpty());
 
-    using Command = std::pair<const char *, std::function<void(QWidget *editor)>>;
+    using Command = std::pair<const char *, std::function<void(QWidget * editor)>>;
     const Command commands[] = {
         {"the close box", [](QWidget *editor) { editor->close(); }},
-        {"Alt+X", [](QWidget *editor) {
+        {"Alt+X",
+         [](QWidget *editor) {
              QTest::keySequence(editor, editor->findChild<QPushButton *>(QStringLiteral("cmdExit"))->shortcut());
          }},
-        {"Exit clicked", [](QWidget *editor) {
+        {"Exit clicked",
+         [](QWidget *editor) {
              QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("cmdExit")), Qt::LeftButton);
          }},
-        {"Next clicked", [](QWidget *editor) {
+        {"Next clicked",
+         [](QWidget *editor) {
              QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("cmdNext")), Qt::LeftButton);
          }},
     };

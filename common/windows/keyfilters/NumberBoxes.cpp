@@ -226,9 +226,9 @@ protected:
             RememberGoodText(box);
         } else if (event->type() == QEvent::FocusOut) {
             // A window that loses the activation (a message box, another program) is not a box left.
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            if (!LeftForAnotherControl(event))
                 return false;
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             // A click (or a turn of the mouse wheel over a list) that takes the focus from the box gives it to the
             // control before that control sees the press or the turn: a refused text stops that too, so the click
             // runs no command and the turn chooses nothing.
@@ -384,10 +384,15 @@ bool HoldsTakenText(const QLineEdit *box)
     return !box->isModified() || !IsNumberBox(box) || ReadNumberBox(box, box->text()).IsNumber();
 }
 
-bool MayActOnFocusOut(const QLineEdit *box, const QEvent *focusOut)
+bool LeftForAnotherControl(const QEvent *focusOut)
 {
     const Qt::FocusReason reason = static_cast<const QFocusEvent *>(focusOut)->reason();
-    return (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) || HoldsTakenText(box);
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+bool MayActOnFocusOut(const QLineEdit *box, const QEvent *focusOut)
+{
+    return LeftForAnotherControl(focusOut) || HoldsTakenText(box);
 }
 
 bool FocusBoxHoldsTakenText(const QWidget *window)

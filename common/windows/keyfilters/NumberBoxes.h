@@ -58,6 +58,12 @@ bool HoldsTakenText(const QLineEdit *box);
 // its text is acted on only when taken.
 bool MayActOnFocusOut(const QLineEdit *box, const QEvent *focusOut);
 
+// Whether the focus out leaves the box for another control of its window (Tab, a click, a mnemonic), not for
+// another window, a menu or a popup as the window loses the activation. A window's own rule with a message of its
+// own (a range the box itself does not know) judges a box only then, and otherwise when the user comes back to it
+// and leaves it or runs a command.
+bool LeftForAnotherControl(const QEvent *focusOut);
+
 // Whether the box being edited in the window (its focus box) holds a taken text (HoldsTakenText); true where the
 // focus is in no number box. A window's own handling of its showing or its activation (shown anew, restored from
 // minimised, activated) moves the focus, refills or reads its boxes only while it does: a refused text stays as
