@@ -182,11 +182,22 @@ void PrintTo(const BoxCase &c, std::ostream *out)
     *out << c.window.toStdString() << (c.german ? " in German" : " in English");
 }
 
+// The windows with number boxes the program makes itself rather than through the registry.
+const std::map<QString, std::function<QWidget *()>> &DirectWindows()
+{
+    static const std::map<QString, std::function<QWidget *()>> windows = {
+        {QStringLiteral("frmEditPercents"), window_tests::PercentDialogOpen},
+    };
+    return windows;
+}
+
 std::vector<BoxCase> AllWindows()
 {
     RegisterProgramWindows();
     std::vector<BoxCase> cases;
     QStringList names = ui::Windows().Names();
+    for (const auto &direct : DirectWindows())
+        names << direct.first;
     names.sort();
     for (const QString &name : names)
         for (const bool german : {false, true})
@@ -371,7 +382,10 @@ struct ClosedAtTheEnd {
 QPointer<QWidget> Open(const QString &name, ReportedErrors &errors, QString *skipped)
 {
     NewMechanismOfItsKind(name);
-    QPointer<QWidget> window = OpenedOnTheExportChart(name) ? OpenOnTheExportChart(name) : ui::Windows().Create(name);
+    const auto direct = DirectWindows().find(name);
+    QPointer<QWidget> window = direct != DirectWindows().end() ? direct->second()
+                               : OpenedOnTheExportChart(name)  ? OpenOnTheExportChart(name)
+                                                               : ui::Windows().Create(name);
     if (!window) {
         *skipped = name + QStringLiteral(" makes no window");
         return nullptr;
