@@ -941,11 +941,10 @@ TEST_P(EveryNumberBox, APartWindowLeftForItsMechanismKeepsItsRefusedText)
             if (tags::TagValue(box, QStringLiteral("Field")).isEmpty())
                 continue;
             const auto &[commandName, run] = commands[turn % commands.size()];
-            // The box's message of the turn before gave the part window the activation back: a window manager
-            // may take a moment (a second request would take it from the mechanism window again later).
-            if (!QTest::qWaitFor([part] { return part->isActiveWindow(); }, 1000))
-                part->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(part));
+            // A part window just shown gets the activation, and the box's message of the turn before gave it back
+            // (the refused box's window asks for it): a window manager may take a moment, and a second request
+            // would take it from the mechanism window again later.
+            ASSERT_TRUE(QTest::qWaitFor([part] { return part->isActiveWindow(); }, testsupport::kWindowSystemLimitMs));
             box->clearFocus();
             box->setText(TakenNumber(box));
             box->setFocus(Qt::TabFocusReason);
@@ -964,7 +963,10 @@ TEST_P(EveryNumberBox, APartWindowLeftForItsMechanismKeepsItsRefusedText)
             ASSERT_EQ(box->text(), typed) << what << ": the box was rewritten as its window lost the activation";
             ASSERT_TRUE(box->isModified()) << what << ": the box lost its edited mark";
             run();
-            (void)QTest::qWaitFor([&] { return dialogs.Shown().size() > shown; }, 1000);
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return dialogs.Shown().size() > shown; }, testsupport::kWindowSystemLimitMs))
+                << what << ": no message";
+            fixtures::LetPressedButtonsClick(mechanism);
             QCoreApplication::processEvents();
             EXPECT_EQ(errors.Since().toStdString(), "") << what;
             QStringList messages;
