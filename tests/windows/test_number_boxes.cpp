@@ -772,6 +772,38 @@ QString TakenNumber(const QLineEdit *box)
 
 using fixtures::RefusedText;
 
+// The user enters the box, which shows a good number (the last good text a refused one gives way to). False for a
+// box that hands the focus on.
+bool EnteredShowingAGoodNumber(QLineEdit *box)
+{
+    box->clearFocus();
+    box->setText(TakenNumber(box));
+    box->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    return box->hasFocus();
+}
+
+// The text typed over the box's whole text, key by key.
+void TypedOver(QLineEdit *box, const QString &text)
+{
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+// A command run while the box held a refused text gave the box's message, once (the boxes shown since `shown`),
+// and the box its last good number back.
+void ExpectTheBoxsMessageAndItsGoodNumber(const ui::ScriptedDialogs &dialogs, std::size_t shown, const QLineEdit *box,
+                                          const QString &good, const std::string &what)
+{
+    QStringList messages;
+    for (std::size_t i = shown; i < dialogs.Shown().size(); ++i)
+        messages << ui::BoxKindName(dialogs.Shown()[i].kind) + u':' + dialogs.Shown()[i].text;
+    EXPECT_EQ(messages.size(), 1) << what << ": " << messages.join(u'|').toStdString();
+    EXPECT_TRUE(!messages.isEmpty() && messages.front().contains(keyfilters::BoxCaption(box)))
+        << what << ": the box's message was not shown: " << messages.join(u'|').toStdString();
+    EXPECT_TRUE(SameNumber(box->text(), good)) << what << ": shows " << box->text().toStdString();
+}
+
 // How the user goes away from the window before running a command, with the focus still in a box holding a text
 // it refuses: not at all, or the window loses the activation and gets it back.
 enum class AwayFirst { No, ByActivation };
@@ -817,18 +849,12 @@ void CommandsJudgeTheBox(const QString &name, AwayFirst away, ui::ScriptedDialog
         const BoxCommand &command = commands[turn % commands.size()];
         if (!box || !box->isVisible() || !box->isEnabled())
             continue;
-        // The box shows a good number when the user enters it (the last good text a refused one gives way to).
-        box->clearFocus();
-        box->setText(TakenNumber(box));
-        box->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
-        if (!box->hasFocus())
-            continue; // a box that hands the focus on
+        if (!EnteredShowingAGoodNumber(box))
+            continue;
         const QString good = box->text();
         const Seen before = SeenOf(window);
         const QString typed = RefusedText(box, turn);
-        box->selectAll();
-        QTest::keyClicks(box, typed);
+        TypedOver(box, typed);
         std::string what = name.toStdString() + "." + box->objectName().toStdString() + "(" +
                            box->property("index").toString().toStdString() + ") holding \"" + typed.toStdString() +
                            "\", then ";
@@ -861,13 +887,7 @@ void CommandsJudgeTheBox(const QString &name, AwayFirst away, ui::ScriptedDialog
         ASSERT_TRUE(window) << what << ": the window is gone";
         EXPECT_EQ(errors.Since().toStdString(), "") << what;
         ASSERT_TRUE(box) << what;
-        QStringList messages;
-        for (std::size_t i = shown; i < dialogs.Shown().size(); ++i)
-            messages << ui::BoxKindName(dialogs.Shown()[i].kind) + u':' + dialogs.Shown()[i].text;
-        EXPECT_EQ(messages.size(), 1) << what << ": " << messages.join(u'|').toStdString();
-        EXPECT_TRUE(!messages.isEmpty() && messages.front().contains(keyfilters::BoxCaption(box)))
-            << what << ": the box's message was not shown: " << messages.join(u'|').toStdString();
-        EXPECT_TRUE(SameNumber(box->text(), good)) << what << ": shows " << box->text().toStdString();
+        ExpectTheBoxsMessageAndItsGoodNumber(dialogs, shown, box, good, what);
         EXPECT_TRUE(window->isVisible()) << what;
         const Seen after = SeenOf(window);
         EXPECT_EQ(Changed(before.values, after.values), "") << what << ": the window changed";
@@ -945,17 +965,12 @@ TEST_P(EveryNumberBox, APartWindowLeftForItsMechanismKeepsItsRefusedText)
             // (the refused box's window asks for it): a window manager may take a moment, and a second request
             // would take it from the mechanism window again later.
             ASSERT_TRUE(QTest::qWaitFor([part] { return part->isActiveWindow(); }, testsupport::kWindowSystemLimitMs));
-            box->clearFocus();
-            box->setText(TakenNumber(box));
-            box->setFocus(Qt::TabFocusReason);
-            QCoreApplication::processEvents();
-            if (!box->hasFocus())
+            if (!EnteredShowingAGoodNumber(box))
                 continue;
             const QString good = box->text();
             const Seen before = SeenOf(mechanism);
             const QString typed = RefusedText(box, turn++);
-            box->selectAll();
-            QTest::keyClicks(box, typed);
+            TypedOver(box, typed);
             const std::string what = spec.member.toStdString() + "." + box->objectName().toStdString() + " holding \"" +
                                      typed.toStdString() + "\", the mechanism window activated, " + commandName;
             const std::size_t shown = dialogs.Shown().size();
@@ -969,13 +984,7 @@ TEST_P(EveryNumberBox, APartWindowLeftForItsMechanismKeepsItsRefusedText)
             fixtures::LetPressedButtonsClick(mechanism);
             QCoreApplication::processEvents();
             EXPECT_EQ(errors.Since().toStdString(), "") << what;
-            QStringList messages;
-            for (std::size_t i = shown; i < dialogs.Shown().size(); ++i)
-                messages << dialogs.Shown()[i].text;
-            EXPECT_EQ(messages.size(), 1) << what << ": " << messages.join(u'|').toStdString();
-            EXPECT_TRUE(!messages.isEmpty() && messages.front().contains(keyfilters::BoxCaption(box)))
-                << what << ": the box's message was not shown: " << messages.join(u'|').toStdString();
-            EXPECT_TRUE(SameNumber(box->text(), good)) << what << ": shows " << box->text().toStdString();
+            ExpectTheBoxsMessageAndItsGoodNumber(dialogs, shown, box, good, what);
             EXPECT_TRUE(part->isVisible() && mechanism->isVisible()) << what;
             EXPECT_TRUE(SeenOf(mechanism).tables == before.tables) << what << ": something was stored";
         }
@@ -1051,17 +1060,12 @@ TEST_P(EveryNumberBox, AModalPartWindowRestoredKeepsItsRefusedText)
             if (box->window() != editor || tags::TagValue(box, QStringLiteral("Field")).isEmpty())
                 continue;
             const auto &[commandName, run] = commands[turn % std::size(commands)];
-            box->clearFocus();
-            box->setText(TakenNumber(box));
-            box->setFocus(Qt::TabFocusReason);
-            QCoreApplication::processEvents();
-            if (!box->hasFocus())
+            if (!EnteredShowingAGoodNumber(box))
                 continue;
             const QString good = box->text();
             const Seen before = SeenOf(mechanism);
             const QString typed = RefusedText(box, turn++);
-            box->selectAll();
-            QTest::keyClicks(box, typed);
+            TypedOver(box, typed);
             const std::string what = editorButton.toStdString() + " " + editor->objectName().toStdString() + "." +
                                      box->objectName().toStdString() + " holding \"" + typed.toStdString() +
                                      "\", the window minimised and restored, then " + commandName;
@@ -1078,13 +1082,7 @@ TEST_P(EveryNumberBox, AModalPartWindowRestoredKeepsItsRefusedText)
             fixtures::LetPressedButtonsClick(editor);
             QCoreApplication::processEvents();
             EXPECT_EQ(errors.Since().toStdString(), "") << what;
-            QStringList messages;
-            for (std::size_t i = shown; i < dialogs.Shown().size(); ++i)
-                messages << ui::BoxKindName(dialogs.Shown()[i].kind) + u':' + dialogs.Shown()[i].text;
-            EXPECT_EQ(messages.size(), 1) << what << ": " << messages.join(u'|').toStdString();
-            EXPECT_TRUE(!messages.isEmpty() && messages.front().contains(keyfilters::BoxCaption(box)))
-                << what << ": the box's message was not shown: " << messages.join(u'|').toStdString();
-            EXPECT_TRUE(SameNumber(box->text(), good)) << what << ": shows " << box->text().toStdString();
+            ExpectTheBoxsMessageAndItsGoodNumber(dialogs, shown, box, good, what);
             ASSERT_TRUE(editor->isVisible()) << what << ": the window went";
             EXPECT_TRUE(SeenOf(mechanism).tables == before.tables) << what << ": something was stored";
         }
