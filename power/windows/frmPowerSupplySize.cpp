@@ -545,7 +545,11 @@ power::Choices frmPowerSupplySize::CurrentChoices() const
     for (int i = 0; i < int(optRegenerationBy_.size()); ++i)
         if (optRegenerationBy_[i]->isChecked())
             choices.regenerationBy = power::RegenerationBy(i);
-    choices.dutyCycleText = txtPctDutyCycle_->text();
+    // A duty cycle box holding a refused text (the window lost the activation with it) is no figure: the figures
+    // are worked with the one they were last shown with, and the box is judged when the user leaves it.
+    choices.dutyCycleText = keyfilters::HoldsTakenText(txtPctDutyCycle_) || !shownChoices_
+                                ? txtPctDutyCycle_->text()
+                                : shownChoices_->dutyCycleText;
     return choices;
 }
 
@@ -594,8 +598,7 @@ bool frmPowerSupplySize::event(QEvent *event)
 
 void frmPowerSupplySize::CatalogOnDiskFollow()
 {
-    // The figures are computed anew with the duty cycle box: one holding a refused text waits for the user.
-    if (!shown_ || recalculating_ || exiting_ || !isVisible() || !keyfilters::HoldsTakenText(txtPctDutyCycle_))
+    if (!shown_ || recalculating_ || exiting_ || !isVisible())
         return;
     if (catalogTroubleTold_) {
         // Told already: looked at quietly until the file there can be used again.
