@@ -547,7 +547,11 @@ power::Choices frmPowerSupplySize::CurrentChoices() const
     for (int i = 0; i < int(optRegenerationBy_.size()); ++i)
         if (optRegenerationBy_[i]->isChecked())
             choices.regenerationBy = power::RegenerationBy(i);
-    choices.dutyCycleText = txtPctDutyCycle_->text();
+    // A duty cycle box holding a refused text (the window lost the activation with it) is no figure: the figures
+    // are worked with the one they were last shown with, and the box is judged when the user leaves it.
+    choices.dutyCycleText = keyfilters::HoldsTakenText(txtPctDutyCycle_) || !shownChoices_
+                                ? txtPctDutyCycle_->text()
+                                : shownChoices_->dutyCycleText;
     return choices;
 }
 

@@ -665,10 +665,11 @@ void frmSearch::ShowState()
     SelectText(cmbNemaFrames_, f.NEMAFrameToShow);
     listFilter(chkDriveModes_, cmbDriveModes_, f.DriveModeFilterActive);
     SelectText(cmbDriveModes_, f.DriveModesToShow);
-    // A limit restored from a mechanism is shown in its box, so box and filter never disagree.
+    // A limit restored from a mechanism is shown in its box, so box and filter never disagree; a box holding a
+    // refused text keeps it, to be judged when the user leaves it or runs a command.
     for (const auto &[box, limit, fallback] : {std::tuple{txtBusVoltsLimit_, f.BusVoltsLimit, QStringLiteral("325")},
                                                std::tuple{txtTempRiseLimit_, f.TempRiseLimit, QStringLiteral("55")}}) {
-        if (search::LimitFromText(box->text(), fallback, {}).value != limit)
+        if (keyfilters::HoldsTakenText(box) && search::LimitFromText(box->text(), fallback, {}).value != limit)
             box->setText(QString::number(limit));
     }
     chkBusVoltage_->setChecked(f.BusVoltageFilterActive);

@@ -105,10 +105,6 @@ void frmSelectionCriteria::BuildControls()
         if (key.group != search::MarginGroup::Stepper)
             InstallKeyFilter(box, keyfilters::KeyFilterKind::Number);
         box->installEventFilter(this);
-        connect(box, &QLineEdit::editingFinished, this, [this, box] {
-            if (keyfilters::HoldsTakenText(box))
-                MarginLeft(box);
-        });
         caption->setBuddy(box);
         grid->addWidget(caption, row, 0);
         grid->addWidget(Fraction(this, rows[i].numerator, rows[i].denominator), row, 1);
@@ -131,9 +127,15 @@ void frmSelectionCriteria::BuildControls()
 
 bool frmSelectionCriteria::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        if (auto *box = qobject_cast<QLineEdit *>(watched))
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (box && event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    } else if (box && event->type() == QEvent::FocusOut) {
+        // A margin beyond what a search can use is told when the box is left for another control; one the dialog
+        // holds as it loses the activation (a click on the desktop, the window menu) waits for the user to come
+        // back. Enter runs Save, which judges every box.
+        if (keyfilters::LeftForAnotherControl(event) && keyfilters::HoldsTakenText(box))
+            MarginLeft(box);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -267,16 +267,20 @@ TEST_F(CommandsJudgeTheBox, ARefusedTextGetsBackWhatTheWindowShowedLast)
     QObject::connect(save, &QPushButton::clicked, [this] { lead->setText(QStringLiteral("2.500")); });
     Type(QStringLiteral("2.5"));
     QTest::keyClick(lead, Qt::Key_S, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return lead->text() == QLatin1String("2.500"); }, 1000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return lead->text() == QLatin1String("2.500"); }, testsupport::kWindowSystemLimitMs));
     ASSERT_TRUE(lead->hasFocus());
     ran.clear();
     for (const char *refused : {"-5", "12l5"}) {
         SCOPED_TRACE(refused);
         lead->selectAll();
         QTest::keyClicks(lead, QLatin1String(refused));
+        const std::size_t shown = dialogs.Shown().size();
         dialogs.QueueAnswer(ui::Answer::OK);
         QTest::keyClick(lead, Qt::Key_S, Qt::AltModifier);
-        QTest::qWait(150);
+        // The box's message comes before the command would run; a button its key pressed clicks from a timer.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.Shown().size() > shown; }, testsupport::kWindowSystemLimitMs));
+        fixtures::LetPressedButtonsClick(&window);
         EXPECT_TRUE(ran.isEmpty());
         EXPECT_EQ(lead->text(), QStringLiteral("2.500"));
     }

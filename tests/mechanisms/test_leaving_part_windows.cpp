@@ -25,6 +25,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include <functional>
@@ -317,10 +318,29 @@ using StoredFigures = std::vector<std::pair<QString, QPointer<QLineEdit>>>;
 
 } // namespace
 
+// The focus moved from the box being edited to `to` by a road that judged no box: the window's own code moved
+// it while the window was away (as a part window's handling of its activation once did).
+void FocusMovedWhileAway(QWidget &window, QWidget *to)
+{
+    // A window of its own: a modal window lets no other be activated in the program.
+    QWidget other(&window, Qt::Window);
+    other.setGeometry(900, 700, 200, 120);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&other] { return QApplication::activeWindow() == &other; },
+                                testsupport::kWindowSystemLimitMs));
+    to->setFocus();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; },
+                                testsupport::kWindowSystemLimitMs));
+}
+
 // Every part window of every mechanism kind: each box of a stored figure holds a text it refuses while the
 // window's Exit or Next is run with the focus still in the box, by its Alt+letter (a real shortcut event) or by a
-// click that moves no focus: the box's message, the window stays with the box's last good number, and the
-// mechanism's save stores that number, never the refused text.
+// click that moves no focus, or by a click once the focus has left the box by a road that judged no box (Exit and
+// Next judge it before their own checks read it: the reducer read a ratio of "." as 0 and said so, a -5 passed
+// without a word): the box's message, the window stays with the box's last good number, and the mechanism's save
+// stores that number, never the refused text.
 TEST_F(LeavingPartWindows, ExitAndNextByTheirKeysJudgeTheBoxBeingEditedFirst)
 {
     std::size_t turn = 0;
@@ -346,6 +366,13 @@ TEST_F(LeavingPartWindows, ExitAndNextByTheirKeysJudgeTheBoxBeingEditedFirst)
                 if (button->objectName() == QLatin1String("cmdExit"))
                     commands.emplace_back("cmdExit clicked", [button](QLineEdit *) { button->click(); });
             }
+            for (const char *name : {"cmdExit", "cmdNext"})
+                if (auto *button = part.findChild<QPushButton *>(QLatin1String(name)); button && button->isVisible())
+                    commands.emplace_back(std::string(name) + " clicked once the focus left the box unjudged",
+                                          [&part, button](QLineEdit *) {
+                                              FocusMovedWhileAway(part, button);
+                                              QTest::mouseClick(button, Qt::LeftButton);
+                                          });
             ASSERT_FALSE(commands.empty()) << spec.member.toStdString() << ": no Exit with a key";
             for (QLineEdit *box : boxes) {
                 const QString good = box->text();
@@ -384,6 +411,7 @@ TEST_F(LeavingPartWindows, ExitAndNextByTheirKeysJudgeTheBoxBeingEditedFirst)
     EXPECT_GE(kinds, 8);
     EXPECT_GT(commandsRun, 0);
 }
+
 
 // The mechanism window's own boxes (the part shown as its page: direct entry's loads, speeds and inertia) are
 // judged before it saves, by its Save's Alt+letter or from code (as its Exit's question runs the save): a refused

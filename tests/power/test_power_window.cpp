@@ -1049,6 +1049,39 @@ TEST_P(PowerWindowCatalogReplaced, TheWindowComeBackToShowsTheFiguresOfTheCatalo
     EXPECT_EQ(ChangeCounters().first, projectsBefore);
 }
 
+// The window left with a duty cycle its box refuses, the focus still in the box, while the catalog is replaced:
+// coming back, it shows the figures of the catalog there now worked with the duty cycle it showed last, never with
+// the refused text; the box keeps that text as typed, with its edited mark, to be judged when the user leaves it.
+TEST_P(PowerWindowCatalogReplaced, TheWindowComeBackToWorksWithTheLastDutyCycleShown)
+{
+    SaveSettings(QStringLiteral("Maximum rated system power"), QStringLiteral("Simultaneous peak deceleration"), 10.0);
+    AddAxis(QStringLiteral("A"), 2,
+            {{QStringLiteral("sngTqO"), 1.0}, {QStringLiteral("sngTqT"), 2.0}, {QStringLiteral("sngNmT"), 1000.0}});
+    database::DatabasesOpen();
+    auto window = Open();
+    ClickRow(*window, 0);
+    Control<QRadioButton>(*window, "optBusPowerBy(0)")->click();
+    Choose(*window, "optRegenerationBy(0)");
+    const QString percentBefore = List(*window)->topLevelItem(0)->text(2);
+    const QString regenBefore = Label(*window, "lblRegenWatts");
+    auto *box = Control<QLineEdit>(*window, "txtPctDutyCycle");
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("-5"));
+
+    file_ways::Replace(folder_.File(QStringLiteral("systems.mdb")), GetParam(),
+                       "UPDATE Motors SET sngRatedPower = 800 WHERE lngMotorID = 1");
+    const std::size_t shown = dialogs_.Shown().size();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window.get(), &activate);
+    QApplication::processEvents();
+    EXPECT_NEAR(List(*window)->topLevelItem(0)->text(2).toDouble() * 2, percentBefore.toDouble(), 0.15);
+    EXPECT_EQ(Label(*window, "lblRegenWatts"), regenBefore);
+    EXPECT_EQ(box->text(), QStringLiteral("-5"));
+    EXPECT_TRUE(box->isModified());
+    EXPECT_EQ(dialogs_.Shown().size(), shown);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryWay, PowerWindowCatalogReplaced, ::testing::ValuesIn(file_ways::kEveryWay),
                          [](const auto &info) { return std::string(file_ways::WayName(info.param)); });
 

@@ -9,11 +9,13 @@
 #include "common/QStringPrint.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/keyfilters/OneLineBoxes.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "database/Databases.h"
 #include "database/MechanismTables.h"
+#include "system_types/windows/frmutil.h"
 #include "shell/exchange/ExchangeWriter.h"
 #include "shell/projects/ProjectStore.h"
 #include "shell/windows/main/frmProjectWindow.h"
@@ -24,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -42,6 +45,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -126,6 +130,72 @@ TEST_F(ProjectWindow, ExitAndClosingAskFirstAndStayOnNo)
         EXPECT_EQ(dialogs.Shown()[0].title, QString::fromUtf8(c.title));
         EXPECT_EQ(dialogs.Shown()[0].buttons, ui::Buttons::YesNo);
     }
+}
+
+// A window that stays open as the exit closes it stops the exit, with the main window back: Maintain System Types
+// (developer mode) with a Display Order the box refuses gives its message, a window whose question about its changes
+// is answered Cancel says so itself. The program never runs on without its main window.
+TEST_F(ProjectWindow, AWindowThatStaysOpenStopsTheExit)
+{
+    fixtures::ProgramFolder folder;
+    Flags().DeveloperMode = true;
+    keyfilters::InstallNumberBoxGuard();
+    const auto guardOff = qScopeGuard([] { keyfilters::RemoveNumberBoxGuard(); });
+    system_types::RegisterSystemTypeWindows();
+    // A window whose close its user answered Cancel.
+    struct Staying : QWidget {
+        void closeEvent(QCloseEvent *event) override { event->ignore(); }
+    };
+    const struct {
+        const char *staying;
+        std::function<QWidget *(shell::frmProjectWindow &)> open;
+        const char *told; // the message its close gives, after the question
+    } cases[] = {
+        {"Maintain System Types holding a refused Display Order",
+         [](shell::frmProjectWindow &main) {
+             main.findChild<QAction *>(QStringLiteral("mnuAdminSystemTypes"))->trigger();
+             QWidget *maintain = nullptr;
+             for (QWidget *w : QApplication::topLevelWidgets())
+                 if (w->objectName() == QLatin1String("frmutil") && w->isVisible())
+                     maintain = w;
+             if (!maintain)
+                 return maintain;
+             auto *order = maintain->findChild<QLineEdit *>(QStringLiteral("txtDisplayOrder"));
+             maintain->activateWindow();
+             order->setFocus(Qt::MouseFocusReason);
+             order->selectAll();
+             QTest::keyClicks(order, QStringLiteral("-5"));
+             return maintain;
+         },
+         "Display Order cannot be negative."},
+        {"a window whose question was answered Cancel",
+         [](shell::frmProjectWindow &) -> QWidget * {
+             auto *staying = new Staying;
+             staying->setAttribute(Qt::WA_DeleteOnClose);
+             staying->show();
+             return staying;
+         },
+         nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.staying);
+        ui::TestDialogs dialogs;
+        shell::frmProjectWindow window;
+        window.show();
+        const QPointer<QWidget> staying = c.open(window);
+        ASSERT_TRUE(staying && staying->isVisible());
+        dialogs.QueueAnswer(ui::Answer::Yes);
+        if (c.told)
+            dialogs.QueueAnswer(ui::Answer::OK);
+        EXPECT_FALSE(window.close());
+        EXPECT_TRUE(window.isVisible()) << "the main window went, the program runs on with the other window alone";
+        EXPECT_TRUE(staying && staying->isVisible());
+        ASSERT_EQ(dialogs.Shown().size(), c.told ? 2u : 1u);
+        if (c.told)
+            EXPECT_EQ(dialogs.Shown().back().text, QLatin1String(c.told));
+        delete staying.data();
+    }
+    Flags().DeveloperMode = false;
 }
 
 // The exchange commands' message, file dialog titles and file filter are in the program's language.

@@ -4,6 +4,7 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/windows/binding/PopupMenu.h"
 #include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/lists/ColorCode.h"
 #include "common/windows/lists/ColorListView.h"
 #include "search/SingleSystemProcedures.h"
@@ -19,6 +20,7 @@
 #include "catalog_admin/windows/systems/frmSystemList.h"
 #include "DemoAxisFixture.h"
 #include "SizingFixture.h"
+#include "fixtures/WindowAway.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +28,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -73,9 +77,12 @@ void CloseResultsWindows()
             delete w;
 }
 
+// The box given the text and left as Tab leaves it: the focus goes, then its editing is finished.
 void Leave(QLineEdit *box, const QString &text)
 {
     box->setText(text);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &out);
     emit box->editingFinished();
 }
 
@@ -197,6 +204,38 @@ TEST_F(SizingWindow, LimitBoxes)
     EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("Temperature rise (maximum) cannot be greater than 32767."));
     EXPECT_EQ(rise->text(), QStringLiteral("55"));
     EXPECT_EQ(Session().filters.TempRiseLimit, 55);
+}
+
+// A limit box holding a text it refuses as the window is minimised and restored, whose showing again fills the
+// boxes from the limits in force: the text stays as typed, with its edited mark and the focus, and leaving the box
+// then gives its message and the limit in force back.
+TEST_F(SizingWindow, ARestoredWindowKeepsARefusedLimitAsTyped)
+{
+    keyfilters::InstallNumberBoxGuard();
+    const auto guardOff = qScopeGuard([] { keyfilters::RemoveNumberBoxGuard(); });
+    auto window = Open();
+    window->setLinearMode(true);
+    window->show();
+    ASSERT_TRUE(fixtures::Activate(window.get()));
+    auto *bus = Control<QLineEdit>(*window, "txtBusVoltsLimit");
+    bus->setFocus(Qt::TabFocusReason);
+    bus->selectAll();
+    QTest::keyClicks(bus, QStringLiteral("99999"));
+    ASSERT_TRUE(fixtures::MinimisedAndRestored(window.get(), [&] {
+        EXPECT_EQ(bus->text(), QStringLiteral("99999")) << "rewritten as the window went down";
+        EXPECT_TRUE(dialogs.Shown().empty());
+    }));
+    EXPECT_EQ(bus->text(), QStringLiteral("99999")) << "rewritten as the window came back";
+    EXPECT_TRUE(bus->isModified());
+    EXPECT_TRUE(bus->hasFocus());
+    EXPECT_TRUE(dialogs.Shown().empty());
+
+    dialogs.QueueAnswer(ui::Answer::OK);
+    QTest::keyClick(bus, Qt::Key_Tab);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("Bus Voltage (maximum): 99999 is too large a number."));
+    EXPECT_EQ(bus->text(), QStringLiteral("325"));
+    EXPECT_EQ(Session().filters.BusVoltsLimit, 325);
 }
 
 TEST_F(SizingWindow, FamiliesObsoleteAndLinearMode)
@@ -527,6 +566,41 @@ TEST_F(SizingSearch, TheResultButtonsAndTheirInstructionReadInTheUsersLanguage)
         CloseResultsWindows();
     }
     Flags().LanguageOffset = 0;
+}
+
+// A margin beyond what a search can use, typed into the margins dialog, which its box alone would take: the dialog
+// losing the activation (another window, a menu, minimised) says nothing and keeps the text as typed; the user
+// comes back, leaves the box, and hears of the margin then.
+TEST_F(SizingWindow, AMarginBeyondItsLimitWaitsForTheUserToComeBack)
+{
+    keyfilters::InstallNumberBoxGuard();
+    const auto guardOff = qScopeGuard([] { keyfilters::RemoveNumberBoxGuard(); });
+    for (const fixtures::Away way : {fixtures::Away::OtherWindow, fixtures::Away::Menu, fixtures::Away::Minimised}) {
+        SCOPED_TRACE(fixtures::AwayName(way));
+        search::frmSelectionCriteria dialog;
+        dialog.show();
+        ASSERT_TRUE(fixtures::Activate(&dialog));
+        auto *box = Control<QLineEdit>(dialog, "txtMarginSvTc");
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("5000"));
+        const std::size_t shown = dialogs.Shown().size();
+        const bool back = fixtures::AwayAndBack(&dialog, way, [&] {
+            EXPECT_EQ(dialogs.Shown().size(), shown) << "told as the dialog lost the activation";
+            EXPECT_EQ(box->text(), QStringLiteral("5000"));
+        });
+        ASSERT_TRUE(back);
+        EXPECT_EQ(dialogs.Shown().size(), shown) << "told as the dialog came back";
+        EXPECT_EQ(box->text(), QStringLiteral("5000"));
+        ASSERT_TRUE(box->hasFocus());
+
+        dialogs.QueueAnswer(ui::Answer::OK);
+        QTest::keyClick(box, Qt::Key_Tab);
+        ASSERT_EQ(dialogs.Shown().size(), shown + 1);
+        EXPECT_EQ(dialogs.Shown().back().text,
+                  QStringLiteral("Continuous torque margin cannot be greater than 1000.0."));
+        EXPECT_EQ(box->text(), QStringLiteral("1.0"));
+    }
 }
 
 TEST_F(SizingWindow, ALanguageSwitchReachesTheSizingWindowLeftOpen)

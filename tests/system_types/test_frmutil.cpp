@@ -4,16 +4,25 @@
 #include "platform/dao/Value.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/windows/errors/ErrorReportCapture.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "database/Databases.h"
 #include "system_types/windows/frmutil.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
+#include "support/WindowSystemLimit.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +167,57 @@ TEST_F(MaintenanceTest, BrowsingDeletingAndTheDisplayOrderBox)
         QFocusEvent left(QEvent::FocusOut);
         QCoreApplication::sendEvent(Box("txtDisplayOrder"), &left);
         EXPECT_EQ(Box("txtDisplayOrder")->text(), "1") << typed;
+    }
+}
+
+// The Edit menu, chosen by clicks while the Display Order box holds a text it refuses with the focus still in it:
+// Copy takes the text as it is and changes nothing; Cut and Paste would change the box, and wait for it to be
+// mended (its message, its last good number).
+TEST_F(MaintenanceTest, CopyRunsOverARefusedDisplayOrderCutAndPasteWait)
+{
+    keyfilters::InstallNumberBoxGuard();
+    const auto guardOff = qScopeGuard([] { keyfilters::RemoveNumberBoxGuard(); });
+    AddTypes({"A"});
+    Open();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), testsupport::kWindowSystemLimitMs));
+    QMenuBar *bar = window->findChild<QMenuBar *>();
+    auto *edit = window->findChild<QMenu *>(QStringLiteral("mnuEdit"));
+    ASSERT_TRUE(bar && edit);
+    const struct {
+        const char *entry;
+        bool runs;
+    } cases[] = {{"mnuEditCopy", true}, {"mnuEditCut", false}, {"mnuEditPaste", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        QApplication::clipboard()->setText(QStringLiteral("7"));
+        QLineEdit *order = Box("txtDisplayOrder");
+        ASSERT_EQ(order->text(), QStringLiteral("10"));
+        order->setFocus(Qt::MouseFocusReason);
+        order->selectAll();
+        QTest::keyClicks(order, QStringLiteral("-5"));
+        order->selectAll();
+        const std::size_t shown = dialogs.Shown().size();
+        if (!c.runs)
+            dialogs.QueueAnswer(ui::Answer::OK);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(edit, testsupport::kWindowSystemLimitMs));
+        QAction *entry = window->findChild<QAction *>(QLatin1String(c.entry));
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->actionGeometry(entry).center());
+        QCoreApplication::processEvents();
+        if (c.runs) {
+            EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("-5"));
+            EXPECT_EQ(dialogs.Shown().size(), shown);
+            EXPECT_EQ(order->text(), QStringLiteral("-5"));
+            EXPECT_TRUE(order->isModified());
+            order->setText(QStringLiteral("10"));
+        } else {
+            ASSERT_EQ(dialogs.Shown().size(), shown + 1);
+            EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("Display Order cannot be negative."));
+            EXPECT_EQ(order->text(), QStringLiteral("10"));
+            EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("7"));
+        }
     }
 }
 

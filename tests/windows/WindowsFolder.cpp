@@ -3,11 +3,21 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "database/Databases.h"
+#include "power/windows/frmEditPercents.h"
+#include "power/windows/frmPowerSupplySize.h"
 #include "shell/windows/startup/SettingsSetup.h"
 #include "fixtures/Rows.h"
 
 
 namespace window_tests {
+
+QWidget *PercentDialogOpen()
+{
+    auto *owner = new power::frmPowerSupplySize;
+    owner->setProperty("strProjectName", QStringLiteral("Packaging line"));
+    owner->show();
+    return new power::frmEditPercents(*owner, owner);
+}
 
 WindowsFolder::WindowsFolder()
 {

@@ -10,7 +10,13 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace window_tests {
+
+// The power supply window's percent dialog, which the program makes itself: it reads its rows from an open power
+// supply window on the current project, which owns it here.
+QWidget *PercentDialogOpen();
 
 class WindowsFolder {
 public:

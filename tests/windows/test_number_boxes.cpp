@@ -30,6 +30,7 @@
 #include "fixtures/PressedButtons.h"
 #include "fixtures/RefusedNumberText.h"
 #include "fixtures/WheelTurn.h"
+#include "fixtures/WindowAway.h"
 #include "support/WindowSystemLimit.h"
 
 #include <QAbstractButton>
@@ -181,11 +182,22 @@ void PrintTo(const BoxCase &c, std::ostream *out)
     *out << c.window.toStdString() << (c.german ? " in German" : " in English");
 }
 
+// The windows with number boxes the program makes itself rather than through the registry.
+const std::map<QString, std::function<QWidget *()>> &DirectWindows()
+{
+    static const std::map<QString, std::function<QWidget *()>> windows = {
+        {QStringLiteral("frmEditPercents"), window_tests::PercentDialogOpen},
+    };
+    return windows;
+}
+
 std::vector<BoxCase> AllWindows()
 {
     RegisterProgramWindows();
     std::vector<BoxCase> cases;
     QStringList names = ui::Windows().Names();
+    for (const auto &direct : DirectWindows())
+        names << direct.first;
     names.sort();
     for (const QString &name : names)
         for (const bool german : {false, true})
@@ -356,11 +368,24 @@ void Close(QWidget *window)
     }
 }
 
+// Closes the window as the scope ends, however it ends.
+struct ClosedAtTheEnd {
+    QPointer<QWidget> window;
+    ~ClosedAtTheEnd()
+    {
+        if (window)
+            Close(window);
+    }
+};
+
 // Opens the window as its opener does; null, with the reason, when it cannot be opened on its own.
 QPointer<QWidget> Open(const QString &name, ReportedErrors &errors, QString *skipped)
 {
     NewMechanismOfItsKind(name);
-    QPointer<QWidget> window = OpenedOnTheExportChart(name) ? OpenOnTheExportChart(name) : ui::Windows().Create(name);
+    const auto direct = DirectWindows().find(name);
+    QPointer<QWidget> window = direct != DirectWindows().end() ? direct->second()
+                               : OpenedOnTheExportChart(name)  ? OpenOnTheExportChart(name)
+                                                               : ui::Windows().Create(name);
     if (!window) {
         *skipped = name + QStringLiteral(" makes no window");
         return nullptr;
@@ -747,40 +772,41 @@ QString TakenNumber(const QLineEdit *box)
 
 using fixtures::RefusedText;
 
+// The user enters the box, which shows a good number (the last good text a refused one gives way to). False for a
+// box that hands the focus on.
+bool EnteredShowingAGoodNumber(QLineEdit *box)
+{
+    box->clearFocus();
+    box->setText(TakenNumber(box));
+    box->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    return box->hasFocus();
+}
+
+// The text typed over the box's whole text, key by key.
+void TypedOver(QLineEdit *box, const QString &text)
+{
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+// A command run while the box held a refused text gave the box's message, once (the boxes shown since `shown`),
+// and the box its last good number back.
+void ExpectTheBoxsMessageAndItsGoodNumber(const ui::ScriptedDialogs &dialogs, std::size_t shown, const QLineEdit *box,
+                                          const QString &good, const std::string &what)
+{
+    QStringList messages;
+    for (std::size_t i = shown; i < dialogs.Shown().size(); ++i)
+        messages << ui::BoxKindName(dialogs.Shown()[i].kind) + u':' + dialogs.Shown()[i].text;
+    EXPECT_EQ(messages.size(), 1) << what << ": " << messages.join(u'|').toStdString();
+    EXPECT_TRUE(!messages.isEmpty() && messages.front().contains(keyfilters::BoxCaption(box)))
+        << what << ": the box's message was not shown: " << messages.join(u'|').toStdString();
+    EXPECT_TRUE(SameNumber(box->text(), good)) << what << ": shows " << box->text().toStdString();
+}
+
 // How the user goes away from the window before running a command, with the focus still in a box holding a text
 // it refuses: not at all, or the window loses the activation and gets it back.
 enum class AwayFirst { No, ByActivation };
-
-// The window loses the activation with the focus in its box and gets it back, on the turn: another window is
-// activated (the box's focus out for the activation), or a menu pops up over it and closes (a focus out for a
-// popup). `whileAway` looks at the window meanwhile. False when the window did not come back (it hides when it
-// loses the activation).
-bool AwayAndBack(QWidget *window, std::size_t turn, const std::function<void(const char *how)> &whileAway)
-{
-    if (turn % 2 == 0) {
-        QWidget other;
-        other.setWindowTitle(QStringLiteral("Another window"));
-        other.setGeometry(900, 700, 200, 120);
-        other.show();
-        other.activateWindow();
-        if (!QTest::qWaitForWindowActive(&other))
-            return false;
-        whileAway("another window activated");
-        other.hide();
-    } else {
-        QMenu menu(window);
-        menu.addAction(QStringLiteral("Away"));
-        menu.popup(window->mapToGlobal(QPoint(4, 4)));
-        if (!QTest::qWaitForWindowExposed(&menu))
-            return false;
-        whileAway("a menu opened");
-        menu.close();
-    }
-    if (!window->isVisible())
-        return false;
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
-}
 
 // Every command of a window, run by its key or a click while a box being edited holds a text it refuses: the
 // box's message, its last good number back, and nothing else happens: the window stays as it was, no window
@@ -804,33 +830,40 @@ void CommandsJudgeTheBox(const QString &name, AwayFirst away, ui::ScriptedDialog
         GTEST_SKIP() << "no number box or no command with a key (" << boxes.size() << " boxes, " << commands.size()
                      << " commands)";
     }
+    // A failed assertion leaves no window behind to stand in the way of the next case.
+    const ClosedAtTheEnd closing{top};
     ASSERT_TRUE(QTest::qWaitForWindowActive(window, testsupport::kWindowSystemLimitMs));
-    const std::size_t turns = std::max<std::size_t>(boxes.size(), commands.size());
+    // Each box meets a command and each command a box; every way away is taken, by every box of a window of fewer
+    // boxes than ways.
+    const std::size_t boxCount = static_cast<std::size_t>(boxes.size());
+    const bool fewBoxes = boxCount < fixtures::kAwayWays;
+    const std::size_t turns = std::max({boxCount, commands.size(),
+                                        away == AwayFirst::No ? std::size_t{1}
+                                        : fewBoxes            ? boxCount * fixtures::kAwayWays
+                                                              : 0});
+    const auto wayOf = [&](std::size_t turn) {
+        return static_cast<fixtures::Away>((fewBoxes ? turn / boxCount : turn) % fixtures::kAwayWays);
+    };
     for (std::size_t turn = 0; turn < turns && window; ++turn) {
-        const QPointer<QLineEdit> box = boxes[static_cast<qsizetype>(turn % boxes.size())];
+        const QPointer<QLineEdit> box = boxes[static_cast<qsizetype>(turn % boxCount)];
         const BoxCommand &command = commands[turn % commands.size()];
         if (!box || !box->isVisible() || !box->isEnabled())
             continue;
-        // The box shows a good number when the user enters it (the last good text a refused one gives way to).
-        box->clearFocus();
-        box->setText(TakenNumber(box));
-        box->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
-        if (!box->hasFocus())
-            continue; // a box that hands the focus on
+        if (!EnteredShowingAGoodNumber(box))
+            continue;
         const QString good = box->text();
         const Seen before = SeenOf(window);
         const QString typed = RefusedText(box, turn);
-        box->selectAll();
-        QTest::keyClicks(box, typed);
+        TypedOver(box, typed);
         std::string what = name.toStdString() + "." + box->objectName().toStdString() + "(" +
                            box->property("index").toString().toStdString() + ") holding \"" + typed.toStdString() +
                            "\", then ";
         const std::size_t shown = dialogs.Shown().size();
         if (away == AwayFirst::ByActivation) {
             bool kept = true;
-            const bool back = AwayAndBack(window, turn, [&](const char *how) {
-                what += std::string(how) + " and the window activated again, then ";
+            const fixtures::Away way = wayOf(turn);
+            what += std::string(fixtures::AwayName(way)) + " and the window activated again, then ";
+            const bool back = fixtures::AwayAndBack(window, way, [&] {
                 ASSERT_TRUE(box) << what;
                 EXPECT_EQ(box->text(), typed) << what << ": the box was rewritten as the window lost the activation";
                 EXPECT_TRUE(box->isModified()) << what << ": the box lost its edited mark";
@@ -840,9 +873,12 @@ void CommandsJudgeTheBox(const QString &name, AwayFirst away, ui::ScriptedDialog
             });
             // A window that goes when it loses the activation; a box rewritten meanwhile would let the command
             // run on what it made of the refused text (and open what it opens).
-            if (!window || !back || !kept)
+            if (!window || !window->isVisible() || !kept)
                 break;
+            ASSERT_TRUE(back) << what << ": the window did not come back";
             ASSERT_TRUE(box && box->hasFocus()) << what << ": the focus did not come back to the box";
+            EXPECT_EQ(box->text(), typed) << what << ": the box was rewritten as the window came back";
+            EXPECT_TRUE(box->isModified()) << what << ": the box lost its edited mark as the window came back";
         }
         what += command.name;
         command.run(box);
@@ -851,21 +887,13 @@ void CommandsJudgeTheBox(const QString &name, AwayFirst away, ui::ScriptedDialog
         ASSERT_TRUE(window) << what << ": the window is gone";
         EXPECT_EQ(errors.Since().toStdString(), "") << what;
         ASSERT_TRUE(box) << what;
-        QStringList messages;
-        for (std::size_t i = shown; i < dialogs.Shown().size(); ++i)
-            messages << ui::BoxKindName(dialogs.Shown()[i].kind) + u':' + dialogs.Shown()[i].text;
-        EXPECT_EQ(messages.size(), 1) << what << ": " << messages.join(u'|').toStdString();
-        EXPECT_TRUE(!messages.isEmpty() && messages.front().contains(keyfilters::BoxCaption(box)))
-            << what << ": the box's message was not shown: " << messages.join(u'|').toStdString();
-        EXPECT_TRUE(SameNumber(box->text(), good)) << what << ": shows " << box->text().toStdString();
+        ExpectTheBoxsMessageAndItsGoodNumber(dialogs, shown, box, good, what);
         EXPECT_TRUE(window->isVisible()) << what;
         const Seen after = SeenOf(window);
         EXPECT_EQ(Changed(before.values, after.values), "") << what << ": the window changed";
         EXPECT_EQ(Changed(before.windows, after.windows), "") << what << ": windows opened or closed";
         EXPECT_TRUE(after.tables == before.tables) << what << ": something was stored";
     }
-    if (top)
-        Close(top);
 }
 
 TEST_P(EveryNumberBox, CommandsJudgeTheBoxBeingEditedFirst)
@@ -876,20 +904,6 @@ TEST_P(EveryNumberBox, CommandsJudgeTheBoxBeingEditedFirst)
 TEST_P(EveryNumberBox, ARefusedTextOutlastsTheWindowLosingTheActivation)
 {
     CommandsJudgeTheBox(GetParam().window, AwayFirst::ByActivation, dialogs, errors);
-}
-
-// Activates the window as a click on it does, and waits until it is the active window itself (a part window of
-// the tool kind shares its activation with its mechanism window, which counts as active while the part window
-// is). A window manager may pass over a request made while it still handles an earlier one: it is made again.
-bool Activate(QWidget *window)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        window->raise();
-        window->activateWindow();
-        if (QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000))
-            return true;
-    }
-    return false;
 }
 
 // A part window of a mechanism left for the mechanism window with a refused text in the box being edited (a
@@ -947,45 +961,151 @@ TEST_P(EveryNumberBox, APartWindowLeftForItsMechanismKeepsItsRefusedText)
             if (tags::TagValue(box, QStringLiteral("Field")).isEmpty())
                 continue;
             const auto &[commandName, run] = commands[turn % commands.size()];
-            // The box's message of the turn before gave the part window the activation back: a window manager
-            // may take a moment (a second request would take it from the mechanism window again later).
-            if (!QTest::qWaitFor([part] { return part->isActiveWindow(); }, 1000))
-                part->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(part));
-            box->clearFocus();
-            box->setText(TakenNumber(box));
-            box->setFocus(Qt::TabFocusReason);
-            QCoreApplication::processEvents();
-            if (!box->hasFocus())
+            // A part window just shown gets the activation, and the box's message of the turn before gave it back
+            // (the refused box's window asks for it): a window manager may take a moment, and a second request
+            // would take it from the mechanism window again later.
+            ASSERT_TRUE(QTest::qWaitFor([part] { return part->isActiveWindow(); }, testsupport::kWindowSystemLimitMs));
+            if (!EnteredShowingAGoodNumber(box))
                 continue;
             const QString good = box->text();
             const Seen before = SeenOf(mechanism);
             const QString typed = RefusedText(box, turn++);
-            box->selectAll();
-            QTest::keyClicks(box, typed);
+            TypedOver(box, typed);
             const std::string what = spec.member.toStdString() + "." + box->objectName().toStdString() + " holding \"" +
                                      typed.toStdString() + "\", the mechanism window activated, " + commandName;
             const std::size_t shown = dialogs.Shown().size();
-            ASSERT_TRUE(Activate(mechanism)) << what << ": the mechanism window was not activated";
+            ASSERT_TRUE(fixtures::Activate(mechanism)) << what << ": the mechanism window was not activated";
             ASSERT_EQ(box->text(), typed) << what << ": the box was rewritten as its window lost the activation";
             ASSERT_TRUE(box->isModified()) << what << ": the box lost its edited mark";
             run();
-            (void)QTest::qWaitFor([&] { return dialogs.Shown().size() > shown; }, 1000);
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return dialogs.Shown().size() > shown; }, testsupport::kWindowSystemLimitMs))
+                << what << ": no message";
+            fixtures::LetPressedButtonsClick(mechanism);
             QCoreApplication::processEvents();
             EXPECT_EQ(errors.Since().toStdString(), "") << what;
-            QStringList messages;
-            for (std::size_t i = shown; i < dialogs.Shown().size(); ++i)
-                messages << dialogs.Shown()[i].text;
-            EXPECT_EQ(messages.size(), 1) << what << ": " << messages.join(u'|').toStdString();
-            EXPECT_TRUE(!messages.isEmpty() && messages.front().contains(keyfilters::BoxCaption(box)))
-                << what << ": the box's message was not shown: " << messages.join(u'|').toStdString();
-            EXPECT_TRUE(SameNumber(box->text(), good)) << what << ": shows " << box->text().toStdString();
+            ExpectTheBoxsMessageAndItsGoodNumber(dialogs, shown, box, good, what);
             EXPECT_TRUE(part->isVisible() && mechanism->isVisible()) << what;
             EXPECT_TRUE(SeenOf(mechanism).tables == before.tables) << what << ": something was stored";
         }
         part->hide();
     }
     Close(window);
+}
+
+// A window shown as the program's modal show shows it (a dialog's exec: modal over the whole program).
+void AsShownModal(QWidget *window)
+{
+    auto *dialog = qobject_cast<QDialog *>(window);
+    if (!dialog || dialog->isModal())
+        return;
+    dialog->hide();
+    dialog->setModal(true);
+    dialog->show();
+}
+
+// The part windows a mechanism window shows modally over its chooser (the reducers and couplings; the chooser is
+// modal itself in some kinds): a box holding a refused text as the window is minimised and restored (a window
+// manager iconifies the chooser and the mechanism window with it) keeps the text as typed, its edited mark and
+// the focus; then the part window's close box, its Alt+X, a click on Exit or on Next gives the box's message and
+// its last good number, and the window stays, with nothing stored.
+TEST_P(EveryNumberBox, AModalPartWindowRestoredKeepsItsRefusedText)
+{
+    if (GetParam().german)
+        GTEST_SKIP() << "the activation is the same in every language";
+    QString skipped;
+    const QPointer<QWidget> window = Open(GetParam().window, errors, &skipped);
+    if (!window)
+        GTEST_SKIP() << skipped.toStdString();
+    const ClosedAtTheEnd closing{window};
+    auto *mechanism = qobject_cast<mechanisms::MechanismWindow *>(window.data());
+    if (!mechanism || mechanism->Kind().chooser.isEmpty())
+        GTEST_SKIP() << "no mechanism window with a chooser of part windows";
+    if (mechanism->Kind().pictureWithReducers != 0)
+        mechanism->cmdAddReducers_Click();
+    QWidget *chooserButton = nullptr;
+    for (const mechanisms::PartButtonSpec &spec : mechanism->Kind().buttons)
+        if (spec.partWindow == mechanism->Kind().chooser)
+            chooserButton = mechanism->findChild<QWidget *>(spec.button);
+    ASSERT_TRUE(chooserButton && chooserButton->isVisible());
+    QWidget *chooser = mechanism->PartWindow(mechanism->Kind().chooser);
+    ASSERT_TRUE(chooser);
+    QStringList editorButtons;
+    for (const QPushButton *button : chooser->findChildren<QPushButton *>())
+        if (button->objectName() != QLatin1String("cmdExit"))
+            editorButtons << button->objectName();
+    ASSERT_FALSE(editorButtons.isEmpty());
+
+    using Command = std::pair<const char *, std::function<void(QWidget * editor)>>;
+    const Command commands[] = {
+        {"the close box", [](QWidget *editor) { editor->close(); }},
+        {"Alt+X",
+         [](QWidget *editor) {
+             QTest::keySequence(editor, editor->findChild<QPushButton *>(QStringLiteral("cmdExit"))->shortcut());
+         }},
+        {"Exit clicked",
+         [](QWidget *editor) {
+             QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("cmdExit")), Qt::LeftButton);
+         }},
+        {"Next clicked",
+         [](QWidget *editor) {
+             QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("cmdNext")), Qt::LeftButton);
+         }},
+    };
+    std::size_t turn = 0;
+    const auto road = [&](const QString &editorButton, QWidget *editor) {
+        AsShownModal(editor);
+        ASSERT_TRUE(fixtures::Activate(editor)) << editorButton.toStdString();
+        for (QLineEdit *box : NumberBoxesOf(editor)) {
+            if (box->window() != editor || tags::TagValue(box, QStringLiteral("Field")).isEmpty())
+                continue;
+            const auto &[commandName, run] = commands[turn % std::size(commands)];
+            if (!EnteredShowingAGoodNumber(box))
+                continue;
+            const QString good = box->text();
+            const Seen before = SeenOf(mechanism);
+            const QString typed = RefusedText(box, turn++);
+            TypedOver(box, typed);
+            const std::string what = editorButton.toStdString() + " " + editor->objectName().toStdString() + "." +
+                                     box->objectName().toStdString() + " holding \"" + typed.toStdString() +
+                                     "\", the window minimised and restored, then " + commandName;
+            const std::size_t shown = dialogs.Shown().size();
+            const bool back = fixtures::MinimisedAndRestored(editor, [&] {
+                EXPECT_EQ(box->text(), typed) << what << ": the box was rewritten as the window went down";
+                EXPECT_EQ(dialogs.Shown().size(), shown) << what << ": a message as the window went down";
+            });
+            ASSERT_TRUE(back) << what << ": the window did not come back";
+            ASSERT_TRUE(box->hasFocus()) << what << ": the focus did not come back to the box";
+            EXPECT_EQ(box->text(), typed) << what << ": the box was rewritten as the window came back";
+            EXPECT_TRUE(box->isModified()) << what << ": the box lost its edited mark as the window came back";
+            run(editor);
+            fixtures::LetPressedButtonsClick(editor);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(errors.Since().toStdString(), "") << what;
+            ExpectTheBoxsMessageAndItsGoodNumber(dialogs, shown, box, good, what);
+            ASSERT_TRUE(editor->isVisible()) << what << ": the window went";
+            EXPECT_TRUE(SeenOf(mechanism).tables == before.tables) << what << ": something was stored";
+        }
+    };
+    const bool chooserModal = mechanism->Kind().chooserModal;
+    for (const QString &editorButton : editorButtons) {
+        SCOPED_TRACE(editorButton.toStdString());
+        const auto inTheChooser = [&](QWidget *shownChooser) {
+            if (chooserModal)
+                AsShownModal(shownChooser);
+            dialogs.QueueModal(QString(), [&](QWidget *editor) { road(editorButton, editor); });
+            QTest::mouseClick(shownChooser->findChild<QPushButton *>(editorButton), Qt::LeftButton);
+        };
+        if (chooserModal)
+            dialogs.QueueModal(mechanism->Kind().chooser, inTheChooser);
+        QTest::mouseClick(chooserButton, Qt::LeftButton);
+        if (!chooserModal) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(chooser, testsupport::kWindowSystemLimitMs));
+            inTheChooser(chooser);
+        }
+        ASSERT_EQ(dialogs.PendingAnswers(), 0) << "the chooser or its part window did not open";
+    }
+    EXPECT_GT(turn, 0u) << "no box of a part window over the chooser was tried";
 }
 
 // Text boxes users were seen to paste several lines into, by window: each is among the boxes a run checks, so

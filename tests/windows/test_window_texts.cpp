@@ -20,8 +20,6 @@
 #include "common/windows/progress/frmPleaseWait.h"
 #include "database/Databases.h"
 #include "system_types/windows/frmSystemTypesNotUpdated.h"
-#include "power/windows/frmEditPercents.h"
-#include "power/windows/frmPowerSupplySize.h"
 #include "profile/windows/segments/SegmentDialog.h"
 #include "shell/windows/about/frmAbout.h"
 #include "shell/windows/main/frmProjectWindow.h"
@@ -284,14 +282,7 @@ const std::map<QString, std::function<QWidget *()>> &DirectWindows()
                  Current().CurrentSystemID, Databases().tblStepSystems->Get(QStringLiteral("SystemID")).toInt());
              return ui::Windows().Create(QStringLiteral("StepNTSpecsPrint"));
          }},
-        {QStringLiteral("frmEditPercents"),
-         [] {
-             // The percent dialog reads its rows from an open power supply window, which owns it here.
-             auto *owner = new power::frmPowerSupplySize;
-             owner->setProperty("strProjectName", QStringLiteral("Packaging line"));
-             owner->show();
-             return new power::frmEditPercents(*owner, owner);
-         }},
+        {QStringLiteral("frmEditPercents"), window_tests::PercentDialogOpen},
     };
     return windows;
 }

@@ -15,12 +15,15 @@
 #include "common/windows/tags/TagValue.h"
 #include "database/Databases.h"
 #include "search/sizing/Margins.h"
+#include "profile/segments/SegmentBlock.h"
+#include "profile/windows/segments/SegmentDialog.h"
 #include "catalog_admin/windows/records/frmMotorSpecs.h"
 #include "mechanisms/windows/frame/MechanismWindow.h"
 #include "app/windows/ProgramWindows.h"
 #include "WindowsFolder.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -30,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <tuple>
 
 namespace {
 
@@ -109,14 +113,50 @@ QStringList MarginSettings()
     return margins;
 }
 
+// The inputs the segments dialog keeps for the triangle block: what its Plot saves before it hands the points to
+// the profile.
+QStringList TriangleBlockInputs()
+{
+    QStringList inputs;
+    const profile::Block stored = profile::StoredBlockInputs(0, false);
+    for (int row = 0; row < profile::RowCount; ++row) {
+        const profile::ValueBox &box = profile::RowOf(stored, static_cast<profile::BlockRow>(row));
+        inputs << QStringLiteral("%1 %2 %3").arg(box.text, box.units).arg(box.marked);
+    }
+    return inputs;
+}
+
+// The segments dialog as the profile editor opens it for a triangle block, a displacement and a move time given.
+std::unique_ptr<QWidget> TriangleSegmentsOpened()
+{
+    std::unique_ptr<QWidget> window(ui::Windows().Create(QStringLiteral("frmTriangleSegments")));
+    profile::SegmentDialog *dialog = profile::SegmentDialog::Of(window.get());
+    if (!dialog)
+        return nullptr;
+    dialog->setCancelFlag(true);
+    dialog->setProfileType(0);
+    dialog->SettingsLoad();
+    for (const auto &[mark, box, text] :
+         {std::tuple{"chkDisplacement", "txtDispLTri", "100"}, std::tuple{"chkMoveTime", "txtTmTri", "1"}}) {
+        window->findChild<QLineEdit *>(QLatin1String(box))->setText(QLatin1String(text));
+        window->findChild<QCheckBox *>(QLatin1String(mark))->setChecked(true);
+    }
+    window->show();
+    QApplication::processEvents();
+    return window;
+}
+
 // One kind of row a window writes: the window opened as its opener leaves it, the box given the refused figure
-// (and the window that holds it), the save, and what the save would change.
+// (and the window that holds it), the save, what the save would change, and the box's message in English and in
+// German.
 struct WriteRoad {
     const char *name;
     std::function<std::unique_ptr<QWidget>()> open;
     std::function<QLineEdit *(QWidget *opened)> box;
     std::function<void(QWidget *opened)> save;
     std::function<QStringList()> stored;
+    const char *told;
+    const char *toldInGerman;
 };
 
 // A part window as the user leaves it to click the mechanism's Save: shown and worked in.
@@ -129,6 +169,14 @@ void Activated(QWidget *part)
 
 mechanisms::MechanismWindow &Mechanism(QWidget *opened) { return *qobject_cast<mechanisms::MechanismWindow *>(opened); }
 
+// The screw's lead box of a lead screw window's screw window, shown and worked in.
+QLineEdit *ScrewLead(QWidget *opened)
+{
+    QWidget *screw = Mechanism(opened).PartWindow(QStringLiteral("frmLeadScrewScrew"));
+    Activated(screw);
+    return BoxOf(screw, "sngLead");
+}
+
 const WriteRoad kRoads[] = {
     {"part row (lead screw, load coupling inertia)", [] { return Opened("frmLeadScrewMain"); },
      [](QWidget *opened) {
@@ -136,17 +184,30 @@ const WriteRoad kRoads[] = {
          Activated(coupling);
          return BoxOf(coupling, "sngJ");
      },
-     [](QWidget *opened) { Mechanism(opened).cmdSave_Click(); }, MechanismRows},
-    {"mechanism row (lead screw, the screw's lead)", [] { return Opened("frmLeadScrewMain"); },
-     [](QWidget *opened) {
-         QWidget *screw = Mechanism(opened).PartWindow(QStringLiteral("frmLeadScrewScrew"));
-         Activated(screw);
-         return BoxOf(screw, "sngLead");
+     [](QWidget *opened) { Mechanism(opened).cmdSave_Click(); }, MechanismRows, "Inertia cannot be negative.",
+     "Trägheitsmoment darf nicht negativ sein."},
+    {"mechanism row (lead screw, the screw's lead)", [] { return Opened("frmLeadScrewMain"); }, ScrewLead,
+     [](QWidget *opened) { Mechanism(opened).cmdSave_Click(); }, MechanismRows, "Lead cannot be negative.",
+     "Steigung darf nicht negativ sein."},
+    // A new mechanism's save asks for its name only once the figures are judged: a name given to a save that
+    // is refused anyway is asked again.
+    {"new mechanism row (lead screw, the screw's lead)",
+     [] {
+         Flags().NewMechanism = true;
+         return Opened("frmLeadScrewMain");
      },
-     [](QWidget *opened) { Mechanism(opened).cmdSave_Click(); }, MechanismRows},
+     ScrewLead, [](QWidget *opened) { Mechanism(opened).cmdSave_Click(); }, MechanismRows, "Lead cannot be negative.",
+     "Steigung darf nicht negativ sein."},
     {"profile (move time)", [] { return Opened("frmTriangleProfile"); },
      [](QWidget *opened) { return opened->findChild<QLineEdit *>(QStringLiteral("txtTmTri")); },
-     [](QWidget *opened) { Click(opened, "cmdSave"); }, ProfileRows},
+     [](QWidget *opened) { Click(opened, "cmdSave"); }, ProfileRows, "Move time cannot be negative.",
+     "Fahrzeit darf nicht negativ sein."},
+    // Plot keeps the block's inputs and hands its points to the profile. The dialog's captions are its own, in
+    // English whatever the language shown.
+    {"profile segments (a triangle's move time)", TriangleSegmentsOpened,
+     [](QWidget *opened) { return opened->findChild<QLineEdit *>(QStringLiteral("txtTmTri")); },
+     [](QWidget *opened) { Click(opened, "cmdPlot"); }, TriangleBlockInputs, "Move time cannot be negative.",
+     "Move time darf nicht negativ sein."},
     {"catalog record row (motor, max speed)",
      [] {
          Flags().DeveloperMode = true;
@@ -157,14 +218,17 @@ const WriteRoad kRoads[] = {
          return std::unique_ptr<QWidget>(std::move(motor));
      },
      [](QWidget *opened) { return BoxOf(opened, "sngNMax"); }, [](QWidget *opened) { Click(opened, "cmdSave"); },
-     [] { return Rows(*Databases().dbSystems, "SELECT * FROM Motors ORDER BY 1"); }},
+     [] { return Rows(*Databases().dbSystems, "SELECT * FROM Motors ORDER BY 1"); }, "Max speed cannot be negative.",
+     "Max. Drehzahl darf nicht negativ sein."},
     {"system type (display order)", [] { return Opened("frmutil"); },
      [](QWidget *opened) { return opened->findChild<QLineEdit *>(QStringLiteral("txtDisplayOrder")); },
      [](QWidget *opened) { Click(opened, "cmdSave"); },
-     [] { return Rows(*Databases().dbSystems, "SELECT * FROM SystemTypes ORDER BY 1"); }},
+     [] { return Rows(*Databases().dbSystems, "SELECT * FROM SystemTypes ORDER BY 1"); },
+     "Display Order cannot be negative.", "Display Order darf nicht negativ sein."},
     {"setting (servo continuous torque margin)", [] { return Opened("frmSelectionCriteria"); },
      [](QWidget *opened) { return opened->findChild<QLineEdit *>(QStringLiteral("txtMarginSvTc")); },
-     [](QWidget *opened) { Click(opened, "cmdSave"); }, MarginSettings},
+     [](QWidget *opened) { Click(opened, "cmdSave"); }, MarginSettings, "Continuous torque margin cannot be negative.",
+     "Dauermomentreserve darf nicht negativ sein."},
 };
 
 struct RoadCase {
@@ -188,6 +252,7 @@ protected:
     }
     void TearDown() override
     {
+        Flags().NewMechanism = false;
         Flags().DeveloperMode = false;
         Flags().LanguageOffset = 0;
         QLocale::setDefault(previousLocale_);
@@ -220,9 +285,7 @@ TEST_P(WrittenFigures, AFigureTheRuleRefusesStopsTheSaveWhateverRoadPutItInTheBo
     EXPECT_EQ(road.stored(), before) << "nothing of the refused save is stored";
     ASSERT_GT(dialogs.Shown().size(), shownBefore) << "the refusal is told";
     const ui::ShownBox &told = dialogs.Shown()[shownBefore];
-    const QString expected = format::reading::RefusalText(keyfilters::ReadNumberBox(box, QStringLiteral("-5")),
-                                                          QStringLiteral("-5"), caption);
-    EXPECT_EQ(told.text, expected);
+    EXPECT_EQ(told.text, QString::fromUtf8(GetParam().german ? road.toldInGerman : road.told));
     EXPECT_TRUE(told.text.contains(caption)) << told.text.toStdString();
     EXPECT_EQ(dialogs.Shown().size(), shownBefore + 1)
         << "one message: " << dialogs.ShownTexts().join(" | ").toStdString();
@@ -244,8 +307,8 @@ std::vector<RoadCase> Cases()
 
 std::string CaseName(const ::testing::TestParamInfo<RoadCase> &info)
 {
-    static const char *const names[] = {"PartRow",          "MechanismRow", "Profile",
-                                        "CatalogRecordRow", "SystemType",   "Setting"};
+    static const char *const names[] = {"PartRow",         "MechanismRow",     "NewMechanismRow", "Profile",
+                                        "ProfileSegments", "CatalogRecordRow", "SystemType",      "Setting"};
     return std::string(names[info.param.road]) + (info.param.german ? "_German" : "_English");
 }
 

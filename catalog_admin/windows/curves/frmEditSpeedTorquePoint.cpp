@@ -8,6 +8,7 @@
 #include "common/windows/FormCenter.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/binding/RecordBinding.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"
 #include "catalog_admin/curves/CurvePoints.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -86,6 +88,9 @@ void frmEditSpeedTorquePoint::Load()
 void frmEditSpeedTorquePoint::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // Shown anew; a window restored from minimised is where it was, and so is a box holding a refused text.
+    if (event->spontaneous() || !keyfilters::FocusBoxHoldsTakenText(this))
+        return;
     txtTorque_->setFocus();
     QTimer::singleShot(0, txtTorque_, [box = txtTorque_] { windows::TextSelectAll(box); });
 }

@@ -226,9 +226,9 @@ protected:
             RememberGoodText(box);
         } else if (event->type() == QEvent::FocusOut) {
             // A window that loses the activation (a message box, another program) is not a box left.
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            if (!LeftForAnotherControl(event))
                 return false;
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             // A click (or a turn of the mouse wheel over a list) that takes the focus from the box gives it to the
             // control before that control sees the press or the turn: a refused text stops that too, so the click
             // runs no command and the turn chooses nothing.
@@ -384,10 +384,21 @@ bool HoldsTakenText(const QLineEdit *box)
     return !box->isModified() || !IsNumberBox(box) || ReadNumberBox(box, box->text()).IsNumber();
 }
 
-bool MayActOnFocusOut(const QLineEdit *box, const QEvent *focusOut)
+bool LeftForAnotherControl(const QEvent *focusOut)
 {
     const Qt::FocusReason reason = static_cast<const QFocusEvent *>(focusOut)->reason();
-    return (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) || HoldsTakenText(box);
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+bool MayActOnFocusOut(const QLineEdit *box, const QEvent *focusOut)
+{
+    return LeftForAnotherControl(focusOut) || HoldsTakenText(box);
+}
+
+bool FocusBoxHoldsTakenText(const QWidget *window)
+{
+    const auto *box = window ? qobject_cast<const QLineEdit *>(window->focusWidget()) : nullptr;
+    return !box || HoldsTakenText(box);
 }
 
 void RunsOverRefusedText(QAction *command) { command->setProperty(OverRefusedTextProperty, true); }
@@ -440,14 +451,19 @@ bool CheckLeave(QLineEdit *box)
     return false;
 }
 
-bool CheckFocusedBox(QWidget *window)
+bool CheckBeforeCommand(QLineEdit *box)
 {
-    auto *box = qobject_cast<QLineEdit *>(window->focusWidget());
-    if (!box || box->window() != window || !Guarded(box, nullptr))
+    if (!Guarded(box, nullptr))
         return true;
     // An emptied box given back its number holds nothing up.
     const bool emptied = ReadNumberBox(box, box->text()).verdict == format::reading::Verdict::Empty;
     return CheckLeave(box) || emptied;
+}
+
+bool CheckFocusedBox(QWidget *window)
+{
+    auto *box = qobject_cast<QLineEdit *>(window->focusWidget());
+    return !box || box->window() != window || CheckBeforeCommand(box);
 }
 
 namespace {

@@ -58,13 +58,30 @@ bool HoldsTakenText(const QLineEdit *box);
 // its text is acted on only when taken.
 bool MayActOnFocusOut(const QLineEdit *box, const QEvent *focusOut);
 
+// Whether the focus out leaves the box for another control of its window (Tab, a click, a mnemonic), not for
+// another window, a menu or a popup as the window loses the activation. A window's own rule with a message of its
+// own (a range the box itself does not know) judges a box only then, and otherwise when the user comes back to it
+// and leaves it or runs a command.
+bool LeftForAnotherControl(const QEvent *focusOut);
+
+// Whether the box being edited in the window (its focus box) holds a taken text (HoldsTakenText); true where the
+// focus is in no number box. A window's own handling of its showing or its activation (shown anew, restored from
+// minimised, activated) moves the focus, refills or reads its boxes only while it does: a refused text stays as
+// typed, with its edited mark, and keeps the focus until the user leaves the box or runs a command.
+bool FocusBoxHoldsTakenText(const QWidget *window);
+
 // Lets a command that changes neither a box nor anything stored (Copy) run while the box being edited holds a
 // text it refuses; every other command of a menu, a tool bar or a key waits for the box to be mended.
 void RunsOverRefusedText(QAction *command);
 
-// Judges the box being edited in the window (its focus box), as leaving it for another control does, before the
-// window is left by a way that moves no focus (the close box, a close from code). False when a refused text was
-// replaced: the window stays, the box has the focus again.
+// Judges the box as leaving it for another control does, before a command reads it: a refused text the user typed
+// gets the box's message and its last good text, and the box the focus; an emptied box gets its number back
+// silently and holds nothing up. False when a refused text was replaced.
+bool CheckBeforeCommand(QLineEdit *box);
+
+// The same for the box being edited in the window (its focus box), before the window is left by a way that moves
+// no focus (the close box, a close from code). False when a refused text was replaced: the window stays, the box
+// has the focus again.
 bool CheckFocusedBox(QWidget *window);
 
 // The text the box held when the user last entered it (what a refused text is replaced by). The guard takes it

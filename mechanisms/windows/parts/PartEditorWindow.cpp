@@ -99,6 +99,14 @@ dao::Recordset &PartEditorWindow::SaveRowBegin()
     return table;
 }
 
+bool PartEditorWindow::ValueBoxRefused()
+{
+    for (QLineEdit *box : findChildren<QLineEdit *>())
+        if (valueBoxes_.contains(box) && !keyfilters::CheckBeforeCommand(box))
+            return true;
+    return false;
+}
+
 // --- the shared controls ----------------------------------------------------------------------------------------
 
 void PartEditorWindow::CommandButtonsBuild(int nextRc, int exitRc)
@@ -152,9 +160,11 @@ void PartEditorWindow::reject() { cmdExit_Click(); }
 bool PartEditorWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::Show) {
-        firstActivation_ = true;
+        // Shown anew; a window restored from minimised (the window system shows it again) is where it was.
+        if (!event->spontaneous())
+            firstActivation_ = true;
     } else if (event->type() == QEvent::WindowActivate) {
-        if (firstActivation_)
+        if (firstActivation_ && keyfilters::FocusBoxHoldsTakenText(this))
             Activated();
         firstActivation_ = false;
         windows::ToolTipWatchSwitch(tmrToolTips_, true);

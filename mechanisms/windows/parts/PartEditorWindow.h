@@ -73,8 +73,15 @@ protected:
     // What leaving a watched value box does (under the error dialog).
     virtual void BoxLeft(QLineEdit *box) = 0;
     // The window became active for the first time since it showed (before the tool tips start); a later
-    // activation (back from a message about a refused box) leaves the focus where it is.
+    // activation (back from a message about a refused box), a window restored from minimised and a box being
+    // edited that holds a refused text leave the focus where it is.
     virtual void Activated() {}
+
+    // Whether a value box holds a text the user typed that its rule refuses, which the kind's own checks of Exit and
+    // Next would read as a number (a ratio of "." as 0): judged first, as leaving the box judges it (its message,
+    // its last good number back, the focus in it), and the window stays. A figure of a stored row the rule refuses
+    // is the part's state to tell (HoldsRefusedValue).
+    bool ValueBoxRefused();
 
     // The table of the editor's type. Errors: the editor has no type, or the table is not open.
     dao::Recordset &Table() const;

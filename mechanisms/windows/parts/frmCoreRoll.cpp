@@ -420,7 +420,7 @@ void frmCoreRoll::FormSave()
 
 void frmCoreRoll::cmdExit_Click()
 {
-    if (BoreRefused())
+    if (ValueBoxRefused() || BoreRefused())
         return; // the window stays open with what was typed, to be put right
     hide();
     if (!mainForm_ || !kind_ || !kind_->stateProperty)
@@ -436,7 +436,7 @@ void frmCoreRoll::cmdExit_Click()
 
 void frmCoreRoll::cmdNext_Click()
 {
-    if (BoreRefused())
+    if (ValueBoxRefused() || BoreRefused())
         return;
     cmdExit_Click();
     if (!nextForm_)

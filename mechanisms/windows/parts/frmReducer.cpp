@@ -411,7 +411,9 @@ void frmReducer::FormSave()
 
 void frmReducer::cmdExit_Click()
 {
-    exitRefused_ = false;
+    exitRefused_ = ValueBoxRefused();
+    if (exitRefused_)
+        return;
     const bool gearbox = optReducer1Input_[0]->isChecked();
     const mechanisms::ExitRefusal refusal = mechanisms::ExitCheck(
         gearbox, txtsngGr1_->text(), pulleys_[Input].diameter->text(), pulleys_[Output].diameter->text());

@@ -161,8 +161,18 @@ bool SimplePartWindow::HoldsRefusedValue() const
     return false;
 }
 
+bool SimplePartWindow::TypedTextRefused()
+{
+    for (QLineEdit *box : findChildren<QLineEdit *>())
+        if (rules_.count(box) && !keyfilters::CheckBeforeCommand(box))
+            return true;
+    return false;
+}
+
 void SimplePartWindow::cmdExit_Click()
 {
+    if (TypedTextRefused())
+        return;
     hide();
     if (!mainForm_ || stateProperty_.isEmpty())
         return;
@@ -174,6 +184,8 @@ void SimplePartWindow::cmdExit_Click()
 
 void SimplePartWindow::cmdNext_Click()
 {
+    if (TypedTextRefused())
+        return;
     cmdExit_Click();
     if (!nextForm_)
         return;
@@ -253,11 +265,15 @@ void SimplePartWindow::keyPressEvent(QKeyEvent *event)
 bool SimplePartWindow::event(QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::Show: focusOnActivate_ = true; break;
+    case QEvent::Show:
+        // Shown anew; a window restored from minimised (the window system shows it again) is where it was.
+        if (!event->spontaneous())
+            focusOnActivate_ = true;
+        break;
     case QEvent::WindowActivate:
         // The first activation after the window shows; a later one (back from a message about a refused box)
-        // leaves the focus where it is.
-        if (focusOnActivate_ && focusBox_)
+        // leaves the focus where it is, and so does the first while the box being edited holds a refused text.
+        if (focusOnActivate_ && focusBox_ && keyfilters::FocusBoxHoldsTakenText(this))
             focusBox_->setFocus();
         focusOnActivate_ = false;
         break;

@@ -107,6 +107,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Whether a box holds a text the user typed that it refuses, left by a road that judged no box: judged now, as
+    // leaving the box judges it (its message, its last good number back, the focus in it), and the window stays.
+    bool TypedTextRefused();
     void BoxLeft(QLineEdit *box);
     void FocusBack(QLineEdit *box);
     void InvalidMessage(int text);

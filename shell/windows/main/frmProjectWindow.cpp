@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -544,12 +545,14 @@ bool frmProjectWindow::ConfirmExit()
 {
     if (ui::MsgBox(ExitQuestion(), ui::Buttons::YesNo, ExitTitle(), ui::Icon::Question) != ui::Answer::Yes)
         return false;
-    tmrToolTips_->stop();
     windows::frmHelp::Instance().hide();
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window != this && window->isVisible())
-            window->close();
+    // A window that stays open (a box holding a refused text, a question about its changes answered Cancel)
+    // stops the exit: the program does not run on with that window alone, the main window stays with it.
+    for (const QPointer<QWidget> window : QApplication::topLevelWidgets()) {
+        if (window && window != this && window->isVisible() && !window->close() && window && window->isVisible())
+            return false;
     }
+    tmrToolTips_->stop();
     settings::SaveSetting(SettingsSection, TooltipsKey,
                           mnuHelpTooltips_->isChecked() ? QStringLiteral("On") : QStringLiteral("Off"));
     return true;
