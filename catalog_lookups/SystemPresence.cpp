@@ -4,6 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/NamedList.h"
 #include "database/Databases.h"
 #include "database/maintenance/DroppedSystems.h"
 
@@ -21,7 +22,6 @@ constexpr int kListedSystemGone = 3700;
 constexpr int kGoneSystemLabel = 3851; // "%1 (no longer in the catalog)"
 constexpr int kNamedSystemGone = 3852; // "The system selected for this mechanism, %1, is no longer in the catalog."
 constexpr int kListedSystemsLeftOut = 3793; // "These systems of the list are no longer in the catalog ...: %1."
-constexpr int kAndMore = 3794;              // "%1 and %2 more"
 constexpr int kLeftOutNamed = 10;
 
 } // namespace
@@ -95,11 +95,8 @@ texts::Notice ListedSystemGone()
 
 texts::Notice ListedSystemsLeftOut(const QStringList &names)
 {
-    QString named = names.mid(0, kLeftOutNamed).join(QStringLiteral(", "));
-    if (names.size() > kLeftOutNamed)
-        named = texts::LoadLanguageString(kAndMore).arg(named, QString::number(names.size() - kLeftOutNamed));
     texts::Notice notice = texts::TableNotice(kListedSystemsLeftOut, kSystemGoneTitle, ui::Icon::Information);
-    notice.text = notice.text.arg(named);
+    notice.text = notice.text.arg(texts::NamedList(names, kLeftOutNamed));
     return notice;
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/DaoError.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/NamedList.h"
 
 #include <QDir>
 #include <QStringList>
@@ -20,7 +21,6 @@ constexpr int kSelectedBy = 3847;       // "%1, selected by %2"
 constexpr int kSelectedByNone = 3848;   // "%1, selected by no mechanism"
 constexpr int kSystemsDropped = 3849;   // "The new catalog no longer holds the systems these mechanisms select. ..."
 constexpr int kMechanismSelects = 3850; // "%1 selects %2"
-constexpr int kAndMore = 3794;          // "%1 and %2 more"
 constexpr int kSetAsideTitle = 3853;
 constexpr int kSetAside = 3854;
 constexpr int kEmptyFile = 3855;
@@ -36,13 +36,7 @@ constexpr int kMechanismsNamed = 10;
 
 QString Quoted(const QString &name) { return QStringLiteral("\"%1\"").arg(name.trimmed()); }
 
-QString MechanismsNamed(const QStringList &names)
-{
-    QString named = names.mid(0, kMechanismsNamed).join(QStringLiteral(", "));
-    if (names.size() > kMechanismsNamed)
-        named = texts::LoadLanguageString(kAndMore).arg(named, QString::number(names.size() - kMechanismsNamed));
-    return named;
-}
+QString MechanismsNamed(const QStringList &names) { return texts::NamedList(names, kMechanismsNamed); }
 
 // The record numbers that changed, for developers: "system 501 is now 701, its motor 7 is now 9".
 QString NumbersChanged(const CarriedSystem &system)

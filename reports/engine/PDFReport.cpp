@@ -8,7 +8,7 @@
 #include "platform/pdf/PdfWriter.h"
 #include "platform/ui/Dialogs.h"
 #include "common/files/ShellDocumentOpen.h"
-#include "common/texts/LanguageStrings.h"
+#include "common/texts/NamedList.h"
 #include "reports/engine/HeldPictures.h"
 #include "reports/engine/OutputFile.h"
 #include "reports/engine/RecordSource.h"
@@ -26,7 +26,6 @@ namespace {
 constexpr int kFontNotInstalled = 3815;   // "The report cannot be written: the font it prints in is not installed ..."
 constexpr int kCharactersReplaced = 3816; // "... no installed font has these characters, so they print as ...: %1"
 constexpr int kCharactersReplacedTitle = 3817;
-constexpr int kAndMore = 3794; // "%1 and %2 more"
 constexpr int kCharactersNamed = 12;
 
 texts::Notice MissingCharactersNotice(const QString &missing)
@@ -34,16 +33,12 @@ texts::Notice MissingCharactersNotice(const QString &missing)
     const QList<uint> characters = missing.toUcs4();
     QStringList named;
     // Each with its code point: the screen may lack a glyph for it as well.
-    for (qsizetype i = 0; i < std::min<qsizetype>(characters.size(), kCharactersNamed); ++i) {
-        const char32_t character = characters[i];
-        const QString codePoint = QString::number(characters[i], 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    for (const char32_t character : characters) {
+        const QString codePoint = QString::number(character, 16).toUpper().rightJustified(4, QLatin1Char('0'));
         named << QStringLiteral("%1 (U+%2)").arg(QString::fromUcs4(&character, 1), codePoint);
     }
-    QString list = named.join(QStringLiteral(", "));
-    if (characters.size() > kCharactersNamed)
-        list = texts::LoadLanguageString(kAndMore).arg(list).arg(characters.size() - kCharactersNamed);
     texts::Notice notice = texts::TableNotice(kCharactersReplaced, kCharactersReplacedTitle, ui::Icon::Information);
-    notice.text = notice.text.arg(list);
+    notice.text = notice.text.arg(texts::NamedList(named, kCharactersNamed));
     return notice;
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/state/AppState.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/NamedList.h"
 #include "common/texts/ResStringMatches.h"
 #include "common/texts/TextMessage.h"
 
@@ -146,6 +147,34 @@ TEST(TextMessages, NeverBlockWithoutAScreenWhenNoPresenterIsInstalled)
     const TextMessagePresenter previous = SetTextMessagePresenter({});
     EXPECT_EQ(LoadEnglishString(3056), ""); // would hang here if a modal box opened
     SetTextMessagePresenter(previous);
+}
+
+} // namespace
+
+namespace {
+
+// A list in a message names its first items as written, whatever marks they hold, and counts the others in the
+// language shown.
+TEST_F(LanguageTexts, ANamedListNamesItsFirstItemsAsWrittenAndCountsTheOthers)
+{
+    const QStringList items{QStringLiteral("Axis %1"), QStringLiteral("100% %2 <b>"), QStringLiteral("C"),
+                            QStringLiteral("D")};
+    const struct {
+        int language;
+        qsizetype named;
+        QString expected;
+    } cases[] = {
+        {0, 4, QStringLiteral("Axis %1, 100% %2 <b>, C, D")},
+        {0, 10, QStringLiteral("Axis %1, 100% %2 <b>, C, D")},
+        {0, 2, QStringLiteral("Axis %1, 100% %2 <b> and 2 more")},
+        {20000, 3, QStringLiteral("Axis %1, 100% %2 <b>, C und 1 weitere")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.named);
+        Flags().LanguageOffset = c.language;
+        EXPECT_EQ(texts::NamedList(items, c.named), c.expected);
+    }
+    EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 } // namespace
