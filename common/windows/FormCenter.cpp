@@ -1,9 +1,9 @@
 #include "common/windows/FormCenter.h"
 
+#include "platform/windows/ui/ApplicationFilter.h"
 #include "platform/windows/ui/TitleBar.h"
 #include "common/windows/ScreenFit.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -234,14 +234,6 @@ void FormCenter(QWidget *window)
         new CenterAtShow(window);
 }
 
-void WindowPlacementInstall()
-{
-    static WindowPlacement *placement = nullptr;
-    if (placement || !QCoreApplication::instance())
-        return;
-    placement = new WindowPlacement;
-    placement->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(placement);
-}
+void WindowPlacementInstall() { ui::ApplicationFilterInstall<WindowPlacement>(); }
 
 } // namespace windows

@@ -1,6 +1,7 @@
 #include "common/windows/ReturnKey.h"
 
-#include <QCoreApplication>
+#include "platform/windows/ui/ApplicationFilter.h"
+
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
@@ -113,14 +114,6 @@ void ReturnIgnoredSet(QAbstractButton *button, bool ignored) { button->setProper
 
 bool ReturnIgnored(const QAbstractButton *button) { return button->property(Ignored).toBool(); }
 
-void ReturnKeyInstall()
-{
-    static ReturnKey *filter = nullptr;
-    if (filter || !QCoreApplication::instance())
-        return;
-    filter = new ReturnKey;
-    filter->setParent(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(filter);
-}
+void ReturnKeyInstall() { ui::ApplicationFilterInstall<ReturnKey>(); }
 
 } // namespace windows

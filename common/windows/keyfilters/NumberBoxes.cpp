@@ -1,6 +1,7 @@
 #include "common/windows/keyfilters/NumberBoxes.h"
 
 #include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/ApplicationFilter.h"
 #include "common/format/QuantityKinds.h"
 #include "common/format/StoredFieldRules.h"
 #include "common/texts/LanguageStrings.h"
@@ -466,25 +467,8 @@ bool CheckFocusedBox(QWidget *window)
     return !box || box->window() != window || CheckBeforeCommand(box);
 }
 
-namespace {
+void InstallNumberBoxGuard() { ui::ApplicationFilterInstall<Guard>(); }
 
-QPointer<Guard> &Installed()
-{
-    static QPointer<Guard> installed;
-    return installed;
-}
-
-} // namespace
-
-void InstallNumberBoxGuard()
-{
-    if (Installed() || !qApp)
-        return;
-    Installed() = new Guard;
-    Installed()->setParent(qApp);
-    qApp->installEventFilter(Installed());
-}
-
-void RemoveNumberBoxGuard() { delete Installed().data(); }
+void RemoveNumberBoxGuard() { delete ui::ApplicationFilter<Guard>().data(); }
 
 } // namespace keyfilters

@@ -1,15 +1,14 @@
 #include "common/windows/keyfilters/OneLineBoxes.h"
 
+#include "platform/windows/ui/ApplicationFilter.h"
 #include "common/texts/ControlCharacters.h"
 #include "common/texts/OneLineName.h"
 
 #include <QAbstractSpinBox>
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -100,21 +99,8 @@ protected:
     }
 };
 
-QPointer<OneLineBoxRule> &InstalledRule()
-{
-    static QPointer<OneLineBoxRule> installed;
-    return installed;
-}
-
 } // namespace
 
-void InstallOneLineBoxRule()
-{
-    if (InstalledRule() || !qApp)
-        return;
-    InstalledRule() = new OneLineBoxRule;
-    InstalledRule()->setParent(qApp);
-    qApp->installEventFilter(InstalledRule());
-}
+void InstallOneLineBoxRule() { ui::ApplicationFilterInstall<OneLineBoxRule>(); }
 
 } // namespace keyfilters

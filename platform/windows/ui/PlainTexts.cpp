@@ -1,9 +1,9 @@
 #include "platform/windows/ui/PlainTexts.h"
 
-#include <QApplication>
+#include "platform/windows/ui/ApplicationFilter.h"
+
 #include <QEvent>
 #include <QLabel>
-#include <QPointer>
 
 namespace ui {
 
@@ -21,22 +21,9 @@ protected:
     }
 };
 
-QPointer<PlainTextRule> &InstalledRule()
-{
-    static QPointer<PlainTextRule> installed;
-    return installed;
-}
-
 } // namespace
 
-void InstallPlainTextRule()
-{
-    if (InstalledRule() || !qApp)
-        return;
-    InstalledRule() = new PlainTextRule;
-    InstalledRule()->setParent(qApp);
-    qApp->installEventFilter(InstalledRule());
-}
+void InstallPlainTextRule() { ApplicationFilterInstall<PlainTextRule>(); }
 
 QString TitleAsWritten(const QString &title)
 {
