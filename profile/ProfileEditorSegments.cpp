@@ -17,7 +17,6 @@
 #include "profile/SegmentSolver.h"
 #include "profile/TypePoints.h"
 
-#include <cmath>
 #include <memory>
 
 namespace profile {
@@ -304,7 +303,7 @@ float ProfileEditor::CustomMotorSpeedShow(dao::Recordset &mechanism)
 {
     const QString &units = form.startSpeedUnits;
     const float motor = MotorSpeedFromLoadSpeed(mechanism, MaxCustomSpeed(units), units, rotaryMechanism);
-    const float cutToTens = std::trunc(motor / 10.0f) * 10.0f;
+    const float cutToTens = MotorSpeedCutToTens(motor);
     ShowCaption(form.maxMotorSpeed, cutToTens, 3);
     form.maxMotorSpeedFigure = ShownFigure{cutToTens, form.maxMotorSpeed};
     return motor; // the speed itself is held to the limit, not its caption cut to tens

@@ -21,6 +21,8 @@ using namespace engineering::row_values;
 namespace {
 constexpr int kSpeedLimitText = 3645;        // "Max. profile speed (%1 %3) exceeds ... (%2 %3)"
 constexpr int kMaxMotorSpeedUnitText = 1471; // the unit beside the window's maximum motor speed
+// Speeds worked from single-precision figures may differ from the exact result in their last places.
+constexpr double kSinglePrecision = 4.0 * std::numeric_limits<float>::epsilon();
 } // namespace
 
 dao::Recordset &CurrentMechanismRow() { return RequireOpen(Databases().tblLeadScrews); }
@@ -60,12 +62,19 @@ float MotorSpeedFromLoadSpeed(dao::Recordset &mechanism, float speed, const QStr
     return engineering::LoadSpeedToMotorRpm(speed, speedUnits, rotary, r1, r2, leadMm);
 }
 
+float MotorSpeedCutToTens(float motorSpeedRpm)
+{
+    const double tens = motorSpeedRpm / 10.0;
+    const double nearest = std::round(tens);
+    const bool onATen = std::fabs(tens - nearest) <= kSinglePrecision * std::fabs(tens);
+    return static_cast<float>((onATen ? nearest : std::trunc(tens)) * 10.0);
+}
+
 QString MotorSpeedLimitWarning(float motorSpeedRpm, float limit, const QString &limitUnits)
 {
     const double profileSpeed = units::ValueConvert(motorSpeedRpm, QStringLiteral("RPM"), limitUnits);
     // A profile that reaches the limit passes: the limit is a single-precision figure computed from the same
     // speed, so the two may differ in the last places of single precision.
-    constexpr double kSinglePrecision = 4.0 * std::numeric_limits<float>::epsilon();
     const bool atLimit = std::fabs(profileSpeed - limit) <= kSinglePrecision * std::fabs(static_cast<double>(limit));
     const double wholeProfile = std::round(profileSpeed);
     if (atLimit || wholeProfile == 0.0 || std::round(static_cast<double>(limit)) >= wholeProfile)

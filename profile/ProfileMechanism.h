@@ -32,6 +32,11 @@ SegmentLoad MechanismLoad(dao::Recordset &mechanism, const QString &fallbackUnit
 // lead (0 when the mechanism has no lead).
 float MotorSpeedFromLoadSpeed(dao::Recordset &mechanism, float speed, const QString &speedUnits, bool rotary);
 
+// The motor speed as the custom profile shows it: cut towards zero to whole tens. A speed that is a multiple of
+// ten within the single precision it is worked in is that multiple: a move of 250 mm/s stored as 249.99998 turns
+// the motor at 3000 RPM through a 10 mm lead and a 2:1 reducer, shown 3000, not 2990.
+float MotorSpeedCutToTens(float motorSpeedRpm);
+
 // The mechanism's limit against the profile's maximum motor speed (RPM, as computed, not as its caption
 // rounds it). A speed equal to the limit within the single precision the limit is stored in passes; so does
 // one not above it once both are rounded to whole numbers in the mechanism's unit, halves away from zero, and

@@ -227,6 +227,24 @@ TEST_F(ProfileSaveTest, MotorSpeedLimitRoundsTheComparisonAwayFromZero)
                              "Decrease profile speed or edit mechanism specs."));
 }
 
+// The custom profile's motor speed is cut towards zero to tens; a speed a few places of single precision off a
+// ten is that ten, a speed truly short of it is not.
+TEST_F(ProfileSaveTest, MotorSpeedCutToTensTakesSinglePrecisionForTheTen)
+{
+    struct Case {
+        float rpm, shown;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {2999.9998f, 3000}, {3000.0002f, 3000}, {1499.9999f, 1500}, {-2999.9998f, -3000},
+        {2999.9f, 2990},    {1008, 1000},       {-1008, -1000},     {9.99f, 0},
+        {0, 0},
+    };
+    // clang-format on
+    for (const Case &c : cases)
+        EXPECT_EQ(profile::MotorSpeedCutToTens(c.rpm), c.shown) << c.rpm;
+}
+
 // A profile that reaches the mechanism's maximum speed exactly is valid, whatever its caption's rounding (95.49
 // RPM shows 95.5) and the single precision of the stored limit; one beyond it is refused, a custom profile too
 // (its caption is cut to tens).

@@ -90,6 +90,22 @@ TEST_F(ProfileTypesTest, LinearThirdTrapezoidAndItsRefusal)
     EXPECT_EQ(StoredPoints().Count(), 4) << "the refused input changes nothing stored";
 }
 
+// The custom view of a saved move shows the motor speed the move reaches: 100 mm in 0.6 s is 250 mm/s, stored
+// a hair under it in single precision, which turned the custom view's caption (cut to tens) from 1500 into 1490.
+TEST_F(ProfileTypesTest, TheCustomViewOfASolvedMoveShowsItsMotorSpeed)
+{
+    UseMechanism(QStringLiteral("Leadscrew"), Limit());
+    TriangleForm("", "100", "0.6", "", false);
+    editor->form.type = ProfileType::ThirdTrapezoid;
+    ASSERT_TRUE(editor->ProfileSave());
+    ASSERT_EQ(editor->form.maxMotorSpeed, QStringLiteral("1500"));
+
+    editor->form.type = ProfileType::Custom;
+    editor->CustomTypeStart();
+    EXPECT_EQ(editor->form.speed.text, QStringLiteral("250.0"));
+    EXPECT_EQ(editor->form.maxMotorSpeed, QStringLiteral("1500"));
+}
+
 // A move time that is no number, 0 or negative is refused and changes nothing stored: the saved 1/3 trapezoid
 // keeps its points and its move time until a valid profile replaces it.
 TEST_F(ProfileTypesTest, ARefusedMoveTimeLeavesTheStoredProfileAsItWas)
