@@ -3,6 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/files/WholeFile.h"
+#include "platform/ui/Dialogs.h"
 #include "common/windows/texts/RefusedWrite.h"
 #include "charts/windows/ChartLibraries.h"
 #include "curves/windows/CompactBitmap.h"
@@ -45,6 +46,9 @@ namespace {
 
 // The chart draws its picture into a scratch folder of its own under this name in the system's
 // temporary folder; a folder left by a program that was stopped is removed at a later start.
+// "The disk is full or the file cannot be written: the picture %1 was not saved. ..."
+constexpr int kPictureNotSaved = 3912;
+
 const QString kChartScratchPrefix = QStringLiteral("quarveltonix-chart-");
 constexpr qint64 kChartScratchStaleSeconds = 60 * 60; // a picture takes seconds, never an hour
 
@@ -143,6 +147,17 @@ QString ChartPictureSaveTold(charts::ChartObject &chart, const QString &path, in
     QString written;
     errors::Guard(proc, [&] { written = ChartPictureSave(chart, path); });
     return written;
+}
+
+QString ChartBitmapSaveAsked(charts::ChartObject &chart, const QString &proc)
+{
+    const QString file = ui::SaveFileName(QStringLiteral("Save Profile Graph"), QString(),
+                                          QStringLiteral("Bitmap (*.bmp)"));
+    if (file.isEmpty())
+        return {};
+    const QString path = file.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) ? file
+                                                                                   : file + QStringLiteral(".bmp");
+    return ChartPictureSaveTold(chart, path, kPictureNotSaved, proc);
 }
 
 DrawnChart::DrawnChart(charts::ChartObject &chart, const QString &shownPath) : shownPath_(shownPath)

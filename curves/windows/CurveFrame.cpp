@@ -3,7 +3,6 @@
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
-#include "platform/ui/Dialogs.h"
 #include "platform/win/WinServices.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
@@ -44,8 +43,6 @@
 namespace curves {
 namespace {
 
-// "The disk is full or the file cannot be written: the picture %1 was not saved. ..."
-constexpr int kPictureNotSaved = 3912;
 // "...: the picture %1 was not saved, and the curves after it were not drawn. ..."
 constexpr int kWalkPictureNotSaved = 3915;
 
@@ -418,12 +415,7 @@ void CurveFrame::GraphMenu() { binding::PopupMenu(mnuGraph_); }
 
 void CurveFrame::SaveAsBitmap()
 {
-    QString path = ui::SaveFileName(QStringLiteral("Save Profile Graph"), QString(), QStringLiteral("Bitmap (*.bmp)"));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
-        path += QStringLiteral(".bmp");
-    if (ChartPictureSaveTold(chart_, path, kPictureNotSaved, Proc("mnuSaveAsBitmap_Click")).isEmpty())
+    if (ChartBitmapSaveAsked(chart_, Proc("mnuSaveAsBitmap_Click")).isEmpty())
         return;
     if (spec_.redrawAfterSave)
         chart_.Call(QStringLiteral("GraphDraw"));

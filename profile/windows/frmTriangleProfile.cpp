@@ -55,9 +55,6 @@ namespace profile {
 
 namespace {
 
-// "The disk is full or the file cannot be written: the picture %1 was not saved. ..."
-constexpr int kPictureNotSaved = 3912;
-
 // The design's client area, 10905 x 8190 units of 1/1440 inch: the window is never smaller.
 QSize DesignSize() { return {twips::ToPixelsX(10905), twips::ToPixelsY(8190)}; }
 
@@ -923,16 +920,7 @@ void frmTriangleProfile::GraphMenu()
     save->setObjectName(QStringLiteral("mnuGraphSaveGraphAsBitmap"));
     connect(save, &QAction::triggered, this, [this] {
         const QString proc = errors::ProcIn(QStringLiteral("mnuGraphSaveGraphAsBitmap_Click"), this);
-        errors::Guard(proc, [&] {
-            const QString file = ui::SaveFileName(QStringLiteral("Save Profile Graph"), QString(),
-                                                  QStringLiteral("Bitmap (*.bmp)"));
-            if (file.isEmpty())
-                return;
-            const QString path = file.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)
-                                     ? file
-                                     : file + QStringLiteral(".bmp");
-            curves::ChartPictureSaveTold(mgProfile_, path, kPictureNotSaved, proc);
-        });
+        errors::Guard(proc, [&] { curves::ChartBitmapSaveAsked(mgProfile_, proc); });
     });
     binding::PopupMenu(&menu);
 }

@@ -41,7 +41,7 @@ struct TextItem {
     QString Alignment = QStringLiteral("Left");
     QString Format;
     std::int16_t Digits = 0;
-    double Width = 0; // the column's width: a longer text is cut to fit, ending in "..."; 0 for no limit
+    double Width = 0; // the column's width: a longer text prints smaller to fit, a figure shorter; 0: none
     bool Print = true;
 };
 

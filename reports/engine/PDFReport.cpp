@@ -58,6 +58,7 @@ public:
 
     double PageHeight() const override { return PDFReport::PageHeight; }
     double HiddenLeft() const override { return 0; }
+    double PaperWidth() const override { return PDFReport::PageWidth; }
     double TextCentreWidth() const override { return 8.0; }
     double RuleCentreWidth() const override { return PDFReport::PageWidth; }
     double SlotHeight() const override { return Document().TextHeight(); }

@@ -11,6 +11,7 @@
 #include "reports/engine/TemplateText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace reports {
@@ -202,27 +203,34 @@ void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype ind
     const bool figure = (item.Digits != 0 || !item.Format.isEmpty()) && ReadsAsNumber(text, &number);
     text = FormatItemText(text, item, figure ? std::optional<double>(number) : std::nullopt);
     surface_.SelectFont(item);
-    if (item.Width > 0)
-        text = figure ? FittedFigure(text, number, item.Width) : FittedText(text, item.Width);
+    const double slotHeight = surface_.SlotHeight();
+    std::int16_t size = item.FontSize;
+    if (figure && item.Width > 0)
+        text = FittedFigure(text, number, item.Width);
+    else if (!figure)
+        size = FittingSize(text, item, item.Width > 0 ? item.Width : RoomOnItsLine(item, lines, index));
 
     // Across: by the alignment, from the item's X after the left margin.
     const double reference = item.X + def_.Margins.Left - surface_.HiddenLeft();
     const QString &alignment = item.Alignment;
+    const auto width = [&](const QString &part) {
+        return size == item.FontSize ? surface_.TextWidth(part) : surface_.TextWidth(part) * size / item.FontSize;
+    };
     if (alignment == QLatin1String("Left")) {
         surface_.SetCurrentX(reference);
     } else if (alignment == QLatin1String("Right")) {
-        surface_.SetCurrentX(reference - surface_.TextWidth(text));
+        surface_.SetCurrentX(reference - width(text));
     } else if (alignment == QLatin1String("Center")) {
-        surface_.SetCurrentX(item.X == 0 ? (surface_.TextCentreWidth() - surface_.TextWidth(text)) / 2
-                                         : reference - surface_.TextWidth(text) / 2);
+        surface_.SetCurrentX(item.X == 0 ? (surface_.TextCentreWidth() - width(text)) / 2
+                                         : reference - width(text) / 2);
     } else if (alignment == QLatin1String("Decimal")) {
         const QChar separator = format::DecimalSeparator();
         if (!text.contains(separator))
             text += separator;
-        surface_.SetCurrentX(reference - surface_.TextWidth(text.left(text.indexOf(separator) + 1)));
+        surface_.SetCurrentX(reference - width(text.left(text.indexOf(separator) + 1)));
     } else if (alignment == QLatin1String("Scientific")) {
         const qsizetype e = text.indexOf(QLatin1Char('E'));
-        surface_.SetCurrentX(reference - (e < 0 ? 0.0 : surface_.TextWidth(text.left(e + 1))));
+        surface_.SetCurrentX(reference - (e < 0 ? 0.0 : width(text.left(e + 1))));
     }
 
     // Down: in the item's line slot below the section's origin, or where its Y puts it.
@@ -230,33 +238,110 @@ void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype ind
     if (!item.PlacedByY) {
         if (lineSlot_ < 0 || lineSlot_ >= LineSlotCount)
             throw PageWalkSubscriptError();
-        lineHeights_[static_cast<size_t>(lineSlot_)] = surface_.SlotHeight();
+        lineHeights_[static_cast<size_t>(lineSlot_)] = slotHeight;
         y = SlotTop(lineSlot_);
         // The page header and footer never break the page: they would break it again and again. A heading
         // whose rows would run onto the next page goes there with them.
         if (!printingHeaderOrFooter_ && (y > PageBodyEnd() || SectionRunsOver(item, lines, index))) {
-            PageBreak(item, text);
+            PageBreak(item, size, slotHeight, text);
             return;
         }
     }
     if (y > surface_.PageHeight())
-        y = surface_.PageHeight() - 2 * surface_.SlotHeight();
+        y = surface_.PageHeight() - 2 * slotHeight;
     surface_.SetCurrentY(y);
-    if (item.Print)
-        surface_.DrawText(text);
+    DrawIn(item, size, slotHeight, text);
 }
 
-// The text as far as it fits into `width` in the selected font: a longer one keeps the longest start that
-// fits with "..." after it, so that it never runs into the next column.
-QString PageWalk::FittedText(const QString &text, double width) const
+namespace {
+
+// The item types that draw a text.
+bool DrawsText(const QString &type)
 {
-    if (surface_.TextWidth(text) <= width)
-        return text;
-    const QString ellipsis = QStringLiteral("...");
-    QString kept = text;
-    while (!kept.isEmpty() && (kept.back().isSpace() || surface_.TextWidth(kept + ellipsis) > width))
-        kept.chop(kept.size() >= 2 && kept.back().isLowSurrogate() ? 2 : 1);
-    return kept + ellipsis;
+    for (const char *text :
+         {"Text", "Field", "Variable", "Equation", "Special", "ProfileTorqueValue", "ProfileTorqueUnits"})
+        if (type == QLatin1String(text))
+            return true;
+    return false;
+}
+
+// What a text keeps free before the next text on its line.
+constexpr double kGapBeforeNeighbour = 0.1;
+
+} // namespace
+
+// The width a left-aligned text has on its line slot: up to the next text of its section that the same slot
+// holds to its right, else up to the right margin. A text placed by its Y, or aligned otherwise, has no
+// bound (0).
+double PageWalk::RoomOnItsLine(const TextItem &item, const QStringList &lines, qsizetype index)
+{
+    if (item.PlacedByY || item.Alignment != QLatin1String("Left"))
+        return 0;
+    double room = surface_.PaperWidth() - def_.Margins.Left - def_.Margins.Right - item.X;
+    const RecordAccess record(def_.Records.get(), &def_.WorkedFields);
+    const auto field = [&record](const QString &name) { return record.Field(name); };
+    for (qsizetype i = index + 1; i + 1 < lines.size(); ++i) {
+        if (!DrawsText(SplitLine(lines, i).type))
+            continue;
+        TextItem next = surface_.TextDefaults();
+        std::int16_t slot = lineSlot_;
+        try {
+            Attributes(lines, i).Apply(def_.Styles, slot, field, next);
+        } catch (const errors::AppError &) {
+            break; // a faulty item is reported when it is printed
+        }
+        if (slot != lineSlot_ || next.PlacedByY)
+            break;
+        if (next.Print && next.X > item.X) {
+            room = std::min(room, next.X - item.X - kGapBeforeNeighbour);
+            break;
+        }
+    }
+    return std::max(room, 0.0);
+}
+
+// The font size, in whole points, at which a text prints within `room` (0: no bound): the item's own when it
+// fits, else smaller. A text is never cut: cut short, a name or a note would read as another one. Leaves the
+// item's font selected.
+std::int16_t PageWalk::FittingSize(const QString &text, const TextItem &item, double room)
+{
+    const double width = surface_.TextWidth(text);
+    if (room <= 0 || width <= room || item.FontSize <= 1)
+        return item.FontSize;
+    TextItem smaller = item;
+    smaller.FontSize = static_cast<std::int16_t>(std::max(1.0, std::floor(item.FontSize * room / width)));
+    surface_.SelectFont(smaller);
+    while (smaller.FontSize > 1 && surface_.TextWidth(text) > room) {
+        --smaller.FontSize;
+        surface_.SelectFont(smaller);
+    }
+    surface_.SelectFont(item);
+    return smaller.FontSize;
+}
+
+// Draws the text at the current position in the item's font at `size`, on the baseline the item's own size
+// would have: the faces' ascent is about four fifths of their line box. The item's font stays selected, so
+// that what follows measures and moves as with the item's size.
+void PageWalk::DrawIn(const TextItem &item, std::int16_t size, double slotHeight, const QString &text)
+{
+    if (!item.Print)
+        return;
+    if (size == item.FontSize) {
+        surface_.DrawText(text);
+        return;
+    }
+    TextItem drawn = item;
+    drawn.FontSize = size;
+    surface_.SelectFont(drawn);
+    const double drawnHeight = surface_.SlotHeight();
+    const double top = surface_.CurrentY();
+    constexpr double kAscentShare = 0.8;
+    surface_.SetCurrentY(top + kAscentShare * (slotHeight - drawnHeight));
+    surface_.DrawText(text);
+    // A surface that moves down after a text moves as far as after one of the item's size.
+    const double advance = surface_.CurrentY() - top - kAscentShare * (slotHeight - drawnHeight);
+    surface_.SetCurrentY(top + (drawnHeight > 0 ? advance * slotHeight / drawnHeight : advance));
+    surface_.SelectFont(item);
 }
 
 // A figure as far as it fits into `width`: as formatted, else in exponent form with fewer and fewer digits,
@@ -274,7 +359,7 @@ QString PageWalk::FittedFigure(const QString &formatted, double number, double w
 }
 
 // Footer, new page, header, then the text below the new header in the slot it asked for.
-void PageWalk::PageBreak(const TextItem &item, const QString &text)
+void PageWalk::PageBreak(const TextItem &item, std::int16_t size, double slotHeight, const QString &text)
 {
     const double x = surface_.CurrentX();
     const std::int16_t slot = lineSlot_;
@@ -290,8 +375,7 @@ void PageWalk::PageBreak(const TextItem &item, const QString &text)
     surface_.SelectFont(item);
     surface_.SetCurrentY(SlotTop(slot));
     surface_.SetCurrentX(x);
-    if (item.Print)
-        surface_.DrawText(text);
+    DrawIn(item, size, slotHeight, text);
 }
 
 double PageWalk::PageBodyEnd() const { return surface_.PageHeight() - def_.Margins.Bottom; }

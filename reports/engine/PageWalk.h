@@ -64,9 +64,11 @@ private:
     const ProfileTorque *WorkedProfileTorque() const;
     int TextPrint(QString &text, const QStringList &lines, qsizetype index);
     void TextLayout(QString &text, const QStringList &lines, qsizetype index);
-    QString FittedText(const QString &text, double width) const;
+    double RoomOnItsLine(const TextItem &item, const QStringList &lines, qsizetype index);
+    std::int16_t FittingSize(const QString &text, const TextItem &item, double room);
+    void DrawIn(const TextItem &item, std::int16_t size, double slotHeight, const QString &text);
     QString FittedFigure(const QString &formatted, double number, double width) const;
-    void PageBreak(const TextItem &item, const QString &text);
+    void PageBreak(const TextItem &item, std::int16_t size, double slotHeight, const QString &text);
     double PageBodyEnd() const;
     bool SectionRunsOver(const TextItem &heading, const QStringList &lines, qsizetype index);
     void GraphicLinePrint(const QStringList &lines, qsizetype index);

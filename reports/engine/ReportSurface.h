@@ -44,6 +44,8 @@ public:
     virtual double PageHeight() const = 0;
     // The width at the left edge the surface cannot draw on; margins are measured from the paper's edge.
     virtual double HiddenLeft() const = 0;
+    // The paper's width: the right margin is measured from its right edge.
+    virtual double PaperWidth() const = 0;
     // The width a text item at X 0 with centre alignment is centred across.
     virtual double TextCentreWidth() const = 0;
     // The width a centred graphic line is centred across.

@@ -818,8 +818,7 @@ TEST_F(PowerWindow, TheReportsPagesReadCleanlyInBothLanguages)
 }
 
 // The names print as they are stored, letters of every script the report font has included, read back from
-// the document: the project's, and each axis's; a name too long for its column keeps the longest start that
-// fits, its letters whole.
+// the document: the project's, and each axis's; a name too long for its column prints whole, in a smaller size.
 TEST_F(PowerWindow, TheReportPrintsTheNamesAsStored)
 {
     for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
@@ -828,12 +827,12 @@ TEST_F(PowerWindow, TheReportPrintsTheNamesAsStored)
     const QString project = QString::fromUtf8(
         "\u0141\u00f3d\u017a \u010c\u0159 \u03bc\u03c9 \u0395\u03bb\u03bb\u03ac\u03b4\u03b1");
     const QString whole = QString::fromUtf8("A\u011f\u0131r \u0130stanbul \u015fube");
-    const QString cut = QString::fromUtf8(
+    const QString wide = QString::fromUtf8(
         "\u041f\u0440\u0438\u0432\u043e\u0434 \u043f\u043e\u0434\u0430\u0447\u0438 "
         "\u0428\u0428\u0428\u0428 \u03a9\u03a9\u03a9\u03a9\u03a9\u03a9 \u0416\u0416\u0416\u0416\u0416\u0416\u0416");
-    ASSERT_LE(cut.size(), 40); // as long as a name may be
+    ASSERT_LE(wide.size(), 40); // as long as a name may be
     AddAxis(whole, 2);
-    AddAxis(cut, 2);
+    AddAxis(wide, 2);
     power::frmPowerSupplySize window;
     window.setProperty("strProjectName", project);
     window.show();
@@ -847,10 +846,7 @@ TEST_F(PowerWindow, TheReportPrintsTheNamesAsStored)
     ASSERT_TRUE(text.ran) << text.complaints.toStdString();
     EXPECT_TRUE(text.out.contains(project)) << text.out.toStdString();
     EXPECT_TRUE(text.out.contains(whole)) << text.out.toStdString();
-    qsizetype kept = cut.size() - 1;
-    while (kept > 0 && !text.out.contains(cut.left(kept) + QStringLiteral("...")))
-        --kept;
-    EXPECT_GE(kept, 10) << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains(wide)) << text.out.toStdString();
 }
 
 // Print never deletes the earlier document: a full disk or a damaged template is reported once, and the

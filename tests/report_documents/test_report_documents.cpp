@@ -508,6 +508,41 @@ TEST_F(ReportDocuments, EveryReportPrintsTheNamesAsStored)
             ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
 }
 
+// Names as long as a name may be, of wide letters and markup, print whole on every page of the mechanism report
+// of each kind of selected system, in English and German: before, the project's name ran over the
+// "Mechanism:" heading beside it and the mechanism's past the right margin (Keep checks every page).
+TEST_F(ReportDocuments, NamesAsLongAsANameMayBePrintWholeAndApart)
+{
+    const QString project = QStringLiteral("Line <b>3</b> &amp; <img src=/tmp/x.png>");
+    const QString mechanism = QString::fromUtf8("\u0141\u00d3D\u0179 \u010c\u0158 \u039c\u03a9 "
+                                                "\u0395\u039b\u039b\u0386\u0394\u0391 \u0416\u0423\u041a "
+                                                "\u011eI\u015e MMWWMMWWMMWWMM");
+    const QString preparedFor = QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    ASSERT_EQ(project.size(), 40);
+    ASSERT_EQ(mechanism.size(), 40);
+    Databases().dbMech->Execute(QStringLiteral("UPDATE Projects SET PROJECTNAME = ? WHERE ProjectID = ?"),
+                                {project, projectId});
+    MechanismSet({{QStringLiteral("MechName"), mechanism}});
+    for (const SelectedSystemKind &kind : SelectedSystemKinds()) {
+        KindMake(kind);
+        for (const bool german : {false, true}) {
+            SCOPED_TRACE(std::string(kind.name) + (german ? " German" : " English"));
+            Flags().LanguageOffset = german ? 20000 : 0;
+            dialogs.QueueModal(QStringLiteral("frmReportSetup"), [&](QWidget *setup) {
+                setup->findChild<QLineEdit *>(QStringLiteral("txtPreparedForName"))->setText(preparedFor);
+                setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+            });
+            reports::MechanismReportsPrint(nullptr, {});
+            Keep(QStringLiteral("MechResults.PDF"),
+                 QStringLiteral("long-names-%1-%2").arg(QLatin1String(kind.name), german ? "de" : "en"));
+            const fixtures::PdfToolOutput text = fixtures::PdfToText(folder.File(QStringLiteral("MechResults.PDF")));
+            ASSERT_TRUE(text.ran) << text.complaints.toStdString();
+            for (const QString &name : {project, mechanism, preparedFor})
+                EXPECT_TRUE(text.out.contains(name)) << name.toStdString() << " in\n" << text.out.toStdString();
+        }
+    }
+}
+
 // The catalog sheets as the record and curve windows' print buttons start them, with no window of theirs
 // open: each loads what it needs hidden, in English and German.
 TEST_F(ReportDocuments, CatalogSheetsInEnglishAndGerman)

@@ -186,7 +186,7 @@ TEST_F(ReportEngineTest, FormatsAndSignificantDigitsShapeTexts)
 }
 
 // A figure wider than its column prints in exponent form, or as "-" where even that is too wide: cut short it
-// would be another number, and at full width it would print over its neighbour. A text is cut with "...".
+// would be another number, and at full width it would print over its neighbour. A text prints whole, smaller.
 TEST_F(ReportEngineTest, FiguresTooWideForTheirColumnPrintShorterNeverCut)
 {
     const QStringList column{"FontSize=10", "Format=#0.00", "Width=0.8"}; // eight characters
@@ -200,7 +200,65 @@ TEST_F(ReportEngineTest, FiguresTooWideForTheirColumnPrintShorterNeverCut)
     report->setFormulas(1, "huge=1.23456E+20");
     report->setFormulas(2, "margin=-3.7E+18");
     EXPECT_EQ(report->ReportPrint(), 0);
-    EXPECT_EQ(writer_->Texts(), (QStringList{"1.50", "1.2E+20", "-3.7E+18", "-", "abcde...", "Foot"}));
+    EXPECT_EQ(writer_->Texts(), (QStringList{"1.50", "1.2E+20", "-3.7E+18", "-", "abcdefghijkl", "Foot"}));
+    const DrawnText *text = writer_->Find("abcdefghijkl");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->size, 6); // twelve characters of 0.06 in
+}
+
+// A text wider than the room its place gives it (a 40-character name, a long note) prints whole in a smaller
+// size, never over the next text of its line nor past the right margin (7.5 in here), and never cut: cut
+// short, a name would read as another. What follows is laid out as after a text of the item's own size.
+TEST_F(ReportEngineTest, TextsTooWideForTheirPlacePrintWholeInASmallerSize)
+{
+    const QString name = QStringLiteral("Line <b>3</b> &amp; <img src=/tmp/x.png>"); // 40 characters: 4 in at 10 pt
+    struct Case {
+        const char *where;
+        QStringList items; // the page header's items; `name` is the Field "Name"
+        double rightBound; // where the name must end, in inches from the paper's left edge
+        double size;       // the size the name prints in
+    };
+    const QStringList label{"FontSize=10", "Line=0"};
+    const Case cases[] = {
+        {"before the next text of its line",
+         TextItem("Text=Project:", label) + TextItem("Variable=Name", {"FontSize=10", "X=1.3"}) +
+             TextItem("Text=Mechanism:", {"FontSize=10", "X=3.75"}) +
+             TextItem("Text=below", {"FontSize=10", "Line=+1"}),
+         1 + 3.75 - 0.1, 5},
+        {"last on its line, at the right margin",
+         TextItem("Text=Mechanism:", label) + TextItem("Variable=Name", {"FontSize=10", "X=3.75"}) +
+             TextItem("Text=below", {"FontSize=10", "Line=+1"}),
+         7.5, 6},
+        {"in a column of its width",
+         TextItem("Variable=Name", {"FontSize=10", "Line=0", "Width=1.7"}) +
+             TextItem("Text=below", {"FontSize=10", "Line=+1"}),
+         1 + 1.7, 4},
+        {"the next line's text far to the right",
+         TextItem("Variable=Name", {"FontSize=10", "Line=0", "X=1.3"}) +
+             TextItem("Text=below", {"FontSize=10", "Line=+1", "X=2"}),
+         7.5, 10},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.where);
+        writer_ = std::make_shared<RecordingWriter>();
+        auto report = NewReport(kMargins + QStringList{"[~Page Header]"} + c.items + kFooter);
+        report->setFormulas(0, QStringLiteral("Name=") + name);
+        ASSERT_EQ(report->ReportPrint(), 0);
+        const DrawnText *printed = writer_->Find(name);
+        ASSERT_NE(printed, nullptr) << writer_->Texts().join(" | ").toStdString();
+        EXPECT_EQ(printed->size, c.size);
+        EXPECT_LE(printed->x + name.size() * printed->size * 0.01, c.rightBound + 1e-9);
+        // On the line's baseline (four fifths down a 0.2 in line), and the next line where it would be.
+        EXPECT_NEAR(printed->y + 0.8 * printed->size * 0.02, 1 + 0.8 * 0.2, 1e-9);
+        if (const DrawnText *below = writer_->Find(QStringLiteral("below"))) {
+            EXPECT_NEAR(below->y, 1.2, 1e-9);
+            EXPECT_EQ(below->size, 10);
+        }
+        for (const DrawnText &text : writer_->texts)
+            if (text.text != name)
+                EXPECT_EQ(text.size, 10) << text.text.toStdString();
+    }
+    CheckMessages();
 }
 
 TEST_F(ReportEngineTest, StylesFromTheStyleFileAndInlineBlocks)

@@ -5,6 +5,7 @@
 // and a window title dropped "[*]".
 #include "foundation/state/AppState.h"
 #include "platform/ui/Dialogs.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "mechanisms/windows/frame/MechanismWindow.h"
 #include "shell/windows/main/frmProjectWindow.h"
@@ -329,6 +330,17 @@ const std::vector<Place> &PlainNames::Places()
              }
              t.Click(*window, "cmdExit");
              QApplication::processEvents();
+             return readings;
+         }},
+        {"project notes window's title",
+         [](PlainNames &t) {
+             QList<Reading> readings;
+             t.dialogs.QueueModal(QStringLiteral("frmProjectNotes"), [&](QWidget *notes) {
+                 readings = {
+                     {QStringLiteral("title"), TitleOnScreen(*notes), texts::LoadLanguageString(3573).arg(kProject)}};
+                 notes->close();
+             });
+             t.OnTheMechanism("mnuProjectNotes");
              return readings;
          }},
         {"title of a direct entry window that made its project",

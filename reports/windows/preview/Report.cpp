@@ -41,6 +41,7 @@ public:
         printing::PageSurface &page = Page();
         return (page.OuterWidth() - page.ScaleWidth()) / 2;
     }
+    double PaperWidth() const override { return Page().OuterWidth(); }
     double TextCentreWidth() const override { return Page().ScaleWidth(); }
     double RuleCentreWidth() const override { return Page().ScaleWidth(); }
     double SlotHeight() const override { return Page().TextHeight(kSlotText); }

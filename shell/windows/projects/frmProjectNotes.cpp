@@ -1,6 +1,7 @@
 #include "shell/windows/projects/frmProjectNotes.h"
 
 #include "platform/dao/Value.h"
+#include "platform/windows/ui/PlainTexts.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/NamedControl.h"
 #include "shell/projects/ProjectStore.h"
@@ -18,7 +19,7 @@ namespace shell {
 frmProjectNotes::frmProjectNotes(std::int32_t projectId, QWidget *parent) : QDialog(parent), projectId_(projectId)
 {
     setObjectName(QStringLiteral("frmProjectNotes"));
-    setWindowTitle(texts::LoadLanguageString(3573).arg(shell::ProjectName(projectId)));
+    setWindowTitle(ui::TitleAsWritten(texts::LoadLanguageString(3573).arg(shell::ProjectName(projectId))));
     txtNotes_ = windows::NamedControl<QPlainTextEdit>(this, QStringLiteral("txtNotes"));
     txtNotes_->setPlainText(shell::ProjectNotes(projectId));
     txtNotes_->setTabChangesFocus(true);
