@@ -1,7 +1,7 @@
 // Return in a window that was hidden and is shown again, on a real X server (CTest return_key, and
 // return_key_window_manager under openbox): the control the user left in focus has it back.
-#include "common/windows/ReturnKey.h"
 #include "common/QStringPrint.h"
+#include "common/windows/ReturnKey.h"
 #include "support/WindowSystemLimit.h"
 
 #include <QApplication>
@@ -98,8 +98,8 @@ TEST(ReturnKey, AWindowShownAgainHasTheFocusWhereItWasLeftDespiteAnActivationWhi
             window.windowHandle()->requestActivate();
         window.hide();
         if (c.lateActivation)
-            EXPECT_TRUE(QTest::qWaitFor([&window] { return window.isActiveWindow(); },
-                                        testsupport::kWindowSystemLimitMs))
+            EXPECT_TRUE(
+                QTest::qWaitFor([&window] { return window.isActiveWindow(); }, testsupport::kWindowSystemLimitMs))
                 << "the window system did not activate the window being hidden";
         ASSERT_TRUE(ShownActive(results));
         results.hide();
