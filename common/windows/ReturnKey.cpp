@@ -4,7 +4,9 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 
 namespace windows {
@@ -54,6 +56,58 @@ void DefaultsSettle(QWidget *window)
     }
 }
 
+// The control in focus of a hidden window, kept from the window system's activation of the hidden window: an
+// activation told only once the window is hidden (X tells one asked for before the hide after it) makes Qt move
+// the window's focus on from the control it cannot show to the next one in the focus chain, which then has the
+// focus when the window shows again (Return opened Margins instead of searching, or did nothing on Exit).
+class FocusKeeper : public QObject {
+public:
+    static FocusKeeper &Of(QWidget *window)
+    {
+        FocusKeeper *keeper = Find(window);
+        return keeper ? *keeper : *new FocusKeeper(window);
+    }
+    static FocusKeeper *Find(const QWidget *window)
+    {
+        for (QObject *child : window->children())
+            if (auto *keeper = dynamic_cast<FocusKeeper *>(child))
+                return keeper;
+        return nullptr;
+    }
+
+    QPointer<QWidget> kept;    // the control in focus when the hidden window was activated
+    QPointer<QWidget> movedTo; // where the activation moved the focus
+
+private:
+    explicit FocusKeeper(QWidget *window) : QObject(window) {}
+};
+
+// Qt sends a window its activation before it gives the focus to one of its controls.
+void HiddenWindowActivated(QWidget *window)
+{
+    FocusKeeper &keeper = FocusKeeper::Of(window);
+    keeper.kept = window->focusWidget();
+    keeper.movedTo = nullptr;
+}
+
+void HiddenWindowFocusMoved(QWidget *control)
+{
+    if (FocusKeeper *keeper = FocusKeeper::Find(control->window()); keeper && keeper->kept && keeper->kept != control)
+        keeper->movedTo = control;
+}
+
+// As the window shows again: the focus back where the activation found it, unless the program moved it since.
+void FocusBack(QWidget *window)
+{
+    FocusKeeper *keeper = FocusKeeper::Find(window);
+    if (!keeper)
+        return;
+    if (keeper->movedTo && window->focusWidget() == keeper->movedTo && keeper->kept &&
+        keeper->kept->window() == window && keeper->kept->isVisibleTo(window) && keeper->kept->isEnabled())
+        keeper->kept->setFocus(Qt::OtherFocusReason);
+    delete keeper;
+}
+
 // Return on a push button: presses it, unless it takes no Return.
 bool ButtonReturn(QPushButton *button)
 {
@@ -71,6 +125,16 @@ public:
         auto *widget = static_cast<QWidget *>(watched);
         if (event->type() == QEvent::Show && widget->isWindow() && ProgramWindow(widget)) {
             DefaultsSettle(widget);
+            FocusBack(widget);
+            return false;
+        }
+        if (event->type() == QEvent::WindowActivate && widget->isWindow() && !widget->isVisible()) {
+            HiddenWindowActivated(widget);
+            return false;
+        }
+        if (event->type() == QEvent::FocusIn && !widget->window()->isVisible() &&
+            static_cast<const QFocusEvent *>(event)->reason() == Qt::ActiveWindowFocusReason) {
+            HiddenWindowFocusMoved(widget);
             return false;
         }
         if (!IsReturn(event) || !ProgramWindow(widget->window()))

@@ -5,6 +5,8 @@
 // - anywhere else, once the control with the focus has left the key alone (a list, a box), it presses the
 //   window's default button, and does nothing in a window that has none. A button Qt would make the default
 //   by itself (the first button of a dialog, or the one that last had the focus) is never pressed by it.
+// A window shown again has the focus on the control it was hidden with, so that Return runs what it ran before: an
+// activation of the hidden window that the window system tells late does not move it on.
 // The standard dialogs of Qt (message, input and file boxes) keep their own handling.
 class QAbstractButton;
 class QPushButton;

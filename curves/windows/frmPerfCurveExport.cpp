@@ -67,7 +67,7 @@ constexpr int kExportNotWritten = 3913;
 curves::FrameSpec Spec()
 {
     curves::FrameSpec spec;
-    spec.speedUnitsText = 2184;
+    spec.speedUnitsText = 0; // the window's captions read the same in every language
     spec.torqueUnitsText = 0;
     spec.menuText = 2186;
     spec.saveBitmapText = 2187;
@@ -138,6 +138,8 @@ void frmPerfCurveExport::Build()
 
     // The display-unit lists are the frame's; the alternate-axis lists stand beside them.
     auto *units = frame_->UnitsGrid();
+    if (auto *label = findChild<QLabel *>(QStringLiteral("Label2(0)")))
+        label->setText(QStringLiteral("Display speed units:"));
     if (auto *label = findChild<QLabel *>(QStringLiteral("Label2(1)")))
         label->setText(QStringLiteral("Display force/torque units:"));
     cmbAltSpeedUnits_ = windows::NamedControl<QComboBox>(this, QStringLiteral("cmbAltSpeedUnits"));

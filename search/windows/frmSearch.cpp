@@ -469,9 +469,9 @@ void frmSearch::LimitLeft(QLineEdit *box, const QString &defaultText, std::int16
     if (!keyfilters::HoldsTakenText(box))
         return;
     Handle(box == txtBusVoltsLimit_ ? "txtBusVoltsLimit_LostFocus" : "txtTempRiseLimit_LostFocus", [&] {
-        // The box stands beside its filter's check box, whose caption names it.
-        const QString caption = (box == txtBusVoltsLimit_ ? chkBusVoltage_ : chkTemperatureRise_)->text();
-        const search::LimitReading reading = search::LimitFromText(box->text(), defaultText, caption);
+        // Named as every number box's message names it: by the caption beside it, its filter's check box.
+        const search::LimitReading reading = search::LimitFromText(box->text(), defaultText,
+                                                                   keyfilters::BoxCaption(box));
         if (!reading.Accepted()) {
             box->setText(QString::number(Session().filters.*limit)); // the limit in force stays
             ui::MsgBox(reading.refusal, ui::Buttons::OK, QString(), ui::Icon::Exclamation);

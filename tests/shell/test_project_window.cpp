@@ -228,6 +228,29 @@ TEST_F(ProjectWindow, TheExchangeCommandsSpeakTheProgramsLanguage)
     }
 }
 
+// The hidden password box (a double click on the instructions) asks in the language shown.
+TEST_F(ProjectWindow, TheHiddenPasswordBoxAsksInTheProgramsLanguage)
+{
+    const struct {
+        int language;
+        const char *prompt;
+    } cases[] = {{0, "Password:"}, {2, "Kennwort:"}};
+    for (const auto &c : cases) {
+        ui::TestDialogs dialogs;
+        shell::frmProjectWindow window;
+        window.SetLanguage(c.language);
+        window.show();
+        dialogs.QueueInput(QString()); // the user cancels
+        QWidget *instructions = window.findChild<QWidget *>(QStringLiteral("picInstructions"));
+        ASSERT_NE(instructions, nullptr);
+        QTest::mouseDClick(instructions, Qt::LeftButton);
+        window.SetLanguage(0);
+        ASSERT_EQ(dialogs.Shown().size(), 1u) << c.prompt;
+        EXPECT_EQ(dialogs.Shown()[0].kind, ui::BoxKind::Input);
+        EXPECT_EQ(dialogs.Shown()[0].text, QString::fromUtf8(c.prompt));
+    }
+}
+
 TEST_F(ProjectWindow, NewUsersRoadFromNewProjectToImportBack)
 {
     fixtures::ProgramFolder folder({.units = true});

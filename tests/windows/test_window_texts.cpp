@@ -14,6 +14,7 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/QStringPrint.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/QtTranslations.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/ReturnKey.h"
 #include "common/windows/errors/frmErrorHandler.h"
@@ -649,6 +650,61 @@ INSTANTIATE_TEST_SUITE_P(Windows, LanguageSwitch,
                          ::testing::Values("frmSearch", "frmActuatorSearch", "frmSystemList", "frmPowerSupplySize",
                                            "frmutil", "frmProjectWindow"),
                          [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
+
+// --- Windows the design words in English -------------------------------------------------------------------------
+
+// A window the README lists as reading the same in every language shows in German what it shows in English: a
+// caption taken from the string table there reads German among English ones (the curve export's speed units did).
+// `following` names the controls that do follow the language: a caption the design gives a text number, a list of
+// the catalog's own names.
+struct EnglishWindow {
+    const char *window;
+    QStringList following;
+};
+
+void PrintTo(const EnglishWindow &w, std::ostream *out) { *out << w.window; }
+
+class EnglishWindows : public ::testing::TestWithParam<EnglishWindow> {
+protected:
+    void TearDown() override
+    {
+        Flags().LanguageOffset = 0;
+        texts::QtTranslationsLoad(0);
+    }
+};
+
+TEST_P(EnglishWindows, ReadTheSameInGerman)
+{
+    const EnglishWindow &c = GetParam();
+    ui::ScriptedDialogs boxes;
+    boxes.SetFailureHandler([](const QString &) {});
+    std::map<std::int32_t, QStringList> shown;
+    for (const std::int32_t offset : {0, 20000}) {
+        Flags().LanguageOffset = offset;
+        texts::QtTranslationsLoad(offset); // as the language menu does, for Qt's own buttons
+        const std::unique_ptr<QWidget> window(OpenShown(QLatin1String(c.window)));
+        ASSERT_TRUE(window) << c.window;
+        for (const QString &text : ShownTexts(window.get()))
+            if (!c.following.contains(text.section(QStringLiteral(": "), 0, 0)))
+                shown[offset] << text;
+    }
+    QStringList differences;
+    for (qsizetype i = 0; i < std::max(shown[0].size(), shown[20000].size()); ++i)
+        if (shown[0].value(i) != shown[20000].value(i))
+            differences << shown[0].value(i) + QLatin1String("  <>  ") + shown[20000].value(i);
+    EXPECT_TRUE(differences.isEmpty()) << c.window << " in English  <>  in German:\n"
+                                       << differences.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, EnglishWindows,
+    ::testing::Values(EnglishWindow{"frmPerfCurveExport", {QStringLiteral("cmbSystemType")}},
+                      EnglishWindow{"frmGraphDatasetSettings", {}}, EnglishWindow{"frmGraphFontSettings", {}},
+                      EnglishWindow{"frmGraphDatasetSystemsPick", {}}, EnglishWindow{"frmCopyCurve", {}},
+                      EnglishWindow{"frmSetDefaultUnits", {}}, EnglishWindow{"frmErrorHandler", {}},
+                      EnglishWindow{"frmutil", {}}, EnglishWindow{"frmSystemTypesNotUpdated", {}},
+                      EnglishWindow{"frmTriangleSegments", {QStringLiteral("chkMaximumSpeed")}}),
+    [](const ::testing::TestParamInfo<EnglishWindow> &info) { return std::string(info.param.window); });
 
 // --- Return in every window ------------------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/webupdate/WebUpdate.h"
+#include "common/texts/LanguageStrings.h"
 #include "shell/main/HiddenPasswords.h"
 #include "shell/windows/main/frmProjectWindow.h"
 
@@ -35,7 +36,7 @@ void frmProjectWindow::WebUpdate()
 
 void frmProjectWindow::PasswordAsk()
 {
-    const QString answer = ui::InputBox(QStringLiteral("Password:"), QStringLiteral("Quarveltonix"));
+    const QString answer = ui::InputBox(texts::LoadLanguageString(3954), QStringLiteral("Quarveltonix"));
     if (!answer.isEmpty())
         shell::FlagsFromAnswer(answer);
 }

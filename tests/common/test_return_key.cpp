@@ -1,0 +1,114 @@
+// Return in a window that was hidden and is shown again, on a real X server (CTest return_key, and
+// return_key_window_manager under openbox): the control the user left in focus has it back.
+#include "common/QStringPrint.h"
+#include "common/windows/ReturnKey.h"
+#include "support/WindowSystemLimit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A sizing window in small: a list of families, then Margins, Size system (the default) and Exit.
+class SizingLike : public QDialog {
+public:
+    SizingLike()
+    {
+        setObjectName(QStringLiteral("frmSearch"));
+        auto *layout = new QVBoxLayout(this);
+        list = new QListWidget(this);
+        list->setObjectName(QStringLiteral("lstSteppers"));
+        list->addItems({QStringLiteral("Step 17"), QStringLiteral("Step 23")});
+        layout->addWidget(list);
+        auto *buttons = new QHBoxLayout;
+        for (const char *name : {"cmdMargins", "cmdSearch", "cmdExit"}) {
+            auto *button = new QPushButton(QLatin1String(name), this);
+            button->setObjectName(QLatin1String(name));
+            buttons->addWidget(button);
+            connect(button, &QPushButton::clicked, this, [this, button] { pressed << button->objectName(); });
+        }
+        layout->addLayout(buttons);
+        windows::DefaultButtonSet(Button("cmdSearch"));
+        windows::ReturnIgnoredSet(Button("cmdExit"));
+    }
+
+    QPushButton *Button(const char *name) const { return findChild<QPushButton *>(QLatin1String(name)); }
+
+    QListWidget *list = nullptr;
+    QStringList pressed;
+};
+
+bool ShownActive(QWidget &window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+    return QTest::qWaitFor([&window] { return window.isActiveWindow(); }, testsupport::kWindowSystemLimitMs);
+}
+
+// Return as the window system delivers it: to the control with the focus.
+void PressReturn()
+{
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &key);
+    }
+}
+
+// The sizing window hides while its results window is in front. An activation of the sizing window that the
+// window system tells only once it is hidden (the progress window closed, the results not yet shown) made Qt
+// move the hidden window's focus on from the control it could not show (the list) to the next one (Margins):
+// Return in the window shown again opened Margins instead of searching. Here the activation is asked for just
+// before the hide, so that the X server's answer comes after it.
+TEST(ReturnKey, AWindowShownAgainHasTheFocusWhereItWasLeftDespiteAnActivationWhileHidden)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs a window system that activates windows (CTest runs it on an X server)";
+    const struct {
+        const char *leftOn;
+        bool lateActivation;
+        const char *returnPresses;
+    } cases[] = {
+        {"lstSteppers", true, "cmdSearch"},
+        {"lstSteppers", false, "cmdSearch"},
+        {"cmdSearch", true, "cmdSearch"},
+        {"cmdMargins", true, "cmdMargins"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.leftOn) + (c.lateActivation ? ", activated while hidden" : ""));
+        SizingLike window;
+        QDialog results;
+        ASSERT_TRUE(ShownActive(window));
+        QWidget *left = window.findChild<QWidget *>(QLatin1String(c.leftOn));
+        left->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(ShownActive(results));
+
+        if (c.lateActivation)
+            window.windowHandle()->requestActivate();
+        window.hide();
+        if (c.lateActivation)
+            EXPECT_TRUE(
+                QTest::qWaitFor([&window] { return window.isActiveWindow(); }, testsupport::kWindowSystemLimitMs))
+                << "the window system did not activate the window being hidden";
+        ASSERT_TRUE(ShownActive(results));
+        results.hide();
+        ASSERT_TRUE(ShownActive(window));
+        EXPECT_EQ(window.focusWidget(), left) << "on " << window.focusWidget()->objectName().toStdString();
+
+        PressReturn();
+        EXPECT_EQ(window.pressed, QStringList{QLatin1String(c.returnPresses)});
+    }
+}
+
+} // namespace
