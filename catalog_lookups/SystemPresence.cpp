@@ -21,7 +21,9 @@ constexpr int kMechanismSystemGone = 3540;
 constexpr int kListedSystemGone = 3700;
 constexpr int kGoneSystemLabel = 3851; // "%1 (no longer in the catalog)"
 constexpr int kNamedSystemGone = 3852; // "The system selected for this mechanism, %1, is no longer in the catalog."
-constexpr int kListedSystemsLeftOut = 3793; // "These systems of the list are no longer in the catalog ...: %1."
+constexpr int kListedSystemsLeftOut = 3793;     // "These systems of the list are no longer in the catalog ...: %1."
+constexpr int kMechanismNamedSystemGone = 3946; // "The system selected for mechanism "%1", %2, is no longer ..."
+constexpr int kNamedSystemGoneReport = 3947;    // "The system selected for this mechanism, %1, is ... The report ..."
 constexpr int kLeftOutNamed = 10;
 
 } // namespace
@@ -54,32 +56,35 @@ std::vector<std::int32_t> SystemsNotInCatalog(const std::vector<std::int32_t> &s
     return gone;
 }
 
-texts::Notice SelectedSystemGone(bool reportGoesOn)
+std::optional<QString> GoneSystemName(std::int32_t systemId, bool stepper)
 {
-    return texts::TableNotice(reportGoesOn ? kSelectedSystemGoneReport : kSelectedSystemGone, kSystemGoneTitle,
-                              ui::Icon::Information);
+    return database::DroppedSystemName(*Databases().dbSystems, systemId, stepper);
 }
 
-texts::Notice SelectedSystemGone(std::int32_t systemId, bool stepper)
+texts::Notice SelectedSystemGone(std::int32_t systemId, bool stepper, bool reportGoesOn)
 {
-    const std::optional<QString> name = database::DroppedSystemName(*Databases().dbSystems, systemId, stepper);
+    const std::optional<QString> name = GoneSystemName(systemId, stepper);
     if (!name)
-        return SelectedSystemGone();
-    texts::Notice notice = texts::TableNotice(kNamedSystemGone, kSystemGoneTitle, ui::Icon::Information);
+        return texts::TableNotice(reportGoesOn ? kSelectedSystemGoneReport : kSelectedSystemGone, kSystemGoneTitle,
+                                  ui::Icon::Information);
+    texts::Notice notice = texts::TableNotice(reportGoesOn ? kNamedSystemGoneReport : kNamedSystemGone,
+                                              kSystemGoneTitle, ui::Icon::Information);
     notice.text = notice.text.arg(*name);
     return notice;
 }
 
 QString GoneSystemLabel(std::int32_t systemId, bool stepper)
 {
-    const std::optional<QString> name = database::DroppedSystemName(*Databases().dbSystems, systemId, stepper);
+    const std::optional<QString> name = GoneSystemName(systemId, stepper);
     return name ? texts::LoadLanguageString(kGoneSystemLabel).arg(*name) : QString();
 }
 
-texts::Notice MechanismSystemGone(const QString &mechanismName)
+texts::Notice MechanismSystemGone(const QString &mechanismName, std::int32_t systemId, bool stepper)
 {
-    texts::Notice notice = texts::TableNotice(kMechanismSystemGone, kSystemGoneTitle, ui::Icon::Information);
-    notice.text = notice.text.arg(mechanismName);
+    const std::optional<QString> name = GoneSystemName(systemId, stepper);
+    texts::Notice notice = texts::TableNotice(name ? kMechanismNamedSystemGone : kMechanismSystemGone, kSystemGoneTitle,
+                                              ui::Icon::Information);
+    notice.text = name ? notice.text.arg(mechanismName, *name) : notice.text.arg(mechanismName);
     return notice;
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace catalog_lookups {
@@ -18,17 +19,20 @@ bool SystemInCatalog(std::int32_t systemId, bool stepper);
 // Of `systemIds`, those whose row is no longer there, in the order given; read in one statement.
 std::vector<std::int32_t> SystemsNotInCatalog(const std::vector<std::int32_t> &systemIds, bool stepper);
 
-// "The system selected for this mechanism is no longer in the catalog." (with `reportGoesOn`: "... The
-// report is printed without the system's pages.")
-texts::Notice SelectedSystemGone(bool reportGoesOn = false);
-// The same, naming the system when the catalog keeps its name (a catalog update dropped it): "The system
+// The name the open catalog keeps of a system it no longer holds, because a catalog update dropped it
+// (database/maintenance/DroppedSystems.h); none for a system deleted in the browser. Every place that tells a
+// system gone names it through this.
+std::optional<QString> GoneSystemName(std::int32_t systemId, bool stepper);
+// "The system selected for this mechanism is no longer in the catalog." (with `reportGoesOn`: "... The report
+// is printed without the system's pages."), naming the system where the catalog keeps its name: "The system
 // selected for this mechanism, VX-04 / VD-G1, is no longer in the catalog."
-texts::Notice SelectedSystemGone(std::int32_t systemId, bool stepper);
+texts::Notice SelectedSystemGone(std::int32_t systemId, bool stepper, bool reportGoesOn = false);
 // How a system no longer in the catalog is named where the mechanism's selection is shown: "VX-04 / VD-G1 (no
 // longer in the catalog)" when the catalog keeps its name, else empty. Reads the open catalog.
 QString GoneSystemLabel(std::int32_t systemId, bool stepper);
-// The same for a mechanism named among others (a project's axes).
-texts::Notice MechanismSystemGone(const QString &mechanismName);
+// The same for a mechanism named among others (a project's axes): "The system selected for mechanism "X axis",
+// VX-04 / VD-G1, is no longer in the catalog."
+texts::Notice MechanismSystemGone(const QString &mechanismName, std::int32_t systemId, bool stepper);
 // What a curve editor says when the system it edits was deleted: nothing is stored.
 texts::Notice EditedSystemGone();
 // "This system is no longer in the catalog.": a row of search results whose system was deleted since.

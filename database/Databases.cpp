@@ -6,6 +6,7 @@
 #include "foundation/files/SetAside.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/DaoError.h"
+#include "common/texts/Notice.h"
 #include "common/units/UnitTables.h"
 #include "database/ReplacedFiles.h"
 
@@ -174,8 +175,7 @@ void DatabasesOpen()
     }
     if (!upgraded) {
         if (!told)
-            StepsTell({0, QStringLiteral("The database upgrade check failed.  Please contact tech support."),
-                       QStringLiteral("Upgrade check failed"), ui::Icon::Exclamation});
+            StepsTell(texts::TableNotice(3949, 3950, ui::Icon::Exclamation)); // "The database upgrade check failed ..."
         if (Steps().EndProgram)
             Steps().EndProgram();
         else

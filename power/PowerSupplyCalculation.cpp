@@ -479,6 +479,7 @@ Pass PowerSupplyCompute(const Choices &choices, const std::vector<bool> &remembe
         if (listing == Listing::SystemGone) {
             // Whatever family it had cannot be told any more: it stands in every family's list, not sized.
             item.systemGone = true;
+            item.goneSystemId = dao::ToLong(mech.Get(QStringLiteral("SelectedSystem")));
             item.percentPower = item.busWatts = std::nullopt;
             pass.items.push_back(item);
             return;

@@ -56,6 +56,7 @@ struct MechanismItem {
     bool selected = false;
     // Its saved system is no longer in the catalog: listed under every family, never selected nor sized.
     bool systemGone = false;
+    std::int32_t goneSystemId = -1; // that system, which the catalog may still name (catalog_lookups::GoneSystemName)
 
     QString Key() const { return QStringLiteral("LV") + QString::number(mechId); }
 };

@@ -24,7 +24,7 @@ void RefreshSelection(dao::Recordset &mech, dao::Database &catalog, const texts:
     if (system->Bof() || system->Eof()) {
         // Deleted from the catalog since it was selected: the axis is listed as not sized, and the user hears
         // why. The mechanism keeps its selection, which its own windows and report name as gone.
-        tell(catalog_lookups::MechanismSystemGone(TextOrEmpty(mech, "MechName")));
+        tell(catalog_lookups::MechanismSystemGone(TextOrEmpty(mech, "MechName"), systemId, false));
         return;
     }
     const QString mechType = TextOrEmpty(mech, "MechType");

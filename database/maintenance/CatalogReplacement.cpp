@@ -251,6 +251,12 @@ bool DatabaseUpgradeCheck(const texts::Tell &tell)
                                                   UpdateTroubleText(trouble, file)),
               QStringLiteral("Quarveltonix"), ui::Icon::Exclamation});
     };
+    // A copy of one of the user's systems that failed names the part it failed in, unless the trouble of a file
+    // or its disk stopped it, which was told plainly.
+    const texts::Tell copyTell = [&](const texts::Notice &notice) {
+        if (!told)
+            tell(notice);
+    };
     // The catalog is in place, but a file of the update stays beside it: said, and the next opening removes it.
     const auto tellLeftOver = [&](const LeftOver &leftOver) {
         tell({3844, texts::LoadLanguageString(3844).arg(UpdateTroubleText(leftOver.trouble, leftOver.file)),
@@ -285,7 +291,7 @@ bool DatabaseUpgradeCheck(const texts::Tell &tell)
                 file = CatalogWorkFile();
                 RemoveQuietly(CatalogWorkFile() + QStringLiteral("-journal"));
                 Files().Copy(newSystems, CatalogWorkFile());
-                const auto carried = CustomSystemsCarry(systems, CatalogWorkFile(), stage, file, tell);
+                const auto carried = CustomSystemsCarry(systems, CatalogWorkFile(), stage, file, copyTell);
                 if (!carried)
                     return;
                 // Every connection is closed here: the files may be copied and renamed.

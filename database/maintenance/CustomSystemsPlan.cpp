@@ -4,6 +4,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "database/maintenance/SystemOrigins.h"
+#include "database/maintenance/UnmarkedOwnRows.h"
 
 #include <limits>
 #include <map>
@@ -109,7 +110,8 @@ void UsersRowsTakeOut(dao::Database &next, const std::vector<std::int32_t> &syst
                 amps.insert(*amp);
         }
         next.Execute(QStringLiteral("DELETE FROM Systems WHERE SystemID = ?"), {id});
-        next.Execute(QStringLiteral("DELETE FROM SystemOrigins WHERE SystemID = ?"), {id});
+        if (next.HasTable(QStringLiteral("SystemOrigins")))
+            next.Execute(QStringLiteral("DELETE FROM SystemOrigins WHERE SystemID = ?"), {id});
         for (const char *curves : kCurveTables) {
             const QString table = QString::fromLatin1(curves);
             if (next.HasTable(table))
@@ -150,6 +152,16 @@ std::vector<CarriedSystem> CustomSystemsPlan(dao::Database &current, dao::Databa
     for (const auto &[row, identity] : OwnRowsOf(next, identities)) {
         for (CarriedSystem &system : plan)
             if (system.identity == identity)
+                system.replaced.push_back(row);
+        usersRows.push_back(row);
+    }
+    // A file kept by an earlier version carries no marks: its rows equal to the user's systems are theirs.
+    std::vector<std::int32_t> ids;
+    for (const CarriedSystem &system : plan)
+        ids.push_back(system.id);
+    for (const auto &[row, id] : UnmarkedOwnRows(current, next, ids)) {
+        for (CarriedSystem &system : plan)
+            if (system.id == id)
                 system.replaced.push_back(row);
         usersRows.push_back(row);
     }

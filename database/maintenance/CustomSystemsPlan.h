@@ -6,7 +6,9 @@
 // catalog, and the system comes over as the user has it now, once. Every other row of the new catalog is
 // delivered, whatever its type, and stays as it is: a system keeps its id while the new catalog holds nothing
 // under it; where it does (a system, curve points, a motor or a drive), the row takes a fresh id above every
-// id the new catalog's history records, and the history records the fresh id at once.
+// id the new catalog's history records, and the history records the fresh id at once. A catalog kept by an
+// earlier version carries no marks; its rows equal in everything to one of the user's systems are the user's
+// too (UnmarkedOwnRows.h).
 #include "database/catalogcopy/SystemCopy.h"
 
 #include <QString>

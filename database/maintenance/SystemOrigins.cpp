@@ -65,6 +65,20 @@ std::map<std::int32_t, QString> OwnRowsOf(dao::Database &catalog, const std::vec
     return rows;
 }
 
+std::vector<std::int32_t> UnmarkedRows(dao::Database &catalog)
+{
+    const QString sql =
+        catalog.HasTable(kOrigins)
+            ? QStringLiteral("SELECT SystemID FROM Systems WHERE %1 AND SystemID NOT IN (SELECT SystemID FROM "
+                             "SystemOrigins) ORDER BY SystemID")
+                  .arg(kCustomTypes)
+            : QStringLiteral("SELECT SystemID FROM Systems WHERE %1 ORDER BY SystemID").arg(kCustomTypes);
+    std::vector<std::int32_t> rows;
+    for (auto rs = catalog.OpenRecordset(sql, dao::RecordsetType::Snapshot); !rs->Eof(); rs->MoveNext())
+        rows.push_back(dao::ToLong(rs->Get(0)));
+    return rows;
+}
+
 QString NewSystemIdentity() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 void OwnSystemsMark(dao::Database &catalog, const std::map<std::int32_t, QString> &identities)

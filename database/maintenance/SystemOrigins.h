@@ -27,6 +27,10 @@ std::map<std::int32_t, QString> OwnSystems(dao::Database &catalog);
 // (the identity of each, by id).
 std::map<std::int32_t, QString> OwnRowsOf(dao::Database &catalog, const std::vector<QString> &identities);
 
+// The rows of `catalog` of a custom type that carry no mark at all (every such row of a file the update never
+// wrote), in the order of their ids.
+std::vector<std::int32_t> UnmarkedRows(dao::Database &catalog);
+
 // A new identity for one of the user's systems.
 QString NewSystemIdentity();
 

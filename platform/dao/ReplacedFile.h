@@ -24,7 +24,9 @@ enum class ReplacedFileRule {
     // The file at the path is opened in place of the old one, checked as every opened file is, and every
     // recordset and statement of the database is made again on it: a table recordset stands on the row
     // of the same key again (the n-th of its key), a query recordset is run again and stands on the row
-    // with the same values, where there is one. A write that finds the file replaced is not made.
+    // with the same values, where there is one. A write that finds the file replaced is not made, unless the
+    // last look had told that the file at the path could not be used (NotTakenOver): the user was asked for a
+    // sound copy, and the write is made on the one put there.
     Reopen,
     // Nothing more is read from or written to either file: every later use raises FileReplaced.
     Refuse,

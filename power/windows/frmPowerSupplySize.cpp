@@ -161,14 +161,16 @@ void ShowRegeneration(QLabel *label, std::optional<float> value, const std::opti
     label->setToolTip(texts::LoadLanguageString(text).arg(why->mechName));
 }
 
-// A row whose saved system has left the catalog: greyed, not selectable, "not sized", and why as its tip.
-void ShowSystemGone(QTreeWidgetItem *item, const QString &mechName)
+// A row whose saved system has left the catalog: greyed, not selectable, "not sized", and why as its tip; the
+// system named where the catalog keeps its name.
+void ShowSystemGone(QTreeWidgetItem *item, const power::MechanismItem &row)
 {
     item->setFlags(Qt::NoItemFlags);
-    item->setText(1, texts::LoadLanguageString(3606));
+    const QString named = catalog_lookups::GoneSystemLabel(row.goneSystemId, false);
+    item->setText(1, named.isEmpty() ? texts::LoadLanguageString(3606) : named);
     item->setText(2, texts::LoadLanguageString(3607));
     item->setText(3, texts::LoadLanguageString(3607));
-    const QString why = catalog_lookups::MechanismSystemGone(mechName).text;
+    const QString why = catalog_lookups::MechanismSystemGone(row.mechName, row.goneSystemId, false).text;
     for (int column = 0; column < 4; ++column)
         item->setToolTip(column, why);
 }
@@ -191,10 +193,16 @@ frmPowerSupplySize::frmPowerSupplySize(QWidget *parent) : QWidget(parent, Qt::Wi
     SetTag(this, QStringLiteral("RC=1549;"));
     BuildControls();
     ConnectEvents();
-    // The window stays open beside the main window, whose menu switches the language.
+    // The window stays open beside the main window, whose menu switches the language: the rows are shown again
+    // in it too (a system gone from the catalog, "not sized").
     LanguageFollow(this, [this] {
-        if (loaded_)
-            TextsLoad();
+        if (!loaded_)
+            return;
+        TextsLoad();
+        if (shown_) {
+            const power::Pass pass = *shown_;
+            ShowPass(pass);
+        }
     });
 }
 
@@ -658,7 +666,7 @@ void frmPowerSupplySize::ShowPass(const power::Pass &pass)
             QTreeWidgetItem *item = lvMechanisms_->topLevelItem(i);
             item->setText(0, row.mechName);
             if (row.systemGone) {
-                ShowSystemGone(item, row.mechName);
+                ShowSystemGone(item, row);
                 continue;
             }
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);

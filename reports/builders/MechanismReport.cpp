@@ -167,7 +167,7 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
         const std::int32_t systemId = row::Long(mechanism, QStringLiteral("SelectedSystem"), -1);
         const bool systemGone = systemId != -1 && !catalog_lookups::SystemInCatalog(systemId, stepper);
         if (systemGone && resultsPrinted) {
-            windows.Tell(catalog_lookups::SelectedSystemGone(true));
+            windows.Tell(catalog_lookups::SelectedSystemGone(systemId, stepper, true));
             PictureDelete(CurvePicture);
         } else if (resultsPrinted) {
             CurvePictureSave(windows, mechType, stepper);

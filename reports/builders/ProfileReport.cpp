@@ -16,13 +16,15 @@
 #include "reports/setup/ReportSetup.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
 
 using namespace reports;
 
-constexpr int kSystemGoneText = 3731; // "no longer in the catalog: ... stored with the mechanism"
+constexpr int kSystemGoneText = 3731;  // "no longer in the catalog: ... stored with the mechanism"
+constexpr int kNamedSystemGone = 3948; // "%1 (no longer in the catalog): ... stored with the mechanism"
 
 // The selected system evaluated again: against the profile when it was selected so, else from the
 // mechanism's entered loads. What the recalculation has to tell goes to the windows.
@@ -117,8 +119,11 @@ bool DuviriProfileReportBuild(ReportWindows &windows, ReportSection &section)
             systemName = SystemNameOf(systemId, stepper);
             // Gone from the catalog since it was selected: the torques printed are those stored with the
             // mechanism, and the page says so where the system's name stood.
-            if (systemId != -1 && !catalog_lookups::SystemInCatalog(systemId, stepper))
-                systemName = texts::LoadLanguageString(kSystemGoneText);
+            if (systemId != -1 && !catalog_lookups::SystemInCatalog(systemId, stepper)) {
+                const std::optional<QString> gone = catalog_lookups::GoneSystemName(systemId, stepper);
+                systemName = gone ? texts::LoadLanguageString(kNamedSystemGone).arg(*gone)
+                                  : texts::LoadLanguageString(kSystemGoneText);
+            }
         }
         // Before a system is chosen the segments have no torque yet: the report says so beside its heading
         // and leaves the column out (the template tests the same selection).

@@ -193,8 +193,8 @@ TEST(DamagedInPlace, ASoundCopyPutBackIsReadAgainOnEveryRoad)
              copied(path);
          }},
     };
-    // The first use of the database in a gesture, reading what the file holds. A write (`writes`) that finds the
-    // file opened anew was meant for the file before: it is not made, and the next one is.
+    // The first use of the database in a gesture, reading what the file holds, or writing (`writes`). The user has
+    // been told that the file cannot be read and asked for a sound copy: a write that finds the copy is made on it.
     const struct {
         const char *what;
         std::function<QVariant(dao::Database &, OpenReads &)> read;
@@ -217,8 +217,42 @@ TEST(DamagedInPlace, ASoundCopyPutBackIsReadAgainOnEveryRoad)
          }},
         {"a statement run",
          [](dao::Database &db, OpenReads &) {
-             db.Execute(QStringLiteral("UPDATE Table7 SET ID7 = ID7"));
+             db.Execute(QStringLiteral("UPDATE Systems SET SystemType = SystemType + 100 WHERE SystemID = 5"));
              return QVariant(db.RecordsAffected());
+         },
+         true},
+        {"a transaction committed",
+         [](dao::Database &db, OpenReads &) {
+             dao::Transaction transaction(db);
+             db.Execute(QStringLiteral("DELETE FROM Systems WHERE SystemType = 9"));
+             const QVariant deleted(db.RecordsAffected());
+             transaction.Commit();
+             return deleted;
+         },
+         true},
+        {"a prepared statement's write",
+         [](dao::Database &db, OpenReads &) {
+             dao::PreparedStatement statement(db, QStringLiteral("UPDATE Systems SET Name = ? WHERE SystemID = ?"));
+             statement.Run({QStringLiteral("renamed"), 17});
+             return QVariant(db.RecordsAffected());
+         },
+         true},
+        {"a row added through an open table",
+         [](dao::Database &, OpenReads &open) {
+             open.systems->AddNew();
+             open.systems->Set(QStringLiteral("SystemID"), 5000);
+             open.systems->Set(QStringLiteral("Name"), QStringLiteral("added"));
+             open.systems->Update();
+             return QVariant(open.systems->RecordCount());
+         },
+         true},
+        {"a row of an open table edited",
+         [](dao::Database &, OpenReads &open) {
+             open.systems->Seek(QStringLiteral("="), {250});
+             open.systems->Edit();
+             open.systems->Set(QStringLiteral("Name"), QStringLiteral("edited"));
+             open.systems->Update();
+             return open.systems->Get(QStringLiteral("Name"));
          },
          true},
         {"a transaction begun",
@@ -291,15 +325,13 @@ TEST(DamagedInPlace, ASoundCopyPutBackIsReadAgainOnEveryRoad)
                     way.putBack();
                     ASSERT_EQ(Bytes(path), sound);
                     NextGesture();
-                    if (road.writes) {
-                        EXPECT_EQ(ErrorOf([&] { road.read(*db, again); }), dao::Err::FileReplaced);
-                        NextGesture();
-                    }
                     QVariant read;
                     EXPECT_EQ(ErrorOf([&] { read = road.read(*db, again); }), 0) << "the sound copy read";
                     EXPECT_EQ(read, before);
                 }
                 db->Close();
+                if (road.writes)
+                    EXPECT_NE(Bytes(path), sound) << "the write is in the sound copy";
             }
 }
 

@@ -259,6 +259,26 @@ TEST(DatabasesOpen, AFailedUpgradeCheckShowsItsMessageAndEndsBeforeOpening)
     EXPECT_FALSE(Databases().IsOpen());
 }
 
+// Opened again while the program runs (after a compaction), in the language it shows then.
+TEST(DatabasesOpen, AFailedUpgradeCheckSaysSoInTheLanguageShown)
+{
+    fixtures::ProgramFolder folder({.open = false});
+    ui::TestDialogs dialogs;
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Flags().LanguageOffset = 20000;
+    database::Steps().DatabaseUpgradeCheck = [] { return false; };
+    database::Steps().EndProgram = [] {};
+    database::Steps().Tell = texts::ShowNotice;
+    database::DatabasesOpen();
+    database::Steps() = {};
+    Flags().LanguageOffset = 0;
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].text, QStringLiteral("Die Prüfung auf eine Aktualisierung der Datenbank ist "
+                                                      "fehlgeschlagen. Bitte wenden Sie sich an den technischen "
+                                                      "Support."));
+    EXPECT_EQ(dialogs.Shown()[0].title, QStringLiteral("Aktualisierungsprüfung fehlgeschlagen"));
+}
+
 TEST(DatabasesOpen, TheStructureCheckRunsBeforeOpeningAndItsResultIsIgnored)
 {
     fixtures::ProgramFolder folder({.open = false});

@@ -3,10 +3,12 @@
 #include "platform/pdf/PdfWriter.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/QStringPrint.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/texts/ShowNotice.h"
+#include "database/MaintenanceCommands.h"
 #include "reports/FullDiskAtEndWriter.h"
 #include "reports/LayoutCheck.h"
 #include "reports/RecordingWriter.h"
@@ -343,6 +345,65 @@ TEST_F(PowerWindow, AnAxisWhoseSystemWasDeletedIsListedNotSized)
     }
     EXPECT_EQ(Stored(gone, "SelectedSystem").toInt(), 1);
     EXPECT_TRUE(Stored(gone, "sngPercentPower").isNull());
+}
+
+// A catalog update whose new catalog no longer holds the system an axis selects: the window names that system
+// (as the update kept its name) in the list, in the row's tip and in what it says at opening, in the language
+// shown, and again in the other language when the user switches it while the window stays open.
+TEST_F(PowerWindow, AnAxisWhoseSystemTheCatalogUpdateDroppedNamesIt)
+{
+    AddAxis(QStringLiteral("X axis"), 1);
+    AddAxis(QStringLiteral("Y axis"), 2);
+    database::DatabasesClose();
+    const QString delivered = folder_.File(QStringLiteral("newsystems.mdb"));
+    ASSERT_TRUE(QFile::copy(folder_.File(QStringLiteral("systems.mdb")), delivered));
+    dao::Database::Open(delivered)->Execute(QStringLiteral("DELETE FROM Systems WHERE SystemID = 1"));
+    {
+        const fixtures::ScopedDataFolder data;
+        const database::OpenSteps saved = database::Steps();
+        database::MaintenanceStepsInstall([](const texts::Notice &) {});
+        database::DatabasesOpen();
+        database::Steps() = saved;
+    }
+    ASSERT_FALSE(QFile::exists(delivered)) << "the update ran";
+    Current().CurrentMechID = 0;
+    const auto english = qScopeGuard([] { Flags().LanguageOffset = 0; });
+    const QString name = QStringLiteral("System 1");
+    const struct {
+        int offset;
+        QString listed;
+        QString told;
+    } languages[] = {
+        {0, name + " (no longer in the catalog)",
+         "The system selected for mechanism \"X axis\", " + name + ", is no longer in the catalog."},
+        {20000, name + " (nicht mehr im Katalog)",
+         "Das für die Mechanik \"X axis\" gewählte System, " + name + ", ist nicht mehr im Katalog."},
+    };
+    const auto rowShows = [&](const QWidget &window, const QString &listed, const QString &told) {
+        const QTreeWidgetItem *row = List(window)->topLevelItem(0);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->text(0), QStringLiteral("X axis"));
+        EXPECT_EQ(row->text(1), listed);
+        EXPECT_EQ(row->toolTip(1), told);
+        EXPECT_FALSE(row->flags().testFlag(Qt::ItemIsSelectable));
+    };
+    for (const auto &language : languages) {
+        SCOPED_TRACE(language.offset);
+        Flags().LanguageOffset = language.offset;
+        dialogs_.QueueAnswer(ui::Answer::OK);
+        const std::size_t before = dialogs_.Shown().size();
+        auto window = Open();
+        ASSERT_EQ(dialogs_.Shown().size(), before + 1);
+        EXPECT_EQ(dialogs_.Shown().back().text, language.told);
+        rowShows(*window, language.listed, language.told);
+
+        // The main window's language menu switches the language of every open window.
+        const auto &other = languages[language.offset == 0 ? 1 : 0];
+        Flags().LanguageOffset = other.offset;
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(window.get(), &change);
+        rowShows(*window, other.listed, other.told);
+    }
 }
 
 // An axis whose rows hold a figure its field's rule refuses (its table's inertia -5 kg-m^2, as another program may

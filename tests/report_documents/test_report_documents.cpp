@@ -5,6 +5,7 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
+#include "database/MaintenanceCommands.h"
 #include "search/CatalogReads.h"
 #include "reports/LayoutCheck.h"
 #include "reports/builders/CatalogSheets.h"
@@ -218,6 +219,61 @@ TEST_F(ReportDocuments, PrintingWithTheSelectedSystemGoneWritesNothing)
     Flags().LanguageOffset = 0;
     EXPECT_EQ(En(3731),
               "no longer in the catalog: the torque or force of each segment is the one stored with the mechanism");
+}
+
+// The selected system dropped by a catalog update, which keeps its name: the report says which system is gone, in
+// the box and where the profile page prints the system's name, in the language shown.
+TEST_F(ReportDocuments, ASystemTheCatalogUpdateDroppedIsNamed)
+{
+    ASSERT_TRUE(profile::ProfileUpdate([](const texts::Notice &) {}));
+    const QString name = reports::SystemNameOf(kServoSystem, false);
+    ASSERT_FALSE(name.isEmpty());
+    database::DatabasesClose();
+    const QString delivered = folder.File(QStringLiteral("newsystems.mdb"));
+    ASSERT_TRUE(QFile::copy(folder.File(QStringLiteral("systems.mdb")), delivered));
+    dao::Database::Open(delivered)->Execute(QStringLiteral("DELETE FROM Systems WHERE SystemID = ?"), {kServoSystem});
+    {
+        const fixtures::ScopedDataFolder data;
+        const database::OpenSteps saved = database::Steps();
+        database::MaintenanceStepsInstall([](const texts::Notice &) {});
+        database::DatabasesOpen();
+        database::Steps() = saved;
+    }
+    ASSERT_FALSE(QFile::exists(delivered)) << "the update ran";
+    MechanismCurrent();
+    const auto english = qScopeGuard([] { Flags().LanguageOffset = 0; });
+    const struct {
+        int offset;
+        QString told;
+        QString printed;
+    } languages[] = {
+        {0,
+         "The system selected for this mechanism, " + name +
+             ", is no longer in the catalog. The report is printed without the system's pages.",
+         name +
+             " (no longer in the catalog): the torque or force of each segment is the one stored with the mechanism"},
+        {20000,
+         "Das für diese Mechanik gewählte System, " + name +
+             ", ist nicht mehr im Katalog. Der Bericht wird ohne die Seiten des Systems gedruckt.",
+         name + " (nicht mehr im Katalog): Moment bzw. Kraft jedes Abschnitts sind die mit der Mechanik gespeicherten"},
+    };
+    for (const auto &language : languages) {
+        SCOPED_TRACE(language.offset);
+        Flags().LanguageOffset = language.offset;
+        dialogs.QueueModal(QStringLiteral("frmReportSetup"), [this](QWidget *setup) {
+            dialogs.QueueAnswer(ui::Answer::OK); // then: the system is no longer in the catalog
+            setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+        });
+        const std::size_t before = dialogs.Shown().size();
+        reports::MechanismReportsPrint(nullptr, {});
+        QStringList told;
+        for (std::size_t i = before; i < dialogs.Shown().size(); ++i)
+            if (dialogs.Shown()[i].title == En(3539))
+                told << dialogs.Shown()[i].text;
+        EXPECT_EQ(told, QStringList{language.told});
+        ASSERT_TRUE(writer);
+        EXPECT_TRUE(writer->Texts().contains(language.printed)) << writer->Texts().join('|').toStdString();
+    }
 }
 
 // A profile stored on a screen that shows superscripts and printed on one that does not, and the other way

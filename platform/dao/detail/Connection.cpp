@@ -556,15 +556,20 @@ void Connection::FollowFile(FileLook look)
     if (txLevel_ > 0 || sqlite3_txn_state(db_, nullptr) != SQLITE_TXN_NONE)
         return;
     TurnLooked(lookedTurn_);
-    if (!FileReplaced())
+    if (!FileReplaced()) {
+        notTakenOverTold_ = false;
         return;
+    }
     if (*fileRule_ == ReplacedFileRule::Refuse) {
         refused_ = true;
         refusedChange_ = ChangeAt(path_, knownFile_);
         RaiseReplaced({.path = path_, .outcome = ReplacedFileOutcome::Refused, .change = refusedChange_});
     }
+    // Once the user has been told that the file at the path cannot be used, a write is meant for the file put
+    // there in its place: it is made on it. Otherwise it was meant for the file before.
+    const bool fileAwaited = notTakenOverTold_;
     Reopen();
-    if (look == FileLook::BeforeWrite)
+    if (look == FileLook::BeforeWrite && !fileAwaited)
         RaiseReplaced({.path = path_, .outcome = ReplacedFileOutcome::ChangeNotSaved});
 }
 
@@ -578,6 +583,7 @@ void Connection::RaiseIfChangedUnderRead(const QString &message)
         refusedChange_ = change;
         RaiseReplaced({.path = path_, .outcome = ReplacedFileOutcome::Refused, .change = change});
     }
+    notTakenOverTold_ = true;
     RaiseReplaced({.path = path_,
                    .outcome = ReplacedFileOutcome::NotTakenOver,
                    .change = change,
@@ -588,6 +594,7 @@ void Connection::RaiseIfChangedUnderRead(const QString &message)
 void Connection::Reopen()
 {
     const auto notTakenOver = [this](NewFileTrouble trouble, const QString &reason, const QString &lacking = {}) {
+        notTakenOverTold_ = true;
         RaiseReplaced({.path = path_,
                        .outcome = ReplacedFileOutcome::NotTakenOver,
                        .change = ChangeAt(path_, knownFile_),
@@ -638,6 +645,7 @@ void Connection::Reopen()
     }
 
     reopening_ = true;
+    notTakenOverTold_ = false;
     const std::vector<ChangeListener *> listeners = allListeners_;
     for (ChangeListener *l : listeners)
         l->Reopening();

@@ -267,7 +267,8 @@ private:
     bool refused_ = false;                            // found replaced under the rule Refuse
     FileChange refusedChange_ = FileChange::Replaced; // what was found then
     bool reopening_ = false;
-    quint64 lookedTurn_ = ~quint64(0);      // the event loop's turn the file was last looked at in
+    bool notTakenOverTold_ = false;    // the last look found a file at the path that could not be used, and said so
+    quint64 lookedTurn_ = ~quint64(0); // the event loop's turn the file was last looked at in
     QHash<QByteArray, qint64> nextCounter_; // table name -> next number
 };
 
