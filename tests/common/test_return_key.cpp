@@ -85,22 +85,32 @@ TEST(ReturnKey, AWindowShownAgainHasTheFocusWhereItWasLeftDespiteAnActivationWhi
         {"cmdSearch", true, "cmdSearch"},
         {"cmdMargins", true, "cmdMargins"},
     };
+    // Without a window manager the X server grants the activation asked for just before the hide. Under one, it
+    // is the manager's to grant, and a busy machine may have the window unmapped before the manager acts on the
+    // request: the road is taken again until the activation comes while the window is hidden.
+    const bool underWindowManager = qEnvironmentVariableIsSet("QV_WINDOW_MANAGER");
+    const int tries = underWindowManager ? 5 : 1;
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.leftOn) + (c.lateActivation ? ", activated while hidden" : ""));
         SizingLike window;
         QDialog results;
-        ASSERT_TRUE(ShownActive(window));
         QWidget *left = window.findChild<QWidget *>(QLatin1String(c.leftOn));
-        left->setFocus(Qt::MouseFocusReason);
-        ASSERT_TRUE(ShownActive(results));
-
+        bool activatedWhileHidden = false;
+        for (int attempt = 0; attempt < tries && !activatedWhileHidden; ++attempt) {
+            ASSERT_TRUE(ShownActive(window));
+            left->setFocus(Qt::MouseFocusReason);
+            ASSERT_TRUE(ShownActive(results));
+            if (c.lateActivation)
+                window.windowHandle()->requestActivate();
+            window.hide();
+            if (!c.lateActivation)
+                break;
+            activatedWhileHidden = QTest::qWaitFor([&window] { return window.isActiveWindow(); },
+                                                   underWindowManager ? testsupport::kWindowSystemLimitMs / 12
+                                                                      : testsupport::kWindowSystemLimitMs);
+        }
         if (c.lateActivation)
-            window.windowHandle()->requestActivate();
-        window.hide();
-        if (c.lateActivation)
-            EXPECT_TRUE(
-                QTest::qWaitFor([&window] { return window.isActiveWindow(); }, testsupport::kWindowSystemLimitMs))
-                << "the window system did not activate the window being hidden";
+            EXPECT_TRUE(activatedWhileHidden) << "the window system did not activate the window being hidden";
         ASSERT_TRUE(ShownActive(results));
         results.hide();
         ASSERT_TRUE(ShownActive(window));

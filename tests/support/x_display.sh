@@ -60,6 +60,8 @@ await "$work/display" $server || give_up "The X server did not start:" "$work/se
 DISPLAY=:$(head -n 1 "$work/display")
 export DISPLAY
 if [ $manager = 1 ]; then
+    # For a test whose road depends on what the window manager grants.
+    export QV_WINDOW_MANAGER=openbox
     openbox --sm-disable --startup "sh -c 'echo ready >$work/ready'" 2>"$work/manager.log" &
     windowManager=$!
     await "$work/ready" $windowManager || give_up "The window manager did not start:" "$work/manager.log"
