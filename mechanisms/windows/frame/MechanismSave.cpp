@@ -129,6 +129,7 @@ bool MechanismWindow::ProjectEnsure()
     if (name.isEmpty())
         return false;
     Current().CurrentProjectID = mechanisms::ProjectAdd(name);
+    newProjectId_ = Current().CurrentProjectID;
     if (kind_.captionShowsNewProject)
         setWindowTitle(ui::TitleAsWritten(name));
     return true;
@@ -260,6 +261,7 @@ bool MechanismWindow::MechanismSave()
         if (adding)
             PartRowsOwnerWrite(mechId);
         transaction.Commit();
+        mechId_ = mechId;
     } catch (...) {
         // Nothing of this save stays: the editors forget the rows that were rolled back.
         Current().CurrentMechID = mechIdBefore;

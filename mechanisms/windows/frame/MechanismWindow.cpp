@@ -226,6 +226,10 @@ void MechanismWindow::SetState(const QString &stateProperty, const QString &stat
 
 void MechanismWindow::Load()
 {
+    if (Flags().NewMechanism)
+        newProjectId_ = Current().CurrentProjectID;
+    else
+        mechId_ = Current().CurrentMechID;
     QString loading;
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
         try {
@@ -399,28 +403,9 @@ void MechanismWindow::ReducersShow(bool present)
 
 void MechanismWindow::HeaderFill()
 {
-    // The header reads the current project and mechanism rows: stand them on this window's mechanism.
-    dao::Recordset *projects = Databases().tblProjects.get();
-    bool projectFound = false;
-    if (projects && Current().CurrentProjectID != 0) {
-        projects->Seek(QStringLiteral("="), {Current().CurrentProjectID});
-        projectFound = !projects->NoMatch();
-    }
-    const bool mechanismFound = Flags().NewMechanism || mechanisms::MechanismSeek(Current().CurrentMechID);
-    if (projectFound && mechanismFound) {
-        catalog_lookups::ProjectHeaderFill(this);
-        HeaderFit();
-        return;
-    }
-    // A mechanism saved without a project: no project name to show. A mechanism whose row has left the
-    // projects file while the window waited (another program wrote it) has no stored names at all.
-    findChild<QLabel *>(QStringLiteral("lblProjectName"))->clear();
-    auto *mechanism = findChild<QLabel *>(QStringLiteral("lblMechName"));
-    if (Flags().NewMechanism || !mechanismFound)
-        mechanism->clear();
-    else
-        mechanism->setText(mechanisms::Mechanisms().Get(QStringLiteral("MechName")).toString());
-    findChild<QLabel *>(QStringLiteral("lblSelectedSystem"))->clear();
+    // Read by this window's ids: the shared recordsets stand wherever other windows left them.
+    catalog_lookups::ProjectHeaderFill(this, mechId_ != 0 ? catalog_lookups::StoredMechanismHeader(mechId_)
+                                                          : catalog_lookups::NewMechanismHeader(newProjectId_));
     HeaderFit();
 }
 

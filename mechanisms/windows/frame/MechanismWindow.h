@@ -142,6 +142,10 @@ private:
     bool MechanismNameAsk(dao::Recordset &row);
 
     mechanisms::MechanismWindowSpec kind_;
+    // The mechanism shown, by its id (0 until a new one is first saved), and the project a new one goes into
+    // (0: none). What the window shows of them is read by these ids.
+    std::int32_t mechId_ = 0;
+    std::int32_t newProjectId_ = 0;
     std::vector<Member> members_;
     std::map<QString, PictureButton *> partButtons_;
     bool reducersPresent_ = false;
