@@ -137,9 +137,11 @@ private:
     void ShowInstead(QWidget *window);
     PictureButton *Button(const QString &name) const;
 
-    // Save steps; each returns false when the save stops there.
-    bool ProjectEnsure();
-    bool MechanismNameAsk(dao::Recordset &row);
+    // Save steps. With no project current, asks whether to make one and its name: false when the user cancelled
+    // the name; `name` is empty when the mechanism goes without a project.
+    bool ProjectNameAsk(QString &name);
+    // Makes the project of that name, the current one and this window's.
+    void ProjectMake(const QString &name);
 
     mechanisms::MechanismWindowSpec kind_;
     // The mechanism shown, by its id (0 until a new one is first saved), and the project a new one goes into
