@@ -110,6 +110,8 @@ private:
     void PartButtonsRefresh();
     void LabelsPlace();
     void PictureShow();
+    // The tool bar, the captions and the picture's area, after the picture or the controls shown on it changed.
+    void PictureLayout();
     void ReducersShow(bool present);
     void HeaderFill();
     // "Selected system details" shows while the saved mechanism holds a selected system.
