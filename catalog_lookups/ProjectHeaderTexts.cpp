@@ -1,43 +1,57 @@
 #include "catalog_lookups/ProjectHeaderTexts.h"
 
-#include "foundation/state/AppState.h"
+#include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "platform/dao/Value.h"
 #include "database/Databases.h"
-#include "database/MechanismProject.h"
-#include "database/RecordHelpers.h"
-#include "catalog/SavedPosition.h"
 #include "catalog_lookups/SystemPresence.h"
 
 namespace catalog_lookups {
+namespace {
 
-QString HeaderProjectName()
+QString TextOrNone(const dao::Value &value) { return dao::IsNull(value) ? QString() : dao::ToText(value); }
+
+QString ProjectName(std::int32_t projectId)
 {
-    // A new mechanism goes into the current project; a saved one names its own.
-    if (Flags().NewMechanism)
-        return dao::ToText(Databases().tblProjects->Get(QStringLiteral("PROJECTNAME")));
-    return database::MechanismProjectName(*Databases().tblLeadScrews);
+    if (projectId == 0)
+        return QString();
+    const auto project = Databases().dbMech->OpenRecordset(
+        QStringLiteral("SELECT PROJECTNAME FROM Projects WHERE ProjectID = ?"), dao::RecordsetType::Snapshot,
+        {projectId});
+    return project->Eof() ? QString() : TextOrNone(project->Get(0));
 }
 
-QString HeaderMechanismName() { return dao::ToText(Databases().tblLeadScrews->Get(QStringLiteral("MechName"))); }
+} // namespace
 
-QString HeaderSavedSystemName()
+HeaderTexts StoredMechanismHeader(std::int32_t mechId)
 {
-    database::SharedDatabases &d = Databases();
-    const dao::Value systemId = d.tblLeadScrews->Get(QStringLiteral("SelectedSystem"));
-    if (dao::IsNull(systemId))
+    const auto row = Databases().dbMech->OpenRecordset(
+        QStringLiteral("SELECT ProjectID, MechName, SelectedSystem, SavedSystemIsStepper FROM LeadScrews "
+                       "WHERE MechID = ?"),
+        dao::RecordsetType::Snapshot, {mechId});
+    if (row->Eof())
+        return {};
+    const dao::Value project = row->Get(0);
+    return {.project = dao::IsNull(project) ? QString() : ProjectName(dao::ToLong(project)),
+            .mechanism = TextOrNone(row->Get(1)),
+            .system = SelectedSystemName(row->Get(2), row->Get(3))};
+}
+
+HeaderTexts NewMechanismHeader(std::int32_t projectId) { return {.project = ProjectName(projectId)}; }
+
+QString SelectedSystemName(const dao::Value &selected, const dao::Value &stepper)
+{
+    if (dao::IsNull(selected))
         return QString();
-    const bool stepper = dao::ToBool(
-        database::NullCheck(d.tblLeadScrews->Fields(QStringLiteral("SavedSystemIsStepper")), false));
-    dao::Recordset &systems = stepper ? *d.tblStepSystems : *d.tblSystems;
-    // Every window fills its header at activation: the row the shared recordset stood on may have been
-    // deleted meanwhile, and the recordset then stays on the row sought.
-    catalog::SavedPosition earlier(systems);
-    systems.Seek(QStringLiteral("="), {systemId});
-    const bool gone = systems.NoMatch();
-    const QString name = gone ? QString() : dao::ToText(systems.Get(QStringLiteral("SystemName")));
-    earlier.Restore();
-    return gone ? GoneSystemLabel(dao::ToLong(systemId), stepper) : name;
+    const std::int32_t systemId = dao::ToLong(selected);
+    if (systemId == -1)
+        return QString();
+    const bool isStepper = !dao::IsNull(stepper) && dao::ToBool(stepper);
+    const auto system = Databases().dbSystems->OpenRecordset(
+        isStepper ? QStringLiteral("SELECT SystemName FROM StepSystems WHERE SystemID = ?")
+                  : QStringLiteral("SELECT SystemName FROM Systems WHERE SystemID = ?"),
+        dao::RecordsetType::Snapshot, {systemId});
+    // A system a new catalog no longer holds is named as the catalog update kept it.
+    return system->Eof() ? GoneSystemLabel(systemId, isStepper) : TextOrNone(system->Get(0));
 }
 
 } // namespace catalog_lookups

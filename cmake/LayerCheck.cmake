@@ -39,9 +39,7 @@ if(NOT DEFINED QV_ENGINE_MESSAGE_BOXES_ALLOWED)
     platform/settings/Settings.cpp
     # Told in the middle of the PDF engine's template reading and page walk, whose callers are windows
     # and report builders alike: the notice would have to pass through every step of the engine.
-    reports/engine/RecordSource.cpp reports/engine/ReportDefinition.cpp
-    # An input box and its answer: window code in an engine folder.
-    shell/projects/NamePrompt.cpp)
+    reports/engine/RecordSource.cpp reports/engine/ReportDefinition.cpp)
 endif()
 
 include(${QV_MANIFEST})

@@ -2,9 +2,7 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
-#include "common/texts/LanguageStrings.h"
 #include "common/windows/texts/FormCaptions.h"
-#include "catalog_lookups/ProjectHeaderTexts.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -27,7 +25,7 @@ T *Control(QWidget *window, const char *name)
 
 } // namespace
 
-void ProjectHeaderFill(QWidget *window)
+void ProjectHeaderFill(QWidget *window, const HeaderTexts &shown)
 {
     if (!window)
         throw errors::AppError(ErrorNumbers::ObjectNotSet,
@@ -38,14 +36,9 @@ void ProjectHeaderFill(QWidget *window)
     auto *system = Control<QLabel>(window, "lblSelectedSystem");
 
     texts::PictureLoad(kHeaderPicture, picture);
-    project->setText(HeaderProjectName());
-    if (Flags().NewMechanism) {
-        mechanism->setText(QString());
-        system->setText(QString());
-    } else {
-        mechanism->setText(HeaderMechanismName());
-        system->setText(HeaderSavedSystemName());
-    }
+    project->setText(shown.project);
+    mechanism->setText(shown.mechanism);
+    system->setText(shown.system);
 
     for (QLabel *label : {project, mechanism, system}) {
         QPalette colours = label->palette();
@@ -62,6 +55,12 @@ void ProjectHeaderFill(QWidget *window)
     // activation handler and running the event loop there could delete the window under it.
     for (QLabel *label : {project, mechanism, system})
         label->raise();
+}
+
+void ProjectHeaderFill(QWidget *window)
+{
+    ProjectHeaderFill(window, Flags().NewMechanism ? NewMechanismHeader(Current().CurrentProjectID)
+                                                   : StoredMechanismHeader(Current().CurrentMechID));
 }
 
 } // namespace catalog_lookups

@@ -1,14 +1,19 @@
 #pragma once
 // The header strip of the mechanism, profile, results and details windows: picture 184, the project
 // name, the mechanism name and the name of the system saved with the mechanism.
+#include "catalog_lookups/ProjectHeaderTexts.h"
+
 class QWidget;
 
 namespace catalog_lookups {
 
-// Fills the controls imgProjectHeader, lblProjectName, lblMechName and lblSelectedSystem of `window`
-// with the texts of ProjectHeaderTexts.h (mechanism and system labels empty for a new, unsaved
-// mechanism). Lets pending window events run twice. Traps nothing: a missing control, an empty name
-// field or a database error raises to the calling window.
+// Fills the controls imgProjectHeader, lblProjectName, lblMechName and lblSelectedSystem of `window` with
+// `shown`; a line without a text shows no grey box. Traps nothing: a missing control raises to the calling window.
+void ProjectHeaderFill(QWidget *window, const HeaderTexts &shown);
+
+// The same with the header of the mechanism the current identifiers name: the stored mechanism CurrentMechID,
+// or, while a new one is being made (NewMechanism), the project CurrentProjectID it goes into. Read by those ids
+// (ProjectHeaderTexts.h); a row that is gone shows as none. A database error raises to the calling window.
 void ProjectHeaderFill(QWidget *window);
 
 } // namespace catalog_lookups

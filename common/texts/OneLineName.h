@@ -5,6 +5,9 @@
 
 namespace texts {
 
+// The most characters (UTF-16 units, as a text column counts them) a project's or a mechanism's name holds.
+inline constexpr int NameLength = 40;
+
 // The name with each run of line breaks, tabs and other control characters (and the blanks around it) made
 // one space, and no blanks around the whole: a name pasted from two lines of another program reads as one
 // ("Axis 1\r\nleft" is "Axis 1 left"); a NUL or an escape between two words is a space as well.

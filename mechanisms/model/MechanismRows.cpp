@@ -3,6 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "platform/dao/Recordset.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/OneLineName.h"
 #include "database/Databases.h"
 
 namespace mechanisms {
@@ -36,7 +37,7 @@ std::int32_t ProjectAdd(const QString &name)
 {
     dao::Recordset &projects = Shared(Databases().tblProjects, "tblProjects");
     projects.AddNew();
-    RowStore(projects, [&] { projects.Set(QStringLiteral("PROJECTNAME"), dao::CutToWidth(name, NameWidth)); });
+    RowStore(projects, [&] { projects.Set(QStringLiteral("PROJECTNAME"), dao::CutToWidth(name, texts::NameLength)); });
     return dao::ToLong(projects.Get(QStringLiteral("ProjectID")));
 }
 

@@ -12,9 +12,6 @@ class Recordset;
 
 namespace mechanisms {
 
-// Project and mechanism names are cut to this many characters.
-inline constexpr int NameWidth = 40;
-
 // Adds a project of that name through the shared tblProjects, leaves the recordset on it and returns
 // its ProjectID. Errors reach the caller with nothing pending on the recordset.
 std::int32_t ProjectAdd(const QString &name);

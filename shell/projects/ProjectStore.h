@@ -3,6 +3,8 @@
 // Each change runs in one transaction on Databases().dbMech through recordsets of its own, so the
 // shared recordsets keep their positions (and, being live, see the change). Errors raise
 // dao::DaoError / AppError to the caller.
+#include "common/texts/OneLineName.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -10,7 +12,7 @@
 namespace shell {
 
 // Longest project and mechanism name (the width of PROJECTNAME and MechName).
-inline constexpr int NameLength = 40;
+inline constexpr int NameLength = texts::NameLength;
 // Longest project notes: three columns of 250 characters.
 inline constexpr int NotesLength = 750;
 

@@ -2,30 +2,11 @@
 
 #include "platform/dao/Recordset.h"
 #include "database/Databases.h"
-#include "catalog_lookups/SystemPresence.h"
+#include "catalog_lookups/ProjectHeaderTexts.h"
 
 #include <map>
 
 namespace shell {
-namespace {
-
-QString SystemNameOf(const dao::Value &selected, const dao::Value &stepper)
-{
-    if (dao::IsNull(selected))
-        return {};
-    const std::int32_t systemId = dao::ToLong(selected);
-    if (systemId == -1)
-        return {};
-    const bool isStepper = !dao::IsNull(stepper) && dao::ToBool(stepper);
-    auto rs = Databases().dbSystems->OpenRecordset(
-        isStepper ? QStringLiteral("SELECT SystemName FROM StepSystems WHERE SystemID = ?")
-                  : QStringLiteral("SELECT SystemName FROM Systems WHERE SystemID = ?"),
-        dao::RecordsetType::Snapshot, {systemId});
-    // A system a new catalog no longer holds is named as the catalog update kept it.
-    return rs->Eof() ? catalog_lookups::GoneSystemLabel(systemId, isStepper) : rs->Get(0).toString();
-}
-
-} // namespace
 
 QString TreeMechanism::Label() const { return systemName.isEmpty() ? name : name + QStringLiteral(" - ") + systemName; }
 
@@ -56,7 +37,7 @@ std::vector<TreeProject> ProjectTreeRead()
         m.mechId = dao::ToLong(mechanisms->Get(0));
         m.name = mechanisms->Get(2).toString();
         m.mechType = mechanisms->Get(3).toString();
-        m.systemName = SystemNameOf(mechanisms->Get(4), mechanisms->Get(5));
+        m.systemName = catalog_lookups::SelectedSystemName(mechanisms->Get(4), mechanisms->Get(5));
         const dao::Value project = mechanisms->Get(1);
         const auto it = dao::IsNull(project) ? indexOf.end() : indexOf.find(dao::ToLong(project));
         if (it == indexOf.end())

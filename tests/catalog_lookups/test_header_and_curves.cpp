@@ -5,6 +5,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/QStringPrint.h"
 #include "common/units/UnitTables.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
@@ -40,12 +41,16 @@ protected:
         fixtures::AddRow(*Databases().dbSystems, "StepSystems", {{"SystemID", 100}, {"SystemName", "Step 100"}});
         project = fixtures::AddProject("Packaging line");
     }
+    ~HeaderTest() override { ResetAppState(); }
 
     QString Label(const char *name) { return window.findChild<QLabel *>(QString::fromLatin1(name))->text(); }
 
+    // The mechanism made current, as the main window leaves it when it opens the mechanism.
     void ShowMechanism(const QVariantMap &fields)
     {
         const std::int32_t mech = fixtures::AddMechanism(project, "Infeed axis", "Leadscrew", fields);
+        Current().CurrentProjectID = project;
+        Current().CurrentMechID = mech;
         Databases().tblProjects->Seek("=", {project});
         Databases().tblLeadScrews->Seek("=", {mech});
     }
@@ -100,6 +105,8 @@ TEST_F(HeaderTest, ASavedMechanismNamesItsOwnProjectOrNone)
         const char *shown;
     } cases[] = {{without, false, ""}, {own, false, "Packaging line"}, {without, true, "Audit axes"}};
     for (const auto &c : cases) {
+        Current().CurrentProjectID = other;
+        Current().CurrentMechID = c.mech;
         Databases().tblProjects->Seek("=", {other});
         Databases().tblLeadScrews->Seek("=", {c.mech});
         Flags().NewMechanism = c.newMechanism;
@@ -108,6 +115,57 @@ TEST_F(HeaderTest, ASavedMechanismNamesItsOwnProjectOrNone)
         EXPECT_EQ(dao::ToLong(Databases().tblProjects->Get("ProjectID")), other) << "the current project stays";
     }
     Flags().NewMechanism = false;
+}
+
+// The header reads the mechanism, its project and its system by their ids, whatever row the shared recordsets
+// stand on (another mechanism of another project, or one deleted): a mechanism without a project, or whose
+// project is gone, still shows its name and selected system; a row that is gone shows as none, never an error.
+TEST_F(HeaderTest, ReadsEveryLineByItsIdWhereverTheSharedRowsStand)
+{
+    const std::int32_t other = fixtures::AddProject("Audit axes");
+    const std::int32_t elsewhere = fixtures::AddMechanism(other, "Audit axis", "Leadscrew", {{"SelectedSystem", 101}});
+    const std::int32_t gone = fixtures::AddProject("Gone line");
+    const auto add = [&](std::int32_t projectId, const QVariant &projectField) {
+        return fixtures::AddMechanism(projectId, "Infeed axis", "Leadscrew",
+                                      {{"ProjectID", projectField}, {"SelectedSystem", 100}});
+    };
+    const std::int32_t own = add(project, project);
+    const std::int32_t without = add(0, 0);
+    const std::int32_t nullProject = add(0, QVariant());
+    const std::int32_t ofGone = add(gone, gone);
+    const std::int32_t deleted = add(project, project);
+    Databases().dbMech->Execute(QStringLiteral("DELETE FROM Projects WHERE ProjectID = ?"), {gone});
+    Databases().dbMech->Execute(QStringLiteral("DELETE FROM LeadScrews WHERE MechID = ?"), {deleted});
+    const struct {
+        const char *what;
+        std::int32_t mech;
+        const char *project, *mechanism, *system;
+    } cases[] = {
+        {"in its project", own, "Packaging line", "Infeed axis", "Servo 100"},
+        {"saved without a project", without, "", "Infeed axis", "Servo 100"},
+        {"its project Null", nullProject, "", "Infeed axis", "Servo 100"},
+        {"its project deleted", ofGone, "", "Infeed axis", "Servo 100"},
+        {"itself deleted", deleted, "", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Current().CurrentMechID = c.mech;
+        Current().CurrentProjectID = 0;
+        Databases().tblProjects->Seek("=", {other});
+        Databases().tblLeadScrews->Seek("=", {elsewhere});
+        EXPECT_NO_THROW(catalog_lookups::ProjectHeaderFill(&window));
+        EXPECT_EQ(Label("lblProjectName"), c.project);
+        EXPECT_EQ(Label("lblMechName"), c.mechanism);
+        EXPECT_EQ(Label("lblSelectedSystem"), c.system);
+    }
+    // A new mechanism shows the project it goes into, by its id; none when that project is gone.
+    Flags().NewMechanism = true;
+    for (const auto &[projectId, shown] : {std::pair{project, "Packaging line"}, std::pair{gone, ""}}) {
+        Current().CurrentProjectID = projectId;
+        EXPECT_NO_THROW(catalog_lookups::ProjectHeaderFill(&window));
+        EXPECT_EQ(Label("lblProjectName"), shown);
+        EXPECT_EQ(Label("lblMechName"), "");
+    }
 }
 
 TEST_F(HeaderTest, KeepsTheEarlierRowOfTheSystemsRecordset)
@@ -151,7 +209,8 @@ TEST_F(HeaderTest, APositionWhoseRowIsDeletedMeanwhileIsNotPutBack)
 }
 
 // Every window fills its header when it is activated. The row the shared systems recordset stood on may
-// have left the catalog meanwhile (the browser, another program): the header still names the saved system.
+// have left the catalog meanwhile (the browser, another program): the header, which reads the system by its id
+// and leaves the shared recordset where it stands, still names the saved system.
 TEST_F(HeaderTest, NamesTheSavedSystemAfterTheSystemsRecordsetsRowWasDeleted)
 {
     fixtures::AddRow(*Databases().dbSystems, "StepSystems", {{"SystemID", 101}, {"SystemName", "Step 101"}});
@@ -187,8 +246,6 @@ TEST_F(HeaderTest, NamesTheSavedSystemAfterTheSystemsRecordsetsRowWasDeleted)
             way.remove(kind.table);
             EXPECT_NO_THROW(catalog_lookups::ProjectHeaderFill(&window));
             EXPECT_EQ(Label("lblSelectedSystem"), kind.shown);
-            // The next reader finds the recordset on a row, not on the one deleted.
-            EXPECT_NO_THROW(systems.Get("SystemName"));
             fixtures::AddRow(*Databases().dbSystems, kind.table,
                              {{"SystemID", 101}, {"SystemName", kind.stepper ? "Step 101" : "Servo 101"}});
         }

@@ -10,11 +10,11 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/format/NumberReading.h"
 #include "common/texts/LanguageStrings.h"
-#include "common/texts/OneLineName.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/binding/WrittenFigures.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/NamePrompt.h"
 #include "common/windows/texts/RefusedWrite.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
@@ -47,20 +47,6 @@ namespace mechanisms {
 using texts::LoadLanguageString;
 
 namespace {
-
-// Asks for a project or mechanism name; empty when the user gave none. Line breaks and tabs become spaces (a
-// name is one line); a name longer than the column is cut after the message `tooLongText`.
-QString NameAsk(int promptText, int titleText, int tooLongText)
-{
-    QString name = texts::OneLineName(ui::InputBox(LoadLanguageString(promptText), LoadLanguageString(titleText)));
-    if (name.isEmpty())
-        return QString();
-    if (name.size() > mechanisms::NameWidth) {
-        ui::MsgBox(LoadLanguageString(tooLongText), ui::Buttons::OK, LoadLanguageString(2574));
-        name = dao::CutToWidth(name, mechanisms::NameWidth);
-    }
-    return name;
-}
 
 // The row id of a part editor; -1 for the other part windows.
 std::int32_t EditorId(PartForm *form)
@@ -119,28 +105,23 @@ QString MechanismWindow::TooLargeResultsText() const
     return LoadLanguageString(3484).arg(inputs.join(QStringLiteral(", ")));
 }
 
-bool MechanismWindow::ProjectEnsure()
+bool MechanismWindow::ProjectNameAsk(QString &name)
 {
+    name.clear();
     if (Current().CurrentProjectID != 0)
         return true;
     if (ui::MsgBox(LoadLanguageString(2640), ui::Buttons::YesNo, LoadLanguageString(2570)) != ui::Answer::Yes)
         return true;
-    const QString name = NameAsk(2571, 2572, 2573);
-    if (name.isEmpty())
-        return false;
-    Current().CurrentProjectID = mechanisms::ProjectAdd(name);
-    if (kind_.captionShowsNewProject)
-        setWindowTitle(ui::TitleAsWritten(name));
-    return true;
+    name = texts::NameAsk(texts::NameOf::Project);
+    return !name.isEmpty();
 }
 
-bool MechanismWindow::MechanismNameAsk(dao::Recordset &row)
+void MechanismWindow::ProjectMake(const QString &name)
 {
-    const QString name = NameAsk(2575, 2576, 2577);
-    if (name.isEmpty())
-        return false;
-    row.Set(QStringLiteral("MechName"), name);
-    return true;
+    Current().CurrentProjectID = mechanisms::ProjectAdd(name);
+    newProjectId_ = Current().CurrentProjectID;
+    if (kind_.captionShowsNewProject)
+        setWindowTitle(ui::TitleAsWritten(name));
 }
 
 void MechanismWindow::PartIdsWrite(dao::Recordset &row)
@@ -202,12 +183,19 @@ bool MechanismWindow::MechanismSave()
         return false;
     }
     ui::BusyPointer wait;
-    if (!ProjectEnsure()) {
+    const bool adding = Flags().NewMechanism;
+    // Both names are asked before anything is written: a Cancel at either leaves the file and the window as they
+    // were. The project a first save makes then stands on its own, before the transaction.
+    QString projectName;
+    const bool projectGiven = ProjectNameAsk(projectName);
+    const QString mechanismName = projectGiven && adding ? texts::NameAsk(texts::NameOf::Mechanism) : QString();
+    if (!projectGiven || (adding && mechanismName.isEmpty())) {
         Flags().OperationCancelled = true;
         return false;
     }
+    if (!projectName.isEmpty())
+        ProjectMake(projectName);
     dao::Recordset &row = mechanisms::Mechanisms();
-    const bool adding = Flags().NewMechanism;
     const std::int32_t mechIdBefore = Current().CurrentMechID;
     std::vector<std::pair<PartForm *, std::int32_t>> idsBefore;
     for (const Member &m : members_)
@@ -223,19 +211,13 @@ bool MechanismWindow::MechanismSave()
                 throw errors::AppError(3021, LoadLanguageString(2617));
             row.Edit();
         }
-        bool named = true;
         try {
             row.Set(QStringLiteral("ProjectID"), Current().CurrentProjectID);
             if (adding)
-                named = MechanismNameAsk(row);
+                row.Set(QStringLiteral("MechName"), mechanismName);
         } catch (...) {
             row.CancelUpdate();
             throw;
-        }
-        if (!named) {
-            row.CancelUpdate();
-            Flags().OperationCancelled = true;
-            return false;
         }
         mechanisms::RowStore(row, [&] {
             for (const Member &m : members_)
@@ -260,6 +242,7 @@ bool MechanismWindow::MechanismSave()
         if (adding)
             PartRowsOwnerWrite(mechId);
         transaction.Commit();
+        mechId_ = mechId;
     } catch (...) {
         // Nothing of this save stays: the editors forget the rows that were rolled back.
         Current().CurrentMechID = mechIdBefore;

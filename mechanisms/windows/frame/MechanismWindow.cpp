@@ -21,11 +21,13 @@
 #include "catalog_lookups/windows/ProjectHeader.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/model/PartStates.h"
+#include "mechanisms/windows/frame/CaptionPlaces.h"
 #include "mechanisms/windows/frame/PictureButton.h"
 #include "mechanisms/windows/parts/PartForms.h"
 
 #include <QCloseEvent>
 #include <QDynamicPropertyChangeEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,13 +36,17 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace mechanisms {
 
 namespace {
 
 constexpr int kHeaderPicture = 184;
-// A part button's label stands this far right of the button's left edge.
-constexpr int kLabelOffset = 29;
 
 struct ToolBarDesign {
     const char *name;
@@ -51,6 +57,31 @@ constexpr ToolBarDesign kSearchButton{"cmdSearch", 193, 194, 210, 2697};
 constexpr ToolBarDesign kResultsButton{"cmdResults", 199, 200, 209, 2709};
 constexpr ToolBarDesign kPrintButton{"cmdPrint", 203, 204, 211, 2704};
 constexpr ToolBarDesign kDetailsButton{"cmdSelectedDetails", 201, 202, 208, 3054};
+
+// The sizes of a caption: on one line, and on two when it holds a blank to break at (the halves as even as the
+// words allow).
+std::vector<QSize> CaptionShapes(QLabel &caption)
+{
+    caption.setWordWrap(false);
+    caption.adjustSize();
+    std::vector<QSize> shapes{caption.size()};
+    const QString text = caption.text();
+    qsizetype breakAt = -1;
+    for (qsizetype i = text.indexOf(u' '); i >= 0; i = text.indexOf(u' ', i + 1))
+        if (breakAt < 0 || std::abs(text.size() - 2 * i) < std::abs(text.size() - 2 * breakAt))
+            breakAt = i;
+    if (breakAt < 0)
+        return shapes;
+    const QFontMetrics metrics = caption.fontMetrics();
+    const QMargins margins = caption.contentsMargins();
+    const int width = std::max(metrics.horizontalAdvance(text.left(breakAt)),
+                               metrics.horizontalAdvance(text.mid(breakAt + 1))) +
+                      margins.left() + margins.right() + 2 * caption.margin() + 1;
+    caption.setWordWrap(true);
+    shapes.emplace_back(width, caption.heightForWidth(width));
+    caption.setWordWrap(false);
+    return shapes;
+}
 
 } // namespace
 
@@ -147,16 +178,35 @@ QWidget *MechanismWindow::BuildPicture()
 
 void MechanismWindow::LabelsPlace()
 {
-    // Beside its button, as wide as its caption: to the right, or ending left of the button.
+    // Each shown caption beside its button, where its text covers no drawing of the picture and no control: the
+    // buttons, the tool bar and the captions placed before it. Those whose design place is free take it first.
+    const DrawnPixels drawn(picLeadScrew_->pixmap().toImage());
+    std::vector<QRect> taken;
+    for (const QWidget *child : picLeadScrew_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden() && child->objectName() != QLatin1String("lblButton"))
+            taken.push_back(child->geometry());
+    std::vector<std::pair<QLabel *, CaptionRequest>> captions;
     for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {
-        QWidget *label = binding::FindControl(picLeadScrew_, QStringLiteral("lblButton"),
-                                              QString::number(spec.labelIndex));
-        if (!label)
-            continue;
-        label->adjustSize();
-        const int x = spec.labelLeft ? spec.place.x() - 4 - label->width() : spec.place.x() + kLabelOffset;
-        label->move(qMax(0, x), spec.place.y() + 4);
+        auto *label = qobject_cast<QLabel *>(
+            binding::FindControl(picLeadScrew_, QStringLiteral("lblButton"), QString::number(spec.labelIndex)));
+        const PictureButton *button = Button(spec.button);
+        if (label && !label->isHidden() && button)
+            captions.emplace_back(label, CaptionRequest{button->geometry(), CaptionShapes(*label), spec.labelLeft});
     }
+    const auto place = [&taken](QLabel *label, const CaptionRequest &request, const QRect &at) {
+        label->setWordWrap(at.size() != request.shapes.front());
+        label->setGeometry(at);
+        taken.push_back(at);
+    };
+    std::vector<std::pair<QLabel *, CaptionRequest>> moved;
+    for (const auto &[label, request] : captions) {
+        if (const std::optional<QRect> at = DesignPlace(drawn, request, taken))
+            place(label, request, *at);
+        else
+            moved.emplace_back(label, request);
+    }
+    for (const auto &[label, request] : moved)
+        place(label, request, CaptionPlace(drawn, request, taken));
 }
 
 void MechanismWindow::BuildToolBar()
@@ -226,11 +276,14 @@ void MechanismWindow::SetState(const QString &stateProperty, const QString &stat
 
 void MechanismWindow::Load()
 {
+    if (Flags().NewMechanism)
+        newProjectId_ = Current().CurrentProjectID;
+    else
+        mechId_ = Current().CurrentMechID;
     QString loading;
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
         try {
             texts::FormCaptionsLoad(this);
-            LabelsPlace();
             PictureShow();
             const int count = static_cast<int>(kind_.partWindows.size());
             for (int j = 0; j < count; ++j) {
@@ -243,7 +296,7 @@ void MechanismWindow::Load()
             PartWindowsFill();
             PartStatesLoad();
             SelectedDetailsRefresh();
-            ToolBarPlace();
+            PictureLayout();
             Flags().DataChanged = false;
         } catch (const errors::AppError &error) {
             if (loading.isEmpty())
@@ -370,57 +423,46 @@ void MechanismWindow::PartButtonsRefresh()
 void MechanismWindow::PictureShow()
 {
     texts::PictureLoad(reducersPresent_ ? kind_.pictureWithReducers : kind_.picture, picLeadScrew_);
-    // The labels of the part buttons may reach beyond the picture: the picture area takes them in.
+    PictureLayout();
+}
+
+void MechanismWindow::PictureLayout()
+{
     ToolBarPlace();
+    LabelsPlace();
+    // A caption may reach beyond the picture: the picture area takes it in.
     QRect area(QPoint(0, 0), picLeadScrew_->pixmap().size());
     for (QWidget *child : picLeadScrew_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        area = area.united(child->geometry());
+        if (!child->isHidden())
+            area = area.united(child->geometry());
     picLeadScrew_->setMinimumSize(area.size());
 }
 
 void MechanismWindow::ReducersShow(bool present)
 {
     reducersPresent_ = present;
-    PictureShow();
-    if (!cmdAddReducers_)
-        return;
-    cmdAddReducers_->setText(texts::LoadLanguageString(present ? 2502 : 2503));
-    for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {
-        if (spec.button != kind_.reducersButton)
-            continue;
-        PictureButton *button = Button(spec.button);
-        button->setVisible(present);
-        button->setEnabled(present);
-        if (QWidget *label = binding::FindControl(picLeadScrew_, QStringLiteral("lblButton"),
-                                                  QString::number(spec.labelIndex)))
-            label->setVisible(present);
+    if (cmdAddReducers_) {
+        cmdAddReducers_->setText(texts::LoadLanguageString(present ? 2502 : 2503));
+        for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {
+            if (spec.button != kind_.reducersButton)
+                continue;
+            PictureButton *button = Button(spec.button);
+            button->setVisible(present);
+            button->setEnabled(present);
+            if (QWidget *label = binding::FindControl(picLeadScrew_, QStringLiteral("lblButton"),
+                                                      QString::number(spec.labelIndex)))
+                label->setVisible(present);
+        }
     }
+    // The picture and the places of the captions follow the buttons shown.
+    PictureShow();
 }
 
 void MechanismWindow::HeaderFill()
 {
-    // The header reads the current project and mechanism rows: stand them on this window's mechanism.
-    dao::Recordset *projects = Databases().tblProjects.get();
-    bool projectFound = false;
-    if (projects && Current().CurrentProjectID != 0) {
-        projects->Seek(QStringLiteral("="), {Current().CurrentProjectID});
-        projectFound = !projects->NoMatch();
-    }
-    const bool mechanismFound = Flags().NewMechanism || mechanisms::MechanismSeek(Current().CurrentMechID);
-    if (projectFound && mechanismFound) {
-        catalog_lookups::ProjectHeaderFill(this);
-        HeaderFit();
-        return;
-    }
-    // A mechanism saved without a project: no project name to show. A mechanism whose row has left the
-    // projects file while the window waited (another program wrote it) has no stored names at all.
-    findChild<QLabel *>(QStringLiteral("lblProjectName"))->clear();
-    auto *mechanism = findChild<QLabel *>(QStringLiteral("lblMechName"));
-    if (Flags().NewMechanism || !mechanismFound)
-        mechanism->clear();
-    else
-        mechanism->setText(mechanisms::Mechanisms().Get(QStringLiteral("MechName")).toString());
-    findChild<QLabel *>(QStringLiteral("lblSelectedSystem"))->clear();
+    // Read by this window's ids: the shared recordsets stand wherever other windows left them.
+    catalog_lookups::ProjectHeaderFill(this, mechId_ != 0 ? catalog_lookups::StoredMechanismHeader(mechId_)
+                                                          : catalog_lookups::NewMechanismHeader(newProjectId_));
     HeaderFit();
 }
 
@@ -438,7 +480,7 @@ void MechanismWindow::SelectedDetailsRefresh()
     if (cmdSelectedDetails_->isHidden() != shown)
         return;
     cmdSelectedDetails_->setVisible(shown);
-    ToolBarPlace();
+    PictureLayout();
 }
 
 void MechanismWindow::Activated(bool active)
@@ -467,6 +509,7 @@ bool MechanismWindow::event(QEvent *event)
         }
         break;
     }
+    case QEvent::LanguageChange: PictureLayout(); break; // the captions are set again in the new language
     case QEvent::WindowActivate: Activated(true); break;
     case QEvent::WindowDeactivate: Activated(false); break;
     default: break;

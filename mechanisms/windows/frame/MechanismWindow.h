@@ -110,6 +110,8 @@ private:
     void PartButtonsRefresh();
     void LabelsPlace();
     void PictureShow();
+    // The tool bar, the captions and the picture's area, after the picture or the controls shown on it changed.
+    void PictureLayout();
     void ReducersShow(bool present);
     void HeaderFill();
     // "Selected system details" shows while the saved mechanism holds a selected system.
@@ -137,11 +139,17 @@ private:
     void ShowInstead(QWidget *window);
     PictureButton *Button(const QString &name) const;
 
-    // Save steps; each returns false when the save stops there.
-    bool ProjectEnsure();
-    bool MechanismNameAsk(dao::Recordset &row);
+    // Save steps. With no project current, asks whether to make one and its name: false when the user cancelled
+    // the name; `name` is empty when the mechanism goes without a project.
+    bool ProjectNameAsk(QString &name);
+    // Makes the project of that name, the current one and this window's.
+    void ProjectMake(const QString &name);
 
     mechanisms::MechanismWindowSpec kind_;
+    // The mechanism shown, by its id (0 until a new one is first saved), and the project a new one goes into
+    // (0: none). What the window shows of them is read by these ids.
+    std::int32_t mechId_ = 0;
+    std::int32_t newProjectId_ = 0;
     std::vector<Member> members_;
     std::map<QString, PictureButton *> partButtons_;
     bool reducersPresent_ = false;

@@ -9,11 +9,11 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/progress/frmPleaseWait.h"
+#include "common/windows/texts/NamePrompt.h"
 #include "database/Databases.h"
 #include "database/StoredFigures.h"
 #include "reports/windows/builders/MechanismReportsPrint.h"
 #include "shell/main/MechanismKinds.h"
-#include "shell/projects/NamePrompt.h"
 #include "shell/projects/ProjectStore.h"
 #include "shell/startup/ProgramFolder.h"
 #include "shell/windows/main/frmProjectWindow.h"
@@ -33,8 +33,8 @@
 namespace shell {
 
 using texts::LoadLanguageString;
-using shell::NameAsk;
-using shell::NameKind;
+using texts::NameAsk;
+using texts::NameOf;
 
 namespace {
 
@@ -80,7 +80,7 @@ private:
 
 void frmProjectWindow::NewProject()
 {
-    const QString name = NameAsk(NameKind::Project);
+    const QString name = NameAsk(NameOf::Project);
     if (name.isEmpty())
         return;
     const std::int32_t id = shell::ProjectCreate(name);
@@ -95,7 +95,7 @@ void frmProjectWindow::RenameProject()
     if (!ProjectChosen())
         return;
     const std::int32_t id = Current().CurrentProjectID;
-    const QString name = NameAsk(NameKind::Project, shell::ProjectName(id));
+    const QString name = NameAsk(NameOf::Project, shell::ProjectName(id));
     if (name.isEmpty())
         return;
     shell::ProjectRename(id, name);
@@ -107,7 +107,7 @@ void frmProjectWindow::CopyProject()
     if (!ProjectChosen())
         return;
     const std::int32_t id = Current().CurrentProjectID;
-    const QString name = NameAsk(NameKind::Project, CopyName(shell::ProjectName(id)));
+    const QString name = NameAsk(NameOf::Project, CopyName(shell::ProjectName(id)));
     if (name.isEmpty())
         return;
     const std::int32_t copy = shell::ProjectCopy(id, name);
@@ -150,7 +150,7 @@ void frmProjectWindow::RenameMechanism()
 {
     if (!MechanismChosen())
         return;
-    const QString name = NameAsk(NameKind::Mechanism, shell::MechanismName(currentMechanism_));
+    const QString name = NameAsk(NameOf::Mechanism, shell::MechanismName(currentMechanism_));
     if (name.isEmpty())
         return;
     shell::MechanismRename(currentMechanism_, name);
@@ -161,7 +161,7 @@ void frmProjectWindow::CopyMechanism()
 {
     if (!MechanismChosen())
         return;
-    const QString name = NameAsk(NameKind::Mechanism, CopyName(shell::MechanismName(currentMechanism_)));
+    const QString name = NameAsk(NameOf::Mechanism, CopyName(shell::MechanismName(currentMechanism_)));
     if (name.isEmpty())
         return;
     const std::int32_t project = Current().CurrentProjectID;

@@ -1,0 +1,33 @@
+#include "common/windows/texts/NamePrompt.h"
+
+#include "platform/dao/Value.h"
+#include "platform/ui/Dialogs.h"
+#include "common/texts/LanguageStrings.h"
+#include "common/texts/OneLineName.h"
+
+namespace texts {
+namespace {
+
+struct PromptTexts {
+    int prompt, title, tooLong;
+};
+
+constexpr PromptTexts kProject{2571, 2572, 2573};
+constexpr PromptTexts kMechanism{2575, 2576, 2577};
+constexpr int kTooLongTitle = 2574;
+
+} // namespace
+
+QString NameAsk(NameOf kind, const QString &suggested)
+{
+    const PromptTexts &words = kind == NameOf::Project ? kProject : kMechanism;
+    const QString name = OneLineName(
+        ui::InputBox(LoadLanguageString(words.prompt), LoadLanguageString(words.title), suggested));
+    if (name.size() <= NameLength)
+        return name;
+    ui::MsgBox(LoadLanguageString(words.tooLong), ui::Buttons::OK, LoadLanguageString(kTooLongTitle),
+               ui::Icon::Exclamation);
+    return dao::CutToWidth(name, NameLength);
+}
+
+} // namespace texts

@@ -1,0 +1,16 @@
+#pragma once
+// The one prompt for the name of a project or a mechanism, on every road that names one: a new, renamed or copied
+// project or mechanism, and a mechanism's first save with the project it makes. One behaviour everywhere: the name
+// is one line (line breaks, tabs and other control characters become spaces, the blanks around it go); a name of
+// more than NameLength characters is told once, with the warning icon, and cut to it without splitting a
+// character; Cancel, or a name of blanks only, gives no name, and the caller changes nothing.
+#include <QString>
+
+namespace texts {
+
+enum class NameOf { Project, Mechanism };
+
+// The name to store, or the empty text when the user gave none. `suggested` stands in the box to begin with.
+QString NameAsk(NameOf kind, const QString &suggested = QString());
+
+} // namespace texts
