@@ -1,0 +1,138 @@
+#include "common/windows/ActivationHandOver.h"
+
+#include "platform/windows/ui/ApplicationFilter.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+namespace windows {
+
+namespace {
+
+// The windows that give and take the activation: the program's windows and dialogs (message boxes among them),
+// not tool windows, popups, tool tips or the splash.
+bool Takes(const QWidget *window)
+{
+    const Qt::WindowType type = window->windowType();
+    return window->isWindow() && (type == Qt::Window || type == Qt::Dialog) &&
+           !window->testAttribute(Qt::WA_ShowWithoutActivating) &&
+           !(window->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+}
+
+QWidget *HandledWindow(QObject *watched)
+{
+    if (!watched->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(watched);
+    return widget->isWindow() && Takes(widget) ? widget : nullptr;
+}
+
+bool ShowsToTakeIt(const QWidget *window)
+{
+    return window && window->isVisible() && !window->isMinimized() && window->windowHandle();
+}
+
+class ActivationHandOver : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+        case QEvent::Show:
+        case QEvent::Hide: break;
+        default: return false;
+        }
+        QWidget *window = HandledWindow(watched);
+        if (!window)
+            return false;
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+            Remember(window);
+            active_ = window;
+            orphaned_ = false;
+            break;
+        case QEvent::WindowDeactivate:
+            // Lost to another window while still showing (a click elsewhere, another program): the window no
+            // longer has the activation to give on. A window being hidden loses it just before its Hide.
+            if (active_ == window && !window->testAttribute(Qt::WA_WState_Hidden))
+                active_.clear();
+            break;
+        case QEvent::Show:
+            Remember(window);
+            if (orphaned_ && !QApplication::activeWindow())
+                HandOverSoon();
+            break;
+        case QEvent::Hide:
+            // The window system's own hide (the window minimised) leaves the activation where it puts it.
+            if (event->spontaneous() || window->isMinimized() || active_ != window)
+                break;
+            active_.clear();
+            orphaned_ = true;
+            HandOverSoon();
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void Remember(QWidget *window)
+    {
+        order_.erase(std::remove_if(order_.begin(), order_.end(),
+                                    [window](const QPointer<QWidget> &w) { return !w || w == window; }),
+                     order_.end());
+        order_.emplace_back(window);
+    }
+
+    // Once the hide under way has ended (a window closing may still show its opener, or be deleted).
+    void HandOverSoon()
+    {
+        if (!pending_) {
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] { HandOver(); });
+        }
+    }
+
+    void HandOver()
+    {
+        pending_ = false;
+        // Another window took the activation meanwhile (the program activated the next one, a window manager
+        // chose one): it keeps it.
+        if (ShowsToTakeIt(QApplication::activeWindow()))
+            return;
+        QWidget *heir = Heir();
+        if (!heir)
+            return; // the next window that shows takes it
+        orphaned_ = false;
+        heir->activateWindow();
+    }
+
+    // The modal window still showing, else the window shown or active last that still shows.
+    QWidget *Heir() const
+    {
+        if (QWidget *modal = QApplication::activeModalWidget(); ShowsToTakeIt(modal) && Takes(modal))
+            return modal;
+        for (auto it = order_.rbegin(); it != order_.rend(); ++it)
+            if (ShowsToTakeIt(*it))
+                return *it;
+        return nullptr;
+    }
+
+    std::vector<QPointer<QWidget>> order_; // shown or activated, the last last
+    QPointer<QWidget> active_;             // the window holding the activation, while it shows
+    bool orphaned_ = false;                // the active window went and no window has taken the activation since
+    bool pending_ = false;
+};
+
+} // namespace
+
+void ActivationHandOverInstall() { ui::ApplicationFilterInstall<ActivationHandOver>(); }
+
+} // namespace windows
