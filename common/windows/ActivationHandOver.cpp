@@ -70,10 +70,15 @@ public:
                 HandOverSoon();
             break;
         case QEvent::Hide:
-            // The window system's own hide (the window minimised) leaves the activation where it puts it.
-            if (event->spontaneous() || window->isMinimized() || active_ != window)
+            // The window system's own hide (the window minimised) leaves the activation where it puts it. The
+            // window going may hold the activation, or have asked for it last: a window that closes itself
+            // before the window system told the program it had it (a print command) took the keys from the
+            // window the program still counts as active.
+            if (event->spontaneous() || window->isMinimized() ||
+                (active_ != window && (!active_ || order_.empty() || order_.back() != window)))
                 break;
-            active_.clear();
+            if (active_ == window)
+                active_.clear();
             orphaned_ = true;
             HandOverSoon();
             break;
@@ -103,14 +108,17 @@ private:
     void HandOver()
     {
         pending_ = false;
-        // Another window took the activation meanwhile (the program activated the next one, a window manager
-        // chose one): it keeps it.
-        if (ShowsToTakeIt(QApplication::activeWindow()))
-            return;
         QWidget *heir = Heir();
         if (!heir)
             return; // the next window that shows takes it
+        // Another window took the activation meanwhile (the program activated the next one, a window manager
+        // chose one): it keeps it. The heir asks again where it counts as active already: the window system may
+        // have given the keys to a window that has gone since.
+        if (const QWidget *active = QApplication::activeWindow(); ShowsToTakeIt(active) && active != heir)
+            return;
         orphaned_ = false;
+        if (QApplication::activeWindow() == heir)
+            active_ = heir; // no new activation will tell it
         heir->activateWindow();
     }
 
