@@ -35,9 +35,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <memory>
@@ -68,7 +67,8 @@ xcb_window_t XFocus()
     if (!x11)
         return XCB_NONE;
     xcb_connection_t *connection = x11->connection();
-    xcb_get_input_focus_reply_t *reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    xcb_get_input_focus_reply_t *reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection),
+                                                                   nullptr);
     const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
     std::free(reply);
     return focus;
@@ -144,11 +144,11 @@ bool XServerAndXdotool()
            !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
 }
 
-#define REQUIRE_X_SERVER()                                                                                           \
-    if (!XServerAndXdotool()) {                                                                                      \
-        if (qEnvironmentVariable("CI") == QLatin1String("true"))                                                     \
-            FAIL() << "runs on the xcb platform with xdotool installed";                                             \
-        GTEST_SKIP() << "runs on the xcb platform with xdotool installed";                                           \
+#define REQUIRE_X_SERVER()                                                                                             \
+    if (!XServerAndXdotool()) {                                                                                        \
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))                                                       \
+            FAIL() << "runs on the xcb platform with xdotool installed";                                               \
+        GTEST_SKIP() << "runs on the xcb platform with xdotool installed";                                             \
     }
 
 // A mechanism window opens as the main window's New command opens it: on a new mechanism of its kind.
@@ -167,7 +167,10 @@ void PrintTo(const WindowCase &c, std::ostream *out) { *out << c.name.toStdStrin
 
 class EveryWindow : public ::testing::TestWithParam<WindowCase> {
 protected:
-    void SetUp() override { dialogs.SetFailureHandler([](const QString &) {}); }
+    void SetUp() override
+    {
+        dialogs.SetFailureHandler([](const QString &) {});
+    }
     void TearDown() override { Flags().NewMechanism = false; }
 
     ui::ScriptedDialogs dialogs; // questions are answered as closing them would
@@ -235,7 +238,9 @@ std::vector<WindowCase> RegisteredWindows()
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(RegisteredWindows()),
-                         [](const ::testing::TestParamInfo<WindowCase> &info) { return info.param.name.toStdString(); });
+                         [](const ::testing::TestParamInfo<WindowCase> &info) {
+                             return info.param.name.toStdString();
+                         });
 
 // A message box over a part window over its chooser over its mechanism window, all modal, each closed by its key
 // through the X server: every window under one that closes takes the keys, its box still being edited, and the
@@ -269,7 +274,8 @@ TEST(Activation, AStackOfModalWindowsClosedOneByOne)
         ratio->setFocus();
         QCoreApplication::processEvents();
 
-        const std::unique_ptr<QMessageBox> box = ui::MessageBoxFor({QStringLiteral("A message"), QString(), ui::Buttons::OK});
+        const std::unique_ptr<QMessageBox> box = ui::MessageBoxFor(
+            {QStringLiteral("A message"), QString(), ui::Buttons::OK});
         box->setWindowModality(Qt::ApplicationModal);
         box->show();
         ASSERT_TRUE(QTest::qWaitFor([&box] { return box->isActiveWindow(); }, testsupport::kWindowSystemLimitMs));
