@@ -87,7 +87,6 @@ public:
         return false;
     }
 
-private:
     void Remember(QWidget *window)
     {
         order_.erase(std::remove_if(order_.begin(), order_.end(),
@@ -96,6 +95,7 @@ private:
         order_.emplace_back(window);
     }
 
+private:
     // Once the hide under way has ended (a window closing may still show its opener, or be deleted).
     void HandOverSoon()
     {
@@ -142,5 +142,14 @@ private:
 } // namespace
 
 void ActivationHandOverInstall() { ui::ApplicationFilterInstall<ActivationHandOver>(); }
+
+void ActivationAsk(QWidget *window)
+{
+    if (!window)
+        return;
+    if (ActivationHandOver *rule = ui::ApplicationFilter<ActivationHandOver>())
+        rule->Remember(window->window());
+    window->activateWindow();
+}
 
 } // namespace windows

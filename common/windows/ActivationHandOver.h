@@ -6,6 +6,8 @@
 // message box or chooser takes no keys: its Alt+letters open no menu and run no button, and the box it was in
 // is not edited. This rule gives the activation on, the same way with or without a window manager.
 
+class QWidget;
+
 namespace windows {
 
 // Installs the rule on the application, once: when the active window hides or closes (the program hides or
@@ -15,5 +17,9 @@ namespace windows {
 // the next window that shows while none is active takes it. Tool windows (the progress window) and popups
 // neither give nor take it; a minimised window never takes it.
 void ActivationHandOverInstall();
+
+// Activates the window as the program's own choice: a hand-over under way (a message box that has just closed)
+// gives it the activation too, rather than the window active before.
+void ActivationAsk(QWidget *window);
 
 } // namespace windows
