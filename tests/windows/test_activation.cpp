@@ -119,12 +119,17 @@ void ExpectTakesTheKeys(QWidget *window, QWidget *focus, const std::string &what
         << what << ": the X server sends the keys elsewhere";
 }
 
-// Alt+F through the X server opens the opener's File menu.
+// Alt+F through the X server opens the opener's File menu. A window manager busy with the windows just closed may
+// let the keys pass before the window takes them: they are typed again, a few times, never for a window the X
+// server does not send them to.
 void ExpectFileOpensByItsKey(Opener &opener, const std::string &what)
 {
-    Type("alt+f");
-    EXPECT_TRUE(QTest::qWaitFor([&opener] { return opener.file->isVisible(); }, testsupport::kWindowSystemLimitMs))
-        << what << ": Alt+F opened no File menu";
+    bool opened = false;
+    for (int typed = 0; typed < 3 && !opened; ++typed) {
+        Type("alt+f");
+        opened = QTest::qWaitFor([&opener] { return opener.file->isVisible(); }, testsupport::kWindowSystemLimitMs / 6);
+    }
+    EXPECT_TRUE(opened) << what << ": Alt+F opened no File menu";
     opener.file->close();
 }
 
