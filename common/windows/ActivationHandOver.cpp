@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -120,6 +121,11 @@ private:
         if (QApplication::activeWindow() == heir)
             active_ = heir; // no new activation will tell it
         heir->activateWindow();
+        // A window hidden while it was active and shown again may still be Qt's focus window: the window system's
+        // answer then changes nothing in Qt, and the window would never hear it was activated.
+        if (QGuiApplication::focusWindow() && QGuiApplication::focusWindow() == heir->windowHandle() &&
+            QApplication::activeWindow() != heir)
+            QApplication::setActiveWindow(heir);
     }
 
     // The modal window still showing, else the window shown or active last that still shows.
