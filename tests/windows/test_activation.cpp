@@ -117,6 +117,11 @@ void ExpectTakesTheKeys(QWidget *window, QWidget *focus, const std::string &what
     const auto id = static_cast<xcb_window_t>(window->winId());
     EXPECT_TRUE(QTest::qWaitFor([id] { return XFocus() == id; }, testsupport::kWindowSystemLimitMs))
         << what << ": the X server sends the keys elsewhere";
+    EXPECT_TRUE(QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); },
+                                testsupport::kWindowSystemLimitMs))
+        << what << ": Qt hands the keys to another window ("
+        << (QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->objectName().toStdString() : "none")
+        << ")";
 }
 
 // Alt+F through the X server opens the opener's File menu. A window manager busy with the windows just closed may
