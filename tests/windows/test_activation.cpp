@@ -22,6 +22,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -124,17 +126,46 @@ void ExpectTakesTheKeys(QWidget *window, QWidget *focus, const std::string &what
         << ")";
 }
 
+// The keys that reach a window's widgets, as "press:F" and "release:Alt".
+class KeysSeen : public QObject {
+public:
+    explicit KeysSeen(QWidget *window) : window_(window) { qApp->installEventFilter(this); }
+    QStringList keys;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
+             event->type() == QEvent::ShortcutOverride) &&
+            watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == window_)
+            keys << QStringLiteral("%1:%2>%3")
+                        .arg(int(event->type()))
+                        .arg(QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination()).toString(),
+                             watched->objectName().isEmpty() ? QString::fromLatin1(watched->metaObject()->className())
+                                                             : watched->objectName());
+        return false;
+    }
+
+private:
+    QWidget *window_;
+};
+
 // Alt+F through the X server opens the opener's File menu. A window manager busy with the windows just closed may
 // let the keys pass before the window takes them: they are typed again, a few times, never for a window the X
 // server does not send them to.
 void ExpectFileOpensByItsKey(Opener &opener, const std::string &what)
 {
+    KeysSeen seen(&opener);
     bool opened = false;
     for (int typed = 0; typed < 3 && !opened; ++typed) {
         Type("alt+f");
         opened = QTest::qWaitFor([&opener] { return opener.file->isVisible(); }, testsupport::kWindowSystemLimitMs / 6);
     }
-    EXPECT_TRUE(opened) << what << ": Alt+F opened no File menu";
+    const auto nameOf = [](const QWidget *w) { return w ? w->objectName().toStdString() : std::string("none"); };
+    EXPECT_TRUE(opened) << what
+                        << ": Alt+F opened no File menu (keys the opener saw: " << seen.keys.join(u' ').toStdString()
+                        << "; popup: " << nameOf(QApplication::activePopupWidget())
+                        << "; modal: " << nameOf(QApplication::activeModalWidget()) << ")";
     opener.file->close();
 }
 
