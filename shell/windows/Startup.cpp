@@ -8,6 +8,7 @@
 #include "common/files/DefaultFriction.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/MessageTexts.h"
+#include "common/windows/ActivationHandOver.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/ReturnKey.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
@@ -56,6 +57,7 @@ int RunProgram(int &argc, char **argv)
     ui::InstallPlainTextRule();
     windows::WindowPlacementInstall();
     windows::ReturnKeyInstall();
+    windows::ActivationHandOverInstall();
 
     texts::MessageTextsInstall(); // before the first message of the layers below the string table
     engineering::SetReducerTell(texts::ShowNotice);

@@ -1,6 +1,7 @@
 #include "platform/windows/ui/PlainTexts.h"
 #include "platform/windows/ui/QtDialogs.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/windows/ActivationHandOver.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/ReturnKey.h"
 #include "common/windows/errors/ErrorDialog.h"
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
     ui::InstallPlainTextRule();
     windows::WindowPlacementInstall();
     windows::ReturnKeyInstall();
+    windows::ActivationHandOverInstall();
     ::testing::InitGoogleTest(&argc, argv);
     // A box that a test did not script fails that test instead of waiting for a click forever.
     ui::TestDialogs unscriptedBoxesFail;

@@ -5,6 +5,7 @@
 #include "common/format/QuantityKinds.h"
 #include "common/format/StoredFieldRules.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/windows/ActivationHandOver.h"
 #include "common/windows/keyfilters/BoxCaption.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/tags/TagValue.h"
@@ -441,7 +442,7 @@ bool CheckLeave(QLineEdit *box)
         guard->selectAll();
         // The message took the activation; without a window manager nothing gives it back, and the box's window
         // would take keys without knowing its boxes are left.
-        guard->window()->activateWindow();
+        windows::ActivationAsk(guard->window());
         QTimer::singleShot(0, guard.data(), [guard] {
             if (!guard || !guard->isVisible())
                 return;

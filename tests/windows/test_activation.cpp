@@ -1,0 +1,367 @@
+// When a window closes, the window under it takes the keys again: it is the active window, the box it was in has
+// the focus, the X server's keyboard focus is on it, and an Alt+letter typed through the X server runs its
+// command. CTest runs it on an X server without a window manager (activation), where nothing but the program
+// gives the activation on, and under openbox (activation_window_manager).
+//
+// One window alone:  build/test/tests/test_activation --gtest_filter='*frmAbout*'
+#include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/QtDialogs.h"
+#include "platform/windows/ui/ScriptedDialogs.h"
+#include "platform/windows/ui/WindowRegistry.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
+#include "mechanisms/windows/frame/MechanismWindow.h"
+#include "mechanisms/windows/frame/MechanismWindowSpec.h"
+#include "shell/main/MechanismKinds.h"
+#include "app/windows/ProgramWindows.h"
+#include "WindowsFolder.h"
+#include "fixtures/WindowAway.h"
+#include "support/WindowSystemLimit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+class ActivationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        folder = std::make_unique<window_tests::WindowsFolder>();
+        Flags().DeveloperMode = true; // the catalog record windows are editable
+        keyfilters::InstallNumberBoxGuard();
+    }
+    void TearDown() override
+    {
+        Flags().DeveloperMode = false;
+        folder.reset();
+    }
+
+    std::unique_ptr<window_tests::WindowsFolder> folder;
+};
+
+// The window the X server sends the keys to.
+xcb_window_t XFocus()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return XCB_NONE;
+    xcb_connection_t *connection = x11->connection();
+    xcb_get_input_focus_reply_t *reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection),
+                                                                   nullptr);
+    const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
+    std::free(reply);
+    return focus;
+}
+
+// Keys typed on the keyboard, as the X server delivers them to the window with its keyboard focus ("alt+f").
+void Type(const char *keys)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(keys)});
+    // The event loop runs meanwhile: the keys reach the program while xdotool still waits on the X server.
+    ASSERT_TRUE(QTest::qWaitFor([&xdotool] { return xdotool.state() == QProcess::NotRunning; },
+                                testsupport::kWindowSystemLimitMs))
+        << "xdotool did not end";
+    ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
+}
+
+// The window the user comes back to: a File menu, and the second of two boxes being edited.
+class Opener : public QMainWindow {
+public:
+    Opener()
+    {
+        setObjectName(QStringLiteral("Opener"));
+        setWindowTitle(QStringLiteral("Opener"));
+        file = menuBar()->addMenu(QStringLiteral("&File"));
+        file->addAction(QStringLiteral("&Close"));
+        auto *boxes = new QWidget(this);
+        auto *layout = new QVBoxLayout(boxes);
+        layout->addWidget(new QLineEdit(boxes));
+        box = new QLineEdit(boxes);
+        layout->addWidget(box);
+        setCentralWidget(boxes);
+        setGeometry(40, 40, 320, 160);
+    }
+    QMenu *file = nullptr;
+    QLineEdit *box = nullptr;
+};
+
+// The window is the active one, its box `focus` (where it has one) has the focus, and the X server sends it the keys.
+void ExpectTakesTheKeys(QWidget *window, QWidget *focus, const std::string &what)
+{
+    EXPECT_TRUE(QTest::qWaitFor([window] { return window->isActiveWindow(); }, testsupport::kWindowSystemLimitMs))
+        << what << ": " << window->objectName().toStdString() << " is not the active window (the active one: "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none") << ")";
+    EXPECT_TRUE(!focus || focus->hasFocus()) << what << ": the focus is not in the box it was in";
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    EXPECT_TRUE(QTest::qWaitFor([id] { return XFocus() == id; }, testsupport::kWindowSystemLimitMs))
+        << what << ": the X server sends the keys elsewhere";
+    EXPECT_TRUE(QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); },
+                                testsupport::kWindowSystemLimitMs))
+        << what << ": Qt hands the keys to another window ("
+        << (QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->objectName().toStdString() : "none")
+        << ")";
+}
+
+// The keys that reach a window's widgets, as "press:F" and "release:Alt".
+class KeysSeen : public QObject {
+public:
+    explicit KeysSeen(QWidget *window) : window_(window) { qApp->installEventFilter(this); }
+    QStringList keys;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
+             event->type() == QEvent::ShortcutOverride) &&
+            watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == window_)
+            keys << QStringLiteral("%1:%2>%3")
+                        .arg(int(event->type()))
+                        .arg(QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination()).toString(),
+                             watched->objectName().isEmpty() ? QString::fromLatin1(watched->metaObject()->className())
+                                                             : watched->objectName());
+        return false;
+    }
+
+private:
+    QWidget *window_;
+};
+
+// Alt+F through the X server opens the opener's File menu. A window manager busy with the windows just closed may
+// let the keys pass before the window takes them: they are typed again, a few times, never for a window the X
+// server does not send them to.
+void ExpectFileOpensByItsKey(Opener &opener, const std::string &what)
+{
+    KeysSeen seen(&opener);
+    bool opened = false;
+    for (int typed = 0; typed < 3 && !opened; ++typed) {
+        Type("alt+f");
+        opened = QTest::qWaitFor([&opener] { return opener.file->isVisible(); }, testsupport::kWindowSystemLimitMs / 6);
+    }
+    const auto nameOf = [](const QWidget *w) { return w ? w->objectName().toStdString() : std::string("none"); };
+    EXPECT_TRUE(opened) << what
+                        << ": Alt+F opened no File menu (keys the opener saw: " << seen.keys.join(u' ').toStdString()
+                        << "; popup: " << nameOf(QApplication::activePopupWidget())
+                        << "; modal: " << nameOf(QApplication::activeModalWidget()) << ")";
+    opener.file->close();
+}
+
+// The program's windows showing (no popups, tool tips or tool windows).
+QWidgetList ShownWindows()
+{
+    QWidgetList shown;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog))
+            shown << window;
+    return shown;
+}
+
+bool XServerAndXdotool()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb") &&
+           !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+}
+
+#define REQUIRE_X_SERVER()                                                                                             \
+    if (!XServerAndXdotool()) {                                                                                        \
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))                                                       \
+            FAIL() << "runs on the xcb platform with xdotool installed";                                               \
+        GTEST_SKIP() << "runs on the xcb platform with xdotool installed";                                             \
+    }
+
+// A mechanism window opens as the main window's New command opens it: on a new mechanism of its kind.
+void NewMechanismOfItsKind(const QString &window)
+{
+    for (const shell::MechanismCommand &kind : MechanismKinds())
+        if (kind.windowName == window)
+            Flags().NewMechanism = true;
+}
+
+struct WindowCase {
+    QString name;
+};
+
+void PrintTo(const WindowCase &c, std::ostream *out) { *out << c.name.toStdString(); }
+
+class EveryWindow : public ::testing::TestWithParam<WindowCase> {
+protected:
+    void SetUp() override
+    {
+        dialogs.SetFailureHandler([](const QString &) {});
+    }
+    void TearDown() override { Flags().NewMechanism = false; }
+
+    ui::ScriptedDialogs dialogs; // questions are answered as closing them would
+};
+
+// Every window of the registry, opened over a window being edited, made active as a click on it makes it, and
+// closed as its close box closes it (the program hides one that stays open after its question): the opener
+// takes the keys again.
+TEST_P(EveryWindow, ClosedGivesTheKeysBackToItsOpener)
+{
+    REQUIRE_X_SERVER();
+    const QString name = GetParam().name;
+    Opener opener;
+    opener.show();
+    ASSERT_TRUE(fixtures::Activate(&opener));
+    opener.box->setFocus();
+    QCoreApplication::processEvents();
+
+    NewMechanismOfItsKind(name);
+    window_tests::WindowsFolder::CatalogRowsMakeCurrent();
+    QPointer<QWidget> window = ui::Windows().Create(name);
+    if (!window)
+        GTEST_SKIP() << name.toStdString() << " makes no window";
+    window->show();
+    QCoreApplication::processEvents();
+    if (!window || !window->isVisible()) {
+        delete window.data();
+        GTEST_SKIP() << name.toStdString() << " closed itself while opening";
+    }
+    // A window that closes itself once it has done its work (a print command) gives the keys back as well.
+    const QPointer<QWidget> shown = window->window();
+    shown->activateWindow();
+    QTest::qWaitFor([&shown] { return !shown || shown->isActiveWindow(); }, testsupport::kWindowSystemLimitMs);
+    const QWidgetList before = ShownWindows();
+    if (shown) {
+        ASSERT_TRUE(shown->isActiveWindow()) << name.toStdString() << " could not be activated";
+        shown->close();
+    }
+    if (shown && shown->isVisible())
+        shown->hide();
+    // A window that shows the one it stood in for as it closes (the results their search window) gives that one
+    // the keys; once that one closes too, the opener has them.
+    for (QWidget *instead : ShownWindows()) {
+        if (before.contains(instead))
+            continue;
+        const std::string what = name.toStdString() + " closed, " + instead->objectName().toStdString() + " shown";
+        ExpectTakesTheKeys(instead, instead->focusWidget(), what);
+        instead->hide();
+    }
+    const std::string what = name.toStdString() + " closed";
+    ExpectTakesTheKeys(&opener, opener.box, what);
+    ExpectFileOpensByItsKey(opener, what);
+    delete window.data();
+}
+
+std::vector<WindowCase> RegisteredWindows()
+{
+    RegisterProgramWindows();
+    QStringList names = ui::Windows().Names();
+    names.sort();
+    std::vector<WindowCase> cases;
+    for (const QString &name : names)
+        cases.push_back({name});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(RegisteredWindows()),
+                         [](const ::testing::TestParamInfo<WindowCase> &info) {
+                             return info.param.name.toStdString();
+                         });
+
+// A message box over a part window over its chooser over its mechanism window, all modal, each closed by its key
+// through the X server: every window under one that closes takes the keys, its box still being edited, and the
+// mechanism window's Alt+S runs its Save.
+TEST(Activation, AStackOfModalWindowsClosedOneByOne)
+{
+    REQUIRE_X_SERVER();
+    ui::ScriptedDialogs dialogs;
+    dialogs.SetFailureHandler([](const QString &) {});
+    Flags().NewMechanism = true;
+    const std::unique_ptr<QWidget> created(ui::Windows().Create(QStringLiteral("frmLeadScrewMain")));
+    auto *mechanism = qobject_cast<mechanisms::MechanismWindow *>(created.get());
+    ASSERT_TRUE(mechanism);
+    mechanism->show();
+    ASSERT_TRUE(fixtures::Activate(mechanism));
+    QPointer<QWidget> mechanismFocus;
+    mechanism->cmdAddReducers_Click();
+    QWidget *chooserButton = mechanism->findChild<QWidget *>(QStringLiteral("cmdReducersCouplings"));
+    ASSERT_TRUE(chooserButton && chooserButton->isVisible());
+
+    bool partWindowRoad = false;
+    const auto inThePartWindow = [&](QWidget *editor) {
+        auto *dialog = qobject_cast<QDialog *>(editor);
+        ASSERT_TRUE(dialog);
+        dialog->hide(); // shown modally, as the program's modal show shows it
+        dialog->setModal(true);
+        dialog->show();
+        ASSERT_TRUE(fixtures::Activate(editor));
+        QLineEdit *ratio = editor->findChild<QLineEdit *>(QStringLiteral("txtsngGr1"));
+        ASSERT_TRUE(ratio && ratio->isVisible());
+        ratio->setFocus();
+        QCoreApplication::processEvents();
+
+        const std::unique_ptr<QMessageBox> box = ui::MessageBoxFor(
+            {QStringLiteral("A message"), QString(), ui::Buttons::OK});
+        box->setWindowModality(Qt::ApplicationModal);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitFor([&box] { return box->isActiveWindow(); }, testsupport::kWindowSystemLimitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&box] { return XFocus() == box->winId(); }, testsupport::kWindowSystemLimitMs));
+        Type("Return");
+        ASSERT_TRUE(QTest::qWaitFor([&box] { return !box->isVisible(); }, testsupport::kWindowSystemLimitMs))
+            << "Return did not close the message box";
+        ExpectTakesTheKeys(editor, ratio, "the message box closed");
+        Type("alt+x");
+        EXPECT_TRUE(QTest::qWaitFor([editor] { return !editor->isVisible(); }, testsupport::kWindowSystemLimitMs))
+            << "Alt+X did not close " << editor->objectName().toStdString();
+        partWindowRoad = true;
+    };
+    bool chooserRoad = false;
+    dialogs.QueueModal(QStringLiteral("frmLeadScrewReducers"), [&](QWidget *chooser) {
+        mechanismFocus = mechanism->focusWidget(); // the chooser's button, which the click gave the focus
+        auto *dialog = qobject_cast<QDialog *>(chooser);
+        ASSERT_TRUE(dialog);
+        dialog->hide();
+        dialog->setModal(true);
+        dialog->show();
+        ASSERT_TRUE(fixtures::Activate(chooser));
+        auto *reducer = chooser->findChild<QPushButton *>(QStringLiteral("cmdReducer1"));
+        ASSERT_TRUE(reducer);
+        reducer->setFocus();
+        dialogs.QueueModal(QString(), inThePartWindow);
+        QTest::mouseClick(reducer, Qt::LeftButton);
+        ASSERT_TRUE(partWindowRoad) << "the part window did not open";
+        ExpectTakesTheKeys(chooser, reducer, "the part window closed");
+        Type("alt+x");
+        EXPECT_TRUE(QTest::qWaitFor([chooser] { return !chooser->isVisible(); }, testsupport::kWindowSystemLimitMs))
+            << "Alt+X did not close the chooser";
+        chooserRoad = true;
+    });
+    QTest::mouseClick(chooserButton, Qt::LeftButton);
+    ASSERT_TRUE(chooserRoad) << "the chooser did not open";
+    ASSERT_TRUE(mechanismFocus);
+    ExpectTakesTheKeys(mechanism, mechanismFocus, "the chooser closed");
+    const std::size_t shown = dialogs.Shown().size();
+    Type("alt+s");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.Shown().size() > shown; }, testsupport::kWindowSystemLimitMs))
+        << "Alt+S did not run the mechanism window's Save";
+    Flags().NewMechanism = false;
+}
+
+const auto *const environment = ::testing::AddGlobalTestEnvironment(new ActivationEnvironment);
+
+} // namespace
