@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDynamicPropertyChangeEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -180,7 +181,31 @@ Classification Classify(const QLineEdit *box)
     return c;
 }
 
-Classification ClassificationOf(const QLineEdit *box) { return Classify(box); }
+// The box the user is editing, with what it was classified as when entered: the guard keeps it from the box's
+// focus in to its focus out, so that the keys typed into it do not classify it anew, each several times (the guard,
+// the window's edit marks, the reading of the text). Whatever could change what a box is classified by drops it: a
+// property changed (a tag, a quantity, a window's catalog mark), a child added or removed (a key filter), a parent
+// changed, a control shown, hidden, moved or resized.
+struct Edited {
+    QPointer<const QLineEdit> box;
+    QString name;
+    Classification classification;
+};
+
+std::optional<Edited> &EditedBox()
+{
+    static std::optional<Edited> edited;
+    return edited;
+}
+
+Classification ClassificationOf(const QLineEdit *box)
+{
+    // Its name, which no event tells changed, is compared.
+    const std::optional<Edited> &edited = EditedBox();
+    if (edited && edited->box == box && edited->name == box->objectName())
+        return edited->classification;
+    return Classify(box);
+}
 
 bool Guarded(const QLineEdit *box, format::reading::Quantity *quantity)
 {
@@ -258,10 +283,25 @@ bool CommandKeyTypingNothing(const QObject *watched, const QKeyEvent *key)
 }
 
 class Guard : public QObject {
+public:
+    ~Guard() override { EditedBox().reset(); }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         switch (event->type()) {
+        case QEvent::DynamicPropertyChange:
+            // The good text the guard notes itself classifies nothing.
+            if (static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == GoodTextProperty)
+                return false;
+            [[fallthrough]];
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved:
+        case QEvent::ParentChange:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::Move:
+        case QEvent::Resize: EditedBox().reset(); return false;
         case QEvent::Close: {
             // The close box and a close from code leave the box being edited as surely as Exit does: a refused
             // text keeps the window open, with the box's message and its last good text.
@@ -300,7 +340,13 @@ protected:
         default: return false;
         }
         auto *box = qobject_cast<QLineEdit *>(watched);
-        if (!box || !Guarded(box, nullptr))
+        if (!box)
+            return false;
+        if (event->type() == QEvent::FocusIn)
+            EditedBox() = Edited{box, box->objectName(), Classify(box)};
+        else if (event->type() == QEvent::FocusOut && EditedBox() && EditedBox()->box == box)
+            EditedBox().reset();
+        if (!Guarded(box, nullptr))
             return false;
         if (event->type() == QEvent::FocusIn) {
             RememberGoodText(box);
