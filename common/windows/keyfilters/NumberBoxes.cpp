@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <cstdint>
@@ -182,8 +183,8 @@ Classification Classify(const QLineEdit *box)
 }
 
 // The box the user is editing, with what it was classified as when entered: the guard keeps it from the box's
-// focus in to its focus out, so that the keys typed into it do not classify it anew, each several times (the guard,
-// the window's edit marks, the reading of the text). Whatever could change what a box is classified by drops it: a
+// focus in until it has judged the box left, so that the keys typed into it do not classify it anew, each several
+// times (the guard, the window's edit marks, the reading of the text). Whatever could change what a box is classified by drops it: a
 // property changed (a tag, a quantity, a window's catalog mark), a child added or removed (a key filter), a parent
 // changed, a control shown, hidden, moved or resized.
 struct Edited {
@@ -344,8 +345,11 @@ protected:
             return false;
         if (event->type() == QEvent::FocusIn)
             EditedBox() = Edited{box, box->objectName(), Classify(box)};
-        else if (event->type() == QEvent::FocusOut && EditedBox() && EditedBox()->box == box)
-            EditedBox().reset();
+        // A box left is classified anew once the guard has judged it: what its window does then is the window's.
+        const auto judged = qScopeGuard([box, event] {
+            if (event->type() == QEvent::FocusOut && EditedBox() && EditedBox()->box == box)
+                EditedBox().reset();
+        });
         if (!Guarded(box, nullptr))
             return false;
         if (event->type() == QEvent::FocusIn) {
