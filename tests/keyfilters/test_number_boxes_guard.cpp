@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class NumberBoxGuard : public ::testing::Test {
@@ -248,6 +250,48 @@ TEST_F(NumberBoxGuard, AWholeNumberBoxRefusesDecimals)
             EXPECT_EQ(dialogs.Shown().size(), shown);
             EXPECT_EQ(c.box->text(), QLatin1String(c.typed));
         }
+    }
+}
+
+// The box being edited is classified as it is entered, not again at every key; whatever the window changes of
+// it meanwhile (its tag, its marked quantity, its key filter, its name) counts at once.
+TEST_F(NumberBoxGuard, ABoxBeingEditedIsTakenForWhatItIsNow)
+{
+    struct Case {
+        const char *change;
+        std::function<void(QLineEdit *)> make;
+        bool number;
+        const char *refused; // a text the box refuses after the change, which it took before
+    };
+    const Case cases[] = {
+        {"a tag binding it to a text field",
+         [](QLineEdit *box) { box->setProperty("Tag", QStringLiteral("Field=strElevationNote;")); }, false, ""},
+        {"a tag binding it to a count",
+         [](QLineEdit *box) { box->setProperty("Tag", QStringLiteral("Field=intCount;")); }, true, "2.5"},
+        {"a quantity marked", [](QLineEdit *box) { keyfilters::SetQuantity(box, format::reading::Quantity::Positive); },
+         true, "-5"},
+        {"a key filter of whole numbers",
+         [](QLineEdit *box) { keyfilters::InstallKeyFilter(box, keyfilters::KeyFilterKind::Integer); }, true, "2.5"},
+        {"another name", [](QLineEdit *box) { box->setObjectName(QStringLiteral("txtLead")); }, true, "-5"},
+    };
+    auto *grid = static_cast<QGridLayout *>(window.layout());
+    int row = 3;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.change);
+        QLineEdit *box = Row(grid, row++, "txtElevation", "Elevation:");
+        box->setText(QStringLiteral("10"));
+        box->show();
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &in);
+        ASSERT_TRUE(keyfilters::IsNumberBox(box));
+        ASSERT_TRUE(keyfilters::ReadNumberBox(box, QStringLiteral("-5")).IsNumber());
+        ASSERT_TRUE(keyfilters::ReadNumberBox(box, QStringLiteral("2.5")).IsNumber());
+        c.make(box);
+        EXPECT_EQ(keyfilters::IsNumberBox(box), c.number);
+        if (c.number)
+            EXPECT_FALSE(keyfilters::ReadNumberBox(box, QLatin1String(c.refused)).IsNumber());
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
     }
 }
 

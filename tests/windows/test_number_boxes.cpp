@@ -4,6 +4,10 @@
 // it in its own format), anything else is refused with a message naming the caption the user sees beside the
 // box. A box passed through without typing says nothing; nothing escapes a handler or the window's save.
 //
+// The cases run window by window: a window opens once per language and goes from case to case for as long as they
+// only look at it (SharedWindow); a case that types, clicks or closes gets one no case has touched. A run in parts
+// gives each part whole windows (WindowsOfThisPart).
+//
 // One window alone:  build/test/tests/number_boxes --gtest_filter='*frmSelectionCriteria*'
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
@@ -63,6 +67,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -105,6 +112,8 @@ bool ShownOtherwiseOnPurpose(const QString &window, const QString &box)
 std::atomic<int> typedCases{0};
 std::atomic<int> failedCases{0};
 
+void CloseSharedWindow();
+
 class BoxesEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
@@ -116,6 +125,7 @@ public:
     }
     void TearDown() override
     {
+        CloseSharedWindow();
         Flags().DeveloperMode = false;
         folder.reset();
         std::printf("number_boxes: %d of %d typed cases failed\n", failedCases.load(), typedCases.load());
@@ -175,6 +185,7 @@ const std::map<QString, std::function<void(QWidget *)>> &Openers()
 struct BoxCase {
     QString window;
     bool german;
+    bool operator==(const BoxCase &) const = default;
 };
 
 void PrintTo(const BoxCase &c, std::ostream *out)
@@ -327,14 +338,18 @@ private:
     qsizetype seen_ = 0;
 };
 
-class EveryNumberBox : public ::testing::TestWithParam<BoxCase> {
+// The cases of one window in one language.
+class EveryNumberBox : public ::testing::Test {
+public:
+    explicit EveryNumberBox(BoxCase c) : case_(std::move(c)) {}
+
 protected:
     void SetUp() override
     {
         previousLocale_ = QLocale();
-        Flags().LanguageOffset = GetParam().german ? 20000 : 0;
-        QLocale::setDefault(GetParam().german ? QLocale(QLocale::German, QLocale::Germany)
-                                              : QLocale(QLocale::English, QLocale::UnitedStates));
+        Flags().LanguageOffset = Case().german ? 20000 : 0;
+        QLocale::setDefault(Case().german ? QLocale(QLocale::German, QLocale::Germany)
+                                          : QLocale(QLocale::English, QLocale::UnitedStates));
         dialogs.SetFailureHandler([](const QString &) {});
     }
     void TearDown() override
@@ -344,10 +359,13 @@ protected:
         QLocale::setDefault(previousLocale_);
     }
 
+    const BoxCase &Case() const { return case_; }
+
     ui::ScriptedDialogs dialogs; // messages are answered as closing them would
     ReportedErrors errors;
 
 private:
+    BoxCase case_;
     QLocale previousLocale_;
 };
 
@@ -410,6 +428,99 @@ QPointer<QWidget> Open(const QString &name, ReportedErrors &errors, QString *ski
     return window;
 }
 
+// What a case finds of a window and the program: the texts and edit marks of the window's boxes, its mark boxes
+// and lists, where the focus is, the windows shown, the rows stored and the mark of unsaved edits.
+struct Found {
+    QStringList controls;
+    const QWidget *focus = nullptr;
+    const QWidget *active = nullptr;
+    QStringList windows;
+    std::map<QString, quint64> tables;
+    bool dataChanged = false;
+    bool operator==(const Found &) const = default;
+};
+
+Found FoundIn(QWidget *window)
+{
+    Found found;
+    const QWidget *top = TopOf(window);
+    for (const QLineEdit *box : top->findChildren<QLineEdit *>())
+        found.controls << box->objectName() + u'=' + box->text() + (box->isModified() ? u'*' : u' ');
+    for (const QPlainTextEdit *box : top->findChildren<QPlainTextEdit *>())
+        found.controls << box->objectName() + u'=' + box->toPlainText() + (box->document()->isModified() ? u'*' : u' ');
+    for (const QAbstractButton *button : top->findChildren<QAbstractButton *>())
+        if (button->isCheckable())
+            found.controls << button->objectName() + u'=' + QString::number(button->isChecked());
+    for (const QComboBox *list : top->findChildren<QComboBox *>())
+        found.controls << list->objectName() + u'=' + QString::number(list->currentIndex());
+    found.focus = QApplication::focusWidget();
+    found.active = QApplication::activeWindow();
+    for (const QWidget *shown : QApplication::topLevelWidgets())
+        if (shown->isVisible())
+            found.windows << shown->objectName();
+    for (const dao::Database *db : {Databases().dbMech.get(), Databases().dbSystems.get()})
+        if (db)
+            for (const QString &table : db->TableNames())
+                found.tables[db->Name() + u':' + table] = db->TableVersion(table);
+    found.dataChanged = Flags().DataChanged;
+    return found;
+}
+
+// The window the cases of one window in one language share: opened by the first, handed on by each case that only
+// looked at it (or found nothing to do in it) to the next, which gets it only if it finds everything as the first
+// found it; a case that types, clicks or closes keeps it (and closes it, as it does one opened for it alone).
+class SharedWindow {
+public:
+    QPointer<QWidget> Take(const BoxCase &c, ReportedErrors &errors, QString *skipped)
+    {
+        if (window_ && handedOn_ && of_ == c) {
+            // What the last case left queued runs first, as it does before a window opened anew is handed over.
+            QCoreApplication::processEvents();
+            NewMechanismOfItsKind(c.window);
+            if (window_ && FoundIn(window_) == opened_) {
+                handedOn_ = false;
+                return window_;
+            }
+        }
+        CloseIt();
+        window_ = Open(c.window, errors, skipped);
+        if (window_) {
+            of_ = c;
+            opened_ = FoundIn(window_);
+        }
+        return window_;
+    }
+
+    // After a case that only looked at the window (or the window it stands in), or found nothing to do in it.
+    void HandOn(QWidget *window)
+    {
+        if (window && window_ && TopOf(window) == TopOf(window_))
+            handedOn_ = true;
+    }
+
+    void CloseIt()
+    {
+        if (window_)
+            Close(window_);
+        window_.clear();
+        handedOn_ = false;
+    }
+
+private:
+    BoxCase of_;
+    QPointer<QWidget> window_;
+    Found opened_;
+    bool handedOn_ = false;
+};
+
+SharedWindow &Shared()
+{
+    static SharedWindow shared;
+    return shared;
+}
+
+void CloseSharedWindow() { Shared().CloseIt(); }
+
 // The boxes a user can type a number into.
 QList<QLineEdit *> NumberBoxesOf(const QWidget *window)
 {
@@ -420,11 +531,43 @@ QList<QLineEdit *> NumberBoxesOf(const QWidget *window)
     return boxes;
 }
 
-TEST_P(EveryNumberBox, TakesOnlyTheNumberMeant)
+// A check of every window: a GoogleTest test of each window in each language (RegisterCases).
+struct Check {
+    const char *suite;
+    const char *name;
+    const char *file;
+    int line;
+    std::function<EveryNumberBox *(const BoxCase &)> make;
+};
+
+std::vector<Check> &Checks()
 {
-    const BoxCase c = GetParam();
+    static std::vector<Check> checks;
+    return checks;
+}
+
+bool ListCheck(Check check)
+{
+    Checks().push_back(std::move(check));
+    return true;
+}
+
+#define BOX_CHECK(Suite, Name)                                                                                         \
+    class Suite##_##Name##_Test : public Suite {                                                                       \
+    public:                                                                                                            \
+        explicit Suite##_##Name##_Test(const BoxCase &c) : Suite(c) {}                                                 \
+        void TestBody() override;                                                                                      \
+    };                                                                                                                 \
+    const bool Suite##_##Name##_listed = ListCheck(                                                                    \
+        {#Suite, #Name, __FILE__, __LINE__,                                                                            \
+         [](const BoxCase &c) -> EveryNumberBox * { return new Suite##_##Name##_Test(c); }});                          \
+    void Suite##_##Name##_Test::TestBody()
+
+BOX_CHECK(EveryNumberBox, TakesOnlyTheNumberMeant)
+{
+    const BoxCase c = Case();
     QString skipped;
-    QPointer<QWidget> window = Open(c.window, errors, &skipped);
+    QPointer<QWidget> window = Shared().Take(c, errors, &skipped);
     if (!window)
         GTEST_SKIP() << skipped.toStdString();
     QPointer<QWidget> top = TopOf(window);
@@ -564,14 +707,14 @@ TEST_P(EveryNumberBox, TakesOnlyTheNumberMeant)
 // the window goes, or asks about its changes first. So it does at the first press in a box the user has emptied
 // (the box gets its number back and holds nothing up). Every dialog answers Escape; another window is judged
 // where Escape on the window itself answers.
-TEST_P(EveryNumberBox, EscapeInABoxAnswersAsExit)
+BOX_CHECK(EveryNumberBox, EscapeInABoxAnswersAsExit)
 {
-    const QString name = GetParam().window;
+    const QString name = Case().window;
     enum class EscapeOn { Window, Box, EmptiedBox };
     for (const EscapeOn on : {EscapeOn::Window, EscapeOn::Box, EscapeOn::EmptiedBox}) {
         SCOPED_TRACE(on == EscapeOn::Window ? "on the window" : on == EscapeOn::Box ? "in a box" : "in an emptied box");
         QString skipped;
-        const QPointer<QWidget> window = Open(name, errors, &skipped);
+        const QPointer<QWidget> window = Shared().Take(Case(), errors, &skipped);
         if (!window)
             GTEST_SKIP() << skipped.toStdString();
         const QPointer<QWidget> top = TopOf(window);
@@ -579,7 +722,7 @@ TEST_P(EveryNumberBox, EscapeInABoxAnswersAsExit)
         QLineEdit *first = boxes.isEmpty() ? nullptr : boxes.front();
         const bool dialog = qobject_cast<QDialog *>(window) != nullptr;
         if (!first || (on == EscapeOn::Window && dialog)) {
-            Close(window);
+            Shared().HandOn(window);
             if (!first)
                 GTEST_SKIP() << "no number box";
             continue;
@@ -614,19 +757,19 @@ TEST_P(EveryNumberBox, EscapeInABoxAnswersAsExit)
 // A box the user emptied, then the window's close box (or a close from code): the box gets its number back and the
 // first close does what it does on the untouched window, closes it or asks about its changes; it never needs a
 // second.
-TEST_P(EveryNumberBox, AnEmptiedBoxHoldsNoCloseUp)
+BOX_CHECK(EveryNumberBox, AnEmptiedBoxHoldsNoCloseUp)
 {
-    const QString name = GetParam().window;
+    const QString name = Case().window;
     for (const bool emptied : {false, true}) {
         SCOPED_TRACE(emptied ? "an emptied box" : "untouched");
         QString skipped;
-        const QPointer<QWidget> window = Open(name, errors, &skipped);
+        const QPointer<QWidget> window = Shared().Take(Case(), errors, &skipped);
         if (!window)
             GTEST_SKIP() << skipped.toStdString();
         const QPointer<QWidget> top = TopOf(window);
         const QList<QLineEdit *> boxes = NumberBoxesOf(window);
         if (boxes.isEmpty()) {
-            Close(window);
+            Shared().HandOn(window);
             GTEST_SKIP() << "no number box";
         }
         QLineEdit *first = boxes.front();
@@ -813,10 +956,11 @@ enum class AwayFirst { No, ByActivation };
 // opens, nothing is stored. Each box meets a command and each command a box. Where the window loses the
 // activation first, the box keeps the refused text as typed and its edited mark meanwhile, says nothing and
 // stores nothing; the command is judged as if the window had never been left.
-void CommandsJudgeTheBox(const QString &name, AwayFirst away, ui::ScriptedDialogs &dialogs, ReportedErrors &errors)
+void CommandsJudgeTheBox(const BoxCase &c, AwayFirst away, ui::ScriptedDialogs &dialogs, ReportedErrors &errors)
 {
+    const QString &name = c.window;
     QString skipped;
-    QPointer<QWidget> window = Open(name, errors, &skipped);
+    QPointer<QWidget> window = Shared().Take(c, errors, &skipped);
     if (!window)
         GTEST_SKIP() << skipped.toStdString();
     const QPointer<QWidget> top = TopOf(window);
@@ -826,7 +970,7 @@ void CommandsJudgeTheBox(const QString &name, AwayFirst away, ui::ScriptedDialog
     boxes.removeIf([&window](const QLineEdit *box) { return box->window() != window; });
     const std::vector<BoxCommand> commands = CommandsOf(window);
     if (boxes.isEmpty() || commands.empty()) {
-        Close(top);
+        Shared().HandOn(top);
         GTEST_SKIP() << "no number box or no command with a key (" << boxes.size() << " boxes, " << commands.size()
                      << " commands)";
     }
@@ -896,29 +1040,29 @@ void CommandsJudgeTheBox(const QString &name, AwayFirst away, ui::ScriptedDialog
     }
 }
 
-TEST_P(EveryNumberBox, CommandsJudgeTheBoxBeingEditedFirst)
+BOX_CHECK(EveryNumberBox, CommandsJudgeTheBoxBeingEditedFirst)
 {
-    CommandsJudgeTheBox(GetParam().window, AwayFirst::No, dialogs, errors);
+    CommandsJudgeTheBox(Case(), AwayFirst::No, dialogs, errors);
 }
 
-TEST_P(EveryNumberBox, ARefusedTextOutlastsTheWindowLosingTheActivation)
+BOX_CHECK(EveryNumberBox, ARefusedTextOutlastsTheWindowLosingTheActivation)
 {
-    CommandsJudgeTheBox(GetParam().window, AwayFirst::ByActivation, dialogs, errors);
+    CommandsJudgeTheBox(Case(), AwayFirst::ByActivation, dialogs, errors);
 }
 
 // A part window of a mechanism left for the mechanism window with a refused text in the box being edited (a
 // click on the mechanism window activates it): the box keeps the text as typed and its edited mark, and the
 // mechanism window's Save (a click, its Alt+letter) and its Exit give the box's message, store nothing and leave
 // the box its last good number.
-TEST_P(EveryNumberBox, APartWindowLeftForItsMechanismKeepsItsRefusedText)
+BOX_CHECK(EveryNumberBox, APartWindowLeftForItsMechanismKeepsItsRefusedText)
 {
     QString skipped;
-    const QPointer<QWidget> window = Open(GetParam().window, errors, &skipped);
+    const QPointer<QWidget> window = Shared().Take(Case(), errors, &skipped);
     if (!window)
         GTEST_SKIP() << skipped.toStdString();
     auto *mechanism = qobject_cast<mechanisms::MechanismWindow *>(window.data());
     if (!mechanism) {
-        Close(window);
+        Shared().HandOn(window);
         GTEST_SKIP() << "no mechanism window";
     }
     std::vector<std::pair<std::string, std::function<void()>>> commands;
@@ -1009,18 +1153,20 @@ void AsShownModal(QWidget *window)
 // manager iconifies the chooser and the mechanism window with it) keeps the text as typed, its edited mark and
 // the focus; then the part window's close box, its Alt+X, a click on Exit or on Next gives the box's message and
 // its last good number, and the window stays, with nothing stored.
-TEST_P(EveryNumberBox, AModalPartWindowRestoredKeepsItsRefusedText)
+BOX_CHECK(EveryNumberBox, AModalPartWindowRestoredKeepsItsRefusedText)
 {
-    if (GetParam().german)
+    if (Case().german)
         GTEST_SKIP() << "the activation is the same in every language";
     QString skipped;
-    const QPointer<QWidget> window = Open(GetParam().window, errors, &skipped);
+    const QPointer<QWidget> window = Shared().Take(Case(), errors, &skipped);
     if (!window)
         GTEST_SKIP() << skipped.toStdString();
-    const ClosedAtTheEnd closing{window};
     auto *mechanism = qobject_cast<mechanisms::MechanismWindow *>(window.data());
-    if (!mechanism || mechanism->Kind().chooser.isEmpty())
+    if (!mechanism || mechanism->Kind().chooser.isEmpty()) {
+        Shared().HandOn(window);
         GTEST_SKIP() << "no mechanism window with a chooser of part windows";
+    }
+    const ClosedAtTheEnd closing{window};
     if (mechanism->Kind().pictureWithReducers != 0)
         mechanism->cmdAddReducers_Click();
     QWidget *chooserButton = nullptr;
@@ -1140,11 +1286,11 @@ const std::map<QString, QStringList> &NotesPastedInto()
 // character.
 using EveryTextBox = EveryNumberBox;
 
-TEST_P(EveryTextBox, HoldsOneLine)
+BOX_CHECK(EveryTextBox, HoldsOneLine)
 {
-    const QString name = GetParam().window;
+    const QString name = Case().window;
     QString skipped;
-    const QPointer<QWidget> window = Open(name, errors, &skipped);
+    const QPointer<QWidget> window = Shared().Take(Case(), errors, &skipped);
     if (!window)
         GTEST_SKIP() << skipped.toStdString();
     const QPointer<QWidget> top = TopOf(window);
@@ -1194,16 +1340,6 @@ TEST_P(EveryTextBox, HoldsOneLine)
     if (checked.isEmpty())
         GTEST_SKIP() << "no text box a user types into";
 }
-
-std::vector<BoxCase> AllWindowsInEnglish()
-{
-    std::vector<BoxCase> cases = AllWindows();
-    std::erase_if(cases, [](const BoxCase &c) { return c.german; });
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Windows, EveryTextBox, ::testing::ValuesIn(AllWindowsInEnglish()),
-                         [](const ::testing::TestParamInfo<BoxCase> &info) { return info.param.window.toStdString(); });
 
 // The number boxes a window has, shown or not (a part window shows the boxes of the part's kind).
 QList<QLineEdit *> AllNumberBoxesOf(const QWidget *window)
@@ -1285,15 +1421,15 @@ bool ImportTakes(const dao::TableDef &table, const QString &field, const QString
 // Every box bound to a figure of the projects file and the import of an exchange file judge the figure by the
 // same rule: what the box refuses the import refuses, what it takes the import takes (a negative gib force, a
 // text with a letter in it, a number too near 0 to be held, the ends of the box's range, 0).
-TEST_P(EveryNumberBox, JudgesItsStoredFigureAsTheImportDoes)
+BOX_CHECK(EveryNumberBox, JudgesItsStoredFigureAsTheImportDoes)
 {
-    if (GetParam().german)
+    if (Case().german)
         GTEST_SKIP() << "the rules are the same in every language";
     for (const char *other : kNotProjectFileWindows)
-        if (GetParam().window == QLatin1String(other))
+        if (Case().window == QLatin1String(other))
             GTEST_SKIP() << "its boxes store into the catalog";
     QString skipped;
-    const QPointer<QWidget> window = Open(GetParam().window, errors, &skipped);
+    const QPointer<QWidget> window = Shared().Take(Case(), errors, &skipped);
     if (!window)
         GTEST_SKIP() << skipped.toStdString();
     const bool catalogRecord = window->property("qvCatalogRecord").toBool();
@@ -1316,23 +1452,23 @@ TEST_P(EveryNumberBox, JudgesItsStoredFigureAsTheImportDoes)
                 if (text == QLatin1String("0") && !boxTakes && NewRecordValueIsNotZero(box))
                     continue;
                 EXPECT_EQ(boxTakes, ImportTakes(table, field, text))
-                    << BoxName(GetParam().window, box).toStdString() << " bound to " << table.Name.toStdString() << "."
+                    << BoxName(Case().window, box).toStdString() << " bound to " << table.Name.toStdString() << "."
                     << field.toStdString() << ", \"" << text.toStdString() << "\": the box "
                     << (boxTakes ? "takes" : "refuses") << " it, the import does not";
             }
         }
     }
-    Close(window);
+    Shared().HandOn(window);
 }
 
 // Every box takes the value its window puts into it for a new record (0 for a solid part's inside diameter, a
 // figure not given yet) and both ends of its range: a user can always type them back after a slip.
-TEST_P(EveryNumberBox, TakesItsDefaultAndTheEndsOfItsRange)
+BOX_CHECK(EveryNumberBox, TakesItsDefaultAndTheEndsOfItsRange)
 {
-    if (GetParam().german)
+    if (Case().german)
         GTEST_SKIP() << "the rules are the same in every language";
     QString skipped;
-    const QPointer<QWidget> window = Open(GetParam().window, errors, &skipped);
+    const QPointer<QWidget> window = Shared().Take(Case(), errors, &skipped);
     if (!window)
         GTEST_SKIP() << skipped.toStdString();
     for (QLineEdit *box : AllNumberBoxesOf(window)) {
@@ -1347,22 +1483,22 @@ TEST_P(EveryNumberBox, TakesItsDefaultAndTheEndsOfItsRange)
         for (const QString &text : texts) {
             const Reading reading = keyfilters::ReadNumberBox(box, text);
             EXPECT_TRUE(reading.IsNumber())
-                << BoxName(GetParam().window, box).toStdString() << " refuses \"" << text.toStdString()
+                << BoxName(Case().window, box).toStdString() << " refuses \"" << text.toStdString()
                 << "\": " << format::reading::RefusalText(reading, text, keyfilters::BoxCaption(box)).toStdString();
         }
     }
-    Close(window);
+    Shared().HandOn(window);
 }
 
 // A box that shows a figure other than 0 for a new record (an efficiency's 90 %) refuses a typed 0 of a figure
 // that must be greater than 0 or within a range above it: the load model reads a stored 0 as a figure not given
 // yet (an efficiency of 0 as 100 %), so taking it would give a plainly wrong result without a word.
-TEST_P(EveryNumberBox, RefusesATypedZeroItsWindowNeverShows)
+BOX_CHECK(EveryNumberBox, RefusesATypedZeroItsWindowNeverShows)
 {
-    if (GetParam().german)
+    if (Case().german)
         GTEST_SKIP() << "the rules are the same in every language";
     QString skipped;
-    const QPointer<QWidget> window = Open(GetParam().window, errors, &skipped);
+    const QPointer<QWidget> window = Shared().Take(Case(), errors, &skipped);
     if (!window)
         GTEST_SKIP() << skipped.toStdString();
     for (QLineEdit *box : AllNumberBoxesOf(window)) {
@@ -1374,16 +1510,136 @@ TEST_P(EveryNumberBox, RefusesATypedZeroItsWindowNeverShows)
         if (!zeroNoFigure || (range && range->zeroAllowed) || !NewRecordValueIsNotZero(box))
             continue;
         EXPECT_FALSE(keyfilters::ReadNumberBox(box, QStringLiteral("0")).IsNumber())
-            << BoxName(GetParam().window, box).toStdString() << " (new record "
+            << BoxName(Case().window, box).toStdString() << " (new record "
             << tags::TagValue(box, QStringLiteral("Default")).toStdString() << ") takes a typed 0";
     }
-    Close(window);
+    Shared().HandOn(window);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, EveryNumberBox, ::testing::ValuesIn(AllWindows()),
-                         [](const ::testing::TestParamInfo<BoxCase> &info) {
-                             return info.param.window.toStdString() + (info.param.german ? "_German" : "_English");
-                         });
+// The order the checks run in on each window: those that only look at it first, then those that find nothing to
+// do in most windows (the part windows of a mechanism window; the commands of a window without number boxes), so
+// that one window serves them all; then those that type, click or close, each on a window of its own. A check
+// missing here runs last.
+const char *const kCheckOrder[] = {
+    "JudgesItsStoredFigureAsTheImportDoes",
+    "TakesItsDefaultAndTheEndsOfItsRange",
+    "RefusesATypedZeroItsWindowNeverShows",
+    "AModalPartWindowRestoredKeepsItsRefusedText",
+    "APartWindowLeftForItsMechanismKeepsItsRefusedText",
+    "CommandsJudgeTheBoxBeingEditedFirst",
+    "ARefusedTextOutlastsTheWindowLosingTheActivation",
+    "EscapeInABoxAnswersAsExit",
+    "AnEmptiedBoxHoldsNoCloseUp",
+    "TakesOnlyTheNumberMeant",
+};
+
+std::vector<const Check *> ChecksInOrder()
+{
+    std::vector<const Check *> checks;
+    for (const char *name : kCheckOrder)
+        for (const Check &check : Checks())
+            if (qstrcmp(check.name, name) == 0)
+                checks.push_back(&check);
+    for (const Check &check : Checks())
+        if (std::find(checks.begin(), checks.end(), &check) == checks.end())
+            checks.push_back(&check);
+    return checks;
+}
+
+// About how long the cases of a window take in one language, in tenths of a second, where that is more than a
+// quarter of a second (the catalog record and mechanism windows, with many boxes, commands and part windows; the
+// others take about a tenth). A run in parts deals the windows out by it, so that the parts end about together;
+// a figure gone stale costs only that.
+const std::map<QString, int> &LongWindows()
+{
+    static const std::map<QString, int> windows = {
+        {QStringLiteral("frmSlideSpecs"), 23},
+        {QStringLiteral("frmActuatorSpecs"), 22},
+        {QStringLiteral("frmNipRolls"), 15},
+        {QStringLiteral("frmRodlessActuatorSpecs"), 14},
+        {QStringLiteral("frmMotorSpecs"), 13},
+        {QStringLiteral("frmConveyor"), 11},
+        {QStringLiteral("frmLeadScrewMain"), 11},
+        {QStringLiteral("frmRackAndPinion"), 11},
+        {QStringLiteral("frmRotary"), 9},
+        {QStringLiteral("frmLinearMotorSpecs"), 7},
+        {QStringLiteral("frmDirectDataEntry"), 7},
+        {QStringLiteral("frmPerfCurveExport"), 5},
+        {QStringLiteral("frmAmpSpecs"), 5},
+        {QStringLiteral("frmSelectionCriteria"), 5},
+        {QStringLiteral("frmSpeedTorqueEntry"), 4},
+        {QStringLiteral("frmStepMotorSpecs"), 4},
+        {QStringLiteral("frmLinear"), 4},
+        {QStringLiteral("frmReducer"), 4},
+        {QStringLiteral("frmTriangleProfile"), 4},
+        {QStringLiteral("frmPowerSupplySize"), 3},
+        {QStringLiteral("frmGraphFontSettings"), 3},
+        {QStringLiteral("frmutil"), 3},
+        {QStringLiteral("frmLeadScrewSlide"), 3},
+        {QStringLiteral("frmActuator"), 3},
+        {QStringLiteral("frmSlideDimensions"), 3},
+        {QStringLiteral("PrintFullSpecs"), 3},
+    };
+    return windows;
+}
+
+// The windows of this part of a run in parts (CTest's parts and side_by_side.sh's processes set
+// GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX): whole windows in one language, so that their cases share the
+// window, the longest dealt out first, each to the part with the least so far. GoogleTest then runs every case
+// registered here, as its own division, case by case, would part a window's cases.
+std::vector<BoxCase> WindowsOfThisPart()
+{
+    const std::vector<BoxCase> windows = AllWindows();
+    const int parts = qEnvironmentVariableIntValue("GTEST_TOTAL_SHARDS");
+    const int part = qEnvironmentVariableIntValue("GTEST_SHARD_INDEX");
+    qunsetenv("GTEST_TOTAL_SHARDS");
+    qunsetenv("GTEST_SHARD_INDEX");
+    if (parts < 2)
+        return windows;
+    const auto weight = [](const BoxCase &c) {
+        const auto known = LongWindows().find(c.window);
+        return known == LongWindows().end() ? 1 : known->second;
+    };
+    std::vector<BoxCase> longestFirst = windows;
+    std::stable_sort(longestFirst.begin(), longestFirst.end(),
+                     [&weight](const BoxCase &a, const BoxCase &b) { return weight(a) > weight(b); });
+    std::vector<int> load(static_cast<std::size_t>(parts), 0);
+    std::vector<BoxCase> dealt;
+    for (const BoxCase &c : longestFirst) {
+        const auto least = std::min_element(load.begin(), load.end());
+        *least += weight(c);
+        if (least - load.begin() == part)
+            dealt.push_back(c);
+    }
+    std::vector<BoxCase> ours = windows; // in the order of their names
+    std::erase_if(ours, [&dealt](const BoxCase &c) { return std::find(dealt.begin(), dealt.end(), c) == dealt.end(); });
+    return ours;
+}
+
+// Every check of every window of this part, window by window, each in English and in German (the text boxes in
+// English), as "Windows/EveryNumberBox.<check>/<window>_<language>" and "Windows/EveryTextBox.<check>/<window>".
+bool RegisterCases()
+{
+    for (const BoxCase &c : WindowsOfThisPart()) {
+        for (const Check *check : ChecksInOrder()) {
+            const bool textBoxes = qstrcmp(check->suite, "EveryTextBox") == 0;
+            if (textBoxes && c.german)
+                continue;
+            const std::string name = std::string(check->name) + '/' + c.window.toStdString() +
+                                     (textBoxes  ? ""
+                                      : c.german ? "_German"
+                                                 : "_English");
+            std::ostringstream value;
+            PrintTo(c, &value);
+            ::testing::RegisterTest((std::string("Windows/") + check->suite).c_str(), name.c_str(), nullptr,
+                                    value.str().c_str(), check->file, check->line,
+                                    [c, make = check->make]() -> EveryNumberBox * { return make(c); });
+        }
+    }
+    return true;
+}
+
+const bool casesRegistered = RegisterCases();
 
 const auto *const environment = ::testing::AddGlobalTestEnvironment(new BoxesEnvironment);
 

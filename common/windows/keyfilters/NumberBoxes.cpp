@@ -8,12 +8,14 @@
 #include "common/windows/ActivationHandOver.h"
 #include "common/windows/keyfilters/BoxCaption.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDynamicPropertyChangeEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <cstdint>
@@ -34,18 +37,27 @@ const char *const QuantityProperty = "qvQuantity";
 const char *const GoodTextProperty = "qvGoodText";
 const char *const OverRefusedTextProperty = "qvRunsOverRefusedText";
 
-QString Tag(const QLineEdit *box, const char *key)
-{
-    return tags::TagValue(const_cast<QLineEdit *>(box), QLatin1String(key));
-}
+// The pairs of a box's tag, read from the box once.
+class BoxTags {
+public:
+    explicit BoxTags(const QLineEdit *box) : tag_(TagOf(box)) {}
+    QString operator()(const char *key) const
+    {
+        QString tag = tag_;
+        return tags::TagValueIn(tag, QLatin1String(key));
+    }
+
+private:
+    QString tag_;
+};
 
 // The unit type of the box's units control, when the window names one.
-QString UnitTypeOf(const QLineEdit *box)
+QString UnitTypeOf(const QLineEdit *box, const BoxTags &tag)
 {
-    const QString unitsName = Tag(box, "UnitsControl");
+    const QString unitsName = tag("UnitsControl");
     if (unitsName.isEmpty() || !box->window())
         return QString();
-    const QString index = Tag(box, "UnitsControlIndex");
+    const QString index = tag("UnitsControlIndex");
     for (QWidget *units : box->window()->findChildren<QWidget *>(unitsName)) {
         if (!index.isEmpty() && units->property("index").toString() != index)
             continue;
@@ -70,38 +82,131 @@ QString EnglishCaption(const QLineEdit *box)
 }
 
 // A box of a catalog record window (SpecProtocol marks them), or one whose value is stored in fixed units.
-bool CatalogValue(const QLineEdit *box)
+bool CatalogValue(const QLineEdit *box, const BoxTags &tag)
 {
-    return !Tag(box, "StoredUnits").isEmpty() || (box->window() && box->window()->property("qvCatalogRecord").toBool());
+    return !tag("StoredUnits").isEmpty() || (box->window() && box->window()->property("qvCatalogRecord").toBool());
 }
 
 // The rule of the typed figure of the projects file the box is bound to (StoredFieldRules.h), by its field and,
 // where two tables hold a field of that name with different rules, the table its tag names; none for a
 // catalog record's box and a box bound to nothing the projects file stores as typed.
-std::optional<format::reading::Rule> StoredRuleOf(const QLineEdit *box)
+std::optional<format::reading::Rule> StoredRuleOf(const QLineEdit *box, const BoxTags &tag)
 {
-    const QString field = Tag(box, "Field");
-    if (field.isEmpty() || CatalogValue(box))
+    const QString field = tag("Field");
+    if (field.isEmpty() || CatalogValue(box, tag))
         return std::nullopt;
-    const QString table = Tag(box, "Table");
+    const QString table = tag("Table");
     return table.isEmpty() ? format::reading::StoredFieldRule(field) : format::reading::StoredFieldRule(table, field);
 }
 
 // The largest number a box of whole numbers takes: the range of the field it goes to (a long field, or an
 // integer field, which counts, orders and sizes are).
-bool WholeNumberBox(const QLineEdit *box, double *largest)
+bool WholeNumberBox(const QLineEdit *box, const BoxTags &tag, double *largest)
 {
-    const QString field = Tag(box, "Field");
+    const QString field = tag("Field");
     KeyFilterKind kind = KeyFilterKind::Number;
-    const QString format = Tag(box, "Format");
+    const QString format = tag("Format");
     const bool whole = field.startsWith(QLatin1String("int")) || field.startsWith(QLatin1String("lng")) ||
                        (HasKeyFilter(box, &kind) && kind == KeyFilterKind::Integer) ||
-                       (!format.isEmpty() && !format.contains(u'.') && Tag(box, "Digits").isEmpty());
+                       (!format.isEmpty() && !format.contains(u'.') && tag("Digits").isEmpty());
     *largest = field.startsWith(QLatin1String("lng")) ? std::numeric_limits<std::int32_t>::max()
                                                       : std::numeric_limits<std::int16_t>::max();
     if (field.startsWith(QLatin1String("sng")) || field.startsWith(QLatin1String("dbl")))
         *largest = std::numeric_limits<float>::max(); // a count kept in a real field
     return whole;
+}
+
+// What a box is: whether it holds a number, and the rule its texts are read by (its quantity, range, whole
+// numbers, the 0 of a new record).
+struct Classification {
+    bool number = false;
+    format::reading::Rule rule;
+};
+
+// Whether the box holds a number, and which quantity: by its marked quantity, else by the rule of the stored
+// figure it is bound to, else by its names, caption and units, its key filter and binding tags.
+bool NumberOf(const QLineEdit *box, const BoxTags &tag, const std::optional<format::reading::Rule> &stored,
+              format::reading::Quantity *quantity)
+{
+    if (const QVariant marked = box->property(QuantityProperty); marked.isValid()) {
+        *quantity = static_cast<format::reading::Quantity>(marked.toInt());
+        return true;
+    }
+    const QString field = tag("Field");
+    if (format::reading::IsTextField(field))
+        return false;
+    if (stored) {
+        *quantity = stored->quantity;
+        return true;
+    }
+    bool number = format::reading::QuantityOf(
+        {box->objectName(), field, UnitTypeOf(box, tag), CatalogValue(box, tag), EnglishCaption(box)}, quantity);
+    KeyFilterKind kind = KeyFilterKind::Quote;
+    if (!number && HasKeyFilter(box, &kind) && kind != KeyFilterKind::Quote)
+        number = true;
+    if (!number && (!tag("Digits").isEmpty() || !tag("Format").isEmpty() || !tag("StoredUnits").isEmpty() ||
+                    !tag("UnitsControl").isEmpty()))
+        number = true;
+    if (number && HasKeyFilter(box, &kind) && *quantity == format::reading::Quantity::Free &&
+        (kind == KeyFilterKind::PositiveNumber || kind == KeyFilterKind::Decimal || kind == KeyFilterKind::Integer))
+        *quantity = format::reading::Quantity::NotNegative; // the box cannot even be typed negative
+    return number;
+}
+
+Classification Classify(const QLineEdit *box)
+{
+    const BoxTags tag(box);
+    Classification c;
+    const std::optional<format::reading::Rule> stored = box->property(QuantityProperty).isValid()
+                                                            ? std::nullopt
+                                                            : StoredRuleOf(box, tag);
+    format::reading::Rule &rule = c.rule;
+    c.number = NumberOf(box, tag, stored, &rule.quantity);
+    if (stored) {
+        rule = *stored;
+        // A record's 0 stands for a figure not given yet, which the model reads as its neutral value (an
+        // efficiency of 0 as 100 %). A box whose window shows another value for a new record (an efficiency's
+        // 90 %) refuses a typed 0: the user meant a figure, and would get the neutral one without a word.
+        const QString given = tag("Default");
+        rule.zeroTaken = rule.zeroTaken && (given.isEmpty() || given.toDouble() == 0.0);
+    } else {
+        rule.range = format::reading::RangeOf({box->objectName(), tag("Field"), QString(), CatalogValue(box, tag), {}});
+        // A box its window fills with 0 for a new record (a step angle, a move time not given yet) takes 0 back.
+        bool number = false;
+        rule.zeroTaken = tag("Default").toDouble(&number) == 0.0 && number;
+    }
+    double largest = 0.0;
+    if (WholeNumberBox(box, tag, &largest)) {
+        rule.whole = true;
+        rule.largest = largest;
+    }
+    return c;
+}
+
+// The box the user is editing, with what it was classified as when entered: the guard keeps it from the box's
+// focus in until it has judged the box left, so that the keys typed into it do not classify it anew, each several
+// times (the guard, the window's edit marks, the reading of the text). Whatever could change what a box is classified by drops it: a
+// property changed (a tag, a quantity, a window's catalog mark), a child added or removed (a key filter), a parent
+// changed, a control shown, hidden, moved or resized.
+struct Edited {
+    QPointer<const QLineEdit> box;
+    QString name;
+    Classification classification;
+};
+
+std::optional<Edited> &EditedBox()
+{
+    static std::optional<Edited> edited;
+    return edited;
+}
+
+Classification ClassificationOf(const QLineEdit *box)
+{
+    // Its name, which no event tells changed, is compared.
+    const std::optional<Edited> &edited = EditedBox();
+    if (edited && edited->box == box && edited->name == box->objectName())
+        return edited->classification;
+    return Classify(box);
 }
 
 bool Guarded(const QLineEdit *box, format::reading::Quantity *quantity)
@@ -180,10 +285,25 @@ bool CommandKeyTypingNothing(const QObject *watched, const QKeyEvent *key)
 }
 
 class Guard : public QObject {
+public:
+    ~Guard() override { EditedBox().reset(); }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         switch (event->type()) {
+        case QEvent::DynamicPropertyChange:
+            // The good text the guard notes itself classifies nothing.
+            if (static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == GoodTextProperty)
+                return false;
+            [[fallthrough]];
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved:
+        case QEvent::ParentChange:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::Move:
+        case QEvent::Resize: EditedBox().reset(); return false;
         case QEvent::Close: {
             // The close box and a close from code leave the box being edited as surely as Exit does: a refused
             // text keeps the window open, with the box's message and its last good text.
@@ -222,7 +342,16 @@ protected:
         default: return false;
         }
         auto *box = qobject_cast<QLineEdit *>(watched);
-        if (!box || !Guarded(box, nullptr))
+        if (!box)
+            return false;
+        if (event->type() == QEvent::FocusIn)
+            EditedBox() = Edited{box, box->objectName(), Classify(box)};
+        // A box left is classified anew once the guard has judged it: what its window does then is the window's.
+        const auto judged = qScopeGuard([box, event] {
+            if (event->type() == QEvent::FocusOut && EditedBox() && EditedBox()->box == box)
+                EditedBox().reset();
+        });
+        if (!Guarded(box, nullptr))
             return false;
         if (event->type() == QEvent::FocusIn) {
             RememberGoodText(box);
@@ -310,36 +439,10 @@ void SetQuantity(QLineEdit *box, format::reading::Quantity quantity)
 
 bool IsNumberBox(const QLineEdit *box, format::reading::Quantity *quantity)
 {
-    format::reading::Quantity found = format::reading::Quantity::Free;
-    bool number = false;
-    if (const QVariant marked = box->property(QuantityProperty); marked.isValid()) {
-        found = static_cast<format::reading::Quantity>(marked.toInt());
-        number = true;
-    } else {
-        const QString field = Tag(box, "Field");
-        const QString stored = Tag(box, "StoredUnits");
-        if (format::reading::IsTextField(field))
-            return false;
-        if (const std::optional<format::reading::Rule> rule = StoredRuleOf(box)) {
-            if (quantity)
-                *quantity = rule->quantity;
-            return true;
-        }
-        number = format::reading::QuantityOf(
-            {box->objectName(), field, UnitTypeOf(box), CatalogValue(box), EnglishCaption(box)}, &found);
-        KeyFilterKind kind = KeyFilterKind::Quote;
-        if (!number && HasKeyFilter(box, &kind) && kind != KeyFilterKind::Quote)
-            number = true;
-        if (!number && (!Tag(box, "Digits").isEmpty() || !Tag(box, "Format").isEmpty() || !stored.isEmpty() ||
-                        !Tag(box, "UnitsControl").isEmpty()))
-            number = true;
-        if (number && HasKeyFilter(box, &kind) && found == format::reading::Quantity::Free &&
-            (kind == KeyFilterKind::PositiveNumber || kind == KeyFilterKind::Decimal || kind == KeyFilterKind::Integer))
-            found = format::reading::Quantity::NotNegative; // the box cannot even be typed negative
-    }
+    const Classification c = ClassificationOf(box);
     if (quantity)
-        *quantity = found;
-    return number;
+        *quantity = c.rule.quantity;
+    return c.number;
 }
 
 QString BoxCaption(const QLineEdit *box)
@@ -356,29 +459,7 @@ QString BoxCaption(const QLineEdit *box)
 
 format::reading::Reading ReadNumberBox(const QLineEdit *box, const QString &text)
 {
-    format::reading::Rule rule;
-    const std::optional<format::reading::Rule> stored = box->property(QuantityProperty).isValid() ? std::nullopt
-                                                                                                  : StoredRuleOf(box);
-    if (stored) {
-        rule = *stored;
-        // A record's 0 stands for a figure not given yet, which the model reads as its neutral value (an
-        // efficiency of 0 as 100 %). A box whose window shows another value for a new record (an efficiency's
-        // 90 %) refuses a typed 0: the user meant a figure, and would get the neutral one without a word.
-        const QString given = Tag(box, "Default");
-        rule.zeroTaken = rule.zeroTaken && (given.isEmpty() || given.toDouble() == 0.0);
-    } else {
-        IsNumberBox(box, &rule.quantity);
-        rule.range = format::reading::RangeOf({box->objectName(), Tag(box, "Field"), QString(), CatalogValue(box), {}});
-        // A box its window fills with 0 for a new record (a step angle, a move time not given yet) takes 0 back.
-        bool number = false;
-        rule.zeroTaken = Tag(box, "Default").toDouble(&number) == 0.0 && number;
-    }
-    double largest = 0.0;
-    if (WholeNumberBox(box, &largest)) {
-        rule.whole = true;
-        rule.largest = largest;
-    }
-    return format::reading::Read(text, rule);
+    return format::reading::Read(text, ClassificationOf(box).rule);
 }
 
 bool HoldsTakenText(const QLineEdit *box)
