@@ -102,8 +102,8 @@ void RecordsetImpl::TakeDefinition(const TableInfo &info)
         columnIndexExact.insert(f.Name, f.OrdinalPosition);
         names << QuoteName(f.Name);
     }
-    selectRowSql_ =
-        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(names.join(QLatin1String(", ")), QuoteName(info.Name));
+    columnNamesSql_ = names.join(QLatin1String(", "));
+    selectRowSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(columnNamesSql_, QuoteName(info.Name));
 }
 
 std::unique_ptr<RecordsetImpl> RecordsetImpl::OpenQuery(const std::shared_ptr<Connection> &conn, const QString &sql,
@@ -1199,16 +1199,14 @@ bool RecordsetImpl::SeekInFile(const QString &cmp, const Key &key)
 std::optional<std::pair<qint64, Key>> RecordsetImpl::FirstInFile(const QString &where, // "": every row
                                                                  const std::vector<KeyPart> &params, bool descending)
 {
-    QStringList keyNames;
+    // The whole row is read and kept: the read that follows a seek needs no statement of its own.
     QStringList order;
     const QString direction = descending ? QStringLiteral(" DESC") : QString();
-    for (int f : keyFields_) {
-        keyNames << QuoteName(tableFields_[f].Name);
-        order << keyNames.last() + direction;
-    }
+    for (int f : keyFields_)
+        order << QuoteName(tableFields_[f].Name) + direction;
     order << QStringLiteral("rowid") + direction;
     const QString sql = QStringLiteral("SELECT rowid, %1 FROM %2 INDEXED BY %3%4 ORDER BY %5 LIMIT 1")
-                            .arg(keyNames.join(QLatin1String(", ")), QuoteName(table_), QuoteName(indexSqlName_),
+                            .arg(columnNamesSql_, QuoteName(table_), QuoteName(indexSqlName_),
                                  where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where,
                                  order.join(QLatin1String(", ")));
     Statement stmt(Conn().Prepare(sql));
@@ -1216,11 +1214,12 @@ std::optional<std::pair<qint64, Key>> RecordsetImpl::FirstInFile(const QString &
         sqlite3_bind_double(stmt, static_cast<int>(i) + 1, params[i].number);
     if (!Conn().Step(stmt, sql))
         return std::nullopt;
-    Key key;
-    key.reserve(keyFields_.size());
-    for (size_t i = 0; i < keyFields_.size(); ++i)
-        key.push_back(ToKeyPart(ReadColumn(stmt, static_cast<int>(i) + 1, &tableFields_[keyFields_[i]])));
-    return std::make_pair(static_cast<qint64>(sqlite3_column_int64(stmt, 0)), std::move(key));
+    const qint64 rowid = sqlite3_column_int64(stmt, 0);
+    QVariantList values;
+    values.reserve(static_cast<qsizetype>(tableFields_.size()));
+    for (size_t i = 0; i < tableFields_.size(); ++i)
+        values.append(ReadColumn(stmt, static_cast<int>(i) + 1, &tableFields_[i]));
+    return std::make_pair(rowid, KeyFromValues(KeepRow(rowid, std::move(values))));
 }
 
 int RecordsetImpl::RankInFile(const Key &key, qint64 rowid)
@@ -1308,19 +1307,26 @@ const QVariantList &RecordsetImpl::CurrentValues()
         QVariantList values;
         if (!FetchTableRow(curRowid_, &values))
             Raise(Err::RecordDeleted, QStringLiteral("Record is deleted."));
-        // Full: the rows read longest ago make room (their ids may already be gone from the cache).
-        while (rowCache_.size() >= kRowCacheSize && !cacheOrder_.empty()) {
-            rowCache_.erase(cacheOrder_.front());
-            cacheOrder_.pop_front();
-        }
-        if (cacheOrder_.size() >= 2 * kRowCacheSize) {
-            std::erase_if(cacheOrder_, [this](qint64 id) { return !rowCache_.count(id); });
-        }
-        cacheOrder_.push_back(curRowid_);
-        return rowCache_.emplace(curRowid_, std::move(values)).first->second;
+        return KeepRow(curRowid_, std::move(values));
     }
     currentValues_ = CurrentQueryRow().values.ToList();
     return currentValues_;
+}
+
+const QVariantList &RecordsetImpl::KeepRow(qint64 rowid, QVariantList values)
+{
+    if (const auto hit = rowCache_.find(rowid); hit != rowCache_.end())
+        return hit->second = std::move(values);
+    // Full: the rows read longest ago make room (their ids may already be gone from the cache).
+    while (rowCache_.size() >= kRowCacheSize && !cacheOrder_.empty()) {
+        rowCache_.erase(cacheOrder_.front());
+        cacheOrder_.pop_front();
+    }
+    if (cacheOrder_.size() >= 2 * kRowCacheSize) {
+        std::erase_if(cacheOrder_, [this](qint64 id) { return !rowCache_.count(id); });
+    }
+    cacheOrder_.push_back(rowid);
+    return rowCache_.emplace(rowid, std::move(values)).first->second;
 }
 
 RecordsetImpl::QueryRow &RecordsetImpl::CurrentQueryRow()

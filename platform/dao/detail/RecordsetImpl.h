@@ -113,6 +113,8 @@ private:
     // Seek by the index in the file, without the key list; false when this seek needs the key list.
     bool SeekInFile(const QString &cmp, const Key &key);
     bool KeysOrderInFile() const; // the file's index orders rows as the key list does
+    // The first row in index order (descending: the last) of those `where` selects: its rowid and key, the row
+    // kept in the cache of rows read.
     std::optional<std::pair<qint64, Key>> FirstInFile(const QString &where, const std::vector<KeyPart> &params,
                                                       bool descending);
     // The sought row, or the current one, takes `rowid`: its key (and rank among equal keys) read; false when
@@ -135,6 +137,7 @@ private:
     bool HasCurrent() const;
     void RequireCurrent() const;
     const QVariantList &CurrentValues();
+    const QVariantList &KeepRow(qint64 rowid, QVariantList values); // into the cache of rows read
     bool FetchTableRow(qint64 rowid, QVariantList *into);
     bool FetchKey(qint64 rowid, Key *into);
     bool InFile(const QString &table, qint64 rowid); // the table holds the row
@@ -192,6 +195,7 @@ private:
     static constexpr size_t kRowCacheSize = 2048;
     std::unordered_map<qint64, QVariantList> rowCache_;
     std::deque<qint64> cacheOrder_;
+    QString columnNamesSql_; // every column, quoted, in order
     QString selectRowSql_;
     sqlite3_stmt *selectRow_ = nullptr; // the connection's, prepared at the first read
 
