@@ -368,6 +368,14 @@ TEST_F(TableRecordset, ASoughtRowIsFollowedUntilTheFirstMove)
         {"its key changed elsewhere",
          [](dao::Database &db, dao::Recordset &) { db.Execute("UPDATE Systems SET SystemID = 5 WHERE SystemID = 20"); },
          "5", true, "10"},
+        {"its key changed elsewhere, its old key sought again",
+         [](dao::Database &db, dao::Recordset &rs) {
+             db.Execute("UPDATE Systems SET SystemID = 25 WHERE SystemID = 20");
+             rs.Seek("=", {20});
+             EXPECT_TRUE(rs.NoMatch());
+             rs.Seek(">=", {20});
+         },
+         "25", true, "30"},
         {"its key changed elsewhere, read, then deleted elsewhere",
          [](dao::Database &db, dao::Recordset &rs) {
              db.Execute("UPDATE Systems SET SystemID = 5 WHERE SystemID = 20");

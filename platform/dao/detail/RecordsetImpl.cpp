@@ -1109,6 +1109,15 @@ bool RecordsetImpl::SeekInFile(const QString &cmp, const Key &key)
         return false; // the file was opened anew: the row is found again in its key list
     editMode = EditMode::None;
     editLost_ = false;
+    const bool wholeKey = key.size() == keyFields_.size() && std::none_of(key.begin(), key.end(), [](const KeyPart &p) {
+                              return p.kind == KeyPart::Null;
+                          });
+    if (HasCurrent() && indexUnique_ && wholeKey && cmp == QLatin1String("=") && CompareKeys(key, curKey_) == 0) {
+        // The row it stands on, sought again: the one row of its key, as far as this connection knows, which is
+        // what the key list would say. (A change another program made is seen at the next look at the file.)
+        noMatch = false;
+        return true;
+    }
 
     // The rows that pass, as a run of conditions in the order the seek meets them (ascending for "=", ">=",
     // ">", descending for "<=" and "<"): the first row of the first condition that has one is the one found.
