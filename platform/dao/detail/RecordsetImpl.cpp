@@ -4,6 +4,7 @@
 #include "platform/dao/ReplacedFile.h"
 #include "platform/dao/Sql.h"
 #include "platform/dao/detail/Convert.h"
+#include "platform/dao/detail/IndexSeek.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -1119,70 +1120,16 @@ bool RecordsetImpl::SeekInFile(const QString &cmp, const Key &key)
         return true;
     }
 
-    // The rows that pass, as a run of conditions in the order the seek meets them (ascending for "=", ">=",
-    // ">", descending for "<=" and "<"): the first row of the first condition that has one is the one found.
-    // Null is less than every number, where SQL compares nothing with it: a Null part is written out.
-    struct Condition {
-        QStringList terms;
-        std::vector<KeyPart> params;
-    };
-    const auto equalUpTo = [&](int parts) {
-        Condition c;
-        for (int i = 0; i < parts; ++i) {
-            const QString name = QuoteName(tableFields_[keyFields_[i]].Name);
-            if (key[i].kind == KeyPart::Null) {
-                c.terms << name + QStringLiteral(" IS NULL");
-            } else {
-                c.terms << name + QStringLiteral(" = ?");
-                c.params.push_back(key[i]);
-            }
-        }
-        return c;
-    };
-    // The rows equal in the parts before `part` and, in that part, compared by `op` (a Null part: "IS NULL"
-    // or "IS NOT NULL" as `op` says).
-    const auto comparedAt = [&](int part, const QString &op) {
-        Condition c = equalUpTo(part);
-        const QString name = QuoteName(tableFields_[keyFields_[part]].Name);
-        if (op.startsWith(QLatin1String("IS"))) {
-            c.terms << name + QLatin1Char(' ') + op;
-        } else {
-            c.terms << name + QLatin1Char(' ') + op + QStringLiteral(" ?");
-            c.params.push_back(key[part]);
-        }
-        return c;
-    };
-    const int last = static_cast<int>(key.size()) - 1;
-    const bool lastNull = key[last].kind == KeyPart::Null;
-    const bool descending = cmp.startsWith(QLatin1Char('<'));
-    std::vector<Condition> conditions;
-    if (cmp == QLatin1String("=")) {
-        conditions.push_back(equalUpTo(last + 1));
-    } else if (!descending) {
-        if (cmp == QLatin1String(">="))
-            conditions.push_back(lastNull ? equalUpTo(last) : comparedAt(last, QStringLiteral(">=")));
-        for (int part = cmp == QLatin1String(">=") ? last - 1 : last; part >= 0; --part)
-            conditions.push_back(key[part].kind == KeyPart::Null ? comparedAt(part, QStringLiteral("IS NOT NULL"))
-                                                                 : comparedAt(part, QStringLiteral(">")));
-    } else {
-        if (cmp == QLatin1String("<=")) {
-            if (lastNull) {
-                conditions.push_back(equalUpTo(last + 1));
-            } else {
-                conditions.push_back(comparedAt(last, QStringLiteral("<=")));
-                conditions.push_back(comparedAt(last, QStringLiteral("IS NULL")));
-            }
-        }
-        for (int part = cmp == QLatin1String("<=") ? last - 1 : last; part >= 0; --part) {
-            if (key[part].kind == KeyPart::Null)
-                continue; // nothing is less than Null
-            conditions.push_back(comparedAt(part, QStringLiteral("<")));
-            conditions.push_back(comparedAt(part, QStringLiteral("IS NULL")));
-        }
-    }
+    std::vector<std::optional<double>> values;
+    for (const KeyPart &part : key)
+        values.push_back(part.kind == KeyPart::Null ? std::nullopt : std::optional<double>(part.number));
+    QStringList columns;
+    for (int f : keyFields_)
+        columns << QuoteName(tableFields_[f].Name);
+    const SeekPlan plan = PlanSeek(cmp, values, columns);
     std::optional<std::pair<qint64, Key>> found;
-    for (const Condition &c : conditions)
-        if ((found = FirstInFile(c.terms.join(QLatin1String(" AND ")), c.params, descending)))
+    for (const SeekCondition &condition : plan.conditions)
+        if ((found = FirstInFile(condition, plan.order)))
             break;
 
     ++seeksInFile_;
@@ -1201,26 +1148,19 @@ bool RecordsetImpl::SeekInFile(const QString &cmp, const Key &key)
     curRowid_ = found->first;
     curKey_ = std::move(found->second);
     // "=", ">=" and ">" find the first row of its key, "<=" and "<" the last.
-    curRank_ = descending ? RankInFile(curKey_, curRowid_) : 0;
+    curRank_ = plan.descending ? RankInFile(curKey_, curRowid_) : 0;
     return true;
 }
 
-std::optional<std::pair<qint64, Key>> RecordsetImpl::FirstInFile(const QString &where, // "": every row
-                                                                 const std::vector<KeyPart> &params, bool descending)
+std::optional<std::pair<qint64, Key>> RecordsetImpl::FirstInFile(const SeekCondition &condition, const QString &order)
 {
     // The whole row is read and kept: the read that follows a seek needs no statement of its own.
-    QStringList order;
-    const QString direction = descending ? QStringLiteral(" DESC") : QString();
-    for (int f : keyFields_)
-        order << QuoteName(tableFields_[f].Name) + direction;
-    order << QStringLiteral("rowid") + direction;
+    const QString where = condition.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition.where;
     const QString sql = QStringLiteral("SELECT rowid, %1 FROM %2 INDEXED BY %3%4 ORDER BY %5 LIMIT 1")
-                            .arg(columnNamesSql_, QuoteName(table_), QuoteName(indexSqlName_),
-                                 where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where,
-                                 order.join(QLatin1String(", ")));
+                            .arg(columnNamesSql_, QuoteName(table_), QuoteName(indexSqlName_), where, order);
     Statement stmt(Conn().Prepare(sql));
-    for (size_t i = 0; i < params.size(); ++i)
-        sqlite3_bind_double(stmt, static_cast<int>(i) + 1, params[i].number);
+    for (size_t i = 0; i < condition.params.size(); ++i)
+        sqlite3_bind_double(stmt, static_cast<int>(i) + 1, condition.params[i]);
     if (!Conn().Step(stmt, sql))
         return std::nullopt;
     const qint64 rowid = sqlite3_column_int64(stmt, 0);

@@ -18,6 +18,8 @@
 
 namespace dao::detail {
 
+struct SeekCondition;
+
 struct KeyPart {
     enum Kind : unsigned char { Null, Number, Text } kind = Null;
     double number = 0;
@@ -113,10 +115,9 @@ private:
     // Seek by the index in the file, without the key list; false when this seek needs the key list.
     bool SeekInFile(const QString &cmp, const Key &key);
     bool KeysOrderInFile() const; // the file's index orders rows as the key list does
-    // The first row in index order (descending: the last) of those `where` selects: its rowid and key, the row
-    // kept in the cache of rows read.
-    std::optional<std::pair<qint64, Key>> FirstInFile(const QString &where, const std::vector<KeyPart> &params,
-                                                      bool descending);
+    // The first row in `order` of those the condition selects: its rowid and key, the row kept in the cache of
+    // rows read.
+    std::optional<std::pair<qint64, Key>> FirstInFile(const SeekCondition &condition, const QString &order);
     // The sought row, or the current one, takes `rowid`: its key (and rank among equal keys) read; false when
     // the row is not in the file.
     bool TakeSoughtRow(qint64 rowid);
