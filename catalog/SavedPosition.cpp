@@ -9,15 +9,6 @@ namespace catalog {
 
 namespace {
 
-// Before the first row, after the last or on a deleted row (which is neither before the first nor after the
-// last, and has no position) the recordset stands on no row.
-bool StandsOnRow(dao::Recordset &rs)
-{
-    const bool bof = rs.Bof();
-    const bool eof = rs.Eof();
-    return !bof && !eof && rs.AbsolutePosition() >= 0;
-}
-
 // A row deleted under the recordset (by another recordset, window or program) can be neither noted nor
 // stood on again: that is no fault, the recordset has no row of its own to go back to.
 bool RowGone(const errors::AppError &e)
@@ -30,14 +21,14 @@ bool RowGone(const errors::AppError &e)
 bool HasCurrentRow(dao::Recordset &rs)
 {
     const bool noMatch = rs.NoMatch();
-    return !noMatch && StandsOnRow(rs);
+    return !noMatch && rs.StandsOnRow();
 }
 
 SavedPosition::SavedPosition(dao::Recordset &rs) : rs_(rs), index_(rs.Index())
 {
     // A failed seek leaves NoMatch set after the recordset was moved or put back on a row: the row itself
     // is asked.
-    if (!StandsOnRow(rs))
+    if (!rs.StandsOnRow())
         return;
     try {
         bookmark_ = rs.Bookmark();

@@ -58,14 +58,20 @@ bool Recordset::Eof() const
 int Recordset::RecordCount() const
 {
     impl_->Conn().SyncWithOtherConnections();
-    impl_->Refresh();
+    impl_->Refresh(true);
     return impl_->RecordCount();
 }
 
 int Recordset::AbsolutePosition() const
 {
-    impl_->Refresh();
+    impl_->Refresh(true);
     return impl_->AbsolutePosition();
+}
+
+bool Recordset::StandsOnRow() const
+{
+    impl_->Refresh();
+    return impl_->StandsOnRow();
 }
 
 qint64 Recordset::Bookmark() const { return impl_->CurrentBookmark(); }

@@ -112,6 +112,9 @@ public:
     bool Eof() const;
     int RecordCount() const;      // the full count (table rows, or rows of the query)
     int AbsolutePosition() const; // 0-based index of the current row; -1 without one
+    // A current row: not BOF or EOF, not deleted. AbsolutePosition() >= 0 without the position, which a
+    // table recordset standing on a row it sought has to read its whole index for.
+    bool StandsOnRow() const;
 
     // Bookmarks identify rows of this recordset (for table recordsets and dynasets: the row itself).
     qint64 Bookmark() const;           // 3021 without a current row

@@ -128,6 +128,50 @@ INSTANTIATE_TEST_SUITE_P(Ways, EveryWay, ::testing::ValuesIn(file_ways::kEveryWa
                              return std::string(file_ways::WayName(info.param));
                          });
 
+// A row is found again among the rows of an equal key by its place among them; a deleted row's place is where
+// the row after it stands. The rows are numbered anew in the new file.
+TEST(ReplacedFileKeys, ARowIsFoundAgainInItsPlaceAmongEqualKeys)
+{
+    QTemporaryDir dir;
+    auto db = daotest::MakeDb(dir, QStringLiteral(R"(
+CREATE TABLE "T" ("Size" LONG, "Tag" TEXT(5));
+CREATE INDEX "T.Size" ON "T" ("Size");
+INSERT INTO "T" VALUES (0, 'x'), (1, 'a'), (2, 'b'), (2, 'c'), (2, 'd'), (3, 'e');
+DELETE FROM "T" WHERE "Size" = 0;
+)"));
+    db->WatchFile(dao::ReplacedFileRule::Reopen);
+    const auto sought = [&](const char *cmp, int size) {
+        auto rs = db->OpenRecordset(QStringLiteral("T"));
+        rs->SetIndex(QStringLiteral("Size"));
+        rs->Seek(QString::fromLatin1(cmp), {size});
+        return rs;
+    };
+    auto last = sought("<=", 2); // d, the last of its key
+    auto first = sought(">=", 2);
+    auto middle = sought("=", 1);
+    {
+        auto walk = sought("=", 2);
+        walk->MoveNext();
+        middle->SetBookmark(walk->Bookmark()); // c
+    }
+    auto deleted = sought("=", 1);
+    deleted->Delete(); // a; b follows it
+    auto none = sought(">", 3);
+    ASSERT_EQ(last->Get(QStringLiteral("Tag")).toString(), "d");
+    ASSERT_EQ(middle->Get(QStringLiteral("Tag")).toString(), "c");
+
+    file_ways::Replace(db->Name(), Way::RebuiltFromDump, "UPDATE T SET Tag = upper(Tag)");
+    db->OpenRecordset(QStringLiteral("T"))->Close(); // any opening looks at the file
+
+    EXPECT_EQ(last->Get(QStringLiteral("Tag")).toString(), "D");
+    EXPECT_EQ(first->Get(QStringLiteral("Tag")).toString(), "B");
+    EXPECT_EQ(middle->Get(QStringLiteral("Tag")).toString(), "C");
+    EXPECT_EQ(ErrorOf([&] { deleted->Get(QStringLiteral("Tag")); }), dao::Err::RecordDeleted);
+    deleted->MoveNext();
+    EXPECT_EQ(deleted->Get(QStringLiteral("Tag")).toString(), "B");
+    EXPECT_TRUE(none->Eof());
+}
+
 // A write meant for the old file is made in neither: the edit begun on it, a statement run when the file is
 // found replaced, a transaction under way when the file was moved. The next write goes to the new file.
 TEST_F(ReplacedFile, AWriteMeantForTheOldFileIsMadeInNeither)

@@ -2,6 +2,9 @@
 #include "platform/dao/Transaction.h"
 #include "DaoTestSupport.h"
 
+#include <functional>
+#include <string>
+
 using daotest::ErrorOf;
 
 namespace {
@@ -79,6 +82,75 @@ TEST_F(TableRecordset, SeekComparisons)
             EXPECT_TRUE(rs->Eof());
         } else {
             EXPECT_EQ(rs->Get("SystemID").toInt(), c.systemId);
+        }
+    }
+}
+
+// A seek lands where the index order puts it: Null before every number, equal keys in the order they were
+// added, fewer keys than the index has comparing its first parts. Each seek is the first use of its recordset,
+// which finds the row in the file; the position is then counted in the whole index.
+TEST(TableRecordsetSeek, LandsWhereTheIndexOrderSaysAmongNullsAndEqualKeys)
+{
+    QTemporaryDir dir;
+    auto db = daotest::MakeDb(dir, QStringLiteral(R"(
+CREATE TABLE "Pairs" ("A" LONG, "B" DOUBLE, "Tag" TEXT(5));
+CREATE INDEX "Pairs.AB" ON "Pairs" ("A", "B");
+INSERT INTO "Pairs" VALUES (2, 1.5, 'p'), (NULL, 7, 'q'), (2, NULL, 'r'), (1, 3, 's'), (2, 1.5, 't'), (3, 0, 'u'),
+                           (NULL, NULL, 'v'), (2, 4, 'w');
+)"));
+    // Index order: v (Null, Null), q (Null, 7), s (1, 3), r (2, Null), p (2, 1.5), t (2, 1.5), w (2, 4), u (3, 0).
+    const QVariant null;
+    const struct {
+        const char *cmp;
+        QVariantList keys;
+        const char *tag; // nullptr: no match
+        int position;
+    } cases[] = {
+        // clang-format off
+        {"=",   {2},         "r",     3},
+        {"=",   {2, 1.5},    "p",     4},
+        {"<=",  {2, 1.5},    "t",     5},
+        {"<",   {2, 1.5},    "r",     3},
+        {"<",   {2},         "s",     2},
+        {">",   {2},         "u",     7},
+        {">=",  {2, 2},      "w",     6},
+        {">",   {2, 1.5},    "w",     6},
+        {"=",   {null},      "v",     0},
+        {"=",   {null, 7},   "q",     1},
+        {">=",  {null},      "v",     0},
+        {">",   {null},      "s",     2},
+        {"<=",  {null},      "q",     1},
+        {"<",   {1},         "q",     1},
+        {"<=",  {0},         "q",     1},
+        {"<",   {2, null},   "s",     2},
+        {"<=",  {2, null},   "r",     3},
+        {">",   {2, null},   "p",     4},
+        {">=",  {2, null},   "r",     3},
+        {"=",   {2, 9},      nullptr, -1},
+        {"<",   {null},      nullptr, -1},
+        {">",   {3},         nullptr, -1},
+        {">=",  {3, 0.5},    nullptr, -1},
+        // clang-format on
+    };
+    for (const auto &c : cases) {
+        QStringList keys;
+        for (const QVariant &k : c.keys)
+            keys << (k.isNull() ? QStringLiteral("Null") : k.toString());
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.cmp, keys.join(QLatin1String(", "))).toStdString());
+        auto rs = db->OpenRecordset("Pairs");
+        rs->SetIndex("AB");
+        rs->Seek(c.cmp, c.keys);
+        EXPECT_EQ(rs->NoMatch(), c.tag == nullptr);
+        if (c.tag) {
+            EXPECT_EQ(rs->Get("Tag").toString(), c.tag);
+            EXPECT_FALSE(rs->Eof() || rs->Bof());
+            EXPECT_EQ(rs->AbsolutePosition(), c.position);
+        } else {
+            EXPECT_TRUE(rs->Eof());
+            EXPECT_FALSE(rs->Bof());
+            EXPECT_EQ(ErrorOf([&] { rs->Get("Tag"); }), dao::Err::NoCurrentRecord);
+            rs->MovePrevious();
+            EXPECT_EQ(rs->Get("Tag").toString(), "u");
         }
     }
 }
@@ -258,6 +330,99 @@ TEST_F(TableRecordset, SeesRowsChangedThroughOtherPaths)
     EXPECT_EQ(rs->RecordCount(), 0);
     rs->Seek("=", {5});
     EXPECT_TRUE(rs->NoMatch());
+}
+
+// A recordset that sought a row stands on it until its first move, whatever happens to the row meanwhile; the
+// move then goes on from where the row stands in the index now, or from where a deleted row stood.
+TEST_F(TableRecordset, ASoughtRowIsFollowedUntilTheFirstMove)
+{
+    using Change = std::function<void(dao::Database &, dao::Recordset &)>;
+    const struct {
+        const char *what;
+        Change change;
+        const char *read; // SystemID, or the error reading it raises; nullptr: either
+        bool standsOnRow;
+        const char *next; // SystemID after MoveNext, or EOF
+    } cases[] = {
+        {"nothing", [](dao::Database &, dao::Recordset &) {}, "20", true, "30"},
+        {"deleted through it", [](dao::Database &, dao::Recordset &rs) { rs.Delete(); }, "error 3167", false, "30"},
+        {"deleted elsewhere",
+         [](dao::Database &db, dao::Recordset &) { db.Execute("DELETE FROM Systems WHERE SystemID = 20"); },
+         "error 3167", false, "30"},
+        {"deleted and its rowid given to a row added",
+         [](dao::Database &db, dao::Recordset &rs) {
+             const qint64 rowid = rs.Bookmark();
+             db.Execute("DELETE FROM Systems WHERE SystemID = 20");
+             db.Execute("INSERT INTO Systems (SystemID) VALUES (35)");
+             auto added = db.OpenRecordset("SELECT rowid FROM Systems WHERE SystemID = 35",
+                                           dao::RecordsetType::Snapshot);
+             ASSERT_EQ(added->Get(0).toLongLong(), rowid) << "the rowid taken again";
+         },
+         "error 3167", false, "30"},
+        // Seen at the next move: a read before it may show the row as the seek read it.
+        {"deleted by another connection",
+         [](dao::Database &db, dao::Recordset &) {
+             dao::Database::Open(db.Name())->Execute("DELETE FROM Systems WHERE SystemID = 20");
+         },
+         nullptr, true, "30"},
+        {"its key changed elsewhere",
+         [](dao::Database &db, dao::Recordset &) { db.Execute("UPDATE Systems SET SystemID = 5 WHERE SystemID = 20"); },
+         "5", true, "10"},
+        {"its key changed elsewhere, its old key sought again",
+         [](dao::Database &db, dao::Recordset &rs) {
+             db.Execute("UPDATE Systems SET SystemID = 25 WHERE SystemID = 20");
+             rs.Seek("=", {20});
+             EXPECT_TRUE(rs.NoMatch());
+             rs.Seek(">=", {20});
+         },
+         "25", true, "30"},
+        {"its key changed elsewhere, read, then deleted elsewhere",
+         [](dao::Database &db, dao::Recordset &rs) {
+             db.Execute("UPDATE Systems SET SystemID = 5 WHERE SystemID = 20");
+             rs.Get("SystemID");
+             db.Execute("DELETE FROM Systems WHERE SystemID = 5");
+         },
+         "error 3167", false, "10"},
+        {"its key changed through it, then deleted through it",
+         [](dao::Database &, dao::Recordset &rs) {
+             rs.Edit();
+             rs.Set("SystemID", 5);
+             rs.Update();
+             rs.Delete();
+         },
+         "error 3167", false, "10"},
+        {"a row added through it",
+         [](dao::Database &, dao::Recordset &rs) {
+             rs.AddNew();
+             rs.Set("SystemID", 25);
+             rs.Update();
+         },
+         "20", true, "25"},
+        {"sought again and again first",
+         [](dao::Database &, dao::Recordset &rs) {
+             for (int i = 0; i < 200; ++i)
+                 rs.Seek("=", {i % 2 ? 10 : 30});
+             rs.Seek("=", {20});
+         },
+         "20", true, "30"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir caseDir;
+        auto caseDb = daotest::MakeDb(caseDir, QString::fromLatin1(kConversionsSchema));
+        auto rs = caseDb->OpenRecordset("Systems");
+        rs->SetIndex("Primary");
+        rs->Seek("=", {20});
+        c.change(*caseDb, *rs);
+        std::string read;
+        if (const std::int32_t error = ErrorOf([&] { read = rs->Get("SystemID").toString().toStdString(); }))
+            read = "error " + std::to_string(error);
+        if (c.read)
+            EXPECT_EQ(read, c.read);
+        EXPECT_EQ(rs->StandsOnRow(), c.standsOnRow);
+        rs->MoveNext();
+        EXPECT_EQ(rs->Eof() ? std::string("EOF") : rs->Get("SystemID").toString().toStdString(), c.next);
+    }
 }
 
 TEST_F(TableRecordset, SeesCommitsOfAnotherConnection)

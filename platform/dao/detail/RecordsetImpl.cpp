@@ -4,6 +4,7 @@
 #include "platform/dao/ReplacedFile.h"
 #include "platform/dao/Sql.h"
 #include "platform/dao/detail/Convert.h"
+#include "platform/dao/detail/IndexSeek.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -11,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace dao::detail {
 namespace {
@@ -79,7 +81,7 @@ std::unique_ptr<RecordsetImpl> RecordsetImpl::OpenTable(const std::shared_ptr<Co
     }
     rs->pos_ = rs->curRowid_ >= 0 ? 0 : -1;
     rs->reloadNeeded_ = true;
-    rs->entriesDeferred_ = true;
+    rs->deferred_ = Deferred::Opened;
     return rs;
 }
 
@@ -101,8 +103,8 @@ void RecordsetImpl::TakeDefinition(const TableInfo &info)
         columnIndexExact.insert(f.Name, f.OrdinalPosition);
         names << QuoteName(f.Name);
     }
-    selectRowSql_ =
-        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(names.join(QLatin1String(", ")), QuoteName(info.Name));
+    columnNamesSql_ = names.join(QLatin1String(", "));
+    selectRowSql_ = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(columnNamesSql_, QuoteName(info.Name));
 }
 
 std::unique_ptr<RecordsetImpl> RecordsetImpl::OpenQuery(const std::shared_ptr<Connection> &conn, const QString &sql,
@@ -160,6 +162,13 @@ void RecordsetImpl::RowChanged(Op op, qint64 rowid)
 {
     if (IsTable()) {
         rowCache_.erase(rowid);
+        // A row added with the id of the sought row, which was deleted, is another row: it stays deleted.
+        if (deferred_ == Deferred::Sought && rowid == curRowid_) {
+            if (op == Op::Delete)
+                soughtGone_ = true;
+            else if (op == Op::Update)
+                soughtUnsure_ = true;
+        }
         if (reloadNeeded_)
             return;
         pending_.emplace_back(op, rowid);
@@ -190,6 +199,7 @@ void RecordsetImpl::ResetAll()
         pending_.clear();
         rowCache_.clear();
         cacheOrder_.clear();
+        soughtUnsure_ = true;
         return;
     }
     for (QueryRow &row : rows_)
@@ -231,9 +241,12 @@ void RecordsetImpl::UndoneSettle()
     const quint64 since = std::exchange(undoneSince_, 0);
     if (IsTable()) {
         // Deleted in what was undone and back: it is the current row again.
-        if (currentDeleted_ && currentDeletedAt_ > since)
-            if (const int at = Locate(curRowid_); at >= 0)
+        if (currentDeleted_ && currentDeletedAt_ > since) {
+            if (deferred_ == Deferred::Sought)
+                currentDeleted_ = !TakeSoughtRow(curRowid_);
+            else if (const int at = Locate(curRowid_); at >= 0)
                 PositionOn(at);
+        }
         return;
     }
     if (queriedAt_ > since) {
@@ -300,10 +313,24 @@ void RecordsetImpl::Reopening()
     reopenKeyNames_.clear();
     for (int f : keyFields_)
         reopenKeyNames_ << tableFields_[f].Name;
-    if (IsTable() && entriesDeferred_)
+    if (IsTable() && deferred_ == Deferred::Opened)
         return; // nothing read: it opens on the first row of the new file
     using At = Relocation::At;
     Relocation r;
+    if (IsTable() && deferred_ == Deferred::Sought) {
+        // Found again by its key when the new file's key list is read, at the next use; a deleted row's place
+        // is past every row of its key.
+        deferred_ = Deferred::None;
+        if (curRowid_ < 0 && !currentDeleted_) {
+            r.at = At::Eof;
+        } else {
+            r.at = currentDeleted_ ? At::AfterDeleted : At::Row;
+            r.key = curKey_;
+            r.rank = currentDeleted_ ? std::numeric_limits<int>::max() : curRank_;
+        }
+        relocation_ = std::move(r);
+        return;
+    }
     r.position = pos_;
     const bool onRow = pos_ >= 0 && pos_ < Count();
     if (currentDeleted_) {
@@ -354,7 +381,7 @@ void RecordsetImpl::Reopened()
         conn_->RemoveListener(this);
         conn_->AddListener(table_, this);
     }
-    if (entriesDeferred_) {
+    if (deferred_ == Deferred::Opened) {
         Statement first(
             conn_->Prepare(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid LIMIT 1").arg(QuoteName(table_))));
         curRowid_ = conn_->Step(first) ? sqlite3_column_int64(first, 0) : -1;
@@ -418,7 +445,9 @@ void RecordsetImpl::EditLostCheck()
 
 void RecordsetImpl::ApplyChanges()
 {
-    if (IsTable())
+    if (IsTable() && deferred_ == Deferred::Sought)
+        SettleSought();
+    else if (IsTable())
         ApplyTableChanges();
     else if (requeryNeeded_)
         RequeryReopened();
@@ -428,9 +457,9 @@ void RecordsetImpl::ApplyChanges()
 
 void RecordsetImpl::ApplyTableChanges()
 {
-    const bool deferred = entriesDeferred_;
+    const bool deferred = deferred_ == Deferred::Opened;
     const bool hadCurrent = deferred ? curRowid_ >= 0 : HasCurrent();
-    entriesDeferred_ = false;
+    deferred_ = Deferred::None;
     if (reloadNeeded_) {
         ReloadTable();
         if (relocation_) {
@@ -488,6 +517,7 @@ void RecordsetImpl::ApplyTableChanges()
 
 void RecordsetImpl::ReloadTable()
 {
+    deferred_ = Deferred::None;
     reloadNeeded_ = false;
     pending_.clear();
     rowCache_.clear();
@@ -791,7 +821,12 @@ int RecordsetImpl::Locate(qint64 rowid) const
     return rowPos_.value(rowid, -1);
 }
 
-bool RecordsetImpl::HasCurrent() const { return !currentDeleted_ && pos_ >= 0 && pos_ < Count(); }
+bool RecordsetImpl::HasCurrent() const
+{
+    if (deferred_ == Deferred::Sought)
+        return !currentDeleted_ && curRowid_ >= 0;
+    return !currentDeleted_ && pos_ >= 0 && pos_ < Count();
+}
 
 void RecordsetImpl::RequireCurrent() const
 {
@@ -801,11 +836,13 @@ void RecordsetImpl::RequireCurrent() const
         RaiseNoCurrent();
 }
 
-void RecordsetImpl::Navigate()
+void RecordsetImpl::Navigate(bool positions)
 {
     Connection &c = Conn();
     c.SyncWithOtherConnections(Connection::FileLook::OncePerTurn);
     ApplyChanges();
+    if (positions)
+        BuildKeys();
     editMode = EditMode::None;
     editLost_ = false;
 }
@@ -830,15 +867,27 @@ void RecordsetImpl::SkipDeleted(bool forward)
     curRowid_ = RowIdAt(pos_);
 }
 
-void RecordsetImpl::Refresh()
+void RecordsetImpl::Refresh(bool positions)
 {
     Looked();
     ApplyChanges();
+    if (positions)
+        BuildKeys();
 }
 
-bool RecordsetImpl::Bof() const { return RecordCount() == 0 || (pos_ < 0 && !currentDeleted_); }
+bool RecordsetImpl::Bof() const
+{
+    if (deferred_ == Deferred::Sought) // a seek never stands before the first row
+        return !HasCurrent() && TableEmpty();
+    return RecordCount() == 0 || (pos_ < 0 && !currentDeleted_);
+}
 
-bool RecordsetImpl::Eof() const { return RecordCount() == 0 || (pos_ >= Count() && !currentDeleted_); }
+bool RecordsetImpl::Eof() const
+{
+    if (deferred_ == Deferred::Sought)
+        return (curRowid_ < 0 && !currentDeleted_) || (!HasCurrent() && TableEmpty());
+    return RecordCount() == 0 || (pos_ >= Count() && !currentDeleted_);
+}
 
 int RecordsetImpl::RecordCount() const { return Count() - deletedCount_; }
 
@@ -889,7 +938,7 @@ void RecordsetImpl::Move(int rows)
 {
     if (rows == 0) {
         Looked();
-        if (entriesDeferred_ || relocation_ || requeryNeeded_ || undoneSince_)
+        if (deferred_ == Deferred::Opened || relocation_ || requeryNeeded_ || undoneSince_)
             ApplyChanges();
         RequireCurrent();
         return;
@@ -905,7 +954,7 @@ void RecordsetImpl::Move(int rows)
 qint64 RecordsetImpl::CurrentBookmark()
 {
     Looked();
-    if (entriesDeferred_ || relocation_ || requeryNeeded_ || undoneSince_)
+    if (deferred_ == Deferred::Opened || relocation_ || requeryNeeded_ || undoneSince_)
         ApplyChanges();
     RequireCurrent();
     return curRowid_;
@@ -913,7 +962,13 @@ qint64 RecordsetImpl::CurrentBookmark()
 
 void RecordsetImpl::SetBookmark(qint64 bookmark)
 {
-    Navigate();
+    Navigate(false);
+    if (deferred_ == Deferred::Sought) {
+        if (!TakeSoughtRow(bookmark))
+            Raise(Err::InvalidBookmark, QStringLiteral("Not a valid bookmark."));
+        currentDeleted_ = false;
+        return;
+    }
     const int at = Locate(bookmark);
     if (at < 0)
         Raise(Err::InvalidBookmark, QStringLiteral("Not a valid bookmark."));
@@ -952,13 +1007,19 @@ void RecordsetImpl::SetIndex(const QString &indexName)
     // Navigate below drops the connection's table descriptions when another connection changed the file: the
     // index's name is taken out of them first.
     const QString name = def->Name;
-    if (entriesDeferred_) {
+    indexUnique_ = def->Unique;
+    if (deferred_ == Deferred::Opened) {
         // Nothing read yet: the key list is built at the first use, once, in this index's order.
         indexName_ = name;
         indexSqlName_ = sqlName;
         keyFields_ = std::move(keys);
         indexSetWhileDeferred_ = true;
         return;
+    }
+    if (deferred_ == Deferred::Sought && name == indexName_ && keys == keyFields_) {
+        Navigate(false);
+        if (deferred_ == Deferred::Sought && !currentDeleted_)
+            return; // on the row it sought, or at EOF after a seek that found none: where it stays
     }
     Navigate();
     const bool hadCurrent = HasCurrent();
@@ -997,6 +1058,8 @@ void RecordsetImpl::Seek(const QString &comparison, const QVariantList &keys)
     Key key;
     for (qsizetype i = 0; i < keys.size(); ++i)
         key.push_back(ToKeyPart(NormalizeForColumn(tableFields_[keyFields_[i]], keys.at(i))));
+    if (SeekInFile(cmp, key))
+        return;
     Navigate();
     const int count = static_cast<int>(key.size());
     const auto lower = std::lower_bound(entries_.begin(), entries_.end(), key, [count](const Entry &e, const Key &k) {
@@ -1022,6 +1085,164 @@ void RecordsetImpl::Seek(const QString &comparison, const QVariantList &keys)
     PositionOn(noMatch ? Count() : found);
 }
 
+// --- a sought row without the key list --------------------------------------------------------------------
+
+bool RecordsetImpl::KeysOrderInFile() const
+{
+    // Numbers sort in the file's index as in the key list (Null first, then by value; a rowid after equal keys).
+    // Texts do not: the index folds the case of ASCII letters alone, the key list that of every letter.
+    return std::all_of(keyFields_.begin(), keyFields_.end(),
+                       [this](int f) { return FieldType::IsNumberType(tableFields_[f].Type); });
+}
+
+bool RecordsetImpl::SeekInFile(const QString &cmp, const Key &key)
+{
+    // A recordset sought again and again builds its key list, whose seeks cost less than a statement's.
+    constexpr int kSeeksBeforeKeys = 64;
+    if (deferred_ == Deferred::None || !KeysOrderInFile() || seeksInFile_ >= kSeeksBeforeKeys)
+        return false;
+    Conn().SyncWithOtherConnections(Connection::FileLook::OncePerTurn);
+    if (deferred_ == Deferred::Sought)
+        ApplyChanges(); // what became of the row it stands on, what was undone
+    else if (deferred_ == Deferred::Opened)
+        undoneSince_ = 0; // nothing read yet: nothing to settle
+    else
+        return false; // the file was opened anew: the row is found again in its key list
+    editMode = EditMode::None;
+    editLost_ = false;
+    const bool wholeKey = key.size() == keyFields_.size() && std::none_of(key.begin(), key.end(), [](const KeyPart &p) {
+                              return p.kind == KeyPart::Null;
+                          });
+    if (HasCurrent() && indexUnique_ && wholeKey && cmp == QLatin1String("=") && CompareKeys(key, curKey_) == 0) {
+        // The row it stands on, sought again: the one row of its key, as far as this connection knows, which is
+        // what the key list would say. (A change another program made is seen at the next look at the file.)
+        noMatch = false;
+        return true;
+    }
+
+    std::vector<std::optional<double>> values;
+    for (const KeyPart &part : key)
+        values.push_back(part.kind == KeyPart::Null ? std::nullopt : std::optional<double>(part.number));
+    QStringList columns;
+    for (int f : keyFields_)
+        columns << QuoteName(tableFields_[f].Name);
+    const SeekPlan plan = PlanSeek(cmp, values, columns);
+    std::optional<std::pair<qint64, Key>> found;
+    for (const SeekCondition &condition : plan.conditions)
+        if ((found = FirstInFile(condition, plan.order)))
+            break;
+
+    ++seeksInFile_;
+    deferred_ = Deferred::Sought;
+    soughtGone_ = false;
+    soughtUnsure_ = false;
+    currentDeleted_ = false;
+    pos_ = -1; // unused while the key list is not built
+    noMatch = !found;
+    if (!found) {
+        curRowid_ = -1; // EOF
+        curKey_.clear();
+        curRank_ = 0;
+        return true;
+    }
+    curRowid_ = found->first;
+    curKey_ = std::move(found->second);
+    // "=", ">=" and ">" find the first row of its key, "<=" and "<" the last.
+    curRank_ = plan.descending ? RankInFile(curKey_, curRowid_) : 0;
+    return true;
+}
+
+std::optional<std::pair<qint64, Key>> RecordsetImpl::FirstInFile(const SeekCondition &condition, const QString &order)
+{
+    // The whole row is read and kept: the read that follows a seek needs no statement of its own.
+    const QString where = condition.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition.where;
+    const QString sql = QStringLiteral("SELECT rowid, %1 FROM %2 INDEXED BY %3%4 ORDER BY %5 LIMIT 1")
+                            .arg(columnNamesSql_, QuoteName(table_), QuoteName(indexSqlName_), where, order);
+    Statement stmt(Conn().Prepare(sql));
+    for (size_t i = 0; i < condition.params.size(); ++i)
+        sqlite3_bind_double(stmt, static_cast<int>(i) + 1, condition.params[i]);
+    if (!Conn().Step(stmt, sql))
+        return std::nullopt;
+    const qint64 rowid = sqlite3_column_int64(stmt, 0);
+    QVariantList values;
+    values.reserve(static_cast<qsizetype>(tableFields_.size()));
+    for (size_t i = 0; i < tableFields_.size(); ++i)
+        values.append(ReadColumn(stmt, static_cast<int>(i) + 1, &tableFields_[i]));
+    return std::make_pair(rowid, KeyFromValues(KeepRow(rowid, std::move(values))));
+}
+
+int RecordsetImpl::RankInFile(const Key &key, qint64 rowid)
+{
+    // A unique index holds one row of each key, but for keys with a Null part.
+    if (indexUnique_ && std::none_of(key.begin(), key.end(), [](const KeyPart &p) { return p.kind == KeyPart::Null; }))
+        return 0;
+    QStringList terms;
+    for (int f : keyFields_)
+        terms << QuoteName(tableFields_[f].Name) + QStringLiteral(" IS ?");
+    const QString sql = QStringLiteral("SELECT count(*) FROM %1 INDEXED BY %2 WHERE %3 AND rowid < ?")
+                            .arg(QuoteName(table_), QuoteName(indexSqlName_), terms.join(QLatin1String(" AND ")));
+    Statement stmt(Conn().Prepare(sql));
+    int param = 1;
+    for (const KeyPart &part : key) {
+        if (part.kind == KeyPart::Null)
+            sqlite3_bind_null(stmt, param++);
+        else
+            sqlite3_bind_double(stmt, param++, part.number);
+    }
+    sqlite3_bind_int64(stmt, param, rowid);
+    Conn().Step(stmt, sql);
+    return sqlite3_column_int(stmt, 0);
+}
+
+bool RecordsetImpl::TakeSoughtRow(qint64 rowid)
+{
+    Key key;
+    if (!FetchKey(rowid, &key))
+        return false;
+    curRowid_ = rowid;
+    curKey_ = std::move(key);
+    curRank_ = RankInFile(curKey_, rowid);
+    return true;
+}
+
+void RecordsetImpl::SettleSought()
+{
+    const bool gone = std::exchange(soughtGone_, false);
+    const bool unsure = std::exchange(soughtUnsure_, false);
+    if (curRowid_ < 0 || currentDeleted_)
+        return;
+    if (gone || (unsure && !TakeSoughtRow(curRowid_))) {
+        currentDeleted_ = true;
+        currentDeletedAt_ = Connection::NewStamp();
+    }
+}
+
+void RecordsetImpl::BuildKeys()
+{
+    if (deferred_ != Deferred::Sought)
+        return;
+    ReloadTable();
+    if (curRowid_ < 0 && !currentDeleted_) {
+        pos_ = Count(); // a seek found nothing: EOF
+        return;
+    }
+    if (!currentDeleted_) {
+        if (const int at = Locate(curRowid_); at >= 0) {
+            pos_ = at;
+            return;
+        }
+        currentDeleted_ = true;
+        currentDeletedAt_ = Connection::NewStamp();
+    }
+    pos_ = UpperBound(curKey_, curRowid_); // the row that followed the deleted one
+}
+
+bool RecordsetImpl::TableEmpty() const
+{
+    Statement stmt(Conn().Prepare(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(QuoteName(table_))));
+    return !Conn().Step(stmt);
+}
+
 // --- reading ---------------------------------------------------------------------------------------------
 
 const QVariantList &RecordsetImpl::CurrentValues()
@@ -1035,19 +1256,26 @@ const QVariantList &RecordsetImpl::CurrentValues()
         QVariantList values;
         if (!FetchTableRow(curRowid_, &values))
             Raise(Err::RecordDeleted, QStringLiteral("Record is deleted."));
-        // Full: the rows read longest ago make room (their ids may already be gone from the cache).
-        while (rowCache_.size() >= kRowCacheSize && !cacheOrder_.empty()) {
-            rowCache_.erase(cacheOrder_.front());
-            cacheOrder_.pop_front();
-        }
-        if (cacheOrder_.size() >= 2 * kRowCacheSize) {
-            std::erase_if(cacheOrder_, [this](qint64 id) { return !rowCache_.count(id); });
-        }
-        cacheOrder_.push_back(curRowid_);
-        return rowCache_.emplace(curRowid_, std::move(values)).first->second;
+        return KeepRow(curRowid_, std::move(values));
     }
     currentValues_ = CurrentQueryRow().values.ToList();
     return currentValues_;
+}
+
+const QVariantList &RecordsetImpl::KeepRow(qint64 rowid, QVariantList values)
+{
+    if (const auto hit = rowCache_.find(rowid); hit != rowCache_.end())
+        return hit->second = std::move(values);
+    // Full: the rows read longest ago make room (their ids may already be gone from the cache).
+    while (rowCache_.size() >= kRowCacheSize && !cacheOrder_.empty()) {
+        rowCache_.erase(cacheOrder_.front());
+        cacheOrder_.pop_front();
+    }
+    if (cacheOrder_.size() >= 2 * kRowCacheSize) {
+        std::erase_if(cacheOrder_, [this](qint64 id) { return !rowCache_.count(id); });
+    }
+    cacheOrder_.push_back(rowid);
+    return rowCache_.emplace(rowid, std::move(values)).first->second;
 }
 
 RecordsetImpl::QueryRow &RecordsetImpl::CurrentQueryRow()
@@ -1136,6 +1364,7 @@ Rows RecordsetImpl::GetRows(int count)
         out.FieldNames << col.def.Name;
     Looked();
     ApplyChanges();
+    BuildKeys();
     editMode = EditMode::None;
     if (currentDeleted_)
         PositionOn(pos_);
@@ -1312,7 +1541,10 @@ void RecordsetImpl::Update()
             const bool keyChanged = std::any_of(fields.begin(), fields.end(), [this](int f) {
                 return std::find(keyFields_.begin(), keyFields_.end(), f) != keyFields_.end();
             });
-            if (keyChanged) {
+            if (keyChanged && deferred_ == Deferred::Sought) {
+                if (rowid == curRowid_ && !currentDeleted_)
+                    TakeSoughtRow(rowid);
+            } else if (keyChanged) {
                 const int at = Locate(rowid);
                 Key key;
                 if (at >= 0 && FetchKey(rowid, &key)) {
@@ -1375,7 +1607,8 @@ void RecordsetImpl::Update()
         QVariantList row(static_cast<qsizetype>(tableFields_.size()));
         for (size_t i = 0; i < fields.size(); ++i)
             row[fields[i]] = values[static_cast<qsizetype>(i)];
-        InsertEntry(rowid, KeyFromValues(row));
+        if (deferred_ != Deferred::Sought) // a sought row stays current without a key list
+            InsertEntry(rowid, KeyFromValues(row));
     } else {
         QueryRow row;
         row.rowid = rowid;
@@ -1419,7 +1652,12 @@ void RecordsetImpl::Delete()
         Suppress s(c, this);
         c.Run(stmt);
     }
-    if (IsTable()) {
+    if (IsTable() && deferred_ == Deferred::Sought) {
+        // The row that followed it is found by its key when the key list is built.
+        rowCache_.erase(rowid);
+        currentDeleted_ = true;
+        currentDeletedAt_ = Connection::NewStamp();
+    } else if (IsTable()) {
         rowCache_.erase(rowid);
         EraseEntry(pos_);
         currentDeleted_ = true;
@@ -1502,7 +1740,7 @@ void RecordsetImpl::Find(const QString &criteria, const QVariantList &params, bo
 
 void RecordsetImpl::Requery()
 {
-    Navigate();
+    Navigate(false); // a table reads its key list anew below
     if (IsTable()) {
         ReloadTable();
         PositionOn(entries_.empty() ? -1 : 0);

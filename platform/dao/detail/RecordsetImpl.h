@@ -18,6 +18,8 @@
 
 namespace dao::detail {
 
+struct SeekCondition;
+
 struct KeyPart {
     enum Kind : unsigned char { Null, Number, Text } kind = Null;
     double number = 0;
@@ -70,11 +72,14 @@ public:
     void MoveNext();
     void MovePrevious();
     void Move(int rows);
-    void Refresh(); // apply changes made through other paths of this connection
+    // Apply changes made through other paths of this connection; with `positions`, the key list a count or a
+    // position reads is built too.
+    void Refresh(bool positions = false);
     bool Bof() const;
     bool Eof() const;
-    int RecordCount() const;
+    int RecordCount() const; // after Refresh(true)
     int AbsolutePosition() const;
+    bool StandsOnRow() const { return HasCurrent(); }
     qint64 CurrentBookmark();
     void SetBookmark(qint64 bookmark);
     qint64 lastModified = -1;
@@ -98,9 +103,26 @@ public:
 private:
     RecordsetImpl() = default;
     bool IsTable() const { return type == RecordsetType::Table; }
-    void Navigate();     // sync with changes made elsewhere, cancel a pending edit
+    // Sync with changes made elsewhere, cancel a pending edit; with `positions`, a table recordset that stands
+    // on a row it sought builds its key list (moves, finds).
+    void Navigate(bool positions = true);
     void ApplyChanges(); // table and dynaset: bring rows up to date
     void ApplyTableChanges();
+    // A table recordset standing on a row it sought: what other paths did to that row since.
+    void SettleSought();
+    // The key list built and the position found in it, for a table recordset standing on a row it sought.
+    void BuildKeys();
+    // Seek by the index in the file, without the key list; false when this seek needs the key list.
+    bool SeekInFile(const QString &cmp, const Key &key);
+    bool KeysOrderInFile() const; // the file's index orders rows as the key list does
+    // The first row in `order` of those the condition selects: its rowid and key, the row kept in the cache of
+    // rows read.
+    std::optional<std::pair<qint64, Key>> FirstInFile(const SeekCondition &condition, const QString &order);
+    // The sought row, or the current one, takes `rowid`: its key (and rank among equal keys) read; false when
+    // the row is not in the file.
+    bool TakeSoughtRow(qint64 rowid);
+    int RankInFile(const Key &key, qint64 rowid);
+    bool TableEmpty() const;
     // A dynaset's row added through it or found gone, inside a transaction that may yet be undone.
     void MembershipChanged(qint64 rowid);
     // After changes were undone (ChangesUndone): a dynaset holds the rows the file holds again, and a current
@@ -116,6 +138,7 @@ private:
     bool HasCurrent() const;
     void RequireCurrent() const;
     const QVariantList &CurrentValues();
+    const QVariantList &KeepRow(qint64 rowid, QVariantList values); // into the cache of rows read
     bool FetchTableRow(qint64 rowid, QVariantList *into);
     bool FetchKey(qint64 rowid, Key *into);
     bool InFile(const QString &table, qint64 rowid); // the table holds the row
@@ -153,14 +176,27 @@ private:
     };
     std::vector<Entry> entries_;
     bool reloadNeeded_ = false;
-    bool entriesDeferred_ = false; // opened, nothing read yet: curRowid_ is the first row by rowid
+    bool indexUnique_ = false;
+    // The key list is built at the first use that needs it; until then the position is held by the row.
+    //  - Opened: nothing read yet, curRowid_ is the first row by rowid (pos_ 0, or -1 for an empty table);
+    //    any use but setting the index or a seek builds the key list.
+    //  - Sought: a seek found curRowid_ (with its key curKey_ and curRank_, its place among rows of an equal
+    //    key) or nothing (curRowid_ -1: EOF), or the row is deleted since (currentDeleted_); seeks, reads,
+    //    edits, bookmarks and EOF/BOF need no key list, moves, counts and finds build it.
+    enum class Deferred { None, Opened, Sought } deferred_ = Deferred::None;
     bool indexSetWhileDeferred_ = false;
+    Key curKey_;
+    int curRank_ = 0;
+    bool soughtGone_ = false;   // the sought row was deleted (a change notification)
+    bool soughtUnsure_ = false; // the sought row was changed or the table reset: its key is read again
+    int seeksInFile_ = 0;
     std::vector<std::pair<Op, qint64>> pending_;
     // Rows read lately, by rowid; dropped when the row changes (change notifications) and, when full, the
     // longest read first.
     static constexpr size_t kRowCacheSize = 2048;
     std::unordered_map<qint64, QVariantList> rowCache_;
     std::deque<qint64> cacheOrder_;
+    QString columnNamesSql_; // every column, quoted, in order
     QString selectRowSql_;
     sqlite3_stmt *selectRow_ = nullptr; // the connection's, prepared at the first read
 
