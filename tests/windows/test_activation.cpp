@@ -16,6 +16,7 @@
 #include "shell/main/MechanismKinds.h"
 #include "app/windows/ProgramWindows.h"
 #include "WindowsFolder.h"
+#include "fixtures/ModalShow.h"
 #include "fixtures/WindowAway.h"
 #include "support/WindowSystemLimit.h"
 
@@ -153,11 +154,19 @@ private:
 // Alt+F through the X server opens the opener's File menu. A window manager busy with the windows just closed may
 // let the keys pass before the window takes them: they are typed again, a few times, never for a window the X
 // server does not send them to.
+//
+// Qt on X counts a window active as soon as its own activation request comes back from the X server, and a
+// window it counted active that is destroyed starts a 100 ms wait after which Qt counts no window active unless
+// the X server moved its keyboard focus meanwhile. On a busy machine the window manager may not have moved the
+// focus to the window just closed at all: the opener, which never lost the X focus, then loses Qt's activation
+// for good, though the X server still sends it the keys. Before typing again, such an opener is activated anew.
 void ExpectFileOpensByItsKey(Opener &opener, const std::string &what)
 {
     KeysSeen seen(&opener);
     bool opened = false;
     for (int typed = 0; typed < 3 && !opened; ++typed) {
+        if (typed > 0 && !QApplication::activeWindow() && XFocus() == static_cast<xcb_window_t>(opener.winId()))
+            fixtures::Activate(&opener);
         Type("alt+f");
         opened = QTest::qWaitFor([&opener] { return opener.file->isVisible(); }, testsupport::kWindowSystemLimitMs / 6);
     }
@@ -244,7 +253,8 @@ TEST_P(EveryWindow, ClosedGivesTheKeysBackToItsOpener)
     // A window that closes itself once it has done its work (a print command) gives the keys back as well.
     const QPointer<QWidget> shown = window->window();
     shown->activateWindow();
-    QTest::qWaitFor([&shown] { return !shown || shown->isActiveWindow(); }, testsupport::kWindowSystemLimitMs);
+    static_cast<void>(
+        QTest::qWaitFor([&shown] { return !shown || shown->isActiveWindow(); }, testsupport::kWindowSystemLimitMs));
     const QWidgetList before = ShownWindows();
     if (shown) {
         ASSERT_TRUE(shown->isActiveWindow()) << name.toStdString() << " could not be activated";
@@ -304,11 +314,8 @@ TEST(Activation, AStackOfModalWindowsClosedOneByOne)
 
     bool partWindowRoad = false;
     const auto inThePartWindow = [&](QWidget *editor) {
-        auto *dialog = qobject_cast<QDialog *>(editor);
-        ASSERT_TRUE(dialog);
-        dialog->hide(); // shown modally, as the program's modal show shows it
-        dialog->setModal(true);
-        dialog->show();
+        ASSERT_TRUE(qobject_cast<QDialog *>(editor));
+        ASSERT_TRUE(fixtures::ShowModallyAgain(editor)) << "the window manager kept the hidden part window";
         ASSERT_TRUE(fixtures::Activate(editor));
         QLineEdit *ratio = editor->findChild<QLineEdit *>(QStringLiteral("txtsngGr1"));
         ASSERT_TRUE(ratio && ratio->isVisible());
@@ -333,11 +340,8 @@ TEST(Activation, AStackOfModalWindowsClosedOneByOne)
     bool chooserRoad = false;
     dialogs.QueueModal(QStringLiteral("frmLeadScrewReducers"), [&](QWidget *chooser) {
         mechanismFocus = mechanism->focusWidget(); // the chooser's button, which the click gave the focus
-        auto *dialog = qobject_cast<QDialog *>(chooser);
-        ASSERT_TRUE(dialog);
-        dialog->hide();
-        dialog->setModal(true);
-        dialog->show();
+        ASSERT_TRUE(qobject_cast<QDialog *>(chooser));
+        ASSERT_TRUE(fixtures::ShowModallyAgain(chooser)) << "the window manager kept the hidden chooser";
         ASSERT_TRUE(fixtures::Activate(chooser));
         auto *reducer = chooser->findChild<QPushButton *>(QStringLiteral("cmdReducer1"));
         ASSERT_TRUE(reducer);

@@ -31,6 +31,7 @@
 #include "shell/main/MechanismKinds.h"
 #include "app/windows/ProgramWindows.h"
 #include "WindowsFolder.h"
+#include "fixtures/ModalShow.h"
 #include "fixtures/PressedButtons.h"
 #include "fixtures/RefusedNumberText.h"
 #include "fixtures/WheelTurn.h"
@@ -1137,17 +1138,6 @@ BOX_CHECK(EveryNumberBox, APartWindowLeftForItsMechanismKeepsItsRefusedText)
     Close(window);
 }
 
-// A window shown as the program's modal show shows it (a dialog's exec: modal over the whole program).
-void AsShownModal(QWidget *window)
-{
-    auto *dialog = qobject_cast<QDialog *>(window);
-    if (!dialog || dialog->isModal())
-        return;
-    dialog->hide();
-    dialog->setModal(true);
-    dialog->show();
-}
-
 // The part windows a mechanism window shows modally over its chooser (the reducers and couplings; the chooser is
 // modal itself in some kinds): a box holding a refused text as the window is minimised and restored (a window
 // manager iconifies the chooser and the mechanism window with it) keeps the text as typed, its edited mark and
@@ -1200,7 +1190,7 @@ BOX_CHECK(EveryNumberBox, AModalPartWindowRestoredKeepsItsRefusedText)
     };
     std::size_t turn = 0;
     const auto road = [&](const QString &editorButton, QWidget *editor) {
-        AsShownModal(editor);
+        ASSERT_TRUE(fixtures::ShowModallyAgain(editor)) << editorButton.toStdString() << ": the window manager kept it";
         ASSERT_TRUE(fixtures::Activate(editor)) << editorButton.toStdString();
         for (QLineEdit *box : NumberBoxesOf(editor)) {
             if (box->window() != editor || tags::TagValue(box, QStringLiteral("Field")).isEmpty())
@@ -1238,7 +1228,7 @@ BOX_CHECK(EveryNumberBox, AModalPartWindowRestoredKeepsItsRefusedText)
         SCOPED_TRACE(editorButton.toStdString());
         const auto inTheChooser = [&](QWidget *shownChooser) {
             if (chooserModal)
-                AsShownModal(shownChooser);
+                ASSERT_TRUE(fixtures::ShowModallyAgain(shownChooser)) << "the window manager kept the chooser";
             dialogs.QueueModal(QString(), [&](QWidget *editor) { road(editorButton, editor); });
             QTest::mouseClick(shownChooser->findChild<QPushButton *>(editorButton), Qt::LeftButton);
         };
