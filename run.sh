@@ -5,13 +5,7 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 
 build_dir=build/release
-export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/quarveltonix-ccache}
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-# The compiler's own list of included files instead of a second run of the preprocessor to look a file up:
-# on a miss (a new clone, an edited header) that run cost a sixth of each compile.
-export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
-# Paths relative to the checkout, so every clone and worktree shares one compiler cache.
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+. scripts/compiler-cache.sh
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCH=OFF >/dev/null
 # Large allocations of the compiler on huge pages where the system offers them: fewer page faults.
 GLIBC_TUNABLES=${GLIBC_TUNABLES:-glibc.malloc.hugetlb=1} cmake --build "$build_dir" -j "$(nproc)" --target quarveltonix

@@ -136,7 +136,13 @@ function(qv_add_pch_hosts)
     if(kind STREQUAL "test")
       target_compile_options(qv_pch_${kind} PRIVATE ${QV_TEST_DEBUG_OPTIONS})
     endif()
-    target_precompile_headers(qv_pch_${kind} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${kind}.h)
+    # Named from the checkout's root, so the file CMake generates to include it is the same in every checkout.
+    target_include_directories(qv_pch_${kind} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_precompile_headers(qv_pch_${kind} PRIVATE "\"cmake/pch/${kind}.h\"")
+    if(QV_CCACHE)
+      set_target_properties(qv_pch_${kind} PROPERTIES CXX_COMPILER_LAUNCHER
+        "sh;${PROJECT_SOURCE_DIR}/cmake/pch_compile.sh;${PROJECT_SOURCE_DIR};${PROJECT_BINARY_DIR};${QV_CCACHE}")
+    endif()
   endforeach()
 endfunction()
 
@@ -148,8 +154,24 @@ function(qv_use_pch target kind)
   endif()
   get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
   if(QV_USE_PCH AND NOT visibility)
-    target_precompile_headers(${target} REUSE_FROM qv_pch_${kind})
+    # The header goes in by -include-pch alone: REUSE_FROM also names its include file by an absolute path
+    # behind -Xclang, which the compiler cache does not make relative, so no checkout would hit another's
+    # entries. Every object of the target waits for the header (once the target has all its sources).
+    set(pch ${PROJECT_BINARY_DIR}/CMakeFiles/qv_pch_${kind}.dir/cmake_pch.hxx.pch)
+    target_compile_options(${target} PRIVATE -Winvalid-pch "SHELL:-Xclang -include-pch -Xclang ${pch}")
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL qv_objects_wait_for [[${target}]] [[${pch}]])")
   endif()
+endfunction()
+
+function(qv_objects_wait_for target file)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(directory ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\.(cpp|cxx)$")
+      get_filename_component(path ${source} ABSOLUTE BASE_DIR ${directory})
+      set_property(SOURCE ${path} TARGET_DIRECTORY ${target} APPEND PROPERTY OBJECT_DEPENDS ${file})
+    endif()
+  endforeach()
 endfunction()
 
 # Qt's meta-object compiler runs without the include paths (cmake/moc_without_includes.sh says why): a

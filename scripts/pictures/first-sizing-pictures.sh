@@ -9,8 +9,7 @@ cd "$(dirname "$0")/../.."
 scripts/install-deps.sh
 
 build_dir=${QV_TEST_BUILD_DIR:-build/test}
-export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/quarveltonix-ccache}
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+. scripts/compiler-cache.sh
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_BUILD_TESTS=ON >/dev/null
 cmake --build "$build_dir" --target test_first_sizing
 
