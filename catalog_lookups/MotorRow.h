@@ -1,7 +1,7 @@
 #pragma once
 // The fields of one Motors row, read whole: from the current row of a motor recordset, or by the motor's
-// identifier with a statement keyed by it, which neither uses nor moves the shared recordset (its first
-// seek would build the key list of every motor of the catalog). Fields are named as the recordset names
+// identifier with a statement keyed by it, which neither uses nor moves the shared recordset (a walk from a
+// seek on it would build the key list of every motor of the catalog). Fields are named as the recordset names
 // them, without regard to case, and hold what its fields hand back.
 #include "platform/dao/Value.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A motor's continuous-torque deratings at a 100 °C rise (with a brake, with an encoder, with both), in N-m,
-// read by a statement keyed by the motor. The shared Motors recordset is neither used nor moved: its first
-// seek would build the key list of every motor of the catalog, which the first curve window of a run then
-// waited for.
+// read by a statement keyed by the motor. The shared Motors recordset is neither used nor moved: a walk from a
+// seek on it would build the key list of every motor of the catalog, which the first curve window of a run
+// then waited for.
 #include <cstdint>
 #include <optional>
 

@@ -1,8 +1,9 @@
 #pragma once
 // One system's rows of a curve table (ContinuousCurves, PeakCurves, StepCurves), read by a statement keyed
 // by the system in the order of the table's "SystemID" index (row order within a system). A system has about
-// twenty rows; a seek on the table's shared recordset would first build the key list of every curve row of
-// the catalog, which made the first curve window and the first specification sheet of a run wait for it.
+// twenty rows; walking them from a seek on the table's shared recordset would build the key list of every
+// curve row of the catalog, which made the first curve window and the first specification sheet of a run
+// wait for it.
 // The shared recordset is neither used nor moved.
 #include "platform/dao/PreparedStatement.h"
 #include "platform/dao/Value.h"

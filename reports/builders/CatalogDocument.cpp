@@ -22,7 +22,7 @@ bool SystemsProduct(const dao::Recordset &system, const char *systemField, const
 }
 
 // The motor's sheet. A servo motor is read by its identifier: when its windows' figures stand for them the
-// sheet needs no window and tblMotors is not positioned (its first seek builds the key list of every motor).
+// sheet needs no window and tblMotors is not moved.
 bool SystemMotorSheetPrint(ReportWindows &windows, bool stepSystem, const texts::Tell &tell, ReportDocument &document)
 {
     database::SharedDatabases &d = Databases();

@@ -695,8 +695,8 @@ TEST_F(ReportDocuments, CatalogDocumentsOfThreeKinds)
 }
 
 // The catalog document reads a servo system's motor by its identifier: the motor sheet is the system's
-// motor's, and the shared Motors recordset stays on the row it stood on (its first seek would build the key
-// list of every motor). No motor or drive window is loaded for it.
+// motor's, and the shared Motors recordset stays on the row it stood on. No motor or drive window is loaded
+// for it.
 TEST_F(ReportDocuments, TheCatalogDocumentLeavesTheMotorsWhereTheyStand)
 {
     database::SharedDatabases &d = Databases();
