@@ -27,20 +27,6 @@ using fixtures::AddRow;
 
 const QString kVendorAtTheOldId = QStringLiteral("VX-05 / VD-G2");
 
-void AddCurve(dao::Database &db, const char *table, int systemId, int points, double first,
-              const QVariantMap &more = {})
-{
-    for (int i = 0; i < points; ++i) {
-        QVariantMap row{{"SystemID", systemId},
-                        {"sngTorque", first - i * 0.125},
-                        {"sngTorqueUnits", "N-m       "},
-                        {"sngSpeed", 500.0 * i},
-                        {"sngSpeedUnits", "RPM       "}};
-        row.insert(more);
-        AddRow(db, table, row);
-    }
-}
-
 // One of the user's systems as the browser makes it: its placeholder motor and drive, and its curves.
 void AddUsersSystem(dao::Database &db, int id, int type, const QString &name, int motor, int amp, double jm)
 {
@@ -48,9 +34,9 @@ void AddUsersSystem(dao::Database &db, int id, int type, const QString &name, in
     AddRow(db, "Amps", {{"lngAmpID", amp}, {"strAmpName", "Custom"}});
     AddRow(db, "Systems",
            {{"SystemID", id}, {"SystemName", name}, {"SystemTypeID", type}, {"MotorID", motor}, {"AmpID", amp}});
-    AddCurve(db, "PeakCurves", id, 3, 7.5);
-    AddCurve(db, "ContinuousCurves", id, 2, 2.5);
-    AddCurve(db, "AltTempCurves", id, 2, 2.25, {{"AltTemp", 80}});
+    fixtures::AddCurvePoints(db, "PeakCurves", id, 3, 7.5);
+    fixtures::AddCurvePoints(db, "ContinuousCurves", id, 2, 2.5);
+    fixtures::AddCurvePoints(db, "AltTempCurves", id, 2, 2.25, {{"AltTemp", 80}});
 }
 
 QStringList Values(const QString &path, const QString &sql, const QVariantList &params = {})
@@ -87,7 +73,7 @@ protected:
                     {"SystemTypeID", 12},
                     {"MotorID", 5},
                     {"AmpID", 4}});
-            AddCurve(*db, "PeakCurves", 100, 2, 3.0);
+            fixtures::AddCurvePoints(*db, "PeakCurves", 100, 2, 3.0);
         }
         auto old = dao::Database::Open(Old());
         AddUsersSystem(*old, 501, 34, "MyServo A", 7, 9, 0.5);
@@ -98,7 +84,7 @@ protected:
         AddRow(
             *current, "Systems",
             {{"SystemID", 501}, {"SystemName", kVendorAtTheOldId}, {"SystemTypeID", 12}, {"MotorID", 7}, {"AmpID", 9}});
-        AddCurve(*current, "PeakCurves", 501, 3, 9.0);
+        fixtures::AddCurvePoints(*current, "PeakCurves", 501, 3, 9.0);
         AddUsersSystem(*current, 701, 34, "MyServo A", 702, 703, 0.5);
         AddUsersSystem(*current, 702, 35, "MyServo B", 704, 705, 0.7);
         auto mech = dao::Database::Open(Mech());
@@ -147,7 +133,7 @@ TEST_F(UnmarkedWayBack, RowsEqualToTheUsersSystemsAreTheirsAndComeOverOnce)
          [](dao::Database &old) { old.Execute("UPDATE Motors SET sngJm = 0.25 WHERE lngMotorID = 7"); },
          {"MyServo B"}},
         {"a curve point more in the file",
-         [](dao::Database &old) { AddCurve(old, "ContinuousCurves", 502, 1, 0.5); },
+         [](dao::Database &old) { fixtures::AddCurvePoints(old, "ContinuousCurves", 502, 1, 0.5); },
          {"MyServo A"}},
         {"a vendor's system of a custom type under the name of the user's, of its own make",
          [](dao::Database &old) {

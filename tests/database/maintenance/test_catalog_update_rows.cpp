@@ -33,20 +33,6 @@ const QString kDroppedName = QStringLiteral("VX-04-1-H / VD-G1 230 V");
 const QString kVendorAtCustomId = QStringLiteral("VX-05 / VD-G2");
 const QString kVendorServo = QStringLiteral("Vendor servo 34");
 
-void AddCurve(dao::Database &db, const char *table, int systemId, int points, double first,
-              const QVariantMap &more = {})
-{
-    for (int i = 0; i < points; ++i) {
-        QVariantMap row{{"SystemID", systemId},
-                        {"sngTorque", first - i * 0.125},
-                        {"sngTorqueUnits", "N-m       "},
-                        {"sngSpeed", 500.0 * i},
-                        {"sngSpeedUnits", "RPM       "}};
-        row.insert(more);
-        AddRow(db, table, row);
-    }
-}
-
 void AddSystem(dao::Database &db, int id, int type, const QString &name, int motor, int amp)
 {
     AddRow(db, "Systems",
@@ -128,10 +114,10 @@ protected:
         AddRow(*db, "Amps", {{"lngAmpID", 10}, {"strAmpName", "Custom"}, {"sngVBusMax", 560.0}});
         AddSystem(*db, 501, 34, "MyServo A", 7, 9);
         AddSystem(*db, 502, 35, "MyServo B", 8, 10);
-        AddCurve(*db, "PeakCurves", 501, 3, 7.5);
-        AddCurve(*db, "ContinuousCurves", 501, 2, 2.5);
-        AddCurve(*db, "AltTempCurves", 501, 2, 2.25, {{"AltTemp", 80}});
-        AddCurve(*db, "PeakCurves", 502, 1, 6.0);
+        fixtures::AddCurvePoints(*db, "PeakCurves", 501, 3, 7.5);
+        fixtures::AddCurvePoints(*db, "ContinuousCurves", 501, 2, 2.5);
+        fixtures::AddCurvePoints(*db, "AltTempCurves", 501, 2, 2.25, {{"AltTemp", 80}});
+        fixtures::AddCurvePoints(*db, "PeakCurves", 502, 1, 6.0);
         auto mech = dao::Database::Open(Mech());
         AddRow(*mech, "LeadScrews", {{"MechName", "X axis"}, {"SelectedSystem", 501}});
         AddRow(*mech, "LeadScrews", {{"MechName", "Y axis"}, {"SelectedSystem", 100}, {"SavedSystemIsStepper", false}});
@@ -147,7 +133,7 @@ protected:
         AddRow(db, "Motors", {{"lngMotorID", 5}, {"strMName", "VX-04-1-H"}, {"sngJm", 0.1}});
         AddRow(db, "Amps", {{"lngAmpID", 4}, {"strAmpName", "VD-G1"}, {"sngVBusMax", 325.0}});
         AddSystem(db, 100, 12, kDroppedName, 5, 4);
-        AddCurve(db, "PeakCurves", 100, 2, 3.0);
+        fixtures::AddCurvePoints(db, "PeakCurves", 100, 2, 3.0);
     }
 
     QString Systems() const { return folder->File("systems.mdb"); }
@@ -303,7 +289,7 @@ void VendorAtTheCustomIds(dao::Database &db)
     AddRow(db, "Motors", {{"lngMotorID", 7}, {"strMName", "VX-05"}});
     AddRow(db, "Amps", {{"lngAmpID", 9}, {"strAmpName", "VD-G2"}});
     AddSystem(db, 501, 12, kVendorAtCustomId, 7, 9);
-    AddCurve(db, "PeakCurves", 501, 3, 9.0);
+    fixtures::AddCurvePoints(db, "PeakCurves", 501, 3, 9.0);
 }
 
 // The vendor delivers a system of a custom type under the id of MyServo A: its motor, drive and 43 curve points.
@@ -312,7 +298,7 @@ void VendorServoOfACustomType(dao::Database &db)
     AddRow(db, "Motors", {{"lngMotorID", 7}, {"strMName", "VM-34"}});
     AddRow(db, "Amps", {{"lngAmpID", 9}, {"strAmpName", "VD-34"}});
     AddSystem(db, 501, 34, kVendorServo, 7, 9);
-    AddCurve(db, "PeakCurves", 501, 43, 12.0);
+    fixtures::AddCurvePoints(db, "PeakCurves", 501, 43, 12.0);
 }
 
 TEST_F(CatalogUpdateRows, EachCatalogInTurnKeepsTheDeliveredRowsAndTheUsersSystemsOnce)
