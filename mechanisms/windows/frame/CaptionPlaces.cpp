@@ -3,9 +3,11 @@
 #include <QColor>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstddef>
+#include <deque>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace mechanisms {
 namespace {
@@ -18,12 +20,6 @@ constexpr int kGap = 4;
 constexpr int kMargin = 1;
 // A caption moved along its button still meets this much of the button's height.
 constexpr int kMeets = 8;
-
-bool Drawn(QRgb pixel, QRgb background)
-{
-    return std::abs(qRed(pixel) - qRed(background)) > kFaint || std::abs(qGreen(pixel) - qGreen(background)) > kFaint ||
-           std::abs(qBlue(pixel) - qBlue(background)) > kFaint || std::abs(qAlpha(pixel) - qAlpha(background)) > kFaint;
-}
 
 // The places of a caption of that size beside the button, in the order they are tried: on the design's side, then
 // the other, in the button's row; then moved along the button, nearest first, the design's side first.
@@ -90,18 +86,29 @@ bool Free(const DrawnPixels &drawn, const std::vector<QRect> &taken, const QRect
 DrawnPixels::DrawnPixels(const QImage &picture) : size_(picture.size())
 {
     const int width = size_.width();
-    sums_.assign(static_cast<std::size_t>((width + 1) * (size_.height() + 1)), 0);
+    const int stride = width + 1;
+    sums_.assign(static_cast<std::size_t>(stride * (size_.height() + 1)), 0);
     if (picture.isNull())
         return;
     const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     const QRgb background = image.pixel(0, 0);
+    const int backgroundChannels[] = {qRed(background), qGreen(background), qBlue(background), qAlpha(background)};
+    // No call per pixel: a window counts its picture as it opens, and a build without optimisation pays for each.
     for (int y = 0; y < size_.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const int *above = sums_.data() + static_cast<std::ptrdiff_t>(y) * stride + 1;
+        int *sums = sums_.data() + static_cast<std::ptrdiff_t>(y + 1) * stride + 1;
         int inRow = 0;
         for (int x = 0; x < width; ++x) {
-            inRow += Drawn(line[x], background) ? 1 : 0;
-            sums_[static_cast<std::size_t>((y + 1) * (width + 1) + x + 1)] =
-                sums_[static_cast<std::size_t>(y * (width + 1) + x + 1)] + inRow;
+            const QRgb pixel = line[x];
+            const int red = int((pixel >> 16) & 0xff) - backgroundChannels[0];
+            const int green = int((pixel >> 8) & 0xff) - backgroundChannels[1];
+            const int blue = int(pixel & 0xff) - backgroundChannels[2];
+            const int alpha = int(pixel >> 24) - backgroundChannels[3];
+            const bool drawn = red > kFaint || red < -kFaint || green > kFaint || green < -kFaint || blue > kFaint ||
+                               blue < -kFaint || alpha > kFaint || alpha < -kFaint;
+            inRow += drawn ? 1 : 0;
+            sums[x] = above[x] + inRow;
         }
     }
 }
@@ -115,6 +122,27 @@ int DrawnPixels::CountIn(const QRect &area) const
     const auto at = [&](int x, int y) { return sums_[static_cast<std::size_t>(y * stride + x)]; };
     const int x0 = inside.left(), y0 = inside.top(), x1 = inside.right() + 1, y1 = inside.bottom() + 1;
     return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0);
+}
+
+std::shared_ptr<const DrawnPixels> DrawnPixelsOf(const QPixmap &picture)
+{
+    // By the picture's cache key, which changes with its pixels; the last few pictures, the most recent first.
+    constexpr std::size_t kKept = 8;
+    static std::deque<std::pair<qint64, std::shared_ptr<const DrawnPixels>>> counted;
+    const qint64 key = picture.cacheKey();
+    const auto found = std::find_if(counted.begin(), counted.end(),
+                                    [key](const auto &entry) { return entry.first == key; });
+    if (found != counted.end()) {
+        auto entry = *found;
+        counted.erase(found);
+        counted.push_front(entry);
+        return entry.second;
+    }
+    auto drawn = std::make_shared<const DrawnPixels>(picture.toImage());
+    counted.emplace_front(key, drawn);
+    if (counted.size() > kKept)
+        counted.pop_back();
+    return drawn;
 }
 
 std::optional<QRect> DesignPlace(const DrawnPixels &drawn, const CaptionRequest &request,

@@ -4,8 +4,10 @@
 // gives each caption a side of its button; a caption that would cover the drawing there moves along its button,
 // to the other side, or above or below it, and where a line finds no room, on two lines.
 #include <QImage>
+#include <QPixmap>
 #include <QRect>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,6 +28,10 @@ private:
     QSize size_;
     std::vector<int> sums_; // (width + 1) x (height + 1): drawn pixels above and left of each corner
 };
+
+// The drawn pixels of a picture shown, counted once for the picture: every window of a kind shows the same one,
+// and a window places its captions again at each change of language or of its reducers.
+std::shared_ptr<const DrawnPixels> DrawnPixelsOf(const QPixmap &picture);
 
 struct CaptionRequest {
     QRect button;              // the button's place on the picture

@@ -180,7 +180,8 @@ void MechanismWindow::LabelsPlace()
 {
     // Each shown caption beside its button, where its text covers no drawing of the picture and no control: the
     // buttons, the tool bar and the captions placed before it. Those whose design place is free take it first.
-    const DrawnPixels drawn(picLeadScrew_->pixmap().toImage());
+    const std::shared_ptr<const DrawnPixels> counted = DrawnPixelsOf(picLeadScrew_->pixmap());
+    const DrawnPixels &drawn = *counted;
     std::vector<QRect> taken;
     for (const QWidget *child : picLeadScrew_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (!child->isHidden() && child->objectName() != QLatin1String("lblButton"))
