@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <unistd.h>
 
@@ -69,12 +70,20 @@ QStringList Content(const QString &path, bool zeroLengthFlags)
 
 std::string ContentChanges(const QStringList &before, const QStringList &after)
 {
+    const auto countsOf = [](const QStringList &lines) {
+        QHash<QString, qsizetype> counts;
+        counts.reserve(lines.size());
+        for (const QString &line : lines)
+            ++counts[line];
+        return counts;
+    };
+    const QHash<QString, qsizetype> was = countsOf(before), is = countsOf(after);
     QStringList changes;
     for (const QString &line : after)
-        if (before.count(line) < after.count(line))
+        if (was.value(line) < is.value(line))
             changes << QStringLiteral("+ ") + line;
     for (const QString &line : before)
-        if (after.count(line) < before.count(line))
+        if (is.value(line) < was.value(line))
             changes << QStringLiteral("- ") + line;
     changes.removeDuplicates();
     return changes.join(QLatin1Char('\n')).toStdString();
