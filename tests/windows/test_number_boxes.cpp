@@ -441,6 +441,20 @@ struct Found {
     bool operator==(const Found &) const = default;
 };
 
+// The version of every table of both databases: a table written to has another.
+std::map<QString, quint64> StoredVersions()
+{
+    std::map<QString, quint64> versions;
+    for (const dao::Database *db : {Databases().dbMech.get(), Databases().dbSystems.get()}) {
+        if (!db)
+            continue;
+        for (const QString &table : db->TableNames())
+            if (!table.startsWith(QLatin1String("sqlite_")))
+                versions[db->Name() + u':' + table] = db->TableVersion(table);
+    }
+    return versions;
+}
+
 Found FoundIn(QWidget *window)
 {
     Found found;
@@ -459,10 +473,7 @@ Found FoundIn(QWidget *window)
     for (const QWidget *shown : QApplication::topLevelWidgets())
         if (shown->isVisible())
             found.windows << shown->objectName();
-    for (const dao::Database *db : {Databases().dbMech.get(), Databases().dbSystems.get()})
-        if (db)
-            for (const QString &table : db->TableNames())
-                found.tables[db->Name() + u':' + table] = db->TableVersion(table);
+    found.tables = StoredVersions();
     found.dataChanged = Flags().DataChanged;
     return found;
 }
@@ -866,9 +877,11 @@ Seen SeenOf(const QWidget *window)
     Seen seen;
     for (const QLineEdit *box : window->findChildren<QLineEdit *>()) {
         // A number box by its number (a window may print it again in its own format as its box is left).
-        const Reading reading = keyfilters::ReadNumberBox(box, box->text());
-        const bool number = keyfilters::IsNumberBox(box) && reading.IsNumber();
-        seen.values << box->objectName() + u'=' + (number ? QString::number(reading.value, 'g', 9) : box->text());
+        const std::optional<Reading> reading = keyfilters::IsNumberBox(box)
+                                                   ? std::optional(keyfilters::ReadNumberBox(box, box->text()))
+                                                   : std::nullopt;
+        const bool number = reading && reading->IsNumber();
+        seen.values << box->objectName() + u'=' + (number ? QString::number(reading->value, 'g', 9) : box->text());
     }
     for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
         if (button->isCheckable())
@@ -879,15 +892,7 @@ Seen SeenOf(const QWidget *window)
         if (shown->isVisible())
             seen.windows << shown->objectName();
     seen.windows.sort();
-    for (const dao::Database *db : {Databases().dbMech.get(), Databases().dbSystems.get()}) {
-        if (!db)
-            continue;
-        for (const QString &table : db->TableNames()) {
-            if (table.startsWith(QLatin1String("sqlite_")))
-                continue;
-            seen.tables[db->Name() + u':' + table] = db->TableVersion(table);
-        }
-    }
+    seen.tables = StoredVersions();
     return seen;
 }
 
@@ -1013,7 +1018,7 @@ void CommandsJudgeTheBox(const BoxCase &c, AwayFirst away, ui::ScriptedDialogs &
                 EXPECT_EQ(box->text(), typed) << what << ": the box was rewritten as the window lost the activation";
                 EXPECT_TRUE(box->isModified()) << what << ": the box lost its edited mark";
                 EXPECT_EQ(dialogs.Shown().size(), shown) << what << ": a message as the window lost the activation";
-                EXPECT_TRUE(SeenOf(window).tables == before.tables) << what << ": stored as the window lost it";
+                EXPECT_TRUE(StoredVersions() == before.tables) << what << ": stored as the window lost it";
                 kept = box->text() == typed && box->isModified();
             });
             // A window that goes when it loses the activation; a box rewritten meanwhile would let the command
@@ -1131,7 +1136,7 @@ BOX_CHECK(EveryNumberBox, APartWindowLeftForItsMechanismKeepsItsRefusedText)
             EXPECT_EQ(errors.Since().toStdString(), "") << what;
             ExpectTheBoxsMessageAndItsGoodNumber(dialogs, shown, box, good, what);
             EXPECT_TRUE(part->isVisible() && mechanism->isVisible()) << what;
-            EXPECT_TRUE(SeenOf(mechanism).tables == before.tables) << what << ": something was stored";
+            EXPECT_TRUE(StoredVersions() == before.tables) << what << ": something was stored";
         }
         part->hide();
     }
@@ -1220,7 +1225,7 @@ BOX_CHECK(EveryNumberBox, AModalPartWindowRestoredKeepsItsRefusedText)
             EXPECT_EQ(errors.Since().toStdString(), "") << what;
             ExpectTheBoxsMessageAndItsGoodNumber(dialogs, shown, box, good, what);
             ASSERT_TRUE(editor->isVisible()) << what << ": the window went";
-            EXPECT_TRUE(SeenOf(mechanism).tables == before.tables) << what << ": something was stored";
+            EXPECT_TRUE(StoredVersions() == before.tables) << what << ": something was stored";
         }
     };
     const bool chooserModal = mechanism->Kind().chooserModal;
