@@ -289,20 +289,17 @@ private:
             return reinterpret_cast<const char *>(rgb_.constScanLine(row));
         if (row != packedRow_) {
             packed_.resize(rowBytes_);
-            char *out = packed_.data();
-            const auto pack = [&out](QRgb pixel) {
-                *out++ = static_cast<char>(qRed(pixel));
-                *out++ = static_cast<char>(qGreen(pixel));
-                *out++ = static_cast<char>(qBlue(pixel));
-            };
-            if (rgb_.format() == QImage::Format_Indexed8) {
-                const uchar *line = rgb_.constScanLine(row);
-                for (int x = 0; x < rgb_.width(); ++x)
-                    pack(colors_[line[x]]);
-            } else {
-                const auto *line = reinterpret_cast<const QRgb *>(rgb_.constScanLine(row));
-                for (int x = 0; x < rgb_.width(); ++x)
-                    pack(line[x]);
+            auto *out = reinterpret_cast<uchar *>(packed_.data());
+            const uchar *indexes = rgb_.constScanLine(row);
+            const auto *pixels = reinterpret_cast<const QRgb *>(indexes);
+            const QRgb *colors = colors_.constData();
+            const bool indexed = rgb_.format() == QImage::Format_Indexed8;
+            // No call per pixel: a build without optimisation pays for each, and a chart has many.
+            for (int x = 0, width = rgb_.width(); x < width; ++x) {
+                const QRgb pixel = indexed ? colors[indexes[x]] : pixels[x];
+                *out++ = static_cast<uchar>(pixel >> 16); // red
+                *out++ = static_cast<uchar>(pixel >> 8);  // green
+                *out++ = static_cast<uchar>(pixel);       // blue
             }
             packedRow_ = row;
         }
