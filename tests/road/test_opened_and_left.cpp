@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -378,6 +379,7 @@ TEST_F(OpenedAndLeft, PartWindowsLeftWithoutAnEditMarkNothingInEitherLanguage)
 
     for (const int offsetIndex : {2, 0}) {
         language(offsetIndex);
+        QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
         for (const std::int32_t id : every) {
             auto row = Databases().dbMech->OpenRecordset(
                 QStringLiteral("SELECT ProjectID, MechType, strReducersState FROM LeadScrews WHERE MechID = ?"),
@@ -386,7 +388,6 @@ TEST_F(OpenedAndLeft, PartWindowsLeftWithoutAnEditMarkNothingInEitherLanguage)
                              .arg(row->Get(1).toString(), row->Get(2).toString(),
                                   offsetIndex ? QStringLiteral("German") : QStringLiteral("English"))
                              .toStdString());
-            const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
             user.asked.clear();
             Main().TreeSelect(row->Get(0).toInt(), id);
             Main().MechanismOpen();
@@ -397,7 +398,9 @@ TEST_F(OpenedAndLeft, PartWindowsLeftWithoutAnEditMarkNothingInEitherLanguage)
             QApplication::processEvents();
             ASSERT_EQ(Shown<mechanisms::MechanismWindow>(), nullptr);
             EXPECT_TRUE(user.asked.isEmpty()) << "asked: " << user.asked.join(QStringLiteral(" | ")).toStdString();
-            EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+            QStringList after = fixtures::DatabaseContent(*Databases().dbMech);
+            EXPECT_EQ(fixtures::ContentChanges(before, after), "");
+            before = std::move(after); // what the next mechanism opens over
         }
     }
 }
