@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 
 #include <unistd.h>
 
@@ -66,27 +65,6 @@ QStringList Content(const QString &path, bool zeroLengthFlags)
     }
     db->Close();
     return out;
-}
-
-std::string ContentChanges(const QStringList &before, const QStringList &after)
-{
-    const auto countsOf = [](const QStringList &lines) {
-        QHash<QString, qsizetype> counts;
-        counts.reserve(lines.size());
-        for (const QString &line : lines)
-            ++counts[line];
-        return counts;
-    };
-    const QHash<QString, qsizetype> was = countsOf(before), is = countsOf(after);
-    QStringList changes;
-    for (const QString &line : after)
-        if (was.value(line) < is.value(line))
-            changes << QStringLiteral("+ ") + line;
-    for (const QString &line : before)
-        if (is.value(line) < was.value(line))
-            changes << QStringLiteral("- ") + line;
-    changes.removeDuplicates();
-    return changes.join(QLatin1Char('\n')).toStdString();
 }
 
 QStringList WithoutTable(const QStringList &content, const QString &table)

@@ -15,10 +15,6 @@ namespace maintenancetest {
 // flags (metadata of text fields) are left out.
 QStringList Content(const QString &path, bool zeroLengthFlags = true);
 
-// The lines of `after` that `before` lacks ("+ ...") and those it lost ("- ..."), one a line; empty
-// when the two are equal.
-std::string ContentChanges(const QStringList &before, const QStringList &after);
-
 // The lines of Content() without those of one table.
 QStringList WithoutTable(const QStringList &content, const QString &table);
 

@@ -37,7 +37,7 @@ using fixtures::AddRow;
 using maintenancetest::Bytes;
 using maintenancetest::CatalogRows;
 using maintenancetest::Content;
-using maintenancetest::ContentChanges;
+using fixtures::LineChanges;
 using maintenancetest::FolderFiles;
 using maintenancetest::WithoutTable;
 
@@ -206,12 +206,12 @@ protected:
     void ExpectReplaced(const Carried &at = {}, bool projectsOpened = false)
     {
         EXPECT_EQ(FolderFiles(folder->Path()), (QStringList{"mech.mdb", "oldsystems.mdb", "systems.mdb"}));
-        EXPECT_EQ(ContentChanges(currentCatalog, WithoutTable(Content(OldSystems()), "SystemOrigins")), "")
+        EXPECT_EQ(LineChanges(currentCatalog, WithoutTable(Content(OldSystems()), "SystemOrigins")), "")
             << "the previous catalog is kept";
         EXPECT_EQ(Values(OldSystems(), "SELECT SystemID, Origin FROM SystemOrigins ORDER BY SystemID"),
                   (QStringList{"501/own", "502/own"}))
             << "with the custom systems marked as the user's";
-        const std::string changes = ContentChanges(deliveredRows, Content(Systems(), false));
+        const std::string changes = LineChanges(deliveredRows, Content(Systems(), false));
         for (const QString &line : QString::fromStdString(changes).split('\n'))
             EXPECT_FALSE(line.startsWith("- ")) << "a delivered row changed: " << line.toStdString();
         EXPECT_EQ(Values(Systems(), "SELECT SystemID, MotorID, AmpID FROM Systems WHERE SystemName LIKE 'MyServo %' "
@@ -264,16 +264,16 @@ protected:
                              QStringLiteral("UPDATE LeadScrews SET SelectedSystem = %1 WHERE MechName = 'On MyServo A'")
                                  .arg(at.a)
                                  .toUtf8());
-        EXPECT_EQ(ContentChanges(Content(expected, false), Content(Mech(), false)), "");
+        EXPECT_EQ(LineChanges(Content(expected, false), Content(Mech(), false)), "");
     }
 
     // The catalog is the one it was, the new catalog still waits as it was delivered, the projects are as
     // they were, and nothing of the attempt is left.
     void ExpectUntouched()
     {
-        EXPECT_EQ(ContentChanges(currentCatalog, Content(Systems())), "");
-        EXPECT_EQ(ContentChanges(newCatalog, Content(NewSystems())), "");
-        EXPECT_EQ(ContentChanges(projectRows, Content(Mech(), false)), "");
+        EXPECT_EQ(LineChanges(currentCatalog, Content(Systems())), "");
+        EXPECT_EQ(LineChanges(newCatalog, Content(NewSystems())), "");
+        EXPECT_EQ(LineChanges(projectRows, Content(Mech(), false)), "");
         for (const QString &file : FolderFiles(folder->Path()))
             EXPECT_TRUE(file.endsWith(".mdb")) << "left behind: " << file.toStdString();
     }
@@ -479,7 +479,7 @@ TEST_F(CatalogReplacement, ANewCatalogThatCannotBeTakenOverIsSetAsideAndTheCatal
                 << told.toStdString();
             EXPECT_TRUE(Bytes(folder->File(aside[0])) == c.content);
             EXPECT_FALSE(files.contains("newsystems.mdb"));
-            EXPECT_EQ(ContentChanges(currentCatalog, Content(Systems())), "");
+            EXPECT_EQ(LineChanges(currentCatalog, Content(Systems())), "");
         }
     }
 }
@@ -593,7 +593,7 @@ TEST_F(CatalogReplacement, TroubleOfAFileStopsItWithOnePlainMessage)
             EXPECT_TRUE(told.contains(QString::fromUtf8(language.outer[0]) + says)) << told.toStdString();
             EXPECT_TRUE(told.endsWith(QString::fromUtf8(language.outer[1]))) << told.toStdString();
             EXPECT_TRUE(Bytes(Systems()) == catalog);
-            EXPECT_EQ(ContentChanges(newCatalog, Content(NewSystems())), "") << "the new catalog still waits";
+            EXPECT_EQ(LineChanges(newCatalog, Content(NewSystems())), "") << "the new catalog still waits";
         }
     }
 }
@@ -714,8 +714,8 @@ TEST_F(CatalogReplacement, AKillAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateDon
             EXPECT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
 
             const bool updated = killAt > swap || newCatalogKept;
-            EXPECT_EQ(ContentChanges(updated ? updatedCatalog : catalogRows, CatalogRows(Systems())), "");
-            EXPECT_EQ(ContentChanges(updated ? updatedProjects : projectsRows, Content(Mech(), false)), "");
+            EXPECT_EQ(LineChanges(updated ? updatedCatalog : catalogRows, CatalogRows(Systems())), "");
+            EXPECT_EQ(LineChanges(updated ? updatedProjects : projectsRows, Content(Mech(), false)), "");
             EXPECT_FALSE(QFileInfo::exists(NewSystems()));
             for (const QString &file : FolderFiles(folder->Path()))
                 EXPECT_TRUE(file.endsWith(".mdb")) << "left behind: " << file.toStdString();
@@ -780,8 +780,8 @@ TEST_F(CatalogReplacement, AStoppedUpdateOfAnEarlierVersionIsUndoneOrFinishedByI
 
         EXPECT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
 
-        EXPECT_EQ(ContentChanges(updatedCatalog, CatalogRows(Systems())), "");
-        EXPECT_EQ(ContentChanges(updatedProjects, Content(Mech(), false)), "");
+        EXPECT_EQ(LineChanges(updatedCatalog, CatalogRows(Systems())), "");
+        EXPECT_EQ(LineChanges(updatedProjects, Content(Mech(), false)), "");
         EXPECT_EQ(FolderFiles(folder->Path()), (QStringList{"mech.mdb", "oldsystems.mdb", "systems.mdb"}));
         EXPECT_EQ(told.size(), QByteArray(killedAt).startsWith("Rename") ? 1u : 0u) << "the update done again is told";
     }

@@ -171,8 +171,7 @@ TEST_F(UnmarkedWayBack, RowsEqualToTheUsersSystemsAreTheirsAndComeOverOnce)
         ASSERT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
 
         const QStringList after = maintenancetest::CatalogRows(Systems());
-        for (const QString &line :
-             QString::fromStdString(maintenancetest::ContentChanges(delivered, after)).split('\n'))
+        for (const QString &line : QString::fromStdString(fixtures::LineChanges(delivered, after)).split('\n'))
             EXPECT_FALSE(line.startsWith("- ")) << "a delivered row lost or changed: " << line.toStdString();
         EXPECT_EQ(Values(Systems(), "SELECT * FROM Systems WHERE SystemID > 700"), usersBefore)
             << "the user's systems as they were, under their ids";

@@ -226,8 +226,7 @@ protected:
         ASSERT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
 
         const QStringList after = maintenancetest::CatalogRows(Systems());
-        for (const QString &line :
-             QString::fromStdString(maintenancetest::ContentChanges(delivered, after)).split('\n'))
+        for (const QString &line : QString::fromStdString(fixtures::LineChanges(delivered, after)).split('\n'))
             EXPECT_FALSE(line.startsWith("- ")) << "a delivered row is lost or changed: " << line.toStdString();
         for (const QString &name : userSystems) {
             EXPECT_EQ(Values(Systems(), "SELECT count(*) FROM Systems WHERE SystemName = ?", {name}), QStringList{"1"})

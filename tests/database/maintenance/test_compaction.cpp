@@ -23,7 +23,7 @@ namespace {
 using fixtures::AddRow;
 using maintenancetest::Bytes;
 using maintenancetest::Content;
-using maintenancetest::ContentChanges;
+using fixtures::LineChanges;
 
 void AddPoints(std::int32_t profileId, int points)
 {
@@ -97,7 +97,7 @@ TEST_F(Compaction, RowsNoMechanismOwnsGoEveryMechanismStaysAndBothFilesAreCompac
     EXPECT_EQ(Ids("SELECT ProfileID FROM ProfilePoints ORDER BY ProfileID"), (QStringList{k, k, p, p, p, s, s}));
 
     EXPECT_TRUE(Bytes(File("LUMBRECT.BAK")) == catalogBefore);
-    EXPECT_EQ(ContentChanges(Content(File("MECH.BAK")), Content(File("mech.mdb"))), "");
+    EXPECT_EQ(LineChanges(Content(File("MECH.BAK")), Content(File("mech.mdb"))), "");
     ASSERT_EQ(dialogs.Shown().size(), 2u);
     EXPECT_EQ(dialogs.Shown()[0].title, "Compact complete");
     EXPECT_EQ(dialogs.Shown()[0].text,
@@ -117,8 +117,8 @@ TEST_F(Compaction, SecondCompactionKeepsTheFilesAsTheyWereJustBefore)
 
     database::DatabasesCompact(texts::ShowNotice);
 
-    EXPECT_EQ(ContentChanges(projects, Content(File("MECH.BAK"))), "");
-    EXPECT_EQ(ContentChanges(projects, Content(File("mech.mdb"))), "");
+    EXPECT_EQ(LineChanges(projects, Content(File("MECH.BAK"))), "");
+    EXPECT_EQ(LineChanges(projects, Content(File("mech.mdb"))), "");
     EXPECT_TRUE(Databases().IsOpen());
 }
 
@@ -159,8 +159,8 @@ TEST_F(Compaction, FailureAtAnyFileStepLeavesBothDatabasesInPlaceAndOpen)
         }
 
         EXPECT_TRUE(Databases().IsOpen());
-        EXPECT_EQ(ContentChanges(catalog, Content(File("systems.mdb"))), "");
-        EXPECT_EQ(ContentChanges(projects, Content(File("mech.mdb"))), "");
+        EXPECT_EQ(LineChanges(catalog, Content(File("systems.mdb"))), "");
+        EXPECT_EQ(LineChanges(projects, Content(File("mech.mdb"))), "");
         const QStringList files = Files(*folder);
         EXPECT_FALSE(files.contains("COMPACT.MDB"));
         for (const QString &file : files)
@@ -193,8 +193,8 @@ TEST_F(Compaction, AFullDiskIsOnePlainMessage)
     EXPECT_TRUE(told.contains("COMPACT.MDB' could not be written")) << told.toStdString();
     EXPECT_FALSE(told.contains("strStage")) << told.toStdString();
     EXPECT_TRUE(Databases().IsOpen());
-    EXPECT_EQ(ContentChanges(catalog, Content(File("systems.mdb"))), "");
-    EXPECT_EQ(ContentChanges(projects, Content(File("mech.mdb"))), "");
+    EXPECT_EQ(LineChanges(catalog, Content(File("systems.mdb"))), "");
+    EXPECT_EQ(LineChanges(projects, Content(File("mech.mdb"))), "");
     EXPECT_FALSE(Files(*folder).contains("COMPACT.MDB"));
 }
 

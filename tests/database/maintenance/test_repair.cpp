@@ -19,7 +19,7 @@ namespace {
 
 using maintenancetest::Bytes;
 using maintenancetest::Content;
-using maintenancetest::ContentChanges;
+using fixtures::LineChanges;
 using maintenancetest::FolderFiles;
 
 class Repair : public ::testing::Test {
@@ -43,7 +43,7 @@ protected:
 
     void ExpectUnchanged()
     {
-        EXPECT_EQ(ContentChanges(before, Content(Catalog())), "");
+        EXPECT_EQ(LineChanges(before, Content(Catalog())), "");
         EXPECT_EQ(FolderFiles(folder->Path()), files);
     }
 

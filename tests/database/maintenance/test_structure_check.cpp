@@ -22,7 +22,7 @@
 namespace {
 
 using maintenancetest::Content;
-using maintenancetest::ContentChanges;
+using fixtures::LineChanges;
 using maintenancetest::FieldNames;
 using maintenancetest::SchemaFile;
 using maintenancetest::SchemaScript;
@@ -279,8 +279,8 @@ TEST_F(StructureCheck, OlderFilesReachThePresentStructureAndASecondRunChangesNot
     const QStringList catalogAfter = Content(Systems());
     const QStringList projectsAfter = Content(Mech());
     EXPECT_TRUE(database::DatabaseStructureCheck());
-    EXPECT_EQ(ContentChanges(catalogAfter, Content(Systems())), "");
-    EXPECT_EQ(ContentChanges(projectsAfter, Content(Mech())), "");
+    EXPECT_EQ(LineChanges(catalogAfter, Content(Systems())), "");
+    EXPECT_EQ(LineChanges(projectsAfter, Content(Mech())), "");
     EXPECT_TRUE(dialogs.Shown().empty());
 }
 
@@ -291,8 +291,8 @@ TEST_F(StructureCheck, PresentFilesKeepTheirStructureAndRows)
     const QStringList catalogBefore = Content(Systems(), false);
     const QStringList projectsBefore = Content(Mech(), false);
     EXPECT_TRUE(database::DatabaseStructureCheck());
-    EXPECT_EQ(ContentChanges(catalogBefore, Content(Systems(), false)), "");
-    EXPECT_EQ(ContentChanges(projectsBefore, Content(Mech(), false)), "");
+    EXPECT_EQ(LineChanges(catalogBefore, Content(Systems(), false)), "");
+    EXPECT_EQ(LineChanges(projectsBefore, Content(Mech(), false)), "");
 
     const QByteArray catalogFile = maintenancetest::Bytes(Systems());
     const QByteArray projectsFile = maintenancetest::Bytes(Mech());
@@ -400,8 +400,8 @@ TEST_F(StructureCheck, AStageThatStopsPartWayLeavesItsFileAsItWas)
             // at the program's next start; only then is the file read.
             dao::Database::Open(Systems());
             dao::Database::Open(Mech());
-            EXPECT_EQ(ContentChanges(catalogFull ? catalogBefore : catalogAfter, Content(Systems())), "");
-            EXPECT_EQ(ContentChanges(projectsBefore, Content(Mech())), "");
+            EXPECT_EQ(LineChanges(catalogFull ? catalogBefore : catalogAfter, Content(Systems())), "");
+            EXPECT_EQ(LineChanges(projectsBefore, Content(Mech())), "");
         }
         EXPECT_GT(failures, 3);
     }
@@ -421,7 +421,7 @@ TEST_F(StructureCheck, CatalogHeldByAnotherHandleIsReportedAndLeftAlone)
     EXPECT_TRUE(dialogs.Shown()[0].text.contains("could not bring the database"))
         << dialogs.Shown()[0].text.toStdString();
     other->Close();
-    EXPECT_EQ(ContentChanges(before, Content(Systems())), "");
+    EXPECT_EQ(LineChanges(before, Content(Systems())), "");
 }
 
 // A later start finds both files marked as brought to the present structure by this program and does not go
@@ -669,7 +669,7 @@ TEST_F(StructureCheck, TablesAndIndexesThatAFileLacksAreMadeAsTheSchemaHasThem)
         QStringList mended = Content(file.path, false);
         mended.removeIf(
             [](const QString &line) { return line.contains("|QString:first") || line.contains("|QString:second"); });
-        EXPECT_EQ(ContentChanges(wanted, mended), file.changes) << file.script;
+        EXPECT_EQ(LineChanges(wanted, mended), file.changes) << file.script;
     }
     auto mech = dao::Database::Open(Mech());
     auto profiles = mech->OpenRecordset("Profiles");
