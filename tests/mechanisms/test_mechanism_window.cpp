@@ -13,6 +13,7 @@
 #include "TestMechanismKind.h"
 #include "fixtures/Rows.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>

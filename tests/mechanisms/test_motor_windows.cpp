@@ -288,7 +288,7 @@ TEST_F(MotorWindowTest, SizeSystemStaysOnTheMechanismWhenTheSizingSetUpGivesUp)
     window->show();
     for (const bool ready : {false, true}) {
         QPointer<FakeSizingWindow> sizing;
-        ui::Windows().Register(QStringLiteral("frmSearch"), [&sizing, ready](QWidget *parent) -> QWidget * {
+        const ui::ScopedWindowFactory fake(QStringLiteral("frmSearch"), [&sizing, ready](QWidget *parent) -> QWidget * {
             sizing = new FakeSizingWindow(ready, parent);
             return sizing;
         });

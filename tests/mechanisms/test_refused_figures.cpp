@@ -14,6 +14,7 @@
 #include "mechanisms/windows/shaftkinds/RegisterShaftMechanismWindows.h"
 #include "mechanisms/windows/summaries/RegisterSummaryWindows.h"
 #include "MechanismFixture.h"
+#include "fixtures/Rows.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
