@@ -24,6 +24,7 @@ using profile::AlreadyReported;
 using profile::DuviriCurveGraph;
 using profile::PlotDataOf;
 using profile::ProfilePlotData;
+using profile::ProfileType;
 using profile::ValueBox;
 
 namespace {
