@@ -4,6 +4,7 @@
 #include "reports/windows/preview/Report.h"
 #include "reports/windows/preview/frmReportPreview.h"
 #include "RecordingSurface.h"
+#include "RecordingWriter.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 
@@ -24,16 +25,12 @@
 namespace {
 
 using reporttest::RecordingSurface;
+using reporttest::TextItem;
 
 void KeyClick(QWidget *window, int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &press);
-}
-
-QStringList TextItem(const QString &line, const QStringList &attributes)
-{
-    return QStringList{line} + attributes + QStringList{"EndText"};
 }
 
 const QStringList kMechanisms{"[~Database]",
@@ -50,7 +47,7 @@ const QStringList kMechanisms{"[~Database]",
                               "FontSize=10",
                               "EndText",
                               "[~Details]"};
-const QStringList kFooter{"[~Page Footer]", "Text=Foot", "Y=10", "FontSize=10", "EndText"};
+const QStringList kPreviewFooter{"[~Page Footer]", "Text=Foot", "Y=10", "FontSize=10", "EndText"};
 
 class ReportPreviewTest : public ::testing::Test {
 protected:
@@ -67,7 +64,7 @@ protected:
 
     std::shared_ptr<reports::Report> NewReport(const QStringList &details)
     {
-        WriteTemplate(kMechanisms + details + kFooter);
+        WriteTemplate(kMechanisms + details + kPreviewFooter);
         auto report = reports::Report::Create();
         report->setReportFile("test.rpt");
         return report;
@@ -138,7 +135,7 @@ TEST_F(ReportPreviewTest, TextsAlignOnTheDrawableAreaAndKeepTheFontBefore)
                   TextItem("Text=centred", {"Y=1", "Alignment=Center", "FontSize=10"}) +
                   TextItem("Text=right", {"Y=2", "X=5", "Alignment=Right"}) +
                   TextItem("Text=low", {"Y=20", "FontSize=10"}) +
-                  QStringList{"ProfileTorqueValue=", "Y=3", "EndText", "end"} + kFooter);
+                  QStringList{"ProfileTorqueValue=", "Y=3", "EndText", "end"} + kPreviewFooter);
     auto report = reports::Report::Create();
     report->setReportFile("test.rpt");
     report->setOutputDevice(1);
@@ -159,7 +156,7 @@ TEST_F(ReportPreviewTest, GraphicLinesTakeTheirSlotAndUnreadablePicturesArePasse
                   TextItem("Text=big", {"Line=0", "FontSize=20"}) +
                   QStringList{"Graphic Line=", "Line=1", "Length=2", "EndGraphic", "Image=missing.bmp", "Line=0",
                               "EndImage", "Image=pic.bmp", "X=0.5", "Line=1", "EndImage"} +
-                  TextItem("Text=after", {"Line=2"}) + QStringList{"end"} + kFooter);
+                  TextItem("Text=after", {"Line=2"}) + QStringList{"end"} + kPreviewFooter);
     auto report = reports::Report::Create();
     report->setReportFile("test.rpt");
     report->setOutputDevice(1);
@@ -246,7 +243,7 @@ TEST_F(ReportPreviewTest, MinimumLineHeightStartsEverySlot)
 {
     WriteTemplate(QStringList{"[~Margins]", "MinLineHeight=0.3", "[~Page Header]"} +
                   TextItem("Text=a", {"Line=0", "FontSize=10"}) + TextItem("Text=b", {"Line=2", "FontSize=10"}) +
-                  kFooter);
+                  kPreviewFooter);
     auto report = reports::Report::Create();
     report->setReportFile("test.rpt");
     report->setOutputDevice(1);
