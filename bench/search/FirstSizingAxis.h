@@ -2,7 +2,7 @@
 // The lead screw of the README's first sizing: "Infeed axis" of the project "Packaging line", a ball screw
 // behind a 2:1 gearbox that moves 30 kg 100 mm in 0.6 s and rests 0.4 s, with its parts, its profile and
 // its selected system, as the program's windows store it (the rows written by the road the test
-// test_first_sizing drives).
+// FirstSizing.LeadScrewFromAFreshStartToThePrintedReports drives).
 #include <cstdint>
 
 namespace dao {

@@ -11,14 +11,14 @@ scripts/install-deps.sh
 build_dir=${QV_TEST_BUILD_DIR:-build/test}
 . scripts/compiler-cache.sh
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_BUILD_TESTS=ON >/dev/null
-cmake --build "$build_dir" --target test_first_sizing
+cmake --build "$build_dir" --target test_road
 
 pictures=$PWD/docs/pictures
 mkdir -p "$pictures"
 rm -f "$pictures"/first-sizing-*.png
 for language in English German; do
   QV_ROAD_LANGUAGE=$language QV_ROAD_PICTURES=$pictures QT_QPA_PLATFORM=xcb QV_TEST_DATA_DIR=$PWD/data \
-    QV_SOURCE_DIR=$PWD xvfb-run -a -s "-screen 0 1600x1200x24" "$build_dir/tests/test_first_sizing" \
-    --gtest_filter='*LeadScrew*'
+    QV_SOURCE_DIR=$PWD xvfb-run -a -s "-screen 0 1600x1200x24" "$build_dir/tests/test_road" \
+    --gtest_filter='FirstSizing.LeadScrew*'
 done
 ls "$pictures"/first-sizing-*.png
