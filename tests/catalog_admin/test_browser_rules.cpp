@@ -16,7 +16,7 @@ using namespace catalog_admin;
 
 namespace {
 
-TypeFlags Flags(std::initializer_list<const char *> set)
+TypeFlags TypeFlagsNamed(std::initializer_list<const char *> set)
 {
     TypeFlags f;
     for (const char *name : set) {
@@ -67,20 +67,20 @@ struct AdmissionCase {
 TEST(TypeAdmission, StatusFiltersDecideWhichTypesAreListed)
 {
     const AdmissionCase cases[] = {
-        {"preferred type, preferred only", Flags({"push"}), Filters(true), true},
-        {"active type, preferred only", Flags({"active"}), Filters(true), true},
-        {"legacy only, preferred only", Flags({"legacy"}), Filters(true), false},
-        {"legacy only, all products", Flags({"legacy"}), Filters(false), true},
-        {"preferred but legacy, preferred only", Flags({"push", "legacy"}), Filters(true), false},
-        {"obsolete, not included", Flags({"obsolete"}), Filters(false), false},
-        {"obsolete, included", Flags({"obsolete"}), Filters(false, true), true},
-        {"no status, nothing included", Flags({}), Filters(false, true), false},
-        {"no status, not yet released, excluded", Flags({"qtv"}), Filters(false), false},
-        {"no status, not yet released, included", Flags({"qtv"}), Filters(true, false, true), true},
-        {"not yet released wins over obsolete", Flags({"qtv", "obsolete"}), Filters(true, false, true), true},
-        {"A&D type without A&D", Flags({"ad", "push"}), Filters(true), false},
-        {"A&D type with A&D", Flags({"ad", "push"}), Filters(true, false, false, true), true},
-        {"A&D not yet released needs both", Flags({"ad", "qtv"}), Filters(true, false, true, false), false},
+        {"preferred type, preferred only", TypeFlagsNamed({"push"}), Filters(true), true},
+        {"active type, preferred only", TypeFlagsNamed({"active"}), Filters(true), true},
+        {"legacy only, preferred only", TypeFlagsNamed({"legacy"}), Filters(true), false},
+        {"legacy only, all products", TypeFlagsNamed({"legacy"}), Filters(false), true},
+        {"preferred but legacy, preferred only", TypeFlagsNamed({"push", "legacy"}), Filters(true), false},
+        {"obsolete, not included", TypeFlagsNamed({"obsolete"}), Filters(false), false},
+        {"obsolete, included", TypeFlagsNamed({"obsolete"}), Filters(false, true), true},
+        {"no status, nothing included", TypeFlagsNamed({}), Filters(false, true), false},
+        {"no status, not yet released, excluded", TypeFlagsNamed({"qtv"}), Filters(false), false},
+        {"no status, not yet released, included", TypeFlagsNamed({"qtv"}), Filters(true, false, true), true},
+        {"not yet released wins over obsolete", TypeFlagsNamed({"qtv", "obsolete"}), Filters(true, false, true), true},
+        {"A&D type without A&D", TypeFlagsNamed({"ad", "push"}), Filters(true), false},
+        {"A&D type with A&D", TypeFlagsNamed({"ad", "push"}), Filters(true, false, false, true), true},
+        {"A&D not yet released needs both", TypeFlagsNamed({"ad", "qtv"}), Filters(true, false, true, false), false},
     };
     for (const AdmissionCase &c : cases)
         EXPECT_EQ(Admitted(c.flags, c.filters), c.admitted) << c.what;
@@ -89,9 +89,9 @@ TEST(TypeAdmission, StatusFiltersDecideWhichTypesAreListed)
 TEST(TypeAdmission, EachKindTakesItsOwnTypes)
 {
     const std::pair<const char *, TypeFlags> types[] = {
-        {"servo", Flags({})},        {"cylinder", Flags({"actuator"})},
-        {"table", Flags({"slide"})}, {"rodless", Flags({"rodless"})},
-        {"direct", Flags({"qtw"})},  {"ad", Flags({"ad"})},
+        {"servo", TypeFlagsNamed({})},        {"cylinder", TypeFlagsNamed({"actuator"})},
+        {"table", TypeFlagsNamed({"slide"})}, {"rodless", TypeFlagsNamed({"rodless"})},
+        {"direct", TypeFlagsNamed({"qtw"})},  {"ad", TypeFlagsNamed({"ad"})},
     };
     const std::pair<std::int32_t, const char *> kinds[] = {{Kind::Servo, "servo"},
                                                            {Kind::ElectricCylinder, "cylinder"},
