@@ -51,8 +51,9 @@ using search::Session;
 
 namespace {
 
+// The window's control of that name; with an index, the one of a control array that carries it.
 template <typename T>
-T *Control(const QWidget &window, const char *name, int index = -1)
+T *IndexedControl(const QWidget &window, const char *name, int index = -1)
 {
     for (T *control : window.findChildren<T *>(QLatin1String(name)))
         if (index < 0 || control->property("index").toInt() == index)
@@ -114,35 +115,35 @@ protected:
 TEST_F(SizingWindow, LoadShowsTheDefaults)
 {
     auto window = Open();
-    EXPECT_EQ(Control<QLineEdit>(*window, "txtBusVoltsLimit")->text(), QStringLiteral("325"));
-    EXPECT_EQ(Control<QLineEdit>(*window, "txtTempRiseLimit")->text(), QStringLiteral("55"));
+    EXPECT_EQ(IndexedControl<QLineEdit>(*window, "txtBusVoltsLimit")->text(), QStringLiteral("325"));
+    EXPECT_EQ(IndexedControl<QLineEdit>(*window, "txtTempRiseLimit")->text(), QStringLiteral("55"));
     EXPECT_EQ(Session().filters.BusVoltsLimit, 325);
-    EXPECT_EQ(Control<QLabel>(*window, "lblTempRise")->text(), QStringLiteral("deg C"));
+    EXPECT_EQ(IndexedControl<QLabel>(*window, "lblTempRise")->text(), QStringLiteral("deg C"));
     for (const char *list : {"cmbSystemVoltage", "cmbStepSystemVoltage", "cmbNemaFrames", "cmbDriveModes",
                              "cmbGearmotorSystemVoltage", "cmbBacklashFilter", "cmbGearmotorFeedbackFilter"})
-        EXPECT_EQ(Control<QComboBox>(*window, list)->currentText(), QStringLiteral("ALL")) << list;
-    EXPECT_EQ(Control<QComboBox>(*window, "cmbFeedbackFilter")->currentIndex(), -1);
+        EXPECT_EQ(IndexedControl<QComboBox>(*window, list)->currentText(), QStringLiteral("ALL")) << list;
+    EXPECT_EQ(IndexedControl<QComboBox>(*window, "cmbFeedbackFilter")->currentIndex(), -1);
     EXPECT_EQ(Session().filters.VoltagesToShow, QStringLiteral("ALL"));
     // The servo list in display order, its first type selected.
-    const QListWidget *servo = Control<QListWidget>(*window, "lstSystems");
+    const QListWidget *servo = IndexedControl<QListWidget>(*window, "lstSystems");
     EXPECT_EQ(Items(servo), (QStringList{"VX servo", "BH servo"}));
     EXPECT_TRUE(servo->item(0)->isSelected());
     EXPECT_EQ(window->WhereClause(), QStringLiteral("SystemTypeID = 1"));
 
     window->show();
-    EXPECT_FALSE(Control<QRadioButton>(*window, "optSearchSystem", 4)->isVisible());
+    EXPECT_FALSE(IndexedControl<QRadioButton>(*window, "optSearchSystem", 4)->isVisible());
     Flags().ShowADProducts = true;
     window->hide();
     window->show();
-    EXPECT_TRUE(Control<QRadioButton>(*window, "optSearchSystem", 4)->isVisible());
+    EXPECT_TRUE(IndexedControl<QRadioButton>(*window, "optSearchSystem", 4)->isVisible());
 }
 
 TEST_F(SizingWindow, FilterControlsSetTheFiltersAndThinTheLists)
 {
     auto window = Open();
     window->show();
-    auto *feedbackBox = Control<QCheckBox>(*window, "chkFeedback");
-    auto *feedback = Control<QComboBox>(*window, "cmbFeedbackFilter");
+    auto *feedbackBox = IndexedControl<QCheckBox>(*window, "chkFeedback");
+    auto *feedback = IndexedControl<QComboBox>(*window, "cmbFeedbackFilter");
     feedbackBox->setChecked(true);
     EXPECT_EQ(feedback->currentIndex(), 0);
     EXPECT_TRUE(feedback->isEnabled());
@@ -150,40 +151,40 @@ TEST_F(SizingWindow, FilterControlsSetTheFiltersAndThinTheLists)
     EXPECT_EQ(Session().filters.SelectedFeedbackFilter, 5);
     feedback->setCurrentText(QStringLiteral("Trellis Feedback Device (TFX)"));
     EXPECT_EQ(Session().filters.SelectedFeedbackFilter, 4);
-    EXPECT_EQ(Items(Control<QListWidget>(*window, "lstSystems")), QStringList{"BH servo"});
+    EXPECT_EQ(Items(IndexedControl<QListWidget>(*window, "lstSystems")), QStringList{"BH servo"});
     feedback->setCurrentText(QStringLiteral("Resolver"));
     EXPECT_TRUE(Session().filters.ResolverActive);
     feedbackBox->setChecked(false);
     EXPECT_EQ(feedback->currentText(), QStringLiteral("Resolver")); // the list keeps its item
 
-    auto *voltageBox = Control<QCheckBox>(*window, "chkVoltage");
-    auto *voltage = Control<QComboBox>(*window, "cmbSystemVoltage");
+    auto *voltageBox = IndexedControl<QCheckBox>(*window, "chkVoltage");
+    auto *voltage = IndexedControl<QComboBox>(*window, "cmbSystemVoltage");
     voltageBox->setChecked(true);
     const int before = window->RefillCount();
     voltage->setCurrentText(QStringLiteral("230 V/240 V"));
     EXPECT_EQ(window->RefillCount(), before + 1); // one refill for one choice
-    EXPECT_EQ(Items(Control<QListWidget>(*window, "lstSystems")), QStringList{"VX servo"});
+    EXPECT_EQ(Items(IndexedControl<QListWidget>(*window, "lstSystems")), QStringList{"VX servo"});
     voltageBox->setChecked(false);
     EXPECT_EQ(voltage->currentText(), QStringLiteral("ALL"));
     EXPECT_FALSE(voltage->isEnabled());
     EXPECT_EQ(Session().filters.VoltagesToShow, QStringLiteral("ALL"));
 
     // A type filtered out and back in comes back unselected.
-    Control<QCheckBox>(*window, "chkWithBrake")->setChecked(true);
-    EXPECT_EQ(Items(Control<QListWidget>(*window, "lstSystems")), QStringList{"VX servo"});
+    IndexedControl<QCheckBox>(*window, "chkWithBrake")->setChecked(true);
+    EXPECT_EQ(Items(IndexedControl<QListWidget>(*window, "lstSystems")), QStringList{"VX servo"});
 
     // Ticking the step voltage box does not refill; choosing a voltage does.
     const int steps = window->RefillCount();
-    Control<QCheckBox>(*window, "chkStepVoltage")->setChecked(true);
+    IndexedControl<QCheckBox>(*window, "chkStepVoltage")->setChecked(true);
     EXPECT_EQ(window->RefillCount(), steps);
-    Control<QComboBox>(*window, "cmbStepSystemVoltage")->setCurrentText(QStringLiteral("24 Vdc"));
+    IndexedControl<QComboBox>(*window, "cmbStepSystemVoltage")->setCurrentText(QStringLiteral("24 Vdc"));
     EXPECT_EQ(window->RefillCount(), steps + 1);
 }
 
 TEST_F(SizingWindow, LimitBoxes)
 {
     auto window = Open();
-    auto *bus = Control<QLineEdit>(*window, "txtBusVoltsLimit");
+    auto *bus = IndexedControl<QLineEdit>(*window, "txtBusVoltsLimit");
     Leave(bus, QStringLiteral("00400"));
     EXPECT_EQ(Session().filters.BusVoltsLimit, 400);
     EXPECT_EQ(bus->text(), QStringLiteral("00400"));
@@ -198,7 +199,7 @@ TEST_F(SizingWindow, LimitBoxes)
         EXPECT_EQ(bus->text(), QStringLiteral("325")) << typed;
         EXPECT_EQ(Session().filters.BusVoltsLimit, 325) << typed;
     }
-    auto *rise = Control<QLineEdit>(*window, "txtTempRiseLimit");
+    auto *rise = IndexedControl<QLineEdit>(*window, "txtTempRiseLimit");
     dialogs.QueueAnswer(ui::Answer::OK);
     Leave(rise, QStringLiteral("1e30"));
     EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("Temperature rise (maximum) cannot be greater than 32767."));
@@ -217,7 +218,7 @@ TEST_F(SizingWindow, ARestoredWindowKeepsARefusedLimitAsTyped)
     window->setLinearMode(true);
     window->show();
     ASSERT_TRUE(fixtures::Activate(window.get()));
-    auto *bus = Control<QLineEdit>(*window, "txtBusVoltsLimit");
+    auto *bus = IndexedControl<QLineEdit>(*window, "txtBusVoltsLimit");
     bus->setFocus(Qt::TabFocusReason);
     bus->selectAll();
     QTest::keyClicks(bus, QStringLiteral("99999"));
@@ -243,37 +244,37 @@ TEST_F(SizingWindow, FamiliesObsoleteAndLinearMode)
     Flags().ShowObsolete = true;
     auto window = Open();
     window->show();
-    Control<QRadioButton>(*window, "optSearchSystem", 2)->setChecked(true);
+    IndexedControl<QRadioButton>(*window, "optSearchSystem", 2)->setChecked(true);
     EXPECT_TRUE(Session().family.SizingSteppers);
-    EXPECT_TRUE(Control<QListWidget>(*window, "lstSteppers")->isVisible());
-    EXPECT_FALSE(Control<QListWidget>(*window, "lstSystems")->isVisible());
+    EXPECT_TRUE(IndexedControl<QListWidget>(*window, "lstSteppers")->isVisible());
+    EXPECT_FALSE(IndexedControl<QListWidget>(*window, "lstSystems")->isVisible());
 
-    auto *obsolete = Control<QCheckBox>(*window, "chkIncludeObsolete");
+    auto *obsolete = IndexedControl<QCheckBox>(*window, "chkIncludeObsolete");
     EXPECT_TRUE(obsolete->isVisible());
     obsolete->setChecked(true);
     for (const char *pair : {"optPreferredFilter", "optStepPreferredFilter", "optGearmotorPreferred", "optQTWPreferred",
                              "optLinearPreferredFilter"}) {
-        EXPECT_TRUE(Control<QRadioButton>(*window, pair, 1)->isChecked()) << pair;
-        EXPECT_FALSE(Control<QRadioButton>(*window, pair, 0)->isEnabled()) << pair;
+        EXPECT_TRUE(IndexedControl<QRadioButton>(*window, pair, 1)->isChecked()) << pair;
+        EXPECT_FALSE(IndexedControl<QRadioButton>(*window, pair, 0)->isEnabled()) << pair;
     }
     obsolete->setChecked(false);
-    EXPECT_TRUE(Control<QRadioButton>(*window, "optPreferredFilter", 0)->isEnabled());
-    EXPECT_TRUE(Control<QRadioButton>(*window, "optPreferredFilter", 1)->isChecked());
+    EXPECT_TRUE(IndexedControl<QRadioButton>(*window, "optPreferredFilter", 0)->isEnabled());
+    EXPECT_TRUE(IndexedControl<QRadioButton>(*window, "optPreferredFilter", 1)->isChecked());
 
     // Choosing "Preferred products" for gearmotors makes the servo and step pairs follow.
-    Control<QRadioButton>(*window, "optGearmotorPreferred", 0)->setChecked(true);
+    IndexedControl<QRadioButton>(*window, "optGearmotorPreferred", 0)->setChecked(true);
     EXPECT_TRUE(Session().family.PreferredOnly);
-    EXPECT_TRUE(Control<QRadioButton>(*window, "optStepPreferredFilter", 0)->isChecked());
+    EXPECT_TRUE(IndexedControl<QRadioButton>(*window, "optStepPreferredFilter", 0)->isChecked());
 
     window->setLinearMode(true);
     for (int option : {0, 2, 3, 4, 5})
-        EXPECT_FALSE(Control<QRadioButton>(*window, "optSearchSystem", option)->isVisible()) << option;
-    EXPECT_FALSE(Control<QCheckBox>(*window, "chkIgnoreDuviriProfile")->isVisible());
-    EXPECT_FALSE(Control<QPushButton>(*window, "cmdMargins")->isVisible());
-    EXPECT_TRUE(Control<QListWidget>(*window, "lstLinear")->isVisible());
+        EXPECT_FALSE(IndexedControl<QRadioButton>(*window, "optSearchSystem", option)->isVisible()) << option;
+    EXPECT_FALSE(IndexedControl<QCheckBox>(*window, "chkIgnoreDuviriProfile")->isVisible());
+    EXPECT_FALSE(IndexedControl<QPushButton>(*window, "cmdMargins")->isVisible());
+    EXPECT_TRUE(IndexedControl<QListWidget>(*window, "lstLinear")->isVisible());
     EXPECT_EQ(window->WhereClause(), QStringLiteral("SystemTypeID = 40")); // the first linear type
     window->setLinearMode(false);
-    EXPECT_TRUE(Control<QRadioButton>(*window, "optSearchSystem", 0)->isVisible());
+    EXPECT_TRUE(IndexedControl<QRadioButton>(*window, "optSearchSystem", 0)->isVisible());
 }
 
 TEST_F(SizingWindow, SetUpFromTheMechanismRow)
@@ -311,11 +312,11 @@ TEST_F(SizingWindow, SetUpRestoresTheStoredCriteria)
     Projects().Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {mechId});
     auto window = Open();
     ASSERT_TRUE(window->SearchSetup());
-    EXPECT_EQ(Control<QComboBox>(*window, "cmbSystemVoltage")->currentText(), QStringLiteral("230 V/240 V"));
-    EXPECT_TRUE(Control<QCheckBox>(*window, "chkWithBrake")->isChecked());
+    EXPECT_EQ(IndexedControl<QComboBox>(*window, "cmbSystemVoltage")->currentText(), QStringLiteral("230 V/240 V"));
+    EXPECT_TRUE(IndexedControl<QCheckBox>(*window, "chkWithBrake")->isChecked());
     EXPECT_FALSE(Session().filters.DCServoMode);
-    EXPECT_EQ(Control<QLineEdit>(*window, "txtBusVoltsLimit")->text(), QStringLiteral("300"));
-    EXPECT_TRUE(Control<QCheckBox>(*window, "chkIgnoreDuviriProfile")->isChecked());
+    EXPECT_EQ(IndexedControl<QLineEdit>(*window, "txtBusVoltsLimit")->text(), QStringLiteral("300"));
+    EXPECT_TRUE(IndexedControl<QCheckBox>(*window, "chkIgnoreDuviriProfile")->isChecked());
     EXPECT_EQ(Session().family.TypeToDisplay, search::Servo);
 }
 
@@ -341,12 +342,12 @@ TEST_F(SizingWindow, LinearMechanismNeedsAValidProfile)
     window->setLinearMode(true);
     window->show();
     ASSERT_TRUE(window->SearchSetup());
-    EXPECT_TRUE(Control<QLabel>(*window, "lblLinearSearchWarning")->isVisible());
-    EXPECT_FALSE(Control<QPushButton>(*window, "cmdSearch")->isVisible());
+    EXPECT_TRUE(IndexedControl<QLabel>(*window, "lblLinearSearchWarning")->isVisible());
+    EXPECT_FALSE(IndexedControl<QPushButton>(*window, "cmdSearch")->isVisible());
     Projects().Execute(QStringLiteral("UPDATE Profiles SET ValidProfile = -1"));
     ASSERT_TRUE(window->SearchSetup());
-    EXPECT_FALSE(Control<QLabel>(*window, "lblLinearSearchWarning")->isVisible());
-    EXPECT_TRUE(Control<QPushButton>(*window, "cmdSearch")->isVisible());
+    EXPECT_FALSE(IndexedControl<QLabel>(*window, "lblLinearSearchWarning")->isVisible());
+    EXPECT_TRUE(IndexedControl<QPushButton>(*window, "cmdSearch")->isVisible());
 }
 
 TEST_F(SizingWindow, ExitSavesTheFamilyAndReturnsToTheOpener)
@@ -354,8 +355,8 @@ TEST_F(SizingWindow, ExitSavesTheFamilyAndReturnsToTheOpener)
     QWidget caller;
     auto window = Open(&caller);
     window->show();
-    Control<QRadioButton>(*window, "optSearchSystem", 5)->setChecked(true);
-    Control<QPushButton>(*window, "cmdExit")->click();
+    IndexedControl<QRadioButton>(*window, "optSearchSystem", 5)->setChecked(true);
+    IndexedControl<QPushButton>(*window, "cmdExit")->click();
     EXPECT_EQ(settings::GetSetting(QStringLiteral("Filters"), QStringLiteral("TypeToDisplay")), QStringLiteral("6"));
     EXPECT_TRUE(caller.isVisible());
     EXPECT_FALSE(window->isVisible());
@@ -370,7 +371,7 @@ TEST_F(SizingWindow, AnEmptyTypeTableIsReportedOnce)
     auto window = Open();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, QStringLiteral("SystemTypesFill in frmSearch"));
-    EXPECT_EQ(Control<QListWidget>(*window, "lstSystems")->count(), 0);
+    EXPECT_EQ(IndexedControl<QListWidget>(*window, "lstSystems")->count(), 0);
 }
 
 TEST_F(SizingWindow, MarginsDialog)
@@ -381,11 +382,11 @@ TEST_F(SizingWindow, MarginsDialog)
                                "txtMarginStN",  "txtMarginStJ",  "txtMarginActTc", "txtMarginActTp", "txtMarginActN"};
         const char *shown[] = {"1.0", "1.0", "1.0", "5.0", "2.0", "1.2", "5.0", "1.2", "1.2", "1.2"};
         for (int i = 0; i < 10; ++i)
-            EXPECT_EQ(Control<QLineEdit>(dialog, boxes[i])->text(), QLatin1String(shown[i])) << boxes[i];
-        Leave(Control<QLineEdit>(dialog, "txtMarginSvJ"), QString());
-        EXPECT_EQ(Control<QLineEdit>(dialog, "txtMarginSvJ")->text(), QStringLiteral("1.0"));
-        Control<QLineEdit>(dialog, "txtMarginSvTc")->setText(QStringLiteral("1.25"));
-        Control<QPushButton>(dialog, "cmdCancel")->click();
+            EXPECT_EQ(IndexedControl<QLineEdit>(dialog, boxes[i])->text(), QLatin1String(shown[i])) << boxes[i];
+        Leave(IndexedControl<QLineEdit>(dialog, "txtMarginSvJ"), QString());
+        EXPECT_EQ(IndexedControl<QLineEdit>(dialog, "txtMarginSvJ")->text(), QStringLiteral("1.0"));
+        IndexedControl<QLineEdit>(dialog, "txtMarginSvTc")->setText(QStringLiteral("1.25"));
+        IndexedControl<QPushButton>(dialog, "cmdCancel")->click();
     }
     EXPECT_TRUE(
         settings::GetSetting(QStringLiteral("Search Criteria"), QStringLiteral("Servo Cont. Torque Margin")).isEmpty());
@@ -395,23 +396,23 @@ TEST_F(SizingWindow, MarginsDialog)
     };
     // A margin no search can use is refused with a message and never replaced by another one; while a box
     // holds one, Save writes nothing.
-    Control<QLineEdit>(dialog, "txtMarginActN")->setText(QStringLiteral("0"));
+    IndexedControl<QLineEdit>(dialog, "txtMarginActN")->setText(QStringLiteral("0"));
     dialogs.QueueAnswer(ui::Answer::OK);
-    Control<QPushButton>(dialog, "cmdSave")->click();
+    IndexedControl<QPushButton>(dialog, "cmdSave")->click();
     EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("Speed Margin must be greater than 0."));
     EXPECT_TRUE(stored("Actuator Speed").isEmpty());
-    EXPECT_EQ(Control<QLineEdit>(dialog, "txtMarginActN")->text(), QStringLiteral("1.2"));
+    EXPECT_EQ(IndexedControl<QLineEdit>(dialog, "txtMarginActN")->text(), QStringLiteral("1.2"));
     dialogs.QueueAnswer(ui::Answer::OK);
-    Leave(Control<QLineEdit>(dialog, "txtMarginStN"), QStringLiteral("1e30"));
+    Leave(IndexedControl<QLineEdit>(dialog, "txtMarginStN"), QStringLiteral("1e30"));
     EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("Speed Margin cannot be greater than 1000.0."));
-    EXPECT_EQ(Control<QLineEdit>(dialog, "txtMarginStN")->text(), QStringLiteral("1.2"));
+    EXPECT_EQ(IndexedControl<QLineEdit>(dialog, "txtMarginStN")->text(), QStringLiteral("1.2"));
 
     // What is typed is what is stored, shown with as many digits as it has.
-    Leave(Control<QLineEdit>(dialog, "txtMarginSvTc"), QStringLiteral("1.25"));
-    Leave(Control<QLineEdit>(dialog, "txtMarginStTp"), QStringLiteral("0.04"));
-    EXPECT_EQ(Control<QLineEdit>(dialog, "txtMarginSvTc")->text(), QStringLiteral("1.25"));
-    EXPECT_EQ(Control<QLineEdit>(dialog, "txtMarginStTp")->text(), QStringLiteral("0.04"));
-    Control<QPushButton>(dialog, "cmdSave")->click();
+    Leave(IndexedControl<QLineEdit>(dialog, "txtMarginSvTc"), QStringLiteral("1.25"));
+    Leave(IndexedControl<QLineEdit>(dialog, "txtMarginStTp"), QStringLiteral("0.04"));
+    EXPECT_EQ(IndexedControl<QLineEdit>(dialog, "txtMarginSvTc")->text(), QStringLiteral("1.25"));
+    EXPECT_EQ(IndexedControl<QLineEdit>(dialog, "txtMarginStTp")->text(), QStringLiteral("0.04"));
+    IndexedControl<QPushButton>(dialog, "cmdSave")->click();
     EXPECT_EQ(stored("Servo Cont. Torque Margin"), QStringLiteral("1.25"));
     EXPECT_EQ(stored("Stepper Peak Torque"), QStringLiteral("0.04"));
     EXPECT_EQ(stored("Servo Inertia Margin"), QStringLiteral("5"));
@@ -449,7 +450,7 @@ protected:
     {
         EXPECT_TRUE(window.SearchSetup());
         window.show();
-        auto *types = Control<QListWidget>(window, "lstSystems");
+        auto *types = IndexedControl<QListWidget>(window, "lstSystems");
         for (int i = 0; i < types->count(); ++i)
             types->item(i)->setSelected(true);
         window.cmdSearch_Click();
@@ -458,7 +459,7 @@ protected:
 
     static void ClickRow(search::frmSearchResults &results, int row)
     {
-        auto *list = Control<lists::ColorListView>(results, "lvResults");
+        auto *list = IndexedControl<lists::ColorListView>(results, "lvResults");
         list->setCurrentItem(list->topLevelItem(row));
         emit list->itemClicked(list->topLevelItem(row), 0);
     }
@@ -466,7 +467,7 @@ protected:
     static QStringList SelectedRows(search::frmSearchResults &results)
     {
         QStringList rows;
-        for (const QTreeWidgetItem *item : Control<lists::ColorListView>(results, "lvResults")->selectedItems())
+        for (const QTreeWidgetItem *item : IndexedControl<lists::ColorListView>(results, "lvResults")->selectedItems())
             rows << item->text(0);
         return rows;
     }
@@ -496,10 +497,10 @@ TEST_F(SizingSearch, TheResultsOpenOnTheStoredSystemAndChooseNoneForTheUser)
         auto window = Open();
         search::frmSearchResults *results = SearchBothTypes(*window);
         ASSERT_NE(results, nullptr);
-        ASSERT_EQ(Control<lists::ColorListView>(*results, "lvResults")->topLevelItemCount(), 2);
+        ASSERT_EQ(IndexedControl<lists::ColorListView>(*results, "lvResults")->topLevelItemCount(), 2);
         EXPECT_EQ(SelectedRows(*results), c.selected);
         for (const char *button : kRowButtons)
-            EXPECT_EQ(Control<QPushButton>(*results, button)->isEnabled(), !c.selected.isEmpty()) << button;
+            EXPECT_EQ(IndexedControl<QPushButton>(*results, button)->isEnabled(), !c.selected.isEmpty()) << button;
         CloseResultsWindows();
     }
 }
@@ -516,20 +517,20 @@ TEST_F(SizingSearch, TheResultButtonsKeepTheirPlacesWhenASystemIsSelected)
         QCoreApplication::processEvents();
         std::vector<QRect> shown;
         for (const char *name : buttons) {
-            const QPushButton *button = Control<QPushButton>(*results, name);
+            const QPushButton *button = IndexedControl<QPushButton>(*results, name);
             EXPECT_TRUE(button->isVisible()) << name;
             shown.push_back(button->geometry());
         }
         return shown;
     };
     const std::vector<QRect> before = places();
-    EXPECT_FALSE(Control<QPushButton>(*results, "cmdSizePS")->isEnabled());
+    EXPECT_FALSE(IndexedControl<QPushButton>(*results, "cmdSizePS")->isEnabled());
     ClickRow(*results, 1);
     EXPECT_EQ(places(), before);
-    Control<QPushButton>(*results, "cmdSaveSelection")->click();
+    IndexedControl<QPushButton>(*results, "cmdSaveSelection")->click();
     EXPECT_EQ(places(), before);
     for (const char *name : buttons)
-        EXPECT_TRUE(Control<QPushButton>(*results, name)->isEnabled()) << name;
+        EXPECT_TRUE(IndexedControl<QPushButton>(*results, name)->isEnabled()) << name;
     // A re-sort keeps the row the user chose.
     const QStringList chosen = SelectedRows(*results);
     results->SortBy(QStringLiteral("MA"));
@@ -559,10 +560,10 @@ TEST_F(SizingSearch, TheResultButtonsAndTheirInstructionReadInTheUsersLanguage)
         QStringList captions;
         for (const char *name : {"cmdReports", "cmdSizePS", "cmdPrintSearchResults", "cmdNTCurve", "cmdDetails",
                                  "cmdSaveSelection", "cmdMotorSpecs", "cmdAmpSpecs", "cmdExit"})
-            captions << Control<QPushButton>(*results, name)->text();
+            captions << IndexedControl<QPushButton>(*results, name)->text();
         EXPECT_EQ(captions, c.captions);
-        EXPECT_TRUE(Control<QLabel>(*results, "Label2")->text().contains(QString::fromUtf8(c.instruction)))
-            << Control<QLabel>(*results, "Label2")->text().toStdString();
+        EXPECT_TRUE(IndexedControl<QLabel>(*results, "Label2")->text().contains(QString::fromUtf8(c.instruction)))
+            << IndexedControl<QLabel>(*results, "Label2")->text().toStdString();
         CloseResultsWindows();
     }
     Flags().LanguageOffset = 0;
@@ -580,7 +581,7 @@ TEST_F(SizingWindow, AMarginBeyondItsLimitWaitsForTheUserToComeBack)
         search::frmSelectionCriteria dialog;
         dialog.show();
         ASSERT_TRUE(fixtures::Activate(&dialog));
-        auto *box = Control<QLineEdit>(dialog, "txtMarginSvTc");
+        auto *box = IndexedControl<QLineEdit>(dialog, "txtMarginSvTc");
         box->setFocus(Qt::TabFocusReason);
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("5000"));
@@ -610,12 +611,12 @@ TEST_F(SizingWindow, ALanguageSwitchReachesTheSizingWindowLeftOpen)
     window->show();
     const auto captions = [&] {
         return QStringList{window->windowTitle(),
-                           Control<QGroupBox>(*window, "InstructionsFrame")->title(),
-                           Control<QCheckBox>(*window, "chkIgnoreDuviriProfile")->text(),
-                           Control<QPushButton>(*window, "cmdSearch")->text(),
-                           Control<QPushButton>(*window, "cmdMargins")->text(),
-                           Control<QPushButton>(*window, "cmdExit")->text(),
-                           Control<QListWidget>(*window, "lstSystems")->item(0)->text()};
+                           IndexedControl<QGroupBox>(*window, "InstructionsFrame")->title(),
+                           IndexedControl<QCheckBox>(*window, "chkIgnoreDuviriProfile")->text(),
+                           IndexedControl<QPushButton>(*window, "cmdSearch")->text(),
+                           IndexedControl<QPushButton>(*window, "cmdMargins")->text(),
+                           IndexedControl<QPushButton>(*window, "cmdExit")->text(),
+                           IndexedControl<QListWidget>(*window, "lstSystems")->item(0)->text()};
     };
     EXPECT_EQ(captions(), (QStringList{"Size system", "Instructions", "Ignore duviri profile", "Size system", "Margins",
                                        "Exit", "VX servo"}));
@@ -624,10 +625,11 @@ TEST_F(SizingWindow, ALanguageSwitchReachesTheSizingWindowLeftOpen)
     QCoreApplication::sendEvent(window.get(), &change);
     EXPECT_EQ(captions(), (QStringList{"System auslegen", "Hinweise", "Duviri-Profil nicht berücksichtigen",
                                        "System auslegen", "Reserven", "Schließen", "VX Servo"}));
-    EXPECT_TRUE(Control<QListWidget>(*window, "lstSystems")->item(0)->isSelected()) << "the selection stays";
+    EXPECT_TRUE(IndexedControl<QListWidget>(*window, "lstSystems")->item(0)->isSelected()) << "the selection stays";
     // The instructions stay English but name the controls as they now read.
-    EXPECT_TRUE(Control<QLabel>(*window, "lblInstructions", 0)->text().contains("click \"System auslegen\" below"));
-    EXPECT_TRUE(Control<QLabel>(*window, "lblInstructions", 1)->text().endsWith("by clicking \"Reserven\"."));
+    EXPECT_TRUE(
+        IndexedControl<QLabel>(*window, "lblInstructions", 0)->text().contains("click \"System auslegen\" below"));
+    EXPECT_TRUE(IndexedControl<QLabel>(*window, "lblInstructions", 1)->text().endsWith("by clicking \"Reserven\"."));
     Flags().LanguageOffset = 0;
 }
 
@@ -636,13 +638,13 @@ TEST_F(SizingWindow, LinearModeInstructionsNameNoHiddenControl)
 {
     auto window = Open();
     window->show();
-    QLabel *second = Control<QLabel>(*window, "lblInstructions", 1);
+    QLabel *second = IndexedControl<QLabel>(*window, "lblInstructions", 1);
     EXPECT_TRUE(second->isVisible());
     window->setLinearMode(true);
-    EXPECT_FALSE(Control<QCheckBox>(*window, "chkIgnoreDuviriProfile")->isVisible());
-    EXPECT_FALSE(Control<QPushButton>(*window, "cmdMargins")->isVisible());
+    EXPECT_FALSE(IndexedControl<QCheckBox>(*window, "chkIgnoreDuviriProfile")->isVisible());
+    EXPECT_FALSE(IndexedControl<QPushButton>(*window, "cmdMargins")->isVisible());
     EXPECT_FALSE(second->isVisible());
-    for (const QLabel *label : Control<QGroupBox>(*window, "InstructionsFrame")->findChildren<QLabel *>())
+    for (const QLabel *label : IndexedControl<QGroupBox>(*window, "InstructionsFrame")->findChildren<QLabel *>())
         if (label->isVisible())
             EXPECT_FALSE(label->text().contains("Ignore duviri profile") || label->text().contains("Margins"))
                 << label->text().toStdString();
@@ -672,13 +674,13 @@ TEST_F(SizingWindow, BothSizingWindowsShareTheirInstructionsAndTheirWayOut)
         const std::unique_ptr<QWidget> window(c.make());
         EXPECT_EQ(window->objectName(), QLatin1String(c.window));
         ASSERT_EQ(window->findChildren<QLabel *>(QStringLiteral("lblInstructions")).size(), 2);
-        QLabel *first = Control<QLabel>(*window, "lblInstructions", 0);
-        QLabel *second = Control<QLabel>(*window, "lblInstructions", 1);
+        QLabel *first = IndexedControl<QLabel>(*window, "lblInstructions", 0);
+        QLabel *second = IndexedControl<QLabel>(*window, "lblInstructions", 1);
         ASSERT_TRUE(first && second);
         EXPECT_NE(first, second);
         EXPECT_TRUE(first->text().endsWith(QLatin1String(c.firstLineEnd))) << first->text().toStdString();
         EXPECT_TRUE(second->text().endsWith(QLatin1String(c.secondLineEnd))) << second->text().toStdString();
-        EXPECT_EQ(Control<QPushButton>(*window, "cmdSearch")->toolTip(), QStringLiteral("System auslegen"));
+        EXPECT_EQ(IndexedControl<QPushButton>(*window, "cmdSearch")->toolTip(), QStringLiteral("System auslegen"));
         Flags().LanguageOffset = 0;
 
         for (const bool escape : {false, true}) {
@@ -703,7 +705,7 @@ TEST_F(SizingSearch, NothingSelectedFindsNoSystem)
     auto window = Open();
     ASSERT_TRUE(window->SearchSetup());
     window->show();
-    Control<QListWidget>(*window, "lstSystems")->clearSelection();
+    IndexedControl<QListWidget>(*window, "lstSystems")->clearSelection();
     dialogs.QueueAnswer(ui::Answer::OK);
     window->cmdSearch_Click();
     EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("No systems in catalog from selection - search cancelled."));
@@ -723,33 +725,33 @@ TEST_F(SizingSearch, SearchListsSelectsAndDetails)
     search::frmSearchResults *results = ResultsWindow();
     ASSERT_NE(results, nullptr);
     EXPECT_FALSE(window->isVisible());
-    auto *list = Control<lists::ColorListView>(*results, "lvResults");
+    auto *list = IndexedControl<lists::ColorListView>(*results, "lvResults");
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("System 1"));
-    EXPECT_EQ(Control<QLabel>(*results, "lblWithProfile")->text(), QStringLiteral("With Duviri Profile"));
-    EXPECT_FALSE(Control<QPushButton>(*results, "cmdSizePS")->isEnabled()); // nothing saved yet
+    EXPECT_EQ(IndexedControl<QLabel>(*results, "lblWithProfile")->text(), QStringLiteral("With Duviri Profile"));
+    EXPECT_FALSE(IndexedControl<QPushButton>(*results, "cmdSizePS")->isEnabled()); // nothing saved yet
     ClickRow(*results, 0);
     EXPECT_EQ(Current().CurrentSystemID, 1);
 
-    Control<QPushButton>(*results, "cmdSaveSelection")->click();
+    IndexedControl<QPushButton>(*results, "cmdSaveSelection")->click();
     dao::Recordset &mechanism = *Databases().tblLeadScrews;
     EXPECT_EQ(dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem"))), 1);
     EXPECT_TRUE(dao::ToBool(mechanism.Get(QStringLiteral("logSelectionUsesProfile"))));
     EXPECT_FALSE(dao::ToBool(mechanism.Get(QStringLiteral("logIgnoreDuviriProfile"))));
     EXPECT_EQ(mechanism.Get(QStringLiteral("VoltagesToShow")).toString(), QStringLiteral("ALL"));
-    EXPECT_TRUE(Control<QPushButton>(*results, "cmdSizePS")->isEnabled());
-    EXPECT_EQ(Control<QLabel>(*results, "lblSelectedSystem")->text(), QStringLiteral("System 1"));
+    EXPECT_TRUE(IndexedControl<QPushButton>(*results, "cmdSizePS")->isEnabled());
+    EXPECT_EQ(IndexedControl<QLabel>(*results, "lblSelectedSystem")->text(), QStringLiteral("System 1"));
 
     QString shownTc, shownName;
     dialogs.QueueModal(QStringLiteral("frmSearchDetails"), [&](QWidget *details) {
-        shownName = Control<QLabel>(*details, "lblSystemName")->text();
-        shownTc = Control<QLabel>(*details, "lblRatioTc")->text();
+        shownName = IndexedControl<QLabel>(*details, "lblSystemName")->text();
+        shownTc = IndexedControl<QLabel>(*details, "lblRatioTc")->text();
     });
-    Control<QPushButton>(*results, "cmdDetails")->click();
+    IndexedControl<QPushButton>(*results, "cmdDetails")->click();
     EXPECT_EQ(shownName, QStringLiteral("System 1"));
     EXPECT_FALSE(shownTc.isEmpty());
 
-    Control<QPushButton>(*results, "cmdExit")->click();
+    IndexedControl<QPushButton>(*results, "cmdExit")->click();
     QApplication::processEvents();
     EXPECT_EQ(ResultsWindow(), nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -771,7 +773,7 @@ TEST_F(SizingSearch, ReturnAfterASearchSearchesAgainAndOnExitDoesNothing)
     const auto backFromResults = [this](search::frmSearch &window) {
         search::frmSearchResults *results = ResultsWindow();
         ASSERT_NE(results, nullptr) << "no search ran";
-        Control<QPushButton>(*results, "cmdExit")->click();
+        IndexedControl<QPushButton>(*results, "cmdExit")->click();
         QApplication::processEvents();
         EXPECT_TRUE(window.isVisible());
     };
@@ -779,10 +781,10 @@ TEST_F(SizingSearch, ReturnAfterASearchSearchesAgainAndOnExitDoesNothing)
     auto window = Open(&caller);
     ASSERT_TRUE(window->SearchSetup());
     window->show();
-    Control<QPushButton>(*window, "cmdSearch")->setFocus();
+    IndexedControl<QPushButton>(*window, "cmdSearch")->setFocus();
     pressReturn(*window);
     backFromResults(*window);
-    EXPECT_EQ(window->focusWidget(), Control<QPushButton>(*window, "cmdSearch"));
+    EXPECT_EQ(window->focusWidget(), IndexedControl<QPushButton>(*window, "cmdSearch"));
 
     pressReturn(*window);
     backFromResults(*window);
@@ -820,7 +822,7 @@ TEST_F(SizingSearch, ACriteriaSaveThatFailsIsReportedAndWarnedAbout)
     dialogs.QueueAnswer(ui::Answer::OK);
     error_dialog::ExpectErrorReport(dialogs, reports);
     ClickRow(*results, 0);
-    Control<QPushButton>(*results, "cmdSaveSelection")->click();
+    IndexedControl<QPushButton>(*results, "cmdSaveSelection")->click();
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].proc, QStringLiteral("SearchCriteriaSave"));
     EXPECT_EQ(reports[1].proc, QStringLiteral("cmdSaveSelection_Click in frmSearchResults"));
@@ -828,7 +830,7 @@ TEST_F(SizingSearch, ACriteriaSaveThatFailsIsReportedAndWarnedAbout)
     EXPECT_EQ(warning.title, QStringLiteral("Search Criteria Save Failed"));
     EXPECT_EQ(warning.icon, ui::Icon::Exclamation);
     EXPECT_TRUE(warning.text.startsWith(QStringLiteral("Failed to save search criteria.  The system will still")));
-    EXPECT_TRUE(Control<QPushButton>(*results, "cmdSaveSelection")->isVisible()); // the window goes on
+    EXPECT_TRUE(IndexedControl<QPushButton>(*results, "cmdSaveSelection")->isVisible()); // the window goes on
 }
 
 // At most ten of the systems a run could not evaluate are named, and the message says how many more there are,
@@ -882,7 +884,7 @@ TEST_F(SizingSearch, AMechanismWithoutAProfileIsNeverSizedAgainstOne)
     auto window = Open();
     ASSERT_TRUE(window->SearchSetup());
     window->show();
-    auto *ignore = Control<QCheckBox>(*window, "chkIgnoreDuviriProfile");
+    auto *ignore = IndexedControl<QCheckBox>(*window, "chkIgnoreDuviriProfile");
     EXPECT_TRUE(ignore->isChecked());
     EXPECT_FALSE(ignore->isEnabled());
     ignore->click();
@@ -895,14 +897,14 @@ TEST_F(SizingSearch, AMechanismWithoutAProfileIsNeverSizedAgainstOne)
     window->cmdSearch_Click();
     search::frmSearchResults *results = ResultsWindow();
     ASSERT_NE(results, nullptr);
-    EXPECT_EQ(Control<QLabel>(*results, "lblWithProfile")->text(), QStringLiteral("Without Duviri Profile"));
+    EXPECT_EQ(IndexedControl<QLabel>(*results, "lblWithProfile")->text(), QStringLiteral("Without Duviri Profile"));
     ClickRow(*results, 0);
-    Control<QPushButton>(*results, "cmdSaveSelection")->click();
+    IndexedControl<QPushButton>(*results, "cmdSaveSelection")->click();
     dao::Recordset &mechanism = *Databases().tblLeadScrews;
     EXPECT_EQ(dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem"))), 1);
     EXPECT_FALSE(dao::ToBool(mechanism.Get(QStringLiteral("logSelectionUsesProfile"))));
     EXPECT_NEAR(dao::ToSingle(mechanism.Get(QStringLiteral("sngPeakTorqueRequired"))), 1.0f, 1e-5f);
-    Control<QPushButton>(*results, "cmdExit")->click();
+    IndexedControl<QPushButton>(*results, "cmdExit")->click();
     QApplication::processEvents();
 
     AddRotaryMechanism({{QStringLiteral("logResultsCalculated"), true}});
@@ -948,7 +950,7 @@ TEST_F(SizingSearch, MotorAndDriveShowTheClickedRowWhateverTheBrowserBesideItSel
     auto window = Open();
     search::frmSearchResults *results = SearchBothTypes(*window);
     ASSERT_NE(results, nullptr);
-    auto *rows = Control<lists::ColorListView>(*results, "lvResults");
+    auto *rows = IndexedControl<lists::ColorListView>(*results, "lvResults");
     int systemTwo = -1;
     for (int i = 0; i < rows->topLevelItemCount(); ++i)
         if (rows->topLevelItem(i)->text(0) == QStringLiteral("System 2"))
@@ -959,8 +961,8 @@ TEST_F(SizingSearch, MotorAndDriveShowTheClickedRowWhateverTheBrowserBesideItSel
     catalog_admin::frmSystemList browser;
     browser.setProperty("IncludeQTV", false);
     browser.show();
-    auto *types = Control<QComboBox>(browser, "cmbSystemTypes");
-    auto *systems = Control<QListWidget>(browser, "lstSystems");
+    auto *types = IndexedControl<QComboBox>(browser, "cmbSystemTypes");
+    auto *systems = IndexedControl<QListWidget>(browser, "lstSystems");
     const auto browserSelectsSystemOne = [&] {
         for (int i = 0;
              i < types->count() && systems->findItems(QStringLiteral("System 1"), Qt::MatchExactly).isEmpty(); ++i)
@@ -985,14 +987,14 @@ TEST_F(SizingSearch, MotorAndDriveShowTheClickedRowWhateverTheBrowserBesideItSel
     QString motor, drive;
     dialogs.QueueModal(QStringLiteral("frmMotorSpecs"),
                        [&](QWidget *) { motor = Databases().tblMotors->Get(QStringLiteral("lngMotorID")).toString(); });
-    Control<QPushButton>(*results, "cmdMotorSpecs")->click();
+    IndexedControl<QPushButton>(*results, "cmdMotorSpecs")->click();
     EXPECT_EQ(motor, QStringLiteral("2"));
     EXPECT_EQ(Databases().tblSystems->Get(QStringLiteral("SystemID")).toInt(), 2); // the sheet's heading
 
     browserSelectsSystemOne();
     dialogs.QueueModal(QStringLiteral("frmAmpSpecs"),
                        [&](QWidget *) { drive = Databases().tblAmps->Get(QStringLiteral("lngAmpID")).toString(); });
-    Control<QPushButton>(*results, "cmdAmpSpecs")->click();
+    IndexedControl<QPushButton>(*results, "cmdAmpSpecs")->click();
     EXPECT_EQ(drive, QStringLiteral("2"));
     browser.close();
 }
@@ -1004,11 +1006,11 @@ TEST_F(SizingSearch, DetailsWindowShowsTheProfileInTheChosenUnits)
     details.setProperty("UsesProfile", true);
     details.setProperty("SelectedSystem", 1);
     details.show();
-    EXPECT_EQ(Control<QLabel>(details, "lblSystemName")->text(), QStringLiteral("System 1"));
-    EXPECT_FALSE(Control<QLabel>(details, "lblTcAltCaption")->isVisible()); // no alternate-temperature curve
-    auto *profile = Control<QTreeWidget>(details, "lvDuviriDetails");
+    EXPECT_EQ(IndexedControl<QLabel>(details, "lblSystemName")->text(), QStringLiteral("System 1"));
+    EXPECT_FALSE(IndexedControl<QLabel>(details, "lblTcAltCaption")->isVisible()); // no alternate-temperature curve
+    auto *profile = IndexedControl<QTreeWidget>(details, "lvDuviriDetails");
     ASSERT_EQ(profile->topLevelItemCount(), 5);
-    QLabel *torqueUnit = Control<QLabel>(details, "lblDisplayUnits", 4);
+    QLabel *torqueUnit = IndexedControl<QLabel>(details, "lblDisplayUnits", 4);
     EXPECT_EQ(torqueUnit->text(), QStringLiteral("N-m"));
     const QString peak = profile->topLevelItem(1)->text(4);
 
@@ -1029,8 +1031,8 @@ TEST_F(SizingSearch, DetailsWindowShowsTheProfileInTheChosenUnits)
     withoutProfile.setProperty("UsesProfile", false);
     withoutProfile.setProperty("SelectedSystem", 1);
     withoutProfile.show();
-    EXPECT_FALSE(Control<QLabel>(withoutProfile, "lblDisplayUnits", 0)->isVisible());
-    EXPECT_EQ(Control<QTreeWidget>(withoutProfile, "lvDuviriDetails")->topLevelItemCount(), 0);
+    EXPECT_FALSE(IndexedControl<QLabel>(withoutProfile, "lblDisplayUnits", 0)->isVisible());
+    EXPECT_EQ(IndexedControl<QTreeWidget>(withoutProfile, "lvDuviriDetails")->topLevelItemCount(), 0);
 }
 
 // The unit labels of the details windows say in the user's language that a click on one chooses its unit.
@@ -1043,7 +1045,8 @@ TEST_F(SizingSearch, DetailsUnitLabelsTellTheirClickInTheUsersLanguage)
         Flags().LanguageOffset = offset;
         search::frmSearchDetails details;
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(Control<QLabel>(details, "lblDisplayUnits", i)->toolTip(), QString::fromUtf8(tip)) << offset;
+            EXPECT_EQ(IndexedControl<QLabel>(details, "lblDisplayUnits", i)->toolTip(), QString::fromUtf8(tip))
+                << offset;
     }
 }
 
@@ -1078,18 +1081,18 @@ TEST_F(SizingSearch, SearchSummaryReport)
 
     // Cancel in the setup dialog: nothing is written.
     dialogs.QueueModal(QStringLiteral("frmReportSetup"),
-                       [](QWidget *setup) { Control<QPushButton>(*setup, "cmdCancel")->click(); });
-    Control<QPushButton>(*results, "cmdPrintSearchResults")->click();
+                       [](QWidget *setup) { IndexedControl<QPushButton>(*setup, "cmdCancel")->click(); });
+    IndexedControl<QPushButton>(*results, "cmdPrintSearchResults")->click();
     EXPECT_FALSE(QFile::exists(pdf));
 
     // A style file or template that cannot be read is one message naming it; the report ends there and
     // nothing is shown as made.
     for (const char *file : {"pdfstyles.rpt", "SRCHSMRY.RPT"}) {
         dialogs.QueueModal(QStringLiteral("frmReportSetup"),
-                           [](QWidget *setup) { Control<QPushButton>(*setup, "cmdPrint")->click(); });
+                           [](QWidget *setup) { IndexedControl<QPushButton>(*setup, "cmdPrint")->click(); });
         const std::size_t before = dialogs.Shown().size();
         dialogs.QueueAnswer(ui::Answer::OK);
-        Control<QPushButton>(*results, "cmdPrintSearchResults")->click();
+        IndexedControl<QPushButton>(*results, "cmdPrintSearchResults")->click();
         ASSERT_EQ(dialogs.Shown().size(), before + 2) << "the setup and one message";
         EXPECT_TRUE(dialogs.Shown().back().text.contains(QLatin1String(file)))
             << dialogs.Shown().back().text.toStdString();
@@ -1099,8 +1102,8 @@ TEST_F(SizingSearch, SearchSummaryReport)
                                 folder_.File(QLatin1String(file))));
     }
     dialogs.QueueModal(QStringLiteral("frmReportSetup"),
-                       [](QWidget *setup) { Control<QPushButton>(*setup, "cmdPrint")->click(); });
-    Control<QPushButton>(*results, "cmdPrintSearchResults")->click();
+                       [](QWidget *setup) { IndexedControl<QPushButton>(*setup, "cmdPrint")->click(); });
+    IndexedControl<QPushButton>(*results, "cmdPrintSearchResults")->click();
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     ASSERT_EQ(opened.Requests().size(), 1);
     EXPECT_TRUE(opened.Requests().at(0).endsWith(QStringLiteral("SearchResults.pdf")));
@@ -1115,11 +1118,11 @@ TEST_F(SizingSearch, TheSelectionOutlivesTheProgramAndItsDetailsMatchTheList)
     search::frmSearchResults *results = ResultsWindow();
     ASSERT_NE(results, nullptr);
     const QStringList listed = [&] {
-        QTreeWidgetItem *row = Control<lists::ColorListView>(*results, "lvResults")->topLevelItem(0);
+        QTreeWidgetItem *row = IndexedControl<lists::ColorListView>(*results, "lvResults")->topLevelItem(0);
         return QStringList{row->text(1), row->text(2), row->text(3), row->text(4)};
     }();
     ClickRow(*results, 0);
-    Control<QPushButton>(*results, "cmdSaveSelection")->click();
+    IndexedControl<QPushButton>(*results, "cmdSaveSelection")->click();
     CloseResultsWindows();
     window.reset();
 
@@ -1134,9 +1137,9 @@ TEST_F(SizingSearch, TheSelectionOutlivesTheProgramAndItsDetailsMatchTheList)
     QStringList detailed;
     QString header;
     dialogs.QueueModal(QStringLiteral("frmSearchDetails"), [&](QWidget *details) {
-        header = Control<QLabel>(*details, "lblSelectedSystem")->text();
+        header = IndexedControl<QLabel>(*details, "lblSelectedSystem")->text();
         for (const char *margin : {"lblRatioTc", "lblRatioTp", "lblRatioN", "lblRatioPower"})
-            detailed << QString::number(std::lround(Control<QLabel>(*details, margin)->text().toDouble()));
+            detailed << QString::number(std::lround(IndexedControl<QLabel>(*details, margin)->text().toDouble()));
     });
     search::SearchDetailsShow(1, true, false);
     EXPECT_EQ(header, QStringLiteral("System 1"));
@@ -1151,13 +1154,13 @@ TEST_F(SizingSearch, ASecondClickDuringARunDoesNothing)
     int opened = 0;
     ui::ScopedWindowFactory results(QStringLiteral("frmSearchResults"), [&](QWidget *) -> QWidget * {
         ++opened;
-        EXPECT_FALSE(Control<QPushButton>(*window, "cmdSearch")->isEnabled());
+        EXPECT_FALSE(IndexedControl<QPushButton>(*window, "cmdSearch")->isEnabled());
         window->cmdSearch_Click(); // a click that arrives while the run is under way
         return new QWidget;
     });
     window->cmdSearch_Click();
     EXPECT_EQ(opened, 1);
-    EXPECT_TRUE(Control<QPushButton>(*window, "cmdSearch")->isEnabled());
+    EXPECT_TRUE(IndexedControl<QPushButton>(*window, "cmdSearch")->isEnabled());
 }
 
 } // namespace
@@ -1177,7 +1180,7 @@ TEST_F(DemoLeadScrew, SearchFromTheWindowListsThePassingSystemsWithTheirMargins)
     window.setFrmCallingForm(&caller);
     ASSERT_TRUE(window.SearchSetup());
     window.show();
-    auto *types = Control<QListWidget>(window, "lstSystems");
+    auto *types = IndexedControl<QListWidget>(window, "lstSystems");
     for (int i = 0; i < types->count(); ++i)
         types->item(i)->setSelected(true);
     window.cmdSearch_Click();
@@ -1187,9 +1190,9 @@ TEST_F(DemoLeadScrew, SearchFromTheWindowListsThePassingSystemsWithTheirMargins)
         if (auto *r = qobject_cast<search::frmSearchResults *>(w); r && r->isVisible())
             results = r;
     ASSERT_NE(results, nullptr);
-    auto *list = Control<lists::ColorListView>(*results, "lvResults");
+    auto *list = IndexedControl<lists::ColorListView>(*results, "lvResults");
     ASSERT_GT(list->topLevelItemCount(), 0);
-    EXPECT_FALSE(Control<QCheckBox>(*results, "chkShowAll")->isChecked());
+    EXPECT_FALSE(IndexedControl<QCheckBox>(*results, "chkShowAll")->isChecked());
 
     // Every listed system passes its torques and speed: each margin is shown as a whole percent of 0 or more,
     // and its band is the colour of its flags in the catalog row.
