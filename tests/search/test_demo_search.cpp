@@ -1,6 +1,6 @@
 // The servo searches over the demo catalog write the same result rows however the rows are read: the first
-// search of the process, the same search again with every statement and cache warm, and each system
-// calculated on its own through the single-row procedures.
+// search over the newly opened catalog, the same search again with every statement and cache warm, and each
+// system calculated on its own through the single-row procedures.
 #include "search/ResultColumns.h"
 #include "search/SearchProgress.h"
 #include "search/SingleSystemProcedures.h"

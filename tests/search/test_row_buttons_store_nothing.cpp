@@ -16,6 +16,7 @@
 #include "sizing/DemoAxisFixture.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>

@@ -1,5 +1,6 @@
 // Step, linear-motor and electric-cylinder calculations, the two search runs and the linear recalculation
 // on real rows.
+#include "foundation/errors/AppError.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/texts/ShowNotice.h"
