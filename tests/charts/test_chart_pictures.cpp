@@ -8,9 +8,9 @@ using charts::ChartObject;
 
 namespace {
 
-constexpr std::int32_t kRed = 255;
-constexpr std::int32_t kGreen = 0x008000;
-constexpr std::int32_t kBlue = 0xFF0000;
+constexpr std::int32_t kPictureRed = 255;
+constexpr std::int32_t kPictureGreen = 0x008000;
+constexpr std::int32_t kPictureBlue = 0xFF0000;
 
 // Whether a pixel of the colour lies within radius of (x, y).
 bool ColorNear(const QImage &image, double x, double y, QColor color, int radius = 2)
@@ -61,11 +61,11 @@ TEST_F(ChartFixture, SpeedTorquePictureWithThreeSetsAndLegend)
     curve.Call("DataReset");
     curve.Call("GraphClear");
     curve.Let("NumSets", std::int16_t(3));
-    StyleSet(curve, 1, kRed, 2, "Peak torque");
+    StyleSet(curve, 1, kPictureRed, 2, "Peak torque");
     FillPoints(curve, 1, {{0, 100}, {5, 50}, {10, 10}});
-    StyleSet(curve, 2, kBlue, 4, "Continuous torque");
+    StyleSet(curve, 2, kPictureBlue, 4, "Continuous torque");
     FillPoints(curve, 2, {{0, 60}, {5, 40}, {10, 10}});
-    StyleSet(curve, 3, kGreen, 3, "Load points");
+    StyleSet(curve, 3, kPictureGreen, 3, "Load points");
     FillPoints(curve, 3, {{2, 30}, {6, 20}, {8, 15}});
     curve.Let("GraphTitle", "Speed-torque curve");
     curve.Let("BottomTitle", "Speed");
@@ -104,7 +104,7 @@ TEST_F(ChartFixture, ProfilePictureWithTorqueSteps)
     profile.Call("GraphClear");
     const std::vector<std::pair<float, float>> speeds{{0, 0}, {1, 2}, {2, 2}, {3, 0}};
     const float torques[] = {0, 20, 5, -10};
-    StyleSet(profile, 1, kBlue, 4, QString());
+    StyleSet(profile, 1, kPictureBlue, 4, QString());
     FillPoints(profile, 1, speeds);
     for (short i = 1; i <= 4; ++i) {
         profile.Let("ThisPoint", i);
