@@ -3,6 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Sql.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Types.h"
 #include "platform/settings/Settings.h"

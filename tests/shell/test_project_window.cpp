@@ -60,7 +60,13 @@ namespace {
 class ProjectWindow : public ::testing::Test {
 protected:
     void SetUp() override { ResetAppState(); }
-    void TearDown() override { ResetAppState(); }
+    void TearDown() override
+    {
+        ResetAppState();
+        // Maintain System Types makes the program folder the current folder, as the program does; that folder
+        // goes with the test.
+        QDir::setCurrent(currentFolder);
+    }
 
     static void Trigger(shell::frmProjectWindow &w, const char *action)
     {
@@ -94,6 +100,7 @@ protected:
         return texts;
     }
 
+    const QString currentFolder = QDir::currentPath();
     QTemporaryDir store;
     settings::ScopedSettingsFolder scoped{store.path()};
 };
