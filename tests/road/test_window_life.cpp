@@ -426,6 +426,9 @@ protected:
             QPointer<QWidget> part = mechanism.PartWindow(spec.partWindow);
             if (!part || !part->isVisible())
                 continue; // a modal chooser has come and gone
+            // The user clicks into the part window once it has come up with the activation the program gives it:
+            // on a loaded machine the window system's answer comes well after the window shows.
+            BecomesActive(part);
             Do([&] {
                 for (const road::PartInput &input :
                      typeInputs ? road::PartInputs() : std::span<const road::PartInput>())
