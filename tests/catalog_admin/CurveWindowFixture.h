@@ -84,7 +84,7 @@ protected:
     template <typename T>
     static T *Control(QWidget *window, const char *name, int index = -1)
     {
-        T *control = Element<T>(window, name, index);
+        T *control = ControlNamed<T>(window, name, index);
         EXPECT_NE(control, nullptr) << name;
         return control;
     }

@@ -2,6 +2,7 @@
 // Driving catalog windows in tests: their controls by name and element number, and the unit menu of a
 // units label.
 #include "common/windows/binding/PopupMenu.h"
+#include "support/ControlNamed.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,14 +13,7 @@
 
 namespace catalog_test {
 
-template <typename T>
-T *Element(QWidget *window, const char *name, int index = -1)
-{
-    for (T *c : window->findChildren<T *>(QString::fromLatin1(name)))
-        if (index < 0 || c->property("index").toInt() == index)
-            return c;
-    return nullptr;
-}
+using testsupport::ControlNamed;
 
 // A click on a units label whose menu picks `unit`, or "Set As Default Unit" for an empty text.
 inline void PickUnit(QLabel *label, const QString &unit)

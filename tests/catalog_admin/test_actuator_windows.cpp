@@ -70,7 +70,7 @@ protected:
         window->Load();
         window->show();
     }
-    QLineEdit *Value(int index) const { return Element<QLineEdit>(window.get(), "txtValue", index); }
+    QLineEdit *Value(int index) const { return ControlNamed<QLineEdit>(window.get(), "txtValue", index); }
     QLineEdit *Model() const { return window->findChild<QLineEdit *>("txtModelNumber"); }
     void Click(const char *name) { window->findChild<QPushButton *>(name)->click(); }
 
@@ -116,12 +116,12 @@ TEST_F(ActuatorTest, UsersReadTheProductInTheirUnits)
     EXPECT_TRUE(window->findChild<QComboBox *>("cmbScrewType")->isHidden());
     EXPECT_EQ(window->findChild<QLabel *>("lblScrewType")->text(), "ballscrew");
     EXPECT_EQ(window->findChild<QLabel *>("lblMotorMount")->text(), "Parallel");
-    PickUnit(Element<QLabel>(window.get(), "cmbUnits", 0), "lbf");
+    PickUnit(ControlNamed<QLabel>(window.get(), "cmbUnits", 0), "lbf");
     EXPECT_EQ(Value(0)->text(), "449.618");
     EXPECT_EQ(Value(1)->text(), "800.0"); // only that value
-    PickUnit(Element<QLabel>(window.get(), "cmbUnits", 0), QString());
+    PickUnit(ControlNamed<QLabel>(window.get(), "cmbUnits", 0), QString());
     EXPECT_EQ(settings::GetSetting("Default Units 440", "Force"), fixtures::UnitCode("lbf"));
-    EXPECT_EQ(Element<QLabel>(window.get(), "cmbUnits", 1)->text().trimmed(), "lbf");
+    EXPECT_EQ(ControlNamed<QLabel>(window.get(), "cmbUnits", 1)->text().trimmed(), "lbf");
     EXPECT_EQ(Value(1)->text(), "179.847");
     Click("cmdExit"); // never asks
     EXPECT_TRUE(dialogs.Shown().empty());
@@ -139,7 +139,7 @@ TEST_F(ActuatorTest, DevelopersEditInStoredUnitsWithDefaults)
     Databases().tblActuators->Seek("=", {4});
     Open(ActuatorVariant::ElectricCylinder, false);
     EXPECT_FALSE(Value(34)->isHidden());
-    EXPECT_EQ(Element<QLabel>(window.get(), "cmbUnits", 8)->text().trimmed(), "mm");
+    EXPECT_EQ(ControlNamed<QLabel>(window.get(), "cmbUnits", 8)->text().trimmed(), "mm");
     EXPECT_FALSE(keyfilters::HasKeyFilter(Value(5))); // the reduction ratio takes any key
     EXPECT_TRUE(keyfilters::HasKeyFilter(Value(0)));
     const std::pair<int, const char *> emptied[] = {{32, "-1.0"}, {27, "1.0"}, {0, ""}};
@@ -219,7 +219,7 @@ protected:
         dimensions->Load();
         dimensions->show();
     }
-    QLineEdit *Size(int row) const { return Element<QLineEdit>(dimensions.get(), "txtMotorSizes", row); }
+    QLineEdit *Size(int row) const { return ControlNamed<QLineEdit>(dimensions.get(), "txtMotorSizes", row); }
     std::unique_ptr<catalog_admin::frmMotorDimensions> dimensions;
 };
 
@@ -227,17 +227,17 @@ TEST_F(ActuatorDimensionTest, ShowsTheUsersUnitsAndSavesTheStoredOnes)
 {
     OpenDimensions();
     EXPECT_EQ(dimensions->windowTitle(), "Electric Cylinder Dimensions");
-    EXPECT_EQ(Element<QLabel>(dimensions.get(), "lblMotorDia")->text(),
+    EXPECT_EQ(ControlNamed<QLabel>(dimensions.get(), "lblMotorDia")->text(),
               "Retracted Length (a):" + QString(15, ' ') + "stroke + ");
     EXPECT_EQ(Size(0)->text(), "10.0");
-    EXPECT_EQ(Element<QLabel>(dimensions.get(), "imgMotorType")->pixmap().toImage(),
+    EXPECT_EQ(ControlNamed<QLabel>(dimensions.get(), "imgMotorType")->pixmap().toImage(),
               NamedPicture("cylinder_B").toImage());
-    PickUnit(Element<QLabel>(dimensions.get(), "cmbUnits", 1), "mm");
-    PickUnit(Element<QLabel>(dimensions.get(), "cmbUnits", 1), QString());
+    PickUnit(ControlNamed<QLabel>(dimensions.get(), "cmbUnits", 1), "mm");
+    PickUnit(ControlNamed<QLabel>(dimensions.get(), "cmbUnits", 1), QString());
     for (int row : {0, 1, 2})
-        EXPECT_EQ(Element<QLabel>(dimensions.get(), "cmbUnits", row)->text().trimmed(), "mm") << row;
+        EXPECT_EQ(ControlNamed<QLabel>(dimensions.get(), "cmbUnits", row)->text().trimmed(), "mm") << row;
     EXPECT_EQ(Size(0)->text(), "254");
-    EXPECT_EQ(Element<QLabel>(dimensions.get(), "cmbUnits", 3)->text().trimmed(), "kg(m)");
+    EXPECT_EQ(ControlNamed<QLabel>(dimensions.get(), "cmbUnits", 3)->text().trimmed(), "kg(m)");
     dimensions.reset();
 
     Flags().DeveloperMode = true;

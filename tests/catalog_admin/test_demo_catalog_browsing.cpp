@@ -8,6 +8,7 @@
 #include "catalog_admin/windows/systems/RegisterSystemWindows.h"
 #include "catalog_admin/windows/systems/frmSystemList.h"
 #include "CatalogAdminFixture.h"
+#include "support/ControlNamed.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -64,10 +65,7 @@ protected:
     }
     static QRadioButton *Option(catalog_admin::frmSystemList *browser, int index)
     {
-        for (QRadioButton *o : browser->findChildren<QRadioButton *>(QStringLiteral("optSystemType")))
-            if (o->property("index").toInt() == index)
-                return o;
-        return nullptr;
+        return testsupport::ControlNamed<QRadioButton>(browser, "optSystemType", index);
     }
 
     QTemporaryDir settingsDir;

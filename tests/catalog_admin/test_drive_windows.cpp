@@ -72,7 +72,7 @@ protected:
     template <typename T>
     T *Control(const char *name, int index = -1) const
     {
-        return Element<T>(window.get(), name, index);
+        return ControlNamed<T>(window.get(), name, index);
     }
     QLineEdit *Box(const char *name, int index = -1) const { return Control<QLineEdit>(name, index); }
     void Click(const char *button) { Control<QPushButton>(button)->click(); }
@@ -115,7 +115,7 @@ TEST_F(DriveTest, ShowsTheDriveInTheUsersUnitsWithItsDriveTypeAndFrame)
 TEST_F(DriveTest, TheFiguresWithoutTheWindowAreTheWindows)
 {
     const auto shownText = [this](const char *name, int index) {
-        QWidget *control = Element<QWidget>(window.get(), name, index);
+        QWidget *control = ControlNamed<QWidget>(window.get(), name, index);
         if (auto *box = qobject_cast<QLineEdit *>(control))
             return box->text();
         return qobject_cast<QLabel *>(control)->text();
@@ -136,7 +136,7 @@ TEST_F(DriveTest, TheFiguresWithoutTheWindowAreTheWindows)
                     return;
                 const QString control = catalog_admin::ControlName(name, index);
                 EXPECT_EQ(figures.Text(control), shownText(name, index)) << id << " " << qPrintable(control);
-                EXPECT_EQ(figures.Shown(control), !Element<QWidget>(window.get(), name, index)->isHidden())
+                EXPECT_EQ(figures.Shown(control), !ControlNamed<QWidget>(window.get(), name, index)->isHidden())
                     << id << " " << qPrintable(control);
             };
             std::vector<catalog_admin::RecordRow> rows(catalog_admin::DriveSizeRows.begin(),

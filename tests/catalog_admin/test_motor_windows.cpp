@@ -128,10 +128,10 @@ protected:
         motor->Load();
         motor->show();
     }
-    QLineEdit *Box(const char *name, int index = -1) const { return Element<QLineEdit>(motor.get(), name, index); }
+    QLineEdit *Box(const char *name, int index = -1) const { return ControlNamed<QLineEdit>(motor.get(), name, index); }
     bool Shown(const char *name, int index = -1) const
     {
-        return !Element<QWidget>(motor.get(), name, index)->isHidden();
+        return !ControlNamed<QWidget>(motor.get(), name, index)->isHidden();
     }
 
     ui::TestDialogs dialogs;
@@ -145,15 +145,15 @@ TEST_F(MotorTest, TheKindDecidesLayoutCaptionsAndOptionBlock)
     OpenMotor(1);
     EXPECT_EQ(motor->windowTitle(), "Motor Specifications");
     EXPECT_TRUE(Shown("txtTc6Step")); // one six-step value: the column shows
-    EXPECT_EQ(Element<QLabel>(motor.get(), "frmSinusoidal")->text(), "Sinusoidal Commutation");
+    EXPECT_EQ(ControlNamed<QLabel>(motor.get(), "frmSinusoidal")->text(), "Sinusoidal Commutation");
     EXPECT_TRUE(Shown("chkBrake"));
     EXPECT_FALSE(Shown("txtGearheadType"));
     motor.reset();
 
     OpenMotor(2);
     EXPECT_EQ(motor->windowTitle(), "Gearmotor Specifications");
-    EXPECT_EQ(Element<QLabel>(motor.get(), "Label1", 34)->text(), "Gearmotor weight:");
-    EXPECT_EQ(Element<QLabel>(motor.get(), "Label1", 18)->text(), "Gearmotor inertia:");
+    EXPECT_EQ(ControlNamed<QLabel>(motor.get(), "Label1", 34)->text(), "Gearmotor weight:");
+    EXPECT_EQ(ControlNamed<QLabel>(motor.get(), "Label1", 18)->text(), "Gearmotor inertia:");
     EXPECT_TRUE(Shown("txtGearheadType"));
     EXPECT_FALSE(Shown("txtTc6Step"));
     EXPECT_FALSE(Shown("chkShaftSeal"));
@@ -172,7 +172,7 @@ TEST_F(MotorTest, TheKindDecidesLayoutCaptionsAndOptionBlock)
 
     OpenMotor(4); // "hju" does not, but a DC motor does
     EXPECT_TRUE(motor->SuppressFilterOptions());
-    EXPECT_EQ(Element<QLabel>(motor.get(), "frmSinusoidal")->text(), "DC Commutation");
+    EXPECT_EQ(ControlNamed<QLabel>(motor.get(), "frmSinusoidal")->text(), "DC Commutation");
 }
 
 // The motor sheet reads the motor window's figures without the window: every caption, value and unit and
@@ -180,7 +180,7 @@ TEST_F(MotorTest, TheKindDecidesLayoutCaptionsAndOptionBlock)
 TEST_F(MotorTest, TheFiguresWithoutTheWindowAreTheWindows)
 {
     const auto shownText = [this](const char *name, int index) {
-        QWidget *control = Element<QWidget>(motor.get(), name, index);
+        QWidget *control = ControlNamed<QWidget>(motor.get(), name, index);
         if (auto *box = qobject_cast<QLineEdit *>(control))
             return box->text();
         return qobject_cast<QLabel *>(control)->text();
@@ -234,35 +234,35 @@ TEST_F(MotorTest, TheFiguresWithoutTheWindowAreTheWindows)
 TEST_F(MotorTest, TheOptionSheetChoosesDevicesAndShowsTheTotals)
 {
     OpenMotor(1);
-    auto *resolver = Element<QRadioButton>(motor.get(), "optFeedback", 0);
+    auto *resolver = ControlNamed<QRadioButton>(motor.get(), "optFeedback", 0);
     EXPECT_TRUE(resolver->isChecked());
     EXPECT_FALSE(resolver->isEnabled());
     EXPECT_TRUE(motor->ResolverSelected());
     EXPECT_EQ(Box("txtValue", 1)->text(), "0.00105"); // own inertia + resolver
     EXPECT_FALSE(Flags().DataChanged);
     EXPECT_EQ(motor->AltTemp(), 80);
-    EXPECT_EQ(Element<QLabel>(motor.get(), "lblAltTemp")->text(), "Cont. Tq. (stall) @ 80\u00B0C rise:");
+    EXPECT_EQ(ControlNamed<QLabel>(motor.get(), "lblAltTemp")->text(), "Cont. Tq. (stall) @ 80\u00B0C rise:");
 
-    Element<QCheckBox>(motor.get(), "chkFeedback")->click();
+    ControlNamed<QCheckBox>(motor.get(), "chkFeedback")->click();
     EXPECT_TRUE(resolver->isEnabled());
-    EXPECT_TRUE(Element<QRadioButton>(motor.get(), "optFeedback", 1)->isEnabled());
-    EXPECT_FALSE(Element<QRadioButton>(motor.get(), "optFeedback", 2)->isEnabled());
-    Element<QCheckBox>(motor.get(), "chkBrake")->click();
+    EXPECT_TRUE(ControlNamed<QRadioButton>(motor.get(), "optFeedback", 1)->isEnabled());
+    EXPECT_FALSE(ControlNamed<QRadioButton>(motor.get(), "optFeedback", 2)->isEnabled());
+    ControlNamed<QCheckBox>(motor.get(), "chkBrake")->click();
     EXPECT_TRUE(Shown("txtValue", 19)); // the brake torque row
-    EXPECT_TRUE(Element<QLabel>(motor.get(), "lblBrakeDeratingCaption")->font().bold());
-    Element<QRadioButton>(motor.get(), "optFeedback", 1)->click();
+    EXPECT_TRUE(ControlNamed<QLabel>(motor.get(), "lblBrakeDeratingCaption")->font().bold());
+    ControlNamed<QRadioButton>(motor.get(), "optFeedback", 1)->click();
     EXPECT_TRUE(motor->IncEncSelected());
     EXPECT_FALSE(resolver->isChecked());
     EXPECT_EQ(Box("txtValue", 1)->text(), "0.00120"); // own + brake, no resolver
     EXPECT_EQ(Box("txtValue", 2)->text(), "4.80");
-    EXPECT_FALSE(Element<QLabel>(motor.get(), "lblBrakeDeratingCaption")->font().bold());
-    EXPECT_TRUE(Element<QLabel>(motor.get(), "lblBrakeEncoderDeratingCaption")->font().bold());
-    Element<QRadioButton>(motor.get(), "optFeedback", 1)->click(); // clicking the chosen device keeps it
+    EXPECT_FALSE(ControlNamed<QLabel>(motor.get(), "lblBrakeDeratingCaption")->font().bold());
+    EXPECT_TRUE(ControlNamed<QLabel>(motor.get(), "lblBrakeEncoderDeratingCaption")->font().bold());
+    ControlNamed<QRadioButton>(motor.get(), "optFeedback", 1)->click(); // clicking the chosen device keeps it
     EXPECT_TRUE(motor->IncEncSelected());
 
     // The dimension window gets the choices before it loads.
     dialogs.QueueModal("frmMotorDimensions");
-    Element<QPushButton>(motor.get(), "cmdDimensions")->click();
+    ControlNamed<QPushButton>(motor.get(), "cmdDimensions")->click();
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.back().properties.value("BrakeSelected"), true);
     EXPECT_EQ(opened.back().properties.value("SinEncSelected"), false);
@@ -272,16 +272,16 @@ TEST_F(MotorTest, AValueTypedIntoATotalIsTheMotorsOwn)
 {
     Flags().DeveloperMode = true;
     OpenMotor(1);
-    Element<QCheckBox>(motor.get(), "chkBrake")->click();
+    ControlNamed<QCheckBox>(motor.get(), "chkBrake")->click();
     TypeInto(Box("txtValue", 1), "0.0015");
-    EXPECT_EQ(Element<QLabel>(motor.get(), "lblMotorJ")->text(), "0.00150"); // as the box shows it
-    EXPECT_EQ(Box("txtValue", 1)->text(), "0.00175");                        // 0.0015 + brake + resolver
-    Element<QPushButton>(motor.get(), "cmdSave")->click();
+    EXPECT_EQ(ControlNamed<QLabel>(motor.get(), "lblMotorJ")->text(), "0.00150"); // as the box shows it
+    EXPECT_EQ(Box("txtValue", 1)->text(), "0.00175");                             // 0.0015 + brake + resolver
+    ControlNamed<QPushButton>(motor.get(), "cmdSave")->click();
     EXPECT_EQ(Column("SELECT printf('%g/%d', sngJm, logCustomMode) AS r FROM Motors WHERE lngMotorID = 1", "r"),
               QStringList{"0.0015/0"});
     // A total the program wrote is not taken over when the box is only passed through.
     Leave(Box("txtValue", 1));
-    EXPECT_EQ(Element<QLabel>(motor.get(), "lblMotorJ")->text(), "0.00150");
+    EXPECT_EQ(ControlNamed<QLabel>(motor.get(), "lblMotorJ")->text(), "0.00150");
 }
 
 // Every column of a motor row as stored, exactly: a Null as Null, a single at its own precision.
@@ -310,7 +310,7 @@ TEST_F(MotorTest, ASaveChangesOnlyTheFieldsWhoseBoxesWereEdited)
     std::map<QString, QString> expected = StoredMotor(1);
     OpenMotor(1);
     TypeInto(Box("txtValue", 15), "750.0625");
-    Element<QPushButton>(motor.get(), "cmdSave")->click();
+    ControlNamed<QPushButton>(motor.get(), "cmdSave")->click();
     EXPECT_TRUE(dialogs.Shown().empty());
     expected[QStringLiteral("sngRatedPower")] = QStringLiteral("750.0625");
     const std::map<QString, QString> stored = StoredMotor(1);
@@ -325,11 +325,11 @@ TEST_F(MotorTest, AnAddedMotorReopensAsTypedAndInTheUsersUnits)
 {
     Flags().DeveloperMode = true;
     OpenMotor(1);
-    Element<QPushButton>(motor.get(), "cmdAdd")->click();
+    ControlNamed<QPushButton>(motor.get(), "cmdAdd")->click();
     EXPECT_TRUE(Box("txtMName")->text().isEmpty());
     Box("txtMName")->setText("VX-99");
     emit Box("txtMName")->textEdited("VX-99");
-    auto *kind = Element<QComboBox>(motor.get(), "cmbMType");
+    auto *kind = ControlNamed<QComboBox>(motor.get(), "cmbMType");
     kind->setCurrentIndex(kind->findText("Brushless Servo"));
     const std::pair<int, const char *> typed[] = {{0, "4500"},   {10, "2.5"}, {11, "7.25"}, {4, "12.5"},
                                                   {1, "0.0025"}, {5, "3.2"},  {17, "8"},    {3, "1.35"}};
@@ -339,7 +339,7 @@ TEST_F(MotorTest, AnAddedMotorReopensAsTypedAndInTheUsersUnits)
     QStringList shown;
     for (const auto &entry : typed)
         shown << Box("txtValue", entry.first)->text();
-    Element<QPushButton>(motor.get(), "cmdSave")->click();
+    ControlNamed<QPushButton>(motor.get(), "cmdSave")->click();
     EXPECT_TRUE(dialogs.Shown().empty());
     EXPECT_EQ(Column("SELECT printf('%d/%s/%s/%g/%g/%g/%g/%g/%g/%d/%g/%s/%d', lngMotorID, strMName, strMType, sngNMax, "
                      "sngTc, sngTp, sngIp, sngJm, sngInductance, intPoleCount, sngRm, strIndStd, logCustomMode) AS r "
@@ -362,19 +362,19 @@ TEST_F(MotorTest, AnAddedMotorReopensAsTypedAndInTheUsersUnits)
     settings::SaveSetting("Default Units 440", "Torque", fixtures::UnitCode("oz-in"));
     OpenMotor(7);
     EXPECT_EQ(Box("txtValue", 10)->text(), "354");
-    EXPECT_EQ(Element<QLabel>(motor.get(), "cmbUnits", 0)->text().trimmed(), "oz-in");
+    EXPECT_EQ(ControlNamed<QLabel>(motor.get(), "cmbUnits", 0)->text().trimmed(), "oz-in");
 }
 
 TEST_F(MotorTest, MovingKeepsTheSixStepColumnAndExitAfterLoadingAsksNothing)
 {
     Flags().DeveloperMode = true;
     OpenMotor(1);
-    Element<QPushButton>(motor.get(), "cmdBottom")->click(); // the spindle row: no layout of its own
+    ControlNamed<QPushButton>(motor.get(), "cmdBottom")->click(); // the spindle row: no layout of its own
     EXPECT_EQ(Box("txtMName")->text(), "LC-6");
-    Element<QPushButton>(motor.get(), "cmdPrevious")->click();
+    ControlNamed<QPushButton>(motor.get(), "cmdPrevious")->click();
     EXPECT_EQ(Box("txtMName")->text(), "SP-5");
     EXPECT_TRUE(Shown("txtTc6Step"));
-    Element<QPushButton>(motor.get(), "cmdExit")->click(); // the shown totals are no unsaved edit
+    ControlNamed<QPushButton>(motor.get(), "cmdExit")->click(); // the shown totals are no unsaved edit
     EXPECT_FALSE(motor->isVisible());
     EXPECT_TRUE(dialogs.Shown().empty());
 }
@@ -394,7 +394,7 @@ TEST_F(MotorTest, ALongStandardIsReadWholeFromItsStart)
     step->show();
     for (QWidget *window : {static_cast<QWidget *>(motor.get()), static_cast<QWidget *>(step.get())}) {
         for (const char *name : {"txtIndStd", "txtIpStd"}) {
-            const QLineEdit *box = Element<QLineEdit>(window, name, -1);
+            const QLineEdit *box = ControlNamed<QLineEdit>(window, name, -1);
             EXPECT_EQ(box->cursorPosition(), 0) << window->objectName().toStdString() << " " << name;
             const int room = box->contentsRect().width() - box->textMargins().left() - box->textMargins().right();
             EXPECT_LT(box->fontMetrics().horizontalAdvance(box->text()), room - 4)
@@ -406,7 +406,7 @@ TEST_F(MotorTest, ALongStandardIsReadWholeFromItsStart)
 TEST_F(MotorTest, SetAsDefaultUnitShowsTheTotalsInTheNewUnit)
 {
     OpenMotor(1);
-    auto *weightUnits = Element<QLabel>(motor.get(), "cmbUnits", 6);
+    auto *weightUnits = ControlNamed<QLabel>(motor.get(), "cmbUnits", 6);
     PickUnit(weightUnits, "gm");
     EXPECT_EQ(Box("txtValue", 2)->text(), "4000");
     PickUnit(weightUnits, QString());
@@ -425,7 +425,7 @@ protected:
         window->Load();
         window->show();
     }
-    QLineEdit *Size(int row) const { return Element<QLineEdit>(window.get(), "txtMotorSizes", row); }
+    QLineEdit *Size(int row) const { return ControlNamed<QLineEdit>(window.get(), "txtMotorSizes", row); }
     QComboBox *Frames() const { return window->findChild<QComboBox *>("cmbMFrameType"); }
     std::unique_ptr<catalog_admin::frmMotorDimensions> window;
 };
@@ -452,7 +452,7 @@ TEST_F(DimensionTest, TotalsAddTheChosenOptionsAdders)
     settings::SaveSetting("Default Units 440", "Linear Displacement", fixtures::UnitCode("in"));
     OpenDimensions(false, false);
     EXPECT_EQ(Size(0)->text(), "3.937");
-    EXPECT_EQ(Element<QLabel>(window.get(), "cmbUnits", 0)->text().trimmed(), "in");
+    EXPECT_EQ(ControlNamed<QLabel>(window.get(), "cmbUnits", 0)->text().trimmed(), "in");
 }
 
 TEST_F(DimensionTest, FrameCodesSetDrawingCaptionsRowsAndTitle)
@@ -460,24 +460,25 @@ TEST_F(DimensionTest, FrameCodesSetDrawingCaptionsRowsAndTitle)
     Databases().tblMotors->Seek("=", {1});
     OpenDimensions(false, false);
     EXPECT_EQ(Frames()->currentText(), "B");
-    EXPECT_EQ(Element<QLabel>(window.get(), "lblShaftDia")->text(), "Bore dia. (c):");
-    EXPECT_TRUE(Element<QLabel>(window.get(), "lblShaftLength")->isHidden());
-    EXPECT_EQ(Element<QLabel>(window.get(), "imgMotorType")->pixmap().toImage(), NamedPicture("motor_B").toImage());
+    EXPECT_EQ(ControlNamed<QLabel>(window.get(), "lblShaftDia")->text(), "Bore dia. (c):");
+    EXPECT_TRUE(ControlNamed<QLabel>(window.get(), "lblShaftLength")->isHidden());
+    EXPECT_EQ(ControlNamed<QLabel>(window.get(), "imgMotorType")->pixmap().toImage(),
+              NamedPicture("motor_B").toImage());
     Frames()->setCurrentIndex(Frames()->findText("K1"));
     EXPECT_EQ(window->windowTitle(), "Gearmotor dimensions");
-    EXPECT_EQ(Element<QLabel>(window.get(), "Label1", 1)->text(), "Gearmotor length (a):");
+    EXPECT_EQ(ControlNamed<QLabel>(window.get(), "Label1", 1)->text(), "Gearmotor length (a):");
     Frames()->setCurrentIndex(Frames()->findText("A"));
     EXPECT_EQ(window->windowTitle(), "Motor dimensions");
-    EXPECT_EQ(Element<QLabel>(window.get(), "Label1", 1)->text(), "Motor length (a):"); // not the gearmotor's
-    EXPECT_EQ(Element<QLabel>(window.get(), "lblMotorWeight")->text(), "Motor weight:");
-    EXPECT_FALSE(Element<QLabel>(window.get(), "lblShaftLength")->isHidden());
+    EXPECT_EQ(ControlNamed<QLabel>(window.get(), "Label1", 1)->text(), "Motor length (a):"); // not the gearmotor's
+    EXPECT_EQ(ControlNamed<QLabel>(window.get(), "lblMotorWeight")->text(), "Motor weight:");
+    EXPECT_FALSE(ControlNamed<QLabel>(window.get(), "lblShaftLength")->isHidden());
     EXPECT_EQ(Frames()->count(), 51);
 
     // A motor without a frame code: blank drawing, load title, all rows.
     Databases().tblMotors->Seek("=", {2});
     OpenDimensions(false, false);
     EXPECT_EQ(Frames()->currentIndex(), -1);
-    EXPECT_TRUE(Element<QLabel>(window.get(), "imgMotorType")->pixmap().isNull());
+    EXPECT_TRUE(ControlNamed<QLabel>(window.get(), "imgMotorType")->pixmap().isNull());
     EXPECT_EQ(window->windowTitle(), "Motor dimensions");
 }
 
@@ -500,17 +501,19 @@ TEST_F(DimensionTest, TheFiguresWithoutTheWindowAreTheWindows)
         for (int row = 0; row < catalog_admin::DimensionRows; ++row) {
             const QString caption = row == 1 ? QStringLiteral("Label1(1)")
                                              : QString::fromLatin1(catalog_admin::MotorDimensionCaptionNames[row]);
-            QLabel *shown = row == 1 ? Element<QLabel>(window.get(), "Label1", 1)
-                                     : Element<QLabel>(window.get(), catalog_admin::MotorDimensionCaptionNames[row]);
+            QLabel *shown = row == 1
+                                ? ControlNamed<QLabel>(window.get(), "Label1", 1)
+                                : ControlNamed<QLabel>(window.get(), catalog_admin::MotorDimensionCaptionNames[row]);
             const QString at = QStringLiteral("motor %1 row %2 unit %3").arg(c.motor).arg(row).arg(c.lengthUnit);
             EXPECT_EQ(figures.Text(caption), shown->text()) << qPrintable(at);
             EXPECT_EQ(figures.Shown(caption), !shown->isHidden()) << qPrintable(at);
             EXPECT_EQ(figures.Text(QStringLiteral("txtMotorSizes(%1)").arg(row)), Size(row)->text()) << qPrintable(at);
             EXPECT_EQ(figures.Text(QStringLiteral("cmbUnits(%1)").arg(row)),
-                      Element<QLabel>(window.get(), "cmbUnits", row)->text())
+                      ControlNamed<QLabel>(window.get(), "cmbUnits", row)->text())
                 << qPrintable(at);
         }
-        EXPECT_EQ(figures.Picture("imgMotorType"), Element<QLabel>(window.get(), "imgMotorType")->pixmap().toImage());
+        EXPECT_EQ(figures.Picture("imgMotorType"),
+                  ControlNamed<QLabel>(window.get(), "imgMotorType")->pixmap().toImage());
     }
 }
 
@@ -570,15 +573,15 @@ TEST_F(DimensionTest, StepMotorDimensionsAddTheRowTheSpecificationWindowThenEdit
     step->Load();
     step->findChild<QPushButton *>("cmdAdd")->click();
     EXPECT_TRUE(CatalogEdit().MotorAdding);
-    EXPECT_TRUE(Element<QLineEdit>(step.get(), "txtMName")->text().isEmpty());
-    EXPECT_EQ(Element<QLineEdit>(step.get(), "txtValue", 7)->text(), "2"); // phases kept
-    EXPECT_EQ(Element<QLineEdit>(step.get(), "txtValue", 8)->text(), "4"); // winding type kept
+    EXPECT_TRUE(ControlNamed<QLineEdit>(step.get(), "txtMName")->text().isEmpty());
+    EXPECT_EQ(ControlNamed<QLineEdit>(step.get(), "txtValue", 7)->text(), "2"); // phases kept
+    EXPECT_EQ(ControlNamed<QLineEdit>(step.get(), "txtValue", 8)->text(), "4"); // winding type kept
     EXPECT_EQ(step->findChild<QPlainTextEdit *>("txtNotes")->toPlainText(), "Kept");
-    EXPECT_EQ(Element<QLineEdit>(step.get(), "txtValue", 0)->text(), "0.0");
+    EXPECT_EQ(ControlNamed<QLineEdit>(step.get(), "txtValue", 0)->text(), "0.0");
 
     OpenDimensions(false, false, catalog_admin::FrameFamily::StepMotor);
     Frames()->setCurrentIndex(Frames()->findText("BB"));
-    EXPECT_TRUE(Element<QLabel>(window.get(), "lblShaftLength")->isHidden());
+    EXPECT_TRUE(ControlNamed<QLabel>(window.get(), "lblShaftLength")->isHidden());
     Size(0)->setText("57");
     window->findChild<QPushButton *>("cmdSave")->click();
     EXPECT_FALSE(CatalogEdit().MotorAdding);
@@ -586,7 +589,7 @@ TEST_F(DimensionTest, StepMotorDimensionsAddTheRowTheSpecificationWindowThenEdit
         Column("SELECT printf('%d/%g/%s', lngMotorID, sngDIm, strMFrameType) AS r FROM StepMotors WHERE lngMotorID = 8",
                "r"),
         QStringList{"8/57/BB"});
-    Element<QLineEdit>(step.get(), "txtMName")->setText("SM-8");
+    ControlNamed<QLineEdit>(step.get(), "txtMName")->setText("SM-8");
     step->findChild<QPushButton *>("cmdSave")->click();
     EXPECT_EQ(Column("SELECT printf('%s/%g', strMName, sngDIm) AS r FROM StepMotors WHERE lngMotorID = 8", "r"),
               QStringList{"SM-8/57"});
@@ -610,7 +613,10 @@ protected:
         linear->Load();
         linear->show();
     }
-    QLineEdit *Box(const char *name, int index = -1) const { return Element<QLineEdit>(linear.get(), name, index); }
+    QLineEdit *Box(const char *name, int index = -1) const
+    {
+        return ControlNamed<QLineEdit>(linear.get(), name, index);
+    }
     std::unique_ptr<catalog_admin::frmLinearMotorSpecs> linear;
 };
 
@@ -620,9 +626,9 @@ TEST_F(LinearTest, OpensOnTheSystemsLinearMotorWithItsMagnetWayLengths)
     Flags().DegreesAvailable = false;
     OpenLinear();
     EXPECT_EQ(Box("txtMName")->text(), "LC-6");
-    EXPECT_EQ(Element<QLabel>(linear.get(), "lblMagnetWayLengths")->text(), "64 mm, 256 mm");
-    EXPECT_EQ(Element<QLabel>(linear.get(), "lblRatedAmbientTempUnits")->text(), "deg C");
-    EXPECT_TRUE(Element<QCheckBox>(linear.get(), "chkMagnetWayLength", 0)->isHidden());
+    EXPECT_EQ(ControlNamed<QLabel>(linear.get(), "lblMagnetWayLengths")->text(), "64 mm, 256 mm");
+    EXPECT_EQ(ControlNamed<QLabel>(linear.get(), "lblRatedAmbientTempUnits")->text(), "deg C");
+    EXPECT_TRUE(ControlNamed<QCheckBox>(linear.get(), "chkMagnetWayLength", 0)->isHidden());
     EXPECT_TRUE(Box("txtValue", 18)->isHidden()); // pole pitch: developers only
     EXPECT_FALSE(linear->MotorAdding());
     linear.reset();
@@ -643,10 +649,10 @@ TEST_F(LinearTest, TheSheetIsHeadedByTheSystemTheWindowWasOpenedOn)
     OpenLinear();
     Databases().tblSystems->Seek("=", {61}); // another system clicked in the browser
     EXPECT_EQ(linear->property("PerformanceSystemName").toString(), "LC-6 / VD");
-    Element<QPushButton>(linear.get(), "cmdBottom")->click();
+    ControlNamed<QPushButton>(linear.get(), "cmdBottom")->click();
     ASSERT_EQ(Box("txtMName")->text(), "LC-8");
     EXPECT_EQ(linear->property("PerformanceSystemName").toString(), "");
-    Element<QPushButton>(linear.get(), "cmdTop")->click();
+    ControlNamed<QPushButton>(linear.get(), "cmdTop")->click();
     EXPECT_EQ(linear->property("PerformanceSystemName").toString(), "LC-6 / VD");
 }
 
@@ -657,13 +663,13 @@ TEST_F(LinearTest, ANewLinearMotorIsSavedWithItsOwnFlagsAndTheMotorsIdentifier)
     OpenLinear();
     EXPECT_FALSE(CatalogEdit().MotorAdding); // the flag is the window's own now
     EXPECT_TRUE(linear->MotorAdding());
-    EXPECT_EQ(Element<QLabel>(linear.get(), "cmbUnits", 0)->text().trimmed(), "m/s"); // stored units
-    Element<QCheckBox>(linear.get(), "chkMagnetWayLength", 4)->click();
+    EXPECT_EQ(ControlNamed<QLabel>(linear.get(), "cmbUnits", 0)->text().trimmed(), "m/s"); // stored units
+    ControlNamed<QCheckBox>(linear.get(), "chkMagnetWayLength", 4)->click();
     EXPECT_TRUE(linear->DataChanged());
     dialogs.QueueAnswer(ui::Answer::OK);
-    Element<QPushButton>(linear.get(), "cmdPrintMotorReport")->click(); // nothing printed while unsaved
+    ControlNamed<QPushButton>(linear.get(), "cmdPrintMotorReport")->click(); // nothing printed while unsaved
     EXPECT_EQ(dialogs.Shown().back().text, "Save the motor before printing its sheet.");
-    Element<QPushButton>(linear.get(), "cmdSave")->click();
+    ControlNamed<QPushButton>(linear.get(), "cmdSave")->click();
     EXPECT_EQ(
         Column("SELECT printf('%s/%s/%d', strMName, strMType, logMagnet1024) AS r FROM Motors WHERE lngMotorID = 7",
                "r"),
@@ -673,7 +679,7 @@ TEST_F(LinearTest, ANewLinearMotorIsSavedWithItsOwnFlagsAndTheMotorsIdentifier)
 
     Box("txtMName")->setText("LC-7b");
     dialogs.QueueAnswer(ui::Answer::Cancel);
-    Element<QPushButton>(linear.get(), "cmdTop")->click();
+    ControlNamed<QPushButton>(linear.get(), "cmdTop")->click();
     EXPECT_EQ(dialogs.Shown().back().title, "Data has changed.");
     EXPECT_EQ(dialogs.Shown().back().text, "Data has changed.\r\nSave before moving?");
 }

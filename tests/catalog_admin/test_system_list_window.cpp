@@ -8,6 +8,7 @@
 #include "catalog_admin/windows/systems/frmSystemList.h"
 #include "CatalogAdminFixture.h"
 #include "WindowDouble.h"
+#include "support/ControlNamed.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -90,10 +91,7 @@ protected:
     }
     QRadioButton *Option(int index) const
     {
-        for (QRadioButton *o : window->findChildren<QRadioButton *>(QStringLiteral("optSystemType")))
-            if (o->property("index").toInt() == index)
-                return o;
-        return nullptr;
+        return testsupport::ControlNamed<QRadioButton>(*window, "optSystemType", index);
     }
     QStringList Types() const
     {

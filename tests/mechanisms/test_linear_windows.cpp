@@ -13,6 +13,7 @@
 #include "mechanisms/windows/summaries/RegisterSummaryWindows.h"
 #include "MechanismFixture.h"
 #include "fixtures/Rows.h"
+#include "support/ControlNamed.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -51,11 +52,8 @@ protected:
     }
     static QString Label(QWidget *window, const QString &name, int index = -1)
     {
-        for (QLabel *label : window->findChildren<QLabel *>(name)) {
-            if (index < 0 || label->property("index").toInt() == index)
-                return label->text().trimmed();
-        }
-        return QStringLiteral("(none)");
+        const QLabel *label = testsupport::ControlNamed<QLabel>(window, qPrintable(name), index);
+        return label ? label->text().trimmed() : QStringLiteral("(none)");
     }
 };
 

@@ -13,6 +13,7 @@
 #include "FakeSizingWindow.h"
 #include "MechanismFixture.h"
 #include "fixtures/Rows.h"
+#include "support/ControlNamed.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -160,20 +161,8 @@ TEST_F(MotorWindowTest, ThePowerPageMarksTwoSpeedsAndDerivesTheThirdInItsUnit)
     range->click();
     EXPECT_FALSE(range->isChecked()) << "a third mark is refused";
 
-    auto box = [&](int index) {
-        for (auto *edit : page->findChildren<QLineEdit *>(QStringLiteral("txtValue"))) {
-            if (edit->property("index").toInt() == index)
-                return edit;
-        }
-        return static_cast<QLineEdit *>(nullptr);
-    };
-    auto units = [&](int index) {
-        for (auto *list : page->findChildren<QComboBox *>(QStringLiteral("cmbUnits"))) {
-            if (list->property("index").toInt() == index)
-                return list;
-        }
-        return static_cast<QComboBox *>(nullptr);
-    };
+    auto box = [&](int index) { return testsupport::ControlNamed<QLineEdit>(*page, "txtValue", index); };
+    auto units = [&](int index) { return testsupport::ControlNamed<QComboBox>(*page, "cmbUnits", index); };
     for (int index : {2, 3})
         units(index)->setCurrentIndex(units(index)->findText(QStringLiteral("RPM"), Qt::MatchStartsWith));
     box(2)->setText(QStringLiteral("1000"));

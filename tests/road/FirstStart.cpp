@@ -157,8 +157,8 @@ void FirstStart::SaveThirdTrapezoid(profile::frmTriangleProfile &profile, const 
                                     const char *dwell)
 {
     Click(profile, "picProfileType(1)");
-    Control<QCheckBox>(profile, "chkDisplacement")->setChecked(true);
-    Control<QCheckBox>(profile, "chkMoveTime")->setChecked(true);
+    ControlNeeded<QCheckBox>(profile, "chkDisplacement")->setChecked(true);
+    ControlNeeded<QCheckBox>(profile, "chkMoveTime")->setChecked(true);
     Type(profile, "txtDispLTri", QLatin1String(distanceMm));
     Type(profile, "txtTmTri", QLatin1String(moveTime));
     Type(profile, "txtTDwell", QLatin1String(dwell));
@@ -217,7 +217,7 @@ QWidget *FirstStart::PartOpen(mechanisms::MechanismWindow &window, const char *b
 
 void FirstStart::Type(QWidget &window, const char *box, int index, const QString &text)
 {
-    QLineEdit *field = Control<QLineEdit>(window, box, index);
+    QLineEdit *field = ControlNeeded<QLineEdit>(window, box, index);
     ASSERT_NE(field, nullptr);
     field->setText(text);
     // Then on to the next control, as the user's Tab or click does: the box's leave rule runs.
@@ -227,7 +227,7 @@ void FirstStart::Type(QWidget &window, const char *box, int index, const QString
 
 void FirstStart::Click(QWidget &window, const char *button)
 {
-    auto *b = Control<QAbstractButton>(window, button);
+    auto *b = ControlNeeded<QAbstractButton>(window, button);
     ASSERT_NE(b, nullptr);
     b->click();
 }

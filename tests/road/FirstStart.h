@@ -5,6 +5,7 @@
 // their controls; Picture() saves what a window shows when QV_ROAD_PICTURES names a folder, and
 // QV_ROAD_LANGUAGE=German runs the road in German.
 #include "platform/windows/ui/TestDialogs.h"
+#include "support/ControlNamed.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -36,16 +37,7 @@ class ScopedSettingsFolder;
 
 namespace road {
 
-// The first control named `name` (with control index `index` when it is 0 or more); a failure when none.
-template <typename T>
-T *Control(const QWidget &window, const char *name, int index = -1)
-{
-    for (T *control : window.findChildren<T *>(QLatin1String(name)))
-        if (index < 0 || control->property("index").toInt() == index)
-            return control;
-    ADD_FAILURE() << "no control " << name << " in " << window.objectName().toStdString();
-    return nullptr;
-}
+using testsupport::ControlNeeded;
 
 // What a user types into the part windows of a new mechanism so that its load can be computed (the other
 // parts keep their defaults): a lead screw, a rack and pinion and a conveyor as on the first sizing, drive

@@ -29,7 +29,7 @@
 
 namespace {
 
-using road::Control;
+using testsupport::ControlNeeded;
 
 class ExchangeRoad : public road::FirstStart {
 protected:
@@ -119,15 +119,15 @@ protected:
         QWidget *search = ShownWindow(searchWindow);
         ASSERT_NE(search, nullptr);
         if (family >= 0)
-            Control<QRadioButton>(*search, "optSearchSystem", family)->click();
+            ControlNeeded<QRadioButton>(*search, "optSearchSystem", family)->click();
         if (family == 2)
-            Control<QListWidget>(*search, "lstSteppers")->selectAll();
+            ControlNeeded<QListWidget>(*search, "lstSteppers")->selectAll();
         if (family < 0)
-            Control<QListWidget>(*search, "lstSystems")->selectAll();
+            ControlNeeded<QListWidget>(*search, "lstSystems")->selectAll();
         Click(*search, "cmdSearch");
         QWidget *results = ShownWindow(resultsWindow);
         ASSERT_NE(results, nullptr) << resultsWindow;
-        auto *list = Control<QTreeWidget>(*results, "lvResults");
+        auto *list = ControlNeeded<QTreeWidget>(*results, "lvResults");
         ASSERT_GT(list->topLevelItemCount(), 0) << resultsWindow;
         QTreeWidgetItem *chosen = list->topLevelItem(0);
         list->setCurrentItem(chosen);
@@ -279,18 +279,18 @@ TEST_F(ExchangeRoad, AnExportedProjectComesBackWhole)
     const QString path = ProgramFile(QStringLiteral("backup.txt"));
     dialogs.QueueSaveFile(path);
     dialogs.QueueAnswer(ui::Answer::OK);
-    Control<QAction>(Main(), "mnuFileExportAll")->trigger();
+    ControlNeeded<QAction>(Main(), "mnuFileExportAll")->trigger();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray exported = file.readAll();
     file.close();
     Main().TreeSelect(projectId);
     dialogs.QueueAnswer(ui::Answer::Yes);
-    Control<QAction>(Main(), "mnuDeleteProject")->trigger();
+    ControlNeeded<QAction>(Main(), "mnuDeleteProject")->trigger();
     ASSERT_TRUE(shell::AllProjectIds().empty());
     dialogs.QueueOpenFile(path);
     dialogs.QueueAnswer(ui::Answer::OK);
-    Control<QAction>(Main(), "mnuFileImport")->trigger();
+    ControlNeeded<QAction>(Main(), "mnuFileImport")->trigger();
     ASSERT_EQ(shell::AllProjectIds().size(), 1u) << dialogs.Shown().back().text.toStdString();
     EXPECT_EQ(QString(dialogs.Shown().back().text).count(QStringLiteral("no longer")), 0)
         << dialogs.Shown().back().text.toStdString();

@@ -53,7 +53,7 @@
 
 namespace {
 
-using road::Control;
+using testsupport::ControlNeeded;
 using road::ExpectByHand;
 using road::Number;
 
@@ -78,7 +78,8 @@ protected:
         EXPECT_NE(search, nullptr);
         if (!search)
             return nullptr;
-        EXPECT_GT(Control<QListWidget>(*search, "lstSystems")->selectedItems().size(), 0) << "types chosen by default";
+        EXPECT_GT(ControlNeeded<QListWidget>(*search, "lstSystems")->selectedItems().size(), 0)
+            << "types chosen by default";
         if (picture)
             Picture(search, picture);
         Click(*search, "cmdSearch");
@@ -96,7 +97,7 @@ protected:
         EXPECT_TRUE(mechanism.ReducersPresent());
         const auto gearboxEnter = [&](QWidget *chooser) {
             dialogs.QueueModal(QStringLiteral("frmReducer1"), [&](QWidget *gearbox) {
-                EXPECT_TRUE(Control<QRadioButton>(*gearbox, "optReducer1Input(0)")->isChecked());
+                EXPECT_TRUE(ControlNeeded<QRadioButton>(*gearbox, "optReducer1Input(0)")->isChecked());
                 Type(*gearbox, "txtsngGr1", QLatin1String(ratio));
                 Type(*gearbox, "txtEffGr1", QLatin1String(efficiency));
                 Type(*gearbox, "txtJgr1", QLatin1String(inertia));
@@ -128,7 +129,7 @@ protected:
     // The best system chosen in the list and saved with the mechanism; its name.
     QString ChooseBest(search::frmSearchResults &results)
     {
-        auto *list = Control<lists::ColorListView>(results, "lvResults");
+        auto *list = ControlNeeded<lists::ColorListView>(results, "lvResults");
         QTreeWidgetItem *best = BestRow(*list);
         EXPECT_NE(best, nullptr) << "no system passes every check";
         if (!best)
@@ -138,7 +139,7 @@ protected:
         EXPECT_EQ(Databases().tblSystems->Get(QStringLiteral("SystemName")).toString(), best->text(0));
         Click(results, "cmdSaveSelection");
         EXPECT_EQ(MechanismRow().Get(QStringLiteral("SelectedSystem")).toInt(), Current().CurrentSystemID);
-        EXPECT_EQ(Control<QLabel>(results, "lblSelectedSystem")->text(), best->text(0));
+        EXPECT_EQ(ControlNeeded<QLabel>(results, "lblSelectedSystem")->text(), best->text(0));
         return best->text(0);
     }
 
@@ -233,7 +234,7 @@ TEST_F(FirstSizing, LeadScrewFromAFreshStartToThePrintedReports)
 
     search::frmSearchResults *results = SizeSystem(*mechanism, "10-size-system");
     ASSERT_NE(results, nullptr);
-    ASSERT_GT(Control<lists::ColorListView>(*results, "lvResults")->topLevelItemCount(), 0);
+    ASSERT_GT(ControlNeeded<lists::ColorListView>(*results, "lvResults")->topLevelItemCount(), 0);
 
     // The best system: the list runs from the smallest continuous-torque margin up, so the first row that passes
     // every check is the smallest system that does the job.
@@ -248,20 +249,22 @@ TEST_F(FirstSizing, LeadScrewFromAFreshStartToThePrintedReports)
     const double t1 = 0.275147 + alpha * jm, t2 = 2.73821e-3, t3 = -0.237861 - alpha * jm;
     const double rms = std::sqrt((t1 * t1 + t2 * t2 + t3 * t3) * 0.2 / 1.0);
     const double inertiaRatio = 1.62639e-4 / jm;
-    ExpectByHand(Number(Control<lists::ColorListView>(*results, "lvResults")->currentItem()->text(5)), inertiaRatio,
-                 "inertia ratio in the list");
+    ExpectByHand(Number(ControlNeeded<lists::ColorListView>(*results, "lvResults")->currentItem()->text(5)),
+                 inertiaRatio, "inertia ratio in the list");
 
     dialogs.QueueModal(QStringLiteral("frmSearchDetails"), [&](QWidget *details) {
-        EXPECT_EQ(Control<QLabel>(*details, "lblSystemName")->text(), chosen);
-        EXPECT_EQ(Control<QLabel>(*details, "lblTcRequiredUnits")->text().trimmed(), QStringLiteral("N-m"));
-        EXPECT_EQ(Control<QLabel>(*details, "lblJtrUnits")->text().trimmed(), QStringLiteral("kg-m^2"));
-        ExpectByHand(Number(Control<QLabel>(*details, "lblTcRequired")->text()), rms, "RMS torque over the cycle, N-m");
-        ExpectByHand(Number(Control<QLabel>(*details, "lblJtr")->text()), 1.62639e-4, "reflected inertia, kg-m^2");
-        ExpectByHand(Number(Control<QLabel>(*details, "lblJm")->text()), jm, "motor inertia, kg-m^2");
-        ExpectByHand(Number(Control<QLabel>(*details, "lblRatioJ")->text()), inertiaRatio, "inertia ratio");
-        ExpectByHand(Number(Control<QLabel>(*details, "lblNRequired")->text()), 3000.0, "top motor speed, RPM");
+        EXPECT_EQ(ControlNeeded<QLabel>(*details, "lblSystemName")->text(), chosen);
+        EXPECT_EQ(ControlNeeded<QLabel>(*details, "lblTcRequiredUnits")->text().trimmed(), QStringLiteral("N-m"));
+        EXPECT_EQ(ControlNeeded<QLabel>(*details, "lblJtrUnits")->text().trimmed(), QStringLiteral("kg-m^2"));
+        ExpectByHand(Number(ControlNeeded<QLabel>(*details, "lblTcRequired")->text()), rms,
+                     "RMS torque over the cycle, N-m");
+        ExpectByHand(Number(ControlNeeded<QLabel>(*details, "lblJtr")->text()), 1.62639e-4,
+                     "reflected inertia, kg-m^2");
+        ExpectByHand(Number(ControlNeeded<QLabel>(*details, "lblJm")->text()), jm, "motor inertia, kg-m^2");
+        ExpectByHand(Number(ControlNeeded<QLabel>(*details, "lblRatioJ")->text()), inertiaRatio, "inertia ratio");
+        ExpectByHand(Number(ControlNeeded<QLabel>(*details, "lblNRequired")->text()), 3000.0, "top motor speed, RPM");
         // The profile as the motor sees it: rest, top speed, top speed, rest, the dwell's end.
-        EXPECT_EQ(Control<QTreeWidget>(*details, "lvDuviriDetails")->topLevelItemCount(), 5);
+        EXPECT_EQ(ControlNeeded<QTreeWidget>(*details, "lvDuviriDetails")->topLevelItemCount(), 5);
         Picture(details, "12-details");
     });
     Click(*results, "cmdDetails");

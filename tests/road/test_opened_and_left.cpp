@@ -30,7 +30,7 @@
 
 namespace {
 
-using road::Control;
+using testsupport::ControlNeeded;
 
 // A user who answers every box (road::UsersAnswer), names what is asked for, and leaves every modal window at
 // once unless an action is set for it; an error report fails the test with its text.
@@ -108,8 +108,8 @@ protected:
         ASSERT_NE(profile, nullptr) << mechanism.objectName().toStdString();
         if (plot) {
             Press(*profile, "picProfileType(1)");
-            Control<QCheckBox>(*profile, "chkDisplacement")->setChecked(true);
-            Control<QCheckBox>(*profile, "chkMoveTime")->setChecked(true);
+            ControlNeeded<QCheckBox>(*profile, "chkDisplacement")->setChecked(true);
+            ControlNeeded<QCheckBox>(*profile, "chkMoveTime")->setChecked(true);
             Type(*profile, "txtDispLTri", QStringLiteral("100"));
             Type(*profile, "txtTmTri", QStringLiteral("0.6"));
             Type(*profile, "txtTDwell", QStringLiteral("0.4"));

@@ -142,7 +142,7 @@ protected:
         QApplication::processEvents();
         auto *results = Shown<search::ResultsWindow>();
         ASSERT_NE(results, nullptr);
-        auto *list = road::Control<QTreeWidget>(*results, "lvResults");
+        auto *list = testsupport::ControlNeeded<QTreeWidget>(*results, "lvResults");
         ASSERT_GT(list->topLevelItemCount(), 0);
         list->setCurrentItem(list->topLevelItem(0));
         list->topLevelItem(0)->setSelected(true);
@@ -317,7 +317,7 @@ TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad
         Click(Main(), "cmdBrowseCatalog");
         QApplication::processEvents();
         ASSERT_NE(ShownWindow("frmSystemList"), nullptr);
-        road::Control<QListWidget>(*ShownWindow("frmSystemList"), "lstSystems")->setCurrentRow(0);
+        testsupport::ControlNeeded<QListWidget>(*ShownWindow("frmSystemList"), "lstSystems")->setCurrentRow(0);
     };
 
     enum class Failure { FullDisk, ReadOnlyFolder, MissingFolder, FolderUnderItsName };
@@ -356,8 +356,8 @@ TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad
              Click(Main(), "cmdPowerSupply");
              QWidget *window = ShownWindow("frmPowerSupplySize");
              ASSERT_NE(window, nullptr);
-             auto *families = road::Control<QComboBox>(*window, "cmbAmpTypeDesc");
-             auto *axes = road::Control<QTreeWidget>(*window, "lvMechanisms");
+             auto *families = testsupport::ControlNeeded<QComboBox>(*window, "cmbAmpTypeDesc");
+             auto *axes = testsupport::ControlNeeded<QTreeWidget>(*window, "lvMechanisms");
              for (int i = 0; i < families->count() && axes->topLevelItemCount() == 0; ++i)
                  families->setCurrentIndex(i);
              ASSERT_GT(axes->topLevelItemCount(), 0);
@@ -382,7 +382,7 @@ TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad
              boxes.QueueModal(QStringLiteral("frmLargeNTCurve"), [&](QWidget *curve) {
                  boxes.QueueSaveFile(path);
                  boxes.QueueAnswer(ui::Answer::OK);
-                 road::Control<QAction>(*curve, "mnuSaveAsBitmap")->trigger();
+                 testsupport::ControlNeeded<QAction>(*curve, "mnuSaveAsBitmap")->trigger();
              });
              Click(*ShownWindow("frmSystemList"), "cmdNTCurve");
          }},
@@ -407,12 +407,12 @@ TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad
          [&](ui::ScriptedDialogs &boxes, const QString &path, Failure) {
              boxes.QueueModal(QStringLiteral("frmPerfCurveExport"), [&](QWidget *window) {
                  for (const char *list : {"cmbSystemType", "cmbSystem"}) {
-                     auto *combo = road::Control<QComboBox>(*window, list);
+                     auto *combo = testsupport::ControlNeeded<QComboBox>(*window, list);
                      combo->setCurrentIndex(combo->count() - 1);
                  }
-                 road::Control<QLineEdit>(*window, "txtExportWidth")->setText(QStringLiteral("300"));
-                 road::Control<QLineEdit>(*window, "txtExportHeight")->setText(QStringLiteral("200"));
-                 road::Control<QLineEdit>(*window, "txtExportFilename")->setText(path);
+                 testsupport::ControlNeeded<QLineEdit>(*window, "txtExportWidth")->setText(QStringLiteral("300"));
+                 testsupport::ControlNeeded<QLineEdit>(*window, "txtExportHeight")->setText(QStringLiteral("200"));
+                 testsupport::ControlNeeded<QLineEdit>(*window, "txtExportFilename")->setText(path);
                  boxes.QueueAnswer(ui::Answer::OK);
                  Click(*window, "cmdExport");
              });
@@ -664,8 +664,8 @@ TEST_F(PlainFailures, AFigureStoredWithoutAUnitIsToldOrNotReadOnEveryRoad)
              QWidget *window = ShownWindow("frmPowerSupplySize");
              if (!window)
                  return QString();
-             auto *families = road::Control<QComboBox>(*window, "cmbAmpTypeDesc");
-             auto *axes = road::Control<QTreeWidget>(*window, "lvMechanisms");
+             auto *families = testsupport::ControlNeeded<QComboBox>(*window, "cmbAmpTypeDesc");
+             auto *axes = testsupport::ControlNeeded<QTreeWidget>(*window, "lvMechanisms");
              for (int i = 0; i < families->count() && axes->topLevelItemCount() == 0; ++i)
                  families->setCurrentIndex(i);
              if (axes->topLevelItemCount() > 0)
@@ -796,7 +796,7 @@ TEST_F(PlainFailures, ACurvePointInAUnitTheProgramDoesNotKnowIsOnePlainBox)
     QApplication::processEvents();
     QWidget *browser = ShownWindow("frmSystemList");
     ASSERT_NE(browser, nullptr);
-    auto *systems = road::Control<QListWidget>(*browser, "lstSystems");
+    auto *systems = testsupport::ControlNeeded<QListWidget>(*browser, "lstSystems");
     ASSERT_GT(systems->count(), 0);
     systems->setCurrentRow(0);
     const int systemId = systems->item(0)->data(Qt::UserRole).toInt();
@@ -896,7 +896,7 @@ TEST_F(PlainFailures, DetailsInTheResultsOfAProfileThatLostItsUnitsAreOnePlainBo
     auto *results = Shown<search::ResultsWindow>();
     ASSERT_NE(results, nullptr);
     QApplication::processEvents();
-    ASSERT_TRUE(road::Control<QPushButton>(*results, "cmdDetails")->isEnabled());
+    ASSERT_TRUE(testsupport::ControlNeeded<QPushButton>(*results, "cmdDetails")->isEnabled());
     Databases().dbMech->Execute(QStringLiteral("UPDATE ProfilePoints SET sngSpeedUnits = '', sngTimeUnits = '', "
                                                "sngDispLUnits = '', sngALUnits = '' WHERE ProfileID = ?"),
                                 {mechId});
@@ -957,7 +957,7 @@ TEST_F(PlainFailures, ACatalogDamagedInPlaceIsOnePlainBoxOnEveryRoad)
         Click(Main(), "cmdBrowseCatalog");
         QApplication::processEvents();
         ASSERT_NE(browser(), nullptr);
-        road::Control<QListWidget>(*browser(), "lstSystems")->setCurrentRow(0);
+        testsupport::ControlNeeded<QListWidget>(*browser(), "lstSystems")->setCurrentRow(0);
     };
     const auto mechanismOpen = [&] { MechanismOpen(project, mechId); };
     const auto sizingOpen = [&] {
@@ -975,13 +975,13 @@ TEST_F(PlainFailures, ACatalogDamagedInPlaceIsOnePlainBoxOnEveryRoad)
         {"Browse Catalog", {}, [&] { Click(Main(), "cmdBrowseCatalog"); }, [&] { return &Main(); }},
         {"another system type", browserOpen,
          [&] {
-             auto *types = road::Control<QComboBox>(*browser(), "cmbSystemTypes");
+             auto *types = testsupport::ControlNeeded<QComboBox>(*browser(), "cmbSystemTypes");
              types->setCurrentIndex((types->currentIndex() + 1) % types->count());
          },
          browser},
         {"another system", browserOpen,
          [&] {
-             auto *systems = road::Control<QListWidget>(*browser(), "lstSystems");
+             auto *systems = testsupport::ControlNeeded<QListWidget>(*browser(), "lstSystems");
              systems->setCurrentRow((systems->currentRow() + 1) % systems->count());
          },
          browser},

@@ -27,7 +27,7 @@
 
 namespace {
 
-using road::Control;
+using testsupport::ControlNeeded;
 using testsupport::OnScreen;
 using testsupport::TitleOnScreen;
 
@@ -87,7 +87,7 @@ protected:
         ThirdTrapezoid(*mechanism, "100", "0.6", "0.4");
         QWidget *results = SearchResults(*mechanism);
         ASSERT_NE(results, nullptr);
-        auto *list = Control<QTreeWidget>(*results, "lvResults");
+        auto *list = ControlNeeded<QTreeWidget>(*results, "lvResults");
         const QList<QTreeWidgetItem *> rows = list->findItems(kSystem, Qt::MatchExactly);
         ASSERT_EQ(rows.size(), 1) << "the renamed system is not among the results";
         RowClick(*list, *rows.first());
@@ -138,7 +138,7 @@ protected:
     // The mechanism chosen in the main window's tree by a click, then the command of the menu item.
     void OnTheMechanism(const char *command)
     {
-        auto *tree = Control<QTreeWidget>(Main(), "tvProjects");
+        auto *tree = ControlNeeded<QTreeWidget>(Main(), "tvProjects");
         QTreeWidgetItem *row = MechanismRow(*tree);
         ASSERT_NE(row, nullptr);
         RowClick(*tree, *row);
@@ -166,7 +166,7 @@ protected:
     {
         QList<Reading> readings;
         for (const auto &[name, written] : labels) {
-            const QLabel *label = Control<QLabel>(window, name);
+            const QLabel *label = ControlNeeded<QLabel>(window, name);
             const QString shown = !label                ? QStringLiteral("(no label)")
                                   : !label->isVisible() ? QStringLiteral("(hidden)")
                                                         : OnScreen(*label);
@@ -207,7 +207,7 @@ const std::vector<Place> &PlainNames::Places()
     static const std::vector<Place> places = {
         {"main window's tree",
          [](PlainNames &t) -> QList<Reading> {
-             auto *tree = Control<QTreeWidget>(t.Main(), "tvProjects");
+             auto *tree = ControlNeeded<QTreeWidget>(t.Main(), "tvProjects");
              QTreeWidgetItem *row = t.MechanismRow(*tree);
              if (!row)
                  return {{QStringLiteral("mechanism row"), QStringLiteral("(none)"), kMechanism}};
@@ -269,7 +269,7 @@ const std::vector<Place> &PlainNames::Places()
                  return {};
              QList<Reading> readings = t.Labels(
                  *results, {{"lblProjectName", kProject}, {"lblMechName", kMechanism}, {"lblSelectedSystem", kSystem}});
-             auto *list = Control<QTreeWidget>(*results, "lvResults");
+             auto *list = ControlNeeded<QTreeWidget>(*results, "lvResults");
              const QList<QTreeWidgetItem *> rows = list->findItems(kSystem, Qt::MatchExactly);
              readings.append({QStringLiteral("results row"), rows.value(0) ? rows[0]->text(0) : QString(), kSystem});
              if (!rows.isEmpty()) {
@@ -292,21 +292,21 @@ const std::vector<Place> &PlainNames::Places()
              if (!window)
                  return {};
              QList<Reading> readings = t.Labels(*window, {{"lblProjectName", kProject}});
-             auto *list = Control<QTreeWidget>(*window, "lvMechanisms");
+             auto *list = ControlNeeded<QTreeWidget>(*window, "lvMechanisms");
              QTreeWidgetItem *row = list->topLevelItem(0);
              readings.append({QStringLiteral("mechanism column"), row ? row->text(0) : QString(), kMechanism});
              readings.append({QStringLiteral("system column"), row ? row->text(1) : QString(), kSystem});
              if (row) {
                  t.RowClick(*list, *row);
                  t.dialogs.QueueModal(QStringLiteral("frmEditPercents"), [&](QWidget *dialog) {
-                     auto *entries = Control<QListWidget>(*dialog, "lstMechanisms");
+                     auto *entries = ControlNeeded<QListWidget>(*dialog, "lstMechanisms");
                      if (entries->count() > 0)
                          QTest::mouseClick(entries->viewport(), Qt::LeftButton, {},
                                            entries->visualItemRect(entries->item(0)).center());
                      readings += t.Labels(*dialog, {{"lblMechanism", kMechanism}});
                      t.Click(*dialog, "cmdDone");
                  });
-                 Control<QRadioButton>(*window, "optBusPowerBy(4)")->click();
+                 ControlNeeded<QRadioButton>(*window, "optBusPowerBy(4)")->click();
              }
              t.Click(*window, "cmdExit");
              QApplication::processEvents();
@@ -321,7 +321,7 @@ const std::vector<Place> &PlainNames::Places()
              if (!window)
                  return {};
              QList<Reading> readings = t.LastBox(kMechanism);
-             auto *list = Control<QTreeWidget>(*window, "lvMechanisms");
+             auto *list = ControlNeeded<QTreeWidget>(*window, "lvMechanisms");
              QTreeWidgetItem *row = list->topLevelItem(0);
              if (row) {
                  const QString tip = row->toolTip(0);

@@ -59,7 +59,7 @@
 
 namespace {
 
-using road::Control;
+using testsupport::ControlNeeded;
 using road::ExpectByHand;
 using road::Number;
 
@@ -104,13 +104,13 @@ protected:
         Click(mechanism, "cmdSearch");
         QWidget *search = ShownWindow("frmSearch");
         ASSERT_NE(search, nullptr);
-        Control<QRadioButton>(*search, "optSearchSystem", family)->click();
+        ControlNeeded<QRadioButton>(*search, "optSearchSystem", family)->click();
         if (family == 2)
-            Control<QListWidget>(*search, "lstSteppers")->selectAll();
+            ControlNeeded<QListWidget>(*search, "lstSteppers")->selectAll();
         Click(*search, "cmdSearch");
         QWidget *results = ShownWindow(resultsWindow);
         ASSERT_NE(results, nullptr);
-        auto *list = Control<QTreeWidget>(*results, "lvResults");
+        auto *list = ControlNeeded<QTreeWidget>(*results, "lvResults");
         QTreeWidgetItem *chosen = system.isEmpty() && list->topLevelItemCount() > 0 ? list->topLevelItem(0) : nullptr;
         for (int i = 0; !chosen && i < list->topLevelItemCount(); ++i)
             if (list->topLevelItem(i)->text(0) == system)
@@ -137,7 +137,7 @@ protected:
 
     static double LabelNumber(const QWidget &window, const char *label)
     {
-        return Number(Control<QLabel>(window, label)->text());
+        return Number(ControlNeeded<QLabel>(window, label)->text());
     }
 
     // The power supply report printed from the window, and an axis's row as it prints it: % rated power, the
@@ -192,10 +192,10 @@ TEST_F(PowerSupplyRoad, ServoLinearAndStepAxesAgreeWithTheFiguresByHand)
     Click(Main(), "cmdPowerSupply");
     QWidget *window = ShownWindow("frmPowerSupplySize");
     ASSERT_NE(window, nullptr);
-    auto *families = Control<QComboBox>(*window, "cmbDriveType");
-    auto *list = Control<QTreeWidget>(*window, "lvMechanisms");
+    auto *families = ControlNeeded<QComboBox>(*window, "cmbDriveType");
+    auto *list = ControlNeeded<QTreeWidget>(*window, "lvMechanisms");
     const auto family = [&](const char *code) {
-        Control<QComboBox>(*window, "cmbAmpTypeDesc")->setCurrentIndex(families->findText(QLatin1String(code)));
+        ControlNeeded<QComboBox>(*window, "cmbAmpTypeDesc")->setCurrentIndex(families->findText(QLatin1String(code)));
         QApplication::processEvents();
         EXPECT_EQ(list->topLevelItemCount(), 1) << code << ": the step axis is never listed";
         list->topLevelItem(0)->setSelected(true);
@@ -212,7 +212,7 @@ TEST_F(PowerSupplyRoad, ServoLinearAndStepAxesAgreeWithTheFiguresByHand)
             EXPECT_EQ(Number(printed.value(1)), 0.0) << what;
             EXPECT_EQ(Number(printed.value(3)), 0.0) << what;
             for (const char *label : {"lblRegenWatts", "lblWattsPeak", "lblResRegen"})
-                EXPECT_EQ(Control<QLabel>(*window, label)->text(), QStringLiteral("0.0")) << what << " " << label;
+                EXPECT_EQ(ControlNeeded<QLabel>(*window, label)->text(), QStringLiteral("0.0")) << what << " " << label;
             return;
         }
         ExpectByHand(Number(printed.value(1)), byHand.joules, (what + " energy, J").c_str());
@@ -234,7 +234,7 @@ TEST_F(PowerSupplyRoad, ServoLinearAndStepAxesAgreeWithTheFiguresByHand)
     };
     for (const auto &method : methods) {
         SCOPED_TRACE(method.option);
-        Control<QRadioButton>(*window, method.option)->setChecked(true);
+        ControlNeeded<QRadioButton>(*window, method.option)->setChecked(true);
         family("G");
         EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Infeed axis"));
         EXPECT_EQ(list->topLevelItem(0)->text(2), QStringLiteral("13.6"));
@@ -256,7 +256,7 @@ TEST_F(PowerSupplyRoad, ServoLinearAndStepAxesAgreeWithTheFiguresByHand)
         regeneration(QStringLiteral("Linear stage"), linear, method.linear);
     }
     // A method the user chooses is stored with the selected axis.
-    Control<QRadioButton>(*window, "optBusPowerBy(0)")->setChecked(true);
+    ControlNeeded<QRadioButton>(*window, "optBusPowerBy(0)")->setChecked(true);
     EXPECT_EQ(list->topLevelItem(0)->text(2), QStringLiteral("0.6"));
     ExpectByHand(Stored(QStringLiteral("Linear stage"), "sngPercentPower"), 0.005716,
                  "linear fraction by continuous load");

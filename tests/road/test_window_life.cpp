@@ -56,7 +56,7 @@
 namespace {
 
 using texts::LoadLanguageString;
-using road::Control;
+using testsupport::ControlNeeded;
 
 // Lets the program's event loop run for `ms` milliseconds.
 void RunFor(int ms)
@@ -463,8 +463,8 @@ protected:
             (mechanism->objectName() == QLatin1String("frmLinear") && !StoredProfileValid())) {
             ClickIn(*profile, "picProfileType(1)");
             Do([&] {
-                Control<QCheckBox>(*profile, "chkDisplacement")->setChecked(true);
-                Control<QCheckBox>(*profile, "chkMoveTime")->setChecked(true);
+                ControlNeeded<QCheckBox>(*profile, "chkDisplacement")->setChecked(true);
+                ControlNeeded<QCheckBox>(*profile, "chkMoveTime")->setChecked(true);
                 Type(*profile, "txtDispLTri", QStringLiteral("100"));
                 Type(*profile, "txtTmTri", QStringLiteral("0.6"));
                 Type(*profile, "txtTDwell", QStringLiteral("0.4"));
@@ -556,8 +556,8 @@ protected:
         ASSERT_NE(chart, nullptr);
         ClickIn(profile, "picProfileType(1)"); // the first sizing's trapezoid, plotted
         Do([&] {
-            Control<QCheckBox>(profile, "chkDisplacement")->setChecked(true);
-            Control<QCheckBox>(profile, "chkMoveTime")->setChecked(true);
+            ControlNeeded<QCheckBox>(profile, "chkDisplacement")->setChecked(true);
+            ControlNeeded<QCheckBox>(profile, "chkMoveTime")->setChecked(true);
             Type(profile, "txtDispLTri", QStringLiteral("100"));
             Type(profile, "txtTmTri", QStringLiteral("0.6"));
             Type(profile, "txtTDwell", QStringLiteral("0.4"));
@@ -805,7 +805,7 @@ TEST_F(WindowLife, ARefusedBoxTakesTheActivationBackSoTheNextTextIsJudgedToo)
     QPointer<QWidget> screw = mechanism->PartWindow(QStringLiteral("frmLeadScrewScrew"));
     ASSERT_TRUE(screw && screw->isVisible());
     ASSERT_TRUE(BecomesActive(screw));
-    QLineEdit *efficiency = Control<QLineEdit>(*screw, "txtEffs");
+    QLineEdit *efficiency = ControlNeeded<QLineEdit>(*screw, "txtEffs");
     ASSERT_NE(efficiency, nullptr);
     const QString good = efficiency->text();
     ASSERT_TRUE(road::Number(good) > 0) << good.toStdString();

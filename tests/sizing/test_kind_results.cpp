@@ -26,6 +26,7 @@
 #include "search/windows/frmStepSearchResults.h"
 #include "DemoAxisFixture.h"
 #include "fixtures/PdfTools.h"
+#include "support/ControlNamed.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -1008,10 +1009,7 @@ TEST_F(ActuatorSearch, StoredBrakeAndTheFilterControls)
     ASSERT_TRUE(sizing_.SearchSetup());
     sizing_.show();
     const auto option = [&](const char *name, int index) {
-        for (QRadioButton *o : sizing_.findChildren<QRadioButton *>(QLatin1String(name)))
-            if (o->property("index").toInt() == index)
-                return o;
-        return static_cast<QRadioButton *>(nullptr);
+        return testsupport::ControlNamed<QRadioButton>(sizing_, name, index);
     };
     EXPECT_TRUE(option("optBrakeFilter", 2)->isChecked());
     EXPECT_TRUE(option("optMotorMountFilter", 0)->isChecked());

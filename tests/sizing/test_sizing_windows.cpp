@@ -21,6 +21,7 @@
 #include "DemoAxisFixture.h"
 #include "SizingFixture.h"
 #include "fixtures/WindowAway.h"
+#include "support/ControlNamed.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,19 +49,9 @@
 #include <functional>
 
 using search::Session;
+using testsupport::ControlNeeded;
 
 namespace {
-
-// The window's control of that name; with an index, the one of a control array that carries it.
-template <typename T>
-T *IndexedControl(const QWidget &window, const char *name, int index = -1)
-{
-    for (T *control : window.findChildren<T *>(QLatin1String(name)))
-        if (index < 0 || control->property("index").toInt() == index)
-            return control;
-    ADD_FAILURE() << "no control " << name;
-    return nullptr;
-}
 
 QStringList Items(const QListWidget *list)
 {
@@ -115,35 +106,35 @@ protected:
 TEST_F(SizingWindow, LoadShowsTheDefaults)
 {
     auto window = Open();
-    EXPECT_EQ(IndexedControl<QLineEdit>(*window, "txtBusVoltsLimit")->text(), QStringLiteral("325"));
-    EXPECT_EQ(IndexedControl<QLineEdit>(*window, "txtTempRiseLimit")->text(), QStringLiteral("55"));
+    EXPECT_EQ(ControlNeeded<QLineEdit>(*window, "txtBusVoltsLimit")->text(), QStringLiteral("325"));
+    EXPECT_EQ(ControlNeeded<QLineEdit>(*window, "txtTempRiseLimit")->text(), QStringLiteral("55"));
     EXPECT_EQ(Session().filters.BusVoltsLimit, 325);
-    EXPECT_EQ(IndexedControl<QLabel>(*window, "lblTempRise")->text(), QStringLiteral("deg C"));
+    EXPECT_EQ(ControlNeeded<QLabel>(*window, "lblTempRise")->text(), QStringLiteral("deg C"));
     for (const char *list : {"cmbSystemVoltage", "cmbStepSystemVoltage", "cmbNemaFrames", "cmbDriveModes",
                              "cmbGearmotorSystemVoltage", "cmbBacklashFilter", "cmbGearmotorFeedbackFilter"})
-        EXPECT_EQ(IndexedControl<QComboBox>(*window, list)->currentText(), QStringLiteral("ALL")) << list;
-    EXPECT_EQ(IndexedControl<QComboBox>(*window, "cmbFeedbackFilter")->currentIndex(), -1);
+        EXPECT_EQ(ControlNeeded<QComboBox>(*window, list)->currentText(), QStringLiteral("ALL")) << list;
+    EXPECT_EQ(ControlNeeded<QComboBox>(*window, "cmbFeedbackFilter")->currentIndex(), -1);
     EXPECT_EQ(Session().filters.VoltagesToShow, QStringLiteral("ALL"));
     // The servo list in display order, its first type selected.
-    const QListWidget *servo = IndexedControl<QListWidget>(*window, "lstSystems");
+    const QListWidget *servo = ControlNeeded<QListWidget>(*window, "lstSystems");
     EXPECT_EQ(Items(servo), (QStringList{"VX servo", "BH servo"}));
     EXPECT_TRUE(servo->item(0)->isSelected());
     EXPECT_EQ(window->WhereClause(), QStringLiteral("SystemTypeID = 1"));
 
     window->show();
-    EXPECT_FALSE(IndexedControl<QRadioButton>(*window, "optSearchSystem", 4)->isVisible());
+    EXPECT_FALSE(ControlNeeded<QRadioButton>(*window, "optSearchSystem", 4)->isVisible());
     Flags().ShowADProducts = true;
     window->hide();
     window->show();
-    EXPECT_TRUE(IndexedControl<QRadioButton>(*window, "optSearchSystem", 4)->isVisible());
+    EXPECT_TRUE(ControlNeeded<QRadioButton>(*window, "optSearchSystem", 4)->isVisible());
 }
 
 TEST_F(SizingWindow, FilterControlsSetTheFiltersAndThinTheLists)
 {
     auto window = Open();
     window->show();
-    auto *feedbackBox = IndexedControl<QCheckBox>(*window, "chkFeedback");
-    auto *feedback = IndexedControl<QComboBox>(*window, "cmbFeedbackFilter");
+    auto *feedbackBox = ControlNeeded<QCheckBox>(*window, "chkFeedback");
+    auto *feedback = ControlNeeded<QComboBox>(*window, "cmbFeedbackFilter");
     feedbackBox->setChecked(true);
     EXPECT_EQ(feedback->currentIndex(), 0);
     EXPECT_TRUE(feedback->isEnabled());
@@ -151,40 +142,40 @@ TEST_F(SizingWindow, FilterControlsSetTheFiltersAndThinTheLists)
     EXPECT_EQ(Session().filters.SelectedFeedbackFilter, 5);
     feedback->setCurrentText(QStringLiteral("Trellis Feedback Device (TFX)"));
     EXPECT_EQ(Session().filters.SelectedFeedbackFilter, 4);
-    EXPECT_EQ(Items(IndexedControl<QListWidget>(*window, "lstSystems")), QStringList{"BH servo"});
+    EXPECT_EQ(Items(ControlNeeded<QListWidget>(*window, "lstSystems")), QStringList{"BH servo"});
     feedback->setCurrentText(QStringLiteral("Resolver"));
     EXPECT_TRUE(Session().filters.ResolverActive);
     feedbackBox->setChecked(false);
     EXPECT_EQ(feedback->currentText(), QStringLiteral("Resolver")); // the list keeps its item
 
-    auto *voltageBox = IndexedControl<QCheckBox>(*window, "chkVoltage");
-    auto *voltage = IndexedControl<QComboBox>(*window, "cmbSystemVoltage");
+    auto *voltageBox = ControlNeeded<QCheckBox>(*window, "chkVoltage");
+    auto *voltage = ControlNeeded<QComboBox>(*window, "cmbSystemVoltage");
     voltageBox->setChecked(true);
     const int before = window->RefillCount();
     voltage->setCurrentText(QStringLiteral("230 V/240 V"));
     EXPECT_EQ(window->RefillCount(), before + 1); // one refill for one choice
-    EXPECT_EQ(Items(IndexedControl<QListWidget>(*window, "lstSystems")), QStringList{"VX servo"});
+    EXPECT_EQ(Items(ControlNeeded<QListWidget>(*window, "lstSystems")), QStringList{"VX servo"});
     voltageBox->setChecked(false);
     EXPECT_EQ(voltage->currentText(), QStringLiteral("ALL"));
     EXPECT_FALSE(voltage->isEnabled());
     EXPECT_EQ(Session().filters.VoltagesToShow, QStringLiteral("ALL"));
 
     // A type filtered out and back in comes back unselected.
-    IndexedControl<QCheckBox>(*window, "chkWithBrake")->setChecked(true);
-    EXPECT_EQ(Items(IndexedControl<QListWidget>(*window, "lstSystems")), QStringList{"VX servo"});
+    ControlNeeded<QCheckBox>(*window, "chkWithBrake")->setChecked(true);
+    EXPECT_EQ(Items(ControlNeeded<QListWidget>(*window, "lstSystems")), QStringList{"VX servo"});
 
     // Ticking the step voltage box does not refill; choosing a voltage does.
     const int steps = window->RefillCount();
-    IndexedControl<QCheckBox>(*window, "chkStepVoltage")->setChecked(true);
+    ControlNeeded<QCheckBox>(*window, "chkStepVoltage")->setChecked(true);
     EXPECT_EQ(window->RefillCount(), steps);
-    IndexedControl<QComboBox>(*window, "cmbStepSystemVoltage")->setCurrentText(QStringLiteral("24 Vdc"));
+    ControlNeeded<QComboBox>(*window, "cmbStepSystemVoltage")->setCurrentText(QStringLiteral("24 Vdc"));
     EXPECT_EQ(window->RefillCount(), steps + 1);
 }
 
 TEST_F(SizingWindow, LimitBoxes)
 {
     auto window = Open();
-    auto *bus = IndexedControl<QLineEdit>(*window, "txtBusVoltsLimit");
+    auto *bus = ControlNeeded<QLineEdit>(*window, "txtBusVoltsLimit");
     Leave(bus, QStringLiteral("00400"));
     EXPECT_EQ(Session().filters.BusVoltsLimit, 400);
     EXPECT_EQ(bus->text(), QStringLiteral("00400"));
@@ -199,7 +190,7 @@ TEST_F(SizingWindow, LimitBoxes)
         EXPECT_EQ(bus->text(), QStringLiteral("325")) << typed;
         EXPECT_EQ(Session().filters.BusVoltsLimit, 325) << typed;
     }
-    auto *rise = IndexedControl<QLineEdit>(*window, "txtTempRiseLimit");
+    auto *rise = ControlNeeded<QLineEdit>(*window, "txtTempRiseLimit");
     dialogs.QueueAnswer(ui::Answer::OK);
     Leave(rise, QStringLiteral("1e30"));
     EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("Temperature rise (maximum) cannot be greater than 32767."));
@@ -218,7 +209,7 @@ TEST_F(SizingWindow, ARestoredWindowKeepsARefusedLimitAsTyped)
     window->setLinearMode(true);
     window->show();
     ASSERT_TRUE(fixtures::Activate(window.get()));
-    auto *bus = IndexedControl<QLineEdit>(*window, "txtBusVoltsLimit");
+    auto *bus = ControlNeeded<QLineEdit>(*window, "txtBusVoltsLimit");
     bus->setFocus(Qt::TabFocusReason);
     bus->selectAll();
     QTest::keyClicks(bus, QStringLiteral("99999"));
@@ -244,37 +235,37 @@ TEST_F(SizingWindow, FamiliesObsoleteAndLinearMode)
     Flags().ShowObsolete = true;
     auto window = Open();
     window->show();
-    IndexedControl<QRadioButton>(*window, "optSearchSystem", 2)->setChecked(true);
+    ControlNeeded<QRadioButton>(*window, "optSearchSystem", 2)->setChecked(true);
     EXPECT_TRUE(Session().family.SizingSteppers);
-    EXPECT_TRUE(IndexedControl<QListWidget>(*window, "lstSteppers")->isVisible());
-    EXPECT_FALSE(IndexedControl<QListWidget>(*window, "lstSystems")->isVisible());
+    EXPECT_TRUE(ControlNeeded<QListWidget>(*window, "lstSteppers")->isVisible());
+    EXPECT_FALSE(ControlNeeded<QListWidget>(*window, "lstSystems")->isVisible());
 
-    auto *obsolete = IndexedControl<QCheckBox>(*window, "chkIncludeObsolete");
+    auto *obsolete = ControlNeeded<QCheckBox>(*window, "chkIncludeObsolete");
     EXPECT_TRUE(obsolete->isVisible());
     obsolete->setChecked(true);
     for (const char *pair : {"optPreferredFilter", "optStepPreferredFilter", "optGearmotorPreferred", "optQTWPreferred",
                              "optLinearPreferredFilter"}) {
-        EXPECT_TRUE(IndexedControl<QRadioButton>(*window, pair, 1)->isChecked()) << pair;
-        EXPECT_FALSE(IndexedControl<QRadioButton>(*window, pair, 0)->isEnabled()) << pair;
+        EXPECT_TRUE(ControlNeeded<QRadioButton>(*window, pair, 1)->isChecked()) << pair;
+        EXPECT_FALSE(ControlNeeded<QRadioButton>(*window, pair, 0)->isEnabled()) << pair;
     }
     obsolete->setChecked(false);
-    EXPECT_TRUE(IndexedControl<QRadioButton>(*window, "optPreferredFilter", 0)->isEnabled());
-    EXPECT_TRUE(IndexedControl<QRadioButton>(*window, "optPreferredFilter", 1)->isChecked());
+    EXPECT_TRUE(ControlNeeded<QRadioButton>(*window, "optPreferredFilter", 0)->isEnabled());
+    EXPECT_TRUE(ControlNeeded<QRadioButton>(*window, "optPreferredFilter", 1)->isChecked());
 
     // Choosing "Preferred products" for gearmotors makes the servo and step pairs follow.
-    IndexedControl<QRadioButton>(*window, "optGearmotorPreferred", 0)->setChecked(true);
+    ControlNeeded<QRadioButton>(*window, "optGearmotorPreferred", 0)->setChecked(true);
     EXPECT_TRUE(Session().family.PreferredOnly);
-    EXPECT_TRUE(IndexedControl<QRadioButton>(*window, "optStepPreferredFilter", 0)->isChecked());
+    EXPECT_TRUE(ControlNeeded<QRadioButton>(*window, "optStepPreferredFilter", 0)->isChecked());
 
     window->setLinearMode(true);
     for (int option : {0, 2, 3, 4, 5})
-        EXPECT_FALSE(IndexedControl<QRadioButton>(*window, "optSearchSystem", option)->isVisible()) << option;
-    EXPECT_FALSE(IndexedControl<QCheckBox>(*window, "chkIgnoreDuviriProfile")->isVisible());
-    EXPECT_FALSE(IndexedControl<QPushButton>(*window, "cmdMargins")->isVisible());
-    EXPECT_TRUE(IndexedControl<QListWidget>(*window, "lstLinear")->isVisible());
+        EXPECT_FALSE(ControlNeeded<QRadioButton>(*window, "optSearchSystem", option)->isVisible()) << option;
+    EXPECT_FALSE(ControlNeeded<QCheckBox>(*window, "chkIgnoreDuviriProfile")->isVisible());
+    EXPECT_FALSE(ControlNeeded<QPushButton>(*window, "cmdMargins")->isVisible());
+    EXPECT_TRUE(ControlNeeded<QListWidget>(*window, "lstLinear")->isVisible());
     EXPECT_EQ(window->WhereClause(), QStringLiteral("SystemTypeID = 40")); // the first linear type
     window->setLinearMode(false);
-    EXPECT_TRUE(IndexedControl<QRadioButton>(*window, "optSearchSystem", 0)->isVisible());
+    EXPECT_TRUE(ControlNeeded<QRadioButton>(*window, "optSearchSystem", 0)->isVisible());
 }
 
 TEST_F(SizingWindow, SetUpFromTheMechanismRow)
@@ -312,11 +303,11 @@ TEST_F(SizingWindow, SetUpRestoresTheStoredCriteria)
     Projects().Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {mechId});
     auto window = Open();
     ASSERT_TRUE(window->SearchSetup());
-    EXPECT_EQ(IndexedControl<QComboBox>(*window, "cmbSystemVoltage")->currentText(), QStringLiteral("230 V/240 V"));
-    EXPECT_TRUE(IndexedControl<QCheckBox>(*window, "chkWithBrake")->isChecked());
+    EXPECT_EQ(ControlNeeded<QComboBox>(*window, "cmbSystemVoltage")->currentText(), QStringLiteral("230 V/240 V"));
+    EXPECT_TRUE(ControlNeeded<QCheckBox>(*window, "chkWithBrake")->isChecked());
     EXPECT_FALSE(Session().filters.DCServoMode);
-    EXPECT_EQ(IndexedControl<QLineEdit>(*window, "txtBusVoltsLimit")->text(), QStringLiteral("300"));
-    EXPECT_TRUE(IndexedControl<QCheckBox>(*window, "chkIgnoreDuviriProfile")->isChecked());
+    EXPECT_EQ(ControlNeeded<QLineEdit>(*window, "txtBusVoltsLimit")->text(), QStringLiteral("300"));
+    EXPECT_TRUE(ControlNeeded<QCheckBox>(*window, "chkIgnoreDuviriProfile")->isChecked());
     EXPECT_EQ(Session().family.TypeToDisplay, search::Servo);
 }
 
@@ -342,12 +333,12 @@ TEST_F(SizingWindow, LinearMechanismNeedsAValidProfile)
     window->setLinearMode(true);
     window->show();
     ASSERT_TRUE(window->SearchSetup());
-    EXPECT_TRUE(IndexedControl<QLabel>(*window, "lblLinearSearchWarning")->isVisible());
-    EXPECT_FALSE(IndexedControl<QPushButton>(*window, "cmdSearch")->isVisible());
+    EXPECT_TRUE(ControlNeeded<QLabel>(*window, "lblLinearSearchWarning")->isVisible());
+    EXPECT_FALSE(ControlNeeded<QPushButton>(*window, "cmdSearch")->isVisible());
     Projects().Execute(QStringLiteral("UPDATE Profiles SET ValidProfile = -1"));
     ASSERT_TRUE(window->SearchSetup());
-    EXPECT_FALSE(IndexedControl<QLabel>(*window, "lblLinearSearchWarning")->isVisible());
-    EXPECT_TRUE(IndexedControl<QPushButton>(*window, "cmdSearch")->isVisible());
+    EXPECT_FALSE(ControlNeeded<QLabel>(*window, "lblLinearSearchWarning")->isVisible());
+    EXPECT_TRUE(ControlNeeded<QPushButton>(*window, "cmdSearch")->isVisible());
 }
 
 TEST_F(SizingWindow, ExitSavesTheFamilyAndReturnsToTheOpener)
@@ -355,8 +346,8 @@ TEST_F(SizingWindow, ExitSavesTheFamilyAndReturnsToTheOpener)
     QWidget caller;
     auto window = Open(&caller);
     window->show();
-    IndexedControl<QRadioButton>(*window, "optSearchSystem", 5)->setChecked(true);
-    IndexedControl<QPushButton>(*window, "cmdExit")->click();
+    ControlNeeded<QRadioButton>(*window, "optSearchSystem", 5)->setChecked(true);
+    ControlNeeded<QPushButton>(*window, "cmdExit")->click();
     EXPECT_EQ(settings::GetSetting(QStringLiteral("Filters"), QStringLiteral("TypeToDisplay")), QStringLiteral("6"));
     EXPECT_TRUE(caller.isVisible());
     EXPECT_FALSE(window->isVisible());
@@ -371,7 +362,7 @@ TEST_F(SizingWindow, AnEmptyTypeTableIsReportedOnce)
     auto window = Open();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, QStringLiteral("SystemTypesFill in frmSearch"));
-    EXPECT_EQ(IndexedControl<QListWidget>(*window, "lstSystems")->count(), 0);
+    EXPECT_EQ(ControlNeeded<QListWidget>(*window, "lstSystems")->count(), 0);
 }
 
 TEST_F(SizingWindow, MarginsDialog)
@@ -382,11 +373,11 @@ TEST_F(SizingWindow, MarginsDialog)
                                "txtMarginStN",  "txtMarginStJ",  "txtMarginActTc", "txtMarginActTp", "txtMarginActN"};
         const char *shown[] = {"1.0", "1.0", "1.0", "5.0", "2.0", "1.2", "5.0", "1.2", "1.2", "1.2"};
         for (int i = 0; i < 10; ++i)
-            EXPECT_EQ(IndexedControl<QLineEdit>(dialog, boxes[i])->text(), QLatin1String(shown[i])) << boxes[i];
-        Leave(IndexedControl<QLineEdit>(dialog, "txtMarginSvJ"), QString());
-        EXPECT_EQ(IndexedControl<QLineEdit>(dialog, "txtMarginSvJ")->text(), QStringLiteral("1.0"));
-        IndexedControl<QLineEdit>(dialog, "txtMarginSvTc")->setText(QStringLiteral("1.25"));
-        IndexedControl<QPushButton>(dialog, "cmdCancel")->click();
+            EXPECT_EQ(ControlNeeded<QLineEdit>(dialog, boxes[i])->text(), QLatin1String(shown[i])) << boxes[i];
+        Leave(ControlNeeded<QLineEdit>(dialog, "txtMarginSvJ"), QString());
+        EXPECT_EQ(ControlNeeded<QLineEdit>(dialog, "txtMarginSvJ")->text(), QStringLiteral("1.0"));
+        ControlNeeded<QLineEdit>(dialog, "txtMarginSvTc")->setText(QStringLiteral("1.25"));
+        ControlNeeded<QPushButton>(dialog, "cmdCancel")->click();
     }
     EXPECT_TRUE(
         settings::GetSetting(QStringLiteral("Search Criteria"), QStringLiteral("Servo Cont. Torque Margin")).isEmpty());
@@ -396,23 +387,23 @@ TEST_F(SizingWindow, MarginsDialog)
     };
     // A margin no search can use is refused with a message and never replaced by another one; while a box
     // holds one, Save writes nothing.
-    IndexedControl<QLineEdit>(dialog, "txtMarginActN")->setText(QStringLiteral("0"));
+    ControlNeeded<QLineEdit>(dialog, "txtMarginActN")->setText(QStringLiteral("0"));
     dialogs.QueueAnswer(ui::Answer::OK);
-    IndexedControl<QPushButton>(dialog, "cmdSave")->click();
+    ControlNeeded<QPushButton>(dialog, "cmdSave")->click();
     EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("Speed Margin must be greater than 0."));
     EXPECT_TRUE(stored("Actuator Speed").isEmpty());
-    EXPECT_EQ(IndexedControl<QLineEdit>(dialog, "txtMarginActN")->text(), QStringLiteral("1.2"));
+    EXPECT_EQ(ControlNeeded<QLineEdit>(dialog, "txtMarginActN")->text(), QStringLiteral("1.2"));
     dialogs.QueueAnswer(ui::Answer::OK);
-    Leave(IndexedControl<QLineEdit>(dialog, "txtMarginStN"), QStringLiteral("1e30"));
+    Leave(ControlNeeded<QLineEdit>(dialog, "txtMarginStN"), QStringLiteral("1e30"));
     EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("Speed Margin cannot be greater than 1000.0."));
-    EXPECT_EQ(IndexedControl<QLineEdit>(dialog, "txtMarginStN")->text(), QStringLiteral("1.2"));
+    EXPECT_EQ(ControlNeeded<QLineEdit>(dialog, "txtMarginStN")->text(), QStringLiteral("1.2"));
 
     // What is typed is what is stored, shown with as many digits as it has.
-    Leave(IndexedControl<QLineEdit>(dialog, "txtMarginSvTc"), QStringLiteral("1.25"));
-    Leave(IndexedControl<QLineEdit>(dialog, "txtMarginStTp"), QStringLiteral("0.04"));
-    EXPECT_EQ(IndexedControl<QLineEdit>(dialog, "txtMarginSvTc")->text(), QStringLiteral("1.25"));
-    EXPECT_EQ(IndexedControl<QLineEdit>(dialog, "txtMarginStTp")->text(), QStringLiteral("0.04"));
-    IndexedControl<QPushButton>(dialog, "cmdSave")->click();
+    Leave(ControlNeeded<QLineEdit>(dialog, "txtMarginSvTc"), QStringLiteral("1.25"));
+    Leave(ControlNeeded<QLineEdit>(dialog, "txtMarginStTp"), QStringLiteral("0.04"));
+    EXPECT_EQ(ControlNeeded<QLineEdit>(dialog, "txtMarginSvTc")->text(), QStringLiteral("1.25"));
+    EXPECT_EQ(ControlNeeded<QLineEdit>(dialog, "txtMarginStTp")->text(), QStringLiteral("0.04"));
+    ControlNeeded<QPushButton>(dialog, "cmdSave")->click();
     EXPECT_EQ(stored("Servo Cont. Torque Margin"), QStringLiteral("1.25"));
     EXPECT_EQ(stored("Stepper Peak Torque"), QStringLiteral("0.04"));
     EXPECT_EQ(stored("Servo Inertia Margin"), QStringLiteral("5"));
@@ -450,7 +441,7 @@ protected:
     {
         EXPECT_TRUE(window.SearchSetup());
         window.show();
-        auto *types = IndexedControl<QListWidget>(window, "lstSystems");
+        auto *types = ControlNeeded<QListWidget>(window, "lstSystems");
         for (int i = 0; i < types->count(); ++i)
             types->item(i)->setSelected(true);
         window.cmdSearch_Click();
@@ -459,7 +450,7 @@ protected:
 
     static void ClickRow(search::frmSearchResults &results, int row)
     {
-        auto *list = IndexedControl<lists::ColorListView>(results, "lvResults");
+        auto *list = ControlNeeded<lists::ColorListView>(results, "lvResults");
         list->setCurrentItem(list->topLevelItem(row));
         emit list->itemClicked(list->topLevelItem(row), 0);
     }
@@ -467,7 +458,7 @@ protected:
     static QStringList SelectedRows(search::frmSearchResults &results)
     {
         QStringList rows;
-        for (const QTreeWidgetItem *item : IndexedControl<lists::ColorListView>(results, "lvResults")->selectedItems())
+        for (const QTreeWidgetItem *item : ControlNeeded<lists::ColorListView>(results, "lvResults")->selectedItems())
             rows << item->text(0);
         return rows;
     }
@@ -497,10 +488,10 @@ TEST_F(SizingSearch, TheResultsOpenOnTheStoredSystemAndChooseNoneForTheUser)
         auto window = Open();
         search::frmSearchResults *results = SearchBothTypes(*window);
         ASSERT_NE(results, nullptr);
-        ASSERT_EQ(IndexedControl<lists::ColorListView>(*results, "lvResults")->topLevelItemCount(), 2);
+        ASSERT_EQ(ControlNeeded<lists::ColorListView>(*results, "lvResults")->topLevelItemCount(), 2);
         EXPECT_EQ(SelectedRows(*results), c.selected);
         for (const char *button : kRowButtons)
-            EXPECT_EQ(IndexedControl<QPushButton>(*results, button)->isEnabled(), !c.selected.isEmpty()) << button;
+            EXPECT_EQ(ControlNeeded<QPushButton>(*results, button)->isEnabled(), !c.selected.isEmpty()) << button;
         CloseResultsWindows();
     }
 }
@@ -517,20 +508,20 @@ TEST_F(SizingSearch, TheResultButtonsKeepTheirPlacesWhenASystemIsSelected)
         QCoreApplication::processEvents();
         std::vector<QRect> shown;
         for (const char *name : buttons) {
-            const QPushButton *button = IndexedControl<QPushButton>(*results, name);
+            const QPushButton *button = ControlNeeded<QPushButton>(*results, name);
             EXPECT_TRUE(button->isVisible()) << name;
             shown.push_back(button->geometry());
         }
         return shown;
     };
     const std::vector<QRect> before = places();
-    EXPECT_FALSE(IndexedControl<QPushButton>(*results, "cmdSizePS")->isEnabled());
+    EXPECT_FALSE(ControlNeeded<QPushButton>(*results, "cmdSizePS")->isEnabled());
     ClickRow(*results, 1);
     EXPECT_EQ(places(), before);
-    IndexedControl<QPushButton>(*results, "cmdSaveSelection")->click();
+    ControlNeeded<QPushButton>(*results, "cmdSaveSelection")->click();
     EXPECT_EQ(places(), before);
     for (const char *name : buttons)
-        EXPECT_TRUE(IndexedControl<QPushButton>(*results, name)->isEnabled()) << name;
+        EXPECT_TRUE(ControlNeeded<QPushButton>(*results, name)->isEnabled()) << name;
     // A re-sort keeps the row the user chose.
     const QStringList chosen = SelectedRows(*results);
     results->SortBy(QStringLiteral("MA"));
@@ -560,10 +551,10 @@ TEST_F(SizingSearch, TheResultButtonsAndTheirInstructionReadInTheUsersLanguage)
         QStringList captions;
         for (const char *name : {"cmdReports", "cmdSizePS", "cmdPrintSearchResults", "cmdNTCurve", "cmdDetails",
                                  "cmdSaveSelection", "cmdMotorSpecs", "cmdAmpSpecs", "cmdExit"})
-            captions << IndexedControl<QPushButton>(*results, name)->text();
+            captions << ControlNeeded<QPushButton>(*results, name)->text();
         EXPECT_EQ(captions, c.captions);
-        EXPECT_TRUE(IndexedControl<QLabel>(*results, "Label2")->text().contains(QString::fromUtf8(c.instruction)))
-            << IndexedControl<QLabel>(*results, "Label2")->text().toStdString();
+        EXPECT_TRUE(ControlNeeded<QLabel>(*results, "Label2")->text().contains(QString::fromUtf8(c.instruction)))
+            << ControlNeeded<QLabel>(*results, "Label2")->text().toStdString();
         CloseResultsWindows();
     }
     Flags().LanguageOffset = 0;
@@ -581,7 +572,7 @@ TEST_F(SizingWindow, AMarginBeyondItsLimitWaitsForTheUserToComeBack)
         search::frmSelectionCriteria dialog;
         dialog.show();
         ASSERT_TRUE(fixtures::Activate(&dialog));
-        auto *box = IndexedControl<QLineEdit>(dialog, "txtMarginSvTc");
+        auto *box = ControlNeeded<QLineEdit>(dialog, "txtMarginSvTc");
         box->setFocus(Qt::TabFocusReason);
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("5000"));
@@ -611,12 +602,12 @@ TEST_F(SizingWindow, ALanguageSwitchReachesTheSizingWindowLeftOpen)
     window->show();
     const auto captions = [&] {
         return QStringList{window->windowTitle(),
-                           IndexedControl<QGroupBox>(*window, "InstructionsFrame")->title(),
-                           IndexedControl<QCheckBox>(*window, "chkIgnoreDuviriProfile")->text(),
-                           IndexedControl<QPushButton>(*window, "cmdSearch")->text(),
-                           IndexedControl<QPushButton>(*window, "cmdMargins")->text(),
-                           IndexedControl<QPushButton>(*window, "cmdExit")->text(),
-                           IndexedControl<QListWidget>(*window, "lstSystems")->item(0)->text()};
+                           ControlNeeded<QGroupBox>(*window, "InstructionsFrame")->title(),
+                           ControlNeeded<QCheckBox>(*window, "chkIgnoreDuviriProfile")->text(),
+                           ControlNeeded<QPushButton>(*window, "cmdSearch")->text(),
+                           ControlNeeded<QPushButton>(*window, "cmdMargins")->text(),
+                           ControlNeeded<QPushButton>(*window, "cmdExit")->text(),
+                           ControlNeeded<QListWidget>(*window, "lstSystems")->item(0)->text()};
     };
     EXPECT_EQ(captions(), (QStringList{"Size system", "Instructions", "Ignore duviri profile", "Size system", "Margins",
                                        "Exit", "VX servo"}));
@@ -625,11 +616,11 @@ TEST_F(SizingWindow, ALanguageSwitchReachesTheSizingWindowLeftOpen)
     QCoreApplication::sendEvent(window.get(), &change);
     EXPECT_EQ(captions(), (QStringList{"System auslegen", "Hinweise", "Duviri-Profil nicht berücksichtigen",
                                        "System auslegen", "Reserven", "Schließen", "VX Servo"}));
-    EXPECT_TRUE(IndexedControl<QListWidget>(*window, "lstSystems")->item(0)->isSelected()) << "the selection stays";
+    EXPECT_TRUE(ControlNeeded<QListWidget>(*window, "lstSystems")->item(0)->isSelected()) << "the selection stays";
     // The instructions stay English but name the controls as they now read.
     EXPECT_TRUE(
-        IndexedControl<QLabel>(*window, "lblInstructions", 0)->text().contains("click \"System auslegen\" below"));
-    EXPECT_TRUE(IndexedControl<QLabel>(*window, "lblInstructions", 1)->text().endsWith("by clicking \"Reserven\"."));
+        ControlNeeded<QLabel>(*window, "lblInstructions", 0)->text().contains("click \"System auslegen\" below"));
+    EXPECT_TRUE(ControlNeeded<QLabel>(*window, "lblInstructions", 1)->text().endsWith("by clicking \"Reserven\"."));
     Flags().LanguageOffset = 0;
 }
 
@@ -638,13 +629,13 @@ TEST_F(SizingWindow, LinearModeInstructionsNameNoHiddenControl)
 {
     auto window = Open();
     window->show();
-    QLabel *second = IndexedControl<QLabel>(*window, "lblInstructions", 1);
+    QLabel *second = ControlNeeded<QLabel>(*window, "lblInstructions", 1);
     EXPECT_TRUE(second->isVisible());
     window->setLinearMode(true);
-    EXPECT_FALSE(IndexedControl<QCheckBox>(*window, "chkIgnoreDuviriProfile")->isVisible());
-    EXPECT_FALSE(IndexedControl<QPushButton>(*window, "cmdMargins")->isVisible());
+    EXPECT_FALSE(ControlNeeded<QCheckBox>(*window, "chkIgnoreDuviriProfile")->isVisible());
+    EXPECT_FALSE(ControlNeeded<QPushButton>(*window, "cmdMargins")->isVisible());
     EXPECT_FALSE(second->isVisible());
-    for (const QLabel *label : IndexedControl<QGroupBox>(*window, "InstructionsFrame")->findChildren<QLabel *>())
+    for (const QLabel *label : ControlNeeded<QGroupBox>(*window, "InstructionsFrame")->findChildren<QLabel *>())
         if (label->isVisible())
             EXPECT_FALSE(label->text().contains("Ignore duviri profile") || label->text().contains("Margins"))
                 << label->text().toStdString();
@@ -674,13 +665,13 @@ TEST_F(SizingWindow, BothSizingWindowsShareTheirInstructionsAndTheirWayOut)
         const std::unique_ptr<QWidget> window(c.make());
         EXPECT_EQ(window->objectName(), QLatin1String(c.window));
         ASSERT_EQ(window->findChildren<QLabel *>(QStringLiteral("lblInstructions")).size(), 2);
-        QLabel *first = IndexedControl<QLabel>(*window, "lblInstructions", 0);
-        QLabel *second = IndexedControl<QLabel>(*window, "lblInstructions", 1);
+        QLabel *first = ControlNeeded<QLabel>(*window, "lblInstructions", 0);
+        QLabel *second = ControlNeeded<QLabel>(*window, "lblInstructions", 1);
         ASSERT_TRUE(first && second);
         EXPECT_NE(first, second);
         EXPECT_TRUE(first->text().endsWith(QLatin1String(c.firstLineEnd))) << first->text().toStdString();
         EXPECT_TRUE(second->text().endsWith(QLatin1String(c.secondLineEnd))) << second->text().toStdString();
-        EXPECT_EQ(IndexedControl<QPushButton>(*window, "cmdSearch")->toolTip(), QStringLiteral("System auslegen"));
+        EXPECT_EQ(ControlNeeded<QPushButton>(*window, "cmdSearch")->toolTip(), QStringLiteral("System auslegen"));
         Flags().LanguageOffset = 0;
 
         for (const bool escape : {false, true}) {
@@ -705,7 +696,7 @@ TEST_F(SizingSearch, NothingSelectedFindsNoSystem)
     auto window = Open();
     ASSERT_TRUE(window->SearchSetup());
     window->show();
-    IndexedControl<QListWidget>(*window, "lstSystems")->clearSelection();
+    ControlNeeded<QListWidget>(*window, "lstSystems")->clearSelection();
     dialogs.QueueAnswer(ui::Answer::OK);
     window->cmdSearch_Click();
     EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("No systems in catalog from selection - search cancelled."));
@@ -725,33 +716,33 @@ TEST_F(SizingSearch, SearchListsSelectsAndDetails)
     search::frmSearchResults *results = ResultsWindow();
     ASSERT_NE(results, nullptr);
     EXPECT_FALSE(window->isVisible());
-    auto *list = IndexedControl<lists::ColorListView>(*results, "lvResults");
+    auto *list = ControlNeeded<lists::ColorListView>(*results, "lvResults");
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("System 1"));
-    EXPECT_EQ(IndexedControl<QLabel>(*results, "lblWithProfile")->text(), QStringLiteral("With Duviri Profile"));
-    EXPECT_FALSE(IndexedControl<QPushButton>(*results, "cmdSizePS")->isEnabled()); // nothing saved yet
+    EXPECT_EQ(ControlNeeded<QLabel>(*results, "lblWithProfile")->text(), QStringLiteral("With Duviri Profile"));
+    EXPECT_FALSE(ControlNeeded<QPushButton>(*results, "cmdSizePS")->isEnabled()); // nothing saved yet
     ClickRow(*results, 0);
     EXPECT_EQ(Current().CurrentSystemID, 1);
 
-    IndexedControl<QPushButton>(*results, "cmdSaveSelection")->click();
+    ControlNeeded<QPushButton>(*results, "cmdSaveSelection")->click();
     dao::Recordset &mechanism = *Databases().tblLeadScrews;
     EXPECT_EQ(dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem"))), 1);
     EXPECT_TRUE(dao::ToBool(mechanism.Get(QStringLiteral("logSelectionUsesProfile"))));
     EXPECT_FALSE(dao::ToBool(mechanism.Get(QStringLiteral("logIgnoreDuviriProfile"))));
     EXPECT_EQ(mechanism.Get(QStringLiteral("VoltagesToShow")).toString(), QStringLiteral("ALL"));
-    EXPECT_TRUE(IndexedControl<QPushButton>(*results, "cmdSizePS")->isEnabled());
-    EXPECT_EQ(IndexedControl<QLabel>(*results, "lblSelectedSystem")->text(), QStringLiteral("System 1"));
+    EXPECT_TRUE(ControlNeeded<QPushButton>(*results, "cmdSizePS")->isEnabled());
+    EXPECT_EQ(ControlNeeded<QLabel>(*results, "lblSelectedSystem")->text(), QStringLiteral("System 1"));
 
     QString shownTc, shownName;
     dialogs.QueueModal(QStringLiteral("frmSearchDetails"), [&](QWidget *details) {
-        shownName = IndexedControl<QLabel>(*details, "lblSystemName")->text();
-        shownTc = IndexedControl<QLabel>(*details, "lblRatioTc")->text();
+        shownName = ControlNeeded<QLabel>(*details, "lblSystemName")->text();
+        shownTc = ControlNeeded<QLabel>(*details, "lblRatioTc")->text();
     });
-    IndexedControl<QPushButton>(*results, "cmdDetails")->click();
+    ControlNeeded<QPushButton>(*results, "cmdDetails")->click();
     EXPECT_EQ(shownName, QStringLiteral("System 1"));
     EXPECT_FALSE(shownTc.isEmpty());
 
-    IndexedControl<QPushButton>(*results, "cmdExit")->click();
+    ControlNeeded<QPushButton>(*results, "cmdExit")->click();
     QApplication::processEvents();
     EXPECT_EQ(ResultsWindow(), nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -773,7 +764,7 @@ TEST_F(SizingSearch, ReturnAfterASearchSearchesAgainAndOnExitDoesNothing)
     const auto backFromResults = [this](search::frmSearch &window) {
         search::frmSearchResults *results = ResultsWindow();
         ASSERT_NE(results, nullptr) << "no search ran";
-        IndexedControl<QPushButton>(*results, "cmdExit")->click();
+        ControlNeeded<QPushButton>(*results, "cmdExit")->click();
         QApplication::processEvents();
         EXPECT_TRUE(window.isVisible());
     };
@@ -781,10 +772,10 @@ TEST_F(SizingSearch, ReturnAfterASearchSearchesAgainAndOnExitDoesNothing)
     auto window = Open(&caller);
     ASSERT_TRUE(window->SearchSetup());
     window->show();
-    IndexedControl<QPushButton>(*window, "cmdSearch")->setFocus();
+    ControlNeeded<QPushButton>(*window, "cmdSearch")->setFocus();
     pressReturn(*window);
     backFromResults(*window);
-    EXPECT_EQ(window->focusWidget(), IndexedControl<QPushButton>(*window, "cmdSearch"));
+    EXPECT_EQ(window->focusWidget(), ControlNeeded<QPushButton>(*window, "cmdSearch"));
 
     pressReturn(*window);
     backFromResults(*window);
@@ -822,7 +813,7 @@ TEST_F(SizingSearch, ACriteriaSaveThatFailsIsReportedAndWarnedAbout)
     dialogs.QueueAnswer(ui::Answer::OK);
     error_dialog::ExpectErrorReport(dialogs, reports);
     ClickRow(*results, 0);
-    IndexedControl<QPushButton>(*results, "cmdSaveSelection")->click();
+    ControlNeeded<QPushButton>(*results, "cmdSaveSelection")->click();
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].proc, QStringLiteral("SearchCriteriaSave"));
     EXPECT_EQ(reports[1].proc, QStringLiteral("cmdSaveSelection_Click in frmSearchResults"));
@@ -830,7 +821,7 @@ TEST_F(SizingSearch, ACriteriaSaveThatFailsIsReportedAndWarnedAbout)
     EXPECT_EQ(warning.title, QStringLiteral("Search Criteria Save Failed"));
     EXPECT_EQ(warning.icon, ui::Icon::Exclamation);
     EXPECT_TRUE(warning.text.startsWith(QStringLiteral("Failed to save search criteria.  The system will still")));
-    EXPECT_TRUE(IndexedControl<QPushButton>(*results, "cmdSaveSelection")->isVisible()); // the window goes on
+    EXPECT_TRUE(ControlNeeded<QPushButton>(*results, "cmdSaveSelection")->isVisible()); // the window goes on
 }
 
 // At most ten of the systems a run could not evaluate are named, and the message says how many more there are,
@@ -884,7 +875,7 @@ TEST_F(SizingSearch, AMechanismWithoutAProfileIsNeverSizedAgainstOne)
     auto window = Open();
     ASSERT_TRUE(window->SearchSetup());
     window->show();
-    auto *ignore = IndexedControl<QCheckBox>(*window, "chkIgnoreDuviriProfile");
+    auto *ignore = ControlNeeded<QCheckBox>(*window, "chkIgnoreDuviriProfile");
     EXPECT_TRUE(ignore->isChecked());
     EXPECT_FALSE(ignore->isEnabled());
     ignore->click();
@@ -897,14 +888,14 @@ TEST_F(SizingSearch, AMechanismWithoutAProfileIsNeverSizedAgainstOne)
     window->cmdSearch_Click();
     search::frmSearchResults *results = ResultsWindow();
     ASSERT_NE(results, nullptr);
-    EXPECT_EQ(IndexedControl<QLabel>(*results, "lblWithProfile")->text(), QStringLiteral("Without Duviri Profile"));
+    EXPECT_EQ(ControlNeeded<QLabel>(*results, "lblWithProfile")->text(), QStringLiteral("Without Duviri Profile"));
     ClickRow(*results, 0);
-    IndexedControl<QPushButton>(*results, "cmdSaveSelection")->click();
+    ControlNeeded<QPushButton>(*results, "cmdSaveSelection")->click();
     dao::Recordset &mechanism = *Databases().tblLeadScrews;
     EXPECT_EQ(dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem"))), 1);
     EXPECT_FALSE(dao::ToBool(mechanism.Get(QStringLiteral("logSelectionUsesProfile"))));
     EXPECT_NEAR(dao::ToSingle(mechanism.Get(QStringLiteral("sngPeakTorqueRequired"))), 1.0f, 1e-5f);
-    IndexedControl<QPushButton>(*results, "cmdExit")->click();
+    ControlNeeded<QPushButton>(*results, "cmdExit")->click();
     QApplication::processEvents();
 
     AddRotaryMechanism({{QStringLiteral("logResultsCalculated"), true}});
@@ -950,7 +941,7 @@ TEST_F(SizingSearch, MotorAndDriveShowTheClickedRowWhateverTheBrowserBesideItSel
     auto window = Open();
     search::frmSearchResults *results = SearchBothTypes(*window);
     ASSERT_NE(results, nullptr);
-    auto *rows = IndexedControl<lists::ColorListView>(*results, "lvResults");
+    auto *rows = ControlNeeded<lists::ColorListView>(*results, "lvResults");
     int systemTwo = -1;
     for (int i = 0; i < rows->topLevelItemCount(); ++i)
         if (rows->topLevelItem(i)->text(0) == QStringLiteral("System 2"))
@@ -961,8 +952,8 @@ TEST_F(SizingSearch, MotorAndDriveShowTheClickedRowWhateverTheBrowserBesideItSel
     catalog_admin::frmSystemList browser;
     browser.setProperty("IncludeQTV", false);
     browser.show();
-    auto *types = IndexedControl<QComboBox>(browser, "cmbSystemTypes");
-    auto *systems = IndexedControl<QListWidget>(browser, "lstSystems");
+    auto *types = ControlNeeded<QComboBox>(browser, "cmbSystemTypes");
+    auto *systems = ControlNeeded<QListWidget>(browser, "lstSystems");
     const auto browserSelectsSystemOne = [&] {
         for (int i = 0;
              i < types->count() && systems->findItems(QStringLiteral("System 1"), Qt::MatchExactly).isEmpty(); ++i)
@@ -987,14 +978,14 @@ TEST_F(SizingSearch, MotorAndDriveShowTheClickedRowWhateverTheBrowserBesideItSel
     QString motor, drive;
     dialogs.QueueModal(QStringLiteral("frmMotorSpecs"),
                        [&](QWidget *) { motor = Databases().tblMotors->Get(QStringLiteral("lngMotorID")).toString(); });
-    IndexedControl<QPushButton>(*results, "cmdMotorSpecs")->click();
+    ControlNeeded<QPushButton>(*results, "cmdMotorSpecs")->click();
     EXPECT_EQ(motor, QStringLiteral("2"));
     EXPECT_EQ(Databases().tblSystems->Get(QStringLiteral("SystemID")).toInt(), 2); // the sheet's heading
 
     browserSelectsSystemOne();
     dialogs.QueueModal(QStringLiteral("frmAmpSpecs"),
                        [&](QWidget *) { drive = Databases().tblAmps->Get(QStringLiteral("lngAmpID")).toString(); });
-    IndexedControl<QPushButton>(*results, "cmdAmpSpecs")->click();
+    ControlNeeded<QPushButton>(*results, "cmdAmpSpecs")->click();
     EXPECT_EQ(drive, QStringLiteral("2"));
     browser.close();
 }
@@ -1006,11 +997,11 @@ TEST_F(SizingSearch, DetailsWindowShowsTheProfileInTheChosenUnits)
     details.setProperty("UsesProfile", true);
     details.setProperty("SelectedSystem", 1);
     details.show();
-    EXPECT_EQ(IndexedControl<QLabel>(details, "lblSystemName")->text(), QStringLiteral("System 1"));
-    EXPECT_FALSE(IndexedControl<QLabel>(details, "lblTcAltCaption")->isVisible()); // no alternate-temperature curve
-    auto *profile = IndexedControl<QTreeWidget>(details, "lvDuviriDetails");
+    EXPECT_EQ(ControlNeeded<QLabel>(details, "lblSystemName")->text(), QStringLiteral("System 1"));
+    EXPECT_FALSE(ControlNeeded<QLabel>(details, "lblTcAltCaption")->isVisible()); // no alternate-temperature curve
+    auto *profile = ControlNeeded<QTreeWidget>(details, "lvDuviriDetails");
     ASSERT_EQ(profile->topLevelItemCount(), 5);
-    QLabel *torqueUnit = IndexedControl<QLabel>(details, "lblDisplayUnits", 4);
+    QLabel *torqueUnit = ControlNeeded<QLabel>(details, "lblDisplayUnits", 4);
     EXPECT_EQ(torqueUnit->text(), QStringLiteral("N-m"));
     const QString peak = profile->topLevelItem(1)->text(4);
 
@@ -1031,8 +1022,8 @@ TEST_F(SizingSearch, DetailsWindowShowsTheProfileInTheChosenUnits)
     withoutProfile.setProperty("UsesProfile", false);
     withoutProfile.setProperty("SelectedSystem", 1);
     withoutProfile.show();
-    EXPECT_FALSE(IndexedControl<QLabel>(withoutProfile, "lblDisplayUnits", 0)->isVisible());
-    EXPECT_EQ(IndexedControl<QTreeWidget>(withoutProfile, "lvDuviriDetails")->topLevelItemCount(), 0);
+    EXPECT_FALSE(ControlNeeded<QLabel>(withoutProfile, "lblDisplayUnits", 0)->isVisible());
+    EXPECT_EQ(ControlNeeded<QTreeWidget>(withoutProfile, "lvDuviriDetails")->topLevelItemCount(), 0);
 }
 
 // The unit labels of the details windows say in the user's language that a click on one chooses its unit.
@@ -1045,7 +1036,7 @@ TEST_F(SizingSearch, DetailsUnitLabelsTellTheirClickInTheUsersLanguage)
         Flags().LanguageOffset = offset;
         search::frmSearchDetails details;
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(IndexedControl<QLabel>(details, "lblDisplayUnits", i)->toolTip(), QString::fromUtf8(tip))
+            EXPECT_EQ(ControlNeeded<QLabel>(details, "lblDisplayUnits", i)->toolTip(), QString::fromUtf8(tip))
                 << offset;
     }
 }
@@ -1081,18 +1072,18 @@ TEST_F(SizingSearch, SearchSummaryReport)
 
     // Cancel in the setup dialog: nothing is written.
     dialogs.QueueModal(QStringLiteral("frmReportSetup"),
-                       [](QWidget *setup) { IndexedControl<QPushButton>(*setup, "cmdCancel")->click(); });
-    IndexedControl<QPushButton>(*results, "cmdPrintSearchResults")->click();
+                       [](QWidget *setup) { ControlNeeded<QPushButton>(*setup, "cmdCancel")->click(); });
+    ControlNeeded<QPushButton>(*results, "cmdPrintSearchResults")->click();
     EXPECT_FALSE(QFile::exists(pdf));
 
     // A style file or template that cannot be read is one message naming it; the report ends there and
     // nothing is shown as made.
     for (const char *file : {"pdfstyles.rpt", "SRCHSMRY.RPT"}) {
         dialogs.QueueModal(QStringLiteral("frmReportSetup"),
-                           [](QWidget *setup) { IndexedControl<QPushButton>(*setup, "cmdPrint")->click(); });
+                           [](QWidget *setup) { ControlNeeded<QPushButton>(*setup, "cmdPrint")->click(); });
         const std::size_t before = dialogs.Shown().size();
         dialogs.QueueAnswer(ui::Answer::OK);
-        IndexedControl<QPushButton>(*results, "cmdPrintSearchResults")->click();
+        ControlNeeded<QPushButton>(*results, "cmdPrintSearchResults")->click();
         ASSERT_EQ(dialogs.Shown().size(), before + 2) << "the setup and one message";
         EXPECT_TRUE(dialogs.Shown().back().text.contains(QLatin1String(file)))
             << dialogs.Shown().back().text.toStdString();
@@ -1102,8 +1093,8 @@ TEST_F(SizingSearch, SearchSummaryReport)
                                 folder_.File(QLatin1String(file))));
     }
     dialogs.QueueModal(QStringLiteral("frmReportSetup"),
-                       [](QWidget *setup) { IndexedControl<QPushButton>(*setup, "cmdPrint")->click(); });
-    IndexedControl<QPushButton>(*results, "cmdPrintSearchResults")->click();
+                       [](QWidget *setup) { ControlNeeded<QPushButton>(*setup, "cmdPrint")->click(); });
+    ControlNeeded<QPushButton>(*results, "cmdPrintSearchResults")->click();
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     ASSERT_EQ(opened.Requests().size(), 1);
     EXPECT_TRUE(opened.Requests().at(0).endsWith(QStringLiteral("SearchResults.pdf")));
@@ -1118,11 +1109,11 @@ TEST_F(SizingSearch, TheSelectionOutlivesTheProgramAndItsDetailsMatchTheList)
     search::frmSearchResults *results = ResultsWindow();
     ASSERT_NE(results, nullptr);
     const QStringList listed = [&] {
-        QTreeWidgetItem *row = IndexedControl<lists::ColorListView>(*results, "lvResults")->topLevelItem(0);
+        QTreeWidgetItem *row = ControlNeeded<lists::ColorListView>(*results, "lvResults")->topLevelItem(0);
         return QStringList{row->text(1), row->text(2), row->text(3), row->text(4)};
     }();
     ClickRow(*results, 0);
-    IndexedControl<QPushButton>(*results, "cmdSaveSelection")->click();
+    ControlNeeded<QPushButton>(*results, "cmdSaveSelection")->click();
     CloseResultsWindows();
     window.reset();
 
@@ -1137,9 +1128,9 @@ TEST_F(SizingSearch, TheSelectionOutlivesTheProgramAndItsDetailsMatchTheList)
     QStringList detailed;
     QString header;
     dialogs.QueueModal(QStringLiteral("frmSearchDetails"), [&](QWidget *details) {
-        header = IndexedControl<QLabel>(*details, "lblSelectedSystem")->text();
+        header = ControlNeeded<QLabel>(*details, "lblSelectedSystem")->text();
         for (const char *margin : {"lblRatioTc", "lblRatioTp", "lblRatioN", "lblRatioPower"})
-            detailed << QString::number(std::lround(IndexedControl<QLabel>(*details, margin)->text().toDouble()));
+            detailed << QString::number(std::lround(ControlNeeded<QLabel>(*details, margin)->text().toDouble()));
     });
     search::SearchDetailsShow(1, true, false);
     EXPECT_EQ(header, QStringLiteral("System 1"));
@@ -1154,13 +1145,13 @@ TEST_F(SizingSearch, ASecondClickDuringARunDoesNothing)
     int opened = 0;
     ui::ScopedWindowFactory results(QStringLiteral("frmSearchResults"), [&](QWidget *) -> QWidget * {
         ++opened;
-        EXPECT_FALSE(IndexedControl<QPushButton>(*window, "cmdSearch")->isEnabled());
+        EXPECT_FALSE(ControlNeeded<QPushButton>(*window, "cmdSearch")->isEnabled());
         window->cmdSearch_Click(); // a click that arrives while the run is under way
         return new QWidget;
     });
     window->cmdSearch_Click();
     EXPECT_EQ(opened, 1);
-    EXPECT_TRUE(IndexedControl<QPushButton>(*window, "cmdSearch")->isEnabled());
+    EXPECT_TRUE(ControlNeeded<QPushButton>(*window, "cmdSearch")->isEnabled());
 }
 
 } // namespace
@@ -1180,7 +1171,7 @@ TEST_F(DemoLeadScrew, SearchFromTheWindowListsThePassingSystemsWithTheirMargins)
     window.setFrmCallingForm(&caller);
     ASSERT_TRUE(window.SearchSetup());
     window.show();
-    auto *types = IndexedControl<QListWidget>(window, "lstSystems");
+    auto *types = ControlNeeded<QListWidget>(window, "lstSystems");
     for (int i = 0; i < types->count(); ++i)
         types->item(i)->setSelected(true);
     window.cmdSearch_Click();
@@ -1190,9 +1181,9 @@ TEST_F(DemoLeadScrew, SearchFromTheWindowListsThePassingSystemsWithTheirMargins)
         if (auto *r = qobject_cast<search::frmSearchResults *>(w); r && r->isVisible())
             results = r;
     ASSERT_NE(results, nullptr);
-    auto *list = IndexedControl<lists::ColorListView>(*results, "lvResults");
+    auto *list = ControlNeeded<lists::ColorListView>(*results, "lvResults");
     ASSERT_GT(list->topLevelItemCount(), 0);
-    EXPECT_FALSE(IndexedControl<QCheckBox>(*results, "chkShowAll")->isChecked());
+    EXPECT_FALSE(ControlNeeded<QCheckBox>(*results, "chkShowAll")->isChecked());
 
     // Every listed system passes its torques and speed: each margin is shown as a whole percent of 0 or more,
     // and its band is the colour of its flags in the catalog row.
