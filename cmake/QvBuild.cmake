@@ -1,18 +1,7 @@
-# Build helpers shared by every area.
-
-find_program(QV_CCACHE ccache)
-if(QV_CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${QV_CCACHE})
-endif()
+# Build helpers shared by every area. The speed settings of the scripts' builds (Clang, lld, the compiler
+# cache) are CMake's own variables, given in CMakePresets.json; a plain build takes the defaults below.
 
 set(QV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
-
-# Linking: lld when it is installed (scripts/install-deps.sh installs it); a Debug test program links in a
-# fraction of the default linker's time.
-find_program(QV_LLD ld.lld)
-if(QV_LLD)
-  add_link_options(-fuse-ld=lld)
-endif()
 
 # Debug information: line tables only (backtraces with files and lines), unless a debugger session needs
 # variables and types: configure with -DQV_FULL_DEBUG_INFO=ON.
@@ -24,93 +13,26 @@ if(NOT QV_FULL_DEBUG_INFO)
   set(QV_TEST_DEBUG_OPTIONS -g0)
 endif()
 
-# Area libraries are shared in Debug builds and static otherwise (the program folder, ./run.sh, the
-# benchmarks). Shared, an edit in one area relinks that area's library alone: a program is not relinked when
-# only a shared library it links changed (CMAKE_LINK_DEPENDS_NO_SHARED), where static it relinks every test
-# program that links the library. -DQV_SHARED_LIBS=OFF builds a Debug folder static.
-if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-  set(qv_shared_default ON)
-else()
-  set(qv_shared_default OFF)
-endif()
-option(QV_SHARED_LIBS "Build the area libraries as shared libraries" ${qv_shared_default})
-if(QV_SHARED_LIBS)
-  set(QV_LIBRARY_TYPE SHARED)
+# The area libraries follow BUILD_SHARED_LIBS (static unless it is set; the test preset builds them shared).
+# Shared, an edit in one area relinks that area's library alone: a program is not relinked when only a shared
+# library it links changed.
+if(BUILD_SHARED_LIBS)
   set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
-else()
-  set(QV_LIBRARY_TYPE STATIC)
 endif()
 
-# Unity builds: each target's .cpp files compile in batches, so the Qt and GoogleTest headers are parsed
-# once per batch instead of once per file. The batch files include the sources by their path in the
-# checkout, so every worktree's batch is the same text and the shared compiler cache hits across them.
-# A file that must compile alone (it relies on being its own translation unit) sets the source property
-# QV_UNITY_ALONE. Configure with -DQV_UNITY_BUILD=OFF to compile file by file.
-option(QV_UNITY_BUILD "Compile each target's sources in batches" ON)
-set(QV_UNITY_BATCH 8 CACHE STRING "Number of .cpp files in one unity batch")
+# Unity builds: each target's .cpp files compile in CMake's batches of 8 (CMAKE_UNITY_BUILD_BATCH_SIZE), so
+# the Qt and GoogleTest headers are parsed once per batch instead of once per file. A file that must compile
+# alone sets SKIP_UNITY_BUILD_INCLUSION; -DCMAKE_UNITY_BUILD=OFF compiles file by file.
+if(NOT DEFINED CMAKE_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+endif()
 
-function(qv_unity target)
-  if(NOT QV_UNITY_BUILD)
-    return()
-  endif()
-  get_target_property(sources ${target} SOURCES)
-  set(batched)
-  foreach(source IN LISTS sources)
-    if(NOT source MATCHES "\\.cpp$")
-      continue()
-    endif()
-    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
-    get_source_file_property(alone ${source} QV_UNITY_ALONE)
-    if(relative MATCHES "^\\.\\./" OR alone)
-      continue()
-    endif()
-    list(APPEND batched ${path})
-  endforeach()
-  list(LENGTH batched count)
-  get_target_property(automoc ${target} AUTOMOC)
-  if(count EQUAL 0 OR (count EQUAL 1 AND NOT automoc))
-    return()
-  endif()
-  set(index 0)
-  set(content "")
-  set(in_batch 0)
-  set(batch_files)
-  foreach(path IN LISTS batched)
-    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
-    string(APPEND content "#include \"${relative}\"\n")
-    math(EXPR in_batch "${in_batch} + 1")
-    if(in_batch EQUAL QV_UNITY_BATCH)
-      list(APPEND batch_files ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity/unity_${index}.cpp)
-      file(CONFIGURE OUTPUT ${target}_unity/unity_${index}.cpp CONTENT "${content}" @ONLY)
-      math(EXPR index "${index} + 1")
-      set(content "")
-      set(in_batch 0)
-    endif()
-  endforeach()
-  # The meta-object code joins the last batch instead of being one more translation unit that parses the
-  # same headers again.
-  if(automoc)
-    string(APPEND content "#include \"../${target}_autogen/mocs_compilation.cpp\"\n")
-    set(in_batch 1)
-    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
-      PROPERTIES HEADER_FILE_ONLY ON)
-  endif()
-  if(in_batch GREATER 0)
-    list(APPEND batch_files ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity/unity_${index}.cpp)
-    file(CONFIGURE OUTPUT ${target}_unity/unity_${index}.cpp CONTENT "${content}" @ONLY)
-  endif()
-  set_source_files_properties(${batched} PROPERTIES HEADER_FILE_ONLY ON)
-  target_sources(${target} PRIVATE ${batch_files})
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-endfunction()
-
-# Precompiled headers: with Clang, three small ones (cmake/pch: engine, window, test) are compiled once
-# each and reused by every target of that kind; Clang reads a precompiled header lazily, so a batch pays
-# only for the declarations it uses. GCC loads the whole file into every compiler run, which costs more than
-# it saves, so GCC builds go without. Every file still includes what it uses: -DQV_PCH=OFF builds without.
-option(QV_PCH "Reuse precompiled headers of the common Qt and standard headers (Clang only)" ON)
-if(QV_PCH AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+# Precompiled headers: with Clang, three small ones (cmake/pch: engine, window, test) are compiled once each
+# and reused by every target of that kind (REUSE_FROM); Clang reads a precompiled header lazily, so a batch
+# pays only for the declarations it uses. GCC loads the whole file into every compiler run, which costs more
+# than it saves, so GCC builds go without. Every file still includes what it uses:
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
   set(QV_USE_PCH ON)
 else()
   set(QV_USE_PCH OFF)
@@ -131,91 +53,29 @@ function(qv_add_pch_hosts)
   foreach(kind IN LISTS kinds)
     add_library(qv_pch_${kind} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch/anchor.cpp)
     target_link_libraries(qv_pch_${kind} PRIVATE ${${kind}_links})
-    # Without the time stamp, so the compiler cache recognises the header in the next build folder.
+    # Without the time stamp, so that a compiler cache can take the objects compiled with the header.
     target_compile_options(qv_pch_${kind} PRIVATE ${QV_WARNINGS} -Xclang -fno-pch-timestamp)
     if(kind STREQUAL "test")
       target_compile_options(qv_pch_${kind} PRIVATE ${QV_TEST_DEBUG_OPTIONS})
     endif()
-    # Named from the checkout's root, so the file CMake generates to include it is the same in every checkout.
-    target_include_directories(qv_pch_${kind} PRIVATE ${PROJECT_SOURCE_DIR})
-    target_precompile_headers(qv_pch_${kind} PRIVATE "\"cmake/pch/${kind}.h\"")
-    if(QV_CCACHE)
-      set_target_properties(qv_pch_${kind} PROPERTIES CXX_COMPILER_LAUNCHER
-        "sh;${PROJECT_SOURCE_DIR}/cmake/pch_compile.sh;${PROJECT_SOURCE_DIR};${PROJECT_BINARY_DIR};${QV_CCACHE}")
-    endif()
+    target_precompile_headers(qv_pch_${kind} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${kind}.h)
+    # The header itself never comes from a compiler cache: Clang records the absolute paths of the files it
+    # read, and a header cached by another checkout would name that checkout's files.
+    set_target_properties(qv_pch_${kind} PROPERTIES CXX_COMPILER_LAUNCHER "" UNITY_BUILD OFF)
   endforeach()
 endfunction()
 
-# A target compiled with other options than its kind's host (hidden symbols, like the chart core) builds
-# without: Clang refuses a precompiled header made with different options.
+# qv_use_pch(target kind): the target compiles with the precompiled header of its kind. A target compiled with
+# other options than its kind's host (hidden symbols, like the chart core) builds without: Clang refuses a
+# precompiled header made with different options.
 function(qv_use_pch target kind)
   if(kind STREQUAL "test")
     target_compile_options(${target} PRIVATE ${QV_TEST_DEBUG_OPTIONS})
   endif()
   get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
   if(QV_USE_PCH AND NOT visibility)
-    # The header goes in by -include-pch alone: REUSE_FROM also names its include file by an absolute path
-    # behind -Xclang, which the compiler cache does not make relative, so no checkout would hit another's
-    # entries. Every object of the target waits for the header (once the target has all its sources).
-    set(pch ${PROJECT_BINARY_DIR}/CMakeFiles/qv_pch_${kind}.dir/cmake_pch.hxx.pch)
-    target_compile_options(${target} PRIVATE -Winvalid-pch "SHELL:-Xclang -include-pch -Xclang ${pch}")
-    cmake_language(EVAL CODE "cmake_language(DEFER CALL qv_objects_wait_for [[${target}]] [[${pch}]])")
+    target_precompile_headers(${target} REUSE_FROM qv_pch_${kind})
   endif()
-endfunction()
-
-function(qv_objects_wait_for target file)
-  get_target_property(sources ${target} SOURCES)
-  get_target_property(directory ${target} SOURCE_DIR)
-  foreach(source IN LISTS sources)
-    if(source MATCHES "\\.(cpp|cxx)$")
-      get_filename_component(path ${source} ABSOLUTE BASE_DIR ${directory})
-      set_property(SOURCE ${path} TARGET_DIRECTORY ${target} APPEND PROPERTY OBJECT_DEPENDS ${file})
-    endif()
-  endforeach()
-endfunction()
-
-# Qt's meta-object compiler runs without the include paths (cmake/moc_without_includes.sh says why): a
-# script in the build folder hands it to that script with the path of Qt's moc.
-function(qv_moc_without_includes target)
-  get_property(wrapper GLOBAL PROPERTY QV_MOC_WRAPPER)
-  if(NOT wrapper)
-    get_target_property(moc Qt6::moc LOCATION)
-    set(wrapper ${CMAKE_BINARY_DIR}/moc_without_includes)
-    file(CONFIGURE OUTPUT ${wrapper}
-      CONTENT "#!/bin/sh\nexec sh \"${PROJECT_SOURCE_DIR}/cmake/moc_without_includes.sh\" \"${moc}\" \"$@\"\n")
-    file(CHMOD ${wrapper} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
-      WORLD_EXECUTE)
-    set_property(GLOBAL PROPERTY QV_MOC_WRAPPER ${wrapper})
-  endif()
-  set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${wrapper})
-endfunction()
-
-# Qt's meta-object compiler runs only for targets that declare Q_OBJECT (or Q_GADGET, Q_NAMESPACE) in a
-# listed header or in the header beside a listed .cpp; the others skip the generator step. A target whose
-# only such header is found some other way sets AUTOMOC ON itself.
-function(qv_automoc target)
-  get_target_property(sources ${target} SOURCES)
-  foreach(source IN LISTS sources)
-    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-    set(candidates)
-    if(path MATCHES "\\.h$")
-      list(APPEND candidates ${path})
-    elseif(path MATCHES "\\.cpp$")
-      list(APPEND candidates ${path})
-      string(REGEX REPLACE "\\.cpp$" ".h" header ${path})
-      list(APPEND candidates ${header})
-    endif()
-    foreach(candidate IN LISTS candidates)
-      if(EXISTS ${candidate})
-        file(STRINGS ${candidate} declares REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
-        if(declares)
-          set_target_properties(${target} PROPERTIES AUTOMOC ON)
-          qv_moc_without_includes(${target})
-          return()
-        endif()
-      endif()
-    endforeach()
-  endforeach()
 endfunction()
 
 # Libraries come in two kinds, and each belongs to the layer of its folder (docs/ARCHITECTURE.md, "Layers",
@@ -232,13 +92,11 @@ function(qv_layer_library name kind)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${QV_WARNINGS})
   qv_use_pch(${name} ${kind})
-  qv_automoc(${name})
-  qv_unity(${name})
 endfunction()
 
 function(qv_add_engine_library name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} ${QV_LIBRARY_TYPE} ${ARG_SOURCES})
+  add_library(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_DEPS})
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE Qt6::Gui)
@@ -249,7 +107,7 @@ endfunction()
 
 function(qv_add_window_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} ${QV_LIBRARY_TYPE} ${ARG_SOURCES})
+  add_library(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_DEPS})
   qv_layer_library(${name} window)
 endfunction()
@@ -273,7 +131,7 @@ function(qv_write_layer_manifest)
     get_target_property(sources ${library} SOURCES)
     set(files)
     foreach(source IN LISTS sources)
-      if(source MATCHES "\\.(cpp|h)$" AND NOT source MATCHES "_unity/unity_")
+      if(source MATCHES "\\.(cpp|h)$")
         get_filename_component(path ${source} ABSOLUTE BASE_DIR ${dir})
         file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
         list(APPEND files ${relative})
@@ -371,8 +229,6 @@ function(qv_add_gtest name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} qv_test_main)
   target_compile_options(${name} PRIVATE ${QV_WARNINGS})
   qv_use_pch(${name} test)
-  qv_automoc(${name})
-  qv_unity(${name})
   set(test_name ${name})
   if(ARG_TEST_NAME)
     set(test_name ${ARG_TEST_NAME})

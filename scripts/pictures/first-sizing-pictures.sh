@@ -8,10 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/install-deps.sh
 
-build_dir=${QV_TEST_BUILD_DIR:-build/test}
-. scripts/compiler-cache.sh
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_BUILD_TESTS=ON >/dev/null
-cmake --build "$build_dir" --target test_road
+build_dir=build/test
+cmake --preset test >/dev/null
+cmake --build --preset test --target test_road
 
 pictures=$PWD/docs/pictures
 mkdir -p "$pictures"
