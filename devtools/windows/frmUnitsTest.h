@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
@@ -53,7 +54,7 @@ public:
     void cmdGetResult_Click();
 
 private:
-    class QLineEdit *txtString1_, *txtString2_;
+    QLineEdit *txtString1_, *txtString2_;
     QComboBox *cmbCompare_;
     QLabel *lblResult_;
 };
