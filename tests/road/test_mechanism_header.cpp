@@ -22,6 +22,7 @@
 #include "FirstStart.h"
 #include "fixtures/WindowAway.h"
 #include "support/WindowSystemLimit.h"
+#include "support/XInput.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -29,20 +30,18 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTreeWidget>
 #include <QWindow>
 
 #include <deque>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
 using mechanisms::MechanismWindow;
+using testsupport::UserClick;
 
 // Runs the program's event loop until `done` holds; false when it still does not after the window system's limit.
 bool WaitUntil(const std::function<bool()> &done) { return QTest::qWaitFor(done, testsupport::kWindowSystemLimitMs); }
@@ -51,32 +50,6 @@ bool WaitUntil(const std::function<bool()> &done) { return QTest::qWaitFor(done,
 bool OnScreen(const QWidget *window)
 {
     return window && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
-}
-
-// The user's click with the left mouse button at `at` of `widget` (its middle when not given): the X server moves
-// the pointer there and presses and releases the button, and the program takes the events from the server as it
-// takes the user's.
-void UserClick(const QWidget *widget, std::optional<QPoint> at = std::nullopt)
-{
-    ASSERT_TRUE(widget && widget->isVisible()) << "nothing shown to click";
-    // Where the window is now: what the X server (a window manager's placement among it) has told so far.
-    QGuiApplication::sync();
-    QCoreApplication::processEvents();
-    const QPoint screen = widget->mapToGlobal(at.value_or(widget->rect().center()));
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.x()),
-                   QString::number(screen.y()), QStringLiteral("click"), QStringLiteral("1")});
-    ASSERT_TRUE(xdotool.waitForFinished(testsupport::kWindowSystemLimitMs) && xdotool.exitCode() == 0)
-        << "xdotool: " << xdotool.readAllStandardError().toStdString();
-}
-
-void UserClick(const QWidget &window, const char *button)
-{
-    for (const QAbstractButton *b : window.findChildren<QAbstractButton *>(QLatin1String(button)))
-        if (b->isVisible() && b->isEnabled())
-            return UserClick(b);
-    ADD_FAILURE() << "no button " << button << " to click in " << window.objectName().toStdString();
 }
 
 // The user names what is asked for from the names given, answers whether to define a project now as told, and
@@ -147,11 +120,7 @@ class MechanismHeader : public road::FirstStart, public ::testing::WithParamInte
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
-            if (qEnvironmentVariable("CI") == QLatin1String("true"))
-                FAIL() << "xdotool is not installed (scripts/install-deps.sh installs it)";
-            GTEST_SKIP() << "xdotool is not installed";
-        }
+        REQUIRE_X_INPUT();
         ASSERT_TRUE(fixtures::Activate(&Main())) << "the main window is not activated";
     }
 

@@ -19,6 +19,7 @@
 #include "fixtures/ModalShow.h"
 #include "fixtures/WindowAway.h"
 #include "support/WindowSystemLimit.h"
+#include "support/XInput.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -31,20 +32,19 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <gtest/gtest.h>
-#include <xcb/xcb.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
+
+using testsupport::TypeOnKeyboard;
+using testsupport::XFocus;
 
 class ActivationEnvironment : public ::testing::Environment {
 public:
@@ -62,32 +62,6 @@ public:
 
     std::unique_ptr<window_tests::WindowsFolder> folder;
 };
-
-// The window the X server sends the keys to.
-xcb_window_t XFocus()
-{
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return XCB_NONE;
-    xcb_connection_t *connection = x11->connection();
-    xcb_get_input_focus_reply_t *reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection),
-                                                                   nullptr);
-    const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
-    std::free(reply);
-    return focus;
-}
-
-// Keys typed on the keyboard, as the X server delivers them to the window with its keyboard focus ("alt+f").
-void Type(const char *keys)
-{
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(keys)});
-    // The event loop runs meanwhile: the keys reach the program while xdotool still waits on the X server.
-    ASSERT_TRUE(QTest::qWaitFor([&xdotool] { return xdotool.state() == QProcess::NotRunning; },
-                                testsupport::kWindowSystemLimitMs))
-        << "xdotool did not end";
-    ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
-}
 
 // The window the user comes back to: a File menu, and the second of two boxes being edited.
 class Opener : public QMainWindow {
@@ -167,7 +141,7 @@ void ExpectFileOpensByItsKey(Opener &opener, const std::string &what)
     for (int typed = 0; typed < 3 && !opened; ++typed) {
         if (typed > 0 && !QApplication::activeWindow() && XFocus() == static_cast<xcb_window_t>(opener.winId()))
             fixtures::Activate(&opener);
-        Type("alt+f");
+        TypeOnKeyboard("alt+f");
         opened = QTest::qWaitFor([&opener] { return opener.file->isVisible(); }, testsupport::kWindowSystemLimitMs / 6);
     }
     const auto nameOf = [](const QWidget *w) { return w ? w->objectName().toStdString() : std::string("none"); };
@@ -187,19 +161,6 @@ QWidgetList ShownWindows()
             shown << window;
     return shown;
 }
-
-bool XServerAndXdotool()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb") &&
-           !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
-}
-
-#define REQUIRE_X_SERVER()                                                                                             \
-    if (!XServerAndXdotool()) {                                                                                        \
-        if (qEnvironmentVariable("CI") == QLatin1String("true"))                                                       \
-            FAIL() << "runs on the xcb platform with xdotool installed";                                               \
-        GTEST_SKIP() << "runs on the xcb platform with xdotool installed";                                             \
-    }
 
 // A mechanism window opens as the main window's New command opens it: on a new mechanism of its kind.
 void NewMechanismOfItsKind(const QString &window)
@@ -231,7 +192,7 @@ protected:
 // takes the keys again.
 TEST_P(EveryWindow, ClosedGivesTheKeysBackToItsOpener)
 {
-    REQUIRE_X_SERVER();
+    REQUIRE_X_INPUT();
     const QString name = GetParam().name;
     Opener opener;
     opener.show();
@@ -298,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, ::testing::ValuesIn(RegisteredWin
 // mechanism window's Alt+S runs its Save.
 TEST(Activation, AStackOfModalWindowsClosedOneByOne)
 {
-    REQUIRE_X_SERVER();
+    REQUIRE_X_INPUT();
     ui::ScriptedDialogs dialogs;
     dialogs.SetFailureHandler([](const QString &) {});
     Flags().NewMechanism = true;
@@ -328,11 +289,11 @@ TEST(Activation, AStackOfModalWindowsClosedOneByOne)
         box->show();
         ASSERT_TRUE(QTest::qWaitFor([&box] { return box->isActiveWindow(); }, testsupport::kWindowSystemLimitMs));
         ASSERT_TRUE(QTest::qWaitFor([&box] { return XFocus() == box->winId(); }, testsupport::kWindowSystemLimitMs));
-        Type("Return");
+        TypeOnKeyboard("Return");
         ASSERT_TRUE(QTest::qWaitFor([&box] { return !box->isVisible(); }, testsupport::kWindowSystemLimitMs))
             << "Return did not close the message box";
         ExpectTakesTheKeys(editor, ratio, "the message box closed");
-        Type("alt+x");
+        TypeOnKeyboard("alt+x");
         EXPECT_TRUE(QTest::qWaitFor([editor] { return !editor->isVisible(); }, testsupport::kWindowSystemLimitMs))
             << "Alt+X did not close " << editor->objectName().toStdString();
         partWindowRoad = true;
@@ -350,7 +311,7 @@ TEST(Activation, AStackOfModalWindowsClosedOneByOne)
         QTest::mouseClick(reducer, Qt::LeftButton);
         ASSERT_TRUE(partWindowRoad) << "the part window did not open";
         ExpectTakesTheKeys(chooser, reducer, "the part window closed");
-        Type("alt+x");
+        TypeOnKeyboard("alt+x");
         EXPECT_TRUE(QTest::qWaitFor([chooser] { return !chooser->isVisible(); }, testsupport::kWindowSystemLimitMs))
             << "Alt+X did not close the chooser";
         chooserRoad = true;
@@ -360,7 +321,7 @@ TEST(Activation, AStackOfModalWindowsClosedOneByOne)
     ASSERT_TRUE(mechanismFocus);
     ExpectTakesTheKeys(mechanism, mechanismFocus, "the chooser closed");
     const std::size_t shown = dialogs.Shown().size();
-    Type("alt+s");
+    TypeOnKeyboard("alt+s");
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.Shown().size() > shown; }, testsupport::kWindowSystemLimitMs))
         << "Alt+S did not run the mechanism window's Save";
     Flags().NewMechanism = false;
