@@ -26,6 +26,7 @@
 #include "FirstStart.h"
 #include "fixtures/HeaderClick.h"
 #include "support/WindowSystemLimit.h"
+#include "support/XInput.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -39,6 +40,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
@@ -57,6 +59,8 @@ namespace {
 
 using texts::LoadLanguageString;
 using testsupport::ControlNeeded;
+using testsupport::TypeOnKeyboard;
+using testsupport::UserClick;
 
 // Lets the program's event loop run for `ms` milliseconds.
 void RunFor(int ms)
@@ -726,6 +730,33 @@ TEST_F(WindowLife, ASecondStartBringsAVisibleWindowToTheFront)
 } // namespace
 
 namespace {
+
+// The main window comes back only once the mechanism window that stood in its place is gone, after the window that
+// held the activation has: without a window manager nothing but the program gives it the keys. The user's road from
+// the start: "Leadscrew mechanism", the new window's Exit, No to saving it, then Alt+F opens the File menu.
+TEST_F(WindowLife, TheMainWindowBackFromAMechanismWindowTakesTheKeys)
+{
+    REQUIRE_X_INPUT();
+    UserClick(Main(), MechanismKinds().front().buttonName.toLatin1().constData());
+    QPointer<mechanisms::MechanismWindow> mechanism;
+    ASSERT_TRUE(WaitUntil([&mechanism] {
+        mechanism = Shown<mechanisms::MechanismWindow>();
+        return mechanism && mechanism->isActiveWindow();
+    })) << "no mechanism window came up active";
+    const qsizetype asked = user.messages.size();
+    UserClick(*mechanism, "cmdExit");
+    ASSERT_TRUE(WaitUntil([&] { return !mechanism && Main().isVisible(); }))
+        << "Exit did not bring the main window back";
+    EXPECT_TRUE(user.messages.mid(asked).contains(LoadLanguageString(2583))) << "not asked whether to save";
+    const auto id = static_cast<xcb_window_t>(Main().winId());
+    ASSERT_TRUE(WaitUntil([id] { return testsupport::XFocus() == id; })) << "the X server sends the keys elsewhere";
+    auto *file = Main().findChild<QMenu *>(QStringLiteral("mnuFile"));
+    ASSERT_NE(file, nullptr);
+    TypeOnKeyboard("alt+f");
+    EXPECT_TRUE(WaitUntil([file] { return file->isVisible(); })) << "Alt+F opened no File menu";
+    file->close();
+    Settle();
+}
 
 // Help > About: one window, centred over the main window and focused, in the language shown; Escape closes
 // it, while it holds and while its picture scrolls.
