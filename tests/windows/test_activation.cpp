@@ -327,6 +327,47 @@ TEST(Activation, AStackOfModalWindowsClosedOneByOne)
     Flags().NewMechanism = false;
 }
 
+// Without a window manager a window shown does not take the activation: the modal window the user works in keeps it
+// while a window of its own shows beside it. A message box over the modal window, closed by its key, gives the keys
+// back to the modal window, not to the window shown last.
+TEST(Activation, AMessageBoxClosedGivesTheKeysToTheModalWindowUnderIt)
+{
+    REQUIRE_X_INPUT();
+    Opener opener;
+    opener.show();
+    ASSERT_TRUE(fixtures::Activate(&opener));
+    QDialog modal(&opener);
+    modal.setObjectName(QStringLiteral("Modal"));
+    modal.setWindowTitle(QStringLiteral("Modal"));
+    modal.setModal(true);
+    auto *box = new QLineEdit(&modal);
+    (new QVBoxLayout(&modal))->addWidget(box);
+    modal.setGeometry(400, 300, 240, 80);
+    modal.show();
+    ASSERT_TRUE(fixtures::Activate(&modal));
+    box->setFocus();
+    QWidget beside(&modal, Qt::Window);
+    beside.setObjectName(QStringLiteral("Beside"));
+    beside.setWindowTitle(QStringLiteral("Beside"));
+    beside.setGeometry(760, 40, 240, 80);
+    beside.show();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&beside] { return beside.windowHandle()->isExposed(); }, testsupport::kWindowSystemLimitMs));
+    // A window manager gives the window shown the activation: the user clicks back into the modal window.
+    ASSERT_TRUE(fixtures::Activate(&modal));
+
+    const std::unique_ptr<QMessageBox> message = ui::MessageBoxFor(
+        {QStringLiteral("A message"), QString(), ui::Buttons::OK});
+    message->setWindowModality(Qt::ApplicationModal);
+    message->show();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&message] { return XFocus() == message->winId(); }, testsupport::kWindowSystemLimitMs));
+    TypeOnKeyboard("Return");
+    ASSERT_TRUE(QTest::qWaitFor([&message] { return !message->isVisible(); }, testsupport::kWindowSystemLimitMs))
+        << "Return did not close the message box";
+    ExpectTakesTheKeys(&modal, box, "the message box closed");
+}
+
 const auto *const environment = ::testing::AddGlobalTestEnvironment(new ActivationEnvironment);
 
 } // namespace
