@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 namespace testsupport {
@@ -49,6 +51,17 @@ inline xcb_window_t XFocus()
     const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
     std::free(reply);
     return focus;
+}
+
+// The X server's number for the name of a property or a message ("WM_PROTOCOLS").
+inline xcb_atom_t XAtom(const char *name)
+{
+    xcb_connection_t *connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+    std::free(reply);
+    return atom;
 }
 
 // Keys typed on the keyboard, as the X server delivers them to the window with its keyboard focus ("alt+f").
