@@ -71,12 +71,11 @@ public:
                 HandOverSoon();
             break;
         case QEvent::Hide:
-            // The window system's own hide (the window minimised) leaves the activation where it puts it. The
-            // window going may hold the activation, or have asked for it last: a window that closes itself
-            // before the window system told the program it had it (a print command) took the keys from the
-            // window the program still counts as active.
-            if (event->spontaneous() || window->isMinimized() ||
-                (active_ != window && (!active_ || order_.empty() || order_.back() != window)))
+            // A window minimised leaves the activation where the window system puts it (its own hide comes
+            // with the minimised state). The window going may hold the activation, or have asked for it last: a
+            // window that closes itself before the window system told the program it had it (a print command)
+            // took the keys from the window the program still counts as active.
+            if (window->isMinimized() || (active_ != window && (!active_ || order_.empty() || order_.back() != window)))
                 break;
             if (active_ == window)
                 active_.clear();

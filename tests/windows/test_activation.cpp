@@ -1,7 +1,8 @@
 // When a window closes, the window under it takes the keys again: it is the active window, the box it was in has
 // the focus, the X server's keyboard focus is on it, and an Alt+letter typed through the X server runs its
-// command. CTest runs it on an X server without a window manager (activation), where nothing but the program
-// gives the activation on, and under openbox (activation_window_manager).
+// command; a window minimised leaves the keys where the window manager puts them. CTest runs it on an X server
+// without a window manager (activation), where nothing but the program gives the activation on, and under openbox
+// (activation_window_manager).
 //
 // One window alone:  build/test/tests/test_activation --gtest_filter='*frmAbout*'
 #include "foundation/errors/ErrorReport.h"
@@ -38,7 +39,9 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -366,6 +369,87 @@ TEST(Activation, AMessageBoxClosedGivesTheKeysToTheModalWindowUnderIt)
     ASSERT_TRUE(QTest::qWaitFor([&message] { return !message->isVisible(); }, testsupport::kWindowSystemLimitMs))
         << "Return did not close the message box";
     ExpectTakesTheKeys(&modal, box, "the message box closed");
+}
+
+// True once the window manager has handled every request the program made of it so far: it is asked, after them, for
+// the frame a window not yet shown would get, and answers by writing it on that window.
+bool WindowManagerCaughtUp()
+{
+    xcb_connection_t *connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    QWindow probe;
+    probe.create();
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = static_cast<xcb_window_t>(probe.winId());
+    request.type = testsupport::XAtom("_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&request));
+    xcb_flush(connection);
+    const xcb_atom_t extents = testsupport::XAtom("_NET_FRAME_EXTENTS");
+    return QTest::qWaitFor(
+        [&] {
+            xcb_get_property_reply_t *reply = xcb_get_property_reply(
+                connection, xcb_get_property(connection, 0, request.window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+            const bool written = reply && reply->value_len == 4;
+            std::free(reply);
+            return written;
+        },
+        testsupport::kWindowSystemLimitMs);
+}
+
+// A window of another program, on a connection of its own to the X server: the window manager frames and focuses it
+// as it does any program's window, and the program knows nothing of it.
+class OtherProgramWindow {
+public:
+    OtherProgramWindow() : connection_(xcb_connect(nullptr, nullptr)), id_(xcb_generate_id(connection_))
+    {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, id_, screen->root, 600, 500, 240, 120, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_map_window(connection_, id_);
+        xcb_flush(connection_);
+    }
+    ~OtherProgramWindow() { xcb_disconnect(connection_); }
+    OtherProgramWindow(const OtherProgramWindow &) = delete;
+    OtherProgramWindow &operator=(const OtherProgramWindow &) = delete;
+
+    xcb_window_t Id() const { return id_; }
+
+private:
+    xcb_connection_t *connection_;
+    xcb_window_t id_;
+};
+
+// A window minimised leaves the keys where the window manager puts them: with the other program's window the user
+// was in before, although a window of the program shows. Without a window manager nothing minimises a window.
+TEST(Activation, AWindowMinimisedLeavesTheKeysWhereTheWindowManagerPutsThem)
+{
+    REQUIRE_X_INPUT();
+    if (qEnvironmentVariableIsEmpty("QV_WINDOW_MANAGER"))
+        GTEST_SKIP() << "without a window manager no window is minimised";
+    Opener opener;
+    opener.show();
+    ASSERT_TRUE(fixtures::Activate(&opener));
+    const OtherProgramWindow other;
+    ASSERT_TRUE(QTest::qWaitFor([&other] { return XFocus() == other.Id(); }, testsupport::kWindowSystemLimitMs))
+        << "the window manager did not give the other program's window the keys";
+    QWidget window;
+    window.setObjectName(QStringLiteral("Minimised"));
+    window.setWindowTitle(QStringLiteral("Minimised"));
+    window.setGeometry(400, 300, 240, 80);
+    window.show();
+    ASSERT_TRUE(fixtures::Activate(&window));
+
+    window.showMinimized();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&window] { return !window.windowHandle()->isExposed(); }, testsupport::kWindowSystemLimitMs))
+        << "the window manager did not minimise the window";
+    QGuiApplication::sync();
+    ASSERT_TRUE(WindowManagerCaughtUp());
+    EXPECT_EQ(XFocus(), other.Id()) << "the program took the keys from the other program";
+    EXPECT_FALSE(opener.isActiveWindow());
 }
 
 const auto *const environment = ::testing::AddGlobalTestEnvironment(new ActivationEnvironment);
