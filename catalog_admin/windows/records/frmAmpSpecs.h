@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 namespace record_controls {
@@ -39,7 +40,7 @@ public:
 private:
     void BuildServo();
     void BuildStep();
-    void BuildCommon(class QGridLayout *values, class QGridLayout *sizes);
+    void BuildCommon(QGridLayout *values, QGridLayout *sizes);
     void Wire();
     void DriveTypeRule();
     void ShowLists(bool converted);

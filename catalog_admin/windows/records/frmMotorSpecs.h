@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -107,7 +108,7 @@ private:
     QList<QWidget *> encoderDeratingRows_;
     QList<QWidget *> altTempRow_;
     QList<QFrame *> rowLines_;
-    class QGridLayout *valuesGrid_ = nullptr;
+    QGridLayout *valuesGrid_ = nullptr;
     QLabel *deratingCaptions_[3] = {}; // brake, encoder, brake with encoder
     QLabel *lblAltTemp_ = nullptr;
     QCheckBox *chkBrake_ = nullptr;
