@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -77,6 +78,13 @@ struct Carried {
     int a = 501, b = 502, motor = 7, amp = 9;
 };
 
+// What the vendor's new catalog delivers.
+enum class Delivery {
+    Plain,             // its catalog system 100 and the products that system uses
+    RowsAtTheCustomIds // also a system at MyServo A's id and a motor at its motor's: the update moves MyServo A,
+                       // which a mechanism selects, and changes both files
+};
+
 // A program folder whose catalog is of an older structure (its motors carry "sngTc60Deg") with two custom
 // systems made in the catalog browser (types 34 and 35, sharing the placeholder motor 7 and drive 9) and two
 // catalog systems; a waiting "newsystems.mdb" of the present structure, as a vendor delivers it: its catalog
@@ -94,10 +102,33 @@ protected:
         return languageOffset ? 1 : 0;
     }
 
-    void Prepare()
+    // A fresh program folder arranged as above, for `delivery`. Each arrangement is built from the schema script
+    // once for the test program and copied into every folder that needs it, with what its files held.
+    void Prepare(Delivery delivery = Delivery::Plain)
     {
         folder.reset();
         folder = std::make_unique<fixtures::ProgramFolder>(fixtures::FolderOptions{.open = false});
+        auto arranged = arrangements.find(delivery);
+        if (arranged == arrangements.end()) {
+            Arrange(delivery);
+            Arrangement made{std::make_unique<QTemporaryDir>(), {}};
+            for (const QString &file : FolderFiles(folder->Path()))
+                EXPECT_TRUE(QFile::copy(folder->File(file), made.files->filePath(file)));
+            made.before = before;
+            arranged = arrangements.emplace(delivery, std::move(made)).first;
+            return;
+        }
+        for (const QString &file : FolderFiles(arranged->second.files->path())) {
+            QFile::remove(folder->File(file));
+            EXPECT_TRUE(QFile::copy(arranged->second.files->filePath(file), folder->File(file)));
+        }
+        before = arranged->second.before;
+    }
+
+    static void TearDownTestSuite() { arrangements.clear(); }
+
+    void Arrange(Delivery delivery)
+    {
         QFile::remove(Systems());
         maintenancetest::SchemaScript old(maintenancetest::SchemaFile("systems.sql"));
         old.AddColumn("Motors", "sngTc60Deg", "SINGLE").Build(Systems());
@@ -126,6 +157,10 @@ protected:
             AddRow(*db, "Amps", {{"lngAmpID", 4}, {"strAmpName", "D-4 (new data)"}});
             AddSystem(*db, 100, 12, "Catalog system", 5, 4);
             AddCurve(*db, "PeakCurves", 100, {3.0, 2.0});
+            if (delivery == Delivery::RowsAtTheCustomIds) {
+                AddRow(*db, "Systems", {{"SystemID", 501}, {"SystemName", "Vendor system"}, {"SystemTypeID", 12}});
+                AddRow(*db, "Motors", {{"lngMotorID", 7}, {"strMName", "Vendor motor 7"}});
+            }
         }
         {
             auto mech = dao::Database::Open(folder->File("mech.mdb"));
@@ -141,11 +176,12 @@ protected:
     // Takes what the files hold now as what they held before the replacement.
     void Arranged()
     {
-        currentCatalog = Content(Systems());
-        newCatalog = Content(NewSystems());
-        deliveredRows = Content(NewSystems(), false);
-        projects = Bytes(folder->File("mech.mdb"));
-        projectRows = Content(folder->File("mech.mdb"), false);
+        before.currentCatalog = Content(Systems());
+        before.newCatalog = Content(NewSystems());
+        before.deliveredRows = Content(NewSystems(), false);
+        before.catalogRows = CatalogRows(Systems());
+        before.projects = Bytes(folder->File("mech.mdb"));
+        before.projectRows = Content(folder->File("mech.mdb"), false);
     }
 
     static void AddSystem(dao::Database &db, int id, int type, const char *name, int motor, int amp)
@@ -206,12 +242,12 @@ protected:
     void ExpectReplaced(const Carried &at = {}, bool projectsOpened = false)
     {
         EXPECT_EQ(FolderFiles(folder->Path()), (QStringList{"mech.mdb", "oldsystems.mdb", "systems.mdb"}));
-        EXPECT_EQ(LineChanges(currentCatalog, WithoutTable(Content(OldSystems()), "SystemOrigins")), "")
+        EXPECT_EQ(LineChanges(before.currentCatalog, WithoutTable(Content(OldSystems()), "SystemOrigins")), "")
             << "the previous catalog is kept";
         EXPECT_EQ(Values(OldSystems(), "SELECT SystemID, Origin FROM SystemOrigins ORDER BY SystemID"),
                   (QStringList{"501/own", "502/own"}))
             << "with the custom systems marked as the user's";
-        const std::string changes = LineChanges(deliveredRows, Content(Systems(), false));
+        const std::string changes = LineChanges(before.deliveredRows, Content(Systems(), false));
         for (const QString &line : QString::fromStdString(changes).split('\n'))
             EXPECT_FALSE(line.startsWith("- ")) << "a delivered row changed: " << line.toStdString();
         EXPECT_EQ(Values(Systems(), "SELECT SystemID, MotorID, AmpID FROM Systems WHERE SystemName LIKE 'MyServo %' "
@@ -249,7 +285,7 @@ protected:
         EXPECT_EQ(Values(Systems(), "SELECT count(*) FROM Systems WHERE SystemID = 503"), QStringList{"0"})
             << "a catalog system is not carried";
         if (at.a == 501 && !projectsOpened) {
-            EXPECT_TRUE(Bytes(Mech()) == projects);
+            EXPECT_TRUE(Bytes(Mech()) == before.projects);
             return;
         }
         // The projects as they were, with the one change expected made by another program.
@@ -258,7 +294,7 @@ protected:
         {
             QFile file(expected);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(projects);
+            file.write(before.projects);
         }
         file_ways::RunScript(expected,
                              QStringLiteral("UPDATE LeadScrews SET SelectedSystem = %1 WHERE MechName = 'On MyServo A'")
@@ -271,19 +307,30 @@ protected:
     // they were, and nothing of the attempt is left.
     void ExpectUntouched()
     {
-        EXPECT_EQ(LineChanges(currentCatalog, Content(Systems())), "");
-        EXPECT_EQ(LineChanges(newCatalog, Content(NewSystems())), "");
-        EXPECT_EQ(LineChanges(projectRows, Content(Mech(), false)), "");
+        EXPECT_EQ(LineChanges(before.currentCatalog, Content(Systems())), "");
+        EXPECT_EQ(LineChanges(before.newCatalog, Content(NewSystems())), "");
+        EXPECT_EQ(LineChanges(before.projectRows, Content(Mech(), false)), "");
         for (const QString &file : FolderFiles(folder->Path()))
             EXPECT_TRUE(file.endsWith(".mdb")) << "left behind: " << file.toStdString();
     }
 
+    // What the files held before the replacement.
+    struct Before {
+        QStringList currentCatalog;
+        QStringList newCatalog;
+        QStringList deliveredRows; // the rows of the new catalog as the vendor delivered it
+        QStringList catalogRows;   // the catalog's rows without the update's bookkeeping
+        QByteArray projects;
+        QStringList projectRows;
+    };
+    struct Arrangement {
+        std::unique_ptr<QTemporaryDir> files;
+        Before before;
+    };
+    static inline std::map<Delivery, Arrangement> arrangements;
+
     std::unique_ptr<fixtures::ProgramFolder> folder;
-    QStringList currentCatalog;
-    QStringList newCatalog;
-    QStringList deliveredRows; // the rows of the new catalog as the vendor delivered it
-    QByteArray projects;
-    QStringList projectRows;
+    Before before;
     ui::TestDialogs dialogs;
 };
 
@@ -479,7 +526,7 @@ TEST_F(CatalogReplacement, ANewCatalogThatCannotBeTakenOverIsSetAsideAndTheCatal
                 << told.toStdString();
             EXPECT_TRUE(Bytes(folder->File(aside[0])) == c.content);
             EXPECT_FALSE(files.contains("newsystems.mdb"));
-            EXPECT_EQ(LineChanges(currentCatalog, Content(Systems())), "");
+            EXPECT_EQ(LineChanges(before.currentCatalog, Content(Systems())), "");
         }
     }
 }
@@ -593,17 +640,9 @@ TEST_F(CatalogReplacement, TroubleOfAFileStopsItWithOnePlainMessage)
             EXPECT_TRUE(told.contains(QString::fromUtf8(language.outer[0]) + says)) << told.toStdString();
             EXPECT_TRUE(told.endsWith(QString::fromUtf8(language.outer[1]))) << told.toStdString();
             EXPECT_TRUE(Bytes(Systems()) == catalog);
-            EXPECT_EQ(LineChanges(newCatalog, Content(NewSystems())), "") << "the new catalog still waits";
+            EXPECT_EQ(LineChanges(before.newCatalog, Content(NewSystems())), "") << "the new catalog still waits";
         }
     }
-}
-
-// A new catalog that moves the custom system MyServo A, which a mechanism selects: the update changes both files.
-void DeliverRowsAtTheCustomIds(const QString &newSystems)
-{
-    auto next = dao::Database::Open(newSystems);
-    AddRow(*next, "Systems", {{"SystemID", 501}, {"SystemName", "Vendor system"}, {"SystemTypeID", 12}});
-    AddRow(*next, "Motors", {{"lngMotorID", 7}, {"strMName", "Vendor motor 7"}});
 }
 
 // Whichever step of the update fails, until the new catalog has taken the catalog's place the catalog and the
@@ -613,8 +652,7 @@ void DeliverRowsAtTheCustomIds(const QString &newSystems)
 TEST_F(CatalogReplacement, FailureAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateDone)
 {
     const Carried moved{504, 502, 8, 9};
-    DeliverRowsAtTheCustomIds(NewSystems());
-    Arranged();
+    Prepare(Delivery::RowsAtTheCustomIds);
     maintenancetest::FailingFileSteps counting;
     {
         database::ScopedFileSteps scoped(counting);
@@ -629,9 +667,7 @@ TEST_F(CatalogReplacement, FailureAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateD
     for (int failAt = 1; failAt <= steps.size(); ++failAt) {
         const QString step = steps[failAt - 1];
         SCOPED_TRACE(step.toStdString());
-        Prepare();
-        DeliverRowsAtTheCustomIds(NewSystems());
-        Arranged();
+        Prepare(Delivery::RowsAtTheCustomIds);
         maintenancetest::FailingFileSteps failing(failAt);
         ui::TestDialogs boxes;
         if (failAt > swap || step.startsWith("Remove newsystems.work")) { // after the swap, or a leftover
@@ -680,8 +716,7 @@ TEST_F(CatalogReplacement, FailureAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateD
 // when it had, whether the new catalog still waits (the update is then done) or the user removed it.
 TEST_F(CatalogReplacement, AKillAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateDone)
 {
-    DeliverRowsAtTheCustomIds(NewSystems());
-    Arranged();
+    Prepare(Delivery::RowsAtTheCustomIds);
     const QStringList steps = UpdateSteps();
     const int swap = int(steps.indexOf("Rename newsystems.work systems.mdb")) + 1;
     ASSERT_GT(swap, 0) << steps.join(", ").toStdString();
@@ -698,11 +733,7 @@ TEST_F(CatalogReplacement, AKillAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateDon
     for (int killAt = 1; killAt <= steps.size(); ++killAt) {
         for (const auto &then : afterwards) {
             SCOPED_TRACE(steps[killAt - 1].toStdString() + then.what);
-            Prepare();
-            DeliverRowsAtTheCustomIds(NewSystems());
-            Arranged();
-            const QStringList catalogRows = CatalogRows(Systems());
-            const QStringList projectsRows = Content(Mech(), false);
+            Prepare(Delivery::RowsAtTheCustomIds);
             UpdateKilledAt(killAt);
             if (HasFatalFailure())
                 return;
@@ -714,8 +745,8 @@ TEST_F(CatalogReplacement, AKillAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateDon
             EXPECT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
 
             const bool updated = killAt > swap || newCatalogKept;
-            EXPECT_EQ(LineChanges(updated ? updatedCatalog : catalogRows, CatalogRows(Systems())), "");
-            EXPECT_EQ(LineChanges(updated ? updatedProjects : projectsRows, Content(Mech(), false)), "");
+            EXPECT_EQ(LineChanges(updated ? updatedCatalog : before.catalogRows, CatalogRows(Systems())), "");
+            EXPECT_EQ(LineChanges(updated ? updatedProjects : before.projectRows, Content(Mech(), false)), "");
             EXPECT_FALSE(QFileInfo::exists(NewSystems()));
             for (const QString &file : FolderFiles(folder->Path()))
                 EXPECT_TRUE(file.endsWith(".mdb")) << "left behind: " << file.toStdString();
@@ -729,11 +760,10 @@ TEST_F(CatalogReplacement, AKillAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateDon
 // the newer file for the one it took over: the newer file is taken over in turn.
 TEST_F(CatalogReplacement, ANewerCatalogPutInAfterAStopIsTakenOverNotRemoved)
 {
-    DeliverRowsAtTheCustomIds(NewSystems());
+    Prepare(Delivery::RowsAtTheCustomIds);
     const int finish = int(UpdateSteps().indexOf("Remove newsystems.mdb")) + 1;
     ASSERT_GT(finish, 0);
-    Prepare();
-    DeliverRowsAtTheCustomIds(NewSystems());
+    Prepare(Delivery::RowsAtTheCustomIds);
     UpdateKilledAt(finish);
     if (HasFatalFailure())
         return;
@@ -757,14 +787,13 @@ TEST_F(CatalogReplacement, ANewerCatalogPutInAfterAStopIsTakenOverNotRemoved)
 // done again; killed after it, it is finished.
 TEST_F(CatalogReplacement, AStoppedUpdateOfAnEarlierVersionIsUndoneOrFinishedByItsWorkFile)
 {
-    DeliverRowsAtTheCustomIds(NewSystems());
+    Prepare(Delivery::RowsAtTheCustomIds);
     const QStringList steps = UpdateSteps();
     const QStringList updatedCatalog = CatalogRows(Systems());
     const QStringList updatedProjects = Content(Mech(), false);
     for (const char *killedAt : {"Rename newsystems.work systems.mdb", "Remove newsystems.mdb"}) {
         SCOPED_TRACE(killedAt);
-        Prepare();
-        DeliverRowsAtTheCustomIds(NewSystems());
+        Prepare(Delivery::RowsAtTheCustomIds);
         UpdateKilledAt(int(steps.indexOf(QString::fromLatin1(killedAt))) + 1);
         if (HasFatalFailure())
             return;
