@@ -1,5 +1,6 @@
 #include "database/maintenance/CatalogReplacement.h"
 
+#include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/errors/ToldError.h"
 #include "foundation/files/SetAside.h"
@@ -13,6 +14,7 @@
 #include "database/Databases.h"
 #include "database/catalogcopy/SystemCopy.h"
 #include "database/maintenance/CatalogSwap.h"
+#include "database/maintenance/CatalogUpdateMark.h"
 #include "database/maintenance/CatalogUpdateTold.h"
 #include "database/maintenance/CounterFloors.h"
 #include "database/maintenance/CustomSystemsPlan.h"
@@ -79,11 +81,9 @@ void CarriedColumnsAdd(dao::Database &current, dao::Database &next)
     }
 }
 
-// What the carry into the work file found and did.
+// What the carry into the work file did: the user's systems it carried, and the stamp of the work file.
 struct Carried {
     std::vector<CarriedSystem> systems;
-    std::vector<MechanismSelection> selections; // as they were before the update
-    std::vector<DroppedSelection> dropped;
     QByteArray stamp;
 
     std::vector<SystemMove> Moves() const
@@ -109,12 +109,32 @@ std::vector<MechanismSelection> SelectionsMoved(std::vector<MechanismSelection> 
     return selections;
 }
 
+QStringList MechanismsSelecting(const std::vector<MechanismSelection> &selections, std::int32_t system)
+{
+    QStringList mechanisms;
+    for (const MechanismSelection &selection : selections)
+        if (!selection.stepper && selection.system == system)
+            mechanisms << selection.mechanism;
+    return mechanisms;
+}
+
+// A system the new catalog keeps as it holds it (its id unchanged), as the user is told of it.
+SystemTold RowTold(dao::Database &next, std::int32_t id, const std::vector<MechanismSelection> &selections)
+{
+    auto row = next.OpenRecordset(QStringLiteral("SELECT SystemName FROM Systems WHERE SystemID = ?"),
+                                  dao::RecordsetType::Snapshot, {id});
+    const QString name = row->Eof() || dao::IsNull(row->Get(0)) ? QString() : row->Get(0).toString();
+    return {name, MechanismsSelecting(selections, id), id, id, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+}
+
 // Carries every custom system of the current catalog into the work copy of the new one, under the ids the plan
 // gives them, marks whose rows the systems of the custom types are, keeps the names of the systems the
-// mechanisms select that the new catalog lacks and stamps the copy, in one transaction on the work file. Empty
+// mechanisms select that the new catalog lacks, and marks the copy with its stamp, the digest of the delivered
+// file (`delivered`) and what the update changes of the user's rows, in one transaction on the work file. Empty
 // when a copy failed (the copy routine has told the user). The databases are closed when it returns.
-std::optional<Carried> CustomSystemsCarry(const QString &currentPath, const QString &workPath, QString &stage,
-                                          QString &file, const texts::Tell &tell)
+std::optional<Carried> CustomSystemsCarry(const QString &currentPath, const QString &workPath,
+                                          const QByteArray &delivered, QString &stage, QString &file,
+                                          const texts::Tell &tell)
 {
     stage = QStringLiteral("Opening databases");
     file = currentPath;
@@ -130,9 +150,9 @@ std::optional<Carried> CustomSystemsCarry(const QString &currentPath, const QStr
         mech = dao::Database::Open(MechPath(), dao::OpenMode::Shared, true);
     } catch (const dao::DaoError &) {
     }
-    Carried carried;
+    std::vector<MechanismSelection> selections; // as they are before the update
     if (mech)
-        carried.selections = MechanismSelections(*mech);
+        selections = MechanismSelections(*mech);
 
     auto motors = TableOn(*current, QStringLiteral("Motors"), QStringLiteral("MotorID"));
     auto amps = TableOn(*current, QStringLiteral("Amps"), QStringLiteral("AmpID"));
@@ -153,7 +173,12 @@ std::optional<Carried> CustomSystemsCarry(const QString &currentPath, const QStr
     stage = QStringLiteral("Beginning iteration");
     dao::Transaction transaction(*next);
     NewCatalogFloorsRaise(*next, *current, mech.get());
+    Carried carried;
     carried.systems = CustomSystemsPlan(*current, *next);
+    // The rows of the custom types the new file keeps as it holds them: the user's own systems that the catalog in
+    // use no longer holds come back, and the rows it does not mark cannot be told from a vendor's products.
+    const std::vector<std::int32_t> cameBack = MarkedOwnRows(*next);
+    const std::vector<std::int32_t> unknown = UnmarkedRows(*next);
     std::map<std::int32_t, QString> identities;
     for (const CarriedSystem &system : carried.systems) {
         auto row = current->OpenRecordset(QStringLiteral("SELECT * FROM Systems WHERE SystemID = ?"),
@@ -165,8 +190,17 @@ std::optional<Carried> CustomSystemsCarry(const QString &currentPath, const QStr
     }
     OwnSystemsMark(*next, identities);
     DeliveredSystemsMark(*next);
-    carried.dropped = DroppedSystemsKeep(*current, *next, SelectionsMoved(carried.selections, carried.Moves()));
-    carried.stamp = CatalogStampMake(*next);
+    const std::vector<MechanismSelection> moved = SelectionsMoved(selections, carried.Moves());
+    UpdateReport report;
+    report.dropped = DroppedSystemsKeep(*current, *next, moved);
+    for (const CarriedSystem &system : carried.systems)
+        report.kept.push_back({system.name, MechanismsSelecting(moved, system.to.system), system.id, system.to.system,
+                               system.motor, system.to.motor, system.amp, system.to.amp});
+    for (const std::int32_t id : cameBack)
+        report.cameBack.push_back(RowTold(*next, id, moved));
+    for (const std::int32_t id : unknown)
+        report.unknown.push_back(RowTold(*next, id, moved));
+    carried.stamp = CatalogUpdateMark(*next, delivered, report);
     transaction.Commit();
 
     stage = QStringLiteral("Closing databases");
@@ -227,16 +261,24 @@ void NewCatalogSetAside(const QString &path, const QString &reason, QString &sta
     tell(NewCatalogSetAsideTold(path, reason, aside));
 }
 
+// What the update that made the catalog in place changed of the user's rows, told once: at once, or at the next
+// opening after a stop. Told, it is marked so; a mark the disk refuses only tells it again at the next opening.
+void UpdatedTellOnce(const texts::Tell &tell)
+{
+    const std::optional<CatalogMark> mark = CatalogMarkRead();
+    if (!mark || !mark->untold)
+        return;
+    if (const auto updated = CatalogUpdatedTold(*mark->untold))
+        tell(*updated);
+    errors::BestEffort([] { CatalogUpdateToldMark(); });
+}
+
 } // namespace
 
 bool DatabaseUpgradeCheck(const texts::Tell &tell)
 {
     const QString systems = SystemsPath();
     const QString newSystems = ProgramFile(QStringLiteral("newsystems.mdb"));
-    if (!QFileInfo(newSystems).isFile() && !QFileInfo(CatalogSwapRecordFile()).isFile()) {
-        CatalogUpdateLeftoversRemove();
-        return true;
-    }
     bool done = false;
     QString file; // the file the step under way works on, as the user knows it
     // The trouble of a file or its disk (a full disk, a catalog another program holds, a damaged catalog) is
@@ -270,7 +312,9 @@ bool DatabaseUpgradeCheck(const texts::Tell &tell)
             const auto leftOversRemove = qScopeGuard([] { CatalogUpdateLeftoversRemove(); });
             try {
                 stage = QStringLiteral("Finishing an interrupted catalog update");
-                if (const auto leftOver = InterruptedSwapResolve(file)) {
+                const auto leftOver = InterruptedSwapResolve(file);
+                UpdatedTellOnce(tell);
+                if (leftOver) {
                     tellLeftOver(*leftOver);
                     done = true;
                     return;
@@ -290,16 +334,16 @@ bool DatabaseUpgradeCheck(const texts::Tell &tell)
                 stage = QStringLiteral("Copying newsystems.mdb");
                 file = CatalogWorkFile();
                 RemoveQuietly(CatalogWorkFile() + QStringLiteral("-journal"));
+                const QByteArray delivered = DeliveredDigest(newSystems);
                 Files().Copy(newSystems, CatalogWorkFile());
-                const auto carried = CustomSystemsCarry(systems, CatalogWorkFile(), stage, file, copyTell);
+                const auto carried = CustomSystemsCarry(systems, CatalogWorkFile(), delivered, stage, file, copyTell);
                 if (!carried)
                     return;
                 // Every connection is closed here: the files may be copied and renamed.
                 PreviousCatalogKeep(carried->systems, stage, file);
-                const SwapDone swapped = CatalogSwap(carried->stamp, carried->Moves(), stage, file);
+                const SwapDone swapped = CatalogSwap(carried->stamp, delivered, carried->Moves(), stage, file);
                 done = true;
-                if (const auto updated = CatalogUpdatedTold(carried->systems, carried->selections, carried->dropped))
-                    tell(*updated);
+                UpdatedTellOnce(tell);
                 if (swapped.leftOver)
                     tellLeftOver(*swapped.leftOver);
             } catch (const errors::ToldError &) {

@@ -1,12 +1,8 @@
 #include "database/maintenance/CatalogSwap.h"
 
 #include "foundation/errors/BestEffort.h"
-#include "platform/dao/Database.h"
-#include "platform/dao/Recordset.h"
-#include "platform/dao/Sql.h"
-#include "platform/dao/Transaction.h"
-#include "platform/dao/Types.h"
 #include "database/Databases.h"
+#include "database/maintenance/CatalogUpdateMark.h"
 #include "database/maintenance/FileSteps.h"
 #include "database/maintenance/ProgramFiles.h"
 
@@ -15,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QUuid>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -25,8 +20,6 @@ namespace database {
 namespace {
 
 QString DeliveredCatalog() { return ProgramFile(QStringLiteral("newsystems.mdb")); }
-
-const QString kStampTable = QStringLiteral("CatalogUpdate");
 
 // What the record holds: the delivered file it takes over, by its digest, the stamp of the work file that
 // becomes the catalog (none in a record of an earlier version: the work file's presence tells then), and the
@@ -43,7 +36,9 @@ struct SwapRecord {
                            QStringLiteral("Could not read '%1': %2").arg(QDir::toNativeSeparators(path), why));
 }
 
-QByteArray Digest(const QString &path)
+} // namespace
+
+QByteArray DeliveredDigest(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -53,6 +48,8 @@ QByteArray Digest(const QString &path)
         Unreadable(path, file.errorString());
     return hash.result().toHex();
 }
+
+namespace {
 
 QByteArray RecordText(const SwapRecord &record)
 {
@@ -90,48 +87,6 @@ SwapRecord RecordRead(const QString &path)
     return record;
 }
 
-bool HasField(dao::Database &db, const QString &table, const QString &column)
-{
-    return db.HasTable(table) && db.TableDefinition(table).Field(column);
-}
-
-// Whether the catalog in place is the work file of the update that carries `stamp`.
-bool CatalogCarries(const QByteArray &stamp)
-{
-    if (!QFileInfo(SystemsPath()).isFile())
-        return false;
-    auto catalog = dao::Database::Open(SystemsPath(), dao::OpenMode::Shared, true);
-    if (!catalog->HasTable(kStampTable))
-        return false;
-    auto rows = catalog->OpenRecordset(QStringLiteral("SELECT Stamp FROM CatalogUpdate WHERE Stamp = ?"),
-                                       dao::RecordsetType::Snapshot, {QString::fromLatin1(stamp)});
-    return !rows->Eof();
-}
-
-// Points the mechanisms that selected a moved system at its new id (`back`: at its old one), in one transaction.
-// A mechanism selects a catalog system unless its flag says it selected a stepper system. The count changed.
-int MechanismsRenumber(const std::vector<SystemMove> &moves, bool back)
-{
-    if (moves.empty() || !QFileInfo(MechPath()).isFile())
-        return 0;
-    auto mech = dao::Database::Open(MechPath());
-    const QString table = QStringLiteral("LeadScrews");
-    if (!HasField(*mech, table, QStringLiteral("SelectedSystem")))
-        return 0;
-    QString sql = QStringLiteral("UPDATE LeadScrews SET SelectedSystem = ? WHERE SelectedSystem = ?");
-    if (HasField(*mech, table, QStringLiteral("SavedSystemIsStepper")))
-        sql += QStringLiteral(" AND (SavedSystemIsStepper IS NULL OR SavedSystemIsStepper = 0)");
-    int changed = 0;
-    dao::Transaction transaction(*mech);
-    for (const SystemMove &move : moves) {
-        mech->Execute(sql, back ? QVariantList{move.from, move.to} : QVariantList{move.to, move.from});
-        changed += static_cast<int>(mech->RecordsAffected());
-    }
-    transaction.Commit();
-    mech->Close();
-    return changed;
-}
-
 // A database file the update made for itself, with its journal.
 void WorkDatabaseRemove(const QString &path)
 {
@@ -144,21 +99,24 @@ void WorkDatabaseRemove(const QString &path)
 // a stop on the way leaves the record with the work file, and the next opening undoes the rest.
 void SwapUndo(const std::vector<SystemMove> &moves)
 {
-    MechanismsRenumber(moves, true);
+    SelectionMovesSettle(moves);
     Files().Remove(CatalogSwapRecordFile());
     WorkDatabaseRemove(CatalogWorkFile());
 }
 
-// The rename happened: the delivered file it took over goes (a newer one put in its place since stays and
-// waits to be taken over in turn), then the record.
-std::optional<LeftOver> SwapFinish(const SwapRecord &record, QString &file)
+// The rename happened: the moves the projects file records belong to the catalog in place and are forgotten (a
+// stop leaves them to the next opening), the delivered file it took over goes (a newer one put in its place since
+// stays and waits to be taken over in turn), then the record.
+std::optional<LeftOver> SwapFinish(const QByteArray &delivered, QString &file)
 {
+    errors::BestEffort([] { SelectionMovesSettle(); });
     try {
         file = DeliveredCatalog();
-        if (QFileInfo(DeliveredCatalog()).isFile() && Digest(DeliveredCatalog()) == record.newCatalog)
+        if (QFileInfo(DeliveredCatalog()).isFile() && DeliveredDigest(DeliveredCatalog()) == delivered)
             Files().Remove(DeliveredCatalog());
         file = CatalogSwapRecordFile();
-        Files().Remove(CatalogSwapRecordFile());
+        if (QFileInfo::exists(CatalogSwapRecordFile()))
+            Files().Remove(CatalogSwapRecordFile());
     } catch (const errors::AppError &e) {
         return LeftOver{e, file};
     }
@@ -183,27 +141,18 @@ QString CatalogWorkFile() { return ProgramFile(QStringLiteral("newsystems.work")
 QString CatalogSwapRecordFile() { return ProgramFile(QStringLiteral("newsystems.update")); }
 QString CatalogBackupWorkFile() { return ProgramFile(QStringLiteral("newsystems.old")); }
 
-QByteArray CatalogStampMake(dao::Database &work)
-{
-    if (!work.HasTable(kStampTable))
-        work.Execute(QStringLiteral("CREATE TABLE CatalogUpdate (Stamp TEXT(40) COLLATE NOCASE)"));
-    work.Execute(QStringLiteral("DELETE FROM CatalogUpdate"));
-    const QString stamp = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    work.Execute(QStringLiteral("INSERT INTO CatalogUpdate (Stamp) VALUES (?)"), {stamp});
-    return stamp.toLatin1();
-}
-
-SwapDone CatalogSwap(const QByteArray &stamp, const std::vector<SystemMove> &moves, QString &stage, QString &file)
+SwapDone CatalogSwap(const QByteArray &stamp, const QByteArray &delivered, const std::vector<SystemMove> &moves,
+                     QString &stage, QString &file)
 {
     stage = QStringLiteral("Recording the catalog update");
     file = CatalogSwapRecordFile();
-    const SwapRecord record{Digest(DeliveredCatalog()), stamp, moves};
+    const SwapRecord record{delivered, stamp, moves};
     Files().Write(CatalogSwapRecordFile(), RecordText(record));
     SwapDone done;
     try {
         stage = QStringLiteral("Pointing mechanisms at the moved systems");
         file = MechPath();
-        done.mechanisms = MechanismsRenumber(moves, false);
+        done.mechanisms = SelectionsMove(moves, stamp);
         stage = QStringLiteral("Moving the new catalog to systems.mdb");
         file = SystemsPath();
         Files().Rename(CatalogWorkFile(), SystemsPath());
@@ -212,7 +161,7 @@ SwapDone CatalogSwap(const QByteArray &stamp, const std::vector<SystemMove> &mov
         throw;
     }
     stage = QStringLiteral("Removing newsystems.mdb");
-    done.leftOver = SwapFinish(record, file);
+    done.leftOver = SwapFinish(delivered, file);
     return done;
 }
 
@@ -244,10 +193,23 @@ std::optional<LeftOver> InterruptedSwapResolve(QString &file)
         const bool renamed = record.stamp.isEmpty() ? !QFileInfo(CatalogWorkFile()).isFile()
                                                     : CatalogCarries(record.stamp);
         if (renamed) {
-            leftOver = SwapFinish(record, file);
+            leftOver = SwapFinish(record.newCatalog, file);
         } else {
             file = MechPath();
             SwapUndo(record.moves);
+        }
+    } else {
+        // Without its record (deleted by hand) the projects file and the catalog in place tell how far it got: a
+        // catalog whose update has not yet told the user is not finished, and the delivered file it was made from
+        // goes (the same file put in again once it has told is taken over again).
+        file = MechPath();
+        SelectionMovesSettle();
+        file = DeliveredCatalog();
+        if (QFileInfo(DeliveredCatalog()).isFile()) {
+            const std::optional<CatalogMark> mark = CatalogMarkRead();
+            if (mark && mark->untold && !mark->delivered.isEmpty() &&
+                DeliveredDigest(DeliveredCatalog()) == mark->delivered)
+                leftOver = SwapFinish(mark->delivered, file);
         }
     }
     CatalogUpdateLeftoversRemove();

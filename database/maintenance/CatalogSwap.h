@@ -2,13 +2,15 @@
 // The last steps of a catalog update, which change two files as one: the mechanisms of the projects file that
 // selected a custom system given a new id are pointed at that id, and the work file holding the new catalog
 // takes the name "systems.mdb" in one rename. A record written first ("newsystems.update") ties them
-// together. It names the stamp the work file carries (CatalogStampMake), so that it tells by itself whether the
-// rename happened: while "systems.mdb" does not carry the stamp, it has not, and an update stopped there (a
+// together. It names the stamp the work file carries (CatalogUpdateMark.h), so that it tells by itself whether
+// the rename happened: while "systems.mdb" does not carry the stamp, it has not, and an update stopped there (a
 // failed step, the program killed, the power cut, the work file deleted by hand) is undone, the mechanisms
-// pointed back (a fresh id is named by no mechanism before, so this is exact). Once "systems.mdb" carries it,
-// the update is done, and only the delivered "newsystems.mdb" is left to remove: the very file the update took
-// over, never a newer one put in its place since.
+// pointed back (SelectionMoves.h: the projects file records the moves too, for a record deleted by hand). Once
+// "systems.mdb" carries it, the update is done, and only the delivered "newsystems.mdb" is left to remove: the
+// very file the update took over (the record and the catalog name it by its digest), never a newer one put in
+// its place since.
 #include "foundation/errors/AppError.h"
+#include "database/maintenance/SelectionMoves.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,10 +18,6 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-namespace dao {
-class Database;
-}
 
 namespace database {
 
@@ -29,13 +27,8 @@ QString CatalogWorkFile();
 QString CatalogSwapRecordFile();
 QString CatalogBackupWorkFile();
 
-// Marks the catalog `work` (in its transaction) with a new stamp of its own, and returns the stamp.
-QByteArray CatalogStampMake(dao::Database &work);
-
-struct SystemMove {
-    std::int32_t from = 0;
-    std::int32_t to = 0;
-};
+// The digest that names a delivered file (the file at `path`). Raises when it cannot be read.
+QByteArray DeliveredDigest(const QString &path);
 
 // A file of the update that could not be removed once the new catalog was in place, and why.
 struct LeftOver {
@@ -48,16 +41,18 @@ struct SwapDone {
     std::optional<LeftOver> leftOver;
 };
 
-// Swaps in the work file, marked with `stamp`, as described above; `stage` names the step reached and `file` the
-// file it works on. A failure before the rename is undone and raised (the record stays only when the undoing
-// failed too: the next opening finishes it). Every handle on the three files must be closed.
-SwapDone CatalogSwap(const QByteArray &stamp, const std::vector<SystemMove> &moves, QString &stage, QString &file);
+// Swaps in the work file, marked with `stamp` (CatalogUpdateMark.h), as described above: the delivered file it was
+// made from has the digest `delivered`. `stage` names the step reached and `file` the file it works on. A failure
+// before the rename is undone and raised (the record stays only when the undoing failed too: the next opening
+// finishes it). Every handle on the three files must be closed.
+SwapDone CatalogSwap(const QByteArray &stamp, const QByteArray &delivered, const std::vector<SystemMove> &moves,
+                     QString &stage, QString &file);
 
 // At each opening, before anything reads the files: finishes or undoes a swap that was stopped part-way, as
-// above, and removes what a stopped update left (CatalogUpdateLeftoversRemove). A swap
-// that was done leaves "newsystems.mdb" to remove, when it is still the file the record names; what keeps it
-// from being removed is returned. Raises when the files cannot be read or written; `file` names the file it
-// worked on.
+// above (by its record, or by the moves the projects file records when the record is gone), and removes what a
+// stopped update left (CatalogUpdateLeftoversRemove). A swap that was done leaves "newsystems.mdb" to remove,
+// when it is still the file the update took over; what keeps it from being removed is returned. Raises when the
+// files cannot be read or written; `file` names the file it worked on.
 std::optional<LeftOver> InterruptedSwapResolve(QString &file);
 
 // Removes what a stopped update leaves besides its record: the work files (the new catalog's, once no record

@@ -32,6 +32,8 @@ constexpr int kDamaged = 3866;    // "%1 is damaged."
 constexpr int kReadOnly = 3867;   // "%1 may not be written."
 constexpr int kMissing = 3868;    // "%1 is missing."
 constexpr int kNotWritten = 3869; // "%1 could not be read or written."
+constexpr int kCameBack = 3870;   // "These systems of yours, which the catalog in use no longer held, ..."
+constexpr int kUnknown = 3871;    // "The new catalog brings these systems of the custom types. ..."
 constexpr int kMechanismsNamed = 10;
 
 QString Quoted(const QString &name) { return QStringLiteral("\"%1\"").arg(name.trimmed()); }
@@ -39,24 +41,23 @@ QString Quoted(const QString &name) { return QStringLiteral("\"%1\"").arg(name.t
 QString MechanismsNamed(const QStringList &names) { return texts::NamedList(names, kMechanismsNamed); }
 
 // The record numbers that changed, for developers: "system 501 is now 701, its motor 7 is now 9".
-QString NumbersChanged(const CarriedSystem &system)
+QString NumbersChanged(const SystemTold &system)
 {
     QStringList parts;
-    if (system.to.system != system.id)
-        parts << texts::LoadLanguageString(kSystemMoved).arg(system.id).arg(system.to.system);
-    if (system.to.motor != system.motor)
-        parts << texts::LoadLanguageString(kMotorMoved).arg(*system.motor).arg(*system.to.motor);
-    if (system.to.amp != system.amp)
-        parts << texts::LoadLanguageString(kDriveMoved).arg(*system.amp).arg(*system.to.amp);
+    if (system.to != system.id)
+        parts << texts::LoadLanguageString(kSystemMoved).arg(system.id).arg(system.to);
+    if (system.motor && system.toMotor && system.toMotor != system.motor)
+        parts << texts::LoadLanguageString(kMotorMoved).arg(*system.motor).arg(*system.toMotor);
+    if (system.amp && system.toAmp && system.toAmp != system.amp)
+        parts << texts::LoadLanguageString(kDriveMoved).arg(*system.amp).arg(*system.toAmp);
     return parts.join(QStringLiteral(", "));
 }
 
-QString OwnSystemLine(const CarriedSystem &system, const std::vector<MechanismSelection> &selections)
+QString SystemLine(const SystemTold &system)
 {
     QStringList mechanisms;
-    for (const MechanismSelection &selection : selections)
-        if (!selection.stepper && selection.system == system.id)
-            mechanisms << Quoted(selection.mechanism);
+    for (const QString &mechanism : system.mechanisms)
+        mechanisms << Quoted(mechanism);
     QString line = mechanisms.isEmpty()
                        ? texts::LoadLanguageString(kSelectedByNone).arg(system.name.trimmed())
                        : texts::LoadLanguageString(kSelectedBy).arg(system.name.trimmed(), MechanismsNamed(mechanisms));
@@ -65,25 +66,30 @@ QString OwnSystemLine(const CarriedSystem &system, const std::vector<MechanismSe
     return line;
 }
 
+// A heading and a line for each system; nothing without systems.
+QString SystemsParagraph(int heading, const std::vector<SystemTold> &systems)
+{
+    if (systems.empty())
+        return {};
+    QStringList lines{texts::LoadLanguageString(heading)};
+    for (const SystemTold &system : systems)
+        lines << SystemLine(system);
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
-std::optional<texts::Notice> CatalogUpdatedTold(const std::vector<CarriedSystem> &carried,
-                                                const std::vector<MechanismSelection> &selections,
-                                                const std::vector<DroppedSelection> &dropped)
+std::optional<texts::Notice> CatalogUpdatedTold(const UpdateReport &report)
 {
-    QStringList paragraphs;
-    if (!carried.empty()) {
-        QStringList lines{texts::LoadLanguageString(kOwnSystemsKept)};
-        for (const CarriedSystem &system : carried)
-            lines << OwnSystemLine(system, selections);
-        paragraphs << lines.join(QLatin1Char('\n'));
-    }
-    if (!dropped.empty()) {
+    QStringList paragraphs{SystemsParagraph(kOwnSystemsKept, report.kept), SystemsParagraph(kCameBack, report.cameBack),
+                           SystemsParagraph(kUnknown, report.unknown)};
+    if (!report.dropped.empty()) {
         QStringList lines{texts::LoadLanguageString(kSystemsDropped)};
-        for (const DroppedSelection &selection : dropped)
+        for (const DroppedSelection &selection : report.dropped)
             lines << texts::LoadLanguageString(kMechanismSelects).arg(Quoted(selection.mechanism), selection.system);
         paragraphs << lines.join(QLatin1Char('\n'));
     }
+    paragraphs.removeAll(QString());
     if (paragraphs.isEmpty())
         return std::nullopt;
     return texts::Notice{kUpdated, texts::LoadLanguageString(kUpdated).arg(paragraphs.join(QStringLiteral("\n\n"))),

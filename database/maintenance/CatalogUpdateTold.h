@@ -1,12 +1,12 @@
 #pragma once
 // What the catalog update tells the user, in the program's language: once the new catalog is in place, the
-// user's own systems (each kept, with the mechanisms that select it) and the mechanisms whose system the new
+// user's own systems (each kept, with the mechanisms that select it), those that came back with the new file,
+// the systems of the custom types it cannot tell from a vendor's, and the mechanisms whose system the new
 // catalog no longer holds; the trouble of a file or its disk that stopped the update; a new catalog set aside.
 // Record numbers, which no window shows, are told in developer mode only.
 #include "foundation/errors/AppError.h"
 #include "common/texts/Notice.h"
-#include "database/maintenance/CustomSystemsPlan.h"
-#include "database/maintenance/DroppedSystems.h"
+#include "database/maintenance/CatalogUpdateReport.h"
 
 #include <QString>
 
@@ -15,11 +15,8 @@
 
 namespace database {
 
-// "Catalog updated", when the update carried the user's systems or dropped a system a mechanism selects.
-// `selections` are the projects' selections as they were before the update.
-std::optional<texts::Notice> CatalogUpdatedTold(const std::vector<CarriedSystem> &carried,
-                                                const std::vector<MechanismSelection> &selections,
-                                                const std::vector<DroppedSelection> &dropped);
+// "Catalog updated", when the update changed anything of the user's rows: none when the report is empty.
+std::optional<texts::Notice> CatalogUpdatedTold(const UpdateReport &report);
 
 // The trouble `trouble` met at the file `file` (a name of the program folder), as a sentence.
 QString UpdateTroubleText(const errors::AppError &trouble, const QString &file);

@@ -65,6 +65,20 @@ std::map<std::int32_t, QString> OwnRowsOf(dao::Database &catalog, const std::vec
     return rows;
 }
 
+std::vector<std::int32_t> MarkedOwnRows(dao::Database &catalog)
+{
+    std::vector<std::int32_t> rows;
+    if (!catalog.HasTable(kOrigins))
+        return rows;
+    for (auto rs =
+             catalog.OpenRecordset(QStringLiteral("SELECT o.SystemID FROM SystemOrigins o JOIN Systems s ON "
+                                                  "s.SystemID = o.SystemID WHERE o.Origin = ? ORDER BY o.SystemID"),
+                                   dao::RecordsetType::Snapshot, {kOwn});
+         !rs->Eof(); rs->MoveNext())
+        rows.push_back(dao::ToLong(rs->Get(0)));
+    return rows;
+}
+
 std::vector<std::int32_t> UnmarkedRows(dao::Database &catalog)
 {
     const QString sql =

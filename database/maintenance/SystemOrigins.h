@@ -27,6 +27,9 @@ std::map<std::int32_t, QString> OwnSystems(dao::Database &catalog);
 // (the identity of each, by id).
 std::map<std::int32_t, QString> OwnRowsOf(dao::Database &catalog, const std::vector<QString> &identities);
 
+// The rows `catalog` marks as the user's own, in the order of their ids.
+std::vector<std::int32_t> MarkedOwnRows(dao::Database &catalog);
+
 // The rows of `catalog` of a custom type that carry no mark at all (every such row of a file the update never
 // wrote), in the order of their ids.
 std::vector<std::int32_t> UnmarkedRows(dao::Database &catalog);

@@ -28,6 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -207,12 +208,15 @@ protected:
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed at the step";
     }
 
-    // The file steps of a whole update.
-    static QStringList UpdateSteps()
+    // The file steps of a whole update; what it told goes to `told`, when given.
+    static QStringList UpdateSteps(std::vector<texts::Notice> *told = nullptr)
     {
         maintenancetest::FailingFileSteps counting;
         database::ScopedFileSteps scoped(counting);
-        EXPECT_TRUE(database::DatabaseUpgradeCheck([](const texts::Notice &) {}));
+        EXPECT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) {
+            if (told)
+                told->push_back(n);
+        }));
         return counting.Steps();
     }
 
@@ -367,6 +371,7 @@ TEST_F(CatalogReplacement, CustomSystemsKeepTheirIdsUnlessTheNewCatalogDeliversR
         const char *what;
         std::function<void(dao::Database &current, dao::Database &next)> delivered;
         Carried at;
+        QString unknown = {}; // the rows of the custom types named as not told from a vendor's, after the kept ones
     } cases[] = {
         {"the delivered catalog unchanged: the placeholders are added", [](dao::Database &, dao::Database &) {}, {}},
         {"new systems at the custom ids, new motors and drives at the placeholders' ids",
@@ -396,7 +401,11 @@ TEST_F(CatalogReplacement, CustomSystemsKeepTheirIdsUnlessTheNewCatalogDeliversR
              AddCurve(next, "PeakCurves", 501, {1.0});
              AddCurve(next, "AltTempCurves", 501, {1.0}, {{"AltTemp", 80}});
          },
-         {504, 505, 8, 10}},
+         {504, 505, 8, 10},
+         "\n\nThe new catalog brings these systems of the custom types. Nothing in it tells whether each is a "
+         "vendor's product or one of your own systems as an earlier catalog held it, so each stays as the new "
+         "catalog holds it, beside your own systems:\nVendor servo 34, selected by no mechanism\n"
+         "Vendor servo 35, selected by no mechanism"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -418,7 +427,8 @@ TEST_F(CatalogReplacement, CustomSystemsKeepTheirIdsUnlessTheNewCatalogDeliversR
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].title, "Catalog updated");
         EXPECT_TRUE(boxes.Shown()[0].text.endsWith("MyServo A, selected by \"On MyServo A\"\n"
-                                                   "MyServo B, selected by no mechanism"))
+                                                   "MyServo B, selected by no mechanism" +
+                                                   c.unknown))
             << boxes.Shown()[0].text.toStdString();
     }
 }
@@ -711,25 +721,31 @@ TEST_F(CatalogReplacement, FailureAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateD
     }
 }
 
-// The program killed at any step of the update (the power cut): at the next opening the catalog and the
-// projects are as they were when the new catalog had not yet taken the catalog's place, and the update is done
-// when it had, whether the new catalog still waits (the update is then done) or the user removed it.
+// The program killed at any step of the update (the power cut), and what the user may do before the next start:
+// nothing, or delete what looks left over (the record of the update included). At the next opening the catalog
+// and the projects are as they were when the new catalog had not yet taken the catalog's place, and the update
+// is done when it had, whether the new catalog still waits (the update is then done) or the user removed it: no
+// mechanism selects a system the catalog lacks. What the update changed is told once whenever it is done, also
+// when the next start finishes it.
 TEST_F(CatalogReplacement, AKillAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateDone)
 {
     Prepare(Delivery::RowsAtTheCustomIds);
-    const QStringList steps = UpdateSteps();
+    std::vector<texts::Notice> toldWhole;
+    const QStringList steps = UpdateSteps(&toldWhole);
     const int swap = int(steps.indexOf("Rename newsystems.work systems.mdb")) + 1;
     ASSERT_GT(swap, 0) << steps.join(", ").toStdString();
+    ASSERT_EQ(toldWhole.size(), 1u);
     const QStringList updatedCatalog = CatalogRows(Systems());
     const QStringList updatedProjects = Content(Mech(), false);
 
-    // What the user does before the next start: nothing, or deletes what looks left over.
     const struct {
         const char *what;
-        const char *removed;
-    } afterwards[] = {{"", nullptr},
-                      {", newsystems.mdb removed then", "newsystems.mdb"},
-                      {", newsystems.work removed then", "newsystems.work"}};
+        QStringList removed;
+    } afterwards[] = {{"", {}},
+                      {", newsystems.mdb removed then", {"newsystems.mdb"}},
+                      {", newsystems.work removed then", {"newsystems.work"}},
+                      {", newsystems.update removed then", {"newsystems.update"}},
+                      {", newsystems.update and newsystems.mdb removed then", {"newsystems.update", "newsystems.mdb"}}};
     for (int killAt = 1; killAt <= steps.size(); ++killAt) {
         for (const auto &then : afterwards) {
             SCOPED_TRACE(steps[killAt - 1].toStdString() + then.what);
@@ -737,9 +753,10 @@ TEST_F(CatalogReplacement, AKillAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateDon
             UpdateKilledAt(killAt);
             if (HasFatalFailure())
                 return;
-            if (then.removed && !QFile::remove(folder->File(QString::fromLatin1(then.removed))))
+            if (!std::all_of(then.removed.begin(), then.removed.end(),
+                             [&](const QString &file) { return QFile::remove(folder->File(file)); }))
                 continue; // nothing of the kind was left
-            const bool newCatalogKept = !then.removed || QString::fromLatin1(then.removed) != "newsystems.mdb";
+            const bool newCatalogKept = !then.removed.contains("newsystems.mdb");
             std::vector<texts::Notice> told;
 
             EXPECT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
@@ -750,7 +767,11 @@ TEST_F(CatalogReplacement, AKillAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateDon
             EXPECT_FALSE(QFileInfo::exists(NewSystems()));
             for (const QString &file : FolderFiles(folder->Path()))
                 EXPECT_TRUE(file.endsWith(".mdb")) << "left behind: " << file.toStdString();
-            EXPECT_EQ(told.size(), killAt <= swap && newCatalogKept ? 1u : 0u) << "the update is told once";
+            ASSERT_EQ(told.size(), updated ? 1u : 0u) << "the update is told once";
+            if (updated)
+                EXPECT_EQ(told[0].text, toldWhole[0].text);
+            EXPECT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
+            EXPECT_EQ(told.size(), updated ? 1u : 0u) << "and never again";
         }
     }
 }
@@ -778,8 +799,9 @@ TEST_F(CatalogReplacement, ANewerCatalogPutInAfterAStopIsTakenOverNotRemoved)
     EXPECT_EQ(Values(Systems(), "SELECT SystemName FROM Systems WHERE SystemID = 600"),
               QStringList{"Newer vendor system"});
     EXPECT_FALSE(QFileInfo::exists(NewSystems()));
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].title, "Catalog updated");
+    ASSERT_EQ(told.size(), 2u) << "the stopped update, then the newer one";
+    for (const texts::Notice &notice : told)
+        EXPECT_EQ(notice.title, "Catalog updated");
 }
 
 // A record an earlier version of the program wrote names no stamp: the work file tells then, as it told that
@@ -812,7 +834,7 @@ TEST_F(CatalogReplacement, AStoppedUpdateOfAnEarlierVersionIsUndoneOrFinishedByI
         EXPECT_EQ(LineChanges(updatedCatalog, CatalogRows(Systems())), "");
         EXPECT_EQ(LineChanges(updatedProjects, Content(Mech(), false)), "");
         EXPECT_EQ(FolderFiles(folder->Path()), (QStringList{"mech.mdb", "oldsystems.mdb", "systems.mdb"}));
-        EXPECT_EQ(told.size(), QByteArray(killedAt).startsWith("Rename") ? 1u : 0u) << "the update done again is told";
+        EXPECT_EQ(told.size(), 1u) << "the update done again or finished is told";
     }
 }
 

@@ -186,8 +186,14 @@ TEST_F(UnmarkedWayBack, RowsEqualToTheUsersSystemsAreTheirsAndComeOverOnce)
                                            aTakenOut ? "W axis: gone: " + kVendorAtTheOldId : "W axis: MyServo A",
                                            "Z axis: MyServo B", "Y axis: VX-04-1-H / VD-G1"}));
         ASSERT_EQ(told.size(), 1u);
-        EXPECT_EQ(told[0].text.contains("\"W axis\" selects " + kVendorAtTheOldId), aTakenOut)
-            << told[0].text.toStdString();
+        const QString text = told[0].text;
+        EXPECT_EQ(text.contains("\"W axis\" selects " + kVendorAtTheOldId), aTakenOut) << text.toStdString();
+        // A row the file holds twice beside the user's system is named, with what selects it now.
+        EXPECT_EQ(text.contains("\n\nThe new catalog brings these systems of the custom types."), c.users.size() < 2)
+            << text.toStdString();
+        EXPECT_EQ(text.contains("\nMyServo A, selected by \"W axis\""), !aTakenOut) << text.toStdString();
+        EXPECT_EQ(text.contains("\nMyServo B, selected by no mechanism"), !c.users.contains("MyServo B"))
+            << text.toStdString();
     }
 }
 

@@ -125,7 +125,11 @@ protected:
         AddRow(*mech, "LeadScrews", {{"MechName", "S axis"}, {"SelectedSystem", 501}, {"SavedSystemIsStepper", true}});
     }
 
-    void TearDown() override { Flags().DeveloperMode = false; }
+    void TearDown() override
+    {
+        Flags().DeveloperMode = false;
+        Flags().LanguageOffset = 0;
+    }
 
     // What every catalog of the vendor holds: the system 100 with its motor, drive and curves.
     static void VendorRows(dao::Database &db)
@@ -354,6 +358,60 @@ TEST_F(CatalogUpdateRows, EachCatalogInTurnKeepsTheDeliveredRowsAndTheUsersSyste
             if (step.then)
                 step.then();
         }
+    }
+}
+
+// The way back after the user deleted one of the systems the update kept, as the browser deletes it (its row and
+// curves): the kept catalog brings it back as it stood, as the user's own, and the user is told so, in the
+// language shown. The next update carries it as one of the user's systems.
+TEST_F(CatalogUpdateRows, ASystemTheUserDeletedThatTheWayBackBringsBackIsNamed)
+{
+    const struct {
+        int offset;
+        QString told;
+        QString keptNext;
+    } languages[] = {
+        {0,
+         "\n\nThese systems of yours, which the catalog in use no longer held, are back as the new catalog holds "
+         "them:\nMyServo B, selected by \"Z axis\"",
+         "\nMyServo B, selected by \"Z axis\""},
+        {20000,
+         "\n\nDiese Ihrer Systeme, die der bisherige Katalog nicht mehr enthielt, sind wieder da, wie der neue "
+         "Katalog sie enthält:\nMyServo B, gewählt für \"Z axis\"",
+         "\nMyServo B, gewählt für \"Z axis\""},
+    };
+    for (const auto &language : languages) {
+        SCOPED_TRACE(language.offset);
+        SetUp();
+        Deliver(VendorAtTheCustomIds);
+        ASSERT_TRUE(database::DatabaseUpgradeCheck([](const texts::Notice &) {}));
+        const QStringList mybServo = UserSystemContent(Systems(), "MyServo B");
+        {
+            auto db = dao::Database::Open(Systems());
+            for (const char *table : {"Systems", "PeakCurves", "ContinuousCurves", "AltTempCurves"})
+                db->Execute(QStringLiteral("DELETE FROM %1 WHERE SystemID = 502").arg(table));
+        }
+        PutBackTheKeptCatalog();
+        Flags().LanguageOffset = language.offset;
+        std::vector<texts::Notice> told;
+
+        ASSERT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
+
+        Flags().LanguageOffset = 0;
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_TRUE(told[0].text.contains(language.told)) << told[0].text.toStdString();
+        EXPECT_EQ(UserSystemContent(Systems(), "MyServo B"), mybServo) << "back as it stood, once";
+        EXPECT_EQ(Values(Systems(), "SELECT count(*) FROM Systems WHERE SystemName = 'MyServo B'"), QStringList{"1"});
+
+        Deliver(VendorAtTheCustomIds);
+        Flags().LanguageOffset = language.offset;
+        told.clear();
+        ASSERT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
+        Flags().LanguageOffset = 0;
+        ASSERT_EQ(told.size(), 1u);
+        const QString kept = told[0].text.section(QStringLiteral("\n\n"), 1, 1);
+        EXPECT_TRUE(kept.contains(language.keptNext)) << "kept as the user's: " << told[0].text.toStdString();
+        EXPECT_EQ(Values(Systems(), "SELECT count(*) FROM Systems WHERE SystemName = 'MyServo B'"), QStringList{"1"});
     }
 }
 
