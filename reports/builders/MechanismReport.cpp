@@ -68,6 +68,17 @@ void SystemDataPrint(ReportWindows &windows, ReportDocument &document)
         reports::SelectedSystemDataPrint(windows, document);
 }
 
+// Where the sheets of a selected system the catalog no longer holds would stand, a page names it as the window
+// does (the name the catalog keeps of a system an update dropped).
+void GoneSystemPrint(ReportDocument &document, const QString &criteria, std::int32_t systemId, bool stepper)
+{
+    ReportSection gone(QStringLiteral("systemgone.rpt"), QStringLiteral("mech.mdb"));
+    gone.criteria = criteria;
+    gone.SetPrepared(0);
+    gone.Set(10, QStringLiteral("SystemGone="), catalog_lookups::SelectedSystemGone(systemId, stepper).text);
+    document.Print(gone);
+}
+
 // The performance curve picture of the selected system (the data sheets draw their own again).
 void CurvePictureSave(ReportWindows &windows, const QString &mechType, bool stepper)
 {
@@ -204,9 +215,12 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
             if (reports::DuviriProfileReportBuild(windows, profile))
                 document->Print(profile);
         }
-        if (!dao::IsNull(mechanism.Get(QStringLiteral("SelectedSystem"))) && !parts.noSystemData && !systemGone &&
-            resultsPrinted)
-            SystemDataPrint(windows, *document);
+        if (!dao::IsNull(mechanism.Get(QStringLiteral("SelectedSystem"))) && !parts.noSystemData && resultsPrinted) {
+            if (systemGone)
+                GoneSystemPrint(*document, criteria, systemId, stepper);
+            else
+                SystemDataPrint(windows, *document);
+        }
 
         document->Finish();
     });

@@ -638,6 +638,17 @@ def profile_reports():
     t.write()
 
 
+def system_gone_page():
+    """Names a selected system the catalog no longer holds where the mechanism report's system sheets would stand."""
+    t = Template("systemgone.rpt")
+    t.source(MECH_SELECT)
+    header(t, 1576)
+    t.section("Details")
+    t.variable("SystemGone", **plain(line=1))
+    footer(t, 1576)
+    t.write()
+
+
 # --- system data sheets --------------------------------------------------------------------------------------
 
 def sheet_header(t, title):
@@ -989,5 +1000,6 @@ if __name__ == "__main__":
     rotary_inputs()
     linear_inputs()
     profile_reports()
+    system_gone_page()
     data_sheets()
     catalog_sheets()

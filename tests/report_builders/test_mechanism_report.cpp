@@ -233,7 +233,8 @@ TEST_F(MechanismReport, AnActuatorSystemWithoutItsMotorOrActuatorIsTold)
 }
 
 // The selected system deleted in the catalog browser while the mechanism keeps it: the report prints the
-// mechanism's own sections without the system's pages and says so once, in plain words.
+// mechanism's own sections without the system's pages, a page in their place that says the system is gone, and
+// says so once, in plain words.
 TEST_F(MechanismReport, ASystemDeletedFromTheCatalogIsLeftOutAndToldOnce)
 {
     Databases().dbSystems->Execute(QStringLiteral("DELETE FROM Systems WHERE SystemID = ?"), {kServoSystem});
@@ -246,7 +247,8 @@ TEST_F(MechanismReport, ASystemDeletedFromTheCatalogIsLeftOutAndToldOnce)
         ASSERT_EQ(dialogs.Shown().size(), before + 1);
         EXPECT_EQ(dialogs.Shown().back().text, En(3537));
         EXPECT_EQ(dialogs.Shown().back().title, En(3539));
-        EXPECT_EQ(Writer().Titles(), QStringList({En(1838), En(2305), En(1554)}));
+        EXPECT_EQ(Writer().Titles(), QStringList({En(1838), En(2305), En(1554), En(1576)}));
+        EXPECT_TRUE(Writer().Texts().contains(En(3536))) << Writer().Texts().join('|').toStdString();
         EXPECT_FALSE(PictureExists(reports::CurvePicture));
     }
     Flags().LanguageOffset = 0;

@@ -222,7 +222,8 @@ TEST_F(ReportDocuments, PrintingWithTheSelectedSystemGoneWritesNothing)
 }
 
 // The selected system dropped by a catalog update, which keeps its name: the report says which system is gone, in
-// the box and where the profile page prints the system's name, in the language shown.
+// the box, on the page that stands for the system's sheets and where the profile page prints the system's name, in
+// the language shown, with or without the profile page.
 TEST_F(ReportDocuments, ASystemTheCatalogUpdateDroppedIsNamed)
 {
     ASSERT_TRUE(profile::ProfileUpdate([](const texts::Notice &) {}));
@@ -245,34 +246,44 @@ TEST_F(ReportDocuments, ASystemTheCatalogUpdateDroppedIsNamed)
     const struct {
         int offset;
         QString told;
-        QString printed;
+        QString page;
+        QString profile;
     } languages[] = {
         {0,
          "The system selected for this mechanism, " + name +
              ", is no longer in the catalog. The report is printed without the system's pages.",
+         "The system selected for this mechanism, " + name + ", is no longer in the catalog.",
          name +
              " (no longer in the catalog): the torque or force of each segment is the one stored with the mechanism"},
         {20000,
          "Das für diese Mechanik gewählte System, " + name +
              ", ist nicht mehr im Katalog. Der Bericht wird ohne die Seiten des Systems gedruckt.",
+         "Das für diese Mechanik gewählte System, " + name + ", ist nicht mehr im Katalog.",
          name + " (nicht mehr im Katalog): Moment bzw. Kraft jedes Abschnitts sind die mit der Mechanik gespeicherten"},
     };
     for (const auto &language : languages) {
-        SCOPED_TRACE(language.offset);
-        Flags().LanguageOffset = language.offset;
-        dialogs.QueueModal(QStringLiteral("frmReportSetup"), [this](QWidget *setup) {
-            dialogs.QueueAnswer(ui::Answer::OK); // then: the system is no longer in the catalog
-            setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
-        });
-        const std::size_t before = dialogs.Shown().size();
-        reports::MechanismReportsPrint(nullptr, {});
-        QStringList told;
-        for (std::size_t i = before; i < dialogs.Shown().size(); ++i)
-            if (dialogs.Shown()[i].title == En(3539))
-                told << dialogs.Shown()[i].text;
-        EXPECT_EQ(told, QStringList{language.told});
-        ASSERT_TRUE(writer);
-        EXPECT_TRUE(writer->Texts().contains(language.printed)) << writer->Texts().join('|').toStdString();
+        for (const bool withProfile : {true, false}) {
+            SCOPED_TRACE(std::to_string(language.offset) + (withProfile ? "" : ", without the profile"));
+            Flags().LanguageOffset = language.offset;
+            dialogs.QueueModal(QStringLiteral("frmReportSetup"), [this](QWidget *setup) {
+                dialogs.QueueAnswer(ui::Answer::OK); // then: the system is no longer in the catalog
+                setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+            });
+            const std::size_t before = dialogs.Shown().size();
+            reports::MechanismReportsPrint(nullptr, {.noProfile = !withProfile});
+            Keep(QStringLiteral("MechResults.PDF"), QStringLiteral("system-dropped-%1%2")
+                                                        .arg(language.offset ? "de" : "en")
+                                                        .arg(withProfile ? "" : "-without-profile"));
+            QStringList told;
+            for (std::size_t i = before; i < dialogs.Shown().size(); ++i)
+                if (dialogs.Shown()[i].title == En(3539))
+                    told << dialogs.Shown()[i].text;
+            EXPECT_EQ(told, QStringList{language.told});
+            ASSERT_TRUE(writer);
+            EXPECT_TRUE(writer->Texts().contains(language.page)) << writer->Texts().join('|').toStdString();
+            EXPECT_EQ(writer->Texts().contains(language.profile), withProfile)
+                << writer->Texts().join('|').toStdString();
+        }
     }
 }
 
