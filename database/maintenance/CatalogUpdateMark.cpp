@@ -15,7 +15,7 @@ namespace {
 
 const QString kTable = QStringLiteral("CatalogUpdate");
 
-// The columns an earlier version's table lacks, as they are declared.
+// The columns a table an earlier version made lacks, as they are declared.
 const struct {
     const char *name;
     const char *declared;
@@ -42,13 +42,14 @@ std::optional<CatalogMark> MarkOf(dao::Database &catalog)
 
 std::unique_ptr<dao::Database> CatalogInPlace(bool readOnly)
 {
-    return dao::Database::Open(SystemsPath(), dao::OpenMode::Shared, readOnly);
+    return dao::Database::Open(SystemsPath(), dao::OpenMode::Shared, readOnly, CatalogConnect());
 }
 
 } // namespace
 
 QByteArray CatalogUpdateMark(dao::Database &work, const QByteArray &delivered, const UpdateReport &report)
 {
+    // Made as an earlier version made it (the work file may hold one of those already), then given the rest.
     if (!work.HasTable(kTable))
         work.Execute(QStringLiteral("CREATE TABLE CatalogUpdate (Stamp TEXT(40) COLLATE NOCASE)"));
     for (const auto &column : kLaterColumns)
