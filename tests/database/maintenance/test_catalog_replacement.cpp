@@ -81,9 +81,11 @@ struct Carried {
 
 // What the vendor's new catalog delivers.
 enum class Delivery {
-    Plain,             // its catalog system 100 and the products that system uses
-    RowsAtTheCustomIds // also a system at MyServo A's id and a motor at its motor's: the update moves MyServo A,
-                       // which a mechanism selects, and changes both files
+    Plain,              // its catalog system 100 and the products that system uses
+    RowsAtTheCustomIds, // also a system at MyServo A's id and a motor at its motor's: the update moves MyServo A,
+                        // which a mechanism selects, and changes both files
+    TheWayBack          // after that update, the user deleted MyServo B, a mechanism selected the vendor's system
+                        // at 501, and the kept catalog is put back as the new one
 };
 
 // A program folder whose catalog is of an older structure (its motors carry "sngTc60Deg") with two custom
@@ -130,6 +132,22 @@ protected:
 
     void Arrange(Delivery delivery)
     {
+        if (delivery == Delivery::TheWayBack) {
+            Arrange(Delivery::RowsAtTheCustomIds);
+            EXPECT_TRUE(database::DatabaseUpgradeCheck([](const texts::Notice &) {}));
+            {
+                auto db = dao::Database::Open(Systems());
+                for (const char *table : {"Systems", "PeakCurves", "ContinuousCurves", "AltTempCurves"})
+                    db->Execute(QStringLiteral("DELETE FROM %1 WHERE SystemID = 502").arg(table));
+                auto mech = dao::Database::Open(Mech());
+                AddRow(
+                    *mech, "LeadScrews",
+                    {{"MechName", "On the vendor system"}, {"SelectedSystem", 501}, {"SavedSystemIsStepper", false}});
+            }
+            EXPECT_TRUE(QFile::copy(OldSystems(), NewSystems()));
+            Arranged();
+            return;
+        }
         QFile::remove(Systems());
         maintenancetest::SchemaScript old(maintenancetest::SchemaFile("systems.sql"));
         old.AddColumn("Motors", "sngTc60Deg", "SINGLE").Build(Systems());
@@ -729,15 +747,6 @@ TEST_F(CatalogReplacement, FailureAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateD
 // when the next start finishes it.
 TEST_F(CatalogReplacement, AKillAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateDone)
 {
-    Prepare(Delivery::RowsAtTheCustomIds);
-    std::vector<texts::Notice> toldWhole;
-    const QStringList steps = UpdateSteps(&toldWhole);
-    const int swap = int(steps.indexOf("Rename newsystems.work systems.mdb")) + 1;
-    ASSERT_GT(swap, 0) << steps.join(", ").toStdString();
-    ASSERT_EQ(toldWhole.size(), 1u);
-    const QStringList updatedCatalog = CatalogRows(Systems());
-    const QStringList updatedProjects = Content(Mech(), false);
-
     const struct {
         const char *what;
         QStringList removed;
@@ -746,32 +755,48 @@ TEST_F(CatalogReplacement, AKillAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateDon
                       {", newsystems.work removed then", {"newsystems.work"}},
                       {", newsystems.update removed then", {"newsystems.update"}},
                       {", newsystems.update and newsystems.mdb removed then", {"newsystems.update", "newsystems.mdb"}}};
-    for (int killAt = 1; killAt <= steps.size(); ++killAt) {
-        for (const auto &then : afterwards) {
-            SCOPED_TRACE(steps[killAt - 1].toStdString() + then.what);
-            Prepare(Delivery::RowsAtTheCustomIds);
-            UpdateKilledAt(killAt);
-            if (HasFatalFailure())
-                return;
-            if (!std::all_of(then.removed.begin(), then.removed.end(),
-                             [&](const QString &file) { return QFile::remove(folder->File(file)); }))
-                continue; // nothing of the kind was left
-            const bool newCatalogKept = !then.removed.contains("newsystems.mdb");
-            std::vector<texts::Notice> told;
+    for (const auto &[update, delivery] : {std::pair{"a vendor's catalog, ", Delivery::RowsAtTheCustomIds},
+                                           std::pair{"the way back, ", Delivery::TheWayBack}}) {
+        Prepare(delivery);
+        std::vector<texts::Notice> toldWhole;
+        const QStringList steps = UpdateSteps(&toldWhole);
+        const int swap = int(steps.indexOf("Rename newsystems.work systems.mdb")) + 1;
+        ASSERT_GT(swap, 0) << steps.join(", ").toStdString();
+        ASSERT_EQ(toldWhole.size(), 1u);
+        if (delivery == Delivery::TheWayBack)
+            for (const char *said : {"are back as the new catalog holds them:\nMyServo B, selected by no mechanism",
+                                     "\"On the vendor system\" selects Vendor system"})
+                EXPECT_TRUE(toldWhole[0].text.contains(QString::fromLatin1(said))) << toldWhole[0].text.toStdString();
+        const QStringList updatedCatalog = CatalogRows(Systems());
+        const QStringList updatedProjects = Content(Mech(), false);
 
-            EXPECT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
+        for (int killAt = 1; killAt <= steps.size(); ++killAt) {
+            for (const auto &then : afterwards) {
+                SCOPED_TRACE(update + steps[killAt - 1].toStdString() + then.what);
+                Prepare(delivery);
+                UpdateKilledAt(killAt);
+                if (HasFatalFailure())
+                    return;
+                if (!std::all_of(then.removed.begin(), then.removed.end(),
+                                 [&](const QString &file) { return QFile::remove(folder->File(file)); }))
+                    continue; // nothing of the kind was left
+                const bool newCatalogKept = !then.removed.contains("newsystems.mdb");
+                std::vector<texts::Notice> told;
 
-            const bool updated = killAt > swap || newCatalogKept;
-            EXPECT_EQ(LineChanges(updated ? updatedCatalog : before.catalogRows, CatalogRows(Systems())), "");
-            EXPECT_EQ(LineChanges(updated ? updatedProjects : before.projectRows, Content(Mech(), false)), "");
-            EXPECT_FALSE(QFileInfo::exists(NewSystems()));
-            for (const QString &file : FolderFiles(folder->Path()))
-                EXPECT_TRUE(file.endsWith(".mdb")) << "left behind: " << file.toStdString();
-            ASSERT_EQ(told.size(), updated ? 1u : 0u) << "the update is told once";
-            if (updated)
-                EXPECT_EQ(told[0].text, toldWhole[0].text);
-            EXPECT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
-            EXPECT_EQ(told.size(), updated ? 1u : 0u) << "and never again";
+                EXPECT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
+
+                const bool updated = killAt > swap || newCatalogKept;
+                EXPECT_EQ(LineChanges(updated ? updatedCatalog : before.catalogRows, CatalogRows(Systems())), "");
+                EXPECT_EQ(LineChanges(updated ? updatedProjects : before.projectRows, Content(Mech(), false)), "");
+                EXPECT_FALSE(QFileInfo::exists(NewSystems()));
+                for (const QString &file : FolderFiles(folder->Path()))
+                    EXPECT_TRUE(file.endsWith(".mdb")) << "left behind: " << file.toStdString();
+                ASSERT_EQ(told.size(), updated ? 1u : 0u) << "the update is told once";
+                if (updated)
+                    EXPECT_EQ(told[0].text, toldWhole[0].text);
+                EXPECT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
+                EXPECT_EQ(told.size(), updated ? 1u : 0u) << "and never again";
+            }
         }
     }
 }
