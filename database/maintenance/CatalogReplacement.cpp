@@ -332,9 +332,9 @@ bool DatabaseUpgradeCheck(const texts::Tell &tell)
                 }
                 // The delivered file stays as it came until the update is done: the custom systems go into a copy.
                 stage = QStringLiteral("Copying newsystems.mdb");
+                const QByteArray delivered = DeliveredDigest(newSystems);
                 file = CatalogWorkFile();
                 RemoveQuietly(CatalogWorkFile() + QStringLiteral("-journal"));
-                const QByteArray delivered = DeliveredDigest(newSystems);
                 Files().Copy(newSystems, CatalogWorkFile());
                 const auto carried = CustomSystemsCarry(systems, CatalogWorkFile(), delivered, stage, file, copyTell);
                 if (!carried)
