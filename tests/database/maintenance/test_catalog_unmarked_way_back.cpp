@@ -1,6 +1,7 @@
 // The way back to a catalog kept by an earlier version, which wrote no marks of whose rows are the user's: its
 // rows equal in everything to one of the user's systems are the user's, and come over once; any other row of it
 // stays as delivered.
+#include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "common/QStringPrint.h"
@@ -122,6 +123,7 @@ TEST_F(UnmarkedWayBack, RowsEqualToTheUsersSystemsAreTheirsAndComeOverOnce)
         const char *what;
         std::function<void(dao::Database &old)> change; // made to the kept file before it is put back
         QStringList users;                              // the names of the file's rows taken for the user's
+        int languageOffset = 0;                         // the language the update speaks
     } cases[] = {
         {"the file as the earlier version kept it", {}, {"MyServo A", "MyServo B"}},
         {"MyServo A's peak curve edited since",
@@ -141,7 +143,24 @@ TEST_F(UnmarkedWayBack, RowsEqualToTheUsersSystemsAreTheirsAndComeOverOnce)
              old.Execute("UPDATE Amps SET strAmpName = 'VD-34' WHERE lngAmpID = 10");
          },
          {"MyServo A"}},
+        {"MyServo A's peak curve edited since, told in German",
+         [](dao::Database &old) {
+             old.Execute("UPDATE PeakCurves SET sngTorque = 7.0 WHERE SystemID = 501 AND sngSpeed = 500");
+         },
+         {"MyServo B"},
+         20000},
     };
+    // What the update says, in English and German.
+    const struct {
+        QString unknown;      // the heading of the rows it cannot tell from a vendor's
+        QString selectedByW;  // "MyServo A" selected by "W axis"
+        QString selectedNone; // "MyServo B" selected by no mechanism
+        QString wSelectsGone; // "W axis" selects the vendor's system gone
+    } says[] = {{"\n\nThe new catalog brings these systems of the custom types.", "\nMyServo A, selected by \"W axis\"",
+                 "\nMyServo B, selected by no mechanism", "\"W axis\" selects " + kVendorAtTheOldId},
+                {"\n\nDer neue Katalog bringt diese Systeme der eigenen Typen mit.",
+                 "\nMyServo A, gewählt für \"W axis\"", "\nMyServo B, für keine Mechanik gewählt",
+                 "für \"W axis\" ist " + kVendorAtTheOldId + " gewählt"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
@@ -168,7 +187,11 @@ TEST_F(UnmarkedWayBack, RowsEqualToTheUsersSystemsAreTheirsAndComeOverOnce)
         const QStringList usersBefore = Values(Systems(), "SELECT * FROM Systems WHERE SystemID > 700");
         std::vector<texts::Notice> told;
 
-        ASSERT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
+        Flags().LanguageOffset = c.languageOffset;
+        const bool updated = database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); });
+        Flags().LanguageOffset = 0;
+        ASSERT_TRUE(updated);
+        const auto &say = says[c.languageOffset ? 1 : 0];
 
         const QStringList after = maintenancetest::CatalogRows(Systems());
         for (const QString &line : QString::fromStdString(fixtures::LineChanges(delivered, after)).split('\n'))
@@ -187,13 +210,11 @@ TEST_F(UnmarkedWayBack, RowsEqualToTheUsersSystemsAreTheirsAndComeOverOnce)
                                            "Z axis: MyServo B", "Y axis: VX-04-1-H / VD-G1"}));
         ASSERT_EQ(told.size(), 1u);
         const QString text = told[0].text;
-        EXPECT_EQ(text.contains("\"W axis\" selects " + kVendorAtTheOldId), aTakenOut) << text.toStdString();
+        EXPECT_EQ(text.contains(say.wSelectsGone), aTakenOut) << text.toStdString();
         // A row the file holds twice beside the user's system is named, with what selects it now.
-        EXPECT_EQ(text.contains("\n\nThe new catalog brings these systems of the custom types."), c.users.size() < 2)
-            << text.toStdString();
-        EXPECT_EQ(text.contains("\nMyServo A, selected by \"W axis\""), !aTakenOut) << text.toStdString();
-        EXPECT_EQ(text.contains("\nMyServo B, selected by no mechanism"), !c.users.contains("MyServo B"))
-            << text.toStdString();
+        EXPECT_EQ(text.contains(say.unknown), c.users.size() < 2) << text.toStdString();
+        EXPECT_EQ(text.contains(say.selectedByW), !aTakenOut) << text.toStdString();
+        EXPECT_EQ(text.contains(say.selectedNone), !c.users.contains("MyServo B")) << text.toStdString();
     }
 }
 
