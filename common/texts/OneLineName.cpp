@@ -1,5 +1,7 @@
 #include "common/texts/OneLineName.h"
 
+#include "platform/dao/Value.h"
+
 #include <QRegularExpression>
 
 namespace texts {
@@ -22,6 +24,14 @@ QString OneLineName(const QString &name)
     QString line = name;
     line.replace(Breaks(), QStringLiteral(" "));
     return line.trimmed();
+}
+
+QString StoredName(const QString &name)
+{
+    const QString line = OneLineName(name);
+    if (line.size() <= NameLength)
+        return line;
+    return dao::CutToWidth(line, NameLength).trimmed();
 }
 
 bool IsOneLine(const QString &text) { return !text.contains(Breaks()); }

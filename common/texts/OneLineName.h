@@ -13,6 +13,12 @@ inline constexpr int NameLength = 40;
 // ("Axis 1\r\nleft" is "Axis 1 left"); a NUL or an escape between two words is a space as well.
 QString OneLineName(const QString &name);
 
+// The name as it is stored, on every road that stores one (a prompt, a copy, the project store, the import):
+// one line (OneLineName), cut to NameLength without splitting a character, with no blank left at its end by the
+// cut. A stored name is its own stored name, so it comes back unchanged through an export and an import. Empty
+// when the text holds no name (blanks and control characters only).
+QString StoredName(const QString &name);
+
 // Whether the text holds no line break, tab nor other control character (OneLineName would change no more
 // than its outer blanks).
 bool IsOneLine(const QString &text);

@@ -37,7 +37,7 @@ std::int32_t ProjectAdd(const QString &name)
 {
     dao::Recordset &projects = Shared(Databases().tblProjects, "tblProjects");
     projects.AddNew();
-    RowStore(projects, [&] { projects.Set(QStringLiteral("PROJECTNAME"), dao::CutToWidth(name, texts::NameLength)); });
+    RowStore(projects, [&] { projects.Set(QStringLiteral("PROJECTNAME"), texts::StoredName(name)); });
     return dao::ToLong(projects.Get(QStringLiteral("ProjectID")));
 }
 

@@ -322,7 +322,8 @@ private:
 
     struct TableColumns {
         dao::TableDef def;
-        QString counter; // the counter column; empty when the table has none
+        QString counter;    // the counter column; empty when the table has none
+        QString nameColumn; // the project's or mechanism's name column; empty in the other tables
         QHash<QString, Column> named;
         // The names of the last section's fields in their order, with their columns: the next section of the
         // table names the same in the same order, found without a lookup.
@@ -340,8 +341,7 @@ private:
                 if (column.field) {
                     column.rule = FigureRuleOf(def, *column.field);
                     column.markRead = MarkReads(def.Name, column.field->Name);
-                    column.name = (def.Name == QLatin1String("Projects") && column.field->Name == "PROJECTNAME") ||
-                                  (def.Name == QLatin1String("LeadScrews") && column.field->Name == "MechName");
+                    column.name = column.field->Name == nameColumn;
                 }
                 it = named.insert(key, column);
             }
@@ -356,10 +356,14 @@ private:
     {
         auto it = columns_.find(table);
         if (it == columns_.end()) {
-            TableColumns columns{db_.TableDefinition(table), {}, {}, {}};
+            TableColumns columns{db_.TableDefinition(table), {}, {}, {}, {}};
             for (const dao::FieldDef &field : columns.def.Fields)
                 if (field.Attributes & dao::FieldAttribute::AutoIncrement)
                     columns.counter = field.Name;
+            if (table == QLatin1String("Projects"))
+                columns.nameColumn = QStringLiteral("PROJECTNAME");
+            else if (table == QLatin1String("LeadScrews"))
+                columns.nameColumn = QStringLiteral("MechName");
             it = columns_.emplace(table, std::move(columns)).first;
         }
         return it->second;
@@ -384,6 +388,7 @@ private:
         Added added;
         SectionValues &values = added.values; // only the columns the checks read
         rs.AddNew();
+        bool named = false;
         for (std::size_t i = 0; i < section.fields.size(); ++i) {
             const FieldLine &f = section.fields[i];
             const Column &column = columns.Of(f.name, i);
@@ -405,8 +410,11 @@ private:
                 throw ExchangeError(
                     f.line,
                     QStringLiteral("the value \"%1\" of %2 %3").arg(f.value.left(40).toString(), field->Name, refusal));
-            if (column.name && !dao::IsNull(value))
-                value = NameKept(value.toString(), f);
+            if (column.name) {
+                value = NameKept(f.value.toString(), dao::IsNull(value) ? QString() : value.toString(), f.line,
+                                 section);
+                named = true;
+            }
             if (column.markRead)
                 values.insert(field->Name, {value, f.line});
             if (fixed.contains(field->Name) || cleared.contains(field->Name))
@@ -418,6 +426,8 @@ private:
             rs.CancelUpdate();
             throw ExchangeError(refusal->line, refusal->reason);
         }
+        if (!named && !columns.nameColumn.isEmpty())
+            rs.Set(columns.nameColumn, NameKept(QString(), QString(), section.line, section));
         for (auto it = fixed.constBegin(); it != fixed.constEnd(); ++it) {
             if (def.Field(it.key()))
                 rs.Set(it.key(), it.value());
@@ -431,14 +441,31 @@ private:
         return added;
     }
 
-    // A project's or mechanism's name as the file gives it, when it is one line of at most NameLength characters,
-    // as every name the program stores; otherwise made one line and cut, and the summary names the change. Two
-    // projects or mechanisms may bear one name: the file's names are never changed to tell them apart.
-    QString NameKept(const QString &given, const FieldLine &f)
+    // A project's or mechanism's name as the file gives it (`written` on its line, read as `given`), stored as
+    // every name the program stores is (texts::StoredName). A name so changed is listed in the summary with each
+    // change made, and a row the file gives no name (none, an empty one, blanks only) is named after its line:
+    // no project or mechanism is stored without a name. Two projects or mechanisms may bear one name: the file's
+    // names are never changed to tell them apart.
+    QString NameKept(const QString &written, const QString &given, int line, const Section &section)
     {
-        const QString name = dao::CutToWidth(texts::OneLineName(given), NameLength);
-        if (name != given)
-            summary_.renamed << SummaryText(3826).arg(f.line).arg(texts::ControlsBlanked(f.value.toString()), name);
+        QString name = texts::StoredName(given);
+        if (!name.isEmpty() && name == given)
+            return name;
+        QStringList changes;
+        if (name.isEmpty()) {
+            name = SummaryText(section.table == QLatin1String("Projects") ? 3520 : 3521).arg(section.line);
+            changes << SummaryText(3519);
+        } else {
+            const QString oneLine = texts::OneLineName(given);
+            if (!texts::IsOneLine(given))
+                changes << SummaryText(3516);
+            if (given.front().isSpace() || given.back().isSpace())
+                changes << SummaryText(3517);
+            if (oneLine.size() > NameLength)
+                changes << SummaryText(3518).arg(NameLength);
+        }
+        summary_.renamed << SummaryText(3826).arg(line).arg(texts::ControlsBlanked(written), name,
+                                                            changes.join(QStringLiteral(", ")));
         return name;
     }
 

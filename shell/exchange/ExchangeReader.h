@@ -8,8 +8,9 @@
 // empty file make the whole import fail with the line number where there is
 // one, and nothing is imported (one transaction). Rows the summary lists as skipped are not written.
 // Every key is numbered anew; key columns are never taken from the file. Project and mechanism names are stored
-// as the file gives them, beside any project or mechanism of the same name; a name that is not one line of at
-// most NameLength characters is made so, and the summary names it. The systems the mechanisms name by
+// as the file gives them, beside any project or mechanism of the same name; a name that is not as every name is
+// stored (texts::StoredName) is made so, a row without a name is named after its line, and the summary names
+// each with what was changed. The systems the mechanisms name by
 // id (SelectedSystem) may be another installation's: the catalog's history is raised above them, so that no
 // system added later takes one of those ids.
 #include "foundation/errors/AppError.h"

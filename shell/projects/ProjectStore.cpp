@@ -43,7 +43,7 @@ std::int32_t MechanismCopyRows(std::int32_t mechId, std::int32_t projectId, cons
     auto original = RowOf(MechanismsTable, QStringLiteral("Primary"), mechId);
     const std::int32_t newId = RowsCopy(Mech(), MechanismsTable, QStringLiteral("MechID"), mechId,
                                         {{QStringLiteral("ProjectID"), projectId},
-                                         {QStringLiteral("MechName"), dao::CutToWidth(name, NameLength)}})
+                                         {QStringLiteral("MechName"), texts::StoredName(name)}})
                                    .front();
     auto copy = RowOf(MechanismsTable, QStringLiteral("Primary"), newId);
     copy->Edit();
@@ -98,7 +98,7 @@ std::int32_t ProjectCreate(const QString &name)
     dao::Transaction tx(Mech());
     auto rs = Mech().OpenRecordset(ProjectsTable);
     rs->AddNew();
-    rs->Set(QStringLiteral("PROJECTNAME"), dao::CutToWidth(name, NameLength));
+    rs->Set(QStringLiteral("PROJECTNAME"), texts::StoredName(name));
     rs->Update();
     rs->SetBookmark(rs->LastModified());
     const std::int32_t id = dao::ToLong(rs->Get(QStringLiteral("ProjectID")));
@@ -108,7 +108,7 @@ std::int32_t ProjectCreate(const QString &name)
 
 void ProjectRename(std::int32_t projectId, const QString &name)
 {
-    FieldWrite(ProjectsTable, projectId, QStringLiteral("PROJECTNAME"), dao::CutToWidth(name, NameLength));
+    FieldWrite(ProjectsTable, projectId, QStringLiteral("PROJECTNAME"), texts::StoredName(name));
 }
 
 QString ProjectName(std::int32_t projectId)
@@ -121,7 +121,7 @@ std::int32_t ProjectCopy(std::int32_t projectId, const QString &name)
     dao::Transaction tx(Mech());
     RowOf(ProjectsTable, QStringLiteral("Primary"), projectId);
     const std::int32_t newId = RowsCopy(Mech(), ProjectsTable, QStringLiteral("ProjectID"), projectId,
-                                        {{QStringLiteral("PROJECTNAME"), dao::CutToWidth(name, NameLength)}})
+                                        {{QStringLiteral("PROJECTNAME"), texts::StoredName(name)}})
                                    .front();
     for (std::int32_t mechId : MechanismsOf(projectId))
         MechanismCopyRows(mechId, newId, MechanismName(mechId));
@@ -162,7 +162,7 @@ void ProjectNotesSave(std::int32_t projectId, const QString &notes)
 
 void MechanismRename(std::int32_t mechId, const QString &name)
 {
-    FieldWrite(MechanismsTable, mechId, QStringLiteral("MechName"), dao::CutToWidth(name, NameLength));
+    FieldWrite(MechanismsTable, mechId, QStringLiteral("MechName"), texts::StoredName(name));
 }
 
 QString MechanismName(std::int32_t mechId)

@@ -11,7 +11,8 @@
 
 namespace shell {
 
-// Longest project and mechanism name (the width of PROJECTNAME and MechName).
+// Longest project and mechanism name (the width of PROJECTNAME and MechName). Every name the functions below
+// store is stored as texts::StoredName makes it.
 inline constexpr int NameLength = texts::NameLength;
 // Longest project notes: three columns of 250 characters.
 inline constexpr int NotesLength = 750;

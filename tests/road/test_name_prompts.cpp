@@ -3,7 +3,8 @@
 // only, stores nothing and changes nothing; a name typed or pasted on several lines is stored as one line. The roads
 // are the main window's New, Rename and Copy of a project and Rename and Copy of a mechanism, chosen from the
 // keyboard (Alt and the menu's letter, then the item's), and a new mechanism's first save by its Save button, which
-// names the project it makes and the mechanism.
+// names the project it makes and the mechanism. A name cut at a blank keeps no blank at its end, and every name a
+// road stored comes back unchanged through File > Export all projects and File > Import, no name listed as changed.
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -46,10 +47,12 @@ struct NameCase {
     bool told;      // the too-long message, once
 };
 
-const QString kLong = QStringLiteral("Packaging line for the east hall's second door"); // 46 characters
+const QString kLong = QStringLiteral("Packaging line for the east hall's second door");    // 46 characters
+const QString kBlankAt40 = QStringLiteral("Packaging line for the east hall door 1 west"); // 44, a blank 40th
 
 const NameCase kCases[] = {
     {"too long", kLong, kLong.left(40), true},
+    {"too long, cut at a blank", kBlankAt40, kBlankAt40.left(39), true},
     {"Cancel", QString(), QString(), false},
     {"blanks", QStringLiteral("   \t  "), QString(), false},
     {"several lines", QStringLiteral(" Line 3\r\nnorth\tside \n"), QStringLiteral("Line 3 north side"), false},
@@ -105,6 +108,16 @@ QStringList NamedRows()
         rows << QStringLiteral("mechanism %1 of %2 %3")
                     .arg(mechanisms->Get(0).toString(), mechanisms->Get(1).toString(), mechanisms->Get(2).toString());
     return rows;
+}
+
+// The names a query reads, in its order.
+QStringList NamesOf(const char *sql, const QVariantList &arguments = {})
+{
+    QStringList names;
+    auto rows = Databases().dbMech->OpenRecordset(QLatin1String(sql), dao::RecordsetType::Snapshot, arguments);
+    for (; !rows->Eof(); rows->MoveNext())
+        names << rows->Get(0).toString();
+    return names;
 }
 
 // The name in the row of that table with the highest id, or of the given id.
@@ -266,6 +279,26 @@ TEST_P(NamePrompts, OneBehaviourOnEveryRoad)
         else
             EXPECT_EQ(taken, c.stored);
     }
+
+    // Every project and mechanism exported and imported again: the imported rows bear the names as stored.
+    const char *projectNames = "SELECT PROJECTNAME FROM Projects WHERE ProjectID > ? ORDER BY ProjectID";
+    const char *mechanismNames = "SELECT MechName FROM LeadScrews WHERE MechID > ? AND ProjectID IN "
+                                 "(SELECT ProjectID FROM Projects) ORDER BY ProjectID, MechID";
+    const int lastProject = NameIn("SELECT MAX(ProjectID) FROM Projects").toInt();
+    const int lastMechanism = NameIn("SELECT MAX(MechID) FROM LeadScrews").toInt();
+    const QStringList projects = NamesOf(projectNames, {0});
+    const QStringList mechanisms = NamesOf(mechanismNames, {0});
+    const QString path = ProgramFile(QStringLiteral("names.txt"));
+    dialogs.QueueSaveFile(path);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Choose("mnuFileExportAll");
+    dialogs.QueueOpenFile(path);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Choose("mnuFileImport");
+    const QString summary = dialogs.Shown().back().text;
+    EXPECT_FALSE(summary.contains(LoadLanguageString(3825))) << summary.toStdString();
+    EXPECT_EQ(NamesOf(projectNames, {lastProject}), projects) << summary.toStdString();
+    EXPECT_EQ(NamesOf(mechanismNames, {lastMechanism}), mechanisms) << summary.toStdString();
 }
 
 std::vector<Params> AllRoads()

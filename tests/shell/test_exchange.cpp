@@ -9,6 +9,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
@@ -860,44 +861,95 @@ TEST_F(ExchangeWithUnits, WhatCouldNotBeCheckedIsNotValidAfterTheImport)
     }
 }
 
-// A name is stored as every name is, one line of at most 40 characters: line breaks (written "\r\n" in the file),
-// tabs and blanks around it, and what is beyond the 40th character, are not kept. The summary names each name so
-// changed, with its line, the file's text beside the stored one; a name that is one line stays as given, and other
-// texts keep their line breaks.
-TEST_F(Exchange, NamesImportAsOneLineOfTheirWidthAndTheSummaryNamesEachChanged)
+// A name is stored as every name is (one line of at most 40 characters, no blanks at its ends), and a row the
+// file gives no name is named after its line. The summary lists each name so changed with its line, the file's
+// text beside the stored one and each change made, in the language shown; a name already stored so stays as
+// given, and other texts keep their line breaks. What the import stored comes back unchanged through an export
+// and an import.
+TEST_F(Exchange, NamesAreStoredAsEveryNameIsAndTheSummaryTellsEachChange)
 {
-    const QString stem = QStringLiteral("Axis ") + QString(35, u'y'); // 40 characters
-    const QByteArray file = "[~Projects]\r\nPROJECTNAME=North\\r\\nhall\tB\r\nNotes1=first\\r\\nsecond\r\n"
-                            "[~Leadscrews]\r\nMechName=\tFeed\\naxis \\r\\n 1\r\nMechType=ACTUATOR\r\n"
-                            "[~Leadscrews]\r\nMechName=" +
-                            (stem + "Left").toUtf8() +
-                            "\r\nMechType=ACTUATOR\r\n"
-                            "[~Leadscrews]\r\nMechName=" +
-                            stem.toUtf8() +
-                            "\r\nMechType=ACTUATOR\r\n"
-                            "[~Projects]\r\nPROJECTNAME=Copy of North hall B\r\n";
+    const QString stem = QStringLiteral("Axis ") + QString(35, u'y');   // 40 characters
+    const QString stem39 = QStringLiteral("Axis ") + QString(34, u'y'); // its 40th character a blank
+    const QString unnamed = QStringLiteral("\x01");                     // the line's own name, below
+    const struct Case {
+        const char *what;
+        QString written; // the field's value in the file; null: the section has no name field
+        QString stored;
+        std::vector<int> changes; // what the summary says was changed; none: kept as given
+    } cases[] = {
+        {"one line", QStringLiteral("Feed axis"), QStringLiteral("Feed axis"), {}},
+        {"40 characters", stem, stem, {}},
+        {"markup", QStringLiteral("<b>x</b> &amp;"), QStringLiteral("<b>x</b> &amp;"), {}},
+        {"line breaks and tabs", QStringLiteral("Feed\\naxis\t1"), QStringLiteral("Feed axis 1"), {3516}},
+        {"blanks around it", QStringLiteral("  Feed axis "), QStringLiteral("Feed axis"), {3517}},
+        {"tab, line breaks, blanks",
+         QStringLiteral("\tFeed\\naxis \\r\\n 1"),
+         QStringLiteral("Feed axis 1"),
+         {3516, 3517}},
+        {"too long", stem + QStringLiteral("Left"), stem, {3518}},
+        {"cut at a blank", stem39 + QStringLiteral(" West"), stem39, {3518}},
+        {"empty", QStringLiteral(""), unnamed, {3519}},
+        {"Null", QStringLiteral("\\N"), unnamed, {3519}},
+        {"blanks only", QStringLiteral("   "), unnamed, {3519}},
+        {"no name field", QString(), unnamed, {3519}},
+    };
+    // A project "North hall B" written on two lines, then each case as a mechanism of it, then a project whose
+    // name is Null.
+    QString file = QStringLiteral("[~Projects]\r\nPROJECTNAME=North\\r\\nhall\tB\r\nNotes1=first\\r\\nsecond\r\n");
+    int line = 4;
+    std::vector<int> sectionLines, nameLines;
+    for (const Case &c : cases) {
+        file += QStringLiteral("[~Leadscrews]\r\n");
+        sectionLines.push_back(line++);
+        nameLines.push_back(c.written.isNull() ? sectionLines.back() : line++);
+        if (!c.written.isNull())
+            file += QStringLiteral("MechName=") + c.written + QStringLiteral("\r\n");
+        file += QStringLiteral("MechType=ACTUATOR\r\n");
+        ++line;
+    }
+    file += QStringLiteral("[~Projects]\r\nPROJECTNAME=\\N\r\n");
+    const int lastProjectLine = line;
     for (const int language : {0, 20000}) {
         Flags().LanguageOffset = language;
         const auto english = qScopeGuard([] { Flags().LanguageOffset = 0; });
-        const shell::ImportSummary summary = shell::ExchangeImport(file, 0);
-        ASSERT_EQ(summary.mechanisms, 3);
+        SCOPED_TRACE(language == 0 ? "English" : "German");
+        const shell::ImportSummary summary = shell::ExchangeImport(file.toUtf8(), 0);
+        ASSERT_EQ(summary.mechanisms, int(std::size(cases)));
         EXPECT_EQ(shell::ProjectName(summary.firstProjectId), "North hall B");
         EXPECT_EQ(shell::ProjectNotes(summary.firstProjectId), "first\r\nsecond");
-        EXPECT_EQ(shell::ProjectName(LastProject()), "Copy of North hall B");
-        std::vector<QString> names;
-        for (const std::int32_t mechanism : summary.mechanismIds)
-            names.push_back(shell::MechanismName(mechanism));
-        EXPECT_EQ(names, std::vector<QString>({"Feed axis 1", stem, stem}));
-        const QString line = language == 0 ? QStringLiteral("line") : QStringLiteral("Zeile");
-        const QString quoted = language == 0 ? QStringLiteral("\"%1\"") : QStringLiteral("\u201e%1\u201c");
-        const QString as = language == 0 ? QStringLiteral("as") : QStringLiteral("als");
-        const auto renamed = [&](int at, const QString &given, const QString &stored) {
-            return QStringLiteral("%1 %2: %3 %4 %5").arg(line).arg(at).arg(quoted.arg(given), as, quoted.arg(stored));
+        const QString unnamedProject = texts::LoadLanguageString(3520).arg(lastProjectLine);
+        EXPECT_EQ(shell::ProjectName(LastProject()), unnamedProject);
+        const auto listed = [](int at, const QString &written, const QString &stored, const std::vector<int> &changes) {
+            QStringList said;
+            for (const int change : changes)
+                said << (change == 3518 ? texts::LoadLanguageString(change).arg(shell::NameLength)
+                                        : texts::LoadLanguageString(change));
+            return texts::LoadLanguageString(3826).arg(at).arg(written, stored, said.join(QStringLiteral(", ")));
         };
-        EXPECT_EQ(summary.renamed,
-                  QStringList({renamed(2, "North\\r\\nhall\tB", "North hall B"),
-                               renamed(5, "\tFeed\\naxis \\r\\n 1", "Feed axis 1"), renamed(8, stem + "Left", stem)}));
-        EXPECT_TRUE(summary.Text().contains(renamed(8, stem + "Left", stem))) << summary.Text().toStdString();
+        QStringList expected{listed(2, QStringLiteral("North\\r\\nhall\tB"), QStringLiteral("North hall B"), {3516})};
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Case &c = cases[i];
+            SCOPED_TRACE(c.what);
+            const QString stored = c.stored == unnamed ? texts::LoadLanguageString(3521).arg(sectionLines[i])
+                                                       : c.stored;
+            EXPECT_EQ(shell::MechanismName(summary.mechanismIds[i]), stored);
+            if (!c.changes.empty())
+                expected << listed(nameLines[i], c.written, stored, c.changes);
+        }
+        expected << listed(lastProjectLine + 1, QStringLiteral("\\N"), unnamedProject, {3519});
+        EXPECT_EQ(summary.renamed, expected);
+        EXPECT_TRUE(summary.Text().contains(expected.join(QStringLiteral("\r\n")))) << summary.Text().toStdString();
+        EXPECT_EQ(summary.Text().contains(QStringLiteral("line ")), language == 0) << summary.Text().toStdString();
+
+        // Stored once, a name comes back as it is.
+        const shell::ImportSummary again = shell::ExchangeImport(
+            shell::ExchangeText({summary.firstProjectId, LastProject()}), 0);
+        EXPECT_TRUE(again.renamed.isEmpty()) << again.Text().toStdString();
+        ASSERT_EQ(again.mechanismIds.size(), summary.mechanismIds.size());
+        for (std::size_t i = 0; i < again.mechanismIds.size(); ++i)
+            EXPECT_EQ(shell::MechanismName(again.mechanismIds[i]), shell::MechanismName(summary.mechanismIds[i]));
+        EXPECT_EQ(shell::ProjectName(again.firstProjectId), "North hall B");
+        EXPECT_EQ(shell::ProjectName(LastProject()), unnamedProject);
     }
 }
 

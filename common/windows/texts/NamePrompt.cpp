@@ -1,6 +1,5 @@
 #include "common/windows/texts/NamePrompt.h"
 
-#include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/OneLineName.h"
@@ -21,13 +20,11 @@ constexpr int kTooLongTitle = 2574;
 QString NameAsk(NameOf kind, const QString &suggested)
 {
     const PromptTexts &words = kind == NameOf::Project ? kProject : kMechanism;
-    const QString name = OneLineName(
-        ui::InputBox(LoadLanguageString(words.prompt), LoadLanguageString(words.title), suggested));
-    if (name.size() <= NameLength)
-        return name;
-    ui::MsgBox(LoadLanguageString(words.tooLong), ui::Buttons::OK, LoadLanguageString(kTooLongTitle),
-               ui::Icon::Exclamation);
-    return dao::CutToWidth(name, NameLength);
+    const QString given = ui::InputBox(LoadLanguageString(words.prompt), LoadLanguageString(words.title), suggested);
+    if (OneLineName(given).size() > NameLength)
+        ui::MsgBox(LoadLanguageString(words.tooLong), ui::Buttons::OK, LoadLanguageString(kTooLongTitle),
+                   ui::Icon::Exclamation);
+    return StoredName(given);
 }
 
 } // namespace texts

@@ -8,6 +8,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/OneLineName.h"
 #include "common/windows/progress/frmPleaseWait.h"
 #include "common/windows/texts/NamePrompt.h"
 #include "database/Databases.h"
@@ -53,7 +54,7 @@ bool Confirmed(const QString &question, const QString &title)
     return ui::MsgBox(question, ui::Buttons::YesNo, title, ui::Icon::Question) == ui::Answer::Yes;
 }
 
-QString CopyName(const QString &name) { return dao::CutToWidth(LoadLanguageString(1070) + name, shell::NameLength); }
+QString CopyName(const QString &name) { return texts::StoredName(LoadLanguageString(1070) + name); }
 
 // The progress window shown while a mechanism window loads.
 class LoadingWait {
