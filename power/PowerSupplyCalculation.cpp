@@ -422,6 +422,7 @@ Totals ShowTotals(const Sums &sums, const Choices &choices, int axes)
         const float peak = CheckedMath::ToSingle(sums.peakRegen);
         t.wattsPeak = peak;
         t.maxResistance = MaxResistanceCompute(peak, sums.busVoltage);
+        t.noResistorNeeded = peak == 0.0f;
     } else {
         t.wattsPeak = t.maxResistance = std::nullopt;
     }
@@ -504,6 +505,15 @@ std::vector<std::pair<QString, QVariant>> StoredFields(const AxisFigures &figure
             {QStringLiteral("sngTimeDecel"), StoredFigure(figures.decelTime)},
             {QStringLiteral("sngWattsRegenMaxSys"), StoredFigure(figures.wattsPeak)},
             {QStringLiteral("sngPercentPower"), StoredFigure(figures.percentPower)}};
+}
+
+std::vector<std::pair<QString, QVariant>> ReportedFields(const AxisFigures &figures)
+{
+    std::vector<std::pair<QString, QVariant>> fields = StoredFields(figures);
+    const std::optional<float> left = figures.joules ? std::optional(EnergyLeftToDissipate(*figures.joules))
+                                                     : std::nullopt;
+    fields.emplace_back(QStringLiteral("sngJoulesLeft"), StoredFigure(left));
+    return fields;
 }
 
 int PowerSupplyStore(std::int32_t projectId, const Pass &pass)

@@ -76,9 +76,12 @@ struct Totals {
     std::optional<float> busWatts = 0.0f;
     std::optional<float> va = 0.0f;
     int axes = 0;
-    std::optional<float> regenWatts = 0.0f; // average, shown as an absolute value
-    std::optional<float> wattsPeak = 0.0f;  // never below 0
-    std::optional<float> maxResistance = 0.0f;
+    std::optional<float> regenWatts = 0.0f;    // average, shown as an absolute value
+    std::optional<float> wattsPeak = 0.0f;     // never below 0
+    std::optional<float> maxResistance = 0.0f; // 0 where nothing is left to dissipate: see noResistorNeeded
+    // The peak regeneration is 0: no axis leaves power for a bleeder resistor to take, so none is needed (and no
+    // largest resistance can be said).
+    bool noResistorNeeded = false;
     // Set when a regeneration figure is none because an axis's deceleration cannot be worked.
     std::optional<RegenerationUnknown> regenUnknown;
 };
@@ -108,6 +111,10 @@ Pass PowerSupplyCompute(const Choices &choices, const std::vector<bool> &remembe
 // The LeadScrews fields an axis's figures are stored in, each with its value (Null for a figure that cannot be
 // worked), in the order above.
 std::vector<std::pair<QString, QVariant>> StoredFields(const AxisFigures &figures);
+
+// The figures a report prints for the axis: those stored, and the energy it leaves to dissipate as an amount
+// (sngJoulesLeft, EnergyLeftToDissipate of sngJoulesMaxSys; Null where that cannot be worked).
+std::vector<std::pair<QString, QVariant>> ReportedFields(const AxisFigures &figures);
 
 // Stores the computed axes' figures of `pass` in their rows, all in one transaction: a failure (a full disk)
 // raises to the caller and stores none of them. A row that holds its figures already is not written, and

@@ -152,4 +152,6 @@ float MaxResistanceCompute(float peakWatts, float busVoltage)
     return Single(double(busVoltage) * busVoltage / std::fabs(peakWatts));
 }
 
+float EnergyLeftToDissipate(float joules) { return joules < 0.0f ? -joules : 0.0f; }
+
 } // namespace power

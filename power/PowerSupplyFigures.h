@@ -88,4 +88,8 @@ bool CapacitorsAbsorb(std::optional<float> profileJoules, float decelJoules, flo
 // The largest bleeder resistance that takes the peak power at the bus voltage: V^2 / |P|; 0 when P is 0.
 float MaxResistanceCompute(float peakWatts, float busVoltage);
 
+// The energy an axis leaves to dissipate, as an amount: what its deceleration returns (a negative energy), and
+// 0 where it returns nothing, never less.
+float EnergyLeftToDissipate(float joules);
+
 } // namespace power

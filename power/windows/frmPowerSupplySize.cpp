@@ -72,6 +72,7 @@ constexpr int kTitle = 1549;       // "Power supply sizing"
 // settings were not saved.
 constexpr int kFiguresNotStored = 3790;
 constexpr int kSettingsNotSaved = 3791;
+constexpr int kNoResistorNeeded = 3522; // the largest resistance where nothing is left to dissipate
 
 // While it lives, a write the disk refuses reaches the user as one plain message, `tell`, instead of the
 // error report, and later errors are only logged. Within an enclosing one (`active`) the enclosing one tells.
@@ -180,7 +181,7 @@ reports::WorkedFields ReportFigures(const power::Pass &pass)
 {
     reports::WorkedFields figures(QStringLiteral("MechID"));
     for (const power::AxisFigures &axis : pass.stored)
-        for (const auto &[field, value] : power::StoredFields(axis))
+        for (const auto &[field, value] : power::ReportedFields(axis))
             figures.Set(axis.mechId, field, value);
     return figures;
 }
@@ -693,6 +694,8 @@ void frmPowerSupplySize::ShowPass(const power::Pass &pass)
     ShowRegeneration(lblRegenWatts_, pass.totals.regenWatts, pass.totals.regenUnknown);
     ShowRegeneration(lblWattsPeak_, pass.totals.wattsPeak, pass.totals.regenUnknown);
     ShowRegeneration(lblResRegen_, pass.totals.maxResistance, pass.totals.regenUnknown);
+    if (pass.totals.noResistorNeeded)
+        lblResRegen_->setText(texts::LoadLanguageString(kNoResistorNeeded));
 }
 
 bool frmPowerSupplySize::RowSelected(int row) const

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace power;
@@ -165,6 +167,20 @@ TEST(PowerFigures, CapacitorsJudgeTheProfileEnergyOrElseTheDeceleration)
     for (const Case &c : cases)
         EXPECT_EQ(CapacitorsAbsorb(c.profile, c.decel, c.capacitor), c.absorbed)
             << (c.profile ? *c.profile : -999.0f) << " / " << c.decel << " / " << c.capacitor;
+}
+
+// The energy left to dissipate is a remainder: what a stop returns (stored negative, as it flows back) as an
+// amount, and 0 (not -0, which prints "-0") where the winding and the load take in all of it or more.
+TEST(PowerFigures, EnergyLeftToDissipateIsNeverBelowZero)
+{
+    const struct {
+        float stored, left;
+    } cases[] = {{-5.935f, 5.935f}, {-40.222f, 40.222f}, {0.0f, 0.0f}, {-0.0f, 0.0f}, {3.5f, 0.0f}};
+    for (const auto &c : cases) {
+        const float left = EnergyLeftToDissipate(c.stored);
+        EXPECT_EQ(left, c.left) << c.stored;
+        EXPECT_FALSE(std::signbit(left)) << c.stored;
+    }
 }
 
 TEST(PowerFigures, MaxResistanceTakesThePeakPowerAsAbsoluteValue)

@@ -1006,12 +1006,13 @@ TEST_F(PowerWindow, PrintPrintsTheFiguresShownAndWritesNothing)
     EXPECT_EQ(List(*window)->topLevelItem(0)->text(2), QStringLiteral("100.0"));
     EXPECT_EQ(Label(*window, "lblWattsPeak"), QStringLiteral("1452.8"));
 
-    // The axis's row as the report prints it: name, percent of rated power, energy, deceleration time, peak.
+    // The axis's row as the report prints it: name, percent of rated power, energy left to dissipate (an amount),
+    // deceleration time, peak.
     const auto printedRow = [](const QStringList &drawn) {
         const qsizetype at = drawn.lastIndexOf(QStringLiteral("A"));
         return at < 0 ? QStringList() : drawn.mid(at, 5);
     };
-    const QStringList byHand = {QStringLiteral("A"), QStringLiteral("100.0"), QStringLiteral("-19.23"),
+    const QStringList byHand = {QStringLiteral("A"), QStringLiteral("100.0"), QStringLiteral("19.23"),
                                 QStringLiteral("0.04519"), QStringLiteral("1453")};
     for (const bool held : {true, false}) {
         SCOPED_TRACE(held ? "the files held by another program" : "the files free");

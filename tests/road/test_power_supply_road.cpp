@@ -45,6 +45,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/shell/Desktop.h"
+#include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "mechanisms/windows/frame/MechanismWindow.h"
 #include "shell/windows/main/frmProjectWindow.h"
@@ -208,11 +209,15 @@ TEST_F(PowerSupplyRoad, ServoLinearAndStepAxesAgreeWithTheFiguresByHand)
     };
     const auto regeneration = [&](const QString &axis, const QStringList &printed, const Regeneration &byHand) {
         const std::string what = axis.toStdString();
+        EXPECT_FALSE(printed.value(1).startsWith(QLatin1Char('-')))
+            << what << ": energy left " << printed.value(1).toStdString();
         if (byHand.peakWatts == 0.0) {
             EXPECT_EQ(Number(printed.value(1)), 0.0) << what;
             EXPECT_EQ(Number(printed.value(3)), 0.0) << what;
-            for (const char *label : {"lblRegenWatts", "lblWattsPeak", "lblResRegen"})
+            for (const char *label : {"lblRegenWatts", "lblWattsPeak"})
                 EXPECT_EQ(ControlNeeded<QLabel>(*window, label)->text(), QStringLiteral("0.0")) << what << " " << label;
+            // Nothing is left for a resistor to take: there is no largest resistance, none is needed.
+            EXPECT_EQ(ControlNeeded<QLabel>(*window, "lblResRegen")->text(), texts::LoadLanguageString(3522)) << what;
             return;
         }
         ExpectByHand(Number(printed.value(1)), byHand.joules, (what + " energy, J").c_str());
@@ -229,8 +234,8 @@ TEST_F(PowerSupplyRoad, ServoLinearAndStepAxesAgreeWithTheFiguresByHand)
     } methods[] = {
         {"optRegenerationBy(1)", {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
         {"optRegenerationBy(0)",
-         {-40.222, 130.274, 7.387, 130.274, 1290.35},
-         {-184.705, 2430.557, 96.366, 2430.557, 263.31}},
+         {40.222, 130.274, 7.387, 130.274, 1290.35},
+         {184.705, 2430.557, 96.366, 2430.557, 263.31}},
     };
     for (const auto &method : methods) {
         SCOPED_TRACE(method.option);
