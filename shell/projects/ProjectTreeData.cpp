@@ -1,5 +1,7 @@
 #include "shell/projects/ProjectTreeData.h"
 
+#include "foundation/errors/AppError.h"
+#include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "database/Databases.h"
 #include "catalog_lookups/ProjectHeaderTexts.h"
@@ -48,6 +50,21 @@ std::vector<TreeProject> ProjectTreeRead()
     if (!orphans.mechanisms.empty())
         tree.push_back(std::move(orphans));
     return tree;
+}
+
+std::vector<quint64> ProjectTreeSources()
+{
+    const database::SharedDatabases &d = Databases();
+    if (!d.IsOpen())
+        return {};
+    try {
+        return {d.dbMech->TableVersion(QStringLiteral("Projects")),
+                d.dbMech->TableVersion(QStringLiteral("LeadScrews")),
+                d.dbSystems->TableVersion(QStringLiteral("Systems")),
+                d.dbSystems->TableVersion(QStringLiteral("StepSystems"))};
+    } catch (const errors::AppError &) {
+        return {};
+    }
 }
 
 } // namespace shell

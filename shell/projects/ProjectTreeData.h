@@ -4,6 +4,7 @@
 // mechanism has selected. Mechanisms whose project does not exist (ProjectID 0 or a deleted project)
 // are gathered under one node "(No project)", so they can still be opened, moved or deleted.
 #include <QString>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <vector>
@@ -28,5 +29,10 @@ QString NoProjectText(); // "(No project)"
 
 // Reads the tree from the open shared databases; the catalog recordsets are not moved.
 std::vector<TreeProject> ProjectTreeRead();
+
+// The versions of the tables the tree is read from (dao::Database::TableVersion): while they are the same, a tree
+// read before shows what a read now would. Another window's write (a system selected, a mechanism renamed) or a
+// file opened anew changes them. Empty when a table cannot be looked at.
+std::vector<quint64> ProjectTreeSources();
 
 } // namespace shell

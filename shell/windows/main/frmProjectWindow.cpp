@@ -372,6 +372,8 @@ void frmProjectWindow::ProjectTreeFill()
 {
     const std::int32_t project = Current().CurrentProjectID;
     const std::int32_t mech = currentMechanism_;
+    // Taken before the read: a read that fails is not tried again until something changes.
+    treeSources_ = shell::ProjectTreeSources();
     filling_ = true;
     tvProjects_->clear();
     std::vector<shell::TreeProject> projects;
@@ -531,6 +533,26 @@ void frmProjectWindow::ShowInsteadOfMain(QWidget *window)
     connect(window, &QObject::destroyed, this, [this] { MainShowAgain(); });
     window->show();
     hide();
+}
+
+void frmProjectWindow::TreeFollow()
+{
+    if (filling_ || shell::ProjectTreeSources() == treeSources_)
+        return;
+    errors::Guard(errors::ProcIn(QStringLiteral("Form_Activate"), this), [this] { ProjectTreeFill(); });
+}
+
+void frmProjectWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    TreeFollow();
+}
+
+void frmProjectWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        TreeFollow();
 }
 
 void frmProjectWindow::MainShowAgain()

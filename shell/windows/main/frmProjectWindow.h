@@ -3,7 +3,8 @@
 // buttons. It owns the current project and mechanism (Current().CurrentProjectID / CurrentMechID) and
 // positions the shared recordsets tblProjects and tblLeadScrews on the selection. It stays loaded,
 // hidden, while a mechanism window, the profile editor or a sizing window runs, and shows itself again
-// (with the tree refilled) when that window closes.
+// (with the tree refilled) when that window closes. Whenever it is shown or activated, the tree is read again
+// when another window has changed what it shows since (a system selected, whichever window selected it).
 //
 // Other windows reach it by its object name "frmProjectWindow"; the Help > Tooltips item is the action
 // "mnuHelpTooltips" (checked: tooltips on).
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -78,6 +80,8 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Runs `handler` under the error guard when the menu item or button is chosen.
@@ -100,6 +104,8 @@ private:
     // Shows a window of another area modeless and hides this one until it closes.
     void ShowInsteadOfMain(QWidget *window);
     void MainShowAgain();
+    // Fills the tree again when what it is read from changed since it was filled.
+    void TreeFollow();
     bool ConfirmExit();
 
     QTreeWidget *tvProjects_;
@@ -113,6 +119,7 @@ private:
     QLabel *picInstructions_;
     std::int32_t currentMechanism_ = -1;
     bool filling_ = false;
+    std::vector<quint64> treeSources_; // ProjectTreeSources as the tree was last filled
 };
 
 } // namespace shell
