@@ -694,8 +694,10 @@ void frmPowerSupplySize::ShowPass(const power::Pass &pass)
     ShowRegeneration(lblRegenWatts_, pass.totals.regenWatts, pass.totals.regenUnknown);
     ShowRegeneration(lblWattsPeak_, pass.totals.wattsPeak, pass.totals.regenUnknown);
     ShowRegeneration(lblResRegen_, pass.totals.maxResistance, pass.totals.regenUnknown);
-    if (pass.totals.noResistorNeeded)
+    if (pass.totals.noResistorNeeded) {
         lblResRegen_->setText(texts::LoadLanguageString(kNoResistorNeeded));
+        lblResRegen_->setMinimumWidth(std::max(lblResRegen_->minimumWidth(), lblResRegen_->sizeHint().width()));
+    }
 }
 
 bool frmPowerSupplySize::RowSelected(int row) const
