@@ -3,6 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "platform/dao/Types.h"
 #include "common/format/StoredFieldRules.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/ValueConvert.h"
 #include "profile/ProfileForm.h"
 #include "mechanisms/model/PartStates.h"
@@ -14,6 +15,9 @@
 
 namespace shell {
 namespace {
+
+// A refusal's words, in the language the program shows.
+QString Said(int number) { return texts::LoadLanguageString(number); }
 
 QString Text(const SectionValues &values, const char *field)
 {
@@ -59,8 +63,7 @@ std::optional<MarkRefusal> Missing(const SectionValues &values, const QString &m
     const auto it = values.constFind(field);
     if (it != values.constEnd() && !dao::IsNull(it->value))
         return std::nullopt;
-    return MarkRefusal{LineOf(values, markField, 0),
-                       QStringLiteral("%1 marks %2 valid, but the section gives no %3").arg(markField, what, field)};
+    return MarkRefusal{LineOf(values, markField, 0), Said(3676).arg(markField, what, field)};
 }
 
 // The figure `field` that the mark `markField` requires: missing, or refused by its box even as 0.
@@ -74,8 +77,7 @@ std::optional<MarkRefusal> Required(const SectionValues &values, const dao::Tabl
     const QString refusal = column ? FigureRefusal(FigureRuleOf(def, *column), given.value, true) : QString();
     if (refusal.isEmpty())
         return std::nullopt;
-    return MarkRefusal{given.line, QStringLiteral("the value \"%1\" of %2 %3, as %4 marks %5 valid")
-                                       .arg(given.value.toString(), field, refusal, markField, what)};
+    return MarkRefusal{given.line, Said(3677).arg(given.value.toString(), field, refusal, markField, what)};
 }
 
 // A screw marked valid has the lead its window requires of a valid screw.
@@ -85,14 +87,12 @@ std::optional<MarkRefusal> ScrewRefusal(const SectionValues &values)
     const QString lead = QStringLiteral("sngLead");
     if (Text(values, "strScrewState") != mechanisms::Letter(mechanisms::Valid))
         return std::nullopt;
-    if (auto missing = Missing(values, mark, lead, QStringLiteral("the screw")))
+    if (auto missing = Missing(values, mark, lead, Said(3678)))
         return missing;
     if (mechanisms::ScrewValid(Figure(values, "sngLead")))
         return std::nullopt;
     return MarkRefusal{LineOf(values, lead, 0),
-                       QStringLiteral("the value \"%1\" of sngLead must be greater than 0, as strScrewState marks the "
-                                      "screw valid")
-                           .arg(values[lead].value.toString())};
+                       Said(3677).arg(values[lead].value.toString(), lead, Said(3670), mark, Said(3678))};
 }
 
 // A valid triangle or trapezoid holds every input its marks say was given; a valid duty-cycle definition its
@@ -102,8 +102,7 @@ std::optional<MarkRefusal> ProfileRefusal(const SectionValues &values, const dao
     if (!Flag(values, "ValidProfile"))
         return std::nullopt;
     if (Flag(values, "logDefinedByDutyCycle"))
-        return Required(values, def, QStringLiteral("ValidProfile"), QStringLiteral("sngDutyCycle"),
-                        QStringLiteral("the profile (defined by duty cycle)"));
+        return Required(values, def, QStringLiteral("ValidProfile"), QStringLiteral("sngDutyCycle"), Said(3679));
     const profile::ProfileType type = profile::TypeFromStored(Text(values, "ProfileType"));
     if (type == profile::ProfileType::None || type == profile::ProfileType::Custom)
         return std::nullopt;
@@ -111,7 +110,7 @@ std::optional<MarkRefusal> ProfileRefusal(const SectionValues &values, const dao
         if (!Flag(values, mark))
             continue;
         if (auto refusal = Required(values, def, QStringLiteral("ValidProfile"), QLatin1String(field),
-                                    QStringLiteral("the profile (its input %1 given)").arg(QLatin1String(mark))))
+                                    Said(3680).arg(QLatin1String(mark))))
             return refusal;
     }
     return std::nullopt;
@@ -135,10 +134,7 @@ std::optional<MarkRefusal> PartRefusal(const SectionValues &values, const QHash<
     const QString field = kind->validity == mechanisms::Validity::Pinion && efficiency <= 0.0f
                               ? QStringLiteral("sngEff")
                               : QStringLiteral("sngOD");
-    return MarkRefusal{LineOf(values, field, sectionLine),
-                       QStringLiteral("%1 of its mechanism marks the part valid, but its %2 is missing or not one "
-                                      "its window takes for a valid part")
-                           .arg(stateColumn, field)};
+    return MarkRefusal{LineOf(values, field, sectionLine), Said(3681).arg(stateColumn, field)};
 }
 
 // A reducer its mechanism marks valid holds what the reducer editor's Exit requires: a gearbox a ratio other
@@ -156,16 +152,14 @@ std::optional<MarkRefusal> ReducerRefusal(const SectionValues &values, const QHa
     case mechanisms::ExitRefusal::None: return std::nullopt;
     case mechanisms::ExitRefusal::ZeroGearRatio:
         field = QStringLiteral("sngGr");
-        rule = QStringLiteral("a gearbox needs a ratio other than 0");
+        rule = Said(3684);
         break;
     case mechanisms::ExitRefusal::ZeroPulleyDiameter:
         field = Figure(values, "sngDip") == 0.0f ? QStringLiteral("sngDip") : QStringLiteral("sngDop");
-        rule = QStringLiteral("neither pulley may have a diameter of 0");
+        rule = Said(3685);
         break;
     }
-    return MarkRefusal{LineOf(values, field, sectionLine),
-                       QStringLiteral("%1 of its mechanism marks the reducers valid, but its %2 is missing or 0: %3")
-                           .arg(stateColumn, field, rule)};
+    return MarkRefusal{LineOf(values, field, sectionLine), Said(3682).arg(stateColumn, field, rule)};
 }
 
 float PointSeconds(const CustomProfilePoint &point)
@@ -196,17 +190,14 @@ QString FigureRefusal(const std::optional<FigureRule> &rule, const dao::Value &v
 {
     using format::reading::Verdict;
     switch (FigureVerdict(rule, value, required)) {
-    case Verdict::Negative: return QStringLiteral("cannot be negative");
-    case Verdict::Zero: return QStringLiteral("must be greater than 0");
-    case Verdict::TooSmall: return QStringLiteral("is too small a number"); // too near 0 to be held
-    case Verdict::TooLarge: return QStringLiteral("is too large a number");
-    case Verdict::NotWhole: return QStringLiteral("must be a whole number");
+    case Verdict::Negative: return Said(3669);
+    case Verdict::Zero: return Said(3670);
+    case Verdict::TooSmall: return Said(3671); // too near 0 to be held
+    case Verdict::TooLarge: return Said(3672);
+    case Verdict::NotWhole: return Said(3673);
     case Verdict::OutOfRange: {
         const format::reading::Range &range = *rule->range;
-        return (rule->whole ? QStringLiteral("must be a whole number from %1 to %2")
-                            : QStringLiteral("must be between %1 and %2"))
-            .arg(range.lowest)
-            .arg(range.highest);
+        return Said(rule->whole ? 3674 : 3675).arg(range.lowest).arg(range.highest);
     }
     default: return {};
     }
@@ -269,8 +260,7 @@ CustomProfilePoint CustomProfilePointOf(const SectionValues &values, int section
 std::optional<MarkRefusal> CustomProfileRefusal(int markLine, const std::vector<CustomProfilePoint> &points)
 {
     if (points.size() < 2)
-        return MarkRefusal{markLine, QStringLiteral("ValidProfile marks the custom profile valid, but it has no "
-                                                    "segment")};
+        return MarkRefusal{markLine, Said(3686)};
     for (std::size_t i = 1; i < points.size(); ++i) {
         float start = 0.0f;
         float end = 0.0f;
@@ -282,15 +272,11 @@ std::optional<MarkRefusal> CustomProfileRefusal(int markLine, const std::vector<
         }
         if (end <= start)
             return MarkRefusal{points[i].timeLine,
-                               QStringLiteral("ValidProfile marks the custom profile valid, but the segment ending "
-                                              "here takes no time (sngTime %1 after %2)")
-                                   .arg(points[i].time.toString(), points[i - 1].time.toString())};
+                               Said(3687).arg(points[i].time.toString(), points[i - 1].time.toString())};
     }
     const CustomProfilePoint &last = points.back();
     if (dao::IsNull(last.speed) || dao::ToSingle(last.speed) != 0.0f)
-        return MarkRefusal{last.speedLine, QStringLiteral("ValidProfile marks the custom profile valid, but it does "
-                                                          "not end at speed 0 (sngSpeed %1)")
-                                               .arg(last.speed.toString())};
+        return MarkRefusal{last.speedLine, Said(3688).arg(last.speed.toString())};
     return std::nullopt;
 }
 

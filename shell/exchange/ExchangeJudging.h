@@ -10,7 +10,7 @@
 // A record holds 0 for a figure not given yet (a screw not yet entered, the diameter of a coupling whose
 // inertia was entered directly), and an export writes it so: 0 is taken where nothing marks it required.
 // Results and the points the profile editor computes (a point's speed is signed, a friction torque a rounding
-// trace) are not judged: the import computes them afresh. Refusals are in English, as every error description.
+// trace) are not judged: the import computes them afresh. Refusals are in the language the program shows.
 #include "platform/dao/Value.h"
 #include "common/format/StoredFieldRules.h"
 

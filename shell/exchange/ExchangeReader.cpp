@@ -21,6 +21,7 @@
 #include "shell/main/MechanismKinds.h"
 #include "shell/projects/ProjectStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QScopeGuard>
@@ -35,8 +36,7 @@
 namespace shell {
 namespace {
 
-// The summary's texts, in the language the program shows; the error descriptions stay English, as every
-// error report does.
+// The summary's texts and the reasons a file is refused, in the language the program shows.
 QString SummaryText(std::int32_t number) { return texts::LoadLanguageString(number); }
 
 // A field line's name and value, pointing into the file's decoded text.
@@ -87,15 +87,14 @@ void RawLinesCheck(const QByteArray &bytes)
         if (length > 0 && bytes[end - 1] == '\r')
             --length;
         if (length > MaxLineBytes)
-            throw ExchangeError(line, QStringLiteral("the line is longer than %1 characters").arg(MaxLineBytes));
+            throw ExchangeError(line, SummaryText(3651).arg(MaxLineBytes));
         for (qsizetype i = start; i < start + length; ++i) {
             const auto c = static_cast<unsigned char>(bytes[i]);
             if (c < 0x20 && c != '\t')
-                throw ExchangeError(line, QStringLiteral("the line holds characters that are not text"));
+                throw ExchangeError(line, SummaryText(3652));
         }
         if (lastWithoutEnd && !LastLineWhole(bytes.sliced(start, length)))
-            throw ExchangeError(line,
-                                QStringLiteral("the file ends in the middle of this line (it may be incomplete)"));
+            throw ExchangeError(line, SummaryText(3653));
         start = end + 1;
         ++line;
     }
@@ -192,9 +191,9 @@ std::vector<Section> SectionsRead(FileText &text)
             }
             const qsizetype equals = raw.indexOf(u'=');
             if (equals <= 0 || raw.first(equals).trimmed().isEmpty())
-                throw ExchangeError(line, QStringLiteral("the line is neither a section nor a field"));
+                throw ExchangeError(line, SummaryText(3654));
             if (sections.empty())
-                throw ExchangeError(line, QStringLiteral("a field stands before the first section"));
+                throw ExchangeError(line, SummaryText(3655));
             sections.back().hasFields = true;
             sections.back().bodyEnd = byteEnd;
         }
@@ -401,15 +400,13 @@ private:
             }
             dao::Value value;
             if (!ValueRead(*field, f.value, value))
-                throw ExchangeError(f.line, QStringLiteral("the value \"%1\" of %2 does not fit its column (%3)")
-                                                .arg(f.value.left(40).toString(), field->Name, field->DeclaredType()));
+                throw ExchangeError(
+                    f.line, SummaryText(3656).arg(f.value.left(40).toString(), field->Name, field->DeclaredType()));
             if (field->Attributes & dao::FieldAttribute::AutoIncrement)
                 continue; // keys are numbered anew
             // The windows would refuse it: a figure no box takes is no figure to calculate with.
             if (const QString refusal = FigureRefusal(column.rule, value); !refusal.isEmpty())
-                throw ExchangeError(
-                    f.line,
-                    QStringLiteral("the value \"%1\" of %2 %3").arg(f.value.left(40).toString(), field->Name, refusal));
+                throw ExchangeError(f.line, SummaryText(3657).arg(f.value.left(40).toString(), field->Name, refusal));
             if (column.name) {
                 value = NameKept(f.value.toString(), dao::IsNull(value) ? QString() : value.toString(), f.line,
                                  section);
@@ -480,8 +477,7 @@ private:
                 continue;
             dao::Value value;
             if (!ValueRead(*field, f.value, value))
-                throw ExchangeError(f.line, QStringLiteral("the value \"%1\" of %2 is not a whole number")
-                                                .arg(f.value.left(40).toString(), field->Name));
+                throw ExchangeError(f.line, SummaryText(3658).arg(f.value.left(40).toString(), field->Name));
             return value;
         }
         return {};
@@ -511,8 +507,7 @@ private:
             if (f.name.compare(QLatin1String("MechType"), Qt::CaseInsensitive) == 0) {
                 const QString kind = f.value.trimmed().toString();
                 if (MechanismWindowOf(kind).isEmpty())
-                    throw ExchangeError(
-                        f.line, QStringLiteral("\"%1\" is not a kind of mechanism").arg(f.value.left(40).toString()));
+                    throw ExchangeError(f.line, SummaryText(3659).arg(f.value.left(40).toString()));
                 fixed.insert(QStringLiteral("MechType"), kind);
             }
             for (const QString &column : partColumns) {
@@ -520,8 +515,7 @@ private:
                     continue;
                 dao::Value value;
                 if (!ValueRead(*Columns(section.table).def.Field(column), f.value, value))
-                    throw ExchangeError(f.line, QStringLiteral("the value \"%1\" of %2 is not a whole number")
-                                                    .arg(f.value.left(40).toString(), column));
+                    throw ExchangeError(f.line, SummaryText(3658).arg(f.value.left(40).toString(), column));
                 mechanism.filePartIds[column] = value;
             }
         }
@@ -594,16 +588,10 @@ private:
     std::set<QString> unknownFields_;
 };
 
-QString Counted(int n, const char *one, const char *many)
-{
-    return QString::number(n) + QLatin1Char(' ') + QString::fromLatin1(n == 1 ? one : many);
-}
-
 QString Described(const FileCounts &c)
 {
-    return QStringLiteral("%1, %2 and %3")
-        .arg(Counted(c.projects, "project", "projects"), Counted(c.mechanisms, "mechanism", "mechanisms"),
-             Counted(c.rows, "row", "rows"));
+    return SummaryText(3666).arg(texts::CountedText(c.projects, 3501, 3502),
+                                 texts::CountedText(c.mechanisms, 3503, 3504), texts::CountedText(c.rows, 3667, 3668));
 }
 
 FileCounts Held(const std::vector<Section> &sections)
@@ -634,9 +622,9 @@ void CompletenessCheck(std::vector<Section> &sections, ImportSummary &summary)
         if (!sections[i].table.isEmpty() || !IsClosing(sections[i].name, &counts, &readable))
             continue;
         if (!readable)
-            throw ExchangeError(sections[i].line, QStringLiteral("the closing line cannot be read"));
+            throw ExchangeError(sections[i].line, SummaryText(3660));
         if (i + 1 != sections.size() || sections[i].hasFields)
-            throw ExchangeError(sections[i].line, QStringLiteral("the file goes on after its closing line"));
+            throw ExchangeError(sections[i].line, SummaryText(3661));
         counted = counts;
         sections.pop_back();
     }
@@ -647,13 +635,10 @@ void CompletenessCheck(std::vector<Section> &sections, ImportSummary &summary)
         const FileCounts missing{std::max(0, counted->projects - held.projects),
                                  std::max(0, counted->mechanisms - held.mechanisms),
                                  std::max(0, counted->rows - held.rows)};
-        throw ExchangeError(0, QStringLiteral("The file is incomplete: its closing line counts %1, but the file "
-                                              "holds %2 (%3 missing). It may have been cut off")
-                                   .arg(Described(*counted), Described(held), Described(missing)));
+        throw ExchangeError(0, SummaryText(3662).arg(Described(*counted), Described(held), Described(missing)));
     }
     if (opened)
-        throw ExchangeError(
-            0, QStringLiteral("The file ends before its closing line: it was cut off after %1").arg(Described(held)));
+        throw ExchangeError(0, SummaryText(3663).arg(Described(held)));
     summary.notices << SummaryText(3505);
 }
 
@@ -694,7 +679,7 @@ QString ImportedProfileResolve(std::int32_t mechId, const texts::Tell &tell)
 
 ExchangeError::ExchangeError(int line, const QString &reason)
     : errors::AppError(ErrorNumbers::InvalidProcedureCall,
-                       line > 0 ? QStringLiteral("Line %1: %2.").arg(line).arg(reason) : reason + QLatin1Char('.'),
+                       line > 0 ? SummaryText(3650).arg(line).arg(reason) : reason + QLatin1Char('.'),
                        QStringLiteral("ExchangeImport")),
       line_(line), reason_(reason)
 {}
@@ -726,7 +711,7 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
     if (content.startsWith("\xEF\xBB\xBF"))
         content = content.sliced(3);
     if (content.trimmed().isEmpty())
-        throw ExchangeError(0, QStringLiteral("The file is empty"));
+        throw ExchangeError(0, SummaryText(3664));
     RawLinesCheck(bytes);
     ImportSummary summary;
     FileText text(bytes);
@@ -805,7 +790,7 @@ ImportSummary ExchangeImportFile(const QString &path, std::int32_t currentProjec
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw ExchangeError(0, QStringLiteral("the file %1 could not be read: %2").arg(path, file.errorString()));
+        throw ExchangeError(0, SummaryText(3665).arg(QDir::toNativeSeparators(path), file.errorString()));
     return ExchangeImport(file.readAll(), currentProjectId);
 }
 

@@ -911,25 +911,61 @@ TEST_F(ProjectWindow, MenusGiveEveryItemAnAltLetterOfItsOwn)
     }
 }
 
-TEST_F(ProjectWindow, BadImportFileSaysSoAndChangesNothing)
+// A file the import refuses is told in one box in the language shown, its reason and line too, under the import
+// command's name, and nothing is imported.
+TEST_F(ProjectWindow, BadImportFileSaysWhyInTheProgramsLanguageAndChangesNothing)
 {
     fixtures::ProgramFolder folder;
     fixtures::AddProject("Kept");
     QTemporaryDir files;
-    QFile bad(files.filePath("bad.txt"));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("[~Projects]\r\nPROJECTNAME=New\r\n[~Leadscrews]\r\nsngLead=fast\r\n");
-    bad.close();
-
+    const QByteArray project = "[~Projects]\r\nPROJECTNAME=New\r\n[~Leadscrews]\r\n";
+    const struct {
+        const char *what;
+        QByteArray file;
+        const char *english, *german;
+    } cases[] = {
+        {"characters that are not text", project + "MechName=A\x01B\r\n",
+         "Line 4: the line holds characters that are not text.",
+         "Zeile 4: die Zeile enthält Zeichen, die kein Text sind."},
+        {"a value that does not fit its column", project + "sngLead=fast\r\n",
+         "Line 4: the value \"fast\" of sngLead does not fit its column",
+         "Zeile 4: der Wert „fast“ von sngLead passt nicht in seine Spalte"},
+        {"a figure its box refuses", project + "MechType=ACTUATOR\r\nsngLead=-10\r\n",
+         "Line 5: the value \"-10\" of sngLead cannot be negative.",
+         "Zeile 5: der Wert „-10“ von sngLead darf nicht negativ sein."},
+        {"a kind of mechanism the program does not know", project + "MechType=Bogus\r\n",
+         "Line 4: \"Bogus\" is not a kind of mechanism.", "Zeile 4: „Bogus“ ist keine Art von Mechanik."},
+        {"cut off before its closing line", "[~Exchange File 2]\r\n" + project + "MechType=ACTUATOR\r\n",
+         "The file ends before its closing line: it was cut off after 1 project, 1 mechanism and 2 rows.",
+         "Die Datei endet vor ihrer Schlusszeile: Sie wurde abgeschnitten und enthält nur 1 Projekt, 1 Mechanik und "
+         "2 Datensätze."},
+        {"empty", "\r\n", "The file is empty.", "Die Datei ist leer."},
+    };
     ui::TestDialogs dialogs;
     shell::frmProjectWindow window;
-    dialogs.QueueOpenFile(bad.fileName());
-    dialogs.QueueAnswer(ui::Answer::OK);
-    Trigger(window, "mnuFileImport");
-    const QString text = dialogs.Shown().back().text;
-    EXPECT_TRUE(text.contains("Line 4:")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Nothing was imported.")) << text.toStdString();
-    EXPECT_EQ(TreeTexts(window), QStringList({"Kept"}));
+    for (const char *language : {"mnuSetLanguage0", "mnuSetLanguage2"}) {
+        Trigger(window, language);
+        const bool german = QLatin1String(language) == QLatin1String("mnuSetLanguage2");
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (german ? ", German" : ", English"));
+            QFile bad(files.filePath("bad.txt"));
+            ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            bad.write(c.file);
+            bad.close();
+            dialogs.QueueOpenFile(bad.fileName());
+            dialogs.QueueAnswer(ui::Answer::OK);
+            Trigger(window, "mnuFileImport");
+            const ui::ShownBox &box = dialogs.Shown().back();
+            EXPECT_TRUE(box.text.contains(QString::fromUtf8(german ? c.german : c.english))) << box.text.toStdString();
+            EXPECT_EQ(box.title, german ? QStringLiteral("Projekte importieren") : QStringLiteral("Import projects"));
+            if (german)
+                for (const char *english : {"Line ", " the ", "Nothing", " not "})
+                    EXPECT_FALSE(box.text.contains(QLatin1String(english)))
+                        << english << ": " << box.text.toStdString();
+            EXPECT_EQ(TreeTexts(window), QStringList({"Kept"}));
+        }
+    }
+    Trigger(window, "mnuSetLanguage0");
 }
 
 } // namespace

@@ -50,15 +50,14 @@ void LastFileRemember(const QString &path)
 }
 
 // The exchange file as the dialog's filter lists it: a name typed without ".txt" gets it. Empty when the
-// user declines to replace the file of that name.
-QString ExchangeFileName(const QString &typed)
+// user declines to replace the file of that name (asked under `title`).
+QString ExchangeFileName(const QString &typed, const QString &title)
 {
     if (typed.isEmpty() || typed.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
         return typed;
     const QString path = typed + QStringLiteral(".txt");
-    if (QFileInfo::exists(path) &&
-        ui::MsgBox(texts::LoadLanguageString(3547).arg(QDir::toNativeSeparators(path)), ui::Buttons::YesNo,
-                   QStringLiteral("Export"), ui::Icon::Question) != ui::Answer::Yes)
+    if (QFileInfo::exists(path) && ui::MsgBox(texts::LoadLanguageString(3547).arg(QDir::toNativeSeparators(path)),
+                                              ui::Buttons::YesNo, title, ui::Icon::Question) != ui::Answer::Yes)
         return QString();
     return path;
 }
@@ -84,9 +83,11 @@ void frmProjectWindow::ExportProject(bool allProjects)
     }
     if (stem.isEmpty())
         stem = QStringLiteral("projects");
-    const QString path = ExchangeFileName(ui::SaveFileName(
-        texts::LoadCaptionAsName(allProjects ? kExportAllCommand : kExportCommand),
-        QDir(LastFolder()).filePath(stem + QStringLiteral(".txt")), texts::LoadLanguageString(kExchangeFilter)));
+    const QString title = texts::LoadCaptionAsName(allProjects ? kExportAllCommand : kExportCommand);
+    const QString path = ExchangeFileName(ui::SaveFileName(title,
+                                                           QDir(LastFolder()).filePath(stem + QStringLiteral(".txt")),
+                                                           texts::LoadLanguageString(kExchangeFilter)),
+                                          title);
     if (path.isEmpty())
         return;
     shell::ExportCount count;
@@ -110,7 +111,7 @@ void frmProjectWindow::ExportProject(bool allProjects)
     ui::MsgBox(texts::LoadLanguageString(3514).arg(texts::CountedText(count.projects, 3501, 3502),
                                                    texts::CountedText(count.mechanisms, 3503, 3504),
                                                    QDir::toNativeSeparators(path)),
-               ui::Buttons::OK, QStringLiteral("Export"), ui::Icon::Information);
+               ui::Buttons::OK, title, ui::Icon::Information);
     LastFileRemember(path);
 }
 
@@ -125,7 +126,7 @@ void frmProjectWindow::ImportProjects()
         summary = shell::ExchangeImportFile(path, Current().CurrentProjectID);
     } catch (const shell::ExchangeError &e) {
         ui::MsgBox(texts::LoadLanguageString(3515).arg(QDir::toNativeSeparators(path), e.Description()),
-                   ui::Buttons::OK, QStringLiteral("Import"), ui::Icon::Exclamation);
+                   ui::Buttons::OK, texts::LoadCaptionAsName(kImportCommand), ui::Icon::Exclamation);
         return;
     }
     if (summary.firstProjectId != 0) {
@@ -133,7 +134,7 @@ void frmProjectWindow::ImportProjects()
         currentMechanism_ = -1;
     }
     ProjectTreeFill();
-    ui::MsgBox(summary.Text(), ui::Buttons::OK, QStringLiteral("Import"), ui::Icon::Information);
+    ui::MsgBox(summary.Text(), ui::Buttons::OK, texts::LoadCaptionAsName(kImportCommand), ui::Icon::Information);
     LastFileRemember(path);
 }
 
