@@ -446,7 +446,9 @@ private:
     QString NameKept(const QString &written, const QString &given, int line, const Section &section)
     {
         QString name = texts::StoredName(given);
-        if (!name.isEmpty() && name == given)
+        // A delete or C1 control of the file is read as a blank (ValueRead): a change as well.
+        const bool controlsBlanked = texts::HoldsControls(written);
+        if (!name.isEmpty() && name == given && !controlsBlanked)
             return name;
         QStringList changes;
         if (name.isEmpty()) {
@@ -454,7 +456,7 @@ private:
             changes << SummaryText(3519);
         } else {
             const QString oneLine = texts::OneLineName(given);
-            if (!texts::IsOneLine(given))
+            if (!texts::IsOneLine(given) || controlsBlanked)
                 changes << SummaryText(3516);
             if (given.front().isSpace() || given.back().isSpace())
                 changes << SummaryText(3517);

@@ -881,6 +881,7 @@ TEST_F(Exchange, NamesAreStoredAsEveryNameIsAndTheSummaryTellsEachChange)
         {"40 characters", stem, stem, {}},
         {"markup", QStringLiteral("<b>x</b> &amp;"), QStringLiteral("<b>x</b> &amp;"), {}},
         {"line breaks and tabs", QStringLiteral("Feed\\naxis\t1"), QStringLiteral("Feed axis 1"), {3516}},
+        {"a delete character", QStringLiteral("Feed\u007faxis"), QStringLiteral("Feed axis"), {3516}},
         {"blanks around it", QStringLiteral("  Feed axis "), QStringLiteral("Feed axis"), {3517}},
         {"tab, line breaks, blanks",
          QStringLiteral("\tFeed\\naxis \\r\\n 1"),
@@ -934,7 +935,7 @@ TEST_F(Exchange, NamesAreStoredAsEveryNameIsAndTheSummaryTellsEachChange)
                                                        : c.stored;
             EXPECT_EQ(shell::MechanismName(summary.mechanismIds[i]), stored);
             if (!c.changes.empty())
-                expected << listed(nameLines[i], c.written, stored, c.changes);
+                expected << listed(nameLines[i], QString(c.written).replace(QChar(0x7f), u' '), stored, c.changes);
         }
         expected << listed(lastProjectLine + 1, QStringLiteral("\\N"), unnamedProject, {3519});
         EXPECT_EQ(summary.renamed, expected);
