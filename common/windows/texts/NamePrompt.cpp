@@ -20,11 +20,11 @@ constexpr int kTooLongTitle = 2574;
 QString NameAsk(NameOf kind, const QString &suggested)
 {
     const PromptTexts &words = kind == NameOf::Project ? kProject : kMechanism;
-    const QString given = ui::InputBox(LoadLanguageString(words.prompt), LoadLanguageString(words.title), suggested);
-    if (OneLineName(given).size() > NameLength)
+    const QString typed = ui::InputBox(LoadLanguageString(words.prompt), LoadLanguageString(words.title), suggested);
+    if (OneLineName(typed).size() > NameLength)
         ui::MsgBox(LoadLanguageString(words.tooLong), ui::Buttons::OK, LoadLanguageString(kTooLongTitle),
                    ui::Icon::Exclamation);
-    return StoredName(given);
+    return StoredName(typed);
 }
 
 } // namespace texts
