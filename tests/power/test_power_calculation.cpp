@@ -3,6 +3,7 @@
 #include "power/PowerSupplyCalculation.h"
 #include "PowerFixture.h"
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -239,6 +240,7 @@ TEST_F(PowerProject, EnergyTheCapacitorsTakeRegeneratesNothing)
     EXPECT_EQ(pass.totals.regenWatts.value(), 0.0f);
     EXPECT_EQ(pass.totals.wattsPeak.value(), 0.0f);
     EXPECT_EQ(pass.totals.maxResistance.value(), 0.0f);
+    EXPECT_TRUE(pass.totals.noResistorNeeded);
 }
 
 // An axis whose profile energy was never stored is judged by its own deceleration (33.3 J > 10 J): it
@@ -252,6 +254,15 @@ TEST_F(PowerProject, AnAxisWithoutStoredProfileEnergyIsJudgedByItsDeceleration)
     EXPECT_NEAR(pass.totals.regenWatts.value(), power_fixture::kRotaryAverageWatts, 1e-2f);
     EXPECT_NEAR(pass.totals.wattsPeak.value(), power_fixture::kRotaryPeakWatts, 1e-2f);
     EXPECT_NEAR(pass.totals.maxResistance.value(), 320.0f * 320.0f / power_fixture::kRotaryPeakWatts, 1e-3f);
+    EXPECT_FALSE(pass.totals.noResistorNeeded);
+    // The report prints the energy left to dissipate as an amount; stored, it is negative as it flows back.
+    const auto printedLeft = [&pass] {
+        for (const auto &[field, value] : power::ReportedFields(pass.stored.at(0)))
+            if (field == QLatin1String("sngJoulesLeft"))
+                return value;
+        return QVariant();
+    };
+    EXPECT_NEAR(printedLeft().toFloat(), -power_fixture::kRotaryJoules, 1e-3f);
 
     // A drive whose capacitors take the whole deceleration still regenerates nothing.
     Catalog().Execute(QStringLiteral("UPDATE Amps SET sngCapEn230 = 50"));
@@ -259,6 +270,8 @@ TEST_F(PowerProject, AnAxisWithoutStoredProfileEnergyIsJudgedByItsDeceleration)
     EXPECT_EQ(Stored(mech, "sngJoulesMaxSys").toFloat(), 0.0f);
     EXPECT_EQ(pass.totals.regenWatts.value(), 0.0f);
     EXPECT_EQ(pass.totals.wattsPeak.value(), 0.0f);
+    EXPECT_TRUE(pass.totals.noResistorNeeded);
+    EXPECT_FALSE(std::signbit(printedLeft().toFloat())) << "no -0 printed";
 }
 
 // A profile energy of 0 J left in the row of an axis that has no profile to judge it by (none, or one not
