@@ -57,9 +57,9 @@ float BoxNumber(const ValueBox &box)
 float LenientValue(const ValueBox &box, const QString &toUnits)
 {
     const float value = BoxNumber(box);
-    if (box.units.trimmed().isEmpty())
+    if (box.units.trimmed().isEmpty() && value == 0.0f)
         return value;
-    return units::ValueConvert(value, box.units, toUnits);
+    return units::ValueConvert(value, box.units, toUnits); // a figure without its unit is told, never read in another
 }
 
 float StrictBoxNumber(const ValueBox &box)

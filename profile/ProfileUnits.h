@@ -52,8 +52,7 @@ std::optional<float> FigureBehind(const QString &text, const std::optional<Shown
 // A box read again from its controls keeps the figure of the box it had shown, while its text is the same.
 void KeepFigure(ValueBox &box, const ValueBox &before);
 
-// How a solver's boxes are read: the profile window takes a blank or wrong number as 0 and a blank unit as
-// the working unit; the block dialog and the segment list convert the text directly, and text that is no
+// How a solver's boxes are read: the profile window takes a blank or wrong number as 0 (in any unit); the block dialog and the segment list convert the text directly, and text that is no
 // number raises 13.
 enum class BoxReading { Lenient, Strict };
 
@@ -68,7 +67,8 @@ struct MoveBoxes {
 };
 
 // The number in a box as the profile window reads it: blank or not a number gives 0. Converted from the
-// box's unit to `toUnits`; a blank unit means the value is already in `toUnits`.
+// box's unit to `toUnits`; a figure other than 0 whose box has no unit raises the conversion's error (told plainly):
+// it is never read in another unit.
 float LenientValue(const ValueBox &box, const QString &toUnits);
 
 // The number in a box converted from its unit to `toUnits`; text that is not a number raises 13.

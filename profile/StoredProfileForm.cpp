@@ -15,9 +15,10 @@ QString KindUnit(bool rotary, const char *quantity)
                                      QLatin1String(quantity));
 }
 
+// A figure stored without its unit keeps none: it is never read in the default unit.
 void DefaultWhenBlank(ValueBox &box, const QString &units)
 {
-    if (box.units.trimmed().isEmpty())
+    if (box.units.trimmed().isEmpty() && box.text.trimmed().isEmpty())
         box.units = units;
 }
 
@@ -58,7 +59,7 @@ void StoredInputsShow(ProfileForm &form, const ProfileForm &stored)
     for (const auto &[box, row] : rows) {
         box->text = row->text;
         box->figure = row->figure;
-        if (!row->units.trimmed().isEmpty())
+        if (!row->units.trimmed().isEmpty() || !row->text.trimmed().isEmpty())
             box->units = row->units;
         SetMark(form, *box, row->marked);
     }

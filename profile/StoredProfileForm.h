@@ -1,7 +1,7 @@
 #pragma once
 // A stored profile as the profile window shows it when it loads, so that it can be solved and stored
 // again without a window (ProfileUpdate): the Profiles row read into the form, the unit lists' defaults
-// where the row has no unit, the marks taken one after the other under the type's limit, and the
+// where the row has no figure (a figure stored without its unit keeps none, and solving it tells so), the marks taken one after the other under the type's limit, and the
 // mechanism's speed at the applied force.
 #include "profile/ProfileForm.h"
 
@@ -16,7 +16,8 @@ namespace profile {
 // segment's rows empty (the load row in the default load unit).
 ProfileForm InitialStoredForm(bool rotary);
 
-// The row's inputs shown over `form`: the texts, each unit the row has (a blank one keeps the form's),
+// The row's inputs shown over `form`: the texts, each unit the row has (a blank one keeps the form's where the row
+// holds no figure),
 // and the marks set one after the other (SetMark).
 void StoredInputsShow(ProfileForm &form, const ProfileForm &stored);
 

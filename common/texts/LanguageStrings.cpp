@@ -29,12 +29,14 @@ QString CountedText(int count, std::int32_t one, std::int32_t many)
     return LoadLanguageString(count == 1 ? one : many).arg(count);
 }
 
-QString LoadCaptionAsName(std::int32_t englishNumber)
+QString LoadCaptionAsName(std::int32_t englishNumber) { return CaptionAsName(LoadLanguageString(englishNumber)); }
+
+QString CaptionAsName(const QString &caption)
 {
-    QString name = LoadLanguageString(englishNumber).remove(u'&').trimmed();
+    QString name = QString(caption).remove(u'&').trimmed();
     while (name.endsWith(u'.') || name.endsWith(u':'))
         name.chop(1);
-    return name;
+    return name.trimmed();
 }
 
 QString LoadEnglishString(std::int32_t englishNumber)

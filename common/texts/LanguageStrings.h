@@ -15,6 +15,8 @@ QString LoadLanguageString(std::int32_t englishNumber);
 // A menu command's or caption's text as a name, for a window title or a message: without its access key
 // and without trailing dots or colon ("&Export project..." gives "Export project").
 QString LoadCaptionAsName(std::int32_t englishNumber);
+// The same for a caption as a control shows it.
+QString CaptionAsName(const QString &caption);
 
 // A count with its noun: the text of `one` ("%1 project") for 1, of `many` ("%1 projects") for any other
 // count, with the count put in.

@@ -26,6 +26,13 @@ double Factor(const dao::Recordset &rs, const char *field, double fallback)
 // "A figure is stored without its unit, so it cannot be converted to "%1" ...", naming the unit it meets.
 QString WithoutUnit(const QString &otherUnit) { return texts::LoadLanguageString(3885).arg(otherUnit.trimmed()); }
 
+// Whether the table converts from the code (the seek ignores case; the code is compared exactly).
+bool Known(dao::Recordset &rs, const QString &code)
+{
+    rs.Seek(QStringLiteral("="), {code});
+    return !rs.NoMatch() && rs.Get(QStringLiteral("UnitsFrom")).toString() == code;
+}
+
 } // namespace
 
 float ValueConvert(const dao::Value &value, const dao::Value &fromUnits, const dao::Value &toUnits)
@@ -46,12 +53,13 @@ float ValueConvert(const dao::Value &value, const dao::Value &fromUnits, const d
         throw errors::AppError(ErrToUnitNotFound, WithoutUnit(from), QStringLiteral("Unit Conversion"));
 
     dao::Recordset &rs = ConversionsTable();
+    // A unit the program does not know (a row edited by hand), on either side: told plainly, in the user's language.
+    const auto unknown = [](const QString &units, const QString &other) {
+        return texts::LoadLanguageString(3883).arg(units.trimmed(), other.trimmed());
+    };
     rs.Seek(QStringLiteral("="), {from});
-    if (rs.NoMatch()) {
-        // A unit the program does not know (a row edited by hand): told plainly, in the user's language.
-        throw errors::AppError(ErrFromUnitNotFound, texts::LoadLanguageString(3883).arg(from.trimmed(), to.trimmed()),
-                               QStringLiteral("Unit conversion"));
-    }
+    if (rs.NoMatch())
+        throw errors::AppError(ErrFromUnitNotFound, unknown(from, to), QStringLiteral("Unit conversion"));
     // The seek ignores case; the rows of the code itself are compared exactly.
     for (; !rs.Eof() && rs.Get(QStringLiteral("UnitsFrom")).toString() == from; rs.MoveNext()) {
         if (rs.Get(QStringLiteral("UnitsTo")).toString() != to)
@@ -61,6 +69,8 @@ float ValueConvert(const dao::Value &value, const dao::Value &fromUnits, const d
         const double postAdd = Factor(rs, "PostAdd", 0.0);
         return CheckedMath::ToSingle((v + priorAdd) * xfactor + postAdd);
     }
+    if (!Known(rs, to))
+        throw errors::AppError(ErrToUnitNotFound, unknown(to, from), QStringLiteral("Unit Conversion"));
     throw errors::AppError(ErrToUnitNotFound, texts::LoadLanguageString(3884).arg(from.trimmed(), to.trimmed()),
                            QStringLiteral("Unit Conversion"));
 }

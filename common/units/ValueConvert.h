@@ -19,7 +19,7 @@ inline constexpr std::int32_t ErrFromUnitNotFound = ErrorNumbers::FromUnitNotFou
 // first. A Null value gives 0, and equal units give the value itself, without reading the table.
 // Raises AppError:
 //   ErrFromUnitNotFound, source "Unit conversion", for a from unit the table does not know;
-//   ErrToUnitNotFound, source "Unit Conversion", for a pair the table does not convert;
+//   ErrToUnitNotFound, source "Unit Conversion", for a to unit it does not know or a pair it does not convert;
 //   both told plainly (ErrorNumbers::IsToldPlainly) in the user's language, naming the two units, or where
 //   one of them is blank (a figure stored without a unit, Null or ''), the other one;
 //   13 for a value that is not a number, 6 for a result too large for single precision,

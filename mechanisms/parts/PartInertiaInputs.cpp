@@ -27,6 +27,10 @@ bool BoreNotInsidePart(const Inputs &inputs)
 {
     if (!inputs.mode || *inputs.mode == Mode::DirectEntry)
         return false;
+    // A diameter whose list shows no unit (a stored figure without a unit the list holds, told as its window
+    // loaded) is no length to compare: it is never read in another unit.
+    if (inputs.outsideDiameter.units.trimmed().isEmpty() || inputs.insideDiameter.units.trimmed().isEmpty())
+        return false;
     const float outside = Converted(inputs.outsideDiameter, "mm");
     const float inside = Converted(inputs.insideDiameter, "mm");
     return inside > 0.0f && outside > 0.0f && inside >= outside;

@@ -33,7 +33,8 @@ struct Inputs {
 float PartInertiaCalculate(const Inputs &inputs);
 
 // Whether a calculated mode has a bore as wide as the part or wider (inside diameter not below a
-// given outside diameter): such a part has no mass or a negative one, and so a negative inertia.
+// given outside diameter): such a part has no mass or a negative one, and so a negative inertia. A diameter without
+// a unit is not judged (nothing is read in a unit it is not given in).
 bool BoreNotInsidePart(const Inputs &inputs);
 
 // The unit the calculated inertia comes in: the inertia box's for direct entry, else "kg-m^2".

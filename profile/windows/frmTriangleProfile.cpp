@@ -8,6 +8,7 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/format/NumberFormat.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/units/StoredUnits.h"
 #include "common/units/UnitCodes.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/ReturnKey.h"
@@ -15,6 +16,7 @@
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/PopupMenu.h"
 #include "common/windows/binding/RecordBinding.h"
+#include "common/windows/binding/StoredUnitFaults.h"
 #include "common/windows/binding/WrittenFigures.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
@@ -599,6 +601,7 @@ void frmTriangleProfile::Load()
             ShowBox(stored.moveTime, txtTmTri_, cmbTmTriUnits_, chkMoveTime_);
             ShowBox(stored.acceleration, txtAlTri_, cmbAlTriUnits_, chkAccelerationRate_);
             ShowBox(stored.accelTime, txtAccelTime_, cmbAccelTimeUnits_, chkAccelTime_);
+            const bool unitsFaulty = StoredUnitFaultsShow();
             editor_->curveWarning = stored.caution;
             setCancelFlagCurve(!profile::StoredProfileFlag("ValidProfile"));
             dao::Recordset &mechanism = *Databases().tblLeadScrews;
@@ -616,8 +619,8 @@ void frmTriangleProfile::Load()
             // nothing of the user's: the window shows the profile, the next Save stores it, and Exit has nothing to
             // ask. Nothing is told: the user asked for no save.
             editor_->storedResolve = true;
-            bool refused = false;
-            {
+            bool refused = unitsFaulty; // a figure without its unit is not solved again: the stored profile shows
+            if (!unitsFaulty) {
                 const errors::OneMessageScope unasked([](const QString &description) {
                     qInfo("The profile solved again on opening was not stored: %s", qPrintable(description));
                 });
@@ -643,6 +646,38 @@ void frmTriangleProfile::Load()
     DirectionsFit();
     resize(DesignSize().expandedTo(sizeHint()));
     layout()->activate();
+}
+
+bool frmTriangleProfile::StoredUnitFaultsShow()
+{
+    struct Row {
+        const char *value;
+        const char *units;
+        QComboBox *list;
+        QWidget *caption;
+    };
+    const Row rows[] = {{"NmLTri", "NmLTriUnits", cmbNmLTriUnits_, chkMaximumSpeed_},
+                        {"DispLTri", "DispLTriUnits", cmbDispLTriUnits_, chkDisplacement_},
+                        {"TmTri", "TmTriUnits", cmbTmTriUnits_, chkMoveTime_},
+                        {"AlTri", "AlTriUnits", cmbAlTriUnits_, chkAccelerationRate_},
+                        {"ALTime", "ALTimeUnits", cmbAccelTimeUnits_, chkAccelTime_},
+                        {"TDwell", "TDwellUnits", cmbTDwellUnits_, lblDwellTime_}};
+    dao::Recordset &row = *Databases().tblProfiles;
+    QStringList faults;
+    for (const Row &r : rows) {
+        if (dao::IsNull(row.Get(QLatin1String(r.value))))
+            continue; // no figure, no unit to read it in
+        const dao::Value stored = row.Get(QLatin1String(r.units));
+        const units::UnitFault fault = units::StoredUnitFault(
+            stored, [&r](const QString &shown) { return r.list->findText(shown) >= 0; });
+        if (fault == units::UnitFault::None)
+            continue;
+        r.list->setCurrentIndex(-1); // never read in the list's default unit
+        const QString caption = r.caption->property("text").toString();
+        faults << units::UnitFaultLine(texts::CaptionAsName(caption), stored, fault);
+    }
+    binding::StoredUnitFaultsTell(faults);
+    return !faults.isEmpty();
 }
 
 void frmTriangleProfile::HeaderFill()

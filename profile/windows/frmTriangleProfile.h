@@ -89,6 +89,9 @@ private:
     void BuildDutyCyclePage();
     void ConnectEvents();
     void Load();
+    // The stored figures whose unit is missing or none their list holds: their lists show no unit, and they are
+    // told in one box. True when there was any.
+    bool StoredUnitFaultsShow();
 
     // Between the controls and the editor's form.
     void FormFromControls();

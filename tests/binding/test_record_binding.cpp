@@ -4,10 +4,14 @@
 #include "common/QStringPrint.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/binding/RecordBinding.h"
+#include "common/windows/binding/StoredUnitFaults.h"
 #include "common/windows/binding/WrittenFigures.h"
 #include "binding/BoundWindow.h"
 
+#include <QComboBox>
 #include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -238,14 +242,80 @@ TEST_F(RecordBinding, AFailureShowsOneMessageAndReturnsFailure)
     }
 }
 
-TEST_F(RecordBinding, ADropDownListWithoutTheStoredEntryFails)
+// A unit list shows a stored unit written with or without the padding the program writes. A figure whose unit is
+// missing or none its list holds is told once, naming the figure; its list shows no unit, so the figure is read in
+// none, and a save leaves the stored unit as it was. A unit beside no figure (Null) is nothing to tell.
+TEST_F(RecordBinding, AStoredUnitIsReadWithOrWithoutItsPaddingAndAFaultyOneIsToldAndKept)
 {
-    auto rs = table.RowWith({{"strUnits", "ft"}});
+    auto *lblWidth = window.Add<QLabel>("lblWidth", "");
+    lblWidth->setText(QStringLiteral("&Width:"));
+    window.Add<QLineEdit>("txtWidth", "Field=sngRatio;UnitsControl=cmbUnits;");
+    const struct {
+        QVariant unit;
+        QVariant figure;
+        QString shown; // what the list shows
+        QString told;  // the line of the one box; "" for none
+    } cases[] = {
+        {"in        ", 5.0f, "in        ", ""},
+        {"in", 5.0f, "in        ", ""},
+        {"mm  ", 5.0f, "mm        ", ""},
+        {QVariant(), 5.0f, "", "Width: no unit"},
+        {"", 5.0f, "", "Width: no unit"},
+        {"   ", 0.0f, "", "Width: no unit"},
+        {"furlong", 5.0f, "", "Width: the unit \"furlong\""},
+        {"ft        ", 5.0f, "", "Width: the unit \"ft\""},
+        {QVariant(), QVariant(), "", ""},
+        {"furlong", QVariant(), "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.unit.toString().toStdString() + " beside " + c.figure.toString().toStdString());
+        auto rs = table.RowWith({{"strName", "Axis 1"}, {"strUnits", c.unit}, {"sngRatio", c.figure}});
+        const std::size_t from = dialogs.Shown().size();
+        if (!c.told.isEmpty())
+            dialogs.QueueAnswer(ui::Answer::OK);
+        ASSERT_TRUE(binding::RecordToForm(*rs, &window));
+        EXPECT_EQ(window.cmbUnits->currentText(), c.shown);
+        const QStringList told = [&] {
+            QStringList texts;
+            for (std::size_t i = from; i < dialogs.Shown().size(); ++i)
+                texts << dialogs.Shown()[i].text;
+            return texts;
+        }();
+        if (c.told.isEmpty()) {
+            EXPECT_EQ(told, QStringList());
+        } else {
+            ASSERT_EQ(told.size(), 1);
+            EXPECT_TRUE(told[0].contains(QStringLiteral("\n") + c.told + QStringLiteral("\n")))
+                << told[0].toStdString();
+            EXPECT_TRUE(told[0].contains(QStringLiteral("Nothing stored was changed"))) << told[0].toStdString();
+        }
+        window.txtName->setText(QStringLiteral("Axis 2"));
+        rs->Edit();
+        binding::FormToRecord(*rs, &window);
+        rs->Update();
+        EXPECT_EQ(rs->Get("strUnits"), c.unit) << "the stored unit is kept";
+        EXPECT_EQ(rs->Get("strName").toString(), "Axis 2");
+    }
+}
+
+// Windows loaded under one scope (a mechanism window and its part windows) tell their faults in one box, in the
+// language shown.
+TEST_F(RecordBinding, FaultyUnitsOfSeveralWindowsLoadedTogetherAreOneBox)
+{
+    Flags().LanguageOffset = 20000;
+    auto rs = table.RowWith({{"strUnits", "furlong"}});
+    BoundWindow second;
     dialogs.QueueAnswer(ui::Answer::OK);
-    EXPECT_FALSE(binding::RecordToForm(*rs, &window));
+    {
+        const binding::StoredUnitFaultsGathered together;
+        ASSERT_TRUE(binding::RecordToForm(*rs, &window));
+        ASSERT_TRUE(binding::RecordToForm(*rs, &second));
+        EXPECT_TRUE(dialogs.Shown().empty()) << "told when the loading ends";
+    }
     ASSERT_EQ(dialogs.Shown().size(), 1u);
-    EXPECT_TRUE(dialogs.Shown()[0].text.contains("ctlTemp = cmbUnits\r\nvarTempVal = ft        "))
-        << dialogs.Shown()[0].text.toStdString();
+    EXPECT_EQ(dialogs.Shown()[0].text.count(QStringLiteral("furlong")), 1) << dialogs.Shown()[0].text.toStdString();
+    EXPECT_TRUE(dialogs.Shown()[0].text.startsWith(QStringLiteral("Diese Werte sind ohne Einheit gespeichert")));
+    EXPECT_TRUE(dialogs.Shown()[0].text.contains(QStringLiteral("strUnits: die Einheit \"furlong\"")));
 }
 
 TEST_F(RecordBinding, ARowCanFillTheControlsOfAnotherBindingKey)

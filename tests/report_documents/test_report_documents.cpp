@@ -4,6 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/units/UnitCodes.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
 #include "search/CatalogReads.h"
@@ -12,6 +13,7 @@
 #include "reports/builders/SystemRows.h"
 #include "reports/windows/builders/MechanismReportsPrint.h"
 #include "reports/windows/builders/ProgramReportWindows.h"
+#include "profile/ProfileMechanism.h"
 #include "profile/ProfileUpdate.h"
 #include "shell/windows/startup/SettingsSetup.h"
 #include "app/windows/ProgramWindows.h"
@@ -434,6 +436,13 @@ TEST_F(ReportDocuments, EveryKindOfMechanismInEnglishAndGerman)
             kind.insert(QStringLiteral("MechType"), QString::fromLatin1(c.mechType));
             MechanismSet(kind);
         }
+        // The profile in the units of the kind's motion, as its window stores it.
+        const bool rotary = profile::IsRotaryKind(QString::fromLatin1(c.mechType));
+        Databases().dbMech->Execute(
+            QStringLiteral("UPDATE Profiles SET NmLTriUnits = ?, DispLTriUnits = ?, AlTriUnits = ?"),
+            {units::UnitCodePad(rotary ? QStringLiteral("RPM") : QStringLiteral("mm/s")),
+             units::UnitCodePad(rotary ? QStringLiteral("revs") : QStringLiteral("mm")),
+             units::UnitCodePad(rotary ? QStringLiteral("rad/s^2") : QStringLiteral("mm/s^2"))});
         for (std::int32_t offset : {0, 20000}) {
             Flags().LanguageOffset = offset;
             writer.reset();

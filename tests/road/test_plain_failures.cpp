@@ -6,6 +6,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
 #include "platform/shell/Desktop.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
@@ -43,6 +44,7 @@
 #include <QRegularExpression>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -91,24 +93,30 @@ protected:
         return told;
     }
 
+    // The conveyor's rolls: inertia typed in.
+    static QVariantMap RollsTypedIn()
+    {
+        return {{"strDefinedBy", "Inertia direct entry"},
+                {"sngJ", 2.0e-4},
+                {"strJUnits", UnitCode("kg-m^2")},
+                {"sngOD", 60.0},
+                {"strODUnits", UnitCode("mm")}};
+    }
+
     // A conveyor with its load computed and a 1/3 trapezoid stored through the profile editor.
-    std::int32_t ProfiledMechanism(std::int32_t projectId)
+    std::int32_t ProfiledMechanism(std::int32_t projectId, const QVariantMap &rolls = RollsTypedIn())
     {
         const auto part = [](const char *table, const QVariantMap &values) {
             return static_cast<std::int32_t>(fixtures::AddRow(*Databases().dbMech, QLatin1String(table), values));
         };
-        const std::int32_t mechId = fixtures::AddMechanism(
-            projectId, QStringLiteral("Belt"), QStringLiteral("Conveyor"),
-            {{"ConveyorRollsID", part("ConveyorRolls", {{"strDefinedBy", "Inertia direct entry"},
-                                                        {"sngJ", 2.0e-4},
-                                                        {"strJUnits", UnitCode("kg-m^2")},
-                                                        {"sngOD", 60.0},
-                                                        {"strODUnits", UnitCode("mm")}})},
-             {"intConveyorRollCount", 2},
-             {"sngWp", 5.0},
-             {"strWpUnits", UnitCode("kg(m)")},
-             {"sngNMaxL", 300.0},
-             {"strNMaxLUnits", UnitCode("mm/s")}});
+        const std::int32_t mechId = fixtures::AddMechanism(projectId, QStringLiteral("Belt"),
+                                                           QStringLiteral("Conveyor"),
+                                                           {{"ConveyorRollsID", part("ConveyorRolls", rolls)},
+                                                            {"intConveyorRollCount", 2},
+                                                            {"sngWp", 5.0},
+                                                            {"strWpUnits", UnitCode("kg(m)")},
+                                                            {"sngNMaxL", 300.0},
+                                                            {"strNMaxLUnits", UnitCode("mm/s")}});
         EXPECT_TRUE(mechanisms::MechanismRecalculate(mechId, texts::ShowNotice));
         Main().ProjectTreeFill();
         Main().TreeSelect(projectId, mechId);
@@ -149,9 +157,9 @@ protected:
         emit list->itemClicked(list->topLevelItem(0), 0);
     }
     // ProfiledMechanism sized, with the first system of its results saved: the power supply lists it.
-    std::int32_t SizedMechanism(std::int32_t projectId)
+    std::int32_t SizedMechanism(std::int32_t projectId, const QVariantMap &rolls = RollsTypedIn())
     {
-        const std::int32_t mechId = ProfiledMechanism(projectId);
+        const std::int32_t mechId = ProfiledMechanism(projectId, rolls);
         ResultsOpen(projectId, mechId);
         if (auto *results = Shown<search::ResultsWindow>())
             Click(*results, "cmdSaveSelection");
@@ -547,16 +555,50 @@ TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad
     }
 }
 
-// A figure stored without its unit (the unit column Null or '', an older or damaged row), in every unit column of
-// the rows the sizing of a sized conveyor reads: its mechanism row, profile row and points and part rows, its
-// system's curves and motor. On every road that reads them (Details of the selected system, the search, the
-// mechanism report, the power supply) the figure is never read in another unit: the road tells it in one plain box
-// ("a figure stored without a unit", never the error report) and nothing stored changes, or it does not read the
-// figure at all and shows what it shows with the unit in place.
-TEST_F(PlainFailures, AFigureStoredWithoutAUnitIsToldOrNotReadOnEveryRoad)
+// How a unit column of a stored row is spoiled: emptied (Null or ''), a unit the program does not know, or a unit it
+// writes, without the padding blanks it writes.
+enum class Spoiled { Null, Blank, Unknown, Unpadded };
+
+std::string SpoiledName(const ::testing::TestParamInfo<Spoiled> &info)
+{
+    const char *const names[] = {"Null", "Blank", "Unknown", "Unpadded"};
+    return names[int(info.param)];
+}
+
+class StoredUnits : public PlainFailures, public ::testing::WithParamInterface<Spoiled> {
+protected:
+    // The spoiled unit for a row that holds `unit`.
+    static QVariant SpoiledUnit(const QVariant &unit)
+    {
+        switch (GetParam()) {
+        case Spoiled::Null: return QVariant();
+        case Spoiled::Blank: return QString();
+        case Spoiled::Unknown: return QStringLiteral("furlong");
+        case Spoiled::Unpadded: return unit.toString().trimmed();
+        }
+        return {};
+    }
+};
+
+// A figure stored with a spoiled unit, in every unit column of the rows the windows and the sizing of a sized
+// conveyor read: its mechanism row, profile row and points and part rows, its system's curves and motor. On every
+// road that reads them a unit the program writes is read with or without its padding: the road shows what it shows
+// with the sound rows and tells nothing. A missing or unknown unit is never taken for another: the road tells it in
+// one plain box (never the error report, never a crash) and nothing stored changes, or it does not read the figure
+// and shows what it shows with the unit in place; a save writes no unit over it.
+TEST_P(StoredUnits, AStoredFigureIsReadInItsUnitOrToldOnEveryRoad)
 {
     const std::int32_t project = fixtures::AddProject(QStringLiteral("Line 4"));
-    const std::int32_t mechId = SizedMechanism(project);
+    // Rolls defined by weight and dimensions: their window reads the diameters in their units when it is left.
+    const std::int32_t mechId = SizedMechanism(project, {{"strDefinedBy", "Define by weight and dimensions"},
+                                                         {"sngW", 2.0},
+                                                         {"strWUnits", UnitCode("kg(m)")},
+                                                         {"sngOD", 60.0},
+                                                         {"strODUnits", UnitCode("mm")},
+                                                         {"sngID", 20.0},
+                                                         {"strIDUnits", UnitCode("mm")},
+                                                         {"sngJ", 1.0e-3},
+                                                         {"strJUnits", UnitCode("kg-m^2")}});
     dao::Database &mech = *Databases().dbMech;
     dao::Database &catalog = *Databases().dbSystems;
     const auto single = [](dao::Database &db, const QString &sql, const QVariantList &args) {
@@ -569,7 +611,7 @@ TEST_F(PlainFailures, AFigureStoredWithoutAUnitIsToldOrNotReadOnEveryRoad)
     const QVariant motorId = single(catalog, QStringLiteral("SELECT MotorID FROM Systems WHERE SystemID = ?"),
                                     {systemId});
 
-    // The rows the sizing reads, and in them every unit column that holds a unit.
+    // The rows read, and in them every unit column that holds a unit.
     struct Rows {
         dao::Database *db;
         QString table, where;
@@ -626,13 +668,57 @@ TEST_F(PlainFailures, AFigureStoredWithoutAUnitIsToldOrNotReadOnEveryRoad)
                     texts << tree->topLevelItem(i)->text(c);
         return texts.join(QLatin1Char('|'));
     };
+    // The figures and units a window and its part windows show.
+    const auto inputs = [](const QWidget &window) {
+        QStringList texts;
+        for (const QLineEdit *box : window.findChildren<QLineEdit *>())
+            if (!box->parent()->inherits("QComboBox"))
+                texts << box->objectName() + QLatin1Char('=') + box->text();
+        for (const QComboBox *list : window.findChildren<QComboBox *>())
+            texts << list->objectName() + QLatin1Char('=') + list->currentText();
+        return texts.join(QLatin1Char('|'));
+    };
     const QString pdf = ProgramFile(QStringLiteral("MechResults.PDF"));
-    struct Road {
+    QTemporaryDir exports;
+    const QString exported = exports.filePath(QStringLiteral("line4.txt"));
+    // How a road may answer a figure it cannot read: tell it and change nothing stored, or show what it shows with
+    // the sound rows (a road that writes the figure as stored, as a report prints it, beside its unit as stored).
+    enum class Road { Reads, Writes, WritesAsStored };
+    struct Walk {
         const char *what;
+        Road kind;
+        bool projectsOnly;                                 // reads only the projects file
         std::function<QString(ui::ScriptedDialogs &)> run; // what it shows
     };
-    const Road roads[] = {
-        {"Details",
+    const Walk roads[] = {
+        {"the mechanism window, each part's Next", Road::Reads, true,
+         [&](ui::ScriptedDialogs &boxes) {
+             MechanismOpen(project, mechId);
+             auto *mechanism = Shown<mechanisms::MechanismWindow>();
+             QStringList shown{inputs(*mechanism)};
+             const std::pair<const char *, const char *> parts[] = {{"cmdForce", "frmLeadScrewForces"},
+                                                                    {"cmdPart", "frmPartConveyor"},
+                                                                    {"cmdRollers", "frmRollers"},
+                                                                    {"cmdScrewCoupling", "frmLoadCoupling"}};
+             for (const auto &[button, member] : parts) {
+                 boxes.QueueModal(QLatin1String(member), [](QWidget *part) { Click(*part, "cmdNext"); });
+                 Click(*mechanism, button);
+                 QApplication::processEvents();
+                 if (QWidget *part = mechanism->findChild<QWidget *>(QLatin1String(member)); part && part->isVisible())
+                     Click(*part, "cmdNext");
+                 QApplication::processEvents();
+             }
+             shown << inputs(*mechanism);
+             return shown.join(QLatin1Char('#'));
+         }},
+        {"the profile window", Road::Reads, true,
+         [&](ui::ScriptedDialogs &) {
+             Main().TreeSelect(project, mechId);
+             Trigger("mnuDuviriProfile");
+             const auto *profile = Shown<profile::frmTriangleProfile>();
+             return profile ? inputs(*profile) : QString();
+         }},
+        {"Details", Road::Reads, false,
          [&](ui::ScriptedDialogs &boxes) {
              QString shown;
              MechanismOpen(project, mechId);
@@ -640,16 +726,7 @@ TEST_F(PlainFailures, AFigureStoredWithoutAUnitIsToldOrNotReadOnEveryRoad)
              Click(*Shown<mechanisms::MechanismWindow>(), "cmdSelectedDetails");
              return shown;
          }},
-        {"the search",
-         [&](ui::ScriptedDialogs &) {
-             MechanismOpen(project, mechId);
-             Click(*Shown<mechanisms::MechanismWindow>(), "cmdSearch");
-             Click(*Shown<search::frmSearch>(), "cmdSearch");
-             QApplication::processEvents();
-             const auto *results = Shown<search::ResultsWindow>();
-             return results ? labels(*results) : QString();
-         }},
-        {"the mechanism report",
+        {"the mechanism report", Road::WritesAsStored, false,
          [&](ui::ScriptedDialogs &boxes) {
              QFile::remove(pdf);
              const desktop::ScopedOpenRecorder viewer;
@@ -658,7 +735,25 @@ TEST_F(PlainFailures, AFigureStoredWithoutAUnitIsToldOrNotReadOnEveryRoad)
              Trigger("mnuMechanismPrint");
              return PdfText(pdf);
          }},
-        {"the power supply",
+        {"the export", Road::WritesAsStored, true,
+         [&](ui::ScriptedDialogs &boxes) {
+             QFile::remove(exported);
+             Main().TreeSelect(project);
+             boxes.QueueSaveFile(exported);
+             Trigger("mnuFileExport");
+             QFile file(exported);
+             return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+         }},
+        {"the search", Road::Writes, false,
+         [&](ui::ScriptedDialogs &) {
+             MechanismOpen(project, mechId);
+             Click(*Shown<mechanisms::MechanismWindow>(), "cmdSearch");
+             Click(*Shown<search::frmSearch>(), "cmdSearch");
+             QApplication::processEvents();
+             const auto *results = Shown<search::ResultsWindow>();
+             return results ? labels(*results) : QString();
+         }},
+        {"the power supply", Road::Writes, false,
          [&](ui::ScriptedDialogs &) {
              Click(Main(), "cmdPowerSupply");
              QWidget *window = ShownWindow("frmPowerSupplySize");
@@ -673,8 +768,15 @@ TEST_F(PlainFailures, AFigureStoredWithoutAUnitIsToldOrNotReadOnEveryRoad)
              QApplication::processEvents();
              return labels(*window);
          }},
+        {"the mechanism's Save", Road::Writes, true,
+         [&](ui::ScriptedDialogs &) {
+             MechanismOpen(project, mechId);
+             Click(*Shown<mechanisms::MechanismWindow>(), "cmdSave");
+             QApplication::processEvents();
+             return QString();
+         }},
     };
-    const auto walk = [&](const Road &road) {
+    const auto walk = [&](const Walk &road) {
         reports.clear();
         ui::ScriptedDialogs boxes;
         boxes.SetFailureHandler([](const QString &) {}); // a box nobody expected is counted below, not refused
@@ -688,16 +790,27 @@ TEST_F(PlainFailures, AFigureStoredWithoutAUnitIsToldOrNotReadOnEveryRoad)
         CloseAll();
         return seen;
     };
-
-    std::vector<QString> sound;
-    for (const Road &road : roads) {
+    // A road that writes is walked in a transaction taken back after it, so every case starts from the same rows.
+    const auto walkUndone = [&](const Walk &road) {
+        dao::Transaction undone(mech);
         const Seen seen = walk(road);
-        EXPECT_EQ(seen.told, QStringList()) << road.what << " tells something of the sound rows";
-        EXPECT_FALSE(seen.shown.isEmpty()) << road.what;
-        sound.push_back(seen.shown);
+        undone.Rollback();
+        return seen;
+    };
+
+    // What each road shows and tells of the sound rows (the export's summary, a save's word on its results).
+    std::vector<Seen> sound;
+    for (const Walk &road : roads) {
+        const Seen seen = walkUndone(road);
+        EXPECT_EQ(reports, QStringList()) << road.what;
+        EXPECT_TRUE(!seen.shown.isEmpty() || road.what == std::string("the mechanism's Save")) << road.what;
+        sound.push_back(seen);
     }
-    const QString withoutUnit = texts::LoadLanguageString(3885).section(QStringLiteral("%1"), 0, 0);
-    const QString curveWithoutUnit = texts::LoadLanguageString(3747).section(QStringLiteral("%1"), 0, 0);
+    const QStringList toldTexts{texts::LoadLanguageString(3885).section(QStringLiteral("%1"), 0, 0),
+                                texts::LoadLanguageString(3883).section(QStringLiteral("%1"), 0, 0),
+                                texts::LoadLanguageString(3747).section(QStringLiteral("%1"), 0, 0),
+                                texts::LoadLanguageString(3995).section(QStringLiteral("%1"), 0, 0)};
+    const bool faulty = GetParam() != Spoiled::Unpadded;
     QStringList toldWhere; // "table.column: roads", for the failure messages
     for (const Column &column : columns) {
         const Rows &rows = *column.rows;
@@ -707,50 +820,68 @@ TEST_F(PlainFailures, AFigureStoredWithoutAUnitIsToldOrNotReadOnEveryRoad)
         std::vector<std::pair<QVariant, QVariant>> kept; // rowid, unit
         for (; !held->Eof(); held->MoveNext())
             kept.emplace_back(held->Get(0), held->Get(1));
-        QStringList toldBy;
-        for (const QVariant &none : {QVariant(), QVariant(QString())}) {
-            rows.db->Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(rows.table, column.name, rows.where),
-                             QVariantList{none} + rows.args);
-            for (std::size_t r = 0; r < std::size(roads); ++r) {
-                SCOPED_TRACE(QStringLiteral("%1.%2 %3, %4")
-                                 .arg(rows.table, column.name,
-                                      none.isNull() ? QStringLiteral("Null") : QStringLiteral("''"),
-                                      QLatin1String(roads[r].what))
-                                 .toStdString());
-                const QStringList before = Content(mech);
-                const Seen seen = walk(roads[r]);
-                if (seen.told.isEmpty()) {
-                    // A report prints a stored figure beside its unit as stored (without one it prints none), and
-                    // the moment it was printed.
-                    const bool printed = roads[r].what == std::string("the mechanism report");
-                    const auto asPrinted = [&](QString text) {
-                        for (const auto &[rowid, unit] : kept)
-                            text.remove(units::PrintedUnits(unit.toString()).trimmed());
-                        text.remove(QRegularExpression(QStringLiteral("\\d+/\\d+/\\d+ \\d+:\\d+")));
-                        return text.remove(QRegularExpression(QStringLiteral("\\s+")));
-                    };
-                    if (printed && asPrinted(seen.shown) == asPrinted(sound[r]))
-                        continue;
-
-                    QStringList differs;
-                    const QStringList was = sound[r].split(QLatin1Char('|'));
-                    const QStringList is = seen.shown.split(QLatin1Char('|'));
-                    for (qsizetype i = 0; i < std::max(was.size(), is.size()); ++i)
-                        if (was.value(i) != is.value(i))
-                            differs << was.value(i) + QStringLiteral(" -> ") + is.value(i);
-                    EXPECT_EQ(differs.join(QLatin1Char('\n')).left(600).toStdString(), "")
-                        << "read without its unit and nothing told";
-                    continue;
-                }
-                toldBy << QLatin1String(roads[r].what);
-                EXPECT_EQ(seen.told.size(), 1) << seen.told.join(QStringLiteral("\n---\n")).toStdString();
-                if (seen.told.isEmpty())
-                    continue;
-                EXPECT_TRUE(seen.told[0].contains(withoutUnit) || seen.told[0].contains(curveWithoutUnit))
-                    << seen.told[0].toStdString();
-                if (roads[r].what != std::string("the search") && roads[r].what != std::string("the power supply"))
-                    EXPECT_EQ(fixtures::ContentChanges(before, Content(mech)), "") << "nothing stored changed";
+        for (const auto &[rowid, unit] : kept)
+            rows.db->Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(rows.table, column.name),
+                             {SpoiledUnit(unit), rowid});
+        const auto spoiledKept = [&] {
+            QStringList wrong;
+            for (const auto &[rowid, unit] : kept) {
+                const QVariant now = single(
+                    *rows.db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(column.name, rows.table),
+                    {rowid});
+                if (now != SpoiledUnit(unit))
+                    wrong << now.toString();
             }
+            return wrong.join(QLatin1Char(','));
+        };
+        const QStringList before = Content(mech);
+        QStringList toldBy;
+        for (std::size_t r = 0; r < std::size(roads); ++r) {
+            const Walk &road = roads[r];
+            if (road.projectsOnly && rows.db != &mech)
+                continue;
+            SCOPED_TRACE(
+                QStringLiteral("%1.%2, %3").arg(rows.table, column.name, QLatin1String(road.what)).toStdString());
+            Seen seen = walkUndone(road);
+            for (const QString &alsoSound : sound[r].told)
+                seen.told.removeOne(alsoSound);
+            if (road.kind != Road::Writes || road.what == std::string("the mechanism's Save"))
+                EXPECT_EQ(spoiledKept(), "") << "no unit written over the spoiled one";
+            if (seen.told.isEmpty()) {
+                const auto asStored = [&](QString text) {
+                    for (const auto &[rowid, unit] : kept) {
+                        text.remove(units::PrintedUnits(unit.toString()).trimmed());
+                        text.remove(unit.toString().trimmed());
+                    }
+                    // The exchange file's Null and empty text.
+                    text.remove(QStringLiteral("furlong")).remove(QStringLiteral("\\N")).remove(QStringLiteral("\\e"));
+                    text.remove(QRegularExpression(QStringLiteral("\\d+/\\d+/\\d+ \\d+:\\d+")));
+                    return text.remove(QRegularExpression(QStringLiteral("\\s+")));
+                };
+                if (road.kind == Road::WritesAsStored && asStored(seen.shown) == asStored(sound[r].shown))
+                    continue;
+                QStringList differs;
+                const QStringList was = sound[r].shown.split(QRegularExpression(QStringLiteral("[|#]")));
+                const QStringList is = seen.shown.split(QRegularExpression(QStringLiteral("[|#]")));
+                for (qsizetype i = 0; i < std::max(was.size(), is.size()); ++i)
+                    if (was.value(i) != is.value(i))
+                        differs << was.value(i) + QStringLiteral(" -> ") + is.value(i);
+                EXPECT_EQ(differs.join(QLatin1Char('\n')).left(600).toStdString(), "")
+                    << (faulty ? "read without its unit and nothing told" : "read otherwise without its padding");
+                continue;
+            }
+            toldBy << QLatin1String(road.what);
+            EXPECT_TRUE(faulty) << "a unit without its padding told: "
+                                << seen.told.join(QStringLiteral("\n---\n")).toStdString();
+            // Once; a save tells besides what was not saved.
+            const qsizetype once = road.what == std::string("the mechanism's Save") ? 2 : 1;
+            EXPECT_LE(seen.told.size(), once) << seen.told.join(QStringLiteral("\n---\n")).toStdString();
+            for (const QString &told : seen.told)
+                EXPECT_TRUE(std::any_of(toldTexts.begin(), toldTexts.end(), [&](const QString &text) {
+                    return told.contains(text);
+                })) << told.toStdString();
+            if (road.kind != Road::Writes)
+                EXPECT_EQ(fixtures::ContentChanges(before, Content(mech)), "") << "nothing stored changed";
         }
         for (const auto &[rowid, unit] : kept)
             rows.db->Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(rows.table, column.name),
@@ -758,12 +889,17 @@ TEST_F(PlainFailures, AFigureStoredWithoutAUnitIsToldOrNotReadOnEveryRoad)
         toldWhere << rows.table + QLatin1Char('.') + column.name + QStringLiteral(": ") +
                          toldBy.join(QStringLiteral(", "));
     }
-    // The speeds of the profile, the case that was read in mm/s, are told on every road that reads them, Null and
-    // '' alike; the power supply reads the figures the sizing stored instead.
-    EXPECT_TRUE(toldWhere.contains(QStringLiteral("ProfilePoints.sngSpeedUnits: Details, the search, the mechanism "
-                                                  "report, Details, the search, the mechanism report")))
-        << toldWhere.join(QLatin1Char('\n')).toStdString();
+    // The speeds of the profile's points, the case that was read in mm/s, are told on every road that reads them;
+    // the power supply reads the figures the sizing stored instead.
+    if (faulty)
+        EXPECT_TRUE(toldWhere.contains(QStringLiteral("ProfilePoints.sngSpeedUnits: Details, the mechanism report, "
+                                                      "the search")))
+            << toldWhere.join(QLatin1Char('\n')).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Spoiled, StoredUnits,
+                         ::testing::Values(Spoiled::Null, Spoiled::Blank, Spoiled::Unknown, Spoiled::Unpadded),
+                         SpoiledName);
 
 // The projects file cut short in place while a mechanism window is open (truncate): its Save tells it in one plain
 // box, and leaving the window tells nothing more when the main window comes back (it met the damage again).

@@ -854,9 +854,8 @@ TEST_F(ExchangeWithUnits, WhatCouldNotBeCheckedIsNotValidAfterTheImport)
         EXPECT_FALSE(RowOf("Profiles", "MechID", feed)["ValidProfile"].toBool());
         const QString text = summary.Text();
         EXPECT_EQ(text.count(QString::fromUtf8(c.says)), 1) << text.toStdString();
-        EXPECT_EQ(
-            text.contains("'Feed': Quarveltonix cannot convert a figure from the unit \"N-m\" to the unit \"zz\""),
-            !c.calculated)
+        EXPECT_EQ(text.contains("'Feed': A figure is stored in the unit \"zz\", which Quarveltonix does not know"),
+                  !c.calculated)
             << text.toStdString();
     }
 }

@@ -48,13 +48,26 @@ TEST(ValueConvert, MissingUnitsRaiseTheirOwnErrors)
               "to \"N-m\", and what needs it (a curve, a result) was not worked out.\n\nNothing stored was changed. "
               "Correct the unit where the figure is entered.");
 
+    // A figure shown or stored in a unit the program does not know names that unit, whichever side it stands on.
     const RaisedError to = ErrorOf([] { units::ValueConvert(1, "N-m", "furlong"); });
     EXPECT_EQ(to.number, -2147221403);
     EXPECT_EQ(to.source, "Unit Conversion");
-    EXPECT_EQ(to.description, "Quarveltonix cannot convert a figure from the unit \"N-m\" to the unit \"furlong\" (the "
-                              "catalog holds no conversion between them), so what needs it (a curve, a result) was "
-                              "not worked out.\n\nNothing stored was changed. Correct the unit where the figure is "
-                              "entered.");
+    EXPECT_EQ(to.description,
+              "A figure is stored in the unit \"furlong\", which Quarveltonix does not know, so it cannot be converted "
+              "to \"N-m\", and what needs it (a curve, a result) was not worked out.\n\nNothing stored was changed. "
+              "Correct the unit where the figure is entered.");
+
+    // Two units it knows that do not convert into each other.
+    const RaisedError pair = ErrorOf([] { units::ValueConvert(1, "N-m", "mm"); });
+    EXPECT_EQ(pair.number, -2147221403);
+    EXPECT_EQ(pair.description, "Quarveltonix cannot convert a figure from the unit \"N-m\" to the unit \"mm\" (the "
+                                "catalog holds no conversion between them), so what needs it (a curve, a result) was "
+                                "not worked out.\n\nNothing stored was changed. Correct the unit where the figure is "
+                                "entered.");
+
+    // A unit the program writes, without the padding it writes it with, is that unit.
+    EXPECT_FLOAT_EQ(units::ValueConvert(1, "in", "mm        "), 25.4f);
+    EXPECT_FLOAT_EQ(units::ValueConvert(1, "in        ", "mm"), 25.4f);
 
     // A figure stored without its unit says so.
     EXPECT_EQ(

@@ -4,12 +4,16 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/units/StoredUnits.h"
 #include "common/units/UnitCodes.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/binding/RecordBinding.h"
+#include "common/windows/binding/StoredUnitFaults.h"
 #include "common/windows/binding/ValueShow.h"
 #include "common/windows/tags/TagValue.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -26,12 +30,64 @@ QString BindingErrorText(std::int32_t number, const QString &description, const 
            controlName + QStringLiteral("\r\nvarTempVal = ") + lastValue;
 }
 
+// The value box whose figure a unit list gives the unit of: the box that names the list.
+QWidget *FigureBoxOf(const QWidget *window, const QWidget *unitList)
+{
+    const QString index = ControlIndex(unitList) >= 0 ? QString::number(ControlIndex(unitList)) : QString();
+    for (QWidget *box : WindowControls(window))
+        if (tags::TagValue(box, QStringLiteral("UnitsControl")) == unitList->objectName() &&
+            tags::TagValue(box, QStringLiteral("UnitsControlIndex")) == index)
+            return box;
+    return nullptr;
+}
+
+// The figure's name as the window shows it: the caption of its box ("lbl" and the box's name after "txt", with the
+// element number where the label's name carries it), else the box's field.
+QString FigureNameOf(const QWidget *window, QWidget *box)
+{
+    const QString index = ControlIndex(box) >= 0 ? QString::number(ControlIndex(box)) : QString();
+    const QString stem = QStringLiteral("lbl") + box->objectName().mid(3);
+    for (const QString &name : {stem + index, stem}) {
+        const auto *label = qobject_cast<const QLabel *>(FindControl(window, name));
+        if (label && !texts::CaptionAsName(label->text()).isEmpty())
+            return texts::CaptionAsName(label->text());
+    }
+    return tags::TagValue(box, QStringLiteral("Field"));
+}
+
+// A unit list shows the stored unit, padded as the program writes it or not. The unit of a figure the row holds that
+// is missing or that the list does not hold is shown as none: the figure is not read in another unit, and a save
+// leaves the stored unit as it is (what the list shows is remembered as shown). Gives the line that tells it, or
+// nothing. A figure the row does not hold (Null) has no unit to tell.
+QString StoredUnitShow(dao::Recordset &rs, const QString &bindingKey, QWidget *window, QComboBox *list,
+                       const dao::Value &stored)
+{
+    const units::UnitFault fault = units::StoredUnitFault(stored, [list](const QString &shown) {
+        return list->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0 ||
+               list->findText(shown, Qt::MatchFixedString) >= 0;
+    });
+    if (fault == units::UnitFault::None) {
+        binding::ShowValue(list, units::StoredUnitShown(stored), true);
+        return QString();
+    }
+    list->setCurrentIndex(-1);
+    RememberShown(list);
+    QWidget *box = FigureBoxOf(window, list);
+    const QString figureField = box ? tags::TagValue(box, bindingKey) : QString();
+    const bool figureHeld = !figureField.isEmpty() && rs.FieldIndex(figureField) >= 0 &&
+                            !dao::IsNull(rs.Get(figureField));
+    if (!figureHeld && (fault == units::UnitFault::Missing || box))
+        return QString();
+    return units::UnitFaultLine(box ? FigureNameOf(window, box) : tags::TagValue(list, bindingKey), stored, fault);
+}
+
 } // namespace
 
 bool RecordToForm(dao::Recordset &rs, QWidget *window, const QString &bindingKey)
 {
     QString controlName;
     QString lastValue;
+    QStringList unitFaults;
     try {
         for (QWidget *control : binding::WindowControls(window)) {
             const QString field = tags::TagValue(control, bindingKey);
@@ -43,11 +99,19 @@ bool RecordToForm(dao::Recordset &rs, QWidget *window, const QString &bindingKey
                 value = dao::ValueOr(value, QString());
             lastValue = binding::PlainText(value);
             if (!tags::TagValue(control, QStringLiteral("UnitType")).isEmpty()) {
+                auto *list = qobject_cast<QComboBox *>(control);
+                if (list && !list->isEditable()) {
+                    const QString fault = StoredUnitShow(rs, bindingKey, window, list, value);
+                    if (!fault.isEmpty())
+                        unitFaults << fault;
+                    continue;
+                }
                 value = units::DisplayUnits(units::StandardizedUnits(binding::PlainText(value)));
                 lastValue = value.toString();
             }
             binding::ShowValue(control, value, true);
         }
+        StoredUnitFaultsTell(unitFaults);
         return true;
     } catch (const errors::AppError &error) {
         ui::MsgBox(BindingErrorText(error.Number(), error.Description(), controlName, lastValue), ui::Buttons::OK,

@@ -12,6 +12,7 @@
 #include "common/windows/ToolTipSwitch.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/binding/RecordBinding.h"
+#include "common/windows/binding/StoredUnitFaults.h"
 #include "common/windows/progress/frmPleaseWait.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
@@ -283,6 +284,8 @@ void MechanismWindow::Load()
         mechId_ = Current().CurrentMechID;
     QString loading;
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
+        // The mechanism's figures stored without a unit its list holds, in any of its windows: told once.
+        const binding::StoredUnitFaultsGathered unitFaults;
         try {
             texts::FormCaptionsLoad(this);
             PictureShow();

@@ -115,7 +115,9 @@ void PartEditorWindow::CommandButtonsBuild(int nextRc, int exitRc)
     cmdExit_ = mechanisms::NewButton(this, QStringLiteral("cmdExit"), exitRc);
     // Exit is a close request, as the close box is: the box being edited is judged before the window goes.
     connect(cmdExit_, &QPushButton::clicked, this, [this] { close(); });
-    connect(cmdNext_, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
+    connect(cmdNext_, &QPushButton::clicked, this, [this] {
+        errors::Guard(errors::ProcIn(QStringLiteral("cmdNext_Click"), this), [this] { cmdNext_Click(); });
+    });
     new binding::UnitsPopupMenu(this);
     tmrToolTips_ = windows::ToolTipWatchCreate(this);
 }
@@ -155,7 +157,10 @@ bool PartEditorWindow::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void PartEditorWindow::reject() { cmdExit_Click(); }
+void PartEditorWindow::reject()
+{
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdExit_Click"), this), [this] { cmdExit_Click(); });
+}
 
 bool PartEditorWindow::event(QEvent *event)
 {

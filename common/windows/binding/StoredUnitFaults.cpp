@@ -1,0 +1,42 @@
+#include "common/windows/binding/StoredUnitFaults.h"
+
+#include "platform/settings/Settings.h"
+#include "platform/ui/Dialogs.h"
+#include "common/units/StoredUnits.h"
+
+#include <utility>
+
+namespace binding {
+namespace {
+
+StoredUnitFaultsGathered *g_gathering = nullptr;
+
+void Show(const QStringList &lines)
+{
+    ui::MsgBox(units::UnitFaultsText(lines), ui::Buttons::OK, settings::ApplicationTitle(), ui::Icon::Exclamation);
+}
+
+} // namespace
+
+void StoredUnitFaultsTell(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    if (g_gathering) {
+        for (const QString &line : lines)
+            if (!g_gathering->lines_.contains(line))
+                g_gathering->lines_ << line;
+        return;
+    }
+    Show(lines);
+}
+
+StoredUnitFaultsGathered::StoredUnitFaultsGathered() : outer_(std::exchange(g_gathering, this)) {}
+
+StoredUnitFaultsGathered::~StoredUnitFaultsGathered()
+{
+    g_gathering = outer_;
+    StoredUnitFaultsTell(lines_);
+}
+
+} // namespace binding

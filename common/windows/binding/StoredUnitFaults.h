@@ -1,0 +1,25 @@
+#pragma once
+// The figures a window's loading found stored without a unit or in a unit their list does not hold
+// (common/units/StoredUnits.h), told in one plain box. A window loaded from several rows (the mechanism window and
+// its part windows) holds a scope over the whole loading, so that the user hears of them once.
+#include <QStringList>
+
+namespace binding {
+
+// Tells the lines (UnitFaultLine) in one box now, or adds them to the scope that gathers them.
+void StoredUnitFaultsTell(const QStringList &lines);
+
+class StoredUnitFaultsGathered {
+public:
+    StoredUnitFaultsGathered();
+    ~StoredUnitFaultsGathered(); // tells what was gathered, in one box
+    StoredUnitFaultsGathered(const StoredUnitFaultsGathered &) = delete;
+    StoredUnitFaultsGathered &operator=(const StoredUnitFaultsGathered &) = delete;
+
+private:
+    StoredUnitFaultsGathered *outer_;
+    QStringList lines_;
+    friend void StoredUnitFaultsTell(const QStringList &lines);
+};
+
+} // namespace binding
