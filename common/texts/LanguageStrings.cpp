@@ -34,9 +34,10 @@ QString LoadCaptionAsName(std::int32_t englishNumber) { return CaptionAsName(Loa
 QString CaptionAsName(const QString &caption)
 {
     QString name = QString(caption).remove(u'&').trimmed();
-    while (name.endsWith(u'.') || name.endsWith(u':'))
+    // A caption's mark of a required box ("Maximum Speed *") is no part of its name either.
+    while (name.endsWith(u'.') || name.endsWith(u':') || name.endsWith(u'*') || name.endsWith(u' '))
         name.chop(1);
-    return name.trimmed();
+    return name;
 }
 
 QString LoadEnglishString(std::int32_t englishNumber)

@@ -13,7 +13,8 @@ namespace texts {
 QString LoadLanguageString(std::int32_t englishNumber);
 
 // A menu command's or caption's text as a name, for a window title or a message: without its access key
-// and without trailing dots or colon ("&Export project..." gives "Export project").
+// and without trailing dots, colon or a required box's mark ("&Export project..." gives "Export project",
+// "Maximum Speed *" "Maximum Speed").
 QString LoadCaptionAsName(std::int32_t englishNumber);
 // The same for a caption as a control shows it.
 QString CaptionAsName(const QString &caption);

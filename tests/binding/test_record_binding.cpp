@@ -248,7 +248,7 @@ TEST_F(RecordBinding, AFailureShowsOneMessageAndReturnsFailure)
 TEST_F(RecordBinding, AStoredUnitIsReadWithOrWithoutItsPaddingAndAFaultyOneIsToldAndKept)
 {
     auto *lblWidth = window.Add<QLabel>("lblWidth", "");
-    lblWidth->setText(QStringLiteral("&Width:"));
+    lblWidth->setText(QStringLiteral("&Width *")); // named without its access key and its mark of a required box
     window.Add<QLineEdit>("txtWidth", "Field=sngRatio;UnitsControl=cmbUnits;");
     const struct {
         QVariant unit;

@@ -104,19 +104,31 @@ protected:
     }
 
     // A conveyor with its load computed and a 1/3 trapezoid stored through the profile editor.
-    std::int32_t ProfiledMechanism(std::int32_t projectId, const QVariantMap &rolls = RollsTypedIn())
+    // More parts of the mechanism: the table, the mechanism's column that names the row, and the row.
+    struct Part {
+        const char *table;
+        const char *idColumn;
+        QVariantMap values;
+    };
+    std::int32_t ProfiledMechanism(std::int32_t projectId, const QVariantMap &rolls = RollsTypedIn(),
+                                   const std::vector<Part> &parts = {})
     {
         const auto part = [](const char *table, const QVariantMap &values) {
             return static_cast<std::int32_t>(fixtures::AddRow(*Databases().dbMech, QLatin1String(table), values));
         };
+        QVariantMap columns{{"ConveyorRollsID", part("ConveyorRolls", rolls)},
+                            {"intConveyorRollCount", 2},
+                            {"sngWp", 5.0},
+                            {"strWpUnits", UnitCode("kg(m)")},
+                            {"sngNMaxL", 300.0},
+                            {"strNMaxLUnits", UnitCode("mm/s")}};
+        for (const Part &more : parts) {
+            columns.insert(QLatin1String(more.idColumn), part(more.table, more.values));
+            if (QLatin1String(more.table) == QLatin1String("Reducer1"))
+                columns.insert(QStringLiteral("reducersflag"), true); // given a reducer, it drives through it
+        }
         const std::int32_t mechId = fixtures::AddMechanism(projectId, QStringLiteral("Belt"),
-                                                           QStringLiteral("Conveyor"),
-                                                           {{"ConveyorRollsID", part("ConveyorRolls", rolls)},
-                                                            {"intConveyorRollCount", 2},
-                                                            {"sngWp", 5.0},
-                                                            {"strWpUnits", UnitCode("kg(m)")},
-                                                            {"sngNMaxL", 300.0},
-                                                            {"strNMaxLUnits", UnitCode("mm/s")}});
+                                                           QStringLiteral("Conveyor"), columns);
         EXPECT_TRUE(mechanisms::MechanismRecalculate(mechId, texts::ShowNotice));
         Main().ProjectTreeFill();
         Main().TreeSelect(projectId, mechId);
@@ -157,9 +169,10 @@ protected:
         emit list->itemClicked(list->topLevelItem(0), 0);
     }
     // ProfiledMechanism sized, with the first system of its results saved: the power supply lists it.
-    std::int32_t SizedMechanism(std::int32_t projectId, const QVariantMap &rolls = RollsTypedIn())
+    std::int32_t SizedMechanism(std::int32_t projectId, const QVariantMap &rolls = RollsTypedIn(),
+                                const std::vector<Part> &parts = {})
     {
-        const std::int32_t mechId = ProfiledMechanism(projectId, rolls);
+        const std::int32_t mechId = ProfiledMechanism(projectId, rolls, parts);
         ResultsOpen(projectId, mechId);
         if (auto *results = Shown<search::ResultsWindow>())
             Click(*results, "cmdSaveSelection");
@@ -590,15 +603,30 @@ TEST_P(StoredUnits, AStoredFigureIsReadInItsUnitOrToldOnEveryRoad)
 {
     const std::int32_t project = fixtures::AddProject(QStringLiteral("Line 4"));
     // Rolls defined by weight and dimensions: their window reads the diameters in their units when it is left.
-    const std::int32_t mechId = SizedMechanism(project, {{"strDefinedBy", "Define by weight and dimensions"},
-                                                         {"sngW", 2.0},
-                                                         {"strWUnits", UnitCode("kg(m)")},
-                                                         {"sngOD", 60.0},
-                                                         {"strODUnits", UnitCode("mm")},
-                                                         {"sngID", 20.0},
-                                                         {"strIDUnits", UnitCode("mm")},
-                                                         {"sngJ", 1.0e-3},
-                                                         {"strJUnits", UnitCode("kg-m^2")}});
+    const std::int32_t mechId = SizedMechanism(project,
+                                               {{"strDefinedBy", "Define by weight and dimensions"},
+                                                {"sngW", 2.0},
+                                                {"strWUnits", UnitCode("kg(m)")},
+                                                {"sngOD", 60.0},
+                                                {"strODUnits", UnitCode("mm")},
+                                                {"sngID", 20.0},
+                                                {"strIDUnits", UnitCode("mm")},
+                                                {"sngJ", 1.0e-3},
+                                                {"strJUnits", UnitCode("kg-m^2")}},
+                                               // A gearbox and a load coupling, whose windows read units too.
+                                               {{"Reducer1",
+                                                 "Reducer1ID",
+                                                 {{"ReducerDefine", "Gearbox"},
+                                                  {"sngGr", 3.0},
+                                                  {"sngEffGr", 95.0},
+                                                  {"sngJ", 1.0e-5},
+                                                  {"strJUnits", UnitCode("kg-m^2")}}},
+                                                {"Cylinders",
+                                                 "LoadCouplingID",
+                                                 {{"strCylinderType", "Load Coupling"},
+                                                  {"strDefinedBy", "Inertia direct entry"},
+                                                  {"sngJ", 2.0e-5},
+                                                  {"strJUnits", UnitCode("kg-m^2")}}}});
     dao::Database &mech = *Databases().dbMech;
     dao::Database &catalog = *Databases().dbSystems;
     const auto single = [](dao::Database &db, const QString &sql, const QVariantList &args) {
@@ -708,6 +736,14 @@ TEST_P(StoredUnits, AStoredFigureIsReadInItsUnitOrToldOnEveryRoad)
                      Click(*part, "cmdNext");
                  QApplication::processEvents();
              }
+             // The gearbox, from the reducers' window, and its Next.
+             boxes.QueueModal(QStringLiteral("frmLeadScrewReducers"), [&boxes](QWidget *reducers) {
+                 boxes.QueueModal(QStringLiteral("frmReducer1"), [](QWidget *gearbox) { Click(*gearbox, "cmdNext"); });
+                 Click(*reducers, "cmdReducer1");
+                 Click(*reducers, "cmdExit");
+             });
+             Click(*mechanism, "cmdReducersCouplings");
+             QApplication::processEvents();
              shown << inputs(*mechanism);
              return shown.join(QLatin1Char('#'));
          }},
@@ -895,6 +931,18 @@ TEST_P(StoredUnits, AStoredFigureIsReadInItsUnitOrToldOnEveryRoad)
         EXPECT_TRUE(toldWhere.contains(QStringLiteral("ProfilePoints.sngSpeedUnits: Details, the mechanism report, "
                                                       "the search")))
             << toldWhere.join(QLatin1Char('\n')).toStdString();
+    // The windows where a figure is entered tell it as they open: the mechanism's, its parts' and the profile's.
+    for (const char *entered : {"LeadScrews.strWpUnits", "ConveyorRolls.strODUnits", "ConveyorRolls.strWUnits",
+                                "Cylinders.strJUnits", "Reducer1.strJUnits", "Profiles.NmLTriUnits"}) {
+        const bool profile = QLatin1String(entered).startsWith(QLatin1String("Profiles."));
+        const QString first = QLatin1String(entered) + QStringLiteral(": ") +
+                              (profile ? QStringLiteral("the profile window") : QStringLiteral("the mechanism window"));
+        EXPECT_EQ(std::count_if(toldWhere.begin(), toldWhere.end(),
+                                [&](const QString &where) { return where.startsWith(first); }),
+                  faulty ? 1 : 0)
+            << entered << "\n"
+            << toldWhere.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Spoiled, StoredUnits,
