@@ -6,6 +6,7 @@
 #include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
 #include "common/units/UnitCodes.h"
+#include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 
 #include <QHash>
@@ -259,9 +260,14 @@ void SaveDutyCycle(const ProfileForm &form, std::int32_t mechId, bool valid)
     WriteRow(stored, mechId, valid, true);
     dao::Recordset &mechanism = RequireOpen(Databases().tblLeadScrews);
     const ValueBox &speed = form.maxSpeedAtAppliedForce;
+    const float figure = speed.text.trimmed().isEmpty() ? 0.0f : Number(speed.text);
+    const bool unitShown = !speed.units.trimmed().isEmpty();
+    if (figure != 0.0f && !unitShown)
+        units::ValueConvert(figure, speed.units, QStringLiteral("m/s")); // told plainly: never stored without its unit
     mechanism.Edit();
-    mechanism.Set(QStringLiteral("sngNft"), speed.text.trimmed().isEmpty() ? 0.0f : Number(speed.text));
-    mechanism.Set(QStringLiteral("strNftUnits"), units::StandardizedUnits(speed.units));
+    mechanism.Set(QStringLiteral("sngNft"), figure);
+    if (unitShown) // an empty list leaves the unit stored as it is
+        mechanism.Set(QStringLiteral("strNftUnits"), units::StandardizedUnits(speed.units));
     mechanism.Update();
     mechanism.SetBookmark(mechanism.LastModified());
     transaction.Commit();

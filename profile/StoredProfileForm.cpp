@@ -70,9 +70,12 @@ void AppliedForceSpeedShow(ProfileForm &form, dao::Recordset &mechanism, bool ro
     const dao::Value speed = mechanism.Get(QStringLiteral("sngNft"));
     if (!dao::IsNull(speed))
         form.maxSpeedAtAppliedForce.text = format::Picture(dao::ToSingle(speed), QStringLiteral("########0.0########"));
+    // A speed stored without its unit keeps none (its save tells it); no speed shows in the default unit.
     const dao::Value units = mechanism.Get(QStringLiteral("strNftUnits"));
-    form.maxSpeedAtAppliedForce.units = dao::IsNull(units) ? KindUnit(rotary, "Speed")
-                                                           : units::DisplayUnits(units.toString());
+    const bool speedHeld = !dao::IsNull(speed) && dao::ToSingle(speed) != 0.0f;
+    form.maxSpeedAtAppliedForce.units = !dao::IsNull(units) ? units::DisplayUnits(units.toString())
+                                        : speedHeld         ? QString()
+                                                            : KindUnit(rotary, "Speed");
 }
 
 } // namespace profile

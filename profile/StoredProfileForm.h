@@ -22,7 +22,8 @@ ProfileForm InitialStoredForm(bool rotary);
 void StoredInputsShow(ProfileForm &form, const ProfileForm &stored);
 
 // The maximum speed at the applied force as the duty-cycle page shows it: the mechanism's sngNft and
-// strNftUnits, the user's default speed unit when the unit is Null.
+// strNftUnits, the user's default speed unit when the unit is Null beside no speed (a speed without its unit keeps
+// none).
 void AppliedForceSpeedShow(ProfileForm &form, dao::Recordset &mechanism, bool rotary);
 
 // The default unit of the load list (torque for a rotary kind, force otherwise).

@@ -601,7 +601,6 @@ void frmTriangleProfile::Load()
             ShowBox(stored.moveTime, txtTmTri_, cmbTmTriUnits_, chkMoveTime_);
             ShowBox(stored.acceleration, txtAlTri_, cmbAlTriUnits_, chkAccelerationRate_);
             ShowBox(stored.accelTime, txtAccelTime_, cmbAccelTimeUnits_, chkAccelTime_);
-            const bool unitsFaulty = StoredUnitFaultsShow();
             editor_->curveWarning = stored.caution;
             setCancelFlagCurve(!profile::StoredProfileFlag("ValidProfile"));
             dao::Recordset &mechanism = *Databases().tblLeadScrews;
@@ -614,6 +613,7 @@ void frmTriangleProfile::Load()
                 if (index >= 0)
                     cmbMaxSpeedAtAppliedForce_->setCurrentIndex(index);
             }
+            const bool unitsFaulty = StoredUnitFaultsShow(actuator);
             setDefineByDutyCycle(actuator && stored.definedByDutyCycle);
             // Solving the stored profile again writes only what it changed. A disk that refuses that write takes
             // nothing of the user's: the window shows the profile, the next Save stores it, and Exit has nothing to
@@ -648,26 +648,30 @@ void frmTriangleProfile::Load()
     layout()->activate();
 }
 
-bool frmTriangleProfile::StoredUnitFaultsShow()
+bool frmTriangleProfile::StoredUnitFaultsShow(bool actuator)
 {
     struct Row {
+        dao::Recordset *row;
         const char *value;
         const char *units;
         QComboBox *list;
         QWidget *caption;
     };
-    const Row rows[] = {{"NmLTri", "NmLTriUnits", cmbNmLTriUnits_, chkMaximumSpeed_},
-                        {"DispLTri", "DispLTriUnits", cmbDispLTriUnits_, chkDisplacement_},
-                        {"TmTri", "TmTriUnits", cmbTmTriUnits_, chkMoveTime_},
-                        {"AlTri", "AlTriUnits", cmbAlTriUnits_, chkAccelerationRate_},
-                        {"ALTime", "ALTimeUnits", cmbAccelTimeUnits_, chkAccelTime_},
-                        {"TDwell", "TDwellUnits", cmbTDwellUnits_, lblDwellTime_}};
-    dao::Recordset &row = *Databases().tblProfiles;
+    dao::Recordset *profile = Databases().tblProfiles.get();
+    std::vector<Row> rows{{profile, "NmLTri", "NmLTriUnits", cmbNmLTriUnits_, chkMaximumSpeed_},
+                          {profile, "DispLTri", "DispLTriUnits", cmbDispLTriUnits_, chkDisplacement_},
+                          {profile, "TmTri", "TmTriUnits", cmbTmTriUnits_, chkMoveTime_},
+                          {profile, "AlTri", "AlTriUnits", cmbAlTriUnits_, chkAccelerationRate_},
+                          {profile, "ALTime", "ALTimeUnits", cmbAccelTimeUnits_, chkAccelTime_},
+                          {profile, "TDwell", "TDwellUnits", cmbTDwellUnits_, lblDwellTime_}};
+    if (actuator) // the duty cycle's page: the mechanism's speed at the applied force
+        rows.push_back({Databases().tblLeadScrews.get(), "sngNft", "strNftUnits", cmbMaxSpeedAtAppliedForce_,
+                        findChild<QLabel *>(QStringLiteral("lblMaxSpeedAtAppliedForce"))});
     QStringList faults;
     for (const Row &r : rows) {
-        if (dao::IsNull(row.Get(QLatin1String(r.value))))
+        if (dao::IsNull(r.row->Get(QLatin1String(r.value))))
             continue; // no figure, no unit to read it in
-        const dao::Value stored = row.Get(QLatin1String(r.units));
+        const dao::Value stored = r.row->Get(QLatin1String(r.units));
         const units::UnitFault fault = units::StoredUnitFault(
             stored, [&r](const QString &shown) { return r.list->findText(shown) >= 0; });
         if (fault == units::UnitFault::None)

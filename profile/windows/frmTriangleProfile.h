@@ -89,9 +89,9 @@ private:
     void BuildDutyCyclePage();
     void ConnectEvents();
     void Load();
-    // The stored figures whose unit is missing or none their list holds: their lists show no unit, and they are
-    // told in one box. True when there was any.
-    bool StoredUnitFaultsShow();
+    // The stored figures whose unit is missing or none their list holds (the profile's inputs; an actuator's speed
+    // at the applied force): their lists show no unit, and they are told in one box. True when there was any.
+    bool StoredUnitFaultsShow(bool actuator);
 
     // Between the controls and the editor's form.
     void FormFromControls();

@@ -81,3 +81,25 @@ TEST_F(DutyCycleTest, AFailedSaveIsReportedAndKeepsTheChanges)
     EXPECT_EQ(ProfileRows(), 0); // the profile row went back with the failed mechanism row
     EXPECT_TRUE(Flags().NewProfile);
 }
+
+// A speed at the applied force whose list shows no unit (stored in none the list holds): a figure is told plainly and
+// nothing is stored; no figure (0) is stored without writing a unit over the stored one.
+TEST_F(DutyCycleTest, ASpeedWithoutItsUnitIsToldAndWritesNoUnit)
+{
+    UseMechanism(QStringLiteral("ACTUATOR"), {{QStringLiteral("strNftUnits"), QStringLiteral("furlong")}});
+    const error_dialog::PlainErrorCapture plain;
+    DutyForm("50", "25");
+    editor->form.maxSpeedAtAppliedForce.units.clear();
+    editor->profileChanged = true;
+    EXPECT_FALSE(editor->ProfileSave());
+    ASSERT_EQ(plain.Told().size(), 1u);
+    EXPECT_TRUE(plain.Told()[0].description.startsWith(QStringLiteral("A figure is stored without its unit")));
+    EXPECT_EQ(ProfileRows(), 0);
+    EXPECT_EQ(MechanismField("strNftUnits").toString(), QStringLiteral("furlong"));
+
+    DutyForm("50", "");
+    editor->form.maxSpeedAtAppliedForce.units.clear();
+    ASSERT_TRUE(editor->ProfileSave());
+    EXPECT_FLOAT_EQ(dao::ToSingle(MechanismField("sngNft")), 0.0f);
+    EXPECT_EQ(MechanismField("strNftUnits").toString(), QStringLiteral("furlong"));
+}

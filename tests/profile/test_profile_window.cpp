@@ -835,3 +835,43 @@ TEST_F(ProfileWindowTest, TheElectricCylindersPagesTakeTurnsWithoutGrowingTheWin
                                            << profile->width() << "x" << profile->height();
     }
 }
+
+// A stored figure whose unit is missing or one its list does not hold (the move's inputs; an actuator's speed at the
+// applied force) is told once as the window opens, its list shows no unit, and the stored profile is not solved
+// again. A save then tells the figure without its unit plainly and stores nothing from it.
+TEST_F(ProfileWindowTest, AFigureStoredWithoutAUnitItsListHoldsIsToldAndNothingIsStoredFromIt)
+{
+    QVariantMap columns = Limit();
+    columns.insert(QStringLiteral("sngNft"), 25.0f);
+    columns.insert(QStringLiteral("strNftUnits"), fixtures::UnitCode(QStringLiteral("mm/s")));
+    UseMechanism(QStringLiteral("ACTUATOR"), columns);
+    Open();
+    ASSERT_TRUE(SaveTriangle());
+    delete profile.data();
+    dao::Database &mech = *Databases().dbMech;
+    mech.Execute(QStringLiteral("UPDATE Profiles SET DispLTriUnits = NULL"));
+    EditRowOfMechanism({{QStringLiteral("strNftUnits"), QStringLiteral("furlong")}});
+    const QStringList before = fixtures::DatabaseContent(mech);
+
+    ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
+    Flags().NewProfile = false;
+    ui::TestDialogs dialogs;
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Open();
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    const QString told = dialogs.Shown()[0].text;
+    EXPECT_TRUE(told.contains(QStringLiteral("\nDisplacement: no unit\n"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("\nMax. speed @ applied force: the unit \"furlong\"\n")))
+        << told.toStdString();
+    EXPECT_EQ(Control<QComboBox>("cmbDispLTriUnits")->currentIndex(), -1);
+    EXPECT_EQ(Control<QComboBox>("cmbMaxSpeedAtAppliedForce")->currentIndex(), -1);
+    EXPECT_EQ(Control<QLineEdit>("txtDispLTri")->text(), QStringLiteral("100.0"));
+    EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(mech)), "") << "not solved again";
+
+    const error_dialog::PlainErrorCapture plain;
+    EXPECT_FALSE(profile->ProfileSave());
+    ASSERT_EQ(plain.Told().size(), 1u);
+    EXPECT_TRUE(plain.Told()[0].description.startsWith(QStringLiteral("A figure is stored without its unit")))
+        << plain.Told()[0].description.toStdString();
+    EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(mech)), "") << "nothing stored from it";
+}
