@@ -1,28 +1,33 @@
 #pragma once
-// One face of the report fonts in a libharu document: its TrueType file embedded (the library writes the
-// glyphs the document uses), texts handed to the library as UTF-8 through its Unicode encoder, and the line
-// box of the standard face the font name stood for before, so that line heights and baselines stay as they
-// were. The widths are the face's own, which are those of the standard face for the letters both have.
+// One face of the report fonts in a libharu document. Texts are measured with the face's own widths (the
+// installed file, read once per program), which are those of the standard face for the letters both have,
+// and placed in the line box of the standard face the font name stood for before, so that line heights and
+// baselines stay as they were. The document embeds the glyphs of the characters it printed in the face, and
+// no others: Embed loads that subset into it once every text is known.
 #include "platform/pdf/FontFiles.h"
 #include "platform/pdf/PrintedText.h"
+#include "platform/pdf/TrueTypeFile.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <hpdf.h>
 
+#include <memory>
 #include <vector>
+
+class QTemporaryFile;
 
 namespace pdf {
 
 class HaruFace {
 public:
-    // Loads the face of `family` and `styleFlags` into `doc`, measured with the line box of the standard
-    // face `standardFace` ("Helvetica-Bold" ...). MissingFont when the face's file is not installed, AppError
-    // 482 when the library fails.
-    HaruFace(HPDF_Doc doc, FontFamily family, int styleFlags, const char *standardFace);
+    // The face of `family` and `styleFlags`, measured with the line box of the standard face `standardFace`
+    // ("Helvetica-Bold" ...). MissingFont when the face's file is not installed.
+    HaruFace(FontFamily family, int styleFlags, const char *standardFace);
+    ~HaruFace();
+    HaruFace(const HaruFace &) = delete;
+    HaruFace &operator=(const HaruFace &) = delete;
 
-    HPDF_Font Font() const { return font_; }
     // The top and the bottom (below 0) of the standard face's box, in thousandths of the font size.
     double BoxTop() const { return box_.top; }
     double BoxBottom() const { return box_.bottom; }
@@ -33,15 +38,19 @@ public:
     // document gives them to the reader.
     double Width(const QString &printed) const;
 
-private:
-    // The width of a character of the BMP, or -1 when the face has no glyph for it.
-    int CharacterWidth(char32_t c) const;
+    // Notes the characters of a printed text as ones the document draws.
+    void Use(const QString &printed);
+    bool IsUsed() const { return !used_.empty(); }
+    // The font of the characters used, loaded into `doc` at the first call; AppError 482 when the library
+    // fails. The document is saved before this face is destroyed: the library reads the glyphs then.
+    HPDF_Font Embed(HPDF_Doc doc);
 
-    HPDF_Font font_ = nullptr;
-    HPDF_FontDef glyphs_ = nullptr;
+private:
+    const TrueTypeFile &file_;
     HPDF_Box box_{};
-    // Per character of the BMP, asked for once: kNotAsked, -1 for no glyph, else its width.
-    mutable std::vector<qint16> widths_;
+    std::vector<bool> used_; // by character of the BMP, empty until one is used
+    std::unique_ptr<QTemporaryFile> subsetFile_;
+    HPDF_Font font_ = nullptr;
 };
 
 } // namespace pdf

@@ -10,6 +10,14 @@
 #include <QImage>
 
 #include <hpdf.h>
+// A picture is handed to the library a row at a time through its loader from a stream, which is not part of
+// its interface: that loader needs the document's memory manager and object table, read from its internal
+// structures, which are those of this version only (the interface's loader from memory takes a packed copy
+// of the whole picture beside it).
+#if HPDF_VERSION_ID != 20300
+#error "Pictures are handed to the PDF library through the internals of version 2.3.0: check them on this version."
+#endif
+#include <hpdf_image.h>
 
 #include <algorithm>
 #include <cstring>
@@ -128,6 +136,7 @@ void HaruPdfWriter::EndDoc()
     if (pageCount_ == 0)
         BeginPage();
     EndPage();
+    WriteTexts();
     HPDF_SaveToStream(Doc(doc_));
     ThrowOnError("EndDoc");
     QByteArray bytes(static_cast<qsizetype>(HPDF_GetStreamSize(Doc(doc_))), Qt::Uninitialized);
@@ -160,7 +169,7 @@ HaruFace &HaruPdfWriter::Face(const QString &name, int styleFlags)
     const int style = styleFlags & (FontStyle::Bold | FontStyle::Italic);
     std::unique_ptr<HaruFace> &face = faces_[static_cast<std::size_t>(static_cast<int>(family) * 4 + style)];
     if (!face)
-        face = std::make_unique<HaruFace>(Doc(doc_), family, style, BaseFontName(name, style));
+        face = std::make_unique<HaruFace>(family, style, BaseFontName(name, style));
     return *face;
 }
 
@@ -200,16 +209,28 @@ void HaruPdfWriter::DrawText(double x, double y, const QString &text)
     const double baseline = y + face_->BoxTop() / 1000.0 * fontSize_ / scale_;
     const PrintedText printed = face_->Printed(text);
     AddOnce(missing_, printed.missing);
-    const QByteArray bytes = printed.text.toUtf8();
-    HPDF_Page_BeginText(page);
-    // The page keeps its font across texts: it is set again only when another one is asked for.
-    const auto size = static_cast<HPDF_REAL>(fontSize_);
-    if (HPDF_Page_GetCurrentFont(page) != face_->Font() || HPDF_Page_GetCurrentFontSize(page) != size)
-        HPDF_Page_SetFontAndSize(page, face_->Font(), size);
-    HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(PageX(x)), static_cast<HPDF_REAL>(PageY(baseline)),
-                      bytes.constData());
-    HPDF_Page_EndText(page);
-    ThrowOnError("DrawText");
+    face_->Use(printed.text);
+    texts_.push_back({page, face_, static_cast<HPDF_REAL>(fontSize_), static_cast<HPDF_REAL>(PageX(x)),
+                      static_cast<HPDF_REAL>(PageY(baseline)), printed.text.toUtf8()});
+}
+
+void HaruPdfWriter::WriteTexts()
+{
+    for (const std::unique_ptr<HaruFace> &face : faces_)
+        if (face && face->IsUsed())
+            face->Embed(Doc(doc_));
+    for (const PlacedText &text : texts_) {
+        const auto page = Page(text.page);
+        const HPDF_Font font = text.face->Embed(Doc(doc_));
+        HPDF_Page_BeginText(page);
+        // The page keeps its font across texts: it is set again only when another one is asked for.
+        if (HPDF_Page_GetCurrentFont(page) != font || HPDF_Page_GetCurrentFontSize(page) != text.size)
+            HPDF_Page_SetFontAndSize(page, font, text.size);
+        HPDF_Page_TextOut(page, text.x, text.y, text.utf8.constData());
+        HPDF_Page_EndText(page);
+        ThrowOnError("DrawText");
+    }
+    texts_.clear();
 }
 
 void HaruPdfWriter::MoveTo(double x, double y)

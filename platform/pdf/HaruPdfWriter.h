@@ -1,11 +1,15 @@
 #pragma once
 // The PDF writer over libharu: PDF 1.3 documents in the installed Liberation fonts (FontFiles.h: sans-serif,
-// serif and fixed faces, each in four styles), embedded, every character of a text drawn as written; lines
-// and pictures. The document is built in memory and written to its file by EndDoc.
+// serif and fixed faces, each in four styles), every character of a text drawn as written, each face's
+// glyphs the document uses embedded; lines and pictures. The document is built in memory and written to its
+// file by EndDoc, which also draws the texts, once it knows the glyphs each face needs.
 #include "platform/pdf/PdfWriter.h"
+
+#include <QByteArray>
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace pdf {
 
@@ -53,6 +57,8 @@ private:
     void ThrowOnError(const char *step) const;
     void *OpenPage(const char *step) const;              // the open page, or 482
     HaruFace &Face(const QString &name, int styleFlags); // loaded at its first use
+    // Draws the texts kept, in the fonts of the characters they use (HaruFace::Embed).
+    void WriteTexts();
     double PageX(double x) const;
     double PageY(double y) const;
 
@@ -73,6 +79,14 @@ private:
     bool ended_ = false;
     QString path_;
     QString missing_; // drawn as the replacement mark, each once
+    // The texts drawn, kept until the document ends, when the characters of each face are known.
+    struct PlacedText {
+        void *page; // HPDF_Page
+        HaruFace *face;
+        float size, x, y; // points, of the baseline's start on the page
+        QByteArray utf8;
+    };
+    std::vector<PlacedText> texts_;
 };
 
 } // namespace pdf

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -405,3 +406,33 @@ TEST(PdfFontNames, NamesAndStylesChooseTheStandardFaces)
 }
 
 } // namespace
+
+namespace {
+
+// A one-page document of a name and a heading in the sans-serif face and its bold.
+qint64 SizeOfOneNamePage(const QString &path, const QString &name)
+{
+    HaruPdfWriter writer;
+    writer.SetScale(pdf::PointsPerInch);
+    writer.BeginDoc(path);
+    writer.BeginPage();
+    writer.SetFont("Arial", 12, pdf::FontStyle::Bold);
+    writer.DrawText(1, 1, QStringLiteral("Mechanism:"));
+    writer.SetFont("Arial", 10, pdf::FontStyle::Regular);
+    writer.DrawText(2, 1, name);
+    writer.EndDoc();
+    return QFileInfo(path).size();
+}
+
+} // namespace
+
+// A document embeds of each face the glyphs it prints: a page of a few words in two faces is a few KiB (the
+// whole faces would be about 45 KiB each), and each further letter adds about its outline.
+TEST_F(PdfWriterTest, ADocumentEmbedsTheGlyphsItPrintsOnly)
+{
+    const qint64 few = SizeOfOneNamePage(PathOf("few.pdf"), QStringLiteral("Infeed axis"));
+    const qint64 more = SizeOfOneNamePage(PathOf("more.pdf"), QStringLiteral("Infeed axis QWERTYUIOPASDFGHJKLZXCVBNM"));
+    EXPECT_LT(few, 8 * 1024);
+    EXPECT_GT(more, few);
+    EXPECT_LT(more - few, 26 * 120); // 26 capitals of up to 120 bytes each, compressed
+}
