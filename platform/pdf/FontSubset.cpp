@@ -148,22 +148,27 @@ private:
     std::vector<std::uint16_t> order_;               // the face's glyphs by their number in the subset
 };
 
-// A character map of one Windows Unicode table in segments: each run of characters whose glyphs follow on
-// one another is one segment, and the last one closes the table.
+// A character map of one Windows Unicode table in segments (format 4): the characters in a few segments that
+// list the glyph of each of their codes, a new one where the next character lies far beyond the last, and the
+// segment that closes the table. The PDF library looks up every code of the BMP in it, each through the
+// segments in turn: few segments keep that short.
 QByteArray CharacterMap(const std::vector<std::pair<char32_t, std::uint16_t>> &glyphs)
 {
+    constexpr char32_t kGapInSegment = 256; // codes of no character a segment lists rather than end
     struct Segment {
-        std::uint16_t start, end, delta;
+        std::uint16_t start, end;
+        std::vector<std::uint16_t> glyphs; // by code from start; none for the closing segment
     };
     std::vector<Segment> segments;
     for (const auto &[c, glyph] : glyphs) {
-        if (!segments.empty() && segments.back().end + 1u == c && std::uint16_t(c + segments.back().delta) == glyph) {
-            segments.back().end = std::uint16_t(c);
-            continue;
-        }
-        segments.push_back({std::uint16_t(c), std::uint16_t(c), std::uint16_t(glyph - c)});
+        if (segments.empty() || c - segments.back().end > kGapInSegment)
+            segments.push_back({std::uint16_t(c), std::uint16_t(c), {}});
+        Segment &segment = segments.back();
+        segment.end = std::uint16_t(c);
+        segment.glyphs.resize(c - segment.start + 1, 0);
+        segment.glyphs.back() = glyph;
     }
-    segments.push_back({0xFFFF, 0xFFFF, 1});
+    segments.push_back({0xFFFF, 0xFFFF, {}});
     const auto count = std::uint16_t(segments.size());
     std::uint16_t searchRange = 2, entrySelector = 0;
     while (searchRange * 2 <= count * 2) {
@@ -176,23 +181,33 @@ QByteArray CharacterMap(const std::vector<std::pair<char32_t, std::uint16_t>> &g
     Put16(table, 3); // Windows
     Put16(table, 1); // Unicode BMP
     Put32(table, 12);
-    Put16(table, 4); // format
-    Put16(table, std::uint16_t(16 + 8 * count));
-    Put16(table, 0); // language
-    Put16(table, std::uint16_t(2 * count));
-    Put16(table, searchRange);
-    Put16(table, entrySelector);
-    Put16(table, std::uint16_t(2 * count - searchRange));
+    QByteArray map;
+    Put16(map, 4); // format
+    Put16(map, 0); // its length, below
+    Put16(map, 0); // language
+    Put16(map, std::uint16_t(2 * count));
+    Put16(map, searchRange);
+    Put16(map, entrySelector);
+    Put16(map, std::uint16_t(2 * count - searchRange));
     for (const Segment &s : segments)
-        Put16(table, s.end);
-    Put16(table, 0); // reserved
+        Put16(map, s.end);
+    Put16(map, 0); // reserved
     for (const Segment &s : segments)
-        Put16(table, s.start);
+        Put16(map, s.start);
     for (const Segment &s : segments)
-        Put16(table, s.delta);
-    for (std::uint16_t i = 0; i < count; ++i)
-        Put16(table, 0); // no range offsets
-    return table;
+        Put16(map, s.glyphs.empty() ? 1 : 0); // the closing segment's code maps to glyph 0
+    // Each range offset counts the bytes from itself to its segment's first glyph in the list that follows.
+    std::size_t listed = 0;
+    for (std::uint16_t i = 0; i < count; ++i) {
+        const Segment &s = segments[i];
+        Put16(map, s.glyphs.empty() ? 0 : std::uint16_t(2 * (count - i) + 2 * listed));
+        listed += s.glyphs.size();
+    }
+    for (const Segment &s : segments)
+        for (const std::uint16_t glyph : s.glyphs)
+            Put16(map, glyph);
+    Set16(map, 2, std::uint16_t(map.size()));
+    return table + map;
 }
 
 std::uint32_t CheckSum(const QByteArray &padded)

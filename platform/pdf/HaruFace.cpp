@@ -3,10 +3,12 @@
 #include "platform/pdf/FontSubset.h"
 #include "platform/pdf/HaruErrors.h"
 #include "platform/pdf/HaruTextMap.h"
+#include "platform/pdf/WinAnsiText.h"
 
 #include <QDir>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <string>
@@ -58,24 +60,42 @@ double HaruFace::Width(const QString &printed) const
     return width;
 }
 
-void HaruFace::Use(const QString &printed)
+void HaruFace::UsedCharacters::Add(const QString &printed)
 {
-    if (font_)
-        throw WriterError(QStringLiteral("DrawText: the document's fonts are written already."));
-    if (used_.empty())
-        used_.assign(0x10000, false);
-    for (const QChar c : printed)
-        used_[c.unicode()] = true;
+    if (marked.empty())
+        marked.assign(0x10000, false);
+    for (const QChar c : printed) {
+        if (!marked[c.unicode()]) {
+            marked[c.unicode()] = true;
+            list.push_back(c.unicode());
+        }
+    }
 }
 
-HPDF_Font HaruFace::Embed(HPDF_Doc doc)
+std::vector<char32_t> HaruFace::UsedCharacters::Sorted() const
 {
-    if (font_)
-        return font_;
-    std::vector<char32_t> characters;
-    for (char32_t c = 0; c < used_.size(); ++c)
-        if (used_[c] && file_.Glyph(c) != 0)
-            characters.push_back(c);
+    std::vector<char32_t> sorted = list;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+HaruFace::Encoded HaruFace::Use(const QString &printed)
+{
+    if (name_)
+        throw WriterError(QStringLiteral("DrawText: the document's fonts are written already."));
+    used_.Add(printed);
+    if (std::optional<QByteArray> bytes = WinAnsiBytes(printed))
+        return {false, *std::move(bytes)};
+    usedUnicode_.Add(printed);
+    return {true, printed.toUtf8()};
+}
+
+const char *HaruFace::Loaded(HPDF_Doc doc)
+{
+    if (name_)
+        return name_;
+    // Printed texts hold characters the face has glyphs for, and spaces.
+    const std::vector<char32_t> characters = used_.Sorted();
     // The library reads a face from a file only, and again when the document is saved.
     subsetFile_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/face-XXXXXX.ttf"));
     const QByteArray subset = FontSubset(file_, characters);
@@ -87,14 +107,25 @@ HPDF_Font HaruFace::Embed(HPDF_Doc doc)
                                    .arg(file_.Path(), subsetFile_->fileName(), subsetFile_->errorString()),
                                QStringLiteral("EndDoc"));
     const QByteArray path = QFile::encodeName(subsetFile_->fileName());
-    const char *name = HPDF_LoadTTFontFromFile(doc, path.constData(), HPDF_TRUE);
+    name_ = HPDF_LoadTTFontFromFile(doc, path.constData(), HPDF_TRUE);
     ThrowOnHaruError(doc, "SetFont");
-    font_ = name ? HPDF_GetFont(doc, name, kEncoding) : nullptr;
-    ThrowOnHaruError(doc, "SetFont");
-    if (!font_)
+    if (!name_)
         throw WriterError(QStringLiteral("SetFont: the font %1 could not be read.").arg(file_.Path()));
-    ReplaceTextMap(doc, font_, characters);
-    return font_;
+    return name_;
+}
+
+HPDF_Font HaruFace::Font(HPDF_Doc doc, bool unicode)
+{
+    HPDF_Font &font = unicode ? unicodeFont_ : standardFont_;
+    if (font)
+        return font;
+    font = HPDF_GetFont(doc, Loaded(doc), unicode ? kEncoding : kWinAnsiEncoding);
+    ThrowOnHaruError(doc, "SetFont");
+    if (!font)
+        throw WriterError(QStringLiteral("SetFont: the font %1 could not be read.").arg(file_.Path()));
+    if (unicode)
+        ReplaceTextMap(doc, font, usedUnicode_.Sorted());
+    return font;
 }
 
 } // namespace pdf

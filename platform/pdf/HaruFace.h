@@ -3,7 +3,9 @@
 // installed file, read once per program), which are those of the standard face for the letters both have,
 // and placed in the line box of the standard face the font name stood for before, so that line heights and
 // baselines stay as they were. The document embeds the glyphs of the characters it printed in the face, and
-// no others: Embed loads that subset into it once every text is known.
+// no others: the fonts are loaded from that subset once every text is known. A text whose characters all have
+// a code in the standard encoding (WinAnsiText.h) prints in a font of that encoding, any other one in a font
+// of the library's Unicode encoder (two bytes a character, and a text map the library gets wrong).
 #include "platform/pdf/FontFiles.h"
 #include "platform/pdf/PrintedText.h"
 #include "platform/pdf/TrueTypeFile.h"
@@ -38,19 +40,37 @@ public:
     // document gives them to the reader.
     double Width(const QString &printed) const;
 
+    // A printed text as the font it prints in takes it.
+    struct Encoded {
+        bool unicode = false; // in the Unicode font (UTF-8), else in the standard encoding's
+        QByteArray bytes;
+    };
     // Notes the characters of a printed text as ones the document draws.
-    void Use(const QString &printed);
-    bool IsUsed() const { return !used_.empty(); }
-    // The font of the characters used, loaded into `doc` at the first call; AppError 482 when the library
-    // fails. The document is saved before this face is destroyed: the library reads the glyphs then.
-    HPDF_Font Embed(HPDF_Doc doc);
+    Encoded Use(const QString &printed);
+    // The font of the texts of that kind, loaded into `doc` with the glyphs of every text used, once the last
+    // is known; AppError 482 when the library fails. The document is saved before this face is destroyed:
+    // the library reads the glyphs then.
+    HPDF_Font Font(HPDF_Doc doc, bool unicode);
 
 private:
+    const char *Loaded(HPDF_Doc doc);
+
     const TrueTypeFile &file_;
     HPDF_Box box_{};
-    std::vector<bool> used_; // by character of the BMP, empty until one is used
+    // The characters used, in the order met, and of them those of texts in the Unicode font; each also
+    // marked by its code in the BMP.
+    struct UsedCharacters {
+        std::vector<char32_t> list;
+        std::vector<bool> marked;
+        void Add(const QString &printed);
+        std::vector<char32_t> Sorted() const;
+    };
+    UsedCharacters used_;
+    UsedCharacters usedUnicode_;
     std::unique_ptr<QTemporaryFile> subsetFile_;
-    HPDF_Font font_ = nullptr;
+    const char *name_ = nullptr; // of the subset loaded into the document
+    HPDF_Font standardFont_ = nullptr;
+    HPDF_Font unicodeFont_ = nullptr;
 };
 
 } // namespace pdf

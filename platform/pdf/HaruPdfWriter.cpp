@@ -209,24 +209,22 @@ void HaruPdfWriter::DrawText(double x, double y, const QString &text)
     const double baseline = y + face_->BoxTop() / 1000.0 * fontSize_ / scale_;
     const PrintedText printed = face_->Printed(text);
     AddOnce(missing_, printed.missing);
-    face_->Use(printed.text);
-    texts_.push_back({page, face_, static_cast<HPDF_REAL>(fontSize_), static_cast<HPDF_REAL>(PageX(x)),
-                      static_cast<HPDF_REAL>(PageY(baseline)), printed.text.toUtf8()});
+    HaruFace::Encoded encoded = face_->Use(printed.text);
+    texts_.push_back({page, face_, encoded.unicode, static_cast<HPDF_REAL>(fontSize_), static_cast<HPDF_REAL>(PageX(x)),
+                      static_cast<HPDF_REAL>(PageY(baseline)), std::move(encoded.bytes)});
 }
 
 void HaruPdfWriter::WriteTexts()
 {
-    for (const std::unique_ptr<HaruFace> &face : faces_)
-        if (face && face->IsUsed())
-            face->Embed(Doc(doc_));
+    // Every text is known before a font is made: the fonts' glyphs are those of all of them.
     for (const PlacedText &text : texts_) {
         const auto page = Page(text.page);
-        const HPDF_Font font = text.face->Embed(Doc(doc_));
+        const HPDF_Font font = text.face->Font(Doc(doc_), text.unicode);
         HPDF_Page_BeginText(page);
         // The page keeps its font across texts: it is set again only when another one is asked for.
         if (HPDF_Page_GetCurrentFont(page) != font || HPDF_Page_GetCurrentFontSize(page) != text.size)
             HPDF_Page_SetFontAndSize(page, font, text.size);
-        HPDF_Page_TextOut(page, text.x, text.y, text.utf8.constData());
+        HPDF_Page_TextOut(page, text.x, text.y, text.bytes.constData());
         HPDF_Page_EndText(page);
         ThrowOnError("DrawText");
     }

@@ -57,7 +57,7 @@ private:
     void ThrowOnError(const char *step) const;
     void *OpenPage(const char *step) const;              // the open page, or 482
     HaruFace &Face(const QString &name, int styleFlags); // loaded at its first use
-    // Draws the texts kept, in the fonts of the characters they use (HaruFace::Embed).
+    // Draws the texts kept, in the fonts of the characters they use (HaruFace::Font).
     void WriteTexts();
     double PageX(double x) const;
     double PageY(double y) const;
@@ -83,8 +83,9 @@ private:
     struct PlacedText {
         void *page; // HPDF_Page
         HaruFace *face;
+        bool unicode;     // in the face's Unicode font (HaruFace::Encoded)
         float size, x, y; // points, of the baseline's start on the page
-        QByteArray utf8;
+        QByteArray bytes;
     };
     std::vector<PlacedText> texts_;
 };

@@ -215,14 +215,21 @@ TEST_F(PdfWriterTest, EveryLetterOfANameReadsBackAsWritten)
 
     const fixtures::PdfToolOutput fonts = fixtures::PdfFonts(path);
     ASSERT_TRUE(fonts.ran) << fonts.complaints.toStdString();
-    // name, type, encoding, then "emb sub uni" and the object's number and generation
+    // name, type, encoding, then "emb sub uni" and the object's number and generation. Each face prints the
+    // names of the code page in a font of the standard encoding, which readers extract without a text map,
+    // and the others in a Unicode font with its text map; the two share one subset of the face.
     const QStringList rows = fonts.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
-    EXPECT_EQ(rows.size(), 2) << fonts.out.toStdString();
+    EXPECT_EQ(rows.size(), 4) << fonts.out.toStdString();
+    QStringList files;
     for (const QString &row : rows) {
         const QStringList fields = row.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         ASSERT_GE(fields.size(), 6) << row.toStdString();
-        EXPECT_EQ(fields.mid(fields.size() - 5, 3), (QStringList{"yes", "yes", "yes"})) << row.toStdString();
+        const bool unicode = row.contains(QLatin1String("Identity-H"));
+        EXPECT_EQ(fields.mid(fields.size() - 5, 3), (QStringList{"yes", "yes", unicode ? "yes" : "no"}))
+            << row.toStdString();
+        EXPECT_TRUE(unicode || row.contains(QLatin1String("WinAnsi"))) << row.toStdString();
     }
+    EXPECT_EQ(Read(path).count("/FontFile2"), 2); // one subset a face
 }
 
 // A character no installed font has prints as a visible mark, neither vanishing nor reading as a "?" the user
