@@ -10,6 +10,8 @@
 #include "reports/engine/StyleSheet.h"
 #include "reports/engine/TemplateText.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -36,6 +38,7 @@ bool PageWalk::PageHeaderPrint()
     try {
         section_ = DrawnBox::Section::PageHeader;
         sectionOffset_ = 0;
+        continuedBelow_.clear(); // a new page
         printingHeaderOrFooter_ = true;
         ItemsPrint(def_.Sections.PageHeader);
         printingHeaderOrFooter_ = false;
@@ -91,6 +94,9 @@ int PageWalk::ItemsPrint(const QStringList &lines)
     if (lines.isEmpty())
         throw PageWalkSubscriptError();
     Pass pass{lines, {}};
+    // A page break prints the footer and the header amid the pass: their slots are theirs.
+    const std::array<double, LineSlotCount> outer = std::exchange(continuedSlots_, {});
+    const auto restore = qScopeGuard([&] { continuedSlots_ = outer; });
     QString type, value;
     try {
         // The last stored line never starts an item.
@@ -204,53 +210,80 @@ void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype ind
     text = FormatItemText(text, item, figure ? std::optional<double>(number) : std::nullopt);
     surface_.SelectFont(item);
     const double slotHeight = surface_.SlotHeight();
-    std::int16_t size = item.FontSize;
+    FittedText fitted{item.FontSize, {text}};
     if (figure && item.Width > 0)
-        text = FittedFigure(text, number, item.Width);
+        fitted.lines = {text = FittedFigure(text, number, item.Width)};
     else if (!figure)
-        size = FittingSize(text, item, item.Width > 0 ? item.Width : RoomOnItsLine(item, lines, index));
+        fitted = Fitted(text, item, item.Width > 0 ? Room{item.Width, false} : RoomOnItsLine(item, lines, index));
+    surface_.SetCurrentX(AlignedX(item, fitted.lines.front(), fitted.size));
 
-    // Across: by the alignment, from the item's X after the left margin.
-    const double reference = item.X + def_.Margins.Left - surface_.HiddenLeft();
-    const QString &alignment = item.Alignment;
-    const auto width = [&](const QString &part) {
-        return size == item.FontSize ? surface_.TextWidth(part) : surface_.TextWidth(part) * size / item.FontSize;
-    };
-    if (alignment == QLatin1String("Left")) {
-        surface_.SetCurrentX(reference);
-    } else if (alignment == QLatin1String("Right")) {
-        surface_.SetCurrentX(reference - width(text));
-    } else if (alignment == QLatin1String("Center")) {
-        surface_.SetCurrentX(item.X == 0 ? (surface_.TextCentreWidth() - width(text)) / 2
-                                         : reference - width(text) / 2);
-    } else if (alignment == QLatin1String("Decimal")) {
-        const QChar separator = format::DecimalSeparator();
-        if (!text.contains(separator))
-            text += separator;
-        surface_.SetCurrentX(reference - width(text.left(text.indexOf(separator) + 1)));
-    } else if (alignment == QLatin1String("Scientific")) {
-        const qsizetype e = text.indexOf(QLatin1Char('E'));
-        surface_.SetCurrentX(reference - (e < 0 ? 0.0 : width(text.left(e + 1))));
-    }
-
-    // Down: in the item's line slot below the section's origin, or where its Y puts it.
+    // Down: in the item's line slot below the section's origin, or where its Y puts it. A text continued on
+    // further lines makes its slot as high as they are, so that the slots below move down.
+    const double below = slotHeight * static_cast<double>(fitted.lines.size() - 1);
     double y = item.Y;
-    if (!item.PlacedByY) {
+    double grows = below; // how far the text moves what follows it down
+    if (item.PlacedByY) {
+        y += MovedDown(y);
+    } else {
         if (lineSlot_ < 0 || lineSlot_ >= LineSlotCount)
             throw PageWalkSubscriptError();
-        lineHeights_[static_cast<size_t>(lineSlot_)] = slotHeight;
+        const auto slot = static_cast<size_t>(lineSlot_);
+        double &continuedHeight = continuedSlots_[slot];
+        lineHeights_[slot] = std::max(slotHeight + below, continuedHeight);
+        grows = continuedHeight > 0 ? std::max(slotHeight + below - continuedHeight, 0.0) : below;
+        if (below > 0)
+            continuedHeight = lineHeights_[slot];
         y = SlotTop(lineSlot_);
         // The page header and footer never break the page: they would break it again and again. A heading
         // whose rows would run onto the next page goes there with them.
-        if (!printingHeaderOrFooter_ && (y > PageBodyEnd() || SectionRunsOver(item, lines, index))) {
-            PageBreak(item, size, slotHeight, text);
+        if (!printingHeaderOrFooter_ && (y + below > PageBodyEnd() || SectionRunsOver(item, lines, index))) {
+            PageBreak(item, fitted, slotHeight);
             return;
         }
     }
     if (y > surface_.PageHeight())
         y = surface_.PageHeight() - 2 * slotHeight;
+    if (grows > 0)
+        continuedBelow_.emplace_back(y + slotHeight, grows);
     surface_.SetCurrentY(y);
-    DrawIn(item, size, slotHeight, text);
+    DrawLines(item, fitted, slotHeight);
+}
+
+double PageWalk::MovedDown(double y) const
+{
+    double moved = 0;
+    for (const auto &[from, height] : continuedBelow_)
+        if (y + moved >= from - 1e-9)
+            moved += height;
+    return moved;
+}
+
+// Where a line of the item's text starts across: by the alignment, from the item's X after the left margin.
+// A text aligned on its decimal point gets one where it has none.
+double PageWalk::AlignedX(const TextItem &item, QString &text, std::int16_t size) const
+{
+    const double reference = item.X + def_.Margins.Left - surface_.HiddenLeft();
+    const QString &alignment = item.Alignment;
+    const auto width = [&](const QString &part) {
+        return size == item.FontSize ? surface_.TextWidth(part) : surface_.TextWidth(part) * size / item.FontSize;
+    };
+    if (alignment == QLatin1String("Right"))
+        return reference - width(text);
+    if (alignment == QLatin1String("Center"))
+        return item.X == 0 ? (surface_.TextCentreWidth() - width(text)) / 2 : reference - width(text) / 2;
+    if (alignment == QLatin1String("Decimal")) {
+        const QChar separator = format::DecimalSeparator();
+        if (!text.contains(separator))
+            text += separator;
+        return reference - width(text.left(text.indexOf(separator) + 1));
+    }
+    if (alignment == QLatin1String("Scientific")) {
+        const qsizetype e = text.indexOf(QLatin1Char('E'));
+        return reference - (e < 0 ? 0.0 : width(text.left(e + 1)));
+    }
+    if (alignment == QLatin1String("Left"))
+        return reference;
+    return surface_.CurrentX();
 }
 
 namespace {
@@ -265,19 +298,22 @@ bool DrawsText(const QString &type)
     return false;
 }
 
-// What a text keeps free before the next text on its line.
+// What a text that does not fit whole keeps free before the next text on its line.
 constexpr double kGapBeforeNeighbour = 0.1;
+
+// The smallest size a text shrinks to: below it a name is no longer read on paper.
+constexpr std::int16_t kSmallestReadableSize = 6;
 
 } // namespace
 
-// The width a left-aligned text has on its line slot: up to the next text of its section that the same slot
+// The room a left-aligned text has on its line slot: up to the next text of its section that the same slot
 // holds to its right, else up to the right margin. A text placed by its Y, or aligned otherwise, has no
 // bound (0).
-double PageWalk::RoomOnItsLine(const TextItem &item, const QStringList &lines, qsizetype index)
+PageWalk::Room PageWalk::RoomOnItsLine(const TextItem &item, const QStringList &lines, qsizetype index)
 {
     if (item.PlacedByY || item.Alignment != QLatin1String("Left"))
-        return 0;
-    double room = surface_.PaperWidth() - def_.Margins.Left - def_.Margins.Right - item.X;
+        return {};
+    Room room{std::max(surface_.PaperWidth() - def_.Margins.Left - def_.Margins.Right - item.X, 0.0), false};
     const RecordAccess record(def_.Records.get(), &def_.WorkedFields);
     const auto field = [&record](const QString &name) { return record.Field(name); };
     for (qsizetype i = index + 1; i + 1 < lines.size(); ++i) {
@@ -293,30 +329,87 @@ double PageWalk::RoomOnItsLine(const TextItem &item, const QStringList &lines, q
         if (slot != lineSlot_ || next.PlacedByY)
             break;
         if (next.Print && next.X > item.X) {
-            room = std::min(room, next.X - item.X - kGapBeforeNeighbour);
+            if (next.X - item.X < room.end)
+                room = {next.X - item.X, true};
             break;
         }
     }
-    return std::max(room, 0.0);
+    return room;
 }
 
-// The font size, in whole points, at which a text prints within `room` (0: no bound): the item's own when it
-// fits, else smaller. A text is never cut: cut short, a name or a note would read as another one. Leaves the
-// item's font selected.
-std::int16_t PageWalk::FittingSize(const QString &text, const TextItem &item, double room)
+// The text in its room: whole in the item's own size where it fits (blanks that pad its end take no room),
+// else in the largest whole point size down to a readable one that fits, else in the item's size on as many
+// lines as it needs, broken between words, inside a word longer than a line. A text is never cut: cut short,
+// a name or a note would read as another one. Leaves the item's font selected.
+PageWalk::FittedText PageWalk::Fitted(const QString &text, const TextItem &item, Room room)
 {
-    const double width = surface_.TextWidth(text);
-    if (room <= 0 || width <= room || item.FontSize <= 1)
-        return item.FontSize;
+    QString shown = text;
+    while (!shown.isEmpty() && shown.back().isSpace())
+        shown.chop(1);
+    const double width = surface_.TextWidth(shown);
+    if (room.end <= 0 || width <= room.end)
+        return {item.FontSize, {text}};
+    const double space = room.neighbour && room.end > 2 * kGapBeforeNeighbour ? room.end - kGapBeforeNeighbour
+                                                                              : room.end;
+    const std::int16_t smallest = std::min(item.FontSize, kSmallestReadableSize);
     TextItem smaller = item;
-    smaller.FontSize = static_cast<std::int16_t>(std::max(1.0, std::floor(item.FontSize * room / width)));
+    smaller.FontSize = static_cast<std::int16_t>(
+        std::clamp(std::floor(item.FontSize * space / width), double(smallest), double(item.FontSize)));
     surface_.SelectFont(smaller);
-    while (smaller.FontSize > 1 && surface_.TextWidth(text) > room) {
+    while (smaller.FontSize > smallest && surface_.TextWidth(shown) > space) {
         --smaller.FontSize;
         surface_.SelectFont(smaller);
     }
+    const bool fits = surface_.TextWidth(shown) <= space;
     surface_.SelectFont(item);
-    return smaller.FontSize;
+    if (fits)
+        return {smaller.FontSize, {text}};
+    return {item.FontSize, Wrapped(shown, space)};
+}
+
+// The text in lines no wider than `room` in the selected font: as many words as fit on each, and a word
+// wider than the room in pieces that fill the lines.
+QStringList PageWalk::Wrapped(const QString &text, double room) const
+{
+    const auto fits = [&](const QString &part) { return surface_.TextWidth(part) <= room; };
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (fits(joined)) {
+            line = joined;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        line = word;
+        while (!fits(line)) {
+            qsizetype count = 1;
+            while (count < line.size() && (line.at(count - 1).isHighSurrogate() || fits(line.left(count + 1))))
+                ++count;
+            if (count == line.size())
+                break; // one character wider than the room: it prints as it is
+            lines << line.left(count);
+            line = line.mid(count);
+        }
+    }
+    if (!line.isEmpty() || lines.isEmpty())
+        lines << line;
+    return lines;
+}
+
+// Draws the fitted text from the current position, each further line a slot height below the one before.
+void PageWalk::DrawLines(const TextItem &item, const FittedText &fitted, double slotHeight)
+{
+    const double top = surface_.CurrentY();
+    for (qsizetype k = 0; k < fitted.lines.size(); ++k) {
+        QString line = fitted.lines.at(k);
+        if (k > 0) {
+            surface_.SetCurrentX(AlignedX(item, line, fitted.size));
+            surface_.SetCurrentY(top + slotHeight * static_cast<double>(k));
+        }
+        DrawIn(item, fitted.size, slotHeight, line);
+    }
 }
 
 // Draws the text at the current position in the item's font at `size`, on the baseline the item's own size
@@ -359,7 +452,7 @@ QString PageWalk::FittedFigure(const QString &formatted, double number, double w
 }
 
 // Footer, new page, header, then the text below the new header in the slot it asked for.
-void PageWalk::PageBreak(const TextItem &item, std::int16_t size, double slotHeight, const QString &text)
+void PageWalk::PageBreak(const TextItem &item, const FittedText &fitted, double slotHeight)
 {
     const double x = surface_.CurrentX();
     const std::int16_t slot = lineSlot_;
@@ -375,7 +468,7 @@ void PageWalk::PageBreak(const TextItem &item, std::int16_t size, double slotHei
     surface_.SelectFont(item);
     surface_.SetCurrentY(SlotTop(slot));
     surface_.SetCurrentX(x);
-    DrawIn(item, size, slotHeight, text);
+    DrawLines(item, fitted, slotHeight);
 }
 
 double PageWalk::PageBodyEnd() const { return surface_.PageHeight() - def_.Margins.Bottom; }
@@ -471,6 +564,7 @@ void PageWalk::GraphicLinePrint(const QStringList &lines, qsizetype index)
         rule.At = SlotTop(*line + 1);
     } else {
         rule.At = def_.Margins.Top + sectionOffset_ + y;
+        rule.At += MovedDown(rule.At);
     }
     rule.OnPage = !(rule.At > surface_.PageHeight());
     surface_.DrawRule(rule);
@@ -505,6 +599,8 @@ int PageWalk::ImagePrint(const QStringList &lines, qsizetype index)
         }
         if (!surface_.PictureOpen(picture.File))
             return 0;
+        if (placedByY)
+            picture.Y += MovedDown(picture.Y);
         if (!placedByY) {
             if (slot < 0 || slot >= LineSlotCount)
                 throw PageWalkSubscriptError();

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class AppError;
 
@@ -64,11 +66,25 @@ private:
     const ProfileTorque *WorkedProfileTorque() const;
     int TextPrint(QString &text, const QStringList &lines, qsizetype index);
     void TextLayout(QString &text, const QStringList &lines, qsizetype index);
-    double RoomOnItsLine(const TextItem &item, const QStringList &lines, qsizetype index);
-    std::int16_t FittingSize(const QString &text, const TextItem &item, double room);
+    // The room a text has across its place: up to `end` inches from its X; a neighbour there keeps a gap
+    // before it once the text does not fit whole (0: no bound).
+    struct Room {
+        double end = 0;
+        bool neighbour = false;
+    };
+    // A text as it prints in its room: in one line or more, at a size.
+    struct FittedText {
+        std::int16_t size = 0;
+        QStringList lines;
+    };
+    Room RoomOnItsLine(const TextItem &item, const QStringList &lines, qsizetype index);
+    FittedText Fitted(const QString &text, const TextItem &item, Room room);
+    QStringList Wrapped(const QString &text, double room) const;
+    double AlignedX(const TextItem &item, QString &text, std::int16_t size) const;
+    void DrawLines(const TextItem &item, const FittedText &fitted, double slotHeight);
     void DrawIn(const TextItem &item, std::int16_t size, double slotHeight, const QString &text);
     QString FittedFigure(const QString &formatted, double number, double width) const;
-    void PageBreak(const TextItem &item, std::int16_t size, double slotHeight, const QString &text);
+    void PageBreak(const TextItem &item, const FittedText &fitted, double slotHeight);
     double PageBodyEnd() const;
     bool SectionRunsOver(const TextItem &heading, const QStringList &lines, qsizetype index);
     void GraphicLinePrint(const QStringList &lines, qsizetype index);
@@ -81,6 +97,12 @@ private:
     ReportSurface &surface_;
     double sectionOffset_ = 0;
     std::array<double, LineSlotCount> lineHeights_{};
+    // The height of the slots of the pass that a text continued in on further lines (0 for the others).
+    std::array<double, LineSlotCount> continuedSlots_{};
+    // Where texts of the page continued on further lines, and how far those reach. An item placed by its Y
+    // below such a place, in any section of the page, moves down as far, as the slots below it do.
+    std::vector<std::pair<double, double>> continuedBelow_;
+    double MovedDown(double y) const; // where texts continued above put an item placed at `y`
     std::int16_t lineSlot_ = -1;
     bool printingHeaderOrFooter_ = false;
     DrawnBox::Section section_ = DrawnBox::Section::PageHeader;

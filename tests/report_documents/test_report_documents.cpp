@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <functional>
@@ -611,10 +612,15 @@ TEST_F(ReportDocuments, NamesAsLongAsANameMayBePrintWholeAndApart)
             reports::MechanismReportsPrint(nullptr, {});
             Keep(QStringLiteral("MechResults.PDF"),
                  QStringLiteral("long-names-%1-%2").arg(QLatin1String(kind.name), german ? "de" : "en"));
-            const fixtures::PdfToolOutput text = fixtures::PdfToText(folder.File(QStringLiteral("MechResults.PDF")));
+            // A name too wide for its place continues on the next line: read in the reader's order, its lines
+            // follow one another.
+            const fixtures::PdfToolOutput text = fixtures::PdfToText(folder.File(QStringLiteral("MechResults.PDF")),
+                                                                     false);
             ASSERT_TRUE(text.ran) << text.complaints.toStdString();
+            const auto squeezed = [](QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); };
             for (const QString &name : {project, mechanism, preparedFor})
-                EXPECT_TRUE(text.out.contains(name)) << name.toStdString() << " in\n" << text.out.toStdString();
+                EXPECT_TRUE(squeezed(text.out).contains(squeezed(name))) << name.toStdString() << " in\n"
+                                                                         << text.out.toStdString();
         }
     }
 }

@@ -206,56 +206,99 @@ TEST_F(ReportEngineTest, FiguresTooWideForTheirColumnPrintShorterNeverCut)
     EXPECT_EQ(text->size, 6); // twelve characters of 0.06 in
 }
 
-// A text wider than the room its place gives it (a 40-character name, a long note) prints whole in a smaller
-// size, never over the next text of its line nor past the right margin (7.5 in here), and never cut: cut
-// short, a name would read as another. What follows is laid out as after a text of the item's own size.
-TEST_F(ReportEngineTest, TextsTooWideForTheirPlacePrintWholeInASmallerSize)
+// A text prints in its own size where it fits its place, blanks that pad its end not counted (a unit stored
+// as "N   " beside "per"); a wider one (a 40-character name, a long note) prints whole in a smaller size, never
+// below 6 pt, and where even that is too wide in its own size on as many lines as it needs, broken between
+// words, or inside a word of 40 capitals. It never runs over the next text of its line nor past the right
+// margin (7.5 in here) and is never cut: cut short, a name would read as another. What follows moves down by
+// the lines the text continued on.
+TEST_F(ReportEngineTest, TextsPrintInTheirOwnSizeElseSmallerDownTo6PtElseOnMoreLines)
 {
-    const QString name = QStringLiteral("Line <b>3</b> &amp; <img src=/tmp/x.png>"); // 40 characters: 4 in at 10 pt
+    const QString note = QStringLiteral("Line <b>3</b> &amp; <img src=/tmp/x.png>"); // 40 characters: 4 in at 10 pt
+    const QString capitals = QString(40, QLatin1Char('W'));
+    const QString unit = QStringLiteral("N   ");
     struct Case {
         const char *where;
-        QStringList items; // the page header's items; `name` is the Field "Name"
-        double rightBound; // where the name must end, in inches from the paper's left edge
+        QStringList items; // the page header's items; the name is the Variable "Name"
+        double rightBound; // where each line of the name must end, in inches from the paper's left edge
+        QString name;
         double size;       // the size the name prints in
+        QStringList lines; // as it prints
     };
     const QStringList label{"FontSize=10", "Line=0"};
+    const QStringList beforeNeighbour = TextItem("Text=Project:", label) +
+                                        TextItem("Variable=Name", {"FontSize=10", "X=1.3"}) +
+                                        TextItem("Text=Mechanism:", {"FontSize=10", "X=3.75"}) +
+                                        TextItem("Text=below", {"FontSize=10", "Line=+1"});
+    const QStringList atMargin = TextItem("Text=Mechanism:", label) +
+                                 TextItem("Variable=Name", {"FontSize=10", "X=3.6"}) +
+                                 TextItem("Text=below", {"FontSize=10", "Line=+1"});
+    const QStringList inColumn = TextItem("Variable=Name", {"FontSize=10", "Line=0", "Width=1.7"}) +
+                                 TextItem("Text=below", {"FontSize=10", "Line=+1"});
+    const QStringList beforeUnitText = TextItem("Text=Web tension:", label) +
+                                       TextItem("Variable=Name", {"FontSize=10", "X=1.5"}) +
+                                       TextItem("Text=per mm", {"FontSize=10", "X=1.62"}) +
+                                       TextItem("Text=below", {"FontSize=10", "Line=+1"});
     const Case cases[] = {
-        {"before the next text of its line",
-         TextItem("Text=Project:", label) + TextItem("Variable=Name", {"FontSize=10", "X=1.3"}) +
-             TextItem("Text=Mechanism:", {"FontSize=10", "X=3.75"}) +
-             TextItem("Text=below", {"FontSize=10", "Line=+1"}),
-         1 + 3.75 - 0.1, 5},
-        {"last on its line, at the right margin",
-         TextItem("Text=Mechanism:", label) + TextItem("Variable=Name", {"FontSize=10", "X=3.75"}) +
-             TextItem("Text=below", {"FontSize=10", "Line=+1"}),
-         7.5, 6},
-        {"in a column of its width",
-         TextItem("Variable=Name", {"FontSize=10", "Line=0", "Width=1.7"}) +
-             TextItem("Text=below", {"FontSize=10", "Line=+1"}),
-         1 + 1.7, 4},
-        {"the next line's text far to the right",
-         TextItem("Variable=Name", {"FontSize=10", "Line=0", "X=1.3"}) +
-             TextItem("Text=below", {"FontSize=10", "Line=+1", "X=2"}),
-         7.5, 10},
+        {"a short name before the next text",
+         beforeNeighbour,
+         1 + 3.75,
+         QStringLiteral("Infeed axis"),
+         10,
+         {QStringLiteral("Infeed axis")}},
+        {"a note before the next text",
+         beforeNeighbour,
+         1 + 3.75 - 0.1,
+         note,
+         10,
+         {QStringLiteral("Line <b>3</b> &amp;"), QStringLiteral("<img src=/tmp/x.png>")}},
+        {"capitals before the next text",
+         beforeNeighbour,
+         1 + 3.75 - 0.1,
+         capitals,
+         10,
+         {capitals.left(23), capitals.mid(23)}},
+        {"a note at the right margin", atMargin, 7.5, note, 7, {note}},
+        {"capitals at the right margin", atMargin, 7.5, capitals, 7, {capitals}},
+        {"a note in a column of its width",
+         inColumn,
+         1 + 1.7,
+         note,
+         10,
+         {QStringLiteral("Line <b>3</b>"), QStringLiteral("&amp; <img"), QStringLiteral("src=/tmp/x.png>")}},
+        {"capitals in a column of its width",
+         inColumn,
+         1 + 1.7,
+         capitals,
+         10,
+         {capitals.left(17), capitals.mid(17, 17), capitals.mid(34)}},
+        {"a padded unit just before its text", beforeUnitText, 1 + 1.62, unit, 10, {unit}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.where);
         writer_ = std::make_shared<RecordingWriter>();
         auto report = NewReport(kMargins + QStringList{"[~Page Header]"} + c.items + kFooter);
-        report->setFormulas(0, QStringLiteral("Name=") + name);
+        report->setFormulas(0, QStringLiteral("Name=") + c.name);
         ASSERT_EQ(report->ReportPrint(), 0);
-        const DrawnText *printed = writer_->Find(name);
-        ASSERT_NE(printed, nullptr) << writer_->Texts().join(" | ").toStdString();
-        EXPECT_EQ(printed->size, c.size);
-        EXPECT_LE(printed->x + name.size() * printed->size * 0.01, c.rightBound + 1e-9);
-        // On the line's baseline (four fifths down a 0.2 in line), and the next line where it would be.
-        EXPECT_NEAR(printed->y + 0.8 * printed->size * 0.02, 1 + 0.8 * 0.2, 1e-9);
-        if (const DrawnText *below = writer_->Find(QStringLiteral("below"))) {
-            EXPECT_NEAR(below->y, 1.2, 1e-9);
-            EXPECT_EQ(below->size, 10);
+        QStringList lines;
+        double y = 1;
+        for (const DrawnText &text : writer_->texts) {
+            if (!c.lines.contains(text.text))
+                continue;
+            lines << text.text;
+            EXPECT_EQ(text.size, c.size) << text.text.toStdString();
+            EXPECT_LE(text.x + QString(text.text).trimmed().size() * text.size * 0.01, c.rightBound + 1e-9)
+                << text.text.toStdString();
+            // Each line on its slot's baseline (four fifths down a 0.2 in line), one slot below the last.
+            EXPECT_NEAR(text.y + 0.8 * text.size * 0.02, y + 0.8 * 0.2, 1e-9) << text.text.toStdString();
+            y += 0.2;
         }
+        EXPECT_EQ(lines, c.lines);
+        const DrawnText *below = writer_->Find(QStringLiteral("below"));
+        ASSERT_NE(below, nullptr);
+        EXPECT_NEAR(below->y, y, 1e-9);
         for (const DrawnText &text : writer_->texts)
-            if (text.text != name)
+            if (!c.lines.contains(text.text))
                 EXPECT_EQ(text.size, 10) << text.text.toStdString();
     }
     CheckMessages();
