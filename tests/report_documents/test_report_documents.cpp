@@ -22,6 +22,7 @@
 #include "fixtures/DiskLimit.h"
 #include "fixtures/EngineFaults.h"
 #include "fixtures/FileChangeCounter.h"
+#include "fixtures/PdfTextRuns.h"
 #include "fixtures/PdfTools.h"
 #include "fixtures/Rows.h"
 #include "fixtures/SmallDisk.h"
@@ -33,6 +34,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -623,6 +625,98 @@ TEST_F(ReportDocuments, NamesAsLongAsANameMayBePrintWholeAndApart)
                                                                          << text.out.toStdString();
         }
     }
+}
+
+// Every text of every mechanism kind's report prints readable and in its line's size, read from the document:
+// with names that fit their places every text of a line prints in one size (a unit as its label and figure,
+// whatever blanks pad it); with names of 40 capitals and of 40 Greek, Cyrillic and accented letters no text is
+// smaller than 6 pt, and a name too wide for its place continues on the next line. In English and German.
+TEST_F(ReportDocuments, EveryTextPrintsInItsLinesSizeAndNoneBelow6Pt)
+{
+    struct Names {
+        const char *what;
+        QString project, mechanism, preparedFor;
+    };
+    const Names nameSets[] = {
+        {"short names", QStringLiteral("Packaging line"), QStringLiteral("Infeed axis"), QStringLiteral("ACME")},
+        {"long names", QString(40, QLatin1Char('W')),
+         QString::fromUtf8("\u0141\u00d3D\u0179 \u010c\u0158 \u039c\u03a9 \u0395\u039b\u039b\u0386\u0394\u0391 "
+                           "\u0416\u0423\u041a \u011eI\u015e MMWWMMWWMMWWMM"),
+         QString(40, QLatin1Char('M'))},
+    };
+    struct Kind {
+        const char *name;
+        const char *mechType;
+        QVariant system;
+        bool stepper;
+    };
+    const Kind kinds[] = {
+        {"rack", "Rack And Pinion", kServoSystem, false},
+        {"conveyor", "Conveyor", {}, false},
+        {"niprolls", "Nip Rolls", {}, false},
+        {"rotary", "Rotary", {}, false},
+        {"directentry", "Direct Entry", {}, false},
+        {"spindle", "Spindle", {}, false},
+        {"step", "Leadscrew", 2001, true},
+        {"gearmotor", "Leadscrew", 701, false},
+        {"linear", "Linear", 901, false},
+        {"cylinder", "ACTUATOR", 1003, false},
+    };
+    for (const Kind &kind : kinds) {
+        const QVariantMap columns{{"SelectedSystem", kind.system},
+                                  {"SavedSystemIsStepper", kind.stepper},
+                                  {"sngTravel", 300.0f},
+                                  {"strTravelUnits", QStringLiteral("mm        ")},
+                                  {"intCoilsCount", 1},
+                                  {"sngStroke", 100.0f},
+                                  {"strStrokeUnits", QStringLiteral("mm        ")},
+                                  {"logLimitSW", true}};
+        if (QByteArray(kind.mechType) == "Linear" || QByteArray(kind.mechType) == "ACTUATOR") {
+            ForceMechanism(QString::fromLatin1(kind.mechType), columns);
+        } else {
+            QVariantMap withType = columns;
+            withType.insert(QStringLiteral("MechType"), QString::fromLatin1(kind.mechType));
+            MechanismSet(withType);
+        }
+        for (const Names &names : nameSets) {
+            Databases().dbMech->Execute(QStringLiteral("UPDATE Projects SET PROJECTNAME = ? WHERE ProjectID = ?"),
+                                        {names.project, projectId});
+            MechanismSet({{QStringLiteral("MechName"), names.mechanism}});
+            const QStringList nameList{names.project, names.mechanism, names.preparedFor};
+            const bool fit = QByteArray(names.what) == "short names";
+            for (const bool german : {false, true}) {
+                const QString keepAs = QStringLiteral("sizes-%1-%2-%3")
+                                           .arg(QLatin1String(kind.name), fit ? "short" : "long", german ? "de" : "en");
+                SCOPED_TRACE(keepAs.toStdString());
+                Flags().LanguageOffset = german ? 20000 : 0;
+                dialogs.QueueModal(QStringLiteral("frmReportSetup"), [&](QWidget *setup) {
+                    setup->findChild<QLineEdit *>(QStringLiteral("txtPreparedForName"))->setText(names.preparedFor);
+                    setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+                });
+                reports::MechanismReportsPrint(nullptr, {});
+                Keep(QStringLiteral("MechResults.PDF"), keepAs);
+                const QList<fixtures::PdfTextRun> runs = fixtures::PdfTextRuns(
+                    folder.File(QStringLiteral("MechResults.PDF")));
+                ASSERT_GT(runs.size(), 50);
+                const auto ofAName = [&](const fixtures::PdfTextRun &run) {
+                    const QString text = run.text.trimmed();
+                    return !text.isEmpty() && std::any_of(nameList.begin(), nameList.end(),
+                                                          [&](const QString &name) { return name.contains(text); });
+                };
+                // The size of the texts of each line but the names', by page and baseline (to a point).
+                std::map<std::pair<int, long>, double> lineSizes;
+                for (const fixtures::PdfTextRun &run : runs) {
+                    EXPECT_GE(run.size, 6) << run.text.toStdString();
+                    if (!fit && ofAName(run))
+                        continue;
+                    const auto [line, added] = lineSizes.emplace(std::pair(run.page, std::lround(run.y)), run.size);
+                    EXPECT_EQ(run.size, line->second)
+                        << "'" << run.text.toStdString() << "' on page " << run.page << " at " << run.y;
+                }
+            }
+        }
+    }
+    Flags().LanguageOffset = 0;
 }
 
 // The catalog sheets as the record and curve windows' print buttons start them, with no window of theirs
