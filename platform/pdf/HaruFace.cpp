@@ -56,7 +56,7 @@ double HaruFace::Width(const QString &printed) const
     // Printed texts hold characters of the BMP only: any other became the replacement mark.
     double width = 0;
     for (const QChar c : printed)
-        width += file_.Width(file_.Glyph(c.unicode()));
+        width += file_.WidthInThousandths(file_.Glyph(c.unicode()));
     return width;
 }
 

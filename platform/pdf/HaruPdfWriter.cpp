@@ -102,6 +102,7 @@ void HaruPdfWriter::SetCompression(bool compressed)
 {
     HPDF_SetCompressionMode(Doc(doc_), compressed ? HPDF_COMP_ALL : HPDF_COMP_NONE);
     ThrowOnError("SetCompression");
+    compressed_ = compressed;
 }
 
 void HaruPdfWriter::BeginDoc(const QString &path)
@@ -219,7 +220,15 @@ void HaruPdfWriter::WriteTexts()
     // Every text is known before a font is made: the fonts' glyphs are those of all of them.
     for (const PlacedText &text : texts_) {
         const auto page = Page(text.page);
+        // A face's subset goes into the document as it is where a font of the standard encoding is made
+        // first: deflating its few KiB of outlines cost a tenth of a one-page report's time, for 2 KiB less.
+        // A Unicode font's glyph map over the whole BMP deflates to nearly nothing, so it is made deflated.
+        const bool rawSubset = compressed_ && !text.unicode;
+        if (rawSubset)
+            HPDF_SetCompressionMode(Doc(doc_), HPDF_COMP_TEXT | HPDF_COMP_IMAGE);
         const HPDF_Font font = text.face->Font(Doc(doc_), text.unicode);
+        if (rawSubset)
+            HPDF_SetCompressionMode(Doc(doc_), HPDF_COMP_ALL);
         HPDF_Page_BeginText(page);
         // The page keeps its font across texts: it is set again only when another one is asked for.
         if (HPDF_Page_GetCurrentFont(page) != font || HPDF_Page_GetCurrentFontSize(page) != text.size)

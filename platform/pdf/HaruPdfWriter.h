@@ -75,6 +75,7 @@ private:
     double marginLeft_ = 0, marginTop_ = 0;
     double penX_ = 0, penY_ = 0;
     int pageCount_ = 0;
+    bool compressed_ = true; // as the library starts
     bool begun_ = false;
     bool ended_ = false;
     QString path_;

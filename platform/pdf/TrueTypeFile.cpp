@@ -153,7 +153,7 @@ void TrueTypeFile::ReadGlyphOffsets()
     }
 }
 
-int TrueTypeFile::Width(std::uint16_t glyph) const
+int TrueTypeFile::WidthInThousandths(std::uint16_t glyph) const
 {
     return static_cast<std::uint16_t>(std::uint32_t(Advance(glyph)) * 1000 / std::uint32_t(unitsPerEm_));
 }

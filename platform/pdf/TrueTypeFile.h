@@ -22,7 +22,7 @@ public:
     // The glyph of a character of the BMP, 0 (the missing glyph) when the face has none.
     std::uint16_t Glyph(char32_t c) const { return c < glyphs_.size() ? glyphs_[c] : 0; }
     // A glyph's advance in thousandths of the font size, rounded down as the PDF library gives it.
-    int Width(std::uint16_t glyph) const;
+    int WidthInThousandths(std::uint16_t glyph) const;
     int GlyphCount() const { return glyphCount_; }
 
     // The table of that tag, empty when the file has none.

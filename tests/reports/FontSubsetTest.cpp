@@ -86,7 +86,7 @@ TEST(InstalledFaces, MeasureEveryCharacterAsTheLibraryWritesIt)
             const QByteArray text = QString(QChar(char16_t(c))).toUtf8();
             const HPDF_TextWidth width = HPDF_Font_TextWidth(
                 font, reinterpret_cast<const HPDF_BYTE *>(text.constData()), text.size());
-            ASSERT_EQ(file.Width(file.Glyph(c)), int(width.width)) << std::hex << unsigned(c);
+            ASSERT_EQ(file.WidthInThousandths(file.Glyph(c)), int(width.width)) << std::hex << unsigned(c);
         }
         EXPECT_GT(characters, 1000); // Latin, Greek and Cyrillic
         HPDF_Free(doc);
@@ -142,7 +142,7 @@ TEST(FontSubset, KeepsTheOutlinesAndWidthsOfItsCharactersOnly)
             EXPECT_TRUE(subset.Table("fpgm").isEmpty());
             for (const char32_t c : characters) {
                 ASSERT_NE(subset.Glyph(c), 0) << std::hex << unsigned(c);
-                EXPECT_EQ(subset.Width(subset.Glyph(c)), full.Width(full.Glyph(c)));
+                EXPECT_EQ(subset.WidthInThousandths(subset.Glyph(c)), full.WidthInThousandths(full.Glyph(c)));
                 EXPECT_EQ(subset.LeftBearing(subset.Glyph(c)), full.LeftBearing(full.Glyph(c)));
                 EXPECT_EQ(Shape(subset, subset.Glyph(c)), Shape(full, full.Glyph(c))) << std::hex << unsigned(c);
             }
