@@ -34,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
@@ -879,7 +880,7 @@ TEST_F(PowerWindow, TheReportsPagesReadCleanlyInBothLanguages)
 }
 
 // The names print as they are stored, letters of every script the report font has included, read back from
-// the document: the project's, and each axis's; a name too long for its column prints whole, in a smaller size.
+// the document: the project's, and each axis's; a name too long for its column prints whole, smaller or on more lines.
 TEST_F(PowerWindow, TheReportPrintsTheNamesAsStored)
 {
     for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
@@ -903,11 +904,15 @@ TEST_F(PowerWindow, TheReportPrintsTheNamesAsStored)
                         [](QWidget *setup) { setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click(); });
     window.cmdPrint_Click();
     ASSERT_EQ(opener.Requests().size(), 1);
-    const fixtures::PdfToolOutput text = fixtures::PdfToText(folder_.File(QStringLiteral("PowerSupplySizing.pdf")));
+    // A name too wide for its column even at 6 pt continues on the next line: in the reader's order its lines
+    // follow one another.
+    const fixtures::PdfToolOutput text = fixtures::PdfToText(folder_.File(QStringLiteral("PowerSupplySizing.pdf")),
+                                                             false);
     ASSERT_TRUE(text.ran) << text.complaints.toStdString();
-    EXPECT_TRUE(text.out.contains(project)) << text.out.toStdString();
-    EXPECT_TRUE(text.out.contains(whole)) << text.out.toStdString();
-    EXPECT_TRUE(text.out.contains(wide)) << text.out.toStdString();
+    const auto squeezed = [](QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    for (const QString &name : {project, whole, wide})
+        EXPECT_TRUE(squeezed(text.out).contains(squeezed(name))) << name.toStdString() << "\n"
+                                                                 << text.out.toStdString();
 }
 
 // Print never deletes the earlier document: a full disk or a damaged template is reported once, and the
@@ -1339,9 +1344,11 @@ TEST_F(PowerWindow, ReportPrintsEveryValueInTheUsersLanguage)
     window->cmdPrint_Click();
 
     const QStringList drawn = writer->Texts();
+    // A heading too wide for its column continues on the next line: its lines are drawn one after the other.
+    const QString lines = drawn.join(QLatin1Char(' '));
     for (const int heading : {1549, 1579, 1953, 1952, 1558, 1553, 1572, 1569, 1568, 1571,
                               1567, 3053, 1566, 1570, 1565, 1577, 1575, 2990, 2991, 2992})
-        EXPECT_TRUE(drawn.contains(texts::LoadLanguageString(heading))) << heading;
+        EXPECT_TRUE(lines.contains(texts::LoadLanguageString(heading))) << heading;
     EXPECT_TRUE(drawn.contains(QStringLiteral("Netzteilauslegung")));
     for (const QString &value : prepared)
         EXPECT_TRUE(drawn.contains(value)) << value.toStdString();
