@@ -32,11 +32,16 @@ std::uint32_t U32(const QByteArray &bytes, qsizetype at)
 
 } // namespace
 
-TrueTypeFile::TrueTypeFile(const QString &path) : path_(path)
+TrueTypeFile::TrueTypeFile(const QString &path) : path_(path), file_(path)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        bytes_ = file.readAll();
+    // Mapped, a face costs the program's memory only the pages of it that are read: its maps and the glyphs
+    // documents print.
+    if (file_.open(QIODevice::ReadOnly)) {
+        if (const uchar *mapped = file_.map(0, file_.size()))
+            bytes_ = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), file_.size());
+        else
+            bytes_ = file_.readAll();
+    }
     try {
         const int tableCount = U16(bytes_, 4);
         for (int i = 0; i < tableCount; ++i) {
@@ -99,7 +104,6 @@ void TrueTypeFile::ReadCharacterMap()
     const qsizetype starts = ends + 2 * segments + 2;
     const qsizetype deltas = starts + 2 * segments;
     const qsizetype rangeOffsets = deltas + 2 * segments;
-    glyphs_.assign(0x10000, 0);
     for (int s = 0; s < segments; ++s) {
         const std::uint16_t end = U16(cmap, ends + 2 * s);
         const std::uint16_t start = U16(cmap, starts + 2 * s);
@@ -115,7 +119,12 @@ void TrueTypeFile::ReadCharacterMap()
                 if (glyph != 0)
                     glyph = static_cast<std::uint16_t>(glyph + delta);
             }
-            glyphs_[c] = glyph < glyphCount_ ? glyph : 0;
+            if (glyph == 0 || glyph >= glyphCount_)
+                continue;
+            std::unique_ptr<GlyphBlock> &block = glyphs_[c >> 8];
+            if (!block)
+                block = std::make_unique<GlyphBlock>(GlyphBlock{});
+            (*block)[c & 0xFF] = glyph;
         }
     }
 }

@@ -3,9 +3,12 @@
 // Unicode map, the one the PDF library reads too) and each glyph's advance width, for measuring texts without
 // a document; and the file's tables, from which FontSubset writes the smaller file a document embeds.
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace pdf {
@@ -20,7 +23,13 @@ public:
 
     const QString &Path() const { return path_; }
     // The glyph of a character of the BMP, 0 (the missing glyph) when the face has none.
-    std::uint16_t Glyph(char32_t c) const { return c < glyphs_.size() ? glyphs_[c] : 0; }
+    std::uint16_t Glyph(char32_t c) const
+    {
+        if (c > 0xFFFF)
+            return 0;
+        const std::unique_ptr<GlyphBlock> &block = glyphs_[c >> 8];
+        return block ? (*block)[c & 0xFF] : 0;
+    }
     // A glyph's advance in thousandths of the font size, rounded down as the PDF library gives it.
     int WidthInThousandths(std::uint16_t glyph) const;
     int GlyphCount() const { return glyphCount_; }
@@ -39,7 +48,9 @@ private:
     void ReadGlyphOffsets();
 
     QString path_;
-    QByteArray bytes_;
+    QFile file_;
+    QByteArray bytes_; // the file's, mapped into memory where the system can
+    using GlyphBlock = std::array<std::uint16_t, 256>;
     struct TableEntry {
         char tag[4];
         std::uint32_t offset;
@@ -48,9 +59,9 @@ private:
     std::vector<TableEntry> tables_;
     int glyphCount_ = 0;
     int unitsPerEm_ = 1000;
-    std::vector<std::uint16_t> glyphs_;     // by character of the BMP
-    std::vector<std::uint16_t> advances_;   // by glyph
-    std::vector<std::int16_t> bearings_;    // by glyph
+    std::array<std::unique_ptr<GlyphBlock>, 256> glyphs_; // by character of the BMP, the blocks of 256 it maps
+    std::vector<std::uint16_t> advances_;                 // by glyph
+    std::vector<std::int16_t> bearings_;                  // by glyph
     std::vector<std::uint32_t> glyphStart_; // by glyph, one more than glyphs: its offset in the glyph table
 };
 
