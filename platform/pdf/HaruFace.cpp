@@ -3,10 +3,8 @@
 #include "platform/pdf/FontSubset.h"
 #include "platform/pdf/HaruErrors.h"
 #include "platform/pdf/HaruTextMap.h"
+#include "platform/pdf/ScratchFile.h"
 #include "platform/pdf/WinAnsiText.h"
-
-#include <QDir>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <map>
@@ -48,7 +46,10 @@ HaruFace::~HaruFace() = default;
 
 PrintedText HaruFace::Printed(const QString &text) const
 {
-    return TextAsPrinted(text, [this](char32_t c) { return file_.Glyph(c) != 0; });
+    const auto hasGlyph = [this](char32_t c) { return file_.Glyph(c) != 0; };
+    if (PrintsAsItIs(text, hasGlyph))
+        return {text, QString()};
+    return TextAsPrinted(text, hasGlyph);
 }
 
 double HaruFace::Width(const QString &printed) const
@@ -97,16 +98,8 @@ const char *HaruFace::Loaded(HPDF_Doc doc)
     // Printed texts hold characters the face has glyphs for, and spaces.
     const std::vector<char32_t> characters = used_.Sorted();
     // The library reads a face from a file only, and again when the document is saved.
-    subsetFile_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/face-XXXXXX.ttf"));
-    const QByteArray subset = FontSubset(file_, characters);
-    if (!subsetFile_->open() || subsetFile_->write(subset) != subset.size() || !subsetFile_->flush())
-        // Storage that refuses the scratch file refuses the document too: the report is not written.
-        throw errors::AppError(subsetFile_->error() == QFileDevice::ResourceError ? ErrorNumbers::DiskFull
-                                                                                  : ErrorNumbers::PathFileAccess,
-                               QStringLiteral("The font %1 could not be written to %2: %3.")
-                                   .arg(file_.Path(), subsetFile_->fileName(), subsetFile_->errorString()),
-                               QStringLiteral("EndDoc"));
-    const QByteArray path = QFile::encodeName(subsetFile_->fileName());
+    subsetFile_ = std::make_unique<ScratchFile>(FontSubset(file_, characters));
+    const QByteArray &path = subsetFile_->Path();
     name_ = HPDF_LoadTTFontFromFile(doc, path.constData(), HPDF_TRUE);
     ThrowOnHaruError(doc, "SetFont");
     if (!name_)

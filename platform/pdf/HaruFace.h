@@ -17,9 +17,9 @@
 #include <memory>
 #include <vector>
 
-class QTemporaryFile;
-
 namespace pdf {
+
+class ScratchFile;
 
 class HaruFace {
 public:
@@ -67,7 +67,7 @@ private:
     };
     UsedCharacters used_;
     UsedCharacters usedUnicode_;
-    std::unique_ptr<QTemporaryFile> subsetFile_;
+    std::unique_ptr<ScratchFile> subsetFile_;
     const char *name_ = nullptr; // of the subset loaded into the document
     HPDF_Font standardFont_ = nullptr;
     HPDF_Font unicodeFont_ = nullptr;

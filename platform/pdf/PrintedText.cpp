@@ -1,11 +1,7 @@
 #include "platform/pdf/PrintedText.h"
 
-#include <algorithm>
-
 namespace pdf {
 namespace {
-
-bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
 void Append(QString &text, char32_t c)
 {
@@ -21,11 +17,8 @@ void Append(QString &text, char32_t c)
 
 PrintedText TextAsPrinted(const QString &text, const std::function<bool(char32_t)> &hasGlyph)
 {
-    // Most texts (figures, units, captions) print as they are: they are handed back without a copy.
-    const bool asItIs = std::all_of(text.cbegin(), text.cend(), [&hasGlyph](QChar c) {
-        return !c.isSurrogate() && !IsControl(c.unicode()) && hasGlyph(c.unicode());
-    });
-    if (asItIs)
+    // Most texts print as they are: they are handed back without a copy.
+    if (PrintsAsItIs(text, hasGlyph))
         return {text, QString()};
     PrintedText printed;
     printed.text.reserve(text.size());

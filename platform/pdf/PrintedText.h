@@ -16,6 +16,21 @@ struct PrintedText {
     QString missing; // the characters that became kReplacementMark, each once, in the order met
 };
 
+// A control character, which prints as a space.
+constexpr bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+// Whether `text` prints as it is, as most texts (figures, units, captions) do: no control character, no
+// surrogate, and a glyph for every character. Asked of every text a report measures and draws, so `hasGlyph`
+// is called directly.
+template <typename HasGlyph>
+bool PrintsAsItIs(const QString &text, const HasGlyph &hasGlyph)
+{
+    for (const QChar c : text)
+        if (c.isSurrogate() || IsControl(c.unicode()) || !hasGlyph(c.unicode()))
+            return false;
+    return true;
+}
+
 // `text` as printed by a font that has a glyph for a character when `hasGlyph` says so (it is asked only
 // for characters that are no control characters). A lone surrogate counts as a character without a glyph.
 PrintedText TextAsPrinted(const QString &text, const std::function<bool(char32_t)> &hasGlyph);
