@@ -33,11 +33,12 @@ std::optional<QByteArray> WinAnsiBytes(const QString &text)
 {
     const std::array<unsigned char, 0x10000> &codes = Codes();
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const unsigned char code = codes[text.at(i).unicode()];
+    char *out = bytes.data();
+    for (const QChar c : text) {
+        const unsigned char code = codes[c.unicode()];
         if (code == 0)
             return std::nullopt;
-        bytes[i] = static_cast<char>(code);
+        *out++ = static_cast<char>(code);
     }
     return bytes;
 }

@@ -210,16 +210,16 @@ void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype ind
     text = FormatItemText(text, item, figure ? std::optional<double>(number) : std::nullopt);
     surface_.SelectFont(item);
     const double slotHeight = surface_.SlotHeight();
-    FittedText fitted{item.FontSize, {text}};
+    FittedText fitted{item.FontSize, text, {}};
     if (figure && item.Width > 0)
-        fitted.lines = {text = FittedFigure(text, number, item.Width)};
+        fitted.first = text = FittedFigure(text, number, item.Width);
     else if (!figure)
         fitted = Fitted(text, item, item.Width > 0 ? Room{item.Width, false} : RoomOnItsLine(item, lines, index));
-    surface_.SetCurrentX(AlignedX(item, fitted.lines.front(), fitted.size));
+    surface_.SetCurrentX(AlignedX(item, fitted.first, fitted.size));
 
     // Down: in the item's line slot below the section's origin, or where its Y puts it. A text continued on
     // further lines makes its slot as high as they are, so that the slots below move down.
-    const double below = slotHeight * static_cast<double>(fitted.lines.size() - 1);
+    const double below = slotHeight * static_cast<double>(fitted.further.size());
     double y = item.Y;
     double grows = below; // how far the text moves what follows it down
     if (item.PlacedByY) {
@@ -348,7 +348,7 @@ PageWalk::FittedText PageWalk::Fitted(const QString &text, const TextItem &item,
         shown.chop(1);
     const double width = surface_.TextWidth(shown);
     if (room.end <= 0 || width <= room.end)
-        return {item.FontSize, {text}};
+        return {item.FontSize, text, {}};
     const double space = room.neighbour && room.end > 2 * kGapBeforeNeighbour ? room.end - kGapBeforeNeighbour
                                                                               : room.end;
     const std::int16_t smallest = std::min(item.FontSize, kSmallestReadableSize);
@@ -363,8 +363,10 @@ PageWalk::FittedText PageWalk::Fitted(const QString &text, const TextItem &item,
     const bool fits = surface_.TextWidth(shown) <= space;
     surface_.SelectFont(item);
     if (fits)
-        return {smaller.FontSize, {text}};
-    return {item.FontSize, Wrapped(shown, space)};
+        return {smaller.FontSize, text, {}};
+    QStringList lines = Wrapped(shown, space);
+    const QString first = lines.takeFirst();
+    return {item.FontSize, first, lines};
 }
 
 // The text in lines no wider than `room` in the selected font: as many words as fit on each, and a word
@@ -402,12 +404,11 @@ QStringList PageWalk::Wrapped(const QString &text, double room) const
 void PageWalk::DrawLines(const TextItem &item, const FittedText &fitted, double slotHeight)
 {
     const double top = surface_.CurrentY();
-    for (qsizetype k = 0; k < fitted.lines.size(); ++k) {
-        QString line = fitted.lines.at(k);
-        if (k > 0) {
-            surface_.SetCurrentX(AlignedX(item, line, fitted.size));
-            surface_.SetCurrentY(top + slotHeight * static_cast<double>(k));
-        }
+    DrawIn(item, fitted.size, slotHeight, fitted.first);
+    for (qsizetype k = 0; k < fitted.further.size(); ++k) {
+        QString line = fitted.further.at(k);
+        surface_.SetCurrentX(AlignedX(item, line, fitted.size));
+        surface_.SetCurrentY(top + slotHeight * static_cast<double>(k + 1));
         DrawIn(item, fitted.size, slotHeight, line);
     }
 }

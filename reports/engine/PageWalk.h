@@ -75,7 +75,8 @@ private:
     // A text as it prints in its room: in one line or more, at a size.
     struct FittedText {
         std::int16_t size = 0;
-        QStringList lines;
+        QString first;
+        QStringList further; // the lines it continues on, none where it prints in one
     };
     Room RoomOnItsLine(const TextItem &item, const QStringList &lines, qsizetype index);
     FittedText Fitted(const QString &text, const TextItem &item, Room room);
