@@ -678,6 +678,13 @@ TEST_F(ReportDocuments, EveryTextPrintsInItsLinesSizeAndNoneBelow6Pt)
             withType.insert(QStringLiteral("MechType"), QString::fromLatin1(kind.mechType));
             MechanismSet(withType);
         }
+        // The profile in the units of the kind's motion, as its window stores it.
+        const bool rotary = profile::IsRotaryKind(QString::fromLatin1(kind.mechType));
+        Databases().dbMech->Execute(
+            QStringLiteral("UPDATE Profiles SET NmLTriUnits = ?, DispLTriUnits = ?, AlTriUnits = ?"),
+            {units::UnitCodePad(rotary ? QStringLiteral("RPM") : QStringLiteral("mm/s")),
+             units::UnitCodePad(rotary ? QStringLiteral("revs") : QStringLiteral("mm")),
+             units::UnitCodePad(rotary ? QStringLiteral("rad/s^2") : QStringLiteral("mm/s^2"))});
         for (const Names &names : nameSets) {
             Databases().dbMech->Execute(QStringLiteral("UPDATE Projects SET PROJECTNAME = ? WHERE ProjectID = ?"),
                                         {names.project, projectId});
