@@ -5,6 +5,7 @@
 #include "platform/dao/ReplacedFile.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/Notice.h"
+#include "common/texts/RefusedWriteText.h"
 #include "database/Databases.h"
 
 #include <QCoreApplication>
@@ -64,14 +65,10 @@ bool &ToldThisTurn()
     return told;
 }
 
-void Tell(std::int32_t number, const QString &description)
+void TellOnce(const texts::Notice &notice)
 {
     if (ToldThisTurn())
         return;
-    // "Database file changed on disk"; a curve point without a unit is told under the program's name.
-    const QString title = number == ErrorNumbers::FileReplaced ? texts::LoadLanguageString(3577)
-                                                               : QStringLiteral("Quarveltonix");
-    const texts::Notice notice{0, description, title, ui::Icon::Exclamation};
     if (!Steps().Tell) {
         qWarning().noquote() << notice.title << ":" << notice.text;
         return;
@@ -84,6 +81,14 @@ void Tell(std::int32_t number, const QString &description)
         ToldThisTurn() = false;
 }
 
+void Tell(std::int32_t number, const QString &description)
+{
+    // "Database file changed on disk"; a curve point without a unit is told under the program's name.
+    const QString title = number == ErrorNumbers::FileReplaced ? texts::LoadLanguageString(3577)
+                                                               : QStringLiteral("Quarveltonix");
+    TellOnce({0, description, title, ui::Icon::Exclamation});
+}
+
 } // namespace
 
 void SharedFilesWatch()
@@ -93,6 +98,8 @@ void SharedFilesWatch()
     d.dbMech->WatchFile(dao::ReplacedFileRule::Refuse);
     dao::SetReplacedFileWording(Wording);
     errors::SetPlainErrorBox(Tell);
+    // A write refused where the gesture names nothing of its own: what was not done is the change.
+    errors::SetRefusalBox([](const errors::WriteRefusal &refusal) { TellOnce(texts::ChangeNotStoredNotice(refusal)); });
 }
 
 void SharedFilesFollow()

@@ -5,12 +5,14 @@
 // file found replaced or changed by another program is neither read nor written any more, so that nothing of
 // one file is written over the rows of the other; the user is told to start the program again. Either way the
 // user is told in a plain message box in the program's language (through Steps().Tell), never through the
-// error report.
+// error report. So is a write the disk or its folder refuses that the gesture names nothing of its own for
+// (errors::SetRefusalBox): the change was not stored, and why.
 #include <QtGlobal>
 
 namespace database {
 
-// Watches the files of the shared databases (Databases()); called when they are opened.
+// Watches the files of the shared databases (Databases()); called when they are opened. Installs the plain boxes
+// of replaced files, figures without units and refused writes.
 void SharedFilesWatch();
 
 // Looks at both files now (before a search, which reads the catalog through statements that look no more

@@ -4,6 +4,7 @@
 #include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
+#include "common/texts/RefusedWriteText.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
@@ -341,9 +342,8 @@ bool ProfileEditor::ProfileDelete()
 void ProfileEditor::RefusalsTold(std::optional<errors::OneMessageScope> &scope, int text)
 {
     if (tell)
-        scope.emplace([this, text](const QString &) {
-            tell(texts::Notice{text, MessageText(text), QStringLiteral("Quarveltonix"), ui::Icon::Exclamation});
-        });
+        scope.emplace(errors::OneMessageScope::RefusalMessage(
+            [this, text](const errors::WriteRefusal &refusal) { tell(texts::RefusedWriteNotice(text, {}, refusal)); }));
 }
 
 bool ProfileEditor::DeleteButton()

@@ -2,6 +2,7 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
+#include "foundation/files/RefusedWrite.h"
 #include "foundation/files/WholeFile.h"
 #include "platform/ui/Dialogs.h"
 #include "common/windows/texts/RefusedWrite.h"
@@ -17,6 +18,8 @@
 #include <QImageWriter>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 namespace curves {
 namespace {
@@ -80,11 +83,15 @@ std::unique_ptr<QTemporaryDir> ChartBitmap(charts::ChartObject &chart, const QSt
         chart.Let(QStringLiteral("ImageFile"), scratch->filePath(QStringLiteral("chart.bmp")));
         chart.Call(QStringLiteral("GraphSave"));
     } catch (const errors::AppError &error) {
-        // The chart's own text names no file.
-        throw errors::AppError(
+        // The chart's own text names no file; a write it was refused is told for the file it drew into.
+        const int systemError = errno;
+        errors::AppError made(
             error.Number(),
             QStringLiteral("The picture '%1' could not be made (%2). Make room on the disk, then try again.")
                 .arg(QDir::toNativeSeparators(shownPath), error.Description()));
+        if (errors::IsWriteRefusal(error))
+            made.SetRefusal(files::RefusalAt(scratch->filePath(QStringLiteral("chart.bmp")), systemError));
+        throw made;
     }
     return scratch;
 }

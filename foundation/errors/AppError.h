@@ -1,10 +1,13 @@
 #pragma once
 // The program's one error type: a number in the host platform's style, a description and the
 // procedure that raised it. Procedures that trap their own errors catch it and hand it to
-// errors::ErrorReport.
+// errors::ErrorReport. A write the disk or the file system refused also carries its cause and file.
+#include "foundation/errors/WriteRefusal.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 namespace errors {
@@ -19,11 +22,22 @@ public:
     const QString &Description() const { return description_; }
     const QString &Source() const { return source_; }
 
+    // Why and where a write was refused, for the message the user is told; empty for any other error.
+    const std::optional<WriteRefusal> &Refusal() const { return refusal_; }
+    void SetRefusal(const WriteRefusal &refusal) { refusal_ = refusal; }
+
 private:
     std::int32_t number_;
     QString description_;
     QString source_;
+    std::optional<WriteRefusal> refusal_;
 };
+
+// A write the disk or the file system refused: told plainly, never in the error report.
+bool IsWriteRefusal(const AppError &error);
+
+// Why and where: the refusal the error carries, else the one its number stands for.
+WriteRefusal RefusalOf(const AppError &error);
 
 } // namespace errors
 
@@ -37,6 +51,7 @@ constexpr std::int32_t TypeMismatch = 13;
 constexpr std::int32_t InternalError = 51; // a failure that carries no number of its own
 constexpr std::int32_t DeviceIO = 57;
 constexpr std::int32_t DiskFull = 61;
+constexpr std::int32_t PermissionDenied = 70; // a folder or file that may not be written
 constexpr std::int32_t PathFileAccess = 75;
 constexpr std::int32_t ObjectNotSet = 91;
 constexpr std::int32_t PrinterError = 482;
@@ -55,7 +70,7 @@ constexpr std::int32_t FromUnitNotFound = -2147221402;
 // that cannot be written. No fault of the program: the user is told in a plain message what to do.
 constexpr bool IsStorageRefusal(std::int32_t number)
 {
-    return number == DiskFull || number == DeviceIO || number == PathFileAccess;
+    return number == DiskFull || number == DeviceIO || number == PermissionDenied || number == PathFileAccess;
 }
 
 // An error whose description is a whole message for the user, shown in a plain message box instead of the

@@ -1,6 +1,7 @@
 #include "foundation/errors/BugReport.h"
 
 #include "foundation/errors/AppError.h"
+#include "foundation/files/RefusedWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,17 +52,22 @@ void AppendToBugLog(const QString &folder, const QString &record)
     QFile file(path);
     const bool existed = file.exists();
     // Unbuffered: nothing of a refused write waits in a buffer to reach the file at its close.
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        throw errors::AppError(ErrorNumbers::PathFileAccess,
-                               QStringLiteral("Path/File access error: %1 (%2)").arg(shown, file.errorString()),
-                               QStringLiteral("BugLog"));
+        throw files::RefusedWriteError(files::RefusalAt(path, errno),
+                                       QStringLiteral("Path/File access error: %1 (%2)").arg(shown, file.errorString()),
+                                       QStringLiteral("BugLog"));
     const qint64 before = file.size();
     const QByteArray bytes = record.toUtf8();
     QString reason;
-    if (file.write(bytes) != bytes.size())
+    int systemError = 0;
+    if (file.write(bytes) != bytes.size()) {
+        systemError = errno;
         reason = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the disk is full");
-    else if (::fsync(file.handle()) != 0)
+    } else if (::fsync(file.handle()) != 0) {
+        systemError = errno;
         reason = QString::fromLocal8Bit(std::strerror(errno));
+    }
     if (reason.isEmpty())
         return;
     // The log holds whole records only: the part of this one that reached the file goes again, and so does a
@@ -72,8 +78,9 @@ void AppendToBugLog(const QString &folder, const QString &record)
         file.close();
         file.remove();
     }
-    throw errors::AppError(ErrorNumbers::DeviceIO, QStringLiteral("Device I/O error: %1 (%2)").arg(shown, reason),
-                           QStringLiteral("BugLog"));
+    throw files::RefusedWriteError(files::RefusalAt(path, systemError),
+                                   QStringLiteral("Device I/O error: %1 (%2)").arg(shown, reason),
+                                   QStringLiteral("BugLog"));
 }
 
 std::vector<PrintEntry> BugPrintEntries(const BugReport &report, const QDateTime &dateStamp)

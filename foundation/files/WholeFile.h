@@ -17,9 +17,9 @@ class QIODevice;
 
 namespace files {
 
-// Raises AppError 61 when the disk has no room for the file, 75 for any other failure (a folder that
-// does not exist or may not be written, a name held by a folder); the description names the file and
-// the reason and says whether an earlier file stays unchanged. `procedure` is the error's source.
+// Raises an AppError carrying the refusal (files::RefusalAt: a full disk, a folder that may not be written or
+// does not exist, a name held by a folder) and its number; the description names the file and the reason and
+// says whether an earlier file stays unchanged. `procedure` is the error's source.
 void WriteWholeFile(const QString &path, const QByteArray &content, const QString &procedure);
 
 // The same for content that a writer puts into a device; a writer that raises leaves everything as it

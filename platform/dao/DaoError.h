@@ -54,4 +54,7 @@ public:
 // Throws DaoError(number, description).
 [[noreturn]] void Raise(std::int32_t number, const QString &description);
 
+// Throws DaoError(number, description) for a write the disk or the file system refused, with its cause and file.
+[[noreturn]] void RaiseRefused(std::int32_t number, const QString &description, const errors::WriteRefusal &refusal);
+
 } // namespace dao

@@ -1,6 +1,7 @@
 #include "platform/pdf/HaruPdfWriter.h"
 
 #include "foundation/errors/AppError.h"
+#include "foundation/files/RefusedWrite.h"
 #include "foundation/files/WholeFile.h"
 #include "platform/pdf/FontFiles.h"
 #include "platform/pdf/HaruErrors.h"
@@ -20,6 +21,7 @@
 #include <hpdf_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace pdf {
@@ -111,10 +113,11 @@ void HaruPdfWriter::BeginDoc(const QString &path)
     // name stays as it is until EndDoc replaces it whole.
     QFile file(path);
     const bool existed = file.exists();
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw errors::AppError(ErrorNumbers::PathFileAccess,
-                               QStringLiteral("Path/File access error: %1 (%2)").arg(path, file.errorString()),
-                               QStringLiteral("BeginDoc"));
+        throw files::RefusedWriteError(files::RefusalAt(path, errno),
+                                       QStringLiteral("Path/File access error: %1 (%2)").arg(path, file.errorString()),
+                                       QStringLiteral("BeginDoc"));
     file.close();
     if (!existed)
         file.remove();

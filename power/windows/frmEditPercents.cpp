@@ -154,7 +154,7 @@ void frmEditPercents::lstMechanisms_Click()
 void frmEditPercents::txtMechPercent_LostFocus()
 {
     // A percentage the disk refuses to store (full) is told plainly: no fault of the program.
-    const errors::OneMessageScope oneMessage([](const QString &) { SettingsNotSavedTell(); });
+    const errors::OneMessageScope oneMessage{errors::OneMessageScope::RefusalMessage(SettingsNotSavedTell)};
     errors::Guard(errors::ProcIn(QStringLiteral("txtMechPercent_LostFocus"), this), [&] {
         const QString typed = txtMechPercent_->text().trimmed();
         bool number = false;

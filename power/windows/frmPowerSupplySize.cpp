@@ -9,6 +9,7 @@
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/RefusedWriteText.h"
 #include "common/windows/ExitButton.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/LanguageFollow.h"
@@ -78,12 +79,12 @@ constexpr int kNoResistorNeeded = 3522; // the largest resistance where nothing 
 // error report, and later errors are only logged. Within an enclosing one (`active`) the enclosing one tells.
 class RefusalsTold {
 public:
-    RefusalsTold(bool &active, const std::function<void()> &tell) : outer_(active), active_(active)
+    RefusalsTold(bool &active, const errors::OneMessageScope::RefusalMessage &tell) : outer_(active), active_(active)
     {
         if (outer_)
             return;
         active_ = true;
-        scope_.emplace([tell](const QString &) { tell(); });
+        scope_.emplace(tell);
     }
     ~RefusalsTold()
     {
@@ -98,6 +99,12 @@ private:
     bool &active_;
     std::optional<errors::OneMessageScope> scope_;
 };
+
+// What a refused write of the window left undone (string-table text `text`) and why, under the window's title.
+texts::Notice RefusalNotice(int text, const errors::WriteRefusal &refusal)
+{
+    return {text, texts::RefusedWriteText(text, {}, refusal), texts::LoadLanguageString(kTitle), ui::Icon::Exclamation};
+}
 
 QLabel *Caption(QWidget *parent, const char *tag)
 {
@@ -422,7 +429,8 @@ void frmPowerSupplySize::Load()
 {
     // The refresh of the saved systems writes to both files: on a full disk the user hears of it once, and the
     // window shows what it has.
-    const RefusalsTold told(refusalsTold_, [this] { StorageRefusalTell(kFiguresNotStored); });
+    const RefusalsTold told(
+        refusalsTold_, [this](const errors::WriteRefusal &refusal) { StorageRefusalTell(kFiguresNotStored, refusal); });
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
         TextsLoad();
         // The design's 9600 x 7200 twips, or more when the texts need it.
@@ -566,7 +574,8 @@ power::Choices frmPowerSupplySize::CurrentChoices() const
 
 void frmPowerSupplySize::PowerSupplyRecalculate(FiguresTo figures)
 {
-    const RefusalsTold told(refusalsTold_, [this] { StorageRefusalTell(kFiguresNotStored); });
+    const RefusalsTold told(
+        refusalsTold_, [this](const errors::WriteRefusal &refusal) { StorageRefusalTell(kFiguresNotStored, refusal); });
     recalculating_ = true;
     std::vector<bool> remembered;
     for (int i = 0; i < lvMechanisms_->topLevelItemCount(); ++i)
@@ -624,7 +633,8 @@ void frmPowerSupplySize::CatalogOnDiskFollow()
 
 void frmPowerSupplySize::FiguresStore(const power::Pass &pass)
 {
-    const RefusalsTold told(refusalsTold_, [this] { StorageRefusalTell(kFiguresNotStored); });
+    const RefusalsTold told(
+        refusalsTold_, [this](const errors::WriteRefusal &refusal) { StorageRefusalTell(kFiguresNotStored, refusal); });
     int written = 0;
     if (errors::Guard(errors::ProcIn(QStringLiteral("PowerSupplyRecalculate"), this),
                       [&] { written = power::PowerSupplyStore(projectId_, pass); }) &&
@@ -632,14 +642,14 @@ void frmPowerSupplySize::FiguresStore(const power::Pass &pass)
         figuresRefusalTold_ = false;
 }
 
-void frmPowerSupplySize::StorageRefusalTell(int text)
+void frmPowerSupplySize::StorageRefusalTell(int text, const errors::WriteRefusal &refusal)
 {
     if (text == kFiguresNotStored) {
         if (figuresRefusalTold_)
             return;
         figuresRefusalTold_ = true;
     }
-    texts::ShowNotice(texts::TableNotice(text, kTitle, ui::Icon::Exclamation));
+    texts::ShowNotice(RefusalNotice(text, refusal));
 }
 
 void frmPowerSupplySize::ShowPass(const power::Pass &pass)
@@ -758,7 +768,8 @@ void frmPowerSupplySize::cmdSave_Click()
     const Settings shown = SettingsShown();
     if (shown == settingsSaved_)
         return;
-    const RefusalsTold told(refusalsTold_, [this] { StorageRefusalTell(kSettingsNotSaved); });
+    const RefusalsTold told(
+        refusalsTold_, [this](const errors::WriteRefusal &refusal) { StorageRefusalTell(kSettingsNotSaved, refusal); });
     errors::Guard(errors::ProcIn(QStringLiteral("cmdSave_Click"), this), [&] {
         const std::unique_ptr<dao::Recordset> project = database::ProjectRow(projectId_);
         if (!project) {
@@ -888,7 +899,10 @@ power::ReportInputs frmPowerSupplySize::ReportInputs() const
     return in;
 }
 
-void SettingsNotSavedTell() { texts::ShowNotice(texts::TableNotice(kSettingsNotSaved, kTitle, ui::Icon::Exclamation)); }
+void SettingsNotSavedTell(const errors::WriteRefusal &refusal)
+{
+    texts::ShowNotice(RefusalNotice(kSettingsNotSaved, refusal));
+}
 
 void RegisterPowerWindows()
 {

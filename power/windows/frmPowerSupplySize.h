@@ -6,6 +6,7 @@
 // window loads on its first showing, on the project CurrentProjectID names then. From there on it keeps
 // that project's id and reads and writes only that project, wherever the main window's tree and the
 // shared tblProjects move meanwhile.
+#include "foundation/errors/WriteRefusal.h"
 #include "power/PowerSupplyCalculation.h"
 
 #include <QPointer>
@@ -119,7 +120,7 @@ private:
     void FiguresStore(const power::Pass &pass);
     // The plain message, string `text`, of a write the disk refused (full, or a file that cannot be written):
     // no fault of the program. That the figures could not be stored is told once, until a pass stores some.
-    void StorageRefusalTell(int text);
+    void StorageRefusalTell(int text, const errors::WriteRefusal &refusal);
     // What the report prints from the window's choices and results and the report setup dialog.
     power::ReportInputs ReportInputs() const;
 
@@ -161,7 +162,7 @@ private:
 };
 
 // The plain message that a setting of power supply sizing was not saved: the disk refused the write.
-void SettingsNotSavedTell();
+void SettingsNotSavedTell(const errors::WriteRefusal &refusal);
 
 // Registers "frmPowerSupplySize" with the window registry.
 void RegisterPowerWindows();

@@ -151,7 +151,9 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
     // the first, in a plain message (no fault of the program) saying that the report was not written, and a
     // report whose figures or pictures could not be made is not printed.
     const errors::OneMessageScope oneMessage(
-        [&](const QString &) { windows.Tell(ReportNotWritten(Program().AppFolder + kOutput)); });
+        errors::OneMessageScope::RefusalMessage([&](const errors::WriteRefusal &refusal) {
+            windows.Tell(ReportNotWritten(Program().AppFolder + kOutput, refusal));
+        }));
     errors::Guard(QStringLiteral("MechanismReportsPrint_Click in frmReportSetup"), [&] {
         // The sections evaluate the selected system again (its catalog row, the profile's torques).
         const PrintWritesNothing unkept;

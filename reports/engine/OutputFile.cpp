@@ -1,6 +1,7 @@
 #include "reports/engine/OutputFile.h"
 
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/RefusedWriteText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +15,7 @@ constexpr std::int32_t kNameIsFolder = 3200;      // "... is a folder ..."
 constexpr std::int32_t kFolderNotWritable = 3201; // "... cannot be written ..."
 constexpr std::int32_t kUnableTitle = 3202;       // "Unable to run report"
 constexpr std::int32_t kHeldOpen = 3605;          // "... Please close the %1 file in your PDF viewer."
-constexpr std::int32_t kNotWritten = 3911;        // "The disk is full ...: the report %1 was not written. ..."
+constexpr std::int32_t kNotWritten = 3911;        // "The report %1 was not written. ..."
 
 ScopedHeldOpenCheck::Check &InstalledCheck()
 {
@@ -67,10 +68,9 @@ std::optional<texts::Notice> OutputFileRefusal(const QString &path, const QStrin
     return std::nullopt;
 }
 
-texts::Notice ReportNotWritten(const QString &path)
+texts::Notice ReportNotWritten(const QString &path, const errors::WriteRefusal &refusal)
 {
-    return {kNotWritten, texts::LoadLanguageString(kNotWritten).arg(QDir::toNativeSeparators(path)),
-            QStringLiteral("Quarveltonix"), ui::Icon::Exclamation};
+    return texts::RefusedWriteNotice(kNotWritten, {QDir::toNativeSeparators(path)}, refusal);
 }
 
 ScopedHeldOpenCheck::ScopedHeldOpenCheck(Check held) : previous_(std::move(InstalledCheck()))

@@ -12,6 +12,7 @@
 //         texts::ShowNotice(*refusal);
 //         return;
 //     }
+#include "foundation/errors/WriteRefusal.h"
 #include "common/texts/Notice.h"
 
 #include <QString>
@@ -24,9 +25,9 @@ namespace reports {
 // `shownName` is how the message about a held document names it.
 std::optional<texts::Notice> OutputFileRefusal(const QString &path, const QString &shownName);
 
-// "The disk is full or the file cannot be written: the report %1 was not written. ..." in the user's language,
-// naming the file at `path`: a report the disk or its folder refused while it was written.
-texts::Notice ReportNotWritten(const QString &path);
+// "The report %1 was not written. ..." in the user's language, naming the file at `path`, and why: a report the
+// disk or its folder refused while it or a picture of it was written (`refusal`).
+texts::Notice ReportNotWritten(const QString &path, const errors::WriteRefusal &refusal);
 
 // What the open-file test found for `path`; apart from the message, for tests and callers that word their own.
 enum class OutputFileState { Replaceable, HeldOpen, Folder, FolderNotWritable };

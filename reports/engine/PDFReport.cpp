@@ -194,9 +194,9 @@ bool DocumentWrite(const QString &proc, const QString &path, const texts::Tell &
         } catch (const errors::ToldError &) {
             throw;
         } catch (const errors::AppError &e) {
-            if (!ErrorNumbers::IsStorageRefusal(e.Number()))
+            if (!errors::IsWriteRefusal(e))
                 throw;
-            tell(ReportNotWritten(path));
+            tell(ReportNotWritten(path, errors::RefusalOf(e)));
             throw errors::ToldError(e);
         }
     });

@@ -13,6 +13,7 @@
 #include "common/windows/binding/UnitsOnFields.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/RefusedWrite.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "database/Databases.h"
@@ -273,6 +274,8 @@ void DetailsWindow::setSelectedSystem(int systemId)
 void DetailsWindow::SearchAgain()
 {
     evaluated_ = false;
+    constexpr int kFiguresNotStored = 3964; // the catalog refused the system's figures
+    const texts::RefusedWriteTold told(kFiguresNotStored);
     errors::Guard(errors::ProcIn(QStringLiteral("SearchAgain"), this), [this] {
         std::optional<search::KindDetails> computed;
         try {

@@ -14,6 +14,7 @@
 #include "common/windows/Twips.h"
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/lists/ColorRows.h"
+#include "common/windows/texts/RefusedWrite.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/ReplacedFiles.h"
@@ -44,6 +45,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace search {
 
@@ -230,9 +233,14 @@ void ResultsWindow::BuildControls(const Design &design)
 
     // onRow: a command on the selected row's system, which must still be in the catalog. Every command but Exit
     // works on the search's results, which must still be those of the catalog open.
-    const auto guarded = [this](const char *name, void (ResultsWindow::*handler)(), bool onRow) {
+    // refusedText: what a write the disk refuses leaves undone (texts::RefusedWriteTold), 0 for a command that
+    // stores nothing of its own.
+    const auto guarded = [this](const char *name, void (ResultsWindow::*handler)(), bool onRow, int refusedText = 0) {
         if (QPushButton *b = Button(QLatin1String(name)))
-            connect(b, &QPushButton::clicked, this, [this, name, handler, onRow] {
+            connect(b, &QPushButton::clicked, this, [this, name, handler, onRow, refusedText] {
+                std::optional<texts::RefusedWriteTold> told;
+                if (refusedText != 0)
+                    told.emplace(refusedText);
                 RunGuarded((QLatin1String(name) + QStringLiteral("_Click")).toLatin1().constData(),
                            [this, handler, onRow] {
                                if (handler != &ResultsWindow::cmdExit_Click && !SearchedCatalogOpen())
@@ -243,7 +251,8 @@ void ResultsWindow::BuildControls(const Design &design)
             });
     };
     guarded("cmdSaveSelection", &ResultsWindow::cmdSaveSelection_Click, true);
-    guarded("cmdDetails", &ResultsWindow::cmdDetails_Click, true);
+    constexpr int kFiguresNotStored = 3964;
+    guarded("cmdDetails", &ResultsWindow::cmdDetails_Click, true, kFiguresNotStored);
     guarded("cmdNTCurve", &ResultsWindow::cmdNTCurve_Click, true);
     guarded("cmdSizePS", &ResultsWindow::cmdSizePS_Click, true);
     guarded("cmdReports", &ResultsWindow::cmdReports_Click, false);
@@ -363,11 +372,18 @@ bool ResultsWindow::StoreSelection(std::unique_ptr<dao::Recordset> &systemsTable
                    search::CaptionNamed(LoadLanguageString(2378)), ui::Icon::Information);
         return false;
     }
-    if (criteriaSave && !criteriaSave())
-        ui::MsgBox(QStringLiteral("Failed to save search criteria.  The system will still attempt to save ") +
-                       QStringLiteral("your system selection, but successive searches will not automatically ") +
-                       QStringLiteral("use the same filter criteria."),
-                   ui::Buttons::OK, QStringLiteral("Search Criteria Save Failed"), ui::Icon::Exclamation);
+    if (criteriaSave) {
+        const int refusedBefore = errors::RefusalsReported();
+        if (!criteriaSave()) {
+            // A refused write is told as it is: the selection, stored in the same file, cannot be stored either.
+            if (errors::RefusalsReported() != refusedBefore)
+                return false;
+            ui::MsgBox(QStringLiteral("Failed to save search criteria.  The system will still attempt to save ") +
+                           QStringLiteral("your system selection, but successive searches will not automatically ") +
+                           QStringLiteral("use the same filter criteria."),
+                       ui::Buttons::OK, QStringLiteral("Search Criteria Save Failed"), ui::Icon::Exclamation);
+        }
+    }
     if (!search::SaveSelection(engineering::row_values::Shared(Databases().tblLeadScrews), systems, write)) {
         gone();
         return false;

@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/windows/texts/RefusedWrite.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/MechanismProject.h"
@@ -28,6 +29,8 @@ namespace search {
 namespace {
 
 using engineering::row_values::Shared;
+
+constexpr int kResultsNotKept = 3963; // the catalog refused the search's results
 
 // The systems a run could not evaluate (their motor or drive missing, ...), at most ten of them named and how
 // many more there are.
@@ -73,6 +76,7 @@ void RunSearchFromWindow(const SizingRunRequest &request, QWidget *callingWindow
     const QString procedure = callingWindow && !callingWindow->objectName().isEmpty()
                                   ? RunName(request.run) + QStringLiteral(" in ") + callingWindow->objectName()
                                   : RunName(request.run);
+    const texts::RefusedWriteTold told(kResultsNotKept);
     errors::Guard(procedure, [&] {
         SearchRunReport report;
         // The search lets the window events run (progress, Cancel): the calling window may be gone after it.

@@ -170,22 +170,6 @@ private:
 
 bool ProgramFolderReadOnly() { return g_readOnlyFolder; }
 
-ReadOnlyRefusalsQuiet::ReadOnlyRefusalsQuiet() : shown_(errors::SetErrorPresenter({}))
-{
-    errors::SetErrorPresenter([this](std::int32_t number, const QString &description, const QString &proc) {
-        if (number == dao::Err::ReadOnly) {
-            qWarning("Not saved, the program folder is read-only (%s): %s", qPrintable(proc), qPrintable(description));
-            return;
-        }
-        if (shown_)
-            shown_(number, description, proc);
-        else
-            qWarning("Error %d in %s: %s", int(number), qPrintable(proc), qPrintable(description));
-    });
-}
-
-ReadOnlyRefusalsQuiet::~ReadOnlyRefusalsQuiet() { errors::SetErrorPresenter(std::move(shown_)); }
-
 bool ProgramDatabasesOpen(const texts::Tell &tell)
 {
     int number = ErrorNumbers::InternalError;

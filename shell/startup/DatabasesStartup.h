@@ -19,22 +19,8 @@ bool ProgramDatabasesOpen(const texts::Tell &tell);
 bool ProgramFolderWritable(const QString &folder);
 
 // Whether the last ProgramDatabasesOpen found the program folder read-only: nothing the user changes can
-// be saved, which the user was told once.
+// be saved, which the user was told at the start (and is told again by each gesture whose write is refused).
 bool ProgramFolderReadOnly();
-
-// While it lives, a save refused because the databases are read-only (error 3027) is not reported again:
-// the user was told once, at the start, that nothing can be saved in the program folder. Every other
-// error is reported as before.
-class ReadOnlyRefusalsQuiet {
-public:
-    ReadOnlyRefusalsQuiet();
-    ~ReadOnlyRefusalsQuiet();
-    ReadOnlyRefusalsQuiet(const ReadOnlyRefusalsQuiet &) = delete;
-    ReadOnlyRefusalsQuiet &operator=(const ReadOnlyRefusalsQuiet &) = delete;
-
-private:
-    errors::ErrorPresenter shown_;
-};
 
 // Removes the part rows that no mechanism names and the profiles that no mechanism owns (older versions'
 // deletes left them; a new mechanism given that id would otherwise open with them) and tells the user what

@@ -106,9 +106,6 @@ int RunProgram(int &argc, char **argv)
     shown.start();
     if (!ProgramDatabasesOpen(texts::ShowNotice))
         return 1;
-    std::optional<ReadOnlyRefusalsQuiet> readOnlyQuiet;
-    if (ProgramFolderReadOnly())
-        readOnlyQuiet.emplace();
     splash.DisplayProbesRun();
     StartupSettingsRun(texts::ShowNotice);
     OrphanRowsTidy(texts::ShowNotice);

@@ -7,6 +7,7 @@
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/RefusedWriteText.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/errors/frmErrorHandler.h"
 #include "fixtures/DiskLimit.h"
@@ -147,14 +148,18 @@ TEST_F(ErrorDialog, ALogThatCannotBeWrittenIsOnePlainBoxAndTheReportStays)
         Around around;
         QString programFolder;
         std::optional<QByteArray> logAfter; // nullopt: no file of that name
+        errors::RefusalCause cause;         // what the box names as the reason
     } cases[] = {
-        {"the program folder is gone", [] { return true; }, inProcess, gone, std::nullopt},
-        {"no room for a new log", [] { return true; }, underLimit(0), folder.path() + '/', std::nullopt},
+        {"the program folder is gone", [] { return true; }, inProcess, gone, std::nullopt,
+         errors::RefusalCause::FolderMissing},
+        {"no room for a new log", [] { return true; }, underLimit(0), folder.path() + '/', std::nullopt,
+         errors::RefusalCause::DiskFull},
         {"no room for the whole record", earlierLog, underLimit(rlim_t(earlier.size()) + 20), folder.path() + '/',
-         earlier},
+         earlier, errors::RefusalCause::DiskFull},
         {"a folder has the log's name", [&] { return QDir(folder.path()).mkdir(QStringLiteral("buglog.txt")); },
-         inProcess, folder.path() + '/', std::nullopt},
-        {"a read-only program folder", earlierLog, readOnly, folder.path() + '/', earlier},
+         inProcess, folder.path() + '/', std::nullopt, errors::RefusalCause::FolderInPlace},
+        {"a read-only program folder", earlierLog, readOnly, folder.path() + '/', earlier,
+         errors::RefusalCause::ReadOnly},
     };
     for (const bool german : {false, true}) {
         for (const Case &c : cases) {
@@ -164,8 +169,9 @@ TEST_F(ErrorDialog, ALogThatCannotBeWrittenIsOnePlainBoxAndTheReportStays)
             ASSERT_TRUE(c.prepare());
             Flags().LanguageOffset = german ? 20000 : 0;
             Program().AppFolder = c.programFolder;
-            const QString told = texts::LoadLanguageString(3914).arg(
-                QDir::toNativeSeparators(c.programFolder + "buglog.txt"));
+            const QString told = texts::RefusedWriteText(3914,
+                                                         {QDir::toNativeSeparators(c.programFolder + "buglog.txt")},
+                                                         {c.cause, c.programFolder + "buglog.txt"});
             const std::string problems = c.around([&] {
                 std::string wrong;
                 ui::ScriptedDialogs boxes; // also where the clicks run in a process of their own

@@ -2,6 +2,7 @@
 // alternate-temperature curve, the data sets with the required points, the axis choice kept in the
 // settings, the graph menu and bitmap files, the test-speed box, report pictures and the walk.
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/RefusedWriteText.h"
 #include "common/windows/binding/PopupMenu.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "curves/windows/CurveChart.h"
@@ -244,7 +245,8 @@ TEST_F(ServoWindow, TheGraphMenuAndBitmapFiles)
     dialogs.QueueSaveFile(missing);
     dialogs.QueueAnswer(ui::Answer::OK);
     save->trigger();
-    EXPECT_EQ(dialogs.Shown().back().text, texts::LoadLanguageString(3912).arg(QDir::toNativeSeparators(missing)));
+    EXPECT_EQ(dialogs.Shown().back().text, texts::RefusedWriteText(3912, {QDir::toNativeSeparators(missing)},
+                                                                   {errors::RefusalCause::FolderMissing, missing}));
 }
 
 TEST_F(ServoWindow, TheTestSpeedBoxKeepsANumber)
@@ -296,7 +298,8 @@ TEST_F(ServoWindow, TheWalkEndsAtAPictureItCannotSaveWithOnePlainBox)
         window->findChild<QPushButton *>("cmdGraphAllCurves")->click();
         ASSERT_EQ(dialogs.Shown().size(), from + 1);
         EXPECT_EQ(dialogs.Shown().back().text,
-                  texts::LoadLanguageString(3915).arg(QDir::toNativeSeparators(folder.File("101.bmp"))));
+                  texts::RefusedWriteText(3915, {QDir::toNativeSeparators(folder.File("101.bmp"))},
+                                          {errors::RefusalCause::FolderInPlace, folder.File("101.bmp")}));
         EXPECT_TRUE(QFile::exists(folder.File("100.bmp")));
         EXPECT_FALSE(QFile::exists(folder.File("102.bmp")));
         EXPECT_TRUE(QFileInfo(folder.File("101.bmp")).isDir());

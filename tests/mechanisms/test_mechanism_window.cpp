@@ -1,6 +1,7 @@
 // The mechanism window frame, driven through the test kind's controls: opening a new or a stored
 // mechanism, the save with its refusals and its rows, part states, reducers, the tool bar and Exit.
 #include "foundation/errors/AppError.h"
+#include "foundation/files/RefusedWrite.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -695,8 +696,12 @@ TEST_F(MechanismWindowTest, AFailingSaveIsReportedAndLeavesNothingWritten)
 class RefusedPart : public FailingPart {
 public:
     using FailingPart::FailingPart;
-    void FormSave() override { throw errors::AppError(number, QStringLiteral("The disk is full: the database ...")); }
-    static inline std::int32_t number = 0;
+    void FormSave() override
+    {
+        throw files::RefusedWriteError({cause, QStringLiteral("/data/mech.mdb")},
+                                       QStringLiteral("The disk is full: the database ..."));
+    }
+    static inline errors::RefusalCause cause = errors::RefusalCause::DiskFull;
 };
 
 // A save the disk refuses is no fault of the program: one plain box in the user's language, never the error
@@ -708,26 +713,31 @@ TEST_F(MechanismWindowTest, ASaveTheDiskRefusesIsOnePlainBoxInTheUsersLanguage)
     mechanisms::MechanismWindowSpec kind = TestMechanism::Kind();
     kind.partWindows.push_back({QStringLiteral("frmRefusedPart"), QStringLiteral("frmRefusedPart"), {}, {}});
     const auto englishBack = qScopeGuard([] { Flags().LanguageOffset = 0; });
-    const char *const english = "The disk is full or a file cannot be written: the mechanism was not saved.\n\nWhat "
-                                "the window shows is kept. Make room on the disk, then try again.";
-    const char *const german = "Der Datenträger ist voll, oder eine Datei kann nicht geschrieben werden: Die Mechanik "
-                               "wurde nicht gespeichert.\n\nWas das Fenster zeigt, bleibt erhalten. Schaffen Sie "
-                               "Platz auf dem Datenträger, und versuchen Sie es dann erneut.";
     enum class Gesture { Click, ExitYes };
     struct Case {
-        std::int32_t number;
+        errors::RefusalCause cause;
         int languageOffset;
         Gesture gesture;
         const char *text;
     } cases[] = {
-        {ErrorNumbers::DiskFull, 0, Gesture::Click, english},
-        {ErrorNumbers::DeviceIO, 0, Gesture::ExitYes, english},
-        {ErrorNumbers::DiskFull, 20000, Gesture::Click, german},
-        {ErrorNumbers::PathFileAccess, 20000, Gesture::ExitYes, german},
+        {errors::RefusalCause::DiskFull, 0, Gesture::Click,
+         "The mechanism was not saved.\n\nWhat the window shows is kept.\n\nThe disk that holds /data/mech.mdb is full. "
+         "Make room on the disk, then try again."},
+        {errors::RefusalCause::DeviceFailed, 0, Gesture::ExitYes,
+         "The mechanism was not saved.\n\nWhat the window shows is kept.\n\nThe disk failed to write /data/mech.mdb. "
+         "Check the disk, then try again."},
+        {errors::RefusalCause::DiskFull, 20000, Gesture::Click,
+         "Die Mechanik wurde nicht gespeichert.\n\nWas das Fenster zeigt, bleibt erhalten.\n\nDer Datenträger, auf dem "
+         "/data/mech.mdb liegt, ist voll. Schaffen Sie Platz auf dem Datenträger, und versuchen Sie es dann erneut."},
+        {errors::RefusalCause::ReadOnly, 20000, Gesture::ExitYes,
+         "Die Mechanik wurde nicht gespeichert.\n\nWas das Fenster zeigt, bleibt erhalten.\n\n/data/mech.mdb darf nicht "
+         "geschrieben werden: Der Ordner oder die Datei ist schreibgeschützt, oder Sie haben dort kein Schreibrecht. "
+         "Verschaffen Sie sich Schreibrechte, oder arbeiten Sie in einem Ordner, in den Sie schreiben dürfen, und "
+         "versuchen Sie es dann erneut."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.gesture));
-        RefusedPart::number = c.number;
+        RefusedPart::cause = c.cause;
         Flags().LanguageOffset = c.languageOffset;
         auto window = OpenNew(&kind);
         window->show();

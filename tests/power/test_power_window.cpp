@@ -1207,8 +1207,10 @@ TEST_F(PowerWindow, AFullDiskIsOnePlainMessageAndTheFiguresStillShow)
     AddAxis(QStringLiteral("B"), 2, {{QStringLiteral("sngTqO"), 1.0}, {QStringLiteral("sngNmm"), 1000.0}});
     // Stored as the selection left them, so that a refresh the disk refuses changes no figure.
     power::SavedSystemsRefresh(projectId_, texts::ShowNotice);
-    const QString figuresNotStored = texts::LoadLanguageString(3790);
-    const QString settingsNotSaved = texts::LoadLanguageString(3791);
+    // What was not done, then that the disk is full (naming whichever database or settings file it met first).
+    const QString figuresNotStored = texts::LoadLanguageString(3790) + QStringLiteral("\n\n");
+    const QString settingsNotSaved = texts::LoadLanguageString(3791) + QStringLiteral("\n\n");
+    const QString diskFull = texts::LoadLanguageString(3955).section(QStringLiteral("%1"), 1);
     const long kDocumentRoom = 1024 * 1024;
 
     // The figures the window shows after each gesture, then "|" and what went wrong, with `room` left on the disk;
@@ -1230,13 +1232,13 @@ TEST_F(PowerWindow, AFullDiskIsOnePlainMessageAndTheFiguresStillShow)
         desktop::ScopedOpenRecorder opener;
         ui::ScriptedDialogs boxes;
         std::size_t seen = 0;
-        // The messages since the last look: none, or one with `text`.
+        // The messages since the last look: none, or one that begins with `text` and tells a full disk.
         const auto told = [&](const char *gesture, const QString &text) {
             for (std::size_t i = seen; i < boxes.Shown().size(); ++i) {
                 const ui::ShownBox &box = boxes.Shown()[i];
                 if (box.kind == ui::BoxKind::Modal)
                     continue;
-                if (box.text != text || i > seen)
+                if (text.isEmpty() || !box.text.startsWith(text) || !box.text.endsWith(diskFull) || i > seen)
                     wrong += std::string(gesture) + ": [" + box.text.toStdString() + "] ";
             }
             seen = boxes.Shown().size();
@@ -1460,7 +1462,8 @@ TEST_F(PercentDialog, APercentageTheDiskRefusesIsToldPlainly)
         ChooseEntry(dialog, 0);
         LeaveBox(dialog.findChild<QLineEdit *>(QStringLiteral("txtMechPercent")), QStringLiteral("45"));
         for (std::size_t i = before; i < boxes.Shown().size(); ++i)
-            if (i > before || boxes.Shown()[i].text != texts::LoadLanguageString(3791))
+            if (i > before ||
+                !boxes.Shown()[i].text.startsWith(texts::LoadLanguageString(3791) + QStringLiteral("\n\n")))
                 wrong += "[" + boxes.Shown()[i].text.toStdString() + "] ";
         if (boxes.Shown().size() == before)
             wrong += "nothing told";

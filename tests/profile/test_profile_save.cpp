@@ -446,8 +446,8 @@ TEST_F(ProfileSaveTest, ASaveWhoseCommitFailedIsNotInTheFileAndTheNextOneIs)
             EXPECT_EQ(reports.size(), c.toldPlainly ? 0u : 1u);
             if (c.toldPlainly) {
                 ASSERT_EQ(dialogs.Shown().size(), 1u);
-                EXPECT_TRUE(dialogs.Shown().front().text.startsWith(
-                    QStringLiteral("The disk is full or a file cannot be written: the profile was not saved.")));
+                EXPECT_TRUE(dialogs.Shown().front().text.startsWith(QStringLiteral(
+                    "The profile was not saved.\n\nWhat the window shows is kept.\n\nThe disk that holds ")));
             }
             EXPECT_GT(faults.Hits(), 0);
             faults.Clear();

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -276,9 +277,11 @@ TEST_F(ProfileWindowTest, ASaveAtExitThatStoresNothingKeepsTheEdits)
         faults.Clear();
         ASSERT_EQ(dialogs.Shown().size(), 2u);
         EXPECT_EQ(dialogs.Shown().front().title, QStringLiteral("Save changes?"));
-        EXPECT_EQ(dialogs.Shown().back().text,
-                  QStringLiteral("The disk is full or a file cannot be written: the profile was not saved.\n\nWhat "
-                                 "the window shows is kept. Make room on the disk, then try again."));
+        EXPECT_EQ(
+            dialogs.Shown().back().text,
+            QStringLiteral("The profile was not saved.\n\nWhat the window shows is kept.\n\nThe disk that holds ") +
+                QDir::toNativeSeparators(ProgramFolderPath() + QStringLiteral("mech.mdb")) +
+                QStringLiteral(" is full. Make room on the disk, then try again."));
     }
     ASSERT_FALSE(profile.isNull());
     EXPECT_TRUE(profile->isVisible());

@@ -6,6 +6,8 @@
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/RefusedWriteText.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "search/SingleSystemProcedures.h"
 #include "catalog_lookups/CatalogLookups.h"
@@ -23,6 +25,7 @@
 #include "fixtures/Rows.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -550,11 +553,15 @@ TEST_F(CurvePictures, AFailedSaveReachesTheSheetWhichReportsItAndPutsEverythingB
     dao::Recordset &systems = *Databases().tblSystems;
     systems.SetIndex(QStringLiteral("Primary"));
     systems.Seek(QStringLiteral("="), {301});
-    error_dialog::ExpectErrorReport(dialogs, errors);
+    // A picture the disk refuses is no fault of the program: one plain box, never the error report.
+    database::Steps().Tell = texts::ShowNotice;
+    const auto tellBack = qScopeGuard([] { database::Steps().Tell = {}; });
+    dialogs.QueueAnswer(ui::Answer::OK);
     SectionLog document;
     EXPECT_FALSE(reports::SelectedServoSystemDataPrint(windows, document));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].proc, "SelectedServoSystemDataPrint");
+    ASSERT_FALSE(dialogs.Shown().empty());
+    EXPECT_EQ(dialogs.Shown().back().text,
+              texts::ChangeNotStoredNotice(errors::RefusalOfNumber(ErrorNumbers::PathFileAccess)).text);
     EXPECT_TRUE(document.sections.empty());
     EXPECT_EQ(Current().CurrentSystemID, 42);
     EXPECT_EQ(dao::ToLong(systems.Get(QStringLiteral("SystemID"))), 301);

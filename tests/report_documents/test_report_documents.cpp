@@ -4,6 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/RefusedWriteText.h"
 #include "common/units/UnitCodes.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
@@ -1019,7 +1020,9 @@ TEST_F(ReportDocuments, PreparedForTextsTheDiskRefusesStillPrint)
     faults.Clear();
     ASSERT_EQ(dialogs.Shown().size(), shownBefore + 2); // the setup window and the message
     EXPECT_EQ(dialogs.Shown().back().kind, ui::BoxKind::Message);
-    EXPECT_EQ(dialogs.Shown().back().text, En(3796));
+    EXPECT_EQ(
+        dialogs.Shown().back().text,
+        texts::RefusedWriteText(3796, {}, {errors::RefusalCause::DiskFull, folder.File(QStringLiteral("mech.mdb"))}));
     EXPECT_TRUE(errors.empty());
     ASSERT_TRUE(writer);
     EXPECT_TRUE(writer->IsEnded());

@@ -6,6 +6,7 @@
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/format/NumberFormat.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/RefusedWriteText.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/texts/ShowNotice.h"
@@ -308,8 +309,10 @@ TEST(ReportDocuments, ADocumentThatCannotBeWrittenOrShownIsOnePlainMessage)
     dialogs.QueueAnswer(ui::Answer::OK);
     EXPECT_FALSE(report.PDFInitialize(folder.File("no such folder/Missing.pdf"), texts::ShowNotice));
     ASSERT_EQ(dialogs.Shown().size(), 1u);
-    EXPECT_EQ(dialogs.Shown()[0].text,
-              texts::LoadLanguageString(3911).arg(QDir::toNativeSeparators(folder.File("no such folder/Missing.pdf"))));
+    EXPECT_EQ(
+        dialogs.Shown()[0].text,
+        texts::RefusedWriteText(3911, {QDir::toNativeSeparators(folder.File("no such folder/Missing.pdf"))},
+                                {errors::RefusalCause::FolderMissing, folder.File("no such folder/Missing.pdf")}));
 
     // A written document that no program on the machine opens: a plain message with its place.
     QFile written(folder.File("Written.pdf"));

@@ -9,6 +9,7 @@
 #include "platform/dao/Transaction.h"
 #include "platform/shell/Desktop.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/RefusedWriteText.h"
 #include "common/units/UnitCodes.h"
 #include "common/windows/binding/PopupMenu.h"
 #include "common/windows/errors/ErrorDialog.h"
@@ -317,8 +318,11 @@ TEST_F(PlainFailures, AWriteTheDiskRefusesIsOnePlainBoxNamingWhatWasNotDone)
             faults.Clear();
             EXPECT_EQ(reports, QStringList());
             reports.clear();
-            EXPECT_EQ(ToldSince(from), QStringList(texts::LoadLanguageString(c.told)));
-            EXPECT_EQ(texts::LoadLanguageString(c.told).startsWith("Der Datenträger ist voll"), german);
+            const QString file = ProgramFile(c.catalog ? QStringLiteral("systems.mdb") : QStringLiteral("mech.mdb"));
+            EXPECT_EQ(ToldSince(from),
+                      QStringList(texts::RefusedWriteText(c.told, {}, {errors::RefusalCause::DiskFull, file})));
+            EXPECT_EQ(texts::RefusalCauseText({errors::RefusalCause::DiskFull, file}).startsWith("Der Datenträger"),
+                      german);
             EXPECT_EQ(Content(*Databases().dbMech), mech);
             EXPECT_EQ(Content(*Databases().dbSystems), catalog);
         }
@@ -494,13 +498,25 @@ TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad
                                            : usersFolder.path();
                 const QString path = folder + QLatin1Char('/') + road.file;
                 const QString native = QDir::toNativeSeparators(path);
-                const QString expected = road.told != 0 ? texts::LoadLanguageString(road.told).arg(native)
-                                         : failure == Failure::ReadOnlyFolder
-                                             ? texts::LoadLanguageString(3201).arg(native,
-                                                                                   QDir::toNativeSeparators(folder))
-                                         : failure == Failure::FolderUnderItsName
-                                             ? texts::LoadLanguageString(3200).arg(native)
-                                             : texts::LoadLanguageString(3911).arg(native);
+                const errors::RefusalCause cause = failure == Failure::FullDisk         ? errors::RefusalCause::DiskFull
+                                                   : failure == Failure::ReadOnlyFolder ? errors::RefusalCause::ReadOnly
+                                                   : failure == Failure::MissingFolder
+                                                       ? errors::RefusalCause::FolderMissing
+                                                       : errors::RefusalCause::FolderInPlace;
+                // The message, naming `refused` as the file the write was refused for.
+                const auto expectedFor = [&](const QString &refused) {
+                    return road.told != 0 ? texts::RefusedWriteText(road.told, {native}, {cause, refused})
+                           : failure == Failure::ReadOnlyFolder
+                               ? texts::LoadLanguageString(3201).arg(native, QDir::toNativeSeparators(folder))
+                           : failure == Failure::FolderUnderItsName
+                               ? texts::LoadLanguageString(3200).arg(native)
+                               : texts::RefusedWriteText(3911, {native}, {cause, refused});
+                };
+                const QString expected = expectedFor(path);
+                // A picture is drawn into a temporary file first: a full disk may meet that one instead.
+                const QRegularExpression drawnFirst(QRegularExpression::anchoredPattern(
+                    QRegularExpression::escape(expectedFor(QStringLiteral("ScratchFile")))
+                        .replace(QStringLiteral("ScratchFile"), QStringLiteral(".*chart\\.bmp"))));
                 std::optional<QByteArray> before; // the earlier file
                 if (failure == Failure::FolderUnderItsName) {
                     ASSERT_TRUE(QDir().mkpath(path));
@@ -525,7 +541,8 @@ TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad
                     for (const ui::ShownBox &box : boxes.Shown())
                         if (box.kind == ui::BoxKind::Message)
                             told << box.text;
-                    if (told != QStringList(expected))
+                    if (told != QStringList(expected) &&
+                        !(failure == Failure::FullDisk && told.size() == 1 && drawnFirst.match(told[0]).hasMatch()))
                         wrong += "told: [" + told.join(QStringLiteral("] [")).toStdString() + "] ";
                     for (const QString &failed : boxes.Failures())
                         wrong += "(" + failed.toStdString() + ") ";

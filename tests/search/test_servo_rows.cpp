@@ -5,6 +5,7 @@
 #include "platform/dao/Database.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/windows/texts/ShowNotice.h"
+#include "database/Databases.h"
 #include "search/SearchLoop.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/sizing/ServoResults.h"
@@ -15,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QScopeGuard>
 
 #include <functional>
 #include <iterator>
@@ -716,6 +718,9 @@ TEST_F(ServoRows, ARecalculationThatFailsPartWayStoresNeitherFiguresNorTorques)
         bool failed = false;
         {
             ui::ScriptedDialogs reported; // a failed point save is reported in the error dialog, closed here
+            // A write the disk refused is told plainly, through the window's teller.
+            database::Steps().Tell = [&](const texts::Notice &) { failed = true; };
+            const auto tellBack = qScopeGuard([] { database::Steps().Tell = {}; });
             faults.DiskFullAtWrite(database::MechPath(), writesLeft);
             try {
                 search::ServoSystemProfileRecalculate(1);

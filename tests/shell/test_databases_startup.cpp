@@ -263,10 +263,6 @@ TEST_F(DatabasesStartup, AReadOnlyProgramFolderIsToldOnce)
                 OrphanRowsTidy(texts::ShowNotice);
                 if (Databases().IsOpen() && Databases().tblLeadScrews->RecordCount() != 1)
                     wrong += "the mechanism is not shown; ";
-                {
-                    const ReadOnlyRefusalsQuiet quiet;
-                    errors::Guard(QStringLiteral("mnuNewProject_Click"), [] { fixtures::AddProject("Refused"); });
-                }
                 database::DatabasesClose();
                 const QStringList told{texts::LoadLanguageString(3773).arg(QDir::toNativeSeparators(folder.path()))};
                 if (dialogs.ShownTexts() != told)

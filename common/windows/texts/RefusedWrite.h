@@ -1,14 +1,15 @@
 #pragma once
-// A write the disk or the file system refuses (no room left, a write the device failed, a file that cannot be
-// written: ErrorNumbers::IsStorageRefusal) is no fault of the program. A gesture that writes names what it could
-// not do in a plain box of its own, instead of the error report:
+// A write the disk or the file system refuses (no room left, a read-only folder or file, a folder under the
+// file's name, a write the device failed: ErrorNumbers::IsStorageRefusal) is no fault of the program. A gesture
+// that writes names what it could not do in a plain box of its own, instead of the error report:
 //
-//     const texts::RefusedWriteTold told(kProjectNotCreated); // "... the project was not created. ..."
+//     const texts::RefusedWriteTold told(kProjectNotCreated); // "The project was not created. ..."
 //     errors::Guard(proc, [&] { ProjectCreate(name); });
 //
 // While the object lives, the first such refusal shows string-table text `textNumber` in the user's language
-// (title "Quarveltonix"); any other error still reaches the error report, and after the first error of the run
-// later ones are only logged (errors::OneMessageScope).
+// followed by why the write was refused, naming the file (texts::RefusedWriteText; title "Quarveltonix"); any
+// other error still reaches the error report, and after the first error of the run later ones are only logged
+// (errors::OneMessageScope).
 #include "foundation/errors/ErrorReport.h"
 
 #include <QStringList>

@@ -1,6 +1,7 @@
 // The commands of the mechanism window: save, calculation, Add/Remove Reducers, the tool bar and Exit.
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
+#include "foundation/errors/ToldError.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
@@ -10,6 +11,7 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/format/NumberReading.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/RefusedWriteText.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/binding/WrittenFigures.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
@@ -288,7 +290,13 @@ bool MechanismWindow::ResultsAfterSave()
             ui::MsgBox(TooLargeResultsText(), ui::Buttons::OK, QString(), ui::Icon::Exclamation);
             return false;
         }
-        // The inputs are in the file by now: the message must not send the user to type them again.
+        // The inputs are in the file by now: the message must not send the user to type them again, nor say that
+        // the mechanism was not saved.
+        if (errors::IsWriteRefusal(e)) {
+            constexpr int kResultsNotStored = 3962;
+            texts::ShowNotice(texts::RefusedWriteNotice(kResultsNotStored, {}, errors::RefusalOf(e)));
+            throw errors::ToldError(e);
+        }
         throw errors::AppError(e.Number(), LoadLanguageString(3470).arg(e.Description()), e.Source());
     } catch (...) {
         Flags().OperationCancelled = true;

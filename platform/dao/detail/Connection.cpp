@@ -1,5 +1,6 @@
 #include "platform/dao/detail/Connection.h"
 
+#include "foundation/files/RefusedWrite.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Sql.h"
 #include "platform/dao/detail/Convert.h"
@@ -714,8 +715,24 @@ void Connection::RaiseEngineError(int extended, const QString &message, const QS
         Raise(Err::FieldRequired, QStringLiteral("A required field has no value (%1).").arg(message));
     default: break;
     }
+    // The file itself, or one the write needs beside it (the journal): what the user is told names it and why.
+    const auto refusalAt = [&](const QString &file) {
+        return files::RefusalAt(file, db_ ? sqlite3_system_errno(db_) : 0);
+    };
+    // A folder under the journal's name fails every look at the file, a read as much as a write: the user is told
+    // the folder, not a fault of the disk.
+    if (const int primary = extended & 0xff;
+        (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) && QFileInfo(JournalOf(path_)).isDir())
+        RaiseRefused(ErrorNumbers::PathFileAccess,
+                     QStringLiteral("The database '%1' could not be used: a folder has the name of its journal (%2).")
+                         .arg(FileName(path_), message),
+                     {errors::RefusalCause::FolderInPlace, JournalOf(path_)});
     switch (extended & 0xff) {
-    case SQLITE_READONLY: Raise(Err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+    case SQLITE_READONLY:
+        if (!readOnly_) // the program opened it to write: the file or its folder refuses
+            RaiseRefused(Err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."),
+                         {errors::RefusalCause::ReadOnly, path_});
+        Raise(Err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         Raise(Err::Busy, QStringLiteral("The database '%1' is locked by another program; nothing was changed. "
@@ -730,16 +747,29 @@ void Connection::RaiseEngineError(int extended, const QString &message, const QS
         RaiseIfChangedUnderRead(message);
         Raise(Err::DatabaseDamaged, QStringLiteral("The database '%1' is damaged (%2).").arg(FileName(path_), message));
     case SQLITE_FULL:
-        Raise(Err::DiskFull, QStringLiteral("The disk is full: the database '%1' could not be written, and the "
-                                            "change was not saved. Make room on the disk, then try again.")
-                                 .arg(FileName(path_)));
+        RaiseRefused(Err::DiskFull,
+                     QStringLiteral("The disk is full: the database '%1' could not be written, and the "
+                                    "change was not saved. Make room on the disk, then try again.")
+                         .arg(FileName(path_)),
+                     {errors::RefusalCause::DiskFull, path_});
     case SQLITE_IOERR:
         // A write the system refused (a file grown past what the disk or the user may have, a failing
         // disk): the engine's own text names no file.
         if (extended == SQLITE_IOERR_WRITE || extended == SQLITE_IOERR_FSYNC || extended == SQLITE_IOERR_TRUNCATE)
-            Raise(Err::WriteFailed, QStringLiteral("The database '%1' could not be written (%2), and the change was "
-                                                   "not saved. Make room on the disk, then try again.")
-                                        .arg(FileName(path_), message));
+            RaiseRefused(Err::WriteFailed,
+                         QStringLiteral("The database '%1' could not be written (%2), and the change was "
+                                        "not saved. Make room on the disk, then try again.")
+                             .arg(FileName(path_), message),
+                         refusalAt(path_));
+        break;
+    case SQLITE_CANTOPEN:
+        // A write that cannot make its journal beside the file: a read-only folder, or one that is gone.
+        if (const errors::WriteRefusal refusal = refusalAt(JournalOf(path_));
+            !readOnly_ && refusal.cause != errors::RefusalCause::DeviceFailed)
+            RaiseRefused(errors::RefusalNumber(refusal.cause),
+                         QStringLiteral("The database '%1' could not be written (%2), and the change was not saved.")
+                             .arg(FileName(path_), message),
+                         {refusal.cause, path_});
         break;
     case SQLITE_ERROR:
         if (message.startsWith(QLatin1String("no such")))

@@ -7,6 +7,7 @@
 #include "platform/settings/Settings.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/Notice.h"
+#include "common/texts/RefusedWriteText.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/ReturnKey.h"
@@ -32,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <optional>
 
 namespace reports {
 
@@ -163,7 +165,7 @@ void frmReportSetup::cmdPrint_Click()
 {
     reports::ReportSetupState &state = reports::ReportSetup();
     auto text = [this](const char *name) { return findChild<QLineEdit *>(QLatin1String(name))->text(); };
-    bool refused = false; // the disk refused to keep the Prepared-for texts
+    std::optional<errors::WriteRefusal> refused; // the disk refused to keep the Prepared-for texts
     const bool stored = errors::Guard(errors::ProcIn(QStringLiteral("cmdPrint_Click"), this), [&] {
         if (chkPreparedByDefault_->isChecked()) {
             for (const PreparedBox &box : kBoxes)
@@ -188,9 +190,9 @@ void frmReportSetup::cmdPrint_Click()
             project->Update();
         } catch (const errors::AppError &error) {
             project->CancelUpdate();
-            if (!ErrorNumbers::IsStorageRefusal(error.Number()))
+            if (!errors::IsWriteRefusal(error))
                 throw;
-            refused = true;
+            refused = errors::RefusalOf(error);
         } catch (...) {
             project->CancelUpdate();
             throw;
@@ -202,7 +204,8 @@ void frmReportSetup::cmdPrint_Click()
     state.CancelFlag = !stored;
     hide();
     if (refused)
-        texts::ShowNotice(texts::TableNotice(kPreparedForNotKept, kTitle, ui::Icon::Exclamation));
+        texts::ShowNotice({kPreparedForNotKept, texts::RefusedWriteText(kPreparedForNotKept, {}, *refused),
+                           texts::LoadLanguageString(kTitle), ui::Icon::Exclamation});
     done(stored ? QDialog::Accepted : QDialog::Rejected);
 }
 

@@ -915,7 +915,7 @@ TEST_F(CatalogReplacement, ABackupTheDiskCannotTakeIsReportedAndLeavesNoHalfFile
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     const QString description = dialogs.Shown()[0].text;
     EXPECT_TRUE(description.contains(
-        QStringLiteral(": %1 could not be read or written.").arg(QDir::toNativeSeparators(OldSystems()))))
+        QStringLiteral(": the disk is full: %1 could not be written.").arg(QDir::toNativeSeparators(OldSystems()))))
         << description.toStdString();
     EXPECT_TRUE(Bytes(OldSystems()) == earlierBackup);
     EXPECT_EQ(FolderFiles(folder->Path()),

@@ -2,6 +2,7 @@
 #include "platform/dao/Database.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
+#include "common/texts/RefusedWriteText.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
@@ -11,7 +12,9 @@
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -120,12 +123,12 @@ TEST_F(Repair, FailureAtAnyFileStepLeavesTheCatalogAsItWas)
         SCOPED_TRACE(steps[failAt - 1].toStdString());
         Prepare();
         const bool tolerated = steps[failAt - 1].startsWith("Remove");
+        QCoreApplication::processEvents(); // the turn of the last box is over
         ui::TestDialogs boxes;
-        std::vector<error_dialog::ReportedError> reports;
-        if (tolerated)
-            boxes.QueueAnswer(ui::Answer::OK);
-        else
-            error_dialog::ExpectErrorReport(boxes, reports);
+        // A file step the system refuses is told plainly, as the program tells it, never in the error report.
+        database::Steps().Tell = texts::ShowNotice;
+        const auto tellBack = qScopeGuard([] { database::Steps().Tell = {}; });
+        boxes.QueueAnswer(ui::Answer::OK);
         maintenancetest::FailingFileSteps failing(failAt);
         bool repaired = false;
         {
@@ -133,6 +136,10 @@ TEST_F(Repair, FailureAtAnyFileStepLeavesTheCatalogAsItWas)
             repaired = database::CatalogRepair(texts::ShowNotice);
         }
         EXPECT_EQ(repaired, tolerated);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        if (!tolerated)
+            EXPECT_EQ(boxes.Shown()[0].text,
+                      texts::ChangeNotStoredNotice(errors::RefusalOfNumber(ErrorNumbers::PathFileAccess)).text);
         ExpectUnchanged();
         EXPECT_NO_THROW(dao::Database::Open(Catalog(), dao::OpenMode::Exclusive));
     }
