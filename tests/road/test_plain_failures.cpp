@@ -3,6 +3,7 @@
 // in the user's language, never the error report; nothing stored is lost, and the window stays usable.
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
+#include "foundation/errors/WriteRefusal.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -579,6 +580,175 @@ TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad
                 CloseAll();
                 QDir(path).removeRecursively();
                 QFile::remove(path);
+                reports.clear();
+            }
+        }
+    }
+}
+
+// While it lives, no window paints. A read-only folder is made in a child process of the test, where painting
+// waits for drawing threads that only the parent process has; what is tested there is what is told and stored.
+class NothingPainted : public QObject {
+public:
+    NothingPainted() { QApplication::instance()->installEventFilter(this); }
+    ~NothingPainted() override { QApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        return event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest;
+    }
+};
+
+// Every command whose work writes the databases, refused in each way a disk or a folder refuses a write: a full
+// disk, a read-only program folder, a folder under the name of a file the write needs (the database's journal, a
+// picture of the report). In English and German each is one plain box in the language shown: what was not done,
+// then the cause as it is, naming the file; never the error report, and nothing stored changes.
+TEST_F(PlainFailures, EveryCommandThatWritesTellsTheRefusalAsItIs)
+{
+    const std::int32_t project = fixtures::AddProject(QStringLiteral("Line 4"));
+    const std::int32_t mechId = SizedMechanism(project);
+    const QString programFolder = ProgramFile(QString()).chopped(1);
+
+    enum class Fault { FullDisk, ReadOnlyFolder, FolderInPlace };
+    struct Command {
+        const char *what;
+        QString database; // the file the work writes; empty for a report
+        int told;         // what was not done
+        std::function<void()> open;
+        std::function<void(ui::ScriptedDialogs &)> gesture;
+    };
+    const auto mechanismOpen = [&] { MechanismOpen(project, mechId); };
+    const auto resultsOpen = [&] { ResultsOpen(project, mechId); };
+    // The figures a search or Details writes into the catalog's rows, as an earlier search for another mechanism
+    // left them: the engine writes no row whose content stays the same.
+    const auto earlierFigures = [] {
+        Databases().dbSystems->Execute(QStringLiteral("UPDATE Systems SET sngRatioTp = 7, sngRatioN = 7"));
+    };
+    const Command commands[] = {
+        {"Size system", QStringLiteral("systems.mdb"), 3963,
+         [&] {
+             earlierFigures();
+             mechanismOpen();
+             Click(*Shown<mechanisms::MechanismWindow>(), "cmdSearch");
+             ASSERT_NE(Shown<search::frmSearch>(), nullptr);
+         },
+         [&](ui::ScriptedDialogs &boxes) {
+             boxes.QueueAnswer(ui::Answer::OK);
+             Click(*Shown<search::frmSearch>(), "cmdSearch");
+         }},
+        {"Details of a result", QStringLiteral("systems.mdb"), 3964,
+         [&] {
+             resultsOpen();
+             earlierFigures();
+         },
+         [&](ui::ScriptedDialogs &boxes) {
+             boxes.QueueAnswer(ui::Answer::OK);
+             Click(*Shown<search::ResultsWindow>(), "cmdDetails");
+         }},
+        {"Select system", QStringLiteral("mech.mdb"), 3960, resultsOpen,
+         [&](ui::ScriptedDialogs &boxes) {
+             boxes.QueueAnswer(ui::Answer::OK);
+             Click(*Shown<search::ResultsWindow>(), "cmdSaveSelection");
+         }},
+        {"Save the mechanism", QStringLiteral("mech.mdb"), 3799, mechanismOpen,
+         [&](ui::ScriptedDialogs &boxes) {
+             boxes.QueueAnswer(ui::Answer::OK);
+             Click(*Shown<mechanisms::MechanismWindow>(), "cmdSave");
+         }},
+        {"Power supply sizing", QStringLiteral("systems.mdb"), 3790, earlierFigures,
+         [&](ui::ScriptedDialogs &boxes) {
+             boxes.QueueAnswer(ui::Answer::OK);
+             Click(Main(), "cmdPowerSupply");
+         }},
+        {"the mechanism report",
+         QString(),
+         3911,
+         {},
+         [&](ui::ScriptedDialogs &boxes) {
+             boxes.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) { Click(*setup, "cmdPrint"); });
+             boxes.QueueAnswer(ui::Answer::OK);
+             Main().TreeSelect(project, mechId);
+             Trigger("mnuMechanismPrint");
+         }},
+    };
+    const char *const faultNames[] = {"a full disk", "a read-only program folder", "a folder under a file's name"};
+
+    for (const bool german : {false, true}) {
+        if (german)
+            German();
+        for (const Command &command : commands) {
+            for (const Fault fault : {Fault::FullDisk, Fault::ReadOnlyFolder, Fault::FolderInPlace}) {
+                // The report's own file is judged before it is begun (the open-file test, its own messages); its
+                // picture drawn first is what a folder under a file's name meets.
+                if (command.database.isEmpty() && fault != Fault::FolderInPlace)
+                    continue;
+                SCOPED_TRACE(std::string(command.what) + ", " + faultNames[int(fault)] + (german ? " (German)" : ""));
+                const QString database = ProgramFile(command.database);
+                const QString inPlace = command.database.isEmpty() ? ProgramFile(QStringLiteral("Profile.bmp"))
+                                                                   : database + QStringLiteral("-journal");
+                const errors::WriteRefusal refusal =
+                    fault == Fault::FullDisk ? errors::WriteRefusal{errors::RefusalCause::DiskFull, database}
+                    : fault == Fault::ReadOnlyFolder
+                        ? errors::WriteRefusal{errors::RefusalCause::ReadOnly, database}
+                        : errors::WriteRefusal{errors::RefusalCause::FolderInPlace, inPlace};
+                const QStringList args =
+                    command.database.isEmpty()
+                        ? QStringList(QDir::toNativeSeparators(ProgramFile(QStringLiteral("MechResults.PDF"))))
+                        : QStringList();
+                const QString expected = texts::RefusedWriteText(command.told, args, refusal);
+                if (command.open)
+                    command.open();
+                QApplication::processEvents();
+                const QStringList mech = Content(*Databases().dbMech);
+                const QStringList catalog = Content(*Databases().dbSystems);
+
+                // What went wrong, "" when all went well: also where the gesture runs in a process of its own.
+                const auto gesture = [&]() -> std::string {
+                    reports.clear();
+                    ui::ScriptedDialogs boxes;
+                    command.gesture(boxes);
+                    QApplication::processEvents();
+                    std::string wrong;
+                    QStringList told;
+                    for (const ui::ShownBox &box : boxes.Shown())
+                        if (box.kind == ui::BoxKind::Message)
+                            told << box.text;
+                    if (told != QStringList(expected))
+                        wrong += "told: [" + boxes.ShownTexts().join(QStringLiteral("] [")).toStdString() + "] ";
+                    for (const QString &failed : boxes.Failures())
+                        wrong += "(" + failed.toStdString() + ") ";
+                    if (!reports.isEmpty())
+                        wrong += "the error report: " + reports.join(QLatin1Char('\n')).toStdString() + " ";
+                    return wrong;
+                };
+                std::optional<std::string> outcome;
+                switch (fault) {
+                case Fault::FullDisk:
+                    faults.DiskFullAtWrite(database);
+                    outcome = gesture();
+                    EXPECT_GT(faults.Hits(), 0);
+                    faults.Clear();
+                    break;
+                case Fault::ReadOnlyFolder:
+                    outcome = fixtures::OnReadOnlyFolder(programFolder, [&] {
+                        const NothingPainted unpainted;
+                        return gesture();
+                    });
+                    break;
+                case Fault::FolderInPlace:
+                    ASSERT_TRUE(QDir().mkpath(inPlace));
+                    outcome = gesture();
+                    QDir(inPlace).removeRecursively();
+                    break;
+                }
+                if (outcome)
+                    EXPECT_EQ(*outcome, "");
+                else
+                    ADD_FAILURE() << "no read-only folder can be made here";
+                EXPECT_EQ(Content(*Databases().dbMech), mech);
+                EXPECT_EQ(Content(*Databases().dbSystems), catalog);
+                CloseAll();
                 reports.clear();
             }
         }
