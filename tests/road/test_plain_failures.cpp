@@ -755,6 +755,49 @@ TEST_F(PlainFailures, EveryCommandThatWritesTellsTheRefusalAsItIs)
     }
 }
 
+// The mechanism's Save stores its inputs, then its results: a disk that fills up between the two is told as what
+// happened, the inputs saved and the results not, never that the mechanism was not saved; one that fills up
+// before tells that nothing was saved, alone, and nothing was.
+TEST_F(PlainFailures, ASaveWhoseDiskFillsUpTellsWhatWasSaved)
+{
+    const std::int32_t project = fixtures::AddProject(QStringLiteral("Line 4"));
+    const std::int32_t mechId = SizedMechanism(project);
+    const QString mech = ProgramFile(QStringLiteral("mech.mdb"));
+    const QString notSaved = texts::RefusedWriteText(3799, {}, {errors::RefusalCause::DiskFull, mech});
+    const QString inputsSaved = texts::RefusedWriteText(3962, {}, {errors::RefusalCause::DiskFull, mech});
+    int toldInputsSaved = 0;
+    for (int writesLeft = 0; writesLeft < 200; ++writesLeft) {
+        SCOPED_TRACE(writesLeft);
+        CloseAll();
+        MechanismOpen(project, mechId);
+        const QStringList before = Content(*Databases().dbMech);
+        ui::ScriptedDialogs boxes;
+        boxes.SetFailureHandler([](const QString &) {});
+        faults.DiskFullAtWrite(mech, writesLeft);
+        Click(*Shown<mechanisms::MechanismWindow>(), "cmdSave");
+        QApplication::processEvents();
+        const bool full = faults.Hits() > 0;
+        faults.Clear();
+        EXPECT_EQ(reports, QStringList());
+        reports.clear();
+        QStringList told;
+        for (const ui::ShownBox &box : boxes.Shown())
+            if (box.kind == ui::BoxKind::Message)
+                told << box.text;
+        ASSERT_TRUE(full) << "the save needs more writes than the loop gives";
+        ASSERT_FALSE(told.isEmpty());
+        if (told.contains(notSaved)) {
+            EXPECT_EQ(told, QStringList(notSaved));
+            EXPECT_EQ(Content(*Databases().dbMech), before);
+        }
+        ASSERT_NE(Shown<mechanisms::MechanismWindow>(), nullptr);
+        toldInputsSaved += told.count(inputsSaved);
+        if (toldInputsSaved > 0) // the disk filled up between the inputs and the results
+            break;
+    }
+    EXPECT_GT(toldInputsSaved, 0);
+}
+
 // How a unit column of a stored row is spoiled: emptied (Null or ''), a unit the program does not know, or a unit it
 // writes, without the padding blanks it writes.
 enum class Spoiled { Null, Blank, Unknown, Unpadded };

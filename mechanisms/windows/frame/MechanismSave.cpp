@@ -1,7 +1,6 @@
 // The commands of the mechanism window: save, calculation, Add/Remove Reducers, the tool bar and Exit.
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/errors/ToldError.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
@@ -11,7 +10,6 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/format/NumberReading.h"
 #include "common/texts/LanguageStrings.h"
-#include "common/texts/RefusedWriteText.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/binding/WrittenFigures.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
@@ -256,9 +254,17 @@ bool MechanismWindow::MechanismSave()
 
     Flags().DataChanged = false;
     Flags().NewMechanism = false;
+    // From here on the inputs are in the file: a write the disk refuses leaves the results as they were stored
+    // before, which is what the user is told, once.
+    constexpr int kResultsNotStored = 3962;
+    const texts::RefusedWriteTold resultsRefusals(kResultsNotStored);
+    const int refusedBefore = errors::RefusalsReported();
     // The stored profile is solved again against the results as they now stand: fresh ones, or none when
-    // they could not be computed (the profile is then stored as not valid).
-    const auto profileResolve = [] {
+    // they could not be computed (the profile is then stored as not valid). Results the disk refused leave the
+    // stored ones, which the stored profile was solved against.
+    const auto profileResolve = [refusedBefore] {
+        if (errors::RefusalsReported() != refusedBefore)
+            return;
         mechanisms::MechanismSeek(Current().CurrentMechID);
         profile::ProfileUpdate(texts::ShowNotice);
     };
@@ -275,8 +281,10 @@ bool MechanismWindow::MechanismSave()
 
 bool MechanismWindow::ResultsAfterSave()
 {
+    const int refusedBefore = errors::RefusalsReported();
     if (!AllPartsValid()) {
-        ui::MsgBox(LoadLanguageString(2578), ui::Buttons::OK, LoadLanguageString(2579));
+        if (errors::RefusalsReported() == refusedBefore) // a refused write was told already
+            ui::MsgBox(LoadLanguageString(2578), ui::Buttons::OK, LoadLanguageString(2579));
         Flags().OperationCancelled = true;
         return false;
     }
@@ -291,12 +299,9 @@ bool MechanismWindow::ResultsAfterSave()
             return false;
         }
         // The inputs are in the file by now: the message must not send the user to type them again, nor say that
-        // the mechanism was not saved.
-        if (errors::IsWriteRefusal(e)) {
-            constexpr int kResultsNotStored = 3962;
-            texts::ShowNotice(texts::RefusedWriteNotice(kResultsNotStored, {}, errors::RefusalOf(e)));
-            throw errors::ToldError(e);
-        }
+        // the mechanism was not saved (a refused write is told by the save's scope).
+        if (errors::IsWriteRefusal(e))
+            throw;
         throw errors::AppError(e.Number(), LoadLanguageString(3470).arg(e.Description()), e.Source());
     } catch (...) {
         Flags().OperationCancelled = true;
