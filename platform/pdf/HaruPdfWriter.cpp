@@ -140,9 +140,16 @@ void HaruPdfWriter::EndDoc()
     if (pageCount_ == 0)
         BeginPage();
     EndPage();
-    WriteTexts();
-    HPDF_SaveToStream(Doc(doc_));
-    ThrowOnError("EndDoc");
+    try {
+        WriteTexts();
+        HPDF_SaveToStream(Doc(doc_));
+        ThrowOnError("EndDoc");
+    } catch (const errors::AppError &error) {
+        // The faces' subsets go through scratch files: no room for them is no room for the document.
+        if (error.Refusal() || error.Number() != ErrorNumbers::DiskFull)
+            throw;
+        throw files::RefusedWriteError(files::RefusalAt(path_, ENOSPC), error.Description(), QStringLiteral("EndDoc"));
+    }
     QByteArray bytes(static_cast<qsizetype>(HPDF_GetStreamSize(Doc(doc_))), Qt::Uninitialized);
     HPDF_UINT32 size = static_cast<HPDF_UINT32>(bytes.size());
     HPDF_ReadFromStream(Doc(doc_), reinterpret_cast<HPDF_BYTE *>(bytes.data()), &size);
