@@ -127,6 +127,17 @@ protected:
         reports::MechanismReportsPrint(nullptr, parts);
     }
 
+    // The profile in the units of the motion of a mechanism of kind `mechType`, as its window stores it.
+    static void ProfileInUnitsOf(const char *mechType)
+    {
+        const bool rotary = profile::IsRotaryKind(QString::fromLatin1(mechType));
+        Databases().dbMech->Execute(
+            QStringLiteral("UPDATE Profiles SET NmLTriUnits = ?, DispLTriUnits = ?, AlTriUnits = ?"),
+            {units::UnitCodePad(rotary ? QStringLiteral("RPM") : QStringLiteral("mm/s")),
+             units::UnitCodePad(rotary ? QStringLiteral("revs") : QStringLiteral("mm")),
+             units::UnitCodePad(rotary ? QStringLiteral("rad/s^2") : QStringLiteral("mm/s^2"))});
+    }
+
     // The change counters of the projects file and the catalog.
     std::pair<long long, long long> ChangeCounters() const
     {
@@ -440,13 +451,7 @@ TEST_F(ReportDocuments, EveryKindOfMechanismInEnglishAndGerman)
             kind.insert(QStringLiteral("MechType"), QString::fromLatin1(c.mechType));
             MechanismSet(kind);
         }
-        // The profile in the units of the kind's motion, as its window stores it.
-        const bool rotary = profile::IsRotaryKind(QString::fromLatin1(c.mechType));
-        Databases().dbMech->Execute(
-            QStringLiteral("UPDATE Profiles SET NmLTriUnits = ?, DispLTriUnits = ?, AlTriUnits = ?"),
-            {units::UnitCodePad(rotary ? QStringLiteral("RPM") : QStringLiteral("mm/s")),
-             units::UnitCodePad(rotary ? QStringLiteral("revs") : QStringLiteral("mm")),
-             units::UnitCodePad(rotary ? QStringLiteral("rad/s^2") : QStringLiteral("mm/s^2"))});
+        ProfileInUnitsOf(c.mechType);
         for (std::int32_t offset : {0, 20000}) {
             Flags().LanguageOffset = offset;
             writer.reset();
@@ -679,13 +684,7 @@ TEST_F(ReportDocuments, EveryTextPrintsInItsLinesSizeAndNoneBelow6Pt)
             withType.insert(QStringLiteral("MechType"), QString::fromLatin1(kind.mechType));
             MechanismSet(withType);
         }
-        // The profile in the units of the kind's motion, as its window stores it.
-        const bool rotary = profile::IsRotaryKind(QString::fromLatin1(kind.mechType));
-        Databases().dbMech->Execute(
-            QStringLiteral("UPDATE Profiles SET NmLTriUnits = ?, DispLTriUnits = ?, AlTriUnits = ?"),
-            {units::UnitCodePad(rotary ? QStringLiteral("RPM") : QStringLiteral("mm/s")),
-             units::UnitCodePad(rotary ? QStringLiteral("revs") : QStringLiteral("mm")),
-             units::UnitCodePad(rotary ? QStringLiteral("rad/s^2") : QStringLiteral("mm/s^2"))});
+        ProfileInUnitsOf(kind.mechType);
         for (const Names &names : nameSets) {
             Databases().dbMech->Execute(QStringLiteral("UPDATE Projects SET PROJECTNAME = ? WHERE ProjectID = ?"),
                                         {names.project, projectId});
