@@ -127,10 +127,26 @@ protected:
         reports::MechanismReportsPrint(nullptr, parts);
     }
 
-    // The profile in the units of the motion of a mechanism of kind `mechType`, as its window stores it.
-    static void ProfileInUnitsOf(const char *mechType)
+    // The current mechanism made one of kind `mechType` with the selected system `system` (a stepper's or not),
+    // a travel and a stroke, and its profile in the units of the kind's motion, as its window stores it.
+    void MechanismOfKind(const char *mechType, const QVariant &system, bool stepper)
     {
-        const bool rotary = profile::IsRotaryKind(QString::fromLatin1(mechType));
+        const QString type = QString::fromLatin1(mechType);
+        QVariantMap columns{{"SelectedSystem", system},
+                            {"SavedSystemIsStepper", stepper},
+                            {"sngTravel", 300.0f},
+                            {"strTravelUnits", QStringLiteral("mm        ")},
+                            {"intCoilsCount", 1},
+                            {"sngStroke", 100.0f},
+                            {"strStrokeUnits", QStringLiteral("mm        ")},
+                            {"logLimitSW", true}};
+        if (type == QLatin1String("Linear") || type == QLatin1String("ACTUATOR")) {
+            ForceMechanism(type, columns);
+        } else {
+            columns.insert(QStringLiteral("MechType"), type);
+            MechanismSet(columns);
+        }
+        const bool rotary = profile::IsRotaryKind(type);
         Databases().dbMech->Execute(
             QStringLiteral("UPDATE Profiles SET NmLTriUnits = ?, DispLTriUnits = ?, AlTriUnits = ?"),
             {units::UnitCodePad(rotary ? QStringLiteral("RPM") : QStringLiteral("mm/s")),
@@ -436,22 +452,7 @@ TEST_F(ReportDocuments, EveryKindOfMechanismInEnglishAndGerman)
         {"cylinder", "ACTUATOR", 1003, false, {2949, 1554, 1948}},
     };
     for (const Case &c : cases) {
-        const QVariantMap columns{{"SelectedSystem", c.system},
-                                  {"SavedSystemIsStepper", c.stepper},
-                                  {"sngTravel", 300.0f},
-                                  {"strTravelUnits", QStringLiteral("mm        ")},
-                                  {"intCoilsCount", 1},
-                                  {"sngStroke", 100.0f},
-                                  {"strStrokeUnits", QStringLiteral("mm        ")},
-                                  {"logLimitSW", true}};
-        if (QByteArray(c.mechType) == "Linear" || QByteArray(c.mechType) == "ACTUATOR")
-            ForceMechanism(QString::fromLatin1(c.mechType), columns);
-        else {
-            QVariantMap kind = columns;
-            kind.insert(QStringLiteral("MechType"), QString::fromLatin1(c.mechType));
-            MechanismSet(kind);
-        }
-        ProfileInUnitsOf(c.mechType);
+        MechanismOfKind(c.mechType, c.system, c.stepper);
         for (std::int32_t offset : {0, 20000}) {
             Flags().LanguageOffset = offset;
             writer.reset();
@@ -669,22 +670,7 @@ TEST_F(ReportDocuments, EveryTextPrintsInItsLinesSizeAndNoneBelow6Pt)
         {"cylinder", "ACTUATOR", 1003, false},
     };
     for (const Kind &kind : kinds) {
-        const QVariantMap columns{{"SelectedSystem", kind.system},
-                                  {"SavedSystemIsStepper", kind.stepper},
-                                  {"sngTravel", 300.0f},
-                                  {"strTravelUnits", QStringLiteral("mm        ")},
-                                  {"intCoilsCount", 1},
-                                  {"sngStroke", 100.0f},
-                                  {"strStrokeUnits", QStringLiteral("mm        ")},
-                                  {"logLimitSW", true}};
-        if (QByteArray(kind.mechType) == "Linear" || QByteArray(kind.mechType) == "ACTUATOR") {
-            ForceMechanism(QString::fromLatin1(kind.mechType), columns);
-        } else {
-            QVariantMap withType = columns;
-            withType.insert(QStringLiteral("MechType"), QString::fromLatin1(kind.mechType));
-            MechanismSet(withType);
-        }
-        ProfileInUnitsOf(kind.mechType);
+        MechanismOfKind(kind.mechType, kind.system, kind.stepper);
         for (const Names &names : nameSets) {
             Databases().dbMech->Execute(QStringLiteral("UPDATE Projects SET PROJECTNAME = ? WHERE ProjectID = ?"),
                                         {names.project, projectId});
