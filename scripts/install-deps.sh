@@ -7,11 +7,12 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libsqlite3-dev sqlite3
-  libhpdf-dev
+  libhpdf-dev libharfbuzz-dev libfribidi-dev   # the PDF writer: subsets and shaping of the report font, text order
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth libxcb1-dev
   poppler-utils
+  xdg-utils   # Help > Contents and the report viewer open files with the desktop's opener
   openbox xdotool imagemagick   # looking at the program on a virtual screen: a window manager, clicks, screenshots
   clang lld
   universal-ctags   # the layer check reads the functions engine headers declare
