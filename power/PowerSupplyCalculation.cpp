@@ -52,10 +52,14 @@ struct Axis {
         return {NumberOr0(motor, "sngNRatedServo"), NumberOr0(motor, "sngPeakForceAtRatedSpeed"),
                 NumberOr0(motor, "sngRatedPower")};
     }
-    // The rated power in W; none for a linear motor that gives no rating.
+    // The rated power in W; none for a linear motor that gives no rating, and for a rating below 0, which no
+    // motor has: the figures that rest on it cannot be worked.
     std::optional<float> RatedPower() const
     {
-        return linear ? power::LinearRatedPower(LinearRating()) : std::optional(NumberOr0(motor, "sngRatedPower"));
+        if (linear)
+            return power::LinearRatedPower(LinearRating());
+        const float rated = NumberOr0(motor, "sngRatedPower");
+        return rated < 0.0f ? std::nullopt : std::optional(rated);
     }
 };
 
@@ -143,7 +147,7 @@ std::optional<float> StoredFraction(const dao::Recordset &mech)
     return dao::IsNull(stored) ? std::nullopt : std::optional(dao::ToSingle(stored));
 }
 
-std::optional<float> PercentPowerGet(const Axis &axis, BusPowerBy method, int axes)
+std::optional<float> WorkedPercentPower(const Axis &axis, BusPowerBy method, int axes)
 {
     switch (method) {
     case BusPowerBy::MaxRated: return 1.0f;
@@ -154,6 +158,15 @@ std::optional<float> PercentPowerGet(const Axis &axis, BusPowerBy method, int ax
     case BusPowerBy::None: break;
     }
     return 0.0f;
+}
+
+// The fraction of rated power the supply gives the axis, and whether its load returns power (a fraction worked
+// below 0): such an axis adds no power the supply must give and counts 0, never less.
+std::optional<float> PercentPowerGet(const Axis &axis, BusPowerBy method, int axes, bool &returnsPower)
+{
+    const std::optional<float> worked = WorkedPercentPower(axis, method, axes);
+    returnsPower = worked && *worked < 0.0f;
+    return worked ? std::optional(SupplyFraction(*worked)) : std::nullopt;
 }
 
 std::optional<float> BusWatts(const Axis &axis, std::optional<float> fraction)
@@ -394,8 +407,9 @@ AxisFigures ComputeAxis(const Axis &axis, const Choices &choices, std::optional<
     figures.joules = joules;
     figures.decelTime = decelTime;
     figures.wattsPeak = peak;
-    // With Custom the user's stored value stays as it is.
-    figures.percentPower = choices.busPowerBy == BusPowerBy::Custom ? StoredFraction(axis.mech) : fraction;
+    // With Custom this is the user's stored value as it is, but for a value below 0 (left by a pass that
+    // stored the fraction of a load returning power), which is stored as the 0 it counts.
+    figures.percentPower = fraction;
     return figures;
 }
 
@@ -487,7 +501,7 @@ Pass PowerSupplyCompute(const Choices &choices, const std::vector<bool> &remembe
         }
         const Axis axis = CurrentAxis(mech);
         item.systemName = TextOrEmpty(axis.system, "SystemName");
-        item.percentPower = PercentPowerGet(axis, choices.busPowerBy, axes);
+        item.percentPower = PercentPowerGet(axis, choices.busPowerBy, axes, item.returnsPower);
         item.busWatts = BusWatts(axis, item.percentPower);
         const std::size_t position = pass.items.size();
         item.selected = position < remembered.size() && remembered[position];

@@ -17,6 +17,10 @@
 // sngJoulesMaxSys is the energy an axis leaves to dissipate: what it returns on deceleration after the
 // winding loss and the load's work, 0 when its drive's bus capacitors take in what it regenerates. No axis
 // lowers a sum of regeneration: one that returns nothing counts 0, not less.
+//
+// Nor does an axis lower what the supply must give: one whose load returns power (its continuous power, or a
+// stored Custom fraction, below 0) draws 0 % of its rated power and 0 W, and is marked so (returnsPower). So no
+// figure of a pass is below 0 but the energies, which are negative where energy flows back as stated.
 #include "common/texts/Notice.h"
 
 #include <QString>
@@ -53,6 +57,9 @@ struct MechanismItem {
     QString systemName;
     std::optional<float> percentPower = 0.0f; // fraction of rated power, 1.0 = 100 %
     std::optional<float> busWatts = 0.0f;
+    // Its load returns power (its fraction was worked below 0): it adds no power the supply must give, and its
+    // fraction and bus watts count 0.
+    bool returnsPower = false;
     bool selected = false;
     // Its saved system is no longer in the catalog: listed under every family, never selected nor sized.
     bool systemGone = false;

@@ -38,6 +38,8 @@ float PowerFraction(float power, float ratedPower)
     return Single(double(power) / ratedPower);
 }
 
+float SupplyFraction(float worked) { return std::max(worked, 0.0f); }
+
 float DecelTimeLinear(const LinearMasses &m, float speed, float peakForce)
 {
     if (peakForce == 0.0f)

@@ -15,6 +15,11 @@ float MachineToolDutyFraction(int axes);
 // Continuous power over rated power; 0 when the rated power is 0.
 float PowerFraction(float power, float ratedPower);
 
+// The fraction of rated power the supply gives an axis whose load asks for `worked`: 0 where the load returns
+// power (a fraction below 0), which adds nothing the supply must give and never lowers what the other axes
+// draw from it.
+float SupplyFraction(float worked);
+
 // The moving mass of a linear motor axis per coil plus the coil's own mass.
 struct LinearMasses {
     float slideKg = 0.0f;

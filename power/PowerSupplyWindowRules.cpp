@@ -80,7 +80,15 @@ QStringList ReportFormulas(const ReportInputs &in)
         QStringLiteral("PreparedForPhone=") + in.preparedForPhone,
         // The template prints each mechanism's fraction of rated power times this, as a percentage.
         QStringLiteral("Percent=100"),
+        QStringLiteral("ReturnedPower=") + in.returnedPowerNote,
     };
+}
+
+QString ReturnedPowerNote(const QStringList &mechanismNames)
+{
+    if (mechanismNames.isEmpty())
+        return {};
+    return texts::LoadLanguageString(3986).arg(mechanismNames.join(QStringLiteral(", ")));
 }
 
 QString ReportSelectionCriteria(std::size_t count)

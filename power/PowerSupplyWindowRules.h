@@ -45,6 +45,10 @@ inline const QString kOneRowInstruction = QStringLiteral(
     "Select one system at a time in the list box for combined requirements.  Select bus power and regeneration "
     "methods, and results will be automatically calculated.");
 
+// What the window and the report say of the axes whose load returns power (names as listed): that they add no
+// power the supply must give and count 0; empty when there are none.
+QString ReturnedPowerNote(const QStringList &mechanismNames);
+
 // --- the power supply report -------------------------------------------------------------------------------------
 
 // What the report prints besides the listed mechanisms: the window's captions and results and the sender and
@@ -56,11 +60,14 @@ struct ReportInputs {
     QString profileCaption;
     QString dutyCycleText;
     QString busWatts, vaWatts, regenWatts, maxResistance, regenWattsPeak, axes, projectName;
+    QString returnedPowerNote; // ReturnedPowerNote of the axes printed
+
     QString preparedByName, preparedByCompany, preparedByAddress1, preparedByAddress2, preparedByPhone;
     QString preparedForName, preparedForCompany, preparedForAddress, preparedForAddress2, preparedForPhone;
 };
 
-// The report's named values, in their order ("BusPowerBy=...", ..., "PreparedForPhone=...", "Percent=100").
+// The report's named values, in their order ("BusPowerBy=...", ..., "PreparedForPhone=...", "Percent=100",
+// "ReturnedPower=...").
 QStringList ReportFormulas(const ReportInputs &in);
 
 // "Leadscrews.Mechid = ? OR Leadscrews.Mechid = ?" for `count` selected mechanisms, whose identifiers are

@@ -183,6 +183,17 @@ void ShowSystemGone(QTreeWidgetItem *item, const power::MechanismItem &row)
         item->setToolTip(column, why);
 }
 
+// The names of the selected axes whose load returns power: those the results and the report count as 0. A row
+// not selected tells it in its tips.
+QStringList ReturningPower(const power::Pass &pass)
+{
+    QStringList names;
+    for (const power::MechanismItem &item : pass.items)
+        if (item.returnsPower && item.selected)
+            names << item.mechName;
+    return names;
+}
+
 // The selected axes' figures of a pass, by mechanism, which the report prints in place of the stored ones.
 reports::WorkedFields ReportFigures(const power::Pass &pass)
 {
@@ -341,8 +352,12 @@ void frmPowerSupplySize::BuildControls()
     lblResRegen_ = row("RC=1566;", "lblResRegen", 3, 2);
     heading("RC=1570;", 4);
     lblAxes_ = row("RC=1565;", "lblAxes", 1, 4);
+    lblReturnedPower_ = windows::NamedControl<QLabel>(fraResults, "lblReturnedPower");
+    lblReturnedPower_->setWordWrap(true);
+    lblReturnedPower_->hide();
+    results->addWidget(lblReturnedPower_, 4, 0, 1, 6);
     results->setHorizontalSpacing(12);
-    results->setRowStretch(4, 1);
+    results->setRowStretch(5, 1);
     bottom->addWidget(fraResults, 1);
 
     auto *buttons = new QVBoxLayout;
@@ -683,9 +698,10 @@ void frmPowerSupplySize::ShowPass(const power::Pass &pass)
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             item->setText(1, row.systemName);
             item->setText(2, FigureText(row.percentPower, 100.0f));
-            item->setToolTip(2, FigureTip(row.percentPower));
             item->setText(3, FigureText(row.busWatts));
-            item->setToolTip(3, FigureTip(row.busWatts));
+            const QString returned = row.returnsPower ? power::ReturnedPowerNote({row.mechName}) : QString();
+            item->setToolTip(2, returned.isEmpty() ? FigureTip(row.percentPower) : returned);
+            item->setToolTip(3, returned.isEmpty() ? FigureTip(row.busWatts) : returned);
         }
         ColumnsFit();
         // A focused list may select its first row by itself when rows arrive: the pass decides alone.
@@ -698,6 +714,9 @@ void frmPowerSupplySize::ShowPass(const power::Pass &pass)
                                       QItemSelectionModel::Rows);
         }
     }
+    const QString returned = power::ReturnedPowerNote(ReturningPower(pass));
+    lblReturnedPower_->setText(returned);
+    lblReturnedPower_->setVisible(!returned.isEmpty());
     ShowFigure(lblBusWatts_, pass.totals.busWatts);
     ShowFigure(lblKvaSys_, pass.totals.va);
     lblAxes_->setText(QString::number(pass.totals.axes));
@@ -884,6 +903,8 @@ power::ReportInputs frmPowerSupplySize::ReportInputs() const
     in.maxResistance = lblResRegen_->text();
     in.regenWattsPeak = lblWattsPeak_->text();
     in.axes = lblAxes_->text();
+    if (shown_)
+        in.returnedPowerNote = power::ReturnedPowerNote(ReturningPower(*shown_));
     in.projectName = lblProjectName_->text();
     const reports::ReportSetupState &setup = reports::ReportSetup();
     in.preparedByName = setup.PreparedByName;

@@ -158,6 +158,7 @@ private:
     QLabel *lblDefaultInstructions_ = nullptr, *lblOneRowInstructions_ = nullptr;
     QLabel *lblBusWatts_ = nullptr, *lblKvaSys_ = nullptr, *lblAxes_ = nullptr, *lblRegenWatts_ = nullptr,
            *lblWattsPeak_ = nullptr, *lblResRegen_ = nullptr;
+    QLabel *lblReturnedPower_ = nullptr; // the axes whose load returns power, and that they count 0
     QPushButton *cmdSave_ = nullptr, *cmdPrint_ = nullptr, *cmdExit_ = nullptr;
 };
 

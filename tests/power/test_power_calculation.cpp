@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -801,6 +802,127 @@ TEST_F(PowerProject, AnAxisWhoseLoadTakesAllItsStopReturnsLeavesNothingToDissipa
     EXPECT_EQ(Stored(mech, "sngJoulesMaxSys").toFloat(), 0.0f);
     EXPECT_NEAR(Stored(mech, "sngTimeDecel").toFloat(), power_fixture::kRotaryDecelTime, 1e-6f);
     EXPECT_EQ(pass.totals.regenWatts.value(), 0.0f);
+}
+
+// An axis whose load returns power (a direct entry whose load drives the motor, a profile whose continuous power
+// is negative, a Custom fraction below 0 left by an earlier pass) adds no power the supply must give: it draws
+// 0 % and 0 W, is marked so, and lowers nothing the other axes draw. No figure of a pass is then below 0 but the
+// stored energies, which are negative where energy flows back, and a rated power below 0 leaves the figures
+// resting on it not known. Of 400 W rated: 0.9 N-m at 1000 rpm is 0.9 x 1000 / 9.55 = 94.241 W, 23.560 %. A Custom fraction
+// below 0 is stored as the 0 it counts.
+TEST_F(PowerProject, AnAxisWhoseLoadReturnsPowerAddsNothingTheSupplyMustGive)
+{
+    AddServoMotor(2, {{QStringLiteral("sngRatedPower"), -400.0}});
+    AddServoSystem(2, 2, 1, true, {{QStringLiteral("SysVoltage"), 230.0}});
+    const QString direct = QStringLiteral("Direct Entry");
+    const auto entered = [](double torque) {
+        return QVariantMap{{QStringLiteral("sngTqO"), torque}, {QStringLiteral("sngNmT"), 1000.0}};
+    };
+    const auto continuous = [](double torque) {
+        return QVariantMap{{QStringLiteral("sngContinuousTorqueRequired"), torque},
+                           {QStringLiteral("sngContinuousSpeedRequired"), 1000.0}};
+    };
+    struct Axis {
+        const char *name;
+        QVariantMap fields;
+        bool profileRow = false;
+        std::int32_t system = 1;
+    };
+    struct Shown {
+        std::optional<float> percent, watts;
+        bool returnsPower = false;
+    };
+    const Shown motoring{0.235602f, 94.2408f, false};
+    const Shown returning{0.0f, 0.0f, true};
+    struct Case {
+        const char *what;
+        BusPowerBy method;
+        std::vector<Axis> axes;
+        std::vector<bool> selected;
+        std::vector<Shown> shown;
+        std::optional<float> busWatts;
+    };
+    const Case cases[] = {
+        {"motoring direct entry", BusPowerBy::ContinuousLoad, {{"A", entered(0.9)}}, {true}, {motoring}, 94.2408f},
+        {"regenerating direct entry", BusPowerBy::ContinuousLoad, {{"A", entered(-0.9)}}, {true}, {returning}, 0.0f},
+        {"regenerating, not selected", BusPowerBy::ContinuousLoad, {{"A", entered(-0.9)}}, {false}, {returning}, 0.0f},
+        {"mixed",
+         BusPowerBy::ContinuousLoad,
+         {{"A", entered(0.9)}, {"B", entered(-0.9)}},
+         {true, true},
+         {motoring, returning},
+         94.2408f},
+        {"several by profile",
+         BusPowerBy::Profile,
+         {{"A", continuous(-0.9), true},
+          {"B", continuous(0.9), true},
+          {"C", continuous(-2.0), true},
+          {"D", entered(0.9)}},
+         {true, true, true, true},
+         {returning, motoring, returning, motoring},
+         188.4817f},
+        {"custom fraction below 0",
+         BusPowerBy::Custom,
+         {{"A", {{QStringLiteral("sngPercentPower"), -0.235}}}, {"B", {{QStringLiteral("sngPercentPower"), 0.5}}}},
+         {true, true},
+         {returning, {0.5f, 200.0f, false}},
+         200.0f},
+        {"rated power below 0",
+         BusPowerBy::ContinuousLoad,
+         {{"A", entered(0.9), false, 2}, {"B", entered(-0.9), false, 2}},
+         {true, true},
+         {{std::nullopt, std::nullopt, false}, {std::nullopt, std::nullopt, false}},
+         std::nullopt},
+    };
+    for (const Case &c : cases) {
+        for (const RegenerationBy regeneration : {RegenerationBy::SimultaneousPeak, RegenerationBy::Profile}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", regeneration by " << int(regeneration));
+            projectId_ = fixtures::AddProject(QString::fromLatin1(c.what));
+            Current().CurrentProjectID = projectId_;
+            std::vector<std::int32_t> ids;
+            for (const Axis &axis : c.axes) {
+                ids.push_back(AddAxis(QLatin1String(axis.name), axis.system, axis.fields,
+                                      axis.profileRow ? QStringLiteral("Rotary") : direct));
+                if (axis.profileRow)
+                    AddProfileRow(ids.back());
+            }
+            const power::Pass pass = Recalculate(c.selected, With(c.method, regeneration));
+            ASSERT_EQ(pass.items.size(), c.shown.size());
+            for (std::size_t i = 0; i < c.shown.size(); ++i) {
+                SCOPED_TRACE(c.axes[i].name);
+                const power::MechanismItem &item = pass.items[i];
+                EXPECT_EQ(item.returnsPower, c.shown[i].returnsPower);
+                ASSERT_EQ(item.percentPower.has_value(), c.shown[i].percent.has_value());
+                ASSERT_EQ(item.busWatts.has_value(), c.shown[i].watts.has_value());
+                if (item.percentPower) {
+                    EXPECT_NEAR(*item.percentPower, *c.shown[i].percent, 1e-5f);
+                    EXPECT_NEAR(*item.busWatts, *c.shown[i].watts, 1e-3f);
+                }
+            }
+            const power::Totals &t = pass.totals;
+            ASSERT_EQ(t.busWatts.has_value(), c.busWatts.has_value());
+            ASSERT_EQ(t.va.has_value(), c.busWatts.has_value());
+            if (c.busWatts) {
+                EXPECT_NEAR(*t.busWatts, *c.busWatts, 1e-3f);
+                EXPECT_NEAR(*t.va, *c.busWatts / 0.75f, 1e-3f);
+            }
+            for (const std::optional<float> &figure : {t.regenWatts, t.wattsPeak, t.maxResistance})
+                EXPECT_GE(figure.value(), 0.0f);
+            for (const power::AxisFigures &axis : pass.stored) {
+                for (const auto &[field, value] : power::ReportedFields(axis)) {
+                    if (value.isNull())
+                        continue;
+                    if (field == QLatin1String("sngJoulesMaxSys"))
+                        EXPECT_LE(value.toFloat(), 0.0f) << field.toStdString();
+                    else
+                        EXPECT_GE(value.toFloat(), 0.0f) << field.toStdString();
+                }
+            }
+            for (std::size_t i = 0; i < ids.size(); ++i)
+                if (c.selected[i] && c.shown[i].percent)
+                    EXPECT_NEAR(Stored(ids[i], "sngPercentPower").toFloat(), *c.shown[i].percent, 1e-5f);
+        }
+    }
 }
 
 TEST_F(PowerProject, TheMechanismRecordsetIsPutBack)

@@ -68,13 +68,14 @@ TEST(PowerWindowRules, ReportValuesAndSelection)
     in.preparedByAddress2 = QStringLiteral("Springfield");
     in.preparedForAddress2 = QStringLiteral("Shelbyville");
     QStringList formulas = ReportFormulas(in);
-    ASSERT_EQ(formulas.size(), 20);
+    ASSERT_EQ(formulas.size(), 21);
     EXPECT_EQ(formulas[0], QStringLiteral("BusPowerBy=Maximum rated system power"));
     EXPECT_EQ(formulas[1], QStringLiteral("RegenBy=Simultaneous peak deceleration   10.0 % duty cycle"));
     EXPECT_EQ(formulas[7], QStringLiteral("Axes=2"));
     EXPECT_EQ(formulas[12], QStringLiteral("PreparedByCity=Springfield"));
     EXPECT_EQ(formulas[17], QStringLiteral("PreparedForCity=Shelbyville"));
     EXPECT_EQ(formulas[19], QStringLiteral("Percent=100"));
+    EXPECT_EQ(formulas[20], QStringLiteral("ReturnedPower=")); // no axis returns power: nothing to tell
 
     in.simultaneousPeak = false;
     EXPECT_EQ(ReportFormulas(in)[1], QStringLiteral("RegenBy=Duviri profile"));

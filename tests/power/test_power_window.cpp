@@ -1359,6 +1359,59 @@ TEST_F(PowerWindow, ReportPrintsEveryValueInTheUsersLanguage)
     EXPECT_FALSE(drawn.contains(QStringLiteral("1.000")));
 }
 
+// A direct entry whose load drives its motor returns power: its row reads 0.0 % and 0.0 W, the bus power is that
+// of the other axis alone, and a note under the results names it and says why, in the user's language, and so
+// does the report it is printed in. Of 400 W rated: 0.9 N-m at 1000 rpm = 94.2 W, 23.6 %.
+TEST_F(PowerWindow, AnAxisWhoseLoadReturnsPowerIsToldToCountNothing)
+{
+    for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
+        ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("reports/") + QLatin1String(name),
+                                folder_.File(QLatin1String(name))));
+    const QString direct = QStringLiteral("Direct Entry");
+    AddAxis(QStringLiteral("DIRECT1"), 2, {{QStringLiteral("sngTqO"), -0.9}, {QStringLiteral("sngNmT"), 1000.0}},
+            direct);
+    AddAxis(QStringLiteral("B"), 2, {{QStringLiteral("sngTqO"), 0.9}, {QStringLiteral("sngNmT"), 1000.0}}, direct);
+    auto window = Open();
+    Choose(*window, "optBusPowerBy(0)");
+    QTreeWidget *list = List(*window);
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    auto *note = Control<QLabel>(*window, "lblReturnedPower");
+    for (const int offset : {0, 20000}) {
+        SCOPED_TRACE(offset);
+        Flags().LanguageOffset = offset;
+        SelectRows(*window, {0, 1});
+        const QString told = texts::LoadLanguageString(3986).arg(QStringLiteral("DIRECT1"));
+        EXPECT_EQ(list->topLevelItem(0)->text(2), QStringLiteral("0.0"));
+        EXPECT_EQ(list->topLevelItem(0)->text(3), QStringLiteral("0.0"));
+        EXPECT_EQ(list->topLevelItem(0)->toolTip(2), told);
+        EXPECT_EQ(list->topLevelItem(1)->text(2), QStringLiteral("23.6"));
+        EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("94.2"));
+        EXPECT_EQ(Label(*window, "lblKvaSys"), QStringLiteral("125.7"));
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text(), told);
+
+        auto writer = std::make_shared<reporttest::RecordingWriter>();
+        pdf::ScopedWriterFactory writers([writer] { return writer; });
+        desktop::ScopedOpenRecorder opener;
+        dialogs_.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
+            setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+        });
+        dialogs_.QueueAnswer(ui::Answer::OK); // the recording writer leaves no document for the viewer
+        window->cmdPrint_Click();
+        const QStringList drawn = writer->Texts();
+        EXPECT_TRUE(drawn.join(QLatin1Char(' ')).contains(told));
+        for (const char *value : {"94.2", "125.7", "0.0", "23.6"})
+            EXPECT_TRUE(drawn.contains(QLatin1String(value))) << value;
+        EXPECT_FALSE(drawn.join(QLatin1Char(' ')).contains(QLatin1Char('-')));
+    }
+    Flags().LanguageOffset = 0;
+    // Without the axis that returns power selected, the results have nothing to tell; its row tells it still.
+    SelectRows(*window, {1});
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(list->topLevelItem(0)->toolTip(3), texts::LoadLanguageString(3986).arg(QStringLiteral("DIRECT1")));
+    EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("94.2"));
+}
+
 class PercentDialog : public PowerWindow {
 protected:
     void SetUp() override
@@ -1436,6 +1489,29 @@ TEST_F(PercentDialog, LeavingThePercentBoxStoresTheValue)
         Choose(*window_, "optBusPowerBy(2)");
         Choose(*window_, "optBusPowerBy(3)");
     }
+}
+
+// No supply gives less than 0 % of a rated power: a percentage typed below 0 is refused with the box's message,
+// and the stored one stays.
+TEST_F(PercentDialog, APercentageBelowZeroIsRefused)
+{
+    keyfilters::InstallNumberBoxGuard(); // as the program does at start-up
+    SelectAndStore({1});
+    power::frmEditPercents dialog(*window_);
+    dialog.show();
+    ChooseEntry(dialog, 0);
+    auto *box = dialog.findChild<QLineEdit *>(QStringLiteral("txtMechPercent"));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("-20"));
+    dialogs_.QueueAnswer(ui::Answer::OK);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(box, &out);
+    ASSERT_FALSE(dialogs_.Shown().empty());
+    EXPECT_TRUE(dialogs_.Shown().back().text.startsWith(keyfilters::BoxCaption(box)))
+        << dialogs_.Shown().back().text.toStdString();
+    EXPECT_FALSE(box->text().contains(QLatin1Char('-'))) << box->text().toStdString();
+    EXPECT_FLOAT_EQ(Stored(ids_[1], "sngPercentPower").toFloat(), 1.0f);
 }
 
 // A percentage the disk refuses to store (full): the user hears so plainly, once, never through the error report.
