@@ -3,6 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
@@ -278,14 +279,24 @@ void DetailsWindow::SearchAgain()
     const texts::RefusedWriteTold told(kFiguresNotStored);
     errors::Guard(errors::ProcIn(QStringLiteral("SearchAgain"), this), [this] {
         std::optional<search::KindDetails> computed;
-        try {
-            computed = Compute();
-        } catch (const errors::AppError &error) {
-            if (!search::IsRowFailure(error))
-                throw;
+        std::optional<QString> notEvaluated;
+        {
+            // The system's figures reach its catalog row only when every one of them could be worked: one that
+            // cannot (a unit its motor lacks) leaves the row as it was, as the box that tells it says.
+            dao::Transaction figures(engineering::row_values::Shared(Databases().dbSystems));
+            try {
+                computed = Compute();
+                figures.Commit();
+            } catch (const errors::AppError &error) {
+                if (!search::IsRowFailure(error))
+                    throw;
+                notEvaluated = error.Description();
+            }
+        }
+        if (notEvaluated) {
             // The system's own figures cannot be evaluated (the search listed it as failing): the reason in
             // words, no internal error and no window of empty figures.
-            ui::MsgBox(LoadLanguageString(3603).arg(error.Description()), ui::Buttons::OK, LoadLanguageString(2146),
+            ui::MsgBox(LoadLanguageString(3603).arg(*notEvaluated), ui::Buttons::OK, LoadLanguageString(2146),
                        ui::Icon::Information);
             return;
         }
