@@ -1,15 +1,15 @@
 // The installed faces as the PDF writer reads them, and the smaller files its documents embed.
-#include "platform/pdf/FontSubset.h"
+#include "platform/pdf/FontFace.h"
 
 #include "platform/pdf/FontFiles.h"
+#include "platform/pdf/FontSubset.h"
 #include "platform/pdf/PdfWriter.h"
-#include "platform/pdf/TrueTypeFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
+#include <hb-ot.h>
 #include <hpdf.h>
 
 #include <algorithm>
@@ -17,7 +17,6 @@
 namespace {
 
 using pdf::FontFamily;
-using pdf::TrueTypeFile;
 
 struct Face {
     FontFamily family;
@@ -33,34 +32,41 @@ const Face kFaces[] = {
     {FontFamily::Fixed, pdf::FontStyle::Italic},  {FontFamily::Fixed, pdf::FontStyle::Bold | pdf::FontStyle::Italic},
 };
 
-// What a glyph draws: its points and contours, without its hinting instructions, with each component's
-// placement and its own shape in place of its number. Equal in two files when the glyph draws the same.
-QByteArray Shape(const TrueTypeFile &file, std::uint16_t glyph)
+// What a glyph draws: the points of its outline, as HarfBuzz reads them. Equal in two files when the glyph
+// draws the same.
+void Add(void *points, std::initializer_list<float> values)
 {
-    const QByteArray data = file.GlyphData(glyph);
-    if (data.size() < 10)
-        return data;
-    const auto contours = qFromBigEndian<std::int16_t>(data.constData());
-    if (contours >= 0) {
-        const qsizetype instructions = 10 + 2 * contours;
-        const auto length = qFromBigEndian<std::uint16_t>(data.constData() + instructions);
-        return data.left(instructions) + data.mid(instructions + 2 + length);
-    }
-    QByteArray shape = data.left(10);
-    for (qsizetype at = 10;;) {
-        const auto flags = qFromBigEndian<std::uint16_t>(data.constData() + at);
-        const auto component = qFromBigEndian<std::uint16_t>(data.constData() + at + 2);
-        const qsizetype next = at + 4 + (flags & 0x0001 ? 4 : 2) +
-                               (flags & 0x0008   ? 2
-                                : flags & 0x0040 ? 4
-                                : flags & 0x0080 ? 8
-                                                 : 0);
-        shape += QByteArray::number(flags & ~0x0100) + '[' + Shape(file, component) + ']' +
-                 data.mid(at + 4, next - at - 4);
-        at = next;
-        if (!(flags & 0x0020))
-            return shape;
-    }
+    static_cast<std::vector<float> *>(points)->insert(static_cast<std::vector<float> *>(points)->end(), values);
+}
+
+std::vector<float> Outline(hb_font_t *font, hb_codepoint_t glyph)
+{
+    static hb_draw_funcs_t *const funcs = [] {
+        hb_draw_funcs_t *f = hb_draw_funcs_create();
+        hb_draw_funcs_set_move_to_func(
+            f,
+            [](hb_draw_funcs_t *, void *points, hb_draw_state_t *, float x, float y, void *) {
+                Add(points, {-1e9f, x, y}); // a contour begins
+            },
+            nullptr, nullptr);
+        hb_draw_funcs_set_line_to_func(
+            f,
+            [](hb_draw_funcs_t *, void *points, hb_draw_state_t *, float x, float y, void *) {
+                Add(points, {x, y});
+            },
+            nullptr, nullptr);
+        hb_draw_funcs_set_quadratic_to_func(
+            f,
+            [](hb_draw_funcs_t *, void *points, hb_draw_state_t *, float cx, float cy, float x, float y, void *) {
+                Add(points, {cx, cy, x, y});
+            },
+            nullptr, nullptr);
+        hb_draw_funcs_make_immutable(f);
+        return f;
+    }();
+    std::vector<float> points;
+    hb_font_get_glyph_shape(font, glyph, funcs, &points);
+    return points;
 }
 
 // Every character the writer measures has the width the library gives the reader in the document, so a text
@@ -70,7 +76,7 @@ TEST(InstalledFaces, MeasureEveryCharacterAsTheLibraryWritesIt)
     for (const Face &face : kFaces) {
         const QString path = pdf::FontFilePath(face.family, face.style);
         SCOPED_TRACE(path.toStdString());
-        const TrueTypeFile &file = TrueTypeFile::Installed(path);
+        const pdf::FontFace &file = pdf::FontFace::Installed(path);
         const HPDF_Doc doc = HPDF_New(nullptr, nullptr);
         ASSERT_NE(doc, nullptr);
         HPDF_UseUTFEncodings(doc);
@@ -102,7 +108,7 @@ TEST(InstalledFaces, AFileThatIsNoFontFailsAsTheWritersError)
     file.write("not a font");
     file.close();
     try {
-        TrueTypeFile read(path);
+        pdf::FontFace read(path);
         FAIL() << "read";
     } catch (const errors::AppError &e) {
         EXPECT_EQ(e.Number(), ErrorNumbers::PrinterError);
@@ -110,45 +116,44 @@ TEST(InstalledFaces, AFileThatIsNoFontFailsAsTheWritersError)
     }
 }
 
-// The subset draws each of its characters with the face's outline and width (accented letters are made of
-// other glyphs, which come along), and no other character; the hinting is left out.
-TEST(FontSubset, KeepsTheOutlinesAndWidthsOfItsCharactersOnly)
+// The subset draws each glyph kept with the face's outline and width under its number in the face (accented
+// letters are made of other glyphs, which come along), and no other glyph; the hinting and the layout tables
+// are left out.
+TEST(FontSubset, KeepsTheOutlinesAndWidthsOfItsGlyphsOnly)
 {
     const QString texts[] = {
         QStringLiteral("Infeed axis 25 kg-m\u00b2"),
         QString::fromUtf8("Gr\u00f6\u00dfe \u00c5\u00e9\u0151\u0159\u021b \u00b5m \u2013 \u25a1"),
         QString::fromUtf8(
             "\u03bc\u03c9 \u0395\u03bb\u03bb\u03ac\u03b4\u03b1 \u041f\u0440\u0438\u0432\u043e\u0434 \u0401"),
+        QString::fromUtf8("\u05e9\u05b8\u05c1\u05dc\u05d5\u05b9\u05dd"), // Hebrew with its points
     };
-    QTemporaryDir dir;
     for (const Face &face : kFaces) {
-        const TrueTypeFile &full = TrueTypeFile::Installed(pdf::FontFilePath(face.family, face.style));
+        const pdf::FontFace &full = pdf::FontFace::Installed(pdf::FontFilePath(face.family, face.style));
         for (const QString &text : texts) {
             SCOPED_TRACE((full.Path() + QLatin1Char(' ') + text).toStdString());
-            std::vector<char32_t> characters;
+            std::vector<bool> kept(full.GlyphCount(), false);
             for (const QChar c : text)
-                characters.push_back(c.unicode());
-            std::sort(characters.begin(), characters.end());
-            characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
+                kept[full.Glyph(c.unicode())] = true;
+            const QByteArray bytes = pdf::FontSubset(full, kept);
+            hb_blob_t *blob = hb_blob_create(bytes.constData(), unsigned(bytes.size()), HB_MEMORY_MODE_READONLY,
+                                             nullptr, nullptr);
+            hb_face_t *subsetFace = hb_face_create(blob, 0);
+            hb_font_t *subset = hb_font_create(subsetFace);
 
-            const QString path = dir.filePath("subset.ttf");
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(pdf::FontSubset(full, characters));
-            file.close();
-            const TrueTypeFile subset(path);
-
-            EXPECT_LE(subset.GlyphCount(), 2 * int(characters.size()));
-            EXPECT_TRUE(subset.Table("fpgm").isEmpty());
-            for (const char32_t c : characters) {
-                ASSERT_NE(subset.Glyph(c), 0) << std::hex << unsigned(c);
-                EXPECT_EQ(subset.WidthInThousandths(subset.Glyph(c)), full.WidthInThousandths(full.Glyph(c)));
-                EXPECT_EQ(subset.LeftBearing(subset.Glyph(c)), full.LeftBearing(full.Glyph(c)));
-                EXPECT_EQ(Shape(subset, subset.Glyph(c)), Shape(full, full.Glyph(c))) << std::hex << unsigned(c);
+            EXPECT_EQ(hb_face_reference_table(subsetFace, HB_TAG('f', 'p', 'g', 'm')), hb_blob_get_empty());
+            EXPECT_EQ(hb_face_reference_table(subsetFace, HB_TAG('G', 'S', 'U', 'B')), hb_blob_get_empty());
+            for (const QChar c : text) {
+                const hb_codepoint_t glyph = full.Glyph(c.unicode());
+                EXPECT_EQ(hb_font_get_glyph_h_advance(subset, glyph), hb_font_get_glyph_h_advance(full.Font(), glyph));
+                EXPECT_EQ(Outline(subset, glyph), Outline(full.Font(), glyph)) << std::hex << unsigned(c.unicode());
             }
             for (const char32_t other : {U'Q', U'z', U'\u00e4', U'\u0416'})
-                if (std::find(characters.begin(), characters.end(), other) == characters.end())
-                    EXPECT_EQ(subset.Glyph(other), 0) << std::hex << unsigned(other);
+                if (!text.contains(QChar(char16_t(other))))
+                    EXPECT_TRUE(Outline(subset, full.Glyph(other)).empty()) << std::hex << unsigned(other);
+            hb_font_destroy(subset);
+            hb_face_destroy(subsetFace);
+            hb_blob_destroy(blob);
         }
     }
 }

@@ -1,0 +1,18 @@
+#pragma once
+// The pieces of a page's content stream the writer puts in itself: numbers as PDF writes them, and glyph numbers
+// and texts as hexadecimal strings.
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+namespace pdf {
+
+// `value` with at most three decimals, without trailing zeros, and a space after it.
+void AppendNumber(std::string &content, double value);
+// A glyph number as the four hexadecimal digits of a two-byte code.
+void AppendGlyph(std::string &content, std::uint32_t glyph);
+// `text` as the hexadecimal string of its UTF-16 code units, big-endian, after the byte order mark.
+void AppendTextString(std::string &content, const QString &text);
+
+} // namespace pdf
