@@ -158,7 +158,7 @@ void HaruFace::Draw(std::string &content, const QString &text, double size, doub
     const auto plainGlyphs = [&](const QString &printed) {
         AppendNumber(content, x);
         AppendNumber(content, y);
-        content += "Td <";
+        content += "Td\n<";
         for (const QChar c : printed) {
             const std::uint32_t glyph = file_.Glyph(c.unicode());
             Use(glyph, c.unicode());
@@ -183,7 +183,7 @@ void HaruFace::Draw(std::string &content, const QString &text, double size, doub
         content += "1 0 0 1 ";
         AppendNumber(content, x + placed.x * scale);
         AppendNumber(content, y + placed.y * scale);
-        content += "Tm <";
+        content += "Tm\n<";
         AppendGlyph(content, placed.glyph);
         content += "> Tj\n";
     }
