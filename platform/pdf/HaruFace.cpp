@@ -158,13 +158,13 @@ void HaruFace::Draw(std::string &content, const QString &text, double size, doub
     const auto plainGlyphs = [&](const QString &printed) {
         AppendNumber(content, x);
         AppendNumber(content, y);
-        content += "Td\n<";
+        content += "Td\n(";
         for (const QChar c : printed) {
             const std::uint32_t glyph = file_.Glyph(c.unicode());
             Use(glyph, c.unicode());
-            AppendGlyph(content, glyph);
+            AppendGlyphCode(content, glyph);
         }
-        content += "> Tj\n";
+        content += ") Tj\n";
     };
     if (Plain(text))
         return plainGlyphs(text);

@@ -37,6 +37,23 @@ void AppendNumber(std::string &content, double value)
 
 void AppendGlyph(std::string &content, std::uint32_t glyph) { AppendUnit(content, char16_t(glyph)); }
 
+void AppendGlyphCode(std::string &content, std::uint32_t glyph)
+{
+    for (const auto byte : {char(glyph >> 8), char(glyph)}) {
+        switch (byte) {
+        case '(':
+        case ')':
+        case '\\':
+            content += '\\';
+            content += byte;
+            break;
+        case '\n': content += "\\n"; break;
+        case '\r': content += "\\r"; break;
+        default: content += byte;
+        }
+    }
+}
+
 void AppendTextString(std::string &content, const QString &text)
 {
     content += "<FEFF";

@@ -12,6 +12,10 @@ namespace pdf {
 void AppendNumber(std::string &content, double value);
 // A glyph number as the four hexadecimal digits of a two-byte code.
 void AppendGlyph(std::string &content, std::uint32_t glyph);
+// A glyph number as the two bytes of its code inside a literal string "(...)": escaped where the string's syntax
+// needs it, half the size of its hexadecimal digits in the page's contents, which the document holds until it is
+// written.
+void AppendGlyphCode(std::string &content, std::uint32_t glyph);
 // `text` as the hexadecimal string of its UTF-16 code units, big-endian, after the byte order mark.
 void AppendTextString(std::string &content, const QString &text);
 
