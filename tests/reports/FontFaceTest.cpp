@@ -4,6 +4,7 @@
 #include "platform/pdf/FontFiles.h"
 #include "platform/pdf/FontSubset.h"
 #include "platform/pdf/PdfWriter.h"
+#include "platform/pdf/ShapedText.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -155,6 +156,91 @@ TEST(FontSubset, KeepsTheOutlinesAndWidthsOfItsGlyphsOnly)
             hb_face_destroy(subsetFace);
             hb_blob_destroy(blob);
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+const pdf::FontFace &Sans() { return pdf::FontFace::Installed(pdf::FontFilePath(FontFamily::Sans, 0)); }
+
+std::vector<std::uint32_t> GlyphsOf(const QString &text)
+{
+    std::vector<std::uint32_t> glyphs;
+    for (const uint c : text.toUcs4())
+        glyphs.push_back(Sans().Glyph(c));
+    return glyphs;
+}
+
+// Texts of the scripts that read from left to right without marks print a glyph a character; right-to-left
+// characters and combining marks need shaping.
+TEST(ShapedText, OnlyRightToLeftTextsAndMarksNeedShaping)
+{
+    const std::pair<QString, bool> cases[] = {
+        {QStringLiteral("Infeed axis 25 kg-m"), false},
+        {QString::fromUtf8(
+             "\u0141\u00f3d\u017a \u0395\u03bb\u03bb\u03ac\u03b4\u03b1 \u041f\u0440\u0438\u0432\u043e\u0434"),
+         false},
+        {QString::fromUtf8("\u05e6\u05d9\u05e8"), true},
+        {QString::fromUtf8("Axis \u05e6\u05d9\u05e8"), true},
+        {QString::fromUtf8("Ame\u0301lie"), true},
+    };
+    for (const auto &[text, shaped] : cases)
+        EXPECT_EQ(pdf::NeedsShaping(text), shaped) << text.toStdString();
+}
+
+// A right-to-left run is drawn from its last character to its first, within a line that keeps its own order;
+// the widths stay the characters' own.
+TEST(ShapedText, RightToLeftRunsPrintInTheirOrderOfReading)
+{
+    struct Case {
+        QString text;
+        QString drawn; // the characters from left to right
+    };
+    const Case cases[] = {
+        {QString::fromUtf8("\u05de\u05e0\u05d5\u05e2 \u05e6\u05d9\u05e8"),
+         QString::fromUtf8("\u05e8\u05d9\u05e6 \u05e2\u05d5\u05e0\u05de")},
+        {QString::fromUtf8("Axis \u05e6\u05d9\u05e8 B"), QString::fromUtf8("Axis \u05e8\u05d9\u05e6 B")},
+        {QString::fromUtf8("\u05e6\u05d9\u05e8 12"), QString::fromUtf8("12 \u05e8\u05d9\u05e6")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const pdf::ShapedText shaped = pdf::Shape(Sans(), c.text);
+        std::vector<std::uint32_t> glyphs;
+        double width = 0;
+        for (const pdf::PlacedGlyph &placed : shaped.glyphs) {
+            glyphs.push_back(placed.glyph);
+            EXPECT_NEAR(placed.x, width, 1.0 * glyphs.size()); // the widths rounded down, each by under one
+            width += Sans().WidthInThousandths(placed.glyph);
+        }
+        EXPECT_EQ(glyphs, GlyphsOf(c.drawn));
+        EXPECT_NEAR(shaped.width, width, 1.0 * glyphs.size());
+        EXPECT_TRUE(shaped.rightToLeft);
+    }
+}
+
+// A combining mark is set on its letter: within the letter's width, raised over it where it belongs above, taking
+// no room of its own.
+TEST(ShapedText, CombiningMarksSitOnTheirLetters)
+{
+    const QString letters[] = {QStringLiteral("q"), QStringLiteral("x"), QString::fromUtf8("\u05e9")};
+    const QString marks[] = {QString::fromUtf8("\u0307"), QString::fromUtf8("\u0302"), QString::fromUtf8("\u05b8")};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE((letters[i] + marks[i]).toStdString());
+        const pdf::ShapedText shaped = pdf::Shape(Sans(), letters[i] + marks[i]);
+        ASSERT_EQ(shaped.glyphs.size(), 2u);
+        const double letterWidth = Sans().WidthInThousandths(Sans().Glyph(letters[i].toUcs4()[0]));
+        EXPECT_NEAR(shaped.width, letterWidth, 1.0);
+        const pdf::PlacedGlyph &mark = shaped.glyphs[1];
+        EXPECT_NE(mark.glyph, 0u); // the mark, or the form of it the face sets on that letter
+        hb_glyph_extents_t box{};
+        ASSERT_TRUE(hb_font_get_glyph_extents(Sans().Font(), mark.glyph, &box));
+        const double thousandths = 1000.0 / Sans().UnitsPerEm();
+        const double left = mark.x + box.x_bearing * thousandths;
+        const double right = left + box.width * thousandths;
+        EXPECT_GE(left, -letterWidth * 0.1);
+        EXPECT_LE(right, letterWidth * 1.1);
     }
 }
 
