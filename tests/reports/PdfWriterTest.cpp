@@ -254,6 +254,9 @@ TEST_F(PdfWriterTest, ACharacterNoFontHasPrintsAsAMarkListedOnce)
          QStringLiteral("Axis ") + mark + QStringLiteral(" and ") + mark},
         {QStringLiteral("line\nbreak\ttab"), QStringLiteral("line break tab")},
         {QString(QChar(0xD800)) + QStringLiteral("half"), mark + QStringLiteral("half")},
+        // A script the faces do not draw, right to left or not.
+        {QString::fromUtf8("\u0645\u062d\u0648\u0631 \u0915\u094d\u0937 B"),
+         mark + mark + mark + mark + QStringLiteral(" ") + mark + mark + mark + QStringLiteral(" B")},
     };
     auto writer = NewInchWriter();
     const QString path = PathOf("marks.pdf");
@@ -265,7 +268,8 @@ TEST_F(PdfWriterTest, ACharacterNoFontHasPrintsAsAMarkListedOnce)
         writer->DrawText(1.0, y, c.drawn);
         y += 0.3;
     }
-    EXPECT_EQ(writer->MissingCharacters(), QString::fromUtf8("\u4e2d\u6587\U0001F600\uFFFD"));
+    EXPECT_EQ(writer->MissingCharacters(),
+              QString::fromUtf8("\u4e2d\u6587\U0001F600\uFFFD\u0645\u062d\u0648\u0631\u0915\u094d\u0937"));
     EXPECT_DOUBLE_EQ(writer->TextLength(QString::fromUtf8("\u4e2d")), writer->TextLength(mark));
     EXPECT_DOUBLE_EQ(writer->TextLength(QString::fromUtf8("\U0001F600")), writer->TextLength(mark));
     EXPECT_DOUBLE_EQ(writer->TextLength(QStringLiteral("a\tb")), writer->TextLength(QStringLiteral("a b")));
