@@ -121,9 +121,9 @@ HaruFace::Laid HaruFace::Lay(const QString &text) const
     laid.shaped = true;
     laid.glyphs = shaped.glyphs;
     laid.width = shaped.width;
-    // Readers extract the name as it was typed, unless a character of it prints as the mark.
-    // A text with a right-to-left run is extracted from its glyphs, which readers take as drawn from left to
-    // right and turn back into the order of reading.
+    // Readers extract a left-to-right text as it was typed (unless a character of it prints as the mark); one with
+    // a right-to-left run from its glyphs' characters, which they take as drawn from left to right and turn back
+    // into the order of reading.
     if (!shaped.rightToLeft)
         laid.actual = laid.printed.text == composed ? text : laid.printed.text;
     return laid;
