@@ -49,10 +49,10 @@ void AppendCharacter(std::string &map, char32_t c)
 {
     map += '<';
     if (QChar::requiresSurrogates(c)) {
-        AppendGlyph(map, QChar::highSurrogate(c));
-        AppendGlyph(map, QChar::lowSurrogate(c));
+        AppendHexCode(map, QChar::highSurrogate(c));
+        AppendHexCode(map, QChar::lowSurrogate(c));
     } else {
-        AppendGlyph(map, c);
+        AppendHexCode(map, c);
     }
     map += '>';
 }
@@ -75,14 +75,14 @@ std::string TextMap(const std::vector<char32_t> &characters, const std::map<std:
         map += std::to_string(count) + " beginbfchar\n";
         for (std::size_t i = first; i < first + count; ++i) {
             map += '<';
-            AppendGlyph(map, glyphs[i]);
+            AppendHexCode(map, glyphs[i]);
             map += "> ";
             if (characters[glyphs[i]] != 0) {
                 AppendCharacter(map, characters[glyphs[i]]);
             } else {
                 map += '<';
                 for (const QChar c : clusters.at(glyphs[i]))
-                    AppendGlyph(map, c.unicode());
+                    AppendHexCode(map, c.unicode());
                 map += '>';
             }
             map += '\n';
@@ -184,7 +184,7 @@ void HaruFace::Draw(std::string &content, const QString &text, double size, doub
         AppendNumber(content, x + placed.x * scale);
         AppendNumber(content, y + placed.y * scale);
         content += "Tm\n<";
-        AppendGlyph(content, placed.glyph);
+        AppendHexCode(content, placed.glyph);
         content += "> Tj\n";
     }
     if (!laid.actual.isEmpty())

@@ -35,7 +35,7 @@ void AppendNumber(std::string &content, double value)
     content += ' ';
 }
 
-void AppendGlyph(std::string &content, std::uint32_t glyph) { AppendUnit(content, char16_t(glyph)); }
+void AppendHexCode(std::string &content, std::uint32_t code) { AppendUnit(content, char16_t(code)); }
 
 void AppendGlyphCode(std::string &content, std::uint32_t glyph)
 {

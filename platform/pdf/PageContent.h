@@ -10,8 +10,8 @@ namespace pdf {
 
 // `value` with at most three decimals, without trailing zeros, and a space after it.
 void AppendNumber(std::string &content, double value);
-// A glyph number as the four hexadecimal digits of a two-byte code.
-void AppendGlyph(std::string &content, std::uint32_t glyph);
+// A two-byte code (a glyph number, a UTF-16 unit) as its four hexadecimal digits.
+void AppendHexCode(std::string &content, std::uint32_t code);
 // A glyph number as the two bytes of its code inside a literal string "(...)": escaped where the string's syntax
 // needs it, half the size of its hexadecimal digits in the page's contents, which the document holds until it is
 // written.
