@@ -1,10 +1,9 @@
 #pragma once
-// The font file a document embeds: the outlines of the characters it prints (and of the parts they are
-// composed of), numbered anew from 1 after the missing glyph, with the tables the PDF library reads and
-// writes: the character map of those characters alone, their metrics, the face's flags and the names that
-// tell what it is and its license. The glyph names and the hinting (programs and instructions) are left out:
-// a document is drawn at the reader's resolution, or printed.
-#include "platform/pdf/TrueTypeFile.h"
+// The font file a document embeds, made by HarfBuzz's subsetter: the outlines of the glyphs it printed (and of
+// the parts they are composed of) under their numbers in the face, with their metrics and the names that tell
+// what the face is and its license. The hinting and the tables of layout and shaping are left out: a document is
+// drawn at the reader's resolution, or printed, and its glyphs are placed already.
+#include "platform/pdf/FontFace.h"
 
 #include <QByteArray>
 
@@ -12,7 +11,7 @@
 
 namespace pdf {
 
-// `characters` in ascending order, each one the face has a glyph for.
-QByteArray FontSubset(const TrueTypeFile &face, const std::vector<char32_t> &characters);
+// `glyphs` by glyph number, true for each one to keep. WriterError (482) when the subsetter fails.
+QByteArray FontSubset(const FontFace &face, const std::vector<bool> &glyphs);
 
 } // namespace pdf

@@ -2,31 +2,31 @@
 // One face of the report fonts in a libharu document. Texts are measured with the face's own widths (the
 // installed file, read once per program), which are those of the standard face for the letters both have,
 // and placed in the line box of the standard face the font name stood for before, so that line heights and
-// baselines stay as they were. The document embeds the glyphs of the characters it printed in the face, and
-// no others: the fonts are loaded from that subset once every text is known. A text whose characters all have
-// a code in the standard encoding (WinAnsiText.h) prints in a font of that encoding, any other one in a font
-// of the library's Unicode encoder (two bytes a character, and a text map the library gets wrong).
+// baselines stay as they were. A text is drawn into its page at once, by the face's glyph numbers (a font of
+// two-byte codes that are the glyphs' numbers); the face keeps only which glyphs the document drew, and the
+// character each one stands for. When the document ends it embeds the subset of those glyphs (FontSubset.h)
+// and a text map from them to their characters. A text with right-to-left characters or combining marks is
+// shaped (ShapedText.h) and marked with the text as written, which readers extract in its place.
+#include "platform/pdf/FontFace.h"
 #include "platform/pdf/FontFiles.h"
 #include "platform/pdf/PrintedText.h"
-#include "platform/pdf/TrueTypeFile.h"
+#include "platform/pdf/ShapedText.h"
 
 #include <QString>
 
 #include <hpdf.h>
 
-#include <memory>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace pdf {
-
-class ScratchFile;
 
 class HaruFace {
 public:
     // The face of `family` and `styleFlags`, measured with the line box of the standard face `standardFace`
     // ("Helvetica-Bold" ...). MissingFont when the face's file is not installed.
     HaruFace(FontFamily family, int styleFlags, const char *standardFace);
-    ~HaruFace();
     HaruFace(const HaruFace &) = delete;
     HaruFace &operator=(const HaruFace &) = delete;
 
@@ -34,43 +34,42 @@ public:
     double BoxTop() const { return box_.top; }
     double BoxBottom() const { return box_.bottom; }
 
-    // The text as this face prints it (PrintedText.h).
-    PrintedText Printed(const QString &text) const;
-    // The width of a printed text in thousandths of the font size: the sum of its characters' widths, as the
-    // document gives them to the reader.
-    double Width(const QString &printed) const;
+    // The width of a text as drawn, in thousandths of the font size.
+    double Width(const QString &text) const;
 
-    // A printed text as the font it prints in takes it.
-    struct Encoded {
-        bool unicode = false; // in the Unicode font (UTF-8), else in the standard encoding's
-        QByteArray bytes;
-    };
-    // Notes the characters of a printed text as ones the document draws.
-    Encoded Use(const QString &printed);
-    // The font of the texts of that kind, loaded into `doc` with the glyphs of every text used, once the last
-    // is known; AppError 482 when the library fails. The document is saved before this face is destroyed:
-    // the library reads the glyphs then.
-    HPDF_Font Font(HPDF_Doc doc, bool unicode);
+    // Appends to `content`, inside a text object whose font is this face's at `size` points, the operators that
+    // draw `text` with the start of its baseline at (x, y) points on the page; adds to `missing` the characters
+    // drawn as the replacement mark (PrintedText.h).
+    void Draw(std::string &content, const QString &text, double size, double x, double y, QString &missing);
+
+    // The face's font in `doc`, made empty at its first use: Finish writes it.
+    HPDF_Dict Font(HPDF_Doc doc);
+    // Writes the font of the glyphs drawn, with their subset, widths and text map, once the last text is drawn;
+    // the subset and the map are deflated when `compressed`. AppError 482 when the library fails.
+    void Finish(HPDF_Doc doc, bool compressed);
 
 private:
-    const char *Loaded(HPDF_Doc doc);
-
-    const TrueTypeFile &file_;
-    HPDF_Box box_{};
-    // The characters used, in the order met, and of them those of texts in the Unicode font; each also
-    // marked by its code in the BMP.
-    struct UsedCharacters {
-        std::vector<char32_t> list;
-        std::vector<bool> marked;
-        void Add(const QString &printed);
-        std::vector<char32_t> Sorted() const;
+    // A text as the face draws it: as printed, and shaped where it needs it.
+    struct Laid {
+        PrintedText printed;
+        bool shaped = false;
+        std::vector<PlacedGlyph> glyphs; // when shaped
+        double width = 0;                // thousandths
+        QString actual; // what a reader extracts, when shaped from left to right; empty for the glyphs' own text
     };
-    UsedCharacters used_;
-    UsedCharacters usedUnicode_;
-    std::unique_ptr<ScratchFile> subsetFile_;
-    const char *name_ = nullptr; // of the subset loaded into the document
-    HPDF_Font standardFont_ = nullptr;
-    HPDF_Font unicodeFont_ = nullptr;
+    bool Plain(const QString &text) const;
+    Laid Lay(const QString &text) const;
+    void Use(std::uint32_t glyph, char32_t character);
+    void Use(std::uint32_t glyph, const QString &characters);
+
+    FontFamily family_;
+    int style_;
+    const FontFace &file_;
+    HPDF_Box box_{};
+    std::vector<bool> used_;                    // by glyph: drawn in the document
+    std::vector<char32_t> characters_;          // by glyph: the character it stands for in the text map, 0 for none
+    std::map<std::uint32_t, QString> clusters_; // glyphs that stand for several characters (a shaped text's)
+    HPDF_Dict font_ = nullptr;
 };
 
 } // namespace pdf

@@ -6,6 +6,7 @@
 #include "platform/pdf/FontFiles.h"
 #include "platform/pdf/HaruErrors.h"
 #include "platform/pdf/HaruFace.h"
+#include "platform/pdf/PageContent.h"
 
 #include <QFile>
 #include <QImage>
@@ -19,6 +20,9 @@
 #error "Pictures are handed to the PDF library through the internals of version 2.3.0: check them on this version."
 #endif
 #include <hpdf_image.h>
+// Texts are written into the page's contents as they come, in fonts whose codes are glyph numbers, which the
+// library's text calls do not make: the page's content stream and its table of fonts are reached directly.
+#include <hpdf_pages.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -140,16 +144,11 @@ void HaruPdfWriter::EndDoc()
     if (pageCount_ == 0)
         BeginPage();
     EndPage();
-    try {
-        WriteTexts();
-        HPDF_SaveToStream(Doc(doc_));
-        ThrowOnError("EndDoc");
-    } catch (const errors::AppError &error) {
-        // The faces' subsets go through scratch files: no room for them is no room for the document.
-        if (error.Refusal() || error.Number() != ErrorNumbers::DiskFull)
-            throw;
-        throw files::RefusedWriteError(files::RefusalAt(path_, ENOSPC), error.Description(), QStringLiteral("EndDoc"));
-    }
+    for (const std::unique_ptr<HaruFace> &face : faces_)
+        if (face)
+            face->Finish(Doc(doc_), compressed_);
+    HPDF_SaveToStream(Doc(doc_));
+    ThrowOnError("EndDoc");
     QByteArray bytes(static_cast<qsizetype>(HPDF_GetStreamSize(Doc(doc_))), Qt::Uninitialized);
     HPDF_UINT32 size = static_cast<HPDF_UINT32>(bytes.size());
     HPDF_ReadFromStream(Doc(doc_), reinterpret_cast<HPDF_BYTE *>(bytes.data()), &size);
@@ -169,6 +168,7 @@ void HaruPdfWriter::BeginPage()
     HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(pageHeightPt_));
     ThrowOnError("BeginPage");
     page_ = page;
+    pageFont_ = nullptr;
     ++pageCount_;
 }
 
@@ -209,7 +209,7 @@ double HaruPdfWriter::TextLength(const QString &text) const
 {
     if (!face_ || text.isEmpty())
         return 0;
-    return face_->Width(face_->Printed(text).text) / 1000.0 * fontSize_ / scale_;
+    return face_->Width(text) / 1000.0 * fontSize_ / scale_;
 }
 
 void HaruPdfWriter::DrawText(double x, double y, const QString &text)
@@ -217,37 +217,31 @@ void HaruPdfWriter::DrawText(double x, double y, const QString &text)
     HPDF_Page page = Page(OpenPage("DrawText"));
     if (!face_)
         throw WriterError(QStringLiteral("DrawText: no font is set."));
+    if (text.isEmpty())
+        return;
     const double baseline = y + face_->BoxTop() / 1000.0 * fontSize_ / scale_;
-    const PrintedText printed = face_->Printed(text);
-    AddOnce(missing_, printed.missing);
-    HaruFace::Encoded encoded = face_->Use(printed.text);
-    texts_.push_back({page, face_, encoded.unicode, static_cast<HPDF_REAL>(fontSize_), static_cast<HPDF_REAL>(PageX(x)),
-                      static_cast<HPDF_REAL>(PageY(baseline)), std::move(encoded.bytes)});
-}
-
-void HaruPdfWriter::WriteTexts()
-{
-    // Every text is known before a font is made: the fonts' glyphs are those of all of them.
-    for (const PlacedText &text : texts_) {
-        const auto page = Page(text.page);
-        // A face's subset goes into the document as it is where a font of the standard encoding is made
-        // first: deflating its few KiB of outlines cost a tenth of a one-page report's time, for 2 KiB less.
-        // A Unicode font's glyph map over the whole BMP deflates to nearly nothing, so it is made deflated.
-        const bool rawSubset = compressed_ && !text.unicode;
-        if (rawSubset)
-            HPDF_SetCompressionMode(Doc(doc_), HPDF_COMP_TEXT | HPDF_COMP_IMAGE);
-        const HPDF_Font font = text.face->Font(Doc(doc_), text.unicode);
-        if (rawSubset)
-            HPDF_SetCompressionMode(Doc(doc_), HPDF_COMP_ALL);
-        HPDF_Page_BeginText(page);
-        // The page keeps its font across texts: it is set again only when another one is asked for.
-        if (HPDF_Page_GetCurrentFont(page) != font || HPDF_Page_GetCurrentFontSize(page) != text.size)
-            HPDF_Page_SetFontAndSize(page, font, text.size);
-        HPDF_Page_TextOut(page, text.x, text.y, text.bytes.constData());
-        HPDF_Page_EndText(page);
+    const HPDF_Dict font = face_->Font(Doc(doc_));
+    content_.assign("BT\n");
+    // The page keeps its font across texts.
+    if (font != pageFont_ || fontSize_ != pageFontSize_) {
+        const char *name = HPDF_Page_GetLocalFontName(page, font);
         ThrowOnError("DrawText");
+        if (!name)
+            throw WriterError(QStringLiteral("DrawText: the font could not be set."));
+        content_ += '/';
+        content_ += name;
+        content_ += ' ';
+        AppendNumber(content_, fontSize_);
+        content_ += "Tf\n";
+        pageFont_ = font;
+        pageFontSize_ = fontSize_;
     }
-    texts_.clear();
+    face_->Draw(content_, text, fontSize_, PageX(x), PageY(baseline), missing_);
+    content_ += "ET\n";
+    const auto attributes = static_cast<HPDF_PageAttr>(page->attr);
+    HPDF_Stream_Write(attributes->stream, reinterpret_cast<const HPDF_BYTE *>(content_.data()),
+                      static_cast<HPDF_UINT>(content_.size()));
+    ThrowOnError("DrawText");
 }
 
 void HaruPdfWriter::MoveTo(double x, double y)

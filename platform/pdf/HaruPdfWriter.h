@@ -1,15 +1,13 @@
 #pragma once
 // The PDF writer over libharu: PDF 1.3 documents in the installed Liberation fonts (FontFiles.h: sans-serif,
 // serif and fixed faces, each in four styles), every character of a text drawn as written, each face's
-// glyphs the document uses embedded; lines and pictures. The document is built in memory and written to its
-// file by EndDoc, which also draws the texts, once it knows the glyphs each face needs.
+// glyphs the document uses embedded; lines and pictures. The document is built in memory, each text drawn
+// into its page as it comes (HaruFace.h), and written to its file by EndDoc, which embeds the fonts' subsets.
 #include "platform/pdf/PdfWriter.h"
-
-#include <QByteArray>
 
 #include <array>
 #include <memory>
-#include <vector>
+#include <string>
 
 namespace pdf {
 
@@ -57,8 +55,6 @@ private:
     void ThrowOnError(const char *step) const;
     void *OpenPage(const char *step) const;              // the open page, or 482
     HaruFace &Face(const QString &name, int styleFlags); // loaded at its first use
-    // Draws the texts kept, in the fonts of the characters they use (HaruFace::Font).
-    void WriteTexts();
     double PageX(double x) const;
     double PageY(double y) const;
 
@@ -80,15 +76,11 @@ private:
     bool ended_ = false;
     QString path_;
     QString missing_; // drawn as the replacement mark, each once
-    // The texts drawn, kept until the document ends, when the characters of each face are known.
-    struct PlacedText {
-        void *page; // HPDF_Page
-        HaruFace *face;
-        bool unicode;     // in the face's Unicode font (HaruFace::Encoded)
-        float size, x, y; // points, of the baseline's start on the page
-        QByteArray bytes;
-    };
-    std::vector<PlacedText> texts_;
+    // The font and size the open page's texts are drawn in since its last text: set again only when another is
+    // asked for.
+    void *pageFont_ = nullptr; // HPDF_Dict
+    double pageFontSize_ = 0;
+    std::string content_; // the operators of the text being drawn
 };
 
 } // namespace pdf

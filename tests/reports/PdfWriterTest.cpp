@@ -177,7 +177,8 @@ TEST_F(PdfWriterTest, PicturesAreStoredAsTheirPackedRgbRows)
 }
 
 // Names in the scripts of the program's users, in the regular and the bold face, each read back from the page as
-// written, and the faces that drew them embedded in the document with a map from their codes to the text.
+// written (right to left in its order of reading, combining accents with their letters), and the faces that drew
+// them embedded in the document with a map from their codes to the text.
 TEST_F(PdfWriterTest, EveryLetterOfANameReadsBackAsWritten)
 {
     const QStringList names = {
@@ -188,7 +189,10 @@ TEST_F(PdfWriterTest, EveryLetterOfANameReadsBackAsWritten)
         QString::fromUtf8(
             "\u0150r\u00fcl\u0151 \u0165a\u017e\u0161 \u021b\u0103r\u0103 \u0219ir"), // Hungarian, Slovak, Romanian
         QString::fromUtf8("Gr\u00f6\u00dfe \u00c6r\u00f8 \u0152uvre \u00f1"), // Latin-1 and the code page's letters
-        QString::fromUtf8("kg-m\u00b2 25 \u00b0C 5 \u00b5m \u2013 3 \u20ac \u2030"), // units and signs
+        QString::fromUtf8("kg-m\u00b2 25 \u00b0C 5 \u00b5m \u2013 3 \u20ac \u2030"),               // units and signs
+        QString::fromUtf8("\u05de\u05e0\u05d5\u05e2 \u05e6\u05d9\u05e8 \u05e8\u05d0\u05e9\u05d9"), // Hebrew
+        QString::fromUtf8("Ame\u0301lie Zo\u0308e \u0395\u03bb\u03bb\u03b1\u0301\u03b4\u03b1"),    // combining accents
+        QString::fromUtf8("q\u0307 x\u0323\u0302"), // marks no letter of the face has
     };
     auto writer = NewInchWriter();
     const QString path = PathOf("names.pdf");
@@ -207,27 +211,29 @@ TEST_F(PdfWriterTest, EveryLetterOfANameReadsBackAsWritten)
     const fixtures::PdfToolOutput text = fixtures::PdfToText(path);
     ASSERT_TRUE(text.ran) << text.complaints.toStdString();
     EXPECT_EQ(text.complaints, QString()); // a text map the reader takes as it is
+    // The reader gives a right-to-left run between the marks that embed it, and a letter with a mark as the
+    // one character that has it, where there is one.
+    static const QRegularExpression embedding(QStringLiteral("[\u202a-\u202e]"));
     QStringList lines;
     for (const QString &line : text.out.split(QLatin1Char('\n')))
         if (!line.trimmed().isEmpty())
-            lines << line.trimmed();
-    EXPECT_EQ(lines, names + names);
+            lines << line.trimmed().remove(embedding);
+    QStringList composed;
+    for (const QString &name : names)
+        composed << name.normalized(QString::NormalizationForm_C);
+    EXPECT_EQ(lines.join(QLatin1Char('\n')).toStdString(), (composed + composed).join(QLatin1Char('\n')).toStdString());
 
     const fixtures::PdfToolOutput fonts = fixtures::PdfFonts(path);
     ASSERT_TRUE(fonts.ran) << fonts.complaints.toStdString();
-    // name, type, encoding, then "emb sub uni" and the object's number and generation. Each face prints the
-    // names of the code page in a font of the standard encoding, which readers extract without a text map,
-    // and the others in a Unicode font with its text map; the two share one subset of the face.
+    // name, type, encoding, then "emb sub uni" and the object's number and generation: each face one font of its
+    // glyphs, embedded as a subset, with its text map.
     const QStringList rows = fonts.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
-    EXPECT_EQ(rows.size(), 4) << fonts.out.toStdString();
-    QStringList files;
+    EXPECT_EQ(rows.size(), 2) << fonts.out.toStdString();
     for (const QString &row : rows) {
         const QStringList fields = row.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         ASSERT_GE(fields.size(), 6) << row.toStdString();
-        const bool unicode = row.contains(QLatin1String("Identity-H"));
-        EXPECT_EQ(fields.mid(fields.size() - 5, 3), (QStringList{"yes", "yes", unicode ? "yes" : "no"}))
-            << row.toStdString();
-        EXPECT_TRUE(unicode || row.contains(QLatin1String("WinAnsi"))) << row.toStdString();
+        EXPECT_TRUE(row.contains(QLatin1String("Identity-H"))) << row.toStdString();
+        EXPECT_EQ(fields.mid(fields.size() - 5, 3), (QStringList{"yes", "yes", "yes"})) << row.toStdString();
     }
     EXPECT_EQ(Read(path).count("/FontFile2"), 2); // one subset a face
 }
@@ -248,6 +254,9 @@ TEST_F(PdfWriterTest, ACharacterNoFontHasPrintsAsAMarkListedOnce)
          QStringLiteral("Axis ") + mark + QStringLiteral(" and ") + mark},
         {QStringLiteral("line\nbreak\ttab"), QStringLiteral("line break tab")},
         {QString(QChar(0xD800)) + QStringLiteral("half"), mark + QStringLiteral("half")},
+        // A script the faces do not draw, right to left or not.
+        {QString::fromUtf8("\u0645\u062d\u0648\u0631 \u0915\u094d\u0937 B"),
+         mark + mark + mark + mark + QStringLiteral(" ") + mark + mark + mark + QStringLiteral(" B")},
     };
     auto writer = NewInchWriter();
     const QString path = PathOf("marks.pdf");
@@ -259,7 +268,8 @@ TEST_F(PdfWriterTest, ACharacterNoFontHasPrintsAsAMarkListedOnce)
         writer->DrawText(1.0, y, c.drawn);
         y += 0.3;
     }
-    EXPECT_EQ(writer->MissingCharacters(), QString::fromUtf8("\u4e2d\u6587\U0001F600\uFFFD"));
+    EXPECT_EQ(writer->MissingCharacters(),
+              QString::fromUtf8("\u4e2d\u6587\U0001F600\uFFFD\u0645\u062d\u0648\u0631\u0915\u094d\u0937"));
     EXPECT_DOUBLE_EQ(writer->TextLength(QString::fromUtf8("\u4e2d")), writer->TextLength(mark));
     EXPECT_DOUBLE_EQ(writer->TextLength(QString::fromUtf8("\U0001F600")), writer->TextLength(mark));
     EXPECT_DOUBLE_EQ(writer->TextLength(QStringLiteral("a\tb")), writer->TextLength(QStringLiteral("a b")));
