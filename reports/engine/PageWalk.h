@@ -87,6 +87,7 @@ private:
     QString FittedFigure(const QString &formatted, double number, double width) const;
     void PageBreak(const TextItem &item, const FittedText &fitted, double slotHeight);
     double PageBodyEnd() const;
+    double FooterTop();
     bool SectionRunsOver(const TextItem &heading, const QStringList &lines, qsizetype index);
     void GraphicLinePrint(const QStringList &lines, qsizetype index);
     int ImagePrint(const QStringList &lines, qsizetype index);
@@ -104,6 +105,9 @@ private:
     // below such a place, in any section of the page, moves down as far, as the slots below it do.
     std::vector<std::pair<double, double>> continuedBelow_;
     double MovedDown(double y) const; // where texts continued above put an item placed at `y`
+    // Where the last line of the texts the current record continued on further lines ends (0: none).
+    double continuedEnd_ = 0;
+    std::optional<double> footerTop_; // FooterTop() of the page
     std::int16_t lineSlot_ = -1;
     bool printingHeaderOrFooter_ = false;
     DrawnBox::Section section_ = DrawnBox::Section::PageHeader;
