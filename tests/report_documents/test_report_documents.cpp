@@ -692,8 +692,21 @@ TEST_F(ReportDocuments, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
         CatalogSet(
             QStringLiteral("Systems"), QStringLiteral("SystemID"), kServoSystem,
             {{QStringLiteral("SystemName"), NameOfLength(script, reporttest::kLongestSystemName, QLatin1Char('3'))}});
+        CatalogSet(QStringLiteral("StepSystems"), QStringLiteral("SystemID"), 2001,
+                   {{QStringLiteral("SystemName"), NameOfLength(script, 50, QLatin1Char('3'))}});
         for (const bool german : {false, true}) {
             Flags().LanguageOffset = german ? 20000 : 0;
+            for (const auto &[system, step] : {std::pair(kServoSystem, false), std::pair(2001, true)}) {
+                Current().CurrentSystemID = system;
+                Current().CurrentSystemName = reports::SystemNameOf(system, step);
+                writer.reset();
+                reports::ProgramReportWindows windows(nullptr);
+                EXPECT_TRUE(reports::PrintFullSpecs(windows, step)) << script.script;
+                Keep(QStringLiteral("Catalog_Specs.pdf"),
+                     QStringLiteral("longest-%1-catalog-%2-%3")
+                         .arg(QLatin1String(script.script), step ? "step" : "servo", german ? "de" : "en"));
+            }
+            Current().CurrentSystemID = kServoSystem;
             d.tblSystems->SetIndex(QStringLiteral("Primary"));
             d.tblSystems->Seek(QStringLiteral("="), {kServoSystem});
             d.tblMotors->SetIndex(QStringLiteral("MotorID"));
