@@ -320,7 +320,8 @@ constexpr std::int16_t kSmallestReadableSize = 6;
 } // namespace
 
 // The room a text has across the page: a left-aligned text on a line slot up to the next text of its section
-// that the same slot holds to its right, else, as one placed by its Y, up to the right margin; a text aligned
+// that the same slot holds to its right (a figure aligned right in a column of its Width: up to the column),
+// else, as one placed by its Y, up to the right margin; a text aligned
 // right up to the left margin, a centred one as far as it reaches both margins. A figure aligned on its point
 // or exponent has no bound (0).
 PageWalk::Room PageWalk::RoomOnItsLine(const TextItem &item, const QStringList &lines, qsizetype index)
@@ -355,8 +356,11 @@ PageWalk::Room PageWalk::RoomOnItsLine(const TextItem &item, const QStringList &
         if (slot != lineSlot_ || next.PlacedByY)
             break;
         if (next.Print && next.X > item.X) {
-            if (next.X - item.X < room.end)
-                room = {next.X - item.X, true};
+            // A figure aligned right in a column of its Width begins where its column does.
+            const double columnStart = next.Alignment == QLatin1String("Right") ? next.X - next.Width : next.X;
+            const double end = (columnStart > item.X ? columnStart : next.X) - item.X;
+            if (end < room.end)
+                room = {end, true};
             break;
         }
     }
