@@ -328,7 +328,7 @@ TEST_F(KindSearch, TheSummaryPrintsTheNamesAsStored)
     EXPECT_EQ(MessagesOf(dialogs), QStringList());
 }
 
-// The search summaries of the gearmotor and step results windows with every name as long as its box allows, in
+// The search summaries of the gearmotor, step and linear-motor results windows with every name as long as its box allows, in
 // each script the report fonts have: the project's and mechanism's, every prepared-by and -for line and the name
 // of every system listed (70 characters a servo system's, 50 a step system's). Read from the document, in English
 // and German, no word leaves the printable area or prints over another.
@@ -337,24 +337,29 @@ TEST_F(KindSearch, TheSummariesKeepTheLongestNamesOnThePaperAndApart)
     using reporttest::NameOfLength;
     struct Window {
         const char *name;
+        std::function<void()> axis;
         std::int32_t family;
         const char *list;
+        bool linear;
         const char *systems;
         int nameLength;
-        const char *reportTemplate;
+    };
+    const auto leadScrew = [this] {
+        AddLeadScrew({{QStringLiteral("SavedSystemIsStepper"), true},
+                      {QStringLiteral("DCServoMode"), true},
+                      {QStringLiteral("sngContinuousTorqueRequired"), 7.5}});
     };
     const Window windows[] = {
-        {"gearmotor", search::Gearmotor, "lstGearmotors", "Systems", reporttest::kLongestSystemName, "SRCHSMRY.RPT"},
-        {"step", search::Step, "lstSteppers", "StepSystems", 50, "STEPSRCHSMRY.RPT"},
+        {"gearmotor", leadScrew, search::Gearmotor, "lstGearmotors", false, "Systems", reporttest::kLongestSystemName},
+        {"step", leadScrew, search::Step, "lstSteppers", false, "StepSystems", 50},
+        {"linear", [this] { AddLinearStage(); }, 0, "lstLinear", true, "Systems", reporttest::kLongestSystemName},
     };
-    AddLeadScrew({{QStringLiteral("SavedSystemIsStepper"), true},
-                  {QStringLiteral("DCServoMode"), true},
-                  {QStringLiteral("sngContinuousTorqueRequired"), 7.5}});
     Session().filters.GearmotorBrakeFilter = false;
-    for (const char *file : {"SRCHSMRY.RPT", "STEPSRCHSMRY.RPT", "pdfstyles.rpt"})
+    for (const char *file : {"SRCHSMRY.RPT", "STEPSRCHSMRY.RPT", "LINRSMRY.RPT", "pdfstyles.rpt"})
         ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("/reports/") + QLatin1String(file),
                                 folder_.File(QLatin1String(file))));
     for (const Window &window : windows) {
+        window.axis();
         for (const reporttest::NameScript &script : reporttest::NameScripts()) {
             // The window takes the project's and mechanism's names as the search starts.
             Mechanism().Edit();
@@ -371,8 +376,9 @@ TEST_F(KindSearch, TheSummariesKeepTheLongestNamesOnThePaperAndApart)
             Databases().dbSystems->Execute(
                 QStringLiteral("UPDATE %1 SET SystemName = ? || SystemID").arg(QLatin1String(window.systems)),
                 {NameOfLength(script, window.nameLength - 4)});
-            SearchFromTheWindow(window.family, window.list);
-            QWidget *results = window.family == search::Step
+            SearchFromTheWindow(window.family, window.list, window.linear);
+            QWidget *results = window.linear ? static_cast<QWidget *>(ShownResults<search::frmLinearSearchResults>())
+                               : window.family == search::Step
                                    ? static_cast<QWidget *>(ShownResults<search::frmStepSearchResults>())
                                    : ShownResults<search::frmGearmotorSearchResults>();
             ASSERT_NE(results, nullptr) << window.name;
