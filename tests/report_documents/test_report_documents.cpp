@@ -640,8 +640,9 @@ TEST_F(ReportDocuments, NamesAsLongAsANameMayBePrintWholeAndApart)
 }
 
 // Every name as long as its box allows, in each script the report fonts have: the mechanism report of each kind
-// of selected system (its results, inputs, profile and system data pages) and the system's data sheet as its curve
-// window prints it, in English and German, every prepared-by and -for line filled. Read from the documents (Keep),
+// of selected system (its results, inputs, profile and system data pages; a profile by its duty cycle too), the
+// system's data sheet as its curve window prints it and the catalog's documents, in English and German, every
+// prepared-by and -for line filled. Read from the documents (Keep),
 // no word leaves the printable area or prints over another. Before, every line a name continued on moved the
 // footer down to the paper's edge, and a system's name of 70 characters ran off the data sheet's edges.
 TEST_F(ReportDocuments, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
@@ -652,8 +653,20 @@ TEST_F(ReportDocuments, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
                                     {NameOfLength(script, reporttest::kLongestName, QLatin1Char('1')), projectId});
         MechanismSet({{QStringLiteral("MechName"), NameOfLength(script, reporttest::kLongestName, QLatin1Char('2'))}});
     };
-    for (const SelectedSystemKind &kind : SelectedSystemKinds()) {
+    // Each kind of selected system, and last the servo's profile defined by its duty cycle (its own template).
+    struct Case {
+        SelectedSystemKind kind;
+        bool dutyCycle;
+    };
+    std::vector<Case> cases;
+    for (const SelectedSystemKind &kind : SelectedSystemKinds())
+        cases.push_back({kind, false});
+    cases.push_back({SelectedSystemKinds().front(), true});
+    for (const auto &[kind, dutyCycle] : cases) {
         KindMake(kind);
+        if (dutyCycle)
+            DutyCycleProfile(40);
+        const QString what = QLatin1String(kind.name) + (dutyCycle ? QStringLiteral("-duty") : QString());
         const bool step = kind.columns.value(QStringLiteral("SavedSystemIsStepper")).toBool();
         const std::int32_t system = kind.columns.value(QStringLiteral("SelectedSystem")).toInt();
         for (const reporttest::NameScript &script : reporttest::NameScripts()) {
@@ -665,9 +678,8 @@ TEST_F(ReportDocuments, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
                            {{QStringLiteral("SystemName"),
                              NameOfLength(script, step ? 50 : reporttest::kLongestSystemName, QLatin1Char('3'))}});
             for (const bool german : {false, true}) {
-                const QString keepAs = QStringLiteral("longest-%1-%2-%3")
-                                           .arg(QLatin1String(script.script), QLatin1String(kind.name),
-                                                german ? "de" : "en");
+                const QString keepAs =
+                    QStringLiteral("longest-%1-%2-%3").arg(QLatin1String(script.script), what, german ? "de" : "en");
                 SCOPED_TRACE(keepAs.toStdString());
                 Flags().LanguageOffset = german ? 20000 : 0;
                 dialogs.QueueModal(QStringLiteral("frmReportSetup"), [&](QWidget *setup) {
@@ -681,7 +693,8 @@ TEST_F(ReportDocuments, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
             }
         }
     }
-    // The system data sheet alone, as the servo system's curve window prints it.
+    // The system data sheet alone, as the servo system's curve window prints it, and the catalog's documents of
+    // a servo and a step system.
     database::SharedDatabases &d = Databases();
     d.tblSystems->SetIndex(QStringLiteral("Primary"));
     d.tblSystems->Seek(QStringLiteral("="), {kServoSystem});
