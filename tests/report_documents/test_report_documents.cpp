@@ -663,9 +663,12 @@ TEST_F(ReportDocuments, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
         cases.push_back({kind, false});
     cases.push_back({SelectedSystemKinds().front(), true});
     for (const auto &[kind, dutyCycle] : cases) {
-        KindMake(kind);
-        if (dutyCycle)
+        if (dutyCycle) {
+            MechanismOfKind("Leadscrew", kServoSystem, false);
             DutyCycleProfile(40);
+        } else {
+            KindMake(kind);
+        }
         const QString what = QLatin1String(kind.name) + (dutyCycle ? QStringLiteral("-duty") : QString());
         const bool step = kind.columns.value(QStringLiteral("SavedSystemIsStepper")).toBool();
         const std::int32_t system = kind.columns.value(QStringLiteral("SelectedSystem")).toInt();
@@ -688,7 +691,9 @@ TEST_F(ReportDocuments, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
                             box->setText(NameOfLength(script, box->maxLength(), QLatin1Char('4')));
                     setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
                 });
+                QFile::remove(folder.File(QStringLiteral("MechResults.PDF")));
                 reports::MechanismReportsPrint(nullptr, {});
+                ASSERT_TRUE(QFile::exists(folder.File(QStringLiteral("MechResults.PDF"))));
                 Keep(QStringLiteral("MechResults.PDF"), keepAs);
             }
         }
