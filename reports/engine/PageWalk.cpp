@@ -228,10 +228,9 @@ void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype ind
     double y = item.Y;
     double grows = below; // how far the text moves what follows it down
     if (item.PlacedByY) {
-        // The footer keeps its place in the bottom margin: the body breaks the page before it reaches it. A
-        // text moved down by texts continued above it moves no further than to the footer (a note kept for
-        // the page's end stays above it).
-        const double moved = section_ == DrawnBox::Section::PageFooter ? 0.0 : MovedDown(y);
+        // Moved down by texts continued above it no further than to the footer: a note kept for the page's
+        // end stays above it.
+        const double moved = MovedDown(y);
         if (moved > 0)
             y += std::clamp(FooterTop() - slotHeight - below - y, 0.0, moved);
     } else {
@@ -264,6 +263,9 @@ void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype ind
 
 double PageWalk::MovedDown(double y) const
 {
+    // The footer keeps its place in the bottom margin: the body breaks the page before it reaches it.
+    if (section_ == DrawnBox::Section::PageFooter)
+        return 0;
     double moved = 0;
     for (const auto &[from, height] : continuedBelow_)
         if (y + moved >= from - 1e-9)
@@ -321,9 +323,8 @@ constexpr std::int16_t kSmallestReadableSize = 6;
 
 // The room a text has across the page: a left-aligned text on a line slot up to the next text of its section
 // that the same slot holds to its right (a figure aligned right in a column of its Width: up to the column),
-// else, as one placed by its Y, up to the right margin; a text aligned
-// right up to the left margin, a centred one as far as it reaches both margins. A figure aligned on its point
-// or exponent has no bound (0).
+// else, as one placed by its Y, up to the right margin; a text aligned right up to the left margin, a centred
+// one as far as it reaches both margins. A figure aligned on its point or exponent has no bound (0).
 PageWalk::Room PageWalk::RoomOnItsLine(const TextItem &item, const QStringList &lines, qsizetype index)
 {
     const double left = def_.Margins.Left - surface_.HiddenLeft();

@@ -101,8 +101,9 @@ private:
     std::array<double, LineSlotCount> lineHeights_{};
     // The height of the slots of the pass that a text continued in on further lines (0 for the others).
     std::array<double, LineSlotCount> continuedSlots_{};
-    // Where texts of the page continued on further lines, and how far those reach. An item placed by its Y
-    // below such a place, in any section of the page, moves down as far, as the slots below it do.
+    // Where texts of the page continued on further lines, and how far those reach. An item of the header or
+    // details placed by its Y below such a place moves down as far, as the slots below it do; the footer's
+    // items keep their places.
     std::vector<std::pair<double, double>> continuedBelow_;
     double MovedDown(double y) const; // where texts continued above put an item placed at `y`
     // Where the last line of the texts the current record continued on further lines ends (0: none).
