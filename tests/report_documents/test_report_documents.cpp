@@ -686,9 +686,7 @@ TEST_F(ReportDocuments, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
                 SCOPED_TRACE(keepAs.toStdString());
                 Flags().LanguageOffset = german ? 20000 : 0;
                 dialogs.QueueModal(QStringLiteral("frmReportSetup"), [&](QWidget *setup) {
-                    for (QLineEdit *box : setup->findChildren<QLineEdit *>())
-                        if (box->objectName().startsWith(QLatin1String("txtPrepared")))
-                            box->setText(NameOfLength(script, box->maxLength(), QLatin1Char('4')));
+                    reporttest::PreparedLinesFill(*setup, script);
                     setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
                 });
                 QFile::remove(folder.File(QStringLiteral("MechResults.PDF")));

@@ -1,7 +1,9 @@
 #pragma once
 // Names as long as the boxes that take them allow, in each script the report fonts have: the texts that test
 // whether a report keeps every word on the paper and apart.
+#include <QLineEdit>
 #include <QString>
+#include <QWidget>
 
 #include <vector>
 
@@ -41,6 +43,15 @@ inline QString NameOfLength(const NameScript &script, int length, QChar last = Q
         name += script.words;
     name.truncate(length - 1);
     return name + last;
+}
+
+// Fills every prepared-by and -for line of the report setup window with the script's words, as long as each
+// box takes.
+inline void PreparedLinesFill(QWidget &setup, const NameScript &script)
+{
+    for (QLineEdit *box : setup.findChildren<QLineEdit *>())
+        if (box->objectName().startsWith(QLatin1String("txtPrepared")))
+            box->setText(NameOfLength(script, box->maxLength(), QLatin1Char('4')));
 }
 
 } // namespace reporttest

@@ -391,9 +391,7 @@ TEST_F(KindSearch, TheSummariesKeepTheLongestNamesOnThePaperAndApart)
                 Flags().LanguageOffset = offset;
                 desktop::ScopedOpenRecorder opened;
                 dialogs.QueueModal(QStringLiteral("frmReportSetup"), [&](QWidget *setup) {
-                    for (QLineEdit *box : setup->findChildren<QLineEdit *>())
-                        if (box->objectName().startsWith(QLatin1String("txtPrepared")))
-                            box->setText(NameOfLength(script, box->maxLength(), QLatin1Char('4')));
+                    reporttest::PreparedLinesFill(*setup, script);
                     Control<QPushButton>(*setup, "cmdPrint")->click();
                 });
                 Control<QPushButton>(*results, "cmdPrintSearchResults")->click();
