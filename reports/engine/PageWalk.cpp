@@ -39,6 +39,7 @@ bool PageWalk::PageHeaderPrint()
         section_ = DrawnBox::Section::PageHeader;
         sectionOffset_ = 0;
         continuedBelow_.clear(); // a new page
+        footerTop_.reset();
         printingHeaderOrFooter_ = true;
         ItemsPrint(def_.Sections.PageHeader);
         printingHeaderOrFooter_ = false;
@@ -58,8 +59,12 @@ bool PageWalk::DetailsPrint()
         if (!def_.Records)
             return true;
         while (!def_.Records->Eof()) {
+            continuedEnd_ = 0;
             ItemsPrint(def_.Sections.Details);
             surface_.RecordEnd();
+            // The next record starts below the last line of a text the record continued on further lines.
+            if (surface_.CurrentY() < continuedEnd_)
+                surface_.SetCurrentY(continuedEnd_);
             def_.Records->MoveNext();
             sectionOffset_ = surface_.CurrentY() - def_.Margins.Top;
         }
@@ -223,7 +228,11 @@ void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype ind
     double y = item.Y;
     double grows = below; // how far the text moves what follows it down
     if (item.PlacedByY) {
-        y += MovedDown(y);
+        // Moved down by texts continued above it no further than to the footer: a note kept for the page's
+        // end stays above it.
+        const double moved = MovedDown(y);
+        if (moved > 0)
+            y += std::clamp(FooterTop() - slotHeight - below - y, 0.0, moved);
     } else {
         if (lineSlot_ < 0 || lineSlot_ >= LineSlotCount)
             throw PageWalkSubscriptError();
@@ -236,11 +245,14 @@ void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype ind
         y = SlotTop(lineSlot_);
         // The page header and footer never break the page: they would break it again and again. A heading
         // whose rows would run onto the next page goes there with them.
-        if (!printingHeaderOrFooter_ && (y + below > PageBodyEnd() || SectionRunsOver(item, lines, index))) {
+        if (!printingHeaderOrFooter_ && (y + below > PageBodyEnd() || y + slotHeight + below > FooterTop() ||
+                                         SectionRunsOver(item, lines, index))) {
             PageBreak(item, fitted, slotHeight);
             return;
         }
     }
+    if (below > 0)
+        continuedEnd_ = std::max(continuedEnd_, y + slotHeight + below);
     if (y > surface_.PageHeight())
         y = surface_.PageHeight() - 2 * slotHeight;
     if (grows > 0)
@@ -251,6 +263,9 @@ void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype ind
 
 double PageWalk::MovedDown(double y) const
 {
+    // The footer keeps its place in the bottom margin: the body breaks the page before it reaches it.
+    if (section_ == DrawnBox::Section::PageFooter)
+        return 0;
     double moved = 0;
     for (const auto &[from, height] : continuedBelow_)
         if (y + moved >= from - 1e-9)
@@ -306,14 +321,27 @@ constexpr std::int16_t kSmallestReadableSize = 6;
 
 } // namespace
 
-// The room a left-aligned text has on its line slot: up to the next text of its section that the same slot
-// holds to its right, else up to the right margin. A text placed by its Y, or aligned otherwise, has no
-// bound (0).
+// The room a text has across the page: a left-aligned text on a line slot up to the next text of its section
+// that the same slot holds to its right (a figure aligned right in a column of its Width: up to the column),
+// else, as one placed by its Y, up to the right margin; a text aligned right up to the left margin, a centred
+// one as far as it reaches both margins. A figure aligned on its point or exponent has no bound (0).
 PageWalk::Room PageWalk::RoomOnItsLine(const TextItem &item, const QStringList &lines, qsizetype index)
 {
-    if (item.PlacedByY || item.Alignment != QLatin1String("Left"))
-        return {};
-    Room room{std::max(surface_.PaperWidth() - def_.Margins.Left - def_.Margins.Right - item.X, 0.0), false};
+    const double left = def_.Margins.Left - surface_.HiddenLeft();
+    const double right = surface_.PaperWidth() - def_.Margins.Right - surface_.HiddenLeft();
+    const double reference = item.X + left;
+    const QString &alignment = item.Alignment;
+    if (alignment == QLatin1String("Right"))
+        return {std::max(reference - left, 0.0), false};
+    if (alignment == QLatin1String("Center")) {
+        const double centre = item.X == 0 ? surface_.TextCentreWidth() / 2 : reference;
+        return {std::max(2 * std::min(centre - left, right - centre), 0.0), false};
+    }
+    if (alignment != QLatin1String("Left"))
+        return {}; // a figure aligned on its point or exponent
+    Room room{std::max(right - reference, 0.0), false};
+    if (item.PlacedByY)
+        return room;
     const RecordAccess record(def_.Records.get(), &def_.WorkedFields);
     const auto field = [&record](const QString &name) { return record.Field(name); };
     for (qsizetype i = index + 1; i + 1 < lines.size(); ++i) {
@@ -329,8 +357,11 @@ PageWalk::Room PageWalk::RoomOnItsLine(const TextItem &item, const QStringList &
         if (slot != lineSlot_ || next.PlacedByY)
             break;
         if (next.Print && next.X > item.X) {
-            if (next.X - item.X < room.end)
-                room = {next.X - item.X, true};
+            // A figure aligned right in a column of its Width begins where its column does.
+            const double columnStart = next.Alignment == QLatin1String("Right") ? next.X - next.Width : next.X;
+            const double end = (columnStart > item.X ? columnStart : next.X) - item.X;
+            if (end < room.end)
+                room = {end, true};
             break;
         }
     }
@@ -467,12 +498,46 @@ void PageWalk::PageBreak(const TextItem &item, const FittedText &fitted, double 
     sectionOffset_ = surface_.CurrentY() - def_.Margins.Top;
     lineSlot_ = slot;
     surface_.SelectFont(item);
-    surface_.SetCurrentY(SlotTop(slot));
+    const double top = SlotTop(slot);
+    surface_.SetCurrentY(top);
     surface_.SetCurrentX(x);
     DrawLines(item, fitted, slotHeight);
+    continuedEnd_ = 0; // the record goes on on this page
+    if (!fitted.further.isEmpty()) {
+        const double below = slotHeight * static_cast<double>(fitted.further.size());
+        continuedBelow_.emplace_back(top + slotHeight, below);
+        continuedEnd_ = top + slotHeight + below;
+    }
 }
 
 double PageWalk::PageBodyEnd() const { return surface_.PageHeight() - def_.Margins.Bottom; }
+
+// The top of the highest text of the page footer that is placed by its Y (the page's height when there is
+// none): a body text that would reach it goes to the next page. Worked once a page, for the page's record.
+double PageWalk::FooterTop()
+{
+    if (footerTop_)
+        return *footerTop_;
+    double top = surface_.PageHeight();
+    const QStringList &lines = def_.Sections.PageFooter;
+    const RecordAccess record(def_.Records.get(), &def_.WorkedFields);
+    const auto field = [&record](const QString &name) { return record.Field(name); };
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (!DrawsText(SplitLine(lines, i).type))
+            continue;
+        TextItem item = surface_.TextDefaults();
+        std::int16_t slot = 0;
+        try {
+            Attributes(lines, i).Apply(def_.Styles, slot, field, item);
+        } catch (const errors::AppError &) {
+            continue; // a faulty item is reported when it is printed
+        }
+        if (item.PlacedByY && item.Print)
+            top = std::min(top, item.Y);
+    }
+    footerTop_ = top;
+    return top;
+}
 
 // A heading is a bold text of the details in a line slot (a title's 16 pt aside). Its section is every text
 // after it up to the next bold text on a later line; the rows the current record prints are counted.
@@ -507,7 +572,7 @@ bool PageWalk::SectionRunsOver(const TextItem &heading, const QStringList &lines
     const double bottom = SlotTop(lastSlot) + surface_.SlotHeight();
     const double height = bottom - SlotTop(headingSlot);
     // A section taller than half a page breaks where it must, so no page is left nearly empty.
-    return bottom > PageBodyEnd() && height < (PageBodyEnd() - def_.Margins.Top) / 2;
+    return bottom > std::min(PageBodyEnd(), FooterTop()) && height < (PageBodyEnd() - def_.Margins.Top) / 2;
 }
 
 double PageWalk::SlotTop(int slot) const

@@ -87,6 +87,7 @@ private:
     QString FittedFigure(const QString &formatted, double number, double width) const;
     void PageBreak(const TextItem &item, const FittedText &fitted, double slotHeight);
     double PageBodyEnd() const;
+    double FooterTop();
     bool SectionRunsOver(const TextItem &heading, const QStringList &lines, qsizetype index);
     void GraphicLinePrint(const QStringList &lines, qsizetype index);
     int ImagePrint(const QStringList &lines, qsizetype index);
@@ -100,10 +101,14 @@ private:
     std::array<double, LineSlotCount> lineHeights_{};
     // The height of the slots of the pass that a text continued in on further lines (0 for the others).
     std::array<double, LineSlotCount> continuedSlots_{};
-    // Where texts of the page continued on further lines, and how far those reach. An item placed by its Y
-    // below such a place, in any section of the page, moves down as far, as the slots below it do.
+    // Where texts of the page continued on further lines, and how far those reach. An item of the header or
+    // details placed by its Y below such a place moves down as far, as the slots below it do; the footer's
+    // items keep their places.
     std::vector<std::pair<double, double>> continuedBelow_;
     double MovedDown(double y) const; // where texts continued above put an item placed at `y`
+    // Where the last line of the texts the current record continued on further lines ends (0: none).
+    double continuedEnd_ = 0;
+    std::optional<double> footerTop_; // FooterTop() of the page
     std::int16_t lineSlot_ = -1;
     bool printingHeaderOrFooter_ = false;
     DrawnBox::Section section_ = DrawnBox::Section::PageHeader;

@@ -11,6 +11,8 @@
 #include "database/MaintenanceCommands.h"
 #include "reports/FullDiskAtEndWriter.h"
 #include "reports/LayoutCheck.h"
+#include "reports/LongestNames.h"
+#include "reports/PdfLayoutCheck.h"
 #include "reports/RecordingWriter.h"
 #include "power/PowerSupplyWindowRules.h"
 #include "power/windows/frmEditPercents.h"
@@ -874,6 +876,48 @@ TEST_F(PowerWindow, TheReportsPagesReadCleanlyInBothLanguages)
                                    (offset ? QStringLiteral("/powersz-de.pdf") : QStringLiteral("/powersz-en.pdf"));
             QFile::remove(target);
             QFile::copy(folder_.File(QStringLiteral("PowerSupplySizing.pdf")), target);
+        }
+    }
+    Flags().LanguageOffset = 0;
+}
+
+// Axes named as long as a name may be, three of each script the report fonts have, and a project's name as
+// long: read from the document, in both languages, no word leaves the printable area or prints over another.
+// Before, each axis row kept its place however many lines the name above it took, and every line a name added
+// moved the page footer down, off the paper or onto the note above it.
+TEST_F(PowerWindow, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
+{
+    for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
+        ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("reports/") + QLatin1String(name),
+                                folder_.File(QLatin1String(name))));
+    for (const reporttest::NameScript &script : reporttest::NameScripts())
+        for (const char last : {'1', '2', '3'})
+            AddAxis(reporttest::NameOfLength(script, reporttest::kLongestName, QLatin1Char(last)), 2);
+    power::frmPowerSupplySize window;
+    window.setProperty("strProjectName",
+                       reporttest::NameOfLength(reporttest::NameScripts().front(), reporttest::kLongestName));
+    window.show();
+    List(window)->selectAll();
+    desktop::ScopedOpenRecorder opener;
+    for (const std::int32_t offset : {0, 20000}) {
+        SCOPED_TRACE(offset);
+        Flags().LanguageOffset = offset;
+        dialogs_.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
+            for (QLineEdit *box : setup->findChildren<QLineEdit *>())
+                if (box->objectName().startsWith(QLatin1String("txtPrepared")))
+                    box->setText(QString(box->maxLength(), QLatin1Char('W')));
+            setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+        });
+        window.cmdPrint_Click();
+        const QString pdf = folder_.File(QStringLiteral("PowerSupplySizing.pdf"));
+        for (const QString &problem : reporttest::PdfLayoutProblems(pdf))
+            ADD_FAILURE() << problem.toStdString();
+        const QString keep = qEnvironmentVariable("QV_REPORT_PDFS");
+        if (!keep.isEmpty()) {
+            const QString target = keep + (offset ? QStringLiteral("/powersz-longest-de.pdf")
+                                                  : QStringLiteral("/powersz-longest-en.pdf"));
+            QFile::remove(target);
+            QFile::copy(pdf, target);
         }
     }
     Flags().LanguageOffset = 0;

@@ -10,6 +10,8 @@
 #include "database/MaintenanceCommands.h"
 #include "search/CatalogReads.h"
 #include "reports/LayoutCheck.h"
+#include "reports/LongestNames.h"
+#include "reports/PdfLayoutCheck.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/SystemRows.h"
 #include "reports/windows/builders/MechanismReportsPrint.h"
@@ -161,10 +163,13 @@ protected:
                 fixtures::FileChangeCounter(folder.File(QStringLiteral("systems.mdb")))};
     }
 
-    // Keeps a copy of the document to look at (QV_REPORT_PDFS) and checks that its pages read cleanly.
+    // Keeps a copy of the document to look at (QV_REPORT_PDFS) and checks that its pages read cleanly: as the
+    // engine drew them, and as the document's words read back.
     void Keep(const QString &file, const QString &keepAs)
     {
         for (const QString &problem : reporttest::LayoutProblems(drawn.Boxes()))
+            ADD_FAILURE() << keepAs.toStdString() << ": " << problem.toStdString();
+        for (const QString &problem : reporttest::PdfLayoutProblems(folder.File(file)))
             ADD_FAILURE() << keepAs.toStdString() << ": " << problem.toStdString();
         drawn.Clear();
         const QString folderToKeep = qEnvironmentVariable("QV_REPORT_PDFS");
@@ -632,6 +637,104 @@ TEST_F(ReportDocuments, NamesAsLongAsANameMayBePrintWholeAndApart)
                                                                          << text.out.toStdString();
         }
     }
+}
+
+// Every name as long as its box allows, in each script the report fonts have: the mechanism report of each kind
+// of selected system (its results, inputs, profile and system data pages; a profile by its duty cycle too), the
+// system's data sheet as its curve window prints it and the catalog's documents, in English and German, every
+// prepared-by and -for line filled. Read from the documents (Keep),
+// no word leaves the printable area or prints over another. Before, every line a name continued on moved the
+// footer down to the paper's edge, and a system's name of 70 characters ran off the data sheet's edges.
+TEST_F(ReportDocuments, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
+{
+    using reporttest::NameOfLength;
+    const auto name = [this](const reporttest::NameScript &script) {
+        Databases().dbMech->Execute(QStringLiteral("UPDATE Projects SET PROJECTNAME = ? WHERE ProjectID = ?"),
+                                    {NameOfLength(script, reporttest::kLongestName, QLatin1Char('1')), projectId});
+        MechanismSet({{QStringLiteral("MechName"), NameOfLength(script, reporttest::kLongestName, QLatin1Char('2'))}});
+    };
+    // Each kind of selected system, and last the servo's profile defined by its duty cycle (its own template).
+    struct Case {
+        SelectedSystemKind kind;
+        bool dutyCycle;
+    };
+    std::vector<Case> cases;
+    for (const SelectedSystemKind &kind : SelectedSystemKinds())
+        cases.push_back({kind, false});
+    cases.push_back({SelectedSystemKinds().front(), true});
+    for (const auto &[kind, dutyCycle] : cases) {
+        if (dutyCycle) {
+            MechanismOfKind("Leadscrew", kServoSystem, false);
+            DutyCycleProfile(40);
+        } else {
+            KindMake(kind);
+        }
+        const QString what = QLatin1String(kind.name) + (dutyCycle ? QStringLiteral("-duty") : QString());
+        const bool step = kind.columns.value(QStringLiteral("SavedSystemIsStepper")).toBool();
+        const std::int32_t system = kind.columns.value(QStringLiteral("SelectedSystem")).toInt();
+        for (const reporttest::NameScript &script : reporttest::NameScripts()) {
+            name(script);
+            // A user names the servo and step systems defined by hand (the others' names find their parts).
+            if (step || system == kServoSystem)
+                CatalogSet(step ? QStringLiteral("StepSystems") : QStringLiteral("Systems"), QStringLiteral("SystemID"),
+                           system,
+                           {{QStringLiteral("SystemName"),
+                             NameOfLength(script, step ? 50 : reporttest::kLongestSystemName, QLatin1Char('3'))}});
+            for (const bool german : {false, true}) {
+                const QString keepAs =
+                    QStringLiteral("longest-%1-%2-%3").arg(QLatin1String(script.script), what, german ? "de" : "en");
+                SCOPED_TRACE(keepAs.toStdString());
+                Flags().LanguageOffset = german ? 20000 : 0;
+                dialogs.QueueModal(QStringLiteral("frmReportSetup"), [&](QWidget *setup) {
+                    reporttest::PreparedLinesFill(*setup, script);
+                    setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+                });
+                QFile::remove(folder.File(QStringLiteral("MechResults.PDF")));
+                reports::MechanismReportsPrint(nullptr, {});
+                ASSERT_TRUE(QFile::exists(folder.File(QStringLiteral("MechResults.PDF"))));
+                Keep(QStringLiteral("MechResults.PDF"), keepAs);
+            }
+        }
+    }
+    // The system data sheet alone, as the servo system's curve window prints it, and the catalog's documents of
+    // a servo and a step system.
+    database::SharedDatabases &d = Databases();
+    d.tblSystems->SetIndex(QStringLiteral("Primary"));
+    d.tblSystems->Seek(QStringLiteral("="), {kServoSystem});
+    ASSERT_FALSE(d.tblSystems->NoMatch());
+    const QVariant servoMotor = d.tblSystems->Get(QStringLiteral("MotorID"));
+    Current().CurrentSystemID = kServoSystem;
+    for (const reporttest::NameScript &script : reporttest::NameScripts()) {
+        CatalogSet(
+            QStringLiteral("Systems"), QStringLiteral("SystemID"), kServoSystem,
+            {{QStringLiteral("SystemName"), NameOfLength(script, reporttest::kLongestSystemName, QLatin1Char('3'))}});
+        CatalogSet(QStringLiteral("StepSystems"), QStringLiteral("SystemID"), 2001,
+                   {{QStringLiteral("SystemName"), NameOfLength(script, 50, QLatin1Char('3'))}});
+        for (const bool german : {false, true}) {
+            Flags().LanguageOffset = german ? 20000 : 0;
+            for (const auto &[system, step] : {std::pair(kServoSystem, false), std::pair(2001, true)}) {
+                Current().CurrentSystemID = system;
+                Current().CurrentSystemName = reports::SystemNameOf(system, step);
+                writer.reset();
+                reports::ProgramReportWindows windows(nullptr);
+                EXPECT_TRUE(reports::PrintFullSpecs(windows, step)) << script.script;
+                Keep(QStringLiteral("Catalog_Specs.pdf"),
+                     QStringLiteral("longest-%1-catalog-%2-%3")
+                         .arg(QLatin1String(script.script), step ? "step" : "servo", german ? "de" : "en"));
+            }
+            Current().CurrentSystemID = kServoSystem;
+            d.tblSystems->SetIndex(QStringLiteral("Primary"));
+            d.tblSystems->Seek(QStringLiteral("="), {kServoSystem});
+            d.tblMotors->SetIndex(QStringLiteral("MotorID"));
+            d.tblMotors->Seek(QStringLiteral("="), {servoMotor});
+            writer.reset();
+            delete ui::OpenWindow(QStringLiteral("NTSpecsPrint"), nullptr);
+            ASSERT_TRUE(writer) << script.script;
+            Keep(QStringLiteral("Catalog_Specs.pdf"),
+                 QStringLiteral("longest-%1-ntspecs-%2").arg(QLatin1String(script.script), german ? "de" : "en"));
+        }
+    }
+    Flags().LanguageOffset = 0;
 }
 
 // Every text of every mechanism kind's report prints readable and in its line's size, read from the document:

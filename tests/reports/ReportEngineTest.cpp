@@ -209,8 +209,8 @@ TEST_F(ReportEngineTest, FiguresTooWideForTheirColumnPrintShorterNeverCut)
 // A text prints in its own size where it fits its place, blanks that pad its end not counted (a unit stored
 // as "N   " beside "per"); a wider one (a 40-character name, a long note) prints whole in a smaller size, never
 // below 6 pt, and where even that is too wide in its own size on as many lines as it needs, broken between
-// words, or inside a word of 40 capitals. It never runs over the next text of its line nor past the right
-// margin (7.5 in here) and is never cut: cut short, a name would read as another. What follows moves down by
+// words, or inside a word of 40 capitals. It never runs over the next text of its line nor past the margins
+// (1 and 7.5 in here), centred or aligned right as well, and is never cut: cut short, a name would read as another. What follows moves down by
 // the lines the text continued on.
 TEST_F(ReportEngineTest, TextsPrintInTheirOwnSizeElseSmallerDownTo6PtElseOnMoreLines)
 {
@@ -235,6 +235,10 @@ TEST_F(ReportEngineTest, TextsPrintInTheirOwnSizeElseSmallerDownTo6PtElseOnMoreL
                                  TextItem("Text=below", {"FontSize=10", "Line=+1"});
     const QStringList inColumn = TextItem("Variable=Name", {"FontSize=10", "Line=0", "Width=1.7"}) +
                                  TextItem("Text=below", {"FontSize=10", "Line=+1"});
+    const QStringList centred = TextItem("Variable=Name", {"FontSize=10", "Line=0", "Alignment=Center"}) +
+                                TextItem("Text=below", {"FontSize=10", "Line=+1"});
+    const QStringList alignedRight = TextItem("Variable=Name", {"FontSize=10", "Line=0", "X=3", "Alignment=Right"}) +
+                                     TextItem("Text=below", {"FontSize=10", "Line=+1"});
     const QStringList beforeUnitText = TextItem("Text=Web tension:", label) +
                                        TextItem("Variable=Name", {"FontSize=10", "X=1.5"}) +
                                        TextItem("Text=per mm", {"FontSize=10", "X=1.62"}) +
@@ -273,6 +277,10 @@ TEST_F(ReportEngineTest, TextsPrintInTheirOwnSizeElseSmallerDownTo6PtElseOnMoreL
          10,
          {capitals.left(17), capitals.mid(17, 17), capitals.mid(34)}},
         {"a padded unit just before its text", beforeUnitText, 1 + 1.62, unit, 10, {unit}},
+        // Centred on the page (4 in), as far as the nearer margin: 6 in wide at most.
+        {"70 capitals centred", centred, 4 + 3, QString(70, QLatin1Char('W')), 8, {QString(70, QLatin1Char('W'))}},
+        // Aligned right at 4 in: up to the left margin, 3 in.
+        {"capitals aligned right", alignedRight, 1 + 3, capitals, 7, {capitals}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.where);
@@ -287,6 +295,7 @@ TEST_F(ReportEngineTest, TextsPrintInTheirOwnSizeElseSmallerDownTo6PtElseOnMoreL
                 continue;
             lines << text.text;
             EXPECT_EQ(text.size, c.size) << text.text.toStdString();
+            EXPECT_GE(text.x, 1 - 1e-9) << text.text.toStdString(); // the left margin
             EXPECT_LE(text.x + QString(text.text).trimmed().size() * text.size * 0.01, c.rightBound + 1e-9)
                 << text.text.toStdString();
             // Each line on its slot's baseline (four fifths down a 0.2 in line), one slot below the last.

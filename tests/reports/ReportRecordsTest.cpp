@@ -135,6 +135,34 @@ TEST_F(ReportRecordsTest, RecordsBreakPagesWithFooterAndHeaderBetween)
     EXPECT_EQ(writer_->Find("M30")->page, 2);
 }
 
+// A name too wide for its column even at 6 pt continues on further lines (40 capitals: four lines of ten at
+// 10 pt in an inch); the next record starts below its last line, so no row prints over the name above it, and
+// the footer keeps its place: the records break to a new page before one would reach it.
+TEST_F(ReportRecordsTest, ARecordStartsBelowTheLinesItsNameContinuedOnAndTheFooterStays)
+{
+    for (int i = 1; i <= 12; ++i)
+        fixtures::AddMechanism(projectId_, QString(38, QLatin1Char('W')) + QString("%1").arg(i, 2, 10, QChar('0')));
+    auto report = NewReport(TextItem("Field=MechName", {"Line=1", "FontSize=10", "Width=1"}) +
+                            TextItem("Text=figure", {"FontSize=10", "X=2"}));
+    report->setRecordSortOrder("MechName");
+    ASSERT_EQ(report->ReportPrint(), 0);
+    EXPECT_EQ(writer_->Texts().count("figure"), 12);
+    EXPECT_EQ(writer_->Texts().count(QString(10, QLatin1Char('W'))), 36);
+    // Each record a slot and four lines of 0.2 in below the one before; nine records to a page.
+    double previous = 0;
+    for (const auto &text : writer_->texts) {
+        if (text.text == "Foot") {
+            EXPECT_NEAR(text.y, 10.5, 1e-9);
+        } else if (text.text == "figure") {
+            if (previous > 0 && text.y > previous)
+                EXPECT_NEAR(text.y - previous, 1.0, 1e-9);
+            previous = text.y;
+            EXPECT_LE(text.y + 4 * 0.2, 10.5 + 1e-9) << "its name's last line above the footer";
+        }
+    }
+    EXPECT_EQ(writer_->PageCount(), 2);
+}
+
 TEST_F(ReportRecordsTest, ValueItemsResolveNamedValuesFieldsAndParts)
 {
     const qint64 reducer = fixtures::AddRow(*Databases().dbMech, "Reducer1",

@@ -17,6 +17,8 @@
 #include "search/sizing/StepResults.h"
 #include "search/sizing/TypeLists.h"
 #include "reports/LayoutCheck.h"
+#include "reports/LongestNames.h"
+#include "reports/PdfLayoutCheck.h"
 #include "search/windows/ResultsWindow.h"
 #include "search/windows/frmActuatorSearch.h"
 #include "search/windows/frmActuatorSearchResults.h"
@@ -133,6 +135,8 @@ protected:
             const QString pdf = folder_.File(QStringLiteral("SearchResults.pdf"));
             printed = printed && QFileInfo(pdf).size() > 0 && opened.Requests().size() == 1;
             for (const QString &problem : reporttest::LayoutProblems(drawn.Boxes()))
+                ADD_FAILURE() << reportTemplate << " " << offset << ": " << problem.toStdString();
+            for (const QString &problem : reporttest::PdfLayoutProblems(pdf))
                 ADD_FAILURE() << reportTemplate << " " << offset << ": " << problem.toStdString();
             MarksAgreeWithTheList(results, drawn.Boxes());
             if (alsoCheck)
@@ -322,6 +326,90 @@ TEST_F(KindSearch, TheSummaryPrintsTheNamesAsStored)
     for (const QString &name : QStringList{project, mechanism} + listed)
         EXPECT_TRUE(text.out.contains(name)) << name.toStdString() << " in\n" << text.out.toStdString();
     EXPECT_EQ(MessagesOf(dialogs), QStringList());
+}
+
+// The search summaries of the gearmotor, step and linear-motor results windows with every name as long as its box allows, in
+// each script the report fonts have: the project's and mechanism's, every prepared-by and -for line and the name
+// of every system listed (70 characters a servo system's, 50 a step system's). Read from the document, in English
+// and German, no word leaves the printable area or prints over another.
+TEST_F(KindSearch, TheSummariesKeepTheLongestNamesOnThePaperAndApart)
+{
+    using reporttest::NameOfLength;
+    struct Window {
+        const char *name;
+        std::function<void()> axis;
+        std::int32_t family;
+        const char *list;
+        bool linear;
+        const char *systems;
+        int nameLength;
+    };
+    const auto leadScrew = [this] {
+        AddLeadScrew({{QStringLiteral("SavedSystemIsStepper"), true},
+                      {QStringLiteral("DCServoMode"), true},
+                      {QStringLiteral("sngContinuousTorqueRequired"), 7.5}});
+    };
+    const Window windows[] = {
+        {"gearmotor", leadScrew, search::Gearmotor, "lstGearmotors", false, "Systems", reporttest::kLongestSystemName},
+        {"step", leadScrew, search::Step, "lstSteppers", false, "StepSystems", 50},
+        {"linear", [this] { AddLinearStage(); }, 0, "lstLinear", true, "Systems", reporttest::kLongestSystemName},
+    };
+    Session().filters.GearmotorBrakeFilter = false;
+    for (const char *file : {"SRCHSMRY.RPT", "STEPSRCHSMRY.RPT", "LINRSMRY.RPT", "pdfstyles.rpt"})
+        ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("/reports/") + QLatin1String(file),
+                                folder_.File(QLatin1String(file))));
+    for (const Window &window : windows) {
+        window.axis();
+        for (const reporttest::NameScript &script : reporttest::NameScripts()) {
+            // The window takes the project's and mechanism's names as the search starts.
+            Mechanism().Edit();
+            Mechanism().Set(QStringLiteral("MechName"),
+                            NameOfLength(script, reporttest::kLongestName, QLatin1Char('2')));
+            Mechanism().Update();
+            Mechanism().SetBookmark(Mechanism().LastModified());
+            dao::Recordset &projects = *Databases().tblProjects;
+            projects.Edit();
+            projects.Set(QStringLiteral("PROJECTNAME"),
+                         NameOfLength(script, reporttest::kLongestName, QLatin1Char('1')));
+            projects.Update();
+            projects.SetBookmark(projects.LastModified());
+            Databases().dbSystems->Execute(
+                QStringLiteral("UPDATE %1 SET SystemName = ? || SystemID").arg(QLatin1String(window.systems)),
+                {NameOfLength(script, window.nameLength - 4)});
+            SearchFromTheWindow(window.family, window.list, window.linear);
+            QWidget *results = window.linear ? static_cast<QWidget *>(ShownResults<search::frmLinearSearchResults>())
+                               : window.family == search::Step
+                                   ? static_cast<QWidget *>(ShownResults<search::frmStepSearchResults>())
+                                   : ShownResults<search::frmGearmotorSearchResults>();
+            ASSERT_NE(results, nullptr) << window.name;
+            Control<QCheckBox>(*results, "chkShowAll")->click(); // every system evaluated
+            for (const std::int32_t offset : {0, 20000}) {
+                const QString keepAs = QStringLiteral("summary-longest-%1-%2-%3")
+                                           .arg(QLatin1String(window.name), QLatin1String(script.script),
+                                                offset ? "de" : "en");
+                SCOPED_TRACE(keepAs.toStdString());
+                Flags().LanguageOffset = offset;
+                desktop::ScopedOpenRecorder opened;
+                dialogs.QueueModal(QStringLiteral("frmReportSetup"), [&](QWidget *setup) {
+                    reporttest::PreparedLinesFill(*setup, script);
+                    Control<QPushButton>(*setup, "cmdPrint")->click();
+                });
+                Control<QPushButton>(*results, "cmdPrintSearchResults")->click();
+                const QString pdf = folder_.File(QStringLiteral("SearchResults.pdf"));
+                ASSERT_EQ(opened.Requests().size(), 1);
+                for (const QString &problem : reporttest::PdfLayoutProblems(pdf))
+                    ADD_FAILURE() << problem.toStdString();
+                const QString keep = qEnvironmentVariable("QV_REPORT_PDFS");
+                if (!keep.isEmpty()) {
+                    QFile::remove(keep + QLatin1Char('/') + keepAs + QStringLiteral(".pdf"));
+                    QFile::copy(pdf, keep + QLatin1Char('/') + keepAs + QStringLiteral(".pdf"));
+                }
+            }
+            Flags().LanguageOffset = 0;
+            Control<QPushButton>(*results, "cmdExit")->click();
+            QApplication::processEvents();
+        }
+    }
 }
 
 TEST_F(KindSearch, GearmotorSearchListsAndStoresTheGearmotorCriteria)
