@@ -1,6 +1,7 @@
 // An export never reports success for a file its own import refuses: a stored figure the import would refuse
 // (an older row's negative inertia, a screw marked valid without its lead) stops the export before anything is
 // written, and the message names the project, mechanism, window, figure and value, in the user's language.
+#include "foundation/errors/ErrorPresenter.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
@@ -166,9 +167,8 @@ TEST_F(ExportRefusal, TheMenusExportSaysWhatToMendInTheUsersLanguage)
         {20000, "mnuFileExport", {"Es wurde nichts exportiert", "Projekt: Line 4", "Wert: Trägheitsmoment = -5"}},
     };
     std::vector<QString> reports;
-    const errors::ErrorPresenter presenter = errors::SetErrorPresenter(
+    const errors::ErrorsCaught caught(
         [&](std::int32_t, const QString &description, const QString &) { reports.push_back(description); });
-    const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(presenter); });
     for (const auto &c : cases) {
         SCOPED_TRACE(c.command);
         ui::TestDialogs dialogs;

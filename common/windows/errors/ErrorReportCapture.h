@@ -8,7 +8,7 @@
 //     ... code under test ...
 //     ASSERT_EQ(reports.size(), 1u);
 //     EXPECT_EQ(reports[0].proc, "NextIDValue");
-#include "foundation/errors/ErrorReport.h"
+#include "foundation/errors/ErrorPresenter.h"
 #include "platform/windows/ui/ScriptedDialogs.h"
 #include "common/windows/errors/frmErrorHandler.h"
 
@@ -39,23 +39,18 @@ inline void ExpectErrorReport(ui::ScriptedDialogs &dialogs, std::vector<Reported
 }
 
 // While it lives, the errors told plainly (ErrorNumbers::IsToldPlainly: a replaced file, a unit the conversions do not
-// know) are collected as the plain box gets them, with no procedure, instead of being shown.
-class PlainErrorCapture {
+// know) are collected as the presenter gets them, with no procedure, instead of being shown.
+class PlainErrorCapture final : public errors::PresenterInFront {
 public:
-    PlainErrorCapture()
-        : previous_(errors::SetPlainErrorBox([this](std::int32_t number, const QString &description) {
-              told_.push_back({number, description, {}});
-          }))
-    {}
-    ~PlainErrorCapture() { errors::SetPlainErrorBox(previous_); }
-    PlainErrorCapture(const PlainErrorCapture &) = delete;
-    PlainErrorCapture &operator=(const PlainErrorCapture &) = delete;
+    void Plainly(std::int32_t number, const QString &description) override
+    {
+        told_.push_back({number, description, {}});
+    }
 
     const std::vector<ReportedError> &Told() const { return told_; }
 
 private:
     std::vector<ReportedError> told_;
-    errors::PlainErrorBox previous_;
 };
 
 } // namespace error_dialog
