@@ -12,7 +12,8 @@ namespace errors {
 namespace {
 
 // The trouble a gesture told last (not a window coming to the front); forgotten when a window comes to the front
-// without trouble or one is hidden.
+// without trouble. A window that closes after the gesture (Exit after a Save that failed) brings another one to the
+// front, which meets the same trouble.
 std::optional<ToldTrouble> &LastTold()
 {
     static std::optional<ToldTrouble> told;
@@ -42,10 +43,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == parent() && event->type() == QEvent::Hide) {
+        if (watched == parent() && event->type() == QEvent::Hide)
             told.reset();
-            LastTold().reset();
-        }
         return false;
     }
 };

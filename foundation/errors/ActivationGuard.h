@@ -12,8 +12,9 @@
 //
 // An error is told the first time the window's activation meets it, and not again while the window's state has
 // not changed: until an activation of the window runs without trouble, or the window is hidden and shown again.
-// Nor is an activation's error told that a gesture told last (its box just closed), while no window has come to
-// the front without trouble or been hidden since. Errors not told again are still logged.
+// Nor is an activation's error told that a gesture told last (its box just closed, or the window it closed brought
+// another to the front), while no window has come to the front without trouble since. Errors not told again are
+// still logged.
 #include "foundation/errors/WriteRefusal.h"
 
 #include <QString>

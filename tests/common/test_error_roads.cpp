@@ -278,18 +278,25 @@ TEST_F(ErrorRoads, AWindowComingToTheFrontTellsTheSameTroubleOnceUntilItsStateCh
          },
          2},
         {"and not again", [](Window &w, Window &) { ComeToTheFront(w); }, 2},
-        {"a command meets it: told, a gesture of the user",
-         [&](Window &w, Window &) {
-             w.command = failing;
-             w.findChild<QPushButton *>(QStringLiteral("cmdGo"))->click();
-         },
-         3},
-        {"the box of that command closes", [](Window &w, Window &) { ComeToTheFront(w); }, 3},
         {"the window hidden and shown again: told again",
          [](Window &w, Window &) {
              w.hide();
              w.show();
              ComeToTheFront(w);
+         },
+         3},
+        {"a command meets it: told, a gesture of the user",
+         [&](Window &w, Window &) {
+             w.command = failing;
+             w.findChild<QPushButton *>(QStringLiteral("cmdGo"))->click();
+         },
+         4},
+        {"the box of that command closes", [](Window &w, Window &) { ComeToTheFront(w); }, 4},
+        {"the window closes, and the one it brings to the front meets the same trouble",
+         [&](Window &w, Window &other) {
+             w.hide();
+             other.activation = failing;
+             ComeToTheFront(other);
          },
          4},
     };
