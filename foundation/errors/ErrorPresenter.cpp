@@ -18,30 +18,31 @@ PresenterInFront::PresenterInFront() : behind_(PresenterInstall(this)) {}
 
 PresenterInFront::~PresenterInFront() { PresenterInstall(behind_); }
 
-void PresenterInFront::Error(std::int32_t number, const QString &description, const QString &proc)
+void PresenterInFront::Error(const Reported &error)
 {
     if (behind_)
-        behind_->Error(number, description, proc);
+        behind_->Error(error);
     else
-        qWarning("Error %d in %s: %s", int(number), qPrintable(proc), qPrintable(description));
+        qWarning("Error %d in %s: %s", int(error.number), qPrintable(error.proc), qPrintable(error.description));
 }
 
-void PresenterInFront::Plainly(std::int32_t number, const QString &description)
+void PresenterInFront::Plainly(const Reported &error)
 {
     if (behind_)
-        behind_->Plainly(number, description);
+        behind_->Plainly(error);
     else
-        qWarning("Error %d: %s", int(number), qPrintable(description));
+        qWarning("Error %d in %s: %s", int(error.number), qPrintable(error.proc), qPrintable(error.description));
 }
 
-void PresenterInFront::Refused(const WriteRefusal &refusal, const std::function<void()> &gestureTells)
+void PresenterInFront::Refused(const Reported &error, const WriteRefusal &refusal,
+                               const std::function<void()> &gestureTells)
 {
     if (behind_)
-        behind_->Refused(refusal, gestureTells);
+        behind_->Refused(error, refusal, gestureTells);
     else if (gestureTells)
         gestureTells();
     else
-        qWarning("A write was refused: %s", qPrintable(refusal.file));
+        qWarning("Error %d in %s: %s", int(error.number), qPrintable(error.proc), qPrintable(error.description));
 }
 
 } // namespace errors

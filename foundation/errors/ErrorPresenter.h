@@ -12,21 +12,29 @@
 
 namespace errors {
 
+// An error as ErrorReport got it.
+struct Reported {
+    std::int32_t number = 0;
+    QString description;
+    QString proc; // the procedure that met it
+};
+
 class Presenter {
 public:
     virtual ~Presenter() = default;
 
-    // A fault of the program: its number, description and the procedure that met it (the error dialog).
-    virtual void Error(std::int32_t number, const QString &description, const QString &proc) = 0;
+    // A fault of the program (the error dialog).
+    virtual void Error(const Reported &error) = 0;
 
     // A trouble that is no fault of the program and whose description is a whole message for the user
     // (ErrorNumbers::IsToldPlainly: a database file replaced, a unit the conversions do not know).
-    virtual void Plainly(std::int32_t number, const QString &description) = 0;
+    virtual void Plainly(const Reported &error) = 0;
 
     // A write the disk or the file system refused. `gestureTells` tells it in the words of the gesture that met
     // it (what that gesture left undone, OneMessageScope); empty when no gesture named any: the presenter then
     // says that the change was not stored, and why.
-    virtual void Refused(const WriteRefusal &refusal, const std::function<void()> &gestureTells) = 0;
+    virtual void Refused(const Reported &error, const WriteRefusal &refusal,
+                         const std::function<void()> &gestureTells) = 0;
 };
 
 // Installs the presenter (not owned: it lives as long as it is installed) and returns the one it replaces.
@@ -46,9 +54,10 @@ public:
     PresenterInFront(const PresenterInFront &) = delete;
     PresenterInFront &operator=(const PresenterInFront &) = delete;
 
-    void Error(std::int32_t number, const QString &description, const QString &proc) override;
-    void Plainly(std::int32_t number, const QString &description) override;
-    void Refused(const WriteRefusal &refusal, const std::function<void()> &gestureTells) override;
+    void Error(const Reported &error) override;
+    void Plainly(const Reported &error) override;
+    void Refused(const Reported &error, const WriteRefusal &refusal,
+                 const std::function<void()> &gestureTells) override;
 
 protected:
     Presenter *Behind() const { return behind_; }
@@ -63,10 +72,7 @@ class ErrorsCaught final : public PresenterInFront {
 public:
     using Caught = std::function<void(std::int32_t number, const QString &description, const QString &proc)>;
     explicit ErrorsCaught(Caught caught) : caught_(std::move(caught)) {}
-    void Error(std::int32_t number, const QString &description, const QString &proc) override
-    {
-        caught_(number, description, proc);
-    }
+    void Error(const Reported &error) override { caught_(error.number, error.description, error.proc); }
 
 private:
     Caught caught_;

@@ -5,9 +5,7 @@
 #include "foundation/errors/ErrorPresenter.h"
 #include "foundation/errors/ToldError.h"
 
-#include <QCoreApplication>
 #include <QObject>
-#include <QTimer>
 
 #include <new>
 #include <utility>
@@ -22,26 +20,6 @@ int &RefusalCount()
 {
     static int count = 0;
     return count;
-}
-
-// One plain box for one gesture: a gesture that meets one trouble after another (the same replaced file met again,
-// another curve without a unit) shows the first, until the events of the program run again.
-bool &PlainToldThisTurn()
-{
-    static bool told = false;
-    return told;
-}
-
-bool PlainBoxFree()
-{
-    if (PlainToldThisTurn())
-        return false;
-    PlainToldThisTurn() = true;
-    if (QCoreApplication::instance())
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { PlainToldThisTurn() = false; });
-    else
-        PlainToldThisTurn() = false;
-    return true;
 }
 
 void Logged(const char *how, std::int32_t errNumber, const QString &errDesc, const QString &proc)
@@ -113,29 +91,20 @@ bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &
         Logged("", errNumber, errDesc, proc);
         return true;
     }
+    const Reported error{errNumber, errDesc, proc};
+    if (refusedWrite || ErrorNumbers::IsToldPlainly(errNumber))
+        Logged(", told plainly", errNumber, errDesc, proc);
     if (refusedWrite) {
         const OneMessageScope *scope = WordingScope(g_messageScope, [](const OneMessageScope &s) { return s.Words(); });
-        if (!scope && !PlainBoxFree()) {
-            Logged(", one plain box told already", errNumber, errDesc, proc);
-            return true;
-        }
-        Logged(", told plainly", errNumber, errDesc, proc);
         std::function<void()> gestureTells;
         if (scope)
             gestureTells = [scope, &refusedWrite, &errDesc] { scope->Tell(*refusedWrite, errDesc); };
-        presenter->Refused(*refusedWrite, gestureTells);
-        return true;
+        presenter->Refused(error, *refusedWrite, gestureTells);
+    } else if (ErrorNumbers::IsToldPlainly(errNumber)) {
+        presenter->Plainly(error);
+    } else {
+        presenter->Error(error);
     }
-    if (ErrorNumbers::IsToldPlainly(errNumber)) {
-        if (!PlainBoxFree()) {
-            Logged(", one plain box told already", errNumber, errDesc, proc);
-            return true;
-        }
-        Logged(", told plainly", errNumber, errDesc, proc);
-        presenter->Plainly(errNumber, errDesc);
-        return true;
-    }
-    presenter->Error(errNumber, errDesc, proc);
     return true;
 }
 

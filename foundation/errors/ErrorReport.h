@@ -24,9 +24,8 @@ namespace errors {
 // (always true). ErrorReport chooses the road: a write the disk or the file system refused (`refusal`, or a number
 // of ErrorNumbers::IsStorageRefusal) is no fault of the program and is told in the words of the innermost
 // OneMessageScope that has some, else as a change not stored; an error of ErrorNumbers::IsToldPlainly is told in a
-// plain box with its description; any other reaches the error dialog. One gesture shows one plain box: a second
-// plain message or unnamed refusal before the program's events run again is only logged. A window's activation
-// tells the same trouble once (GuardActivation, ActivationGuard.h).
+// plain box with its description; any other reaches the error dialog. A window's activation tells the same trouble
+// once (GuardActivation, ActivationGuard.h).
 bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &proc,
                  const std::optional<WriteRefusal> &refusal = std::nullopt);
 

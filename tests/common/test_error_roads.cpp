@@ -28,20 +28,21 @@ namespace {
 // The presenter as the tests see it: what reached it, by road, before the program's presenter behind it shows it.
 class PresenterSeen final : public errors::PresenterInFront {
 public:
-    void Error(std::int32_t number, const QString &description, const QString &proc) override
+    void Error(const errors::Reported &error) override
     {
-        seen << QStringLiteral("dialog: ") + description;
-        PresenterInFront::Error(number, description, proc);
+        seen << QStringLiteral("dialog: ") + error.description;
+        PresenterInFront::Error(error);
     }
-    void Plainly(std::int32_t number, const QString &description) override
+    void Plainly(const errors::Reported &error) override
     {
-        seen << QStringLiteral("plain: ") + description;
-        PresenterInFront::Plainly(number, description);
+        seen << QStringLiteral("plain: ") + error.description;
+        PresenterInFront::Plainly(error);
     }
-    void Refused(const errors::WriteRefusal &refusal, const std::function<void()> &gestureTells) override
+    void Refused(const errors::Reported &error, const errors::WriteRefusal &refusal,
+                 const std::function<void()> &gestureTells) override
     {
         seen << QStringLiteral("refused: ") + refusal.file;
-        PresenterInFront::Refused(refusal, gestureTells);
+        PresenterInFront::Refused(error, refusal, gestureTells);
     }
 
     QStringList seen;
@@ -318,11 +319,11 @@ TEST_F(ErrorRoads, AWindowComingToTheFrontTellsTheSameTroubleOnceUntilItsStateCh
     EXPECT_EQ(errorDialogs, 4);
 }
 
-// A gesture that meets one trouble after another shows one plain box: the others wait for no click.
+// A gesture that meets one trouble after another shows one plain box: the others reach the presenter, which shows
+// them not, and wait for no click.
 TEST_F(ErrorRoads, OneGestureShowsOnePlainBox)
 {
     ui::ScriptedDialogs dialogs;
-    dialogs.QueueAnswer(ui::Answer::OK);
     PresenterSeen presenter;
     Window window;
     window.command = [] {
@@ -331,13 +332,16 @@ TEST_F(ErrorRoads, OneGestureShowsOnePlainBox)
         errors::ErrorReport(ErrorNumbers::FileReplaced, QStringLiteral("mech.mdb was replaced."),
                             QStringLiteral("Save"));
     };
-    window.findChild<QPushButton *>(QStringLiteral("cmdGo"))->click();
-    EXPECT_EQ(presenter.seen, QStringList{QStringLiteral("refused: a.mdb")});
-    EXPECT_TRUE(dialogs.Failures().isEmpty()) << dialogs.Failures().join(QStringLiteral(" | ")).toStdString();
-    QApplication::processEvents(); // the next gesture tells again
-    dialogs.QueueAnswer(ui::Answer::OK);
-    window.findChild<QPushButton *>(QStringLiteral("cmdGo"))->click();
-    EXPECT_EQ(presenter.seen.size(), 2);
+    for (int gesture = 1; gesture <= 2; ++gesture) {
+        SCOPED_TRACE(gesture);
+        dialogs.QueueAnswer(ui::Answer::OK);
+        window.findChild<QPushButton *>(QStringLiteral("cmdGo"))->click();
+        EXPECT_EQ(presenter.seen.size(), 3 * gesture);
+        EXPECT_EQ(dialogs.Shown().size(), std::size_t(gesture)) << "the next gesture tells again";
+        EXPECT_TRUE(dialogs.Failures().isEmpty()) << dialogs.Failures().join(QStringLiteral(" | ")).toStdString();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(dialogs.Shown()[0].text.contains(QStringLiteral("a.mdb"))) << dialogs.Shown()[0].text.toStdString();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeWriter.h"
@@ -153,6 +154,7 @@ TEST_F(ExportRefusal, ARefusedStoredFigureStopsTheExportAndIsNamed)
 // profile marked valid that ends at rest): nothing sound is stopped.
 TEST_F(ExportRefusal, TheMenusExportSaysWhatToMendInTheUsersLanguage)
 {
+    const error_dialog::PlainBoxesLogged plainBoxes; // the figures told plainly on the way are not what is tested
     const std::int32_t project = fixtures::AddProject("Line 4");
     FullMechanismAdd(project, "Axis", 1, 3, QStringLiteral("ACTUATOR"));
     dao::Database &db = *Databases().dbMech;

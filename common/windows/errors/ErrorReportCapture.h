@@ -42,15 +42,46 @@ inline void ExpectErrorReport(ui::ScriptedDialogs &dialogs, std::vector<Reported
 // know) are collected as the presenter gets them, with no procedure, instead of being shown.
 class PlainErrorCapture final : public errors::PresenterInFront {
 public:
-    void Plainly(std::int32_t number, const QString &description) override
-    {
-        told_.push_back({number, description, {}});
-    }
+    void Plainly(const errors::Reported &error) override { told_.push_back({error.number, error.description, {}}); }
 
     const std::vector<ReportedError> &Told() const { return told_; }
 
 private:
     std::vector<ReportedError> told_;
+};
+
+// While it lives, the plain boxes (errors told plainly, refused writes no gesture names) are logged instead of shown:
+// for a test of what a window or a work does beside them, whose boxes another test reads.
+class PlainBoxesLogged final : public errors::PresenterInFront {
+public:
+    void Plainly(const errors::Reported &error) override { Logged(error); }
+    void Refused(const errors::Reported &error, const errors::WriteRefusal &,
+                 const std::function<void()> &gestureTells) override
+    {
+        if (gestureTells)
+            gestureTells();
+        else
+            Logged(error);
+    }
+
+private:
+    static void Logged(const errors::Reported &error) { qWarning("Not shown: %s", qPrintable(error.description)); }
+};
+
+// While it lives, every error reaches the error dialog with its own description and procedure, those told plainly
+// and refused writes too: for a tool run apart from the program's windows (the catalog modification tool), whose
+// tests read every report it makes.
+class EveryErrorInTheDialog final : public errors::PresenterInFront {
+public:
+    void Plainly(const errors::Reported &error) override { Error(error); }
+    void Refused(const errors::Reported &error, const errors::WriteRefusal &,
+                 const std::function<void()> &gestureTells) override
+    {
+        if (gestureTells)
+            gestureTells();
+        else
+            Error(error);
+    }
 };
 
 } // namespace error_dialog

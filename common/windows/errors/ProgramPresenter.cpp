@@ -6,26 +6,54 @@
 #include "common/windows/errors/ErrorDialog.h"
 #include "common/windows/texts/ShowNotice.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 namespace error_dialog {
 
-void ProgramPresenter::Error(std::int32_t number, const QString &description, const QString &proc)
+namespace {
+
+bool &PlainToldThisTurn()
 {
-    ShowErrorDialog(number, description, proc);
+    static bool told = false;
+    return told;
 }
 
-void ProgramPresenter::Plainly(std::int32_t number, const QString &description)
+// Shows `notice` unless a plain box was shown since the events of the program last ran.
+void TellOnce(const texts::Notice &notice)
 {
-    const QString title = number == ErrorNumbers::FileReplaced ? texts::LoadLanguageString(3577)
-                                                               : QStringLiteral("Quarveltonix");
-    texts::ShowNotice({0, description, title, ui::Icon::Exclamation});
+    if (PlainToldThisTurn()) {
+        qWarning("Not shown, one box told already: %s", qPrintable(notice.text));
+        return;
+    }
+    if (QCoreApplication::instance()) {
+        PlainToldThisTurn() = true;
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { PlainToldThisTurn() = false; });
+    }
+    texts::ShowNotice(notice);
 }
 
-void ProgramPresenter::Refused(const errors::WriteRefusal &refusal, const std::function<void()> &gestureTells)
+} // namespace
+
+void ProgramPresenter::Error(const errors::Reported &error)
+{
+    ShowErrorDialog(error.number, error.description, error.proc);
+}
+
+void ProgramPresenter::Plainly(const errors::Reported &error)
+{
+    const QString title = error.number == ErrorNumbers::FileReplaced ? texts::LoadLanguageString(3577)
+                                                                     : QStringLiteral("Quarveltonix");
+    TellOnce({0, error.description, title, ui::Icon::Exclamation});
+}
+
+void ProgramPresenter::Refused(const errors::Reported &, const errors::WriteRefusal &refusal,
+                               const std::function<void()> &gestureTells)
 {
     if (gestureTells)
         gestureTells();
     else
-        texts::ShowNotice(texts::ChangeNotStoredNotice(refusal));
+        TellOnce(texts::ChangeNotStoredNotice(refusal));
 }
 
 void ProgramPresenterInstall()
