@@ -1,17 +1,11 @@
 #include "database/ReplacedFiles.h"
 
-#include "foundation/errors/ErrorReport.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/ReplacedFile.h"
 #include "common/texts/LanguageStrings.h"
-#include "common/texts/Notice.h"
-#include "common/texts/RefusedWriteText.h"
 #include "database/Databases.h"
 
-#include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
-#include <QTimer>
 
 namespace database {
 
@@ -56,39 +50,6 @@ QString Wording(const dao::ReplacedFileNotice &notice)
     return texts::LoadLanguageString(notice.change == dao::FileChange::Deleted ? 3863 : 3580).arg(file);
 }
 
-// One box for one gesture, shown through the window's teller (Steps().Tell): the errors told plainly after the
-// first (the same replaced file met again, another curve without a unit), until the events of the program run
-// again, are only logged.
-bool &ToldThisTurn()
-{
-    static bool told = false;
-    return told;
-}
-
-void TellOnce(const texts::Notice &notice)
-{
-    if (ToldThisTurn())
-        return;
-    if (!Steps().Tell) {
-        qWarning().noquote() << notice.title << ":" << notice.text;
-        return;
-    }
-    ToldThisTurn() = true;
-    Steps().Tell(notice);
-    if (QCoreApplication::instance())
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { ToldThisTurn() = false; });
-    else
-        ToldThisTurn() = false;
-}
-
-void Tell(std::int32_t number, const QString &description)
-{
-    // "Database file changed on disk"; a curve point without a unit is told under the program's name.
-    const QString title = number == ErrorNumbers::FileReplaced ? texts::LoadLanguageString(3577)
-                                                               : QStringLiteral("Quarveltonix");
-    TellOnce({0, description, title, ui::Icon::Exclamation});
-}
-
 } // namespace
 
 void SharedFilesWatch()
@@ -97,9 +58,6 @@ void SharedFilesWatch()
     d.dbSystems->WatchFile(dao::ReplacedFileRule::Reopen);
     d.dbMech->WatchFile(dao::ReplacedFileRule::Refuse);
     dao::SetReplacedFileWording(Wording);
-    errors::SetPlainErrorBox(Tell);
-    // A write refused where the gesture names nothing of its own: what was not done is the change.
-    errors::SetRefusalBox([](const errors::WriteRefusal &refusal) { TellOnce(texts::ChangeNotStoredNotice(refusal)); });
 }
 
 void SharedFilesFollow()

@@ -4,15 +4,14 @@
 // browser or curve reads the new file. The projects file holds what the windows show and save by its ids: a
 // file found replaced or changed by another program is neither read nor written any more, so that nothing of
 // one file is written over the rows of the other; the user is told to start the program again. Either way the
-// user is told in a plain message box in the program's language (through Steps().Tell), never through the
-// error report. So is a write the disk or its folder refuses that the gesture names nothing of its own for
-// (errors::SetRefusalBox): the change was not stored, and why.
+// user is told in a plain message box in the program's language (the error's road errors::Presenter::Plainly),
+// never through the error dialog.
 #include <QtGlobal>
 
 namespace database {
 
-// Watches the files of the shared databases (Databases()); called when they are opened. Installs the plain boxes
-// of replaced files, figures without units and refused writes.
+// Watches the files of the shared databases (Databases()); called when they are opened. Installs the wording of
+// replaced files.
 void SharedFilesWatch();
 
 // Looks at both files now (before a search, which reads the catalog through statements that look no more

@@ -74,7 +74,7 @@ constexpr bool IsStorageRefusal(std::int32_t number)
 }
 
 // An error whose description is a whole message for the user, shown in a plain message box instead of the
-// error report wherever it is reported (see errors::SetPlainErrorBox).
+// error report wherever it is reported (errors::Presenter::Plainly).
 constexpr bool IsToldPlainly(std::int32_t number)
 {
     return number == FileReplaced || number == CurvePointWithoutUnit || number == ToUnitNotFound ||

@@ -1,6 +1,8 @@
 #include "foundation/errors/ErrorReport.h"
 
+#include "foundation/errors/ActivationGuard.h"
 #include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorPresenter.h"
 #include "foundation/errors/ToldError.h"
 
 #include <QObject>
@@ -12,24 +14,6 @@ namespace errors {
 
 namespace {
 
-ErrorPresenter &Presenter()
-{
-    static ErrorPresenter presenter;
-    return presenter;
-}
-
-PlainErrorBox &Plain()
-{
-    static PlainErrorBox plain;
-    return plain;
-}
-
-RefusalBox &Refusals()
-{
-    static RefusalBox box;
-    return box;
-}
-
 OneMessageScope *g_messageScope = nullptr;
 
 int &RefusalCount()
@@ -38,25 +22,18 @@ int &RefusalCount()
     return count;
 }
 
-// The description last told in a plain box. A window coming to the front again when that box closes (its
-// "Form_Activate") meets the same trouble again at once: told again, the box would open again each time it
-// is closed, and the user could never leave the window. The next gesture tells it again.
-QString &LastToldPlainly()
+void Logged(const char *how, std::int32_t errNumber, const QString &errDesc, const QString &proc)
 {
-    static QString description;
-    return description;
+    qWarning("Error %d in %s%s: %s", int(errNumber), qPrintable(proc), how, qPrintable(errDesc));
 }
 
-bool RepeatedAtActivation(const QString &errDesc, const QString &proc)
+// The scope nearest the error that words refused writes; nullptr when none does.
+const OneMessageScope *WordingScope(const OneMessageScope *scope, bool (*words)(const OneMessageScope &))
 {
-    return proc.startsWith(QLatin1String("Form_Activate")) && errDesc == LastToldPlainly();
-}
-
-// The same for the refused write told last: the window that comes back after its box meets the same refusal.
-std::optional<WriteRefusal> &LastRefusalTold()
-{
-    static std::optional<WriteRefusal> refusal;
-    return refusal;
+    for (; scope; scope = scope->Outer())
+        if (words(*scope))
+            return scope;
+    return nullptr;
 }
 
 } // namespace
@@ -78,16 +55,18 @@ OneMessageScope::~OneMessageScope()
         outer_->reported_ += reported_;
 }
 
+void OneMessageScope::Tell(const WriteRefusal &refusal, const QString &description) const
+{
+    if (refusedMessage_)
+        refusedMessage_(refusal);
+    else if (plain_)
+        plain_(description);
+}
+
 QString VersionText()
 {
     return QStringLiteral("%1.%2.%3").arg(QV_VERSION_MAJOR).arg(QV_VERSION_MINOR).arg(QV_VERSION_REVISION);
 }
-
-ErrorPresenter SetErrorPresenter(ErrorPresenter presenter) { return std::exchange(Presenter(), std::move(presenter)); }
-
-PlainErrorBox SetPlainErrorBox(PlainErrorBox box) { return std::exchange(Plain(), std::move(box)); }
-
-RefusalBox SetRefusalBox(RefusalBox box) { return std::exchange(Refusals(), std::move(box)); }
 
 int RefusalsReported() { return RefusalCount(); }
 
@@ -95,48 +74,37 @@ bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &
                  const std::optional<WriteRefusal> &refusal)
 {
     if (g_messageScope && g_messageScope->reported_++ > 0) {
-        qWarning("Error %d in %s (after an earlier one, not shown): %s", int(errNumber), qPrintable(proc),
-                 qPrintable(errDesc));
+        Logged(" (after an earlier one, not shown)", errNumber, errDesc, proc);
         return true;
     }
-    if (refusal || ErrorNumbers::IsStorageRefusal(errNumber)) {
-        const WriteRefusal refused = refusal ? *refusal : RefusalOfNumber(errNumber);
+    const bool refused = refusal || ErrorNumbers::IsStorageRefusal(errNumber);
+    const std::optional<WriteRefusal> refusedWrite =
+        refused ? std::optional<WriteRefusal>(refusal ? *refusal : RefusalOfNumber(errNumber)) : std::nullopt;
+    if (refused)
         ++RefusalCount();
-        if (proc.startsWith(QLatin1String("Form_Activate")) && LastRefusalTold() == refused) {
-            qWarning("Error %d in %s, told already: %s", int(errNumber), qPrintable(proc), qPrintable(errDesc));
-            return true;
-        }
-        LastRefusalTold() = refused;
-        for (const OneMessageScope *scope = g_messageScope; scope; scope = scope->outer_) {
-            if (scope->refusedMessage_ || scope->plain_) {
-                qWarning("Error %d in %s, told plainly: %s", int(errNumber), qPrintable(proc), qPrintable(errDesc));
-                if (scope->refusedMessage_)
-                    scope->refusedMessage_(refused);
-                else
-                    scope->plain_(errDesc);
-                return true;
-            }
-        }
-        if (Refusals()) {
-            qWarning("Error %d in %s, told plainly: %s", int(errNumber), qPrintable(proc), qPrintable(errDesc));
-            Refusals()(refused);
-            return true;
-        }
-    }
-    if (ErrorNumbers::IsToldPlainly(errNumber) && Plain()) {
-        if (RepeatedAtActivation(errDesc, proc)) {
-            qWarning("Error %d in %s, told already: %s", int(errNumber), qPrintable(proc), qPrintable(errDesc));
-            return true;
-        }
-        qWarning("Error %d in %s, told plainly: %s", int(errNumber), qPrintable(proc), qPrintable(errDesc));
-        LastToldPlainly() = errDesc;
-        Plain()(errNumber, errDesc);
+    if (!detail::ToBeTold({errNumber, errDesc, refusedWrite})) {
+        Logged(", told already", errNumber, errDesc, proc);
         return true;
     }
-    if (Presenter())
-        Presenter()(errNumber, errDesc, proc);
-    else
-        qWarning("Error %d in %s: %s", int(errNumber), qPrintable(proc), qPrintable(errDesc));
+    Presenter *presenter = InstalledPresenter();
+    if (!presenter) {
+        Logged("", errNumber, errDesc, proc);
+        return true;
+    }
+    const Reported error{errNumber, errDesc, proc};
+    if (refusedWrite || ErrorNumbers::IsToldPlainly(errNumber))
+        Logged(", told plainly", errNumber, errDesc, proc);
+    if (refusedWrite) {
+        const OneMessageScope *scope = WordingScope(g_messageScope, [](const OneMessageScope &s) { return s.Words(); });
+        std::function<void()> gestureTells;
+        if (scope)
+            gestureTells = [scope, &refusedWrite, &errDesc] { scope->Tell(*refusedWrite, errDesc); };
+        presenter->Refused(error, *refusedWrite, gestureTells);
+    } else if (ErrorNumbers::IsToldPlainly(errNumber)) {
+        presenter->Plainly(error);
+    } else {
+        presenter->Error(error);
+    }
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The one way errors reach the user: ErrorReport hands the error to the installed presenter, which in
-// the program is the error dialog frmErrorHandler (installed by InstallErrorDialog, ErrorDialog.h) and
-// waits until it closes; without one the error is logged. Procedures trap their own errors:
+// The one way errors reach the user: ErrorReport hands the error to the one presenter installed at the start
+// (ErrorPresenter.h; in the program the error dialog frmErrorHandler and plain boxes, ProgramPresenter.h) and
+// waits until it is done; without one the error is logged. Procedures trap their own errors:
 //
 //     bool ok = errors::Guard(QStringLiteral("cmdSave_Click in ") + objectName(), [&] {
 //         ... code that may throw AppError ...
@@ -20,26 +20,14 @@ class QObject;
 
 namespace errors {
 
-// Shows one error through the presenter and returns when it is done (always true). A write the disk or the file
-// system refused (`refusal`, or a number of ErrorNumbers::IsStorageRefusal) never reaches the presenter: it is told
-// by the innermost OneMessageScope that tells refusals, else by the refusal box.
+// Tells one error through the installed presenter (errors::Presenter, ErrorPresenter.h) and returns when it is done
+// (always true). ErrorReport chooses the road: a write the disk or the file system refused (`refusal`, or a number
+// of ErrorNumbers::IsStorageRefusal) is no fault of the program and is told in the words of the innermost
+// OneMessageScope that has some, else as a change not stored; an error of ErrorNumbers::IsToldPlainly is told in a
+// plain box with its description; any other reaches the error dialog. A window's activation tells the same trouble
+// once (GuardActivation, ActivationGuard.h).
 bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &proc,
                  const std::optional<WriteRefusal> &refusal = std::nullopt);
-
-// What shows an error to the user; the previous presenter is returned. Empty: errors are logged.
-using ErrorPresenter = std::function<void(std::int32_t errNumber, const QString &errDesc, const QString &proc)>;
-ErrorPresenter SetErrorPresenter(ErrorPresenter presenter);
-
-// What shows an error of ErrorNumbers::IsToldPlainly: a plain message box with its description. Empty: such
-// errors go to the presenter as every other one does. The previous one is returned.
-using PlainErrorBox = std::function<void(std::int32_t errNumber, const QString &errDesc)>;
-PlainErrorBox SetPlainErrorBox(PlainErrorBox box);
-
-// What tells a refused write that no scope of the gesture tells (what was not done is then not known to it): a
-// plain message of the cause. Empty: it goes to the presenter as every other error does. The previous one is
-// returned.
-using RefusalBox = std::function<void(const WriteRefusal &refusal)>;
-RefusalBox SetRefusalBox(RefusalBox box);
 
 // Runs body; an AppError, std::exception or anything else thrown out of it is reported through
 // ErrorReport under proc. True when body ended normally.
@@ -76,6 +64,10 @@ public:
     OneMessageScope &operator=(const OneMessageScope &) = delete;
 
     bool Failed() const { return reported_ > 0; }
+    const OneMessageScope *Outer() const { return outer_; }
+    // Whether it words a refused write, and the words told (the refusal, or the error's description).
+    bool Words() const { return bool(plain_) || bool(refusedMessage_); }
+    void Tell(const WriteRefusal &refusal, const QString &description) const;
 
 private:
     friend bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &proc,

@@ -1,5 +1,6 @@
 #include "profile/windows/frmTriangleProfile.h"
 
+#include "foundation/errors/ActivationGuard.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
@@ -686,8 +687,7 @@ bool frmTriangleProfile::StoredUnitFaultsShow(bool actuator)
 
 void frmTriangleProfile::HeaderFill()
 {
-    errors::Guard(errors::ProcIn(QStringLiteral("Form_Activate"), this),
-                  [&] { catalog_lookups::ProjectHeaderFill(this); });
+    errors::GuardActivation(this, [&] { catalog_lookups::ProjectHeaderFill(this); });
 }
 
 void frmTriangleProfile::showEvent(QShowEvent *event)

@@ -1,5 +1,6 @@
 #include "search/windows/DetailsWindow.h"
 
+#include "foundation/errors/ActivationGuard.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "platform/dao/Recordset.h"
@@ -361,7 +362,7 @@ bool DetailsWindow::eventFilter(QObject *watched, QEvent *event)
 void DetailsWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    errors::Guard(errors::ProcIn(QStringLiteral("Form_Activate"), this), [this] {
+    errors::GuardActivation(this, [this] {
         catalog_lookups::ProjectHeaderFill(this);
         Activated();
     });

@@ -1,5 +1,6 @@
 #include "search/windows/ResultsWindow.h"
 
+#include "foundation/errors/ActivationGuard.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
@@ -300,7 +301,7 @@ void ResultsWindow::showEvent(QShowEvent *event)
             windows::FormCenter(this);
         });
     }
-    RunGuarded("Form_Activate", [this] {
+    errors::GuardActivation(this, [this] {
         if (lblWithProfile_)
             lblWithProfile_->setText(ProfileCaption());
         HeaderFill();

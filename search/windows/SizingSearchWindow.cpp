@@ -1,5 +1,6 @@
 #include "search/windows/SizingSearchWindow.h"
 
+#include "foundation/errors/ActivationGuard.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/ui/Dialogs.h"
@@ -166,7 +167,7 @@ void SizingSearchWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     activating_ = true;
-    errors::Guard(errors::ProcIn(QStringLiteral("Form_Activate"), this), [this] { Activate(); });
+    errors::GuardActivation(this, [this] { Activate(); });
     activating_ = false;
     if (setupFailed_) {
         // The opener shows this window after a set-up that sent the user back: go back again.

@@ -1,5 +1,6 @@
 #include "shell/exchange/ExchangeReader.h"
 
+#include "foundation/errors/ErrorPresenter.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
@@ -654,13 +655,11 @@ QString ImportedProfileResolve(std::int32_t mechId, const texts::Tell &tell)
     QString failure;
     const std::int32_t mechBefore = Current().CurrentMechID;
     const bool newProfileBefore = Flags().NewProfile;
-    errors::ErrorPresenter presenterBefore = errors::SetErrorPresenter(
-        [&failure](std::int32_t, const QString &description, const QString &) {
-            if (failure.isEmpty())
-                failure = description;
-        });
+    const errors::ErrorsCaught caught([&failure](std::int32_t, const QString &description, const QString &) {
+        if (failure.isEmpty())
+            failure = description;
+    });
     const auto stateBack = qScopeGuard([&] {
-        errors::SetErrorPresenter(std::move(presenterBefore));
         Current().CurrentMechID = mechBefore;
         Flags().NewProfile = newProfileBefore;
     });

@@ -1,6 +1,7 @@
 // A shared recordset stands on a row that another program (or window) deletes; then code that seeks the recordset
 // for its own purpose and puts it back runs. The row gone is no fault: no error reaches the user, the result is
 // the one the remaining rows give, and the recordset is left usable.
+#include "foundation/errors/ErrorPresenter.h"
 #include "foundation/errors/ErrorReport.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,16 +28,16 @@ class RowsDeletedMeanwhile : public ::testing::Test {
 protected:
     RowsDeletedMeanwhile()
     {
-        previous_ = errors::SetErrorPresenter([this](std::int32_t number, const QString &description, const QString &) {
+        caught_.emplace([this](std::int32_t number, const QString &description, const QString &) {
             reported_.push_back(std::to_string(number) + " " + description.toStdString());
         });
     }
-    ~RowsDeletedMeanwhile() override { errors::SetErrorPresenter(previous_); }
+    ~RowsDeletedMeanwhile() override { caught_.reset(); }
 
     std::vector<std::string> reported_;
 
 private:
-    errors::ErrorPresenter previous_;
+    std::optional<errors::ErrorsCaught> caught_;
 };
 
 // Another program deletes the row through its own connection. `seen`: the program has read the file since (any

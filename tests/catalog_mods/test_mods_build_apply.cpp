@@ -81,6 +81,7 @@ protected:
     catalog_mods::ModsTool mods;
     ui::TestDialogs dialogs;
     std::vector<error_dialog::ReportedError> reports;
+    const error_dialog::EveryErrorInTheDialog everyError; // the tool runs apart from the program's windows
 };
 
 TEST_F(ModsTest, IdenticalCatalogsGiveAnEmptyModsDatabaseAndZeroCounts)

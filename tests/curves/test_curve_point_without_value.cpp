@@ -2,6 +2,7 @@
 // curve with that value at 0, as the search's look-ups and the curve editors read it, and shows no message. A
 // point without the unit of its speed or torque cannot be placed at all: it is told plainly, never reported as
 // a fault of the program.
+#include "foundation/errors/ErrorPresenter.h"
 #include "foundation/errors/ErrorReport.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "curves/windows/frmLargeActuatorNFCurve.h"
@@ -145,9 +146,8 @@ TEST_F(CurvePointWithoutValue, EveryLargeCurveWindowDrawsItAtZero)
 TEST_F(CurvePointWithoutValue, EveryLargeCurveWindowTellsAPointWithoutAUnitPlainly)
 {
     std::vector<QString> reported;
-    const errors::ErrorPresenter presenter = errors::SetErrorPresenter(
+    const errors::ErrorsCaught caught(
         [&](std::int32_t, const QString &description, const QString &) { reported.push_back(description); });
-    const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(presenter); });
     database::Steps().Tell = texts::ShowNotice; // as the program tells what it meets in the files
     const auto tellBack = qScopeGuard([] { database::Steps().Tell = {}; });
 

@@ -1,4 +1,5 @@
 // The power supply sizing window and its percent-rated-power dialog, driven through their controls.
+#include "foundation/errors/ErrorPresenter.h"
 #include "foundation/errors/ErrorReport.h"
 #include "platform/pdf/PdfWriter.h"
 #include "platform/shell/Desktop.h"
@@ -1041,9 +1042,7 @@ TEST_F(PowerWindow, PrintPrintsTheFiguresShownAndWritesNothing)
     fixtures::EngineFaults faults;
     database::DatabasesOpen();
     QStringList reported;
-    const auto previous = errors::SetErrorPresenter(
-        [&](std::int32_t, const QString &, const QString &proc) { reported << proc; });
-    const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(previous); });
+    const errors::ErrorsCaught caught([&](std::int32_t, const QString &, const QString &proc) { reported << proc; });
     desktop::ScopedOpenRecorder opener;
     std::vector<std::unique_ptr<fixtures::LockHolder>> readers;
     for (const char *file : {"mech.mdb", "systems.mdb"})
@@ -1100,9 +1099,8 @@ TEST_P(PowerWindowCatalogReplaced, PrintPrintsTheFiguresOfTheCatalogThereNow)
     AddAxis(QStringLiteral("A"), 2);
     database::DatabasesOpen();
     QStringList reported;
-    const auto previous = errors::SetErrorPresenter(
+    const errors::ErrorsCaught caught(
         [&](std::int32_t, const QString &description, const QString &) { reported << description; });
-    const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(previous); });
     desktop::ScopedOpenRecorder opener;
     auto window = Open();
     ClickRow(*window, 0);
@@ -1200,9 +1198,8 @@ TEST_F(PowerWindow, ACatalogGoneIsToldOnceWhenTheWindowIsComeBackTo)
     AddAxis(QStringLiteral("A"), 2);
     database::DatabasesOpen();
     QStringList reported;
-    const auto previous = errors::SetErrorPresenter(
+    const errors::ErrorsCaught caught(
         [&](std::int32_t, const QString &description, const QString &) { reported << description; });
-    const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(previous); });
     database::Steps().Tell = texts::ShowNotice; // as the program tells what it finds of its files
     const auto tellBack = qScopeGuard([] { database::Steps().Tell = {}; });
     auto window = Open();
@@ -1267,12 +1264,10 @@ TEST_F(PowerWindow, AFullDiskIsOnePlainMessageAndTheFiguresStillShow)
             return "|the disk could not be filled";
         std::string figures;
         std::string wrong;
-        const errors::ErrorPresenter previous = errors::SetErrorPresenter(
-            [&](std::int32_t number, const QString &description, const QString &proc) {
-                wrong += "{error report " + std::to_string(number) + " in " + proc.toStdString() + ": " +
-                         description.toStdString() + "} ";
-            });
-        const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(previous); });
+        const errors::ErrorsCaught caught([&](std::int32_t number, const QString &description, const QString &proc) {
+            wrong += "{error report " + std::to_string(number) + " in " + proc.toStdString() + ": " +
+                     description.toStdString() + "} ";
+        });
         desktop::ScopedOpenRecorder opener;
         ui::ScriptedDialogs boxes;
         std::size_t seen = 0;
@@ -1566,11 +1561,9 @@ TEST_F(PercentDialog, APercentageTheDiskRefusesIsToldPlainly)
         database::DatabasesClose();
         database::DatabasesOpen();
         std::string wrong;
-        const errors::ErrorPresenter previous = errors::SetErrorPresenter(
-            [&](std::int32_t number, const QString &, const QString &proc) {
-                wrong += "{error report " + std::to_string(number) + " in " + proc.toStdString() + "} ";
-            });
-        const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(previous); });
+        const errors::ErrorsCaught caught([&](std::int32_t number, const QString &, const QString &proc) {
+            wrong += "{error report " + std::to_string(number) + " in " + proc.toStdString() + "} ";
+        });
         ui::ScriptedDialogs boxes;
         auto window = Open();
         if (!fixtures::FillSmallDisk(folder_.Path(), 0))

@@ -1,4 +1,5 @@
 // Whole reports through the program's own windows, in English and German.
+#include "foundation/errors/ErrorPresenter.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
@@ -398,12 +399,11 @@ TEST_F(ReportDocuments, AReportOnAFullFileSystemIsTheDocumentOrOnePlainMessage)
                     return "the disk could not be filled";
                 const std::pair<long long, long long> counters = ChangeCounters();
                 std::string reported; // what reached the error report
-                const errors::ErrorPresenter shown = errors::SetErrorPresenter(
+                const errors::ErrorsCaught caught(
                     [&](std::int32_t number, const QString &description, const QString &proc) {
                         reported += "{" + std::to_string(number) + " in " + proc.toStdString() + ": " +
                                     description.toStdString() + "} ";
                     });
-                const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(shown); });
                 ui::ScriptedDialogs boxes;
                 boxes.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
                     setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();

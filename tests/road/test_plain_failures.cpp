@@ -2,6 +2,7 @@
 // file damaged under the running program, a figure in a unit the program does not know. Each is one plain message
 // in the user's language, never the error report; nothing stored is lost, and the window stays usable.
 #include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorPresenter.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/errors/WriteRefusal.h"
 #include "foundation/state/AppState.h"
@@ -13,7 +14,7 @@
 #include "common/texts/RefusedWriteText.h"
 #include "common/units/UnitCodes.h"
 #include "common/windows/binding/PopupMenu.h"
-#include "common/windows/errors/ErrorDialog.h"
+#include "common/windows/errors/ProgramPresenter.h"
 #include "common/windows/errors/frmErrorHandler.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
@@ -64,15 +65,14 @@ protected:
     PlainFailures()
     {
         database::Steps().Tell = texts::ShowNotice; // as the program's start installs it
-        presenter_ = errors::SetErrorPresenter(
-            [this](std::int32_t number, const QString &description, const QString &proc) {
-                reports << QStringLiteral("%1 (%2): %3").arg(proc).arg(number).arg(description);
-            });
+        caught_.emplace([this](std::int32_t number, const QString &description, const QString &proc) {
+            reports << QStringLiteral("%1 (%2): %3").arg(proc).arg(number).arg(description);
+        });
     }
     ~PlainFailures() override
     {
         faults.Clear();
-        errors::SetErrorPresenter(presenter_);
+        caught_.reset();
         database::Steps().Tell = {};
     }
 
@@ -200,7 +200,7 @@ protected:
     QStringList reports;
 
 private:
-    errors::ErrorPresenter presenter_;
+    std::optional<errors::ErrorsCaught> caught_;
 };
 
 // A write the disk refuses, by each gesture that writes: one plain box naming what was not done, in English and in
@@ -461,8 +461,8 @@ TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad
          3914,
          {},
          [&](ui::ScriptedDialogs &boxes, const QString &, Failure) {
-             const errors::ErrorPresenter captured = errors::SetErrorPresenter({});
-             error_dialog::InstallErrorDialog();
+             error_dialog::ProgramPresenter program; // the error dialog in front of the test's capture
+             errors::Presenter *const captured = errors::PresenterInstall(&program);
              boxes.QueueModal(QStringLiteral("frmErrorHandler"), [&](QWidget *window) {
                  boxes.QueueAnswer(ui::Answer::OK);
                  Click(*window, "cmdLogError");
@@ -473,7 +473,7 @@ TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad
              });
              errors::ErrorReport(ErrorNumbers::Overflow, QStringLiteral("Overflow"),
                                  QStringLiteral("ResultsCalculate"));
-             errors::SetErrorPresenter(captured);
+             errors::PresenterInstall(captured);
          }},
     };
 

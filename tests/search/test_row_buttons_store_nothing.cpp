@@ -1,6 +1,7 @@
 // What a mechanism stores belongs to the system the user selected: the details of any listed system, and every
 // other button on a row of the results (curve, motor, drive, cylinder, the search summary), evaluate and show
 // without writing anything to the projects file, for every kind of system.
+#include "foundation/errors/ErrorPresenter.h"
 #include "foundation/errors/ErrorReport.h"
 #include "platform/dao/Database.h"
 #include "platform/shell/Desktop.h"
@@ -170,12 +171,11 @@ TEST_F(RowButtons, NoRowButtonWritesTheMechanismWhicheverSystemItActsOn)
 
             // The other buttons, their windows closed as they come up.
             std::string reported;
-            const errors::ErrorPresenter presenter = errors::SetErrorPresenter(
+            const errors::ErrorsCaught caught(
                 [&](std::int32_t number, const QString &description, const QString &proc) {
                     reported += std::to_string(number) + " in " + proc.toStdString() + ": " +
                                 description.toStdString() + "; ";
                 });
-            const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(presenter); });
             {
                 ui::ScriptedDialogs closeEveryWindow;
                 for (const char *name : rowButtons)

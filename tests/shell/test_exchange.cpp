@@ -11,6 +11,7 @@
 #include "common/QStringPrint.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/MechanismTables.h"
@@ -444,6 +445,7 @@ int LineOf(const QByteArray &file, const char *section, const char *field)
 // line (the line of the mark where the figure is missing), and the database stays as it was.
 TEST_F(Exchange, FiguresNoWindowTakesAreRefusedAndNothingIsImported)
 {
+    const error_dialog::PlainBoxesLogged plainBoxes; // the figures told plainly on the way are not what is tested
     const std::int32_t project = fixtures::AddProject("P");
     FilledMechanismAdd(project, "Axis", 1);
     // Marked valid: the screw, the pinion and a triangle whose move time was given.
@@ -560,6 +562,7 @@ protected:
 // duty-cycle profile marked valid its percentage. A refusal names the line, and nothing is imported.
 TEST_F(ExchangeWithUnits, ReducersAndProfilesMarkedValidHoldWhatTheirWindowsRequire)
 {
+    const error_dialog::PlainBoxesLogged plainBoxes; // the figures told plainly on the way are not what is tested
     const std::int32_t project = fixtures::AddProject("P");
     FilledMechanismAdd(project, "Axis", 1, 3);
     const std::initializer_list<Edit> marks = {

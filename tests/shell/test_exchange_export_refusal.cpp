@@ -1,12 +1,14 @@
 // An export never reports success for a file its own import refuses: a stored figure the import would refuse
 // (an older row's negative inertia, a screw marked valid without its lead) stops the export before anything is
 // written, and the message names the project, mechanism, window, figure and value, in the user's language.
+#include "foundation/errors/ErrorPresenter.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeWriter.h"
@@ -152,6 +154,7 @@ TEST_F(ExportRefusal, ARefusedStoredFigureStopsTheExportAndIsNamed)
 // profile marked valid that ends at rest): nothing sound is stopped.
 TEST_F(ExportRefusal, TheMenusExportSaysWhatToMendInTheUsersLanguage)
 {
+    const error_dialog::PlainBoxesLogged plainBoxes; // the figures told plainly on the way are not what is tested
     const std::int32_t project = fixtures::AddProject("Line 4");
     FullMechanismAdd(project, "Axis", 1, 3, QStringLiteral("ACTUATOR"));
     dao::Database &db = *Databases().dbMech;
@@ -166,9 +169,8 @@ TEST_F(ExportRefusal, TheMenusExportSaysWhatToMendInTheUsersLanguage)
         {20000, "mnuFileExport", {"Es wurde nichts exportiert", "Projekt: Line 4", "Wert: Trägheitsmoment = -5"}},
     };
     std::vector<QString> reports;
-    const errors::ErrorPresenter presenter = errors::SetErrorPresenter(
+    const errors::ErrorsCaught caught(
         [&](std::int32_t, const QString &description, const QString &) { reports.push_back(description); });
-    const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(presenter); });
     for (const auto &c : cases) {
         SCOPED_TRACE(c.command);
         ui::TestDialogs dialogs;

@@ -4,6 +4,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "fixtures/ProgramFolder.h"
@@ -23,6 +24,7 @@ namespace {
 
 TEST(MainWindowBack, ItShowsAgainWhenTheProjectsFileWasReplacedMeanwhile)
 {
+    const error_dialog::PlainBoxesLogged plainBoxes; // the window is tested here; the replaced file's box elsewhere
     ResetAppState();
     QTemporaryDir store;
     settings::ScopedSettingsFolder scoped{store.path()};

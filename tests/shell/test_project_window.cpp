@@ -1,5 +1,6 @@
 // The main window as a user drives it: menus and buttons with scripted boxes, on a temporary program
 // folder and settings store.
+#include "foundation/errors/ErrorPresenter.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
@@ -768,11 +769,9 @@ TEST_F(ProjectWindow, ExchangeFilesGetTheirExtensionAndImportBesideTheirProject)
     ASSERT_TRUE(QDir().mkpath(settings::StoreFile()));
     ui::TestDialogs dialogs;
     std::vector<error_dialog::ReportedError> reports;
-    const errors::ErrorPresenter presenter = errors::SetErrorPresenter(
-        [&](std::int32_t number, const QString &description, const QString &proc) {
-            reports.push_back({number, description, proc});
-        });
-    const auto presenterBack = qScopeGuard([&] { errors::SetErrorPresenter(presenter); });
+    const errors::ErrorsCaught caught([&](std::int32_t number, const QString &description, const QString &proc) {
+        reports.push_back({number, description, proc});
+    });
     shell::frmProjectWindow window;
     window.ProjectTreeFill();
 

@@ -4,7 +4,7 @@
 #include "common/windows/ActivationHandOver.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/ReturnKey.h"
-#include "common/windows/errors/ErrorDialog.h"
+#include "common/windows/errors/ProgramPresenter.h"
 #include "common/windows/texts/TextMessageBox.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // As in the program: the window layer shows what the code below it tells the user.
     ui::InstallQtDialogs();
-    error_dialog::InstallErrorDialog();
+    error_dialog::ProgramPresenterInstall();
     InstallTextMessageBox();
     ui::InstallPlainTextRule();
     windows::WindowPlacementInstall();

@@ -9,6 +9,7 @@
 // gives each part whole windows (WindowsOfThisPart).
 //
 // One window alone:  build/test/tests/number_boxes --gtest_filter='*frmSelectionCriteria*'
+#include "foundation/errors/ErrorPresenter.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
@@ -320,11 +321,11 @@ class ReportedErrors {
 public:
     ReportedErrors()
     {
-        previous_ = errors::SetErrorPresenter([this](std::int32_t number, const QString &desc, const QString &proc) {
+        caught_.emplace([this](std::int32_t number, const QString &desc, const QString &proc) {
             errors_ << QStringLiteral("%1, %2, %3").arg(proc).arg(number).arg(desc);
         });
     }
-    ~ReportedErrors() { errors::SetErrorPresenter(previous_); }
+    ~ReportedErrors() { caught_.reset(); }
     // The reports since the last call, joined; empty when there were none.
     QString Since()
     {
@@ -334,7 +335,7 @@ public:
     }
 
 private:
-    errors::ErrorPresenter previous_;
+    std::optional<errors::ErrorsCaught> caught_;
     QStringList errors_;
     qsizetype seen_ = 0;
 };

@@ -1,6 +1,7 @@
 // Every settings save a user makes from a window, with the settings store on a full file system: none
 // reaches the error report, the full disk is told once in a plain message that names the settings file,
 // every change is used for the rest of the run, and once the disk has room the next change writes them all.
+#include "foundation/errors/ErrorPresenter.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
@@ -28,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -232,10 +234,10 @@ TEST(SettingsSavesOnAFullDisk, AreToldOnceAndLastTheRunUntilTheDiskHasRoom)
 
         std::string wrong;
         QStringList reported;
-        const errors::ErrorPresenter before = errors::SetErrorPresenter(
-            [&](std::int32_t number, const QString &description, const QString &proc) {
-                reported << QStringLiteral("%1 in %2: %3").arg(number).arg(proc, description);
-            });
+        std::optional<errors::ErrorsCaught> caught;
+        caught.emplace([&](std::int32_t number, const QString &description, const QString &proc) {
+            reported << QStringLiteral("%1 in %2: %3").arg(number).arg(proc, description);
+        });
         const QString named = QDir::toNativeSeparators(settings::StoreFile());
         int told = 0;
         for (const SettingsSave &save : kSaves) {
@@ -262,7 +264,7 @@ TEST(SettingsSavesOnAFullDisk, AreToldOnceAndLastTheRunUntilTheDiskHasRoom)
             if (!unexpected.isEmpty())
                 wrong += std::string(save.what) + ": " + unexpected.join(QStringLiteral("; ")).toStdString() + "\n";
         }
-        errors::SetErrorPresenter(before);
+        caught.reset();
         if (told != 1)
             wrong += "the full disk was told " + std::to_string(told) + " times\n";
         file.open(QIODevice::ReadOnly);

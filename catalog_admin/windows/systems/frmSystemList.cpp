@@ -1,5 +1,6 @@
 #include "catalog_admin/windows/systems/frmSystemList.h"
 
+#include "foundation/errors/ActivationGuard.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
@@ -436,7 +437,7 @@ void frmSystemList::changeEvent(QEvent *event)
 
 void frmSystemList::Activate()
 {
-    Report(QStringLiteral("Form_Activate in frmSystemList"), [&] {
+    errors::GuardActivation(this, [&] {
         windows::ToolTipWatchSwitch(tmrToolTips_, true);
         optSystemType_[6]->setVisible(Flags().ShowADProducts);
         if (Flags().ShowObsolete) {

@@ -1,6 +1,6 @@
 #include "common/windows/errors/ErrorDialog.h"
 
-#include "foundation/errors/ErrorReport.h"
+#include "foundation/errors/ErrorReport.h" // VersionText
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "common/windows/errors/frmErrorHandler.h"
@@ -10,6 +10,8 @@ namespace error_dialog {
 namespace {
 
 frmErrorHandler *g_openDialog = nullptr;
+
+} // namespace
 
 void ShowErrorDialog(std::int32_t errNumber, const QString &errDesc, const QString &proc)
 {
@@ -33,9 +35,5 @@ void ShowErrorDialog(std::int32_t errNumber, const QString &errDesc, const QStri
     } closing;
     ui::ShowModal(&dialog);
 }
-
-} // namespace
-
-void InstallErrorDialog() { errors::SetErrorPresenter(ShowErrorDialog); }
 
 } // namespace error_dialog

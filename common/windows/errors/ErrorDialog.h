@@ -1,11 +1,14 @@
 #pragma once
-// The error dialog as the program's error presenter.
+// The error dialog, the program presenter's road for a fault of the program.
+#include <QString>
+
+#include <cstdint>
+
 namespace error_dialog {
 
-// Makes frmErrorHandler the presenter of ErrorReport: each error opens the dialog modal and returns
-// when it has closed. While the dialog is already open (a failure inside the dialog itself), that open
-// dialog takes the new error's procedure, number and description instead. The program and the test
-// main call it once.
-void InstallErrorDialog();
+// Opens frmErrorHandler modal with the error and returns when it has closed. While the dialog is already open (a
+// failure inside the dialog itself), that open dialog takes the new error's procedure, number and description
+// instead.
+void ShowErrorDialog(std::int32_t errNumber, const QString &errDesc, const QString &proc);
 
 } // namespace error_dialog

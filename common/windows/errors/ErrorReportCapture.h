@@ -8,7 +8,7 @@
 //     ... code under test ...
 //     ASSERT_EQ(reports.size(), 1u);
 //     EXPECT_EQ(reports[0].proc, "NextIDValue");
-#include "foundation/errors/ErrorReport.h"
+#include "foundation/errors/ErrorPresenter.h"
 #include "platform/windows/ui/ScriptedDialogs.h"
 #include "common/windows/errors/frmErrorHandler.h"
 
@@ -39,23 +39,49 @@ inline void ExpectErrorReport(ui::ScriptedDialogs &dialogs, std::vector<Reported
 }
 
 // While it lives, the errors told plainly (ErrorNumbers::IsToldPlainly: a replaced file, a unit the conversions do not
-// know) are collected as the plain box gets them, with no procedure, instead of being shown.
-class PlainErrorCapture {
+// know) are collected as the presenter gets them, with no procedure, instead of being shown.
+class PlainErrorCapture final : public errors::PresenterInFront {
 public:
-    PlainErrorCapture()
-        : previous_(errors::SetPlainErrorBox([this](std::int32_t number, const QString &description) {
-              told_.push_back({number, description, {}});
-          }))
-    {}
-    ~PlainErrorCapture() { errors::SetPlainErrorBox(previous_); }
-    PlainErrorCapture(const PlainErrorCapture &) = delete;
-    PlainErrorCapture &operator=(const PlainErrorCapture &) = delete;
+    void Plainly(const errors::Reported &error) override { told_.push_back({error.number, error.description, {}}); }
 
     const std::vector<ReportedError> &Told() const { return told_; }
 
 private:
     std::vector<ReportedError> told_;
-    errors::PlainErrorBox previous_;
+};
+
+// While it lives, the plain boxes (errors told plainly, refused writes no gesture names) are logged instead of shown:
+// for a test of what a window or a work does beside them, whose boxes another test reads.
+class PlainBoxesLogged final : public errors::PresenterInFront {
+public:
+    void Plainly(const errors::Reported &error) override { Logged(error); }
+    void Refused(const errors::Reported &error, const errors::WriteRefusal &,
+                 const std::function<void()> &gestureTells) override
+    {
+        if (gestureTells)
+            gestureTells();
+        else
+            Logged(error);
+    }
+
+private:
+    static void Logged(const errors::Reported &error) { qWarning("Not shown: %s", qPrintable(error.description)); }
+};
+
+// While it lives, every error reaches the error dialog with its own description and procedure, those told plainly
+// and refused writes too: for a tool run apart from the program's windows (the catalog modification tool), whose
+// tests read every report it makes.
+class EveryErrorInTheDialog final : public errors::PresenterInFront {
+public:
+    void Plainly(const errors::Reported &error) override { Error(error); }
+    void Refused(const errors::Reported &error, const errors::WriteRefusal &,
+                 const std::function<void()> &gestureTells) override
+    {
+        if (gestureTells)
+            gestureTells();
+        else
+            Error(error);
+    }
 };
 
 } // namespace error_dialog

@@ -1,4 +1,5 @@
 // The commands of the mechanism window: save, calculation, Add/Remove Reducers, the tool bar and Exit.
+#include "foundation/errors/ActivationGuard.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
@@ -364,7 +365,7 @@ void MechanismWindow::cmdSave_Click()
 
 void MechanismWindow::HeaderFillAfterSave()
 {
-    errors::Guard(errors::ProcIn(QStringLiteral("Form_Activate"), this), [this] { HeaderFill(); });
+    errors::GuardActivation(this, [this] { HeaderFill(); });
 }
 
 bool MechanismWindow::ToolBarSave()

@@ -1,5 +1,6 @@
 #include "mechanisms/windows/frame/MechanismWindow.h"
 
+#include "foundation/errors/ActivationGuard.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
@@ -493,7 +494,7 @@ void MechanismWindow::Activated(bool active)
     // A window on its way out (its close is queued) has nothing left to show.
     if (!active || !loaded_ || exiting_)
         return;
-    errors::Guard(errors::ProcIn(QStringLiteral("Form_Activate"), this), [this] {
+    errors::GuardActivation(this, [this] {
         HeaderFill();
         SelectedDetailsRefresh(); // a selection stored meanwhile (a results window) shows the button
         PartButtonsRefresh();
@@ -536,7 +537,7 @@ void MechanismWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // The header shows the names at once, not only once the window system activates the window.
     if (loaded_ && !exiting_)
-        errors::Guard(errors::ProcIn(QStringLiteral("Form_Activate"), this), [this] {
+        errors::GuardActivation(this, [this] {
             HeaderFill();
             SelectedDetailsRefresh();
         });

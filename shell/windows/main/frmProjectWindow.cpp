@@ -1,5 +1,6 @@
 #include "shell/windows/main/frmProjectWindow.h"
 
+#include "foundation/errors/ActivationGuard.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
@@ -539,7 +540,7 @@ void frmProjectWindow::TreeFollow()
 {
     if (filling_ || shell::ProjectTreeSources() == treeSources_)
         return;
-    errors::Guard(errors::ProcIn(QStringLiteral("Form_Activate"), this), [this] { ProjectTreeFill(); });
+    errors::GuardActivation(this, [this] { ProjectTreeFill(); });
 }
 
 void frmProjectWindow::showEvent(QShowEvent *event)
@@ -557,7 +558,7 @@ void frmProjectWindow::changeEvent(QEvent *event)
 
 void frmProjectWindow::MainShowAgain()
 {
-    errors::Guard(errors::ProcIn(QStringLiteral("Form_Activate"), this), [this] { ProjectTreeFill(); });
+    errors::GuardActivation(this, [this] { ProjectTreeFill(); });
     // Also when the tree cannot be read (the projects file replaced under the program): without the main
     // window the program would run on with no window to end it.
     show();
