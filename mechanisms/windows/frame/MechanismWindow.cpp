@@ -390,8 +390,9 @@ void MechanismWindow::PartStatesLoad()
         return;
     dao::Recordset &row = mechanisms::Mechanisms();
     for (const mechanisms::PartButtonSpec &spec : kind_.buttons)
-        SetState(spec.stateProperty,
-                 RefusedValueIn(spec) ? mechanisms::Invalid : mechanisms::FromLetter(row.Get(spec.stateField)));
+        SetState(spec.stateProperty, RefusedValueIn(spec) || !FiguresWithoutUnitIn(spec).isEmpty()
+                                         ? mechanisms::Invalid
+                                         : mechanisms::FromLetter(row.Get(spec.stateField)));
 }
 
 bool MechanismWindow::RefusedValueIn(const mechanisms::PartButtonSpec &spec) const
@@ -408,6 +409,28 @@ bool MechanismWindow::RefusedValueHeld() const
             return true;
     const auto *page = dynamic_cast<const PartForm *>(PartWindow(kind_.pageMember));
     return page && page->HoldsRefusedValue();
+}
+
+QStringList MechanismWindow::FiguresWithoutUnitIn(const mechanisms::PartButtonSpec &spec) const
+{
+    const PictureButton *button = Button(spec.button);
+    const auto *form = dynamic_cast<const PartForm *>(PartWindow(spec.partWindow));
+    return button && !button->isHidden() && form ? form->FiguresWithoutUnit() : QStringList();
+}
+
+QStringList MechanismWindow::FiguresWithoutUnit() const
+{
+    QStringList lines;
+    const auto add = [&lines](const QStringList &more) {
+        for (const QString &line : more)
+            if (!lines.contains(line))
+                lines << line;
+    };
+    for (const mechanisms::PartButtonSpec &spec : kind_.buttons)
+        add(FiguresWithoutUnitIn(spec));
+    if (const auto *page = dynamic_cast<const PartForm *>(PartWindow(kind_.pageMember)))
+        add(page->FiguresWithoutUnit());
+    return lines;
 }
 
 void MechanismWindow::PartStatesSave(dao::Recordset &row)
