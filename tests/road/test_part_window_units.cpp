@@ -31,8 +31,9 @@ namespace {
 
 // How the unit column is spoiled.
 enum class Way { Null, Blank, Unknown, OtherFigure, Unpadded };
-// What the user does with the part window, or with the mechanism.
-enum class Action { Next, Exit, Save };
+// What the user does with the part window, or with the mechanism: its Next, its Exit, the mechanism's Save, or the
+// figure's unit chosen in its list, the part left by its Exit and the mechanism saved.
+enum class Action { Next, Exit, Save, UnitChosen };
 
 // The figure of each kind whose unit is spoiled: the part button, the part window, the figure's box and unit column,
 // and the caption and title the user reads. The direct entry's figures are on its page, which has no Next or Exit.
@@ -179,9 +180,10 @@ TEST_P(PartUnits, AFigureWithoutAUsableUnitIsNamedWithItsWindowAndItsPartIsNever
     const QRegularExpression fieldName(QStringLiteral("\\b(sng|str|int|lng|log)[A-Z]"));
 
     for (const Way way : {Way::Null, Way::Blank, Way::Unknown, Way::OtherFigure, Way::Unpadded}) {
-        for (const Action action : {Action::Next, Action::Exit, Action::Save}) {
+        for (const Action action : {Action::Next, Action::Exit, Action::Save, Action::UnitChosen}) {
             const bool page = !*figure.button;
-            if (page && action != Action::Save)
+            if ((page && (action == Action::Next || action == Action::Exit)) ||
+                (way == Way::Unpadded && action == Action::UnitChosen))
                 continue;
             SCOPED_TRACE(QStringLiteral("way %1, action %2").arg(int(way)).arg(int(action)).toStdString());
             dao::Transaction undone(mech);
@@ -272,6 +274,28 @@ TEST_P(PartUnits, AFigureWithoutAUsableUnitIsNamedWithItsWindowAndItsPartIsNever
                 }
                 break;
             }
+            case Action::UnitChosen: {
+                QWidget *part = mechanism->PartWindow(QLatin1String(figure.member));
+                if (!page)
+                    mechanism->PartButtonClick(spec->button);
+                ASSERT_TRUE(part && part->isVisible());
+                QComboBox *list = nullptr;
+                for (QComboBox *each : part->findChildren<QComboBox *>())
+                    if (tags::TagValue(each, QStringLiteral("Field")) == unitColumn)
+                        list = each;
+                ASSERT_NE(list, nullptr);
+                EXPECT_EQ(list->currentIndex(), -1) << "no unit shown";
+                list->setCurrentIndex(list->findText(units::DisplayUnits(soundUnit)));
+                ASSERT_GE(list->currentIndex(), 0);
+                if (!page) {
+                    Press(*part, "cmdExit");
+                    EXPECT_TRUE(valid()) << "with its unit chosen";
+                }
+                Press(*mechanism, "cmdSave");
+                QApplication::processEvents();
+                EXPECT_EQ(ToldSince(from), QStringList());
+                break;
+            }
             }
             from = dialogs.Shown().size();
             Press(*mechanism, "cmdExit");
@@ -280,18 +304,24 @@ TEST_P(PartUnits, AFigureWithoutAUsableUnitIsNamedWithItsWindowAndItsPartIsNever
             EXPECT_EQ(ToldSince(from), QStringList()) << "nothing asked on the way out";
 
             // The rows as SQL reads them: the figure and its spoiled unit as they were; a Save of a faulty unit
-            // stores the part not valid and the results not calculated, and nothing else.
+            // stores the part not valid and the results not calculated, and nothing else; a unit chosen is stored,
+            // and the results are calculated again.
             const QVariantMap partAfter = RowRead(partRow);
             const QVariantMap mechanismAfter = RowRead(mechanismRow);
-            EXPECT_EQ(partAfter.value(unitColumn).isNull(), spoiled.isNull());
-            EXPECT_EQ(partAfter.value(unitColumn).toString(), spoiled.toString());
+            const QVariant unitNow = action == Action::UnitChosen ? QVariant(soundUnit) : spoiled;
+            EXPECT_EQ(partAfter.value(unitColumn).isNull(), unitNow.isNull());
+            EXPECT_EQ(partAfter.value(unitColumn).toString(), unitNow.toString());
             EXPECT_EQ(partAfter.value(figureColumn), partBefore.value(figureColumn));
+            EXPECT_EQ(mechanismAfter.value(QStringLiteral("logResultsCalculated")).toBool(),
+                      action != Action::Save || !faulty);
             std::set<QString> expected;
+            if (action == Action::UnitChosen)
+                expected.insert(partRow.table == mechanismRow.table ? unitColumn
+                                                                    : partRow.table + QLatin1Char('.') + unitColumn);
             if (action == Action::Save && faulty) {
                 expected.insert(QStringLiteral("logResultsCalculated"));
                 if (spec && mechanismBefore.value(spec->stateField).toString() != QLatin1String("I"))
                     expected.insert(spec->stateField);
-                EXPECT_EQ(mechanismAfter.value(QStringLiteral("logResultsCalculated")).toBool(), false);
             }
             std::set<QString> changed = ColumnsChanged(mechanismBefore, mechanismAfter);
             if (partRow.table != mechanismRow.table) {
