@@ -53,18 +53,11 @@ QWidget *FigureBoxOf(const QWidget *window, QWidget *unitList, const QString &bi
     return nullptr;
 }
 
-// The figure's name as the window shows it: the caption the user reads beside its box (a combo box's by its edit),
-// else a label named for the box ("lbl" and the box's name after "txt", with the element number where the label's
-// name carries it), else the box's field.
+// The figure's name as the window shows it: the caption of its box (a label named for it, "lbl" and the box's name
+// after "txt", with the element number where the label's name carries it), else the caption the user reads beside
+// its box (a combo box's by its edit), else the box's field.
 QString FigureNameOf(const QWidget *window, QWidget *box, const QString &bindingKey)
 {
-    const auto *edit = qobject_cast<const QLineEdit *>(box);
-    if (auto *combo = qobject_cast<const QComboBox *>(box))
-        edit = combo->lineEdit();
-    if (edit && keyfilters::CaptionWidget(edit))
-        if (const QString caption = texts::CaptionAsName(keyfilters::CaptionText(keyfilters::CaptionWidget(edit)));
-            !caption.isEmpty())
-            return caption;
     const QString index = ControlIndex(box) >= 0 ? QString::number(ControlIndex(box)) : QString();
     const QString stem = QStringLiteral("lbl") + box->objectName().mid(3);
     for (const QString &name : {stem + index, stem}) {
@@ -72,6 +65,12 @@ QString FigureNameOf(const QWidget *window, QWidget *box, const QString &binding
         if (label && !texts::CaptionAsName(label->text()).isEmpty())
             return texts::CaptionAsName(label->text());
     }
+    const auto *edit = qobject_cast<const QLineEdit *>(box);
+    if (auto *combo = qobject_cast<const QComboBox *>(box))
+        edit = combo->lineEdit();
+    if (const QWidget *caption = edit ? keyfilters::CaptionWidget(edit) : nullptr)
+        if (const QString name = texts::CaptionAsName(keyfilters::CaptionText(caption)); !name.isEmpty())
+            return name;
     return tags::TagValue(box, bindingKey);
 }
 

@@ -283,9 +283,10 @@ void MechanismWindow::Load()
     else
         mechId_ = Current().CurrentMechID;
     QString loading;
+    // The mechanism's figures stored without a unit its list holds, in any of its windows: told once, when the
+    // loading is done and its progress window gone, which would cover the box.
+    std::optional<binding::StoredUnitFaultsGathered> unitFaults(std::in_place);
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
-        // The mechanism's figures stored without a unit its list holds, in any of its windows: told once.
-        const binding::StoredUnitFaultsGathered unitFaults;
         try {
             texts::FormCaptionsLoad(this);
             PictureShow();
@@ -308,6 +309,8 @@ void MechanismWindow::Load()
             throw errors::AppError(error.Number(), QStringLiteral("Form: %1\r\n%2").arg(loading, error.Description()));
         }
     });
+    windows::frmPleaseWait::Instance().Unload();
+    unitFaults.reset();
     loaded_ = true;
 }
 
