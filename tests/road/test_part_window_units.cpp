@@ -50,7 +50,7 @@ constexpr Figure kFigures[] = {
     {"frmLeadScrewMain",   "cmdPart",       "frmLeadScrewPart",        "strWpUnits",     "Part/tooling weight", "Part information"},
     {"frmRackAndPinion",   "cmdScrew",      "frmPinion",               "strODUnits",     "Pinion Pitch Dia.(b)", "Pinion Information"},
     {"frmConveyor",        "cmdRollers",    "frmRollers",              "strODUnits",     "Outside dia.(b)", "Rollers Information"},
-    {"frmNipRolls",        "cmdDriveRolls", "frmDriveRolls",           "strODUnits",     "Outside dia.(b)", "Drive Roll(s) Information"},
+    {"frmNipRolls",        "cmdDriveRolls", "frmDriveRolls",           "strPUnits",      "Material density", "Drive Roll(s) Information"},
     {"frmRotary",          "cmdForce",      "frmForcesSpeeds",         "strFtUnits",     "Thrust force",  "Forces"},
     {"frmDirectDataEntry", "",              "frmDirectEntryInputs",    "strFtUnits",     "Torque", "Direct data entry"},
     {"frmLinear",          "cmdSlide",      "frmLinearSlide",          "strWsUnits",     "Load and slide weight", "Linear motor slide information"},
