@@ -2,6 +2,7 @@
 
 #include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
+#include "common/units/ValueConvert.h"
 
 namespace units {
 
@@ -16,19 +17,35 @@ UnitFault StoredUnitFault(const dao::Value &stored, const std::function<bool(con
     const QString shown = StoredUnitShown(stored);
     if (shown.trimmed().isEmpty())
         return UnitFault::Missing;
-    return listed(shown) ? UnitFault::None : UnitFault::Unknown;
+    if (listed(shown))
+        return UnitFault::None;
+    return UnitKnown(stored) ? UnitFault::OtherFigure : UnitFault::Unknown;
+}
+
+QString FigureInWindow(const QString &caption, const QString &windowTitle)
+{
+    if (windowTitle.trimmed().isEmpty())
+        return caption;
+    return texts::LoadLanguageString(3990).arg(caption, windowTitle.trimmed());
 }
 
 QString UnitFaultLine(const QString &figureName, const dao::Value &stored, UnitFault fault)
 {
-    if (fault == UnitFault::Missing)
-        return texts::LoadLanguageString(3996).arg(figureName);
-    return texts::LoadLanguageString(3997).arg(figureName, stored.toString().trimmed());
+    switch (fault) {
+    case UnitFault::Missing: return texts::LoadLanguageString(3996).arg(figureName);
+    case UnitFault::OtherFigure: return texts::LoadLanguageString(3991).arg(figureName, stored.toString().trimmed());
+    default: return texts::LoadLanguageString(3997).arg(figureName, stored.toString().trimmed());
+    }
 }
 
 QString UnitFaultsText(const QStringList &lines)
 {
     return texts::LoadLanguageString(3995).arg(lines.join(QLatin1Char('\n')));
+}
+
+QString UnitFaultsSavedText(const QStringList &lines)
+{
+    return texts::LoadLanguageString(3992).arg(lines.join(QLatin1Char('\n')));
 }
 
 } // namespace units

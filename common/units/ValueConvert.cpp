@@ -35,6 +35,12 @@ bool Known(dao::Recordset &rs, const QString &code)
 
 } // namespace
 
+bool UnitKnown(const dao::Value &units)
+{
+    const QString code = CodeOf(units);
+    return !code.trimmed().isEmpty() && Known(ConversionsTable(), code);
+}
+
 float ValueConvert(const dao::Value &value, const dao::Value &fromUnits, const dao::Value &toUnits)
 {
     const QString from = CodeOf(fromUnits);

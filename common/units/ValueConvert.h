@@ -27,4 +27,8 @@ inline constexpr std::int32_t ErrFromUnitNotFound = ErrorNumbers::FromUnitNotFou
 // Codes compare exactly: "rpm" is not "RPM".
 float ValueConvert(const dao::Value &value, const dao::Value &fromUnits, const dao::Value &toUnits);
 
+// Whether the table converts from the unit (standardized as ValueConvert does): a unit the program knows.
+// Raises 91 while no catalog is open.
+bool UnitKnown(const dao::Value &units);
+
 } // namespace units

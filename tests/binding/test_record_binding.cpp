@@ -7,6 +7,7 @@
 #include "common/windows/binding/StoredUnitFaults.h"
 #include "common/windows/binding/WrittenFigures.h"
 #include "binding/BoundWindow.h"
+#include "fixtures/Rows.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -16,10 +17,23 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 class RecordBinding : public BindingTest {
 protected:
+    // The units the catalog converts, which the program knows: in, mm, ft and kg.
+    static void KnownUnits()
+    {
+        for (const char *length : {"in", "mm", "ft"})
+            fixtures::AddUnit(QStringLiteral("Length"), QLatin1String(length));
+        fixtures::AddUnit(QStringLiteral("Mass"), QStringLiteral("kg"));
+        for (const auto &[from, to, factor] : {std::tuple{"in", "mm", 25.4}, std::tuple{"mm", "in", 1 / 25.4},
+                                               std::tuple{"ft", "mm", 304.8}, std::tuple{"kg", "kg", 1.0}})
+            fixtures::AddConversion(QLatin1String(from), QLatin1String(to), factor);
+    }
+
     ui::TestDialogs dialogs;
     BoundTable table;
     BoundWindow window;
@@ -243,10 +257,12 @@ TEST_F(RecordBinding, AFailureShowsOneMessageAndReturnsFailure)
 }
 
 // A unit list shows a stored unit written with or without the padding the program writes. A figure whose unit is
-// missing or none its list holds is told once, naming the figure; its list shows no unit, so the figure is read in
-// none, and a save leaves the stored unit as it was. A unit beside no figure (Null) is nothing to tell.
+// missing or none its list holds is told once, naming the figure and saying what its unit is (none, one the program
+// does not know, one it knows for other figures); its list shows no unit, so the figure is read in none, and a save
+// leaves the stored unit as it was. A unit beside no figure (Null) is nothing to tell.
 TEST_F(RecordBinding, AStoredUnitIsReadWithOrWithoutItsPaddingAndAFaultyOneIsToldAndKept)
 {
+    KnownUnits();
     auto *lblWidth = window.Add<QLabel>("lblWidth", "");
     lblWidth->setText(QStringLiteral("&Width *")); // named without its access key and its mark of a required box
     window.Add<QLineEdit>("txtWidth", "Field=sngRatio;UnitsControl=cmbUnits;");
@@ -262,8 +278,9 @@ TEST_F(RecordBinding, AStoredUnitIsReadWithOrWithoutItsPaddingAndAFaultyOneIsTol
         {QVariant(), 5.0f, "", "Width: no unit"},
         {"", 5.0f, "", "Width: no unit"},
         {"   ", 0.0f, "", "Width: no unit"},
-        {"furlong", 5.0f, "", "Width: the unit \"furlong\""},
-        {"ft        ", 5.0f, "", "Width: the unit \"ft\""},
+        {"furlong", 5.0f, "", "Width: the unit \"furlong\", which Quarveltonix does not know"},
+        {"ft        ", 5.0f, "", "Width: the unit \"ft\", which is not a unit of this figure"},
+        {"kg", 5.0f, "", "Width: the unit \"kg\", which is not a unit of this figure"},
         {QVariant(), QVariant(), "", ""},
         {"furlong", QVariant(), "", ""},
     };
@@ -302,6 +319,7 @@ TEST_F(RecordBinding, AStoredUnitIsReadWithOrWithoutItsPaddingAndAFaultyOneIsTol
 // language shown.
 TEST_F(RecordBinding, FaultyUnitsOfSeveralWindowsLoadedTogetherAreOneBox)
 {
+    KnownUnits();
     Flags().LanguageOffset = 20000;
     auto rs = table.RowWith({{"strUnits", "furlong"}});
     BoundWindow second;

@@ -664,6 +664,7 @@ public:
     QWidget *frmNextForm() const override { return nullptr; }
     void setFrmNextForm(QWidget *) override {}
     bool HoldsRefusedValue() const override { return false; }
+    QStringList FiguresWithoutUnit() const override { return {}; }
 };
 
 TEST_F(MechanismWindowTest, AFailingSaveIsReportedAndLeavesNothingWritten)

@@ -864,7 +864,8 @@ TEST_F(ProfileWindowTest, AFigureStoredWithoutAUnitItsListHoldsIsToldAndNothingI
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     const QString told = dialogs.Shown()[0].text;
     EXPECT_TRUE(told.contains(QStringLiteral("\nDisplacement: no unit\n"))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("\nMax. speed @ applied force: the unit \"furlong\"\n")))
+    EXPECT_TRUE(told.contains(
+        QStringLiteral("\nMax. speed @ applied force: the unit \"furlong\", which Quarveltonix does not know\n")))
         << told.toStdString();
     EXPECT_EQ(Control<QComboBox>("cmbDispLTriUnits")->currentIndex(), -1);
     EXPECT_EQ(Control<QComboBox>("cmbMaxSpeedAtAppliedForce")->currentIndex(), -1);

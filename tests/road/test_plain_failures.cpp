@@ -1075,7 +1075,8 @@ TEST_P(StoredUnits, AStoredFigureIsReadInItsUnitOrToldOnEveryRoad)
     const QStringList toldTexts{texts::LoadLanguageString(3885).section(QStringLiteral("%1"), 0, 0),
                                 texts::LoadLanguageString(3883).section(QStringLiteral("%1"), 0, 0),
                                 texts::LoadLanguageString(3747).section(QStringLiteral("%1"), 0, 0),
-                                texts::LoadLanguageString(3995).section(QStringLiteral("%1"), 0, 0)};
+                                texts::LoadLanguageString(3995).section(QStringLiteral("%1"), 0, 0),
+                                texts::LoadLanguageString(3992).section(QStringLiteral("%1"), 0, 0)};
     const bool faulty = GetParam() != Spoiled::Unpadded;
     QStringList toldWhere; // "table.column: roads", for the failure messages
     for (const Column &column : columns) {
@@ -1142,10 +1143,14 @@ TEST_P(StoredUnits, AStoredFigureIsReadInItsUnitOrToldOnEveryRoad)
             // Once; a save tells besides what was not saved.
             const qsizetype once = road.what == std::string("the mechanism's Save") ? 2 : 1;
             EXPECT_LE(seen.told.size(), once) << seen.told.join(QStringLiteral("\n---\n")).toStdString();
-            for (const QString &told : seen.told)
+            // A figure is named as the user knows it, never by its field.
+            const QRegularExpression fieldName(QStringLiteral("\\b(sng|str|int|lng|log)[A-Z]"));
+            for (const QString &told : seen.told) {
                 EXPECT_TRUE(std::any_of(toldTexts.begin(), toldTexts.end(), [&](const QString &text) {
                     return told.contains(text);
                 })) << told.toStdString();
+                EXPECT_FALSE(told.contains(fieldName)) << told.toStdString();
+            }
             if (road.kind != Road::Writes)
                 EXPECT_EQ(fixtures::ContentChanges(before, Content(mech)), "") << "nothing stored changed";
         }

@@ -10,10 +10,12 @@
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/binding/StoredUnitFaults.h"
 #include "common/windows/binding/ValueShow.h"
+#include "common/windows/keyfilters/BoxCaption.h"
 #include "common/windows/tags/TagValue.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
@@ -30,20 +32,31 @@ QString BindingErrorText(std::int32_t number, const QString &description, const 
            controlName + QStringLiteral("\r\nvarTempVal = ") + lastValue;
 }
 
-// The value box whose figure a unit list gives the unit of: the box that names the list.
-QWidget *FigureBoxOf(const QWidget *window, const QWidget *unitList)
+// The box whose figure a unit list gives the unit of: the box that names the list, else the box bound to the figure
+// the list's unit field goes with ("strPUnits" is the unit of "sngP").
+QWidget *FigureBoxOf(const QWidget *window, QWidget *unitList, const QString &bindingKey)
 {
     const QString index = ControlIndex(unitList) >= 0 ? QString::number(ControlIndex(unitList)) : QString();
-    for (QWidget *box : WindowControls(window))
+    const QList<QWidget *> controls = WindowControls(window);
+    for (QWidget *box : controls)
         if (tags::TagValue(box, QStringLiteral("UnitsControl")) == unitList->objectName() &&
             tags::TagValue(box, QStringLiteral("UnitsControlIndex")) == index)
+            return box;
+    const QString unitField = tags::TagValue(unitList, bindingKey);
+    if (!unitField.startsWith(QLatin1String("str")) || !unitField.endsWith(QLatin1String("Units")))
+        return nullptr;
+    const QString figureField = QStringLiteral("sng") + unitField.mid(3).chopped(5);
+    for (QWidget *box : controls)
+        if (box != unitList && tags::TagValue(box, bindingKey) == figureField &&
+            (index.isEmpty() || ControlIndex(box) == ControlIndex(unitList)))
             return box;
     return nullptr;
 }
 
-// The figure's name as the window shows it: the caption of its box ("lbl" and the box's name after "txt", with the
-// element number where the label's name carries it), else the box's field.
-QString FigureNameOf(const QWidget *window, QWidget *box)
+// The figure's name as the window shows it: the caption of its box (a label named for it, "lbl" and the box's name
+// after "txt", with the element number where the label's name carries it), else the caption the user reads beside
+// its box (a combo box's by its edit), else the box's field.
+QString FigureNameOf(const QWidget *window, QWidget *box, const QString &bindingKey)
 {
     const QString index = ControlIndex(box) >= 0 ? QString::number(ControlIndex(box)) : QString();
     const QString stem = QStringLiteral("lbl") + box->objectName().mid(3);
@@ -52,13 +65,20 @@ QString FigureNameOf(const QWidget *window, QWidget *box)
         if (label && !texts::CaptionAsName(label->text()).isEmpty())
             return texts::CaptionAsName(label->text());
     }
-    return tags::TagValue(box, QStringLiteral("Field"));
+    const auto *edit = qobject_cast<const QLineEdit *>(box);
+    if (auto *combo = qobject_cast<const QComboBox *>(box))
+        edit = combo->lineEdit();
+    if (const QWidget *caption = edit ? keyfilters::CaptionWidget(edit) : nullptr)
+        if (const QString name = texts::CaptionAsName(keyfilters::CaptionText(caption)); !name.isEmpty())
+            return name;
+    return tags::TagValue(box, bindingKey);
 }
 
 // A unit list shows the stored unit, padded as the program writes it or not. The unit of a figure the row holds that
 // is missing or that the list does not hold is shown as none: the figure is not read in another unit, and a save
-// leaves the stored unit as it is (what the list shows is remembered as shown). Gives the line that tells it, or
-// nothing. A figure the row does not hold (Null) has no unit to tell.
+// leaves the stored unit as it is (what the list shows is remembered as shown). Gives the line that tells it, named
+// by the figure's caption and its window's title, or nothing; the list keeps the line while it shows no unit
+// (FiguresWithoutUnit). A figure the row does not hold (Null) has no unit to tell.
 QString StoredUnitShow(dao::Recordset &rs, const QString &bindingKey, QWidget *window, QComboBox *list,
                        const dao::Value &stored)
 {
@@ -66,19 +86,25 @@ QString StoredUnitShow(dao::Recordset &rs, const QString &bindingKey, QWidget *w
         return list->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0 ||
                list->findText(shown, Qt::MatchFixedString) >= 0;
     });
+    UnitFaultLineKeep(list, QString());
     if (fault == units::UnitFault::None) {
         binding::ShowValue(list, units::StoredUnitShown(stored), true);
         return QString();
     }
     list->setCurrentIndex(-1);
     RememberShown(list);
-    QWidget *box = FigureBoxOf(window, list);
+    QWidget *box = FigureBoxOf(window, list, bindingKey);
     const QString figureField = box ? tags::TagValue(box, bindingKey) : QString();
     const bool figureHeld = !figureField.isEmpty() && rs.FieldIndex(figureField) >= 0 &&
                             !dao::IsNull(rs.Get(figureField));
     if (!figureHeld && (fault == units::UnitFault::Missing || box))
         return QString();
-    return units::UnitFaultLine(box ? FigureNameOf(window, box) : tags::TagValue(list, bindingKey), stored, fault);
+    const QString caption = box ? FigureNameOf(window, box, bindingKey) : tags::TagValue(list, bindingKey);
+    // A window shown inside another (a mechanism's page) is known by the title of the window it stands in.
+    const QString title = window->isWindow() ? window->windowTitle() : window->window()->windowTitle();
+    const QString line = units::UnitFaultLine(units::FigureInWindow(caption, title), stored, fault);
+    UnitFaultLineKeep(list, line);
+    return line;
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "platform/ui/Dialogs.h"
 #include "common/units/StoredUnits.h"
 
+#include <QComboBox>
+#include <QWidget>
+
 #include <utility>
 
 namespace binding {
@@ -11,12 +14,32 @@ namespace {
 
 StoredUnitFaultsGathered *g_gathering = nullptr;
 
+constexpr const char *kFaultLine = "StoredUnitFaultLine";
+
 void Show(const QStringList &lines)
 {
     ui::MsgBox(units::UnitFaultsText(lines), ui::Buttons::OK, settings::ApplicationTitle(), ui::Icon::Exclamation);
 }
 
 } // namespace
+
+void UnitFaultLineKeep(QComboBox *list, const QString &line)
+{
+    list->setProperty(kFaultLine, line.isEmpty() ? QVariant() : QVariant(line));
+}
+
+QStringList FiguresWithoutUnit(const QWidget *window)
+{
+    QStringList lines;
+    if (!window)
+        return lines;
+    for (const QComboBox *list : window->findChildren<QComboBox *>()) {
+        const QString line = list->property(kFaultLine).toString();
+        if (!line.isEmpty() && list->currentIndex() < 0 && !lines.contains(line))
+            lines << line;
+    }
+    return lines;
+}
 
 void StoredUnitFaultsTell(const QStringList &lines)
 {

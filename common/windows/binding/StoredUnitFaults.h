@@ -4,7 +4,16 @@
 // its part windows) holds a scope over the whole loading, so that the user hears of them once.
 #include <QStringList>
 
+class QComboBox;
+class QWidget;
+
 namespace binding {
+
+// The line a unit list was loaded with (empty: its unit was read), kept while it shows no unit: the figure beside it
+// is not used until the user chooses its unit.
+void UnitFaultLineKeep(QComboBox *list, const QString &line);
+// The lines of the window's figures that have no unit to be read in: their lists still show none.
+QStringList FiguresWithoutUnit(const QWidget *window);
 
 // Tells the lines (UnitFaultLine) in one box now, or adds them to the scope that gathers them.
 void StoredUnitFaultsTell(const QStringList &lines);

@@ -11,6 +11,7 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/format/NumberReading.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/units/StoredUnits.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/binding/WrittenFigures.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
@@ -228,7 +229,7 @@ bool MechanismWindow::MechanismSave()
             else if (kind_.storesNoReducers)
                 row.Set(QStringLiteral("reducersflag"), false);
             PartStatesSave(row);
-            if (Flags().DataChanged || adding || RefusedValueHeld())
+            if (Flags().DataChanged || adding || RefusedValueHeld() || !FiguresWithoutUnit().isEmpty())
                 row.Set(QStringLiteral("logResultsCalculated"), false);
             row.Set(QStringLiteral("MechType"), mechanisms::MechType(kind_.mechTypeText));
         });
@@ -263,11 +264,18 @@ bool MechanismWindow::MechanismSave()
     // The stored profile is solved again against the results as they now stand: fresh ones, or none when
     // they could not be computed (the profile is then stored as not valid). Results the disk refused leave the
     // stored ones, which the stored profile was solved against.
-    const auto profileResolve = [refusedBefore] {
+    // A save that leaves figures without a unit tells what it stored in one box, the profile's fate included.
+    const QStringList unitless = FiguresWithoutUnit();
+    QStringList profileTold;
+    const texts::Tell profileTell = unitless.isEmpty() ? texts::Tell(texts::ShowNotice)
+                                                       : texts::Tell([&profileTold](const texts::Notice &n) {
+                                                             profileTold << n.text;
+                                                         });
+    const auto profileResolve = [refusedBefore, &profileTell] {
         if (errors::RefusalsReported() != refusedBefore)
             return;
         mechanisms::MechanismSeek(Current().CurrentMechID);
-        profile::ProfileUpdate(texts::ShowNotice);
+        profile::ProfileUpdate(profileTell);
     };
     bool calculated = false;
     try {
@@ -277,6 +285,9 @@ bool MechanismWindow::MechanismSave()
         throw;
     }
     profileResolve();
+    if (!unitless.isEmpty() && errors::RefusalsReported() == refusedBefore)
+        ui::MsgBox((QStringList{units::UnitFaultsSavedText(unitless)} + profileTold).join(QStringLiteral("\n\n")),
+                   ui::Buttons::OK, LoadLanguageString(2579), ui::Icon::Exclamation);
     return calculated;
 }
 
@@ -284,7 +295,8 @@ bool MechanismWindow::ResultsAfterSave()
 {
     const int refusedBefore = errors::RefusalsReported();
     if (!AllPartsValid()) {
-        if (errors::RefusalsReported() == refusedBefore) // a refused write was told already
+        // A refused write was told already; figures without a unit are told by the save, with what it stored.
+        if (errors::RefusalsReported() == refusedBefore && FiguresWithoutUnit().isEmpty())
             ui::MsgBox(LoadLanguageString(2578), ui::Buttons::OK, LoadLanguageString(2579));
         Flags().OperationCancelled = true;
         return false;
@@ -315,7 +327,7 @@ bool MechanismWindow::AllPartsValid()
 {
     bool valid = true;
     for (const mechanisms::PartButtonSpec &spec : kind_.buttons) {
-        if (RefusedValueIn(spec))
+        if (RefusedValueIn(spec) || !FiguresWithoutUnitIn(spec).isEmpty())
             SetState(spec.stateProperty, mechanisms::Invalid);
         const QString state = tags::TagValue(Button(spec.button), QStringLiteral("State"));
         if (spec.mustBeValid && state != mechanisms::Valid) {
@@ -327,7 +339,7 @@ bool MechanismWindow::AllPartsValid()
     }
     // The load typed in on the page has no button of its own: a figure it refuses stops the calculation too. So
     // does one in a stored row no shown part holds (the rows of reducers taken away), which the model reads.
-    return valid && !RefusedValueHeld() &&
+    return valid && !RefusedValueHeld() && FiguresWithoutUnit().isEmpty() &&
            (!mechanisms::MechanismSeek(Current().CurrentMechID) ||
             database::StoredFiguresPass(mechanisms::Mechanisms()));
 }

@@ -284,9 +284,10 @@ void MechanismWindow::Load()
     else
         mechId_ = Current().CurrentMechID;
     QString loading;
+    // The mechanism's figures stored without a unit its list holds, in any of its windows: told once, when the
+    // loading is done and its progress window gone, which would cover the box.
+    std::optional<binding::StoredUnitFaultsGathered> unitFaults(std::in_place);
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
-        // The mechanism's figures stored without a unit its list holds, in any of its windows: told once.
-        const binding::StoredUnitFaultsGathered unitFaults;
         try {
             texts::FormCaptionsLoad(this);
             PictureShow();
@@ -309,6 +310,8 @@ void MechanismWindow::Load()
             throw errors::AppError(error.Number(), QStringLiteral("Form: %1\r\n%2").arg(loading, error.Description()));
         }
     });
+    windows::frmPleaseWait::Instance().Unload();
+    unitFaults.reset();
     loaded_ = true;
 }
 
@@ -391,8 +394,9 @@ void MechanismWindow::PartStatesLoad()
         return;
     dao::Recordset &row = mechanisms::Mechanisms();
     for (const mechanisms::PartButtonSpec &spec : kind_.buttons)
-        SetState(spec.stateProperty,
-                 RefusedValueIn(spec) ? mechanisms::Invalid : mechanisms::FromLetter(row.Get(spec.stateField)));
+        SetState(spec.stateProperty, RefusedValueIn(spec) || !FiguresWithoutUnitIn(spec).isEmpty()
+                                         ? mechanisms::Invalid
+                                         : mechanisms::FromLetter(row.Get(spec.stateField)));
 }
 
 bool MechanismWindow::RefusedValueIn(const mechanisms::PartButtonSpec &spec) const
@@ -409,6 +413,28 @@ bool MechanismWindow::RefusedValueHeld() const
             return true;
     const auto *page = dynamic_cast<const PartForm *>(PartWindow(kind_.pageMember));
     return page && page->HoldsRefusedValue();
+}
+
+QStringList MechanismWindow::FiguresWithoutUnitIn(const mechanisms::PartButtonSpec &spec) const
+{
+    const PictureButton *button = Button(spec.button);
+    const auto *form = dynamic_cast<const PartForm *>(PartWindow(spec.partWindow));
+    return button && !button->isHidden() && form ? form->FiguresWithoutUnit() : QStringList();
+}
+
+QStringList MechanismWindow::FiguresWithoutUnit() const
+{
+    QStringList lines;
+    const auto add = [&lines](const QStringList &more) {
+        for (const QString &line : more)
+            if (!lines.contains(line))
+                lines << line;
+    };
+    for (const mechanisms::PartButtonSpec &spec : kind_.buttons)
+        add(FiguresWithoutUnitIn(spec));
+    if (const auto *page = dynamic_cast<const PartForm *>(PartWindow(kind_.pageMember)))
+        add(page->FiguresWithoutUnit());
+    return lines;
 }
 
 void MechanismWindow::PartStatesSave(dao::Recordset &row)

@@ -57,7 +57,8 @@ public:
     // The save of the Save button and of every tool-bar action. False when it stopped short or the
     // results were not computed (OperationCancelled is then set).
     bool MechanismSave();
-    // After the rows are stored: computes and stores the results, or says why they are not computed.
+    // After the rows are stored: computes and stores the results, or says why they are not computed (figures
+    // without a unit are told by MechanismSave, once the profile is solved again).
     bool ResultsAfterSave();
     // Whether the parts allow the calculation: none "Invalid", and every part the kind requires "Valid"
     // (a required part that is not is set "Invalid").
@@ -107,6 +108,10 @@ private:
     // Whether any part, or the page, holds such a figure: the mechanism is not calculated, and results stored
     // before do not stand.
     bool RefusedValueHeld() const;
+    // The figures without a unit to be read in (PartForm::FiguresWithoutUnit) of the part window of a shown part
+    // button, and of every such part and the page: the part is Invalid, and the mechanism is not calculated.
+    QStringList FiguresWithoutUnitIn(const mechanisms::PartButtonSpec &spec) const;
+    QStringList FiguresWithoutUnit() const;
     void PartButtonsRefresh();
     void LabelsPlace();
     void PictureShow();

@@ -12,6 +12,7 @@
 #include "common/windows/binding/EditMarks.h"
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/RecordBinding.h"
+#include "common/windows/binding/StoredUnitFaults.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/units/DefaultUnits.h"
@@ -66,6 +67,8 @@ bool PartEditorWindow::HoldsRefusedValue() const
     }
     return false;
 }
+
+QStringList PartEditorWindow::FiguresWithoutUnit() const { return binding::FiguresWithoutUnit(this); }
 
 void PartEditorWindow::MissingRowMessage() const
 {

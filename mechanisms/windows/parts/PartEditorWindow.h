@@ -48,6 +48,7 @@ public:
     // Every figure of the row the editor shows, each judged by the rule of its field in the editor's table,
     // whether its box is shown in the chosen definition or not: the save stores them all.
     bool HoldsRefusedValue() const override;
+    QStringList FiguresWithoutUnit() const override;
 
     // The buttons' handlers, public so that tests and callers can run them as a click does.
     virtual void cmdExit_Click() = 0;

@@ -16,6 +16,7 @@
 // QObject::setProperty: the mechanism window declares each state property as a Q_PROPERTY whose
 // setter repaints the part's button.
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -39,6 +40,10 @@ public:
     // Whether a figure the window holds is one the rule of its field refuses (database/StoredFigures.h),
     // whatever road stored it: the part is then never valid, and the mechanism is not calculated with it.
     virtual bool HoldsRefusedValue() const = 0;
+    // The figures the window holds that have no unit it can read them in (stored without one, or in one their list
+    // does not hold), each named by its caption and window (binding::FiguresWithoutUnit): the part is then never
+    // valid, and the mechanism is not calculated while one is left.
+    virtual QStringList FiguresWithoutUnit() const = 0;
 };
 
 // The two editors below reach PartForm twice, through their shared frame (PartEditorWindow) and through

@@ -425,7 +425,7 @@ void frmCoreRoll::cmdExit_Click()
     hide();
     if (!mainForm_ || !kind_ || !kind_->stateProperty)
         return;
-    const QString state = HoldsRefusedValue()
+    const QString state = HoldsRefusedValue() || !FiguresWithoutUnit().isEmpty()
                               ? mechanisms::Invalid
                               : mechanisms::ExitState(
                                     *kind_, mechanisms::part_inertia::BoxNumber(rows_[Inertia].box->text()),

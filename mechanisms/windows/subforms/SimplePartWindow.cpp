@@ -10,6 +10,7 @@
 #include "common/windows/binding/EditMarks.h"
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/RecordBinding.h"
+#include "common/windows/binding/StoredUnitFaults.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
@@ -161,6 +162,8 @@ bool SimplePartWindow::HoldsRefusedValue() const
     return false;
 }
 
+QStringList SimplePartWindow::FiguresWithoutUnit() const { return binding::FiguresWithoutUnit(this); }
+
 bool SimplePartWindow::TypedTextRefused()
 {
     for (QLineEdit *box : findChildren<QLineEdit *>())
@@ -176,9 +179,11 @@ void SimplePartWindow::cmdExit_Click()
     hide();
     if (!mainForm_ || stateProperty_.isEmpty())
         return;
-    // A value no box would take (a row stored by an older version, an imported figure) never makes a part valid.
-    const QString state = HoldsRefusedValue() ? mechanisms::Invalid
-                                              : (exitState_ ? exitState_() : QString(mechanisms::Valid));
+    // A value no box would take (a row stored by an older version, an imported figure), or a figure without a unit
+    // to read it in, never makes a part valid.
+    const QString state = HoldsRefusedValue() || !FiguresWithoutUnit().isEmpty()
+                              ? mechanisms::Invalid
+                              : (exitState_ ? exitState_() : QString(mechanisms::Valid));
     mainForm_->setProperty(stateProperty_.toLatin1().constData(), state);
 }
 

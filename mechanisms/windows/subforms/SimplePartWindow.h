@@ -91,6 +91,7 @@ public:
     // A box holding a value it would refuse: a 0 where a number is wanted is a value not entered yet, which the
     // part's own state judges.
     bool HoldsRefusedValue() const override;
+    QStringList FiguresWithoutUnit() const override;
 
     // A value box by name and index.
     QLineEdit *Box(const QString &name, int index = -1) const;

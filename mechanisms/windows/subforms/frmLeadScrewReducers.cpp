@@ -113,11 +113,26 @@ bool frmLeadScrewReducers::HoldsRefusedValue() const
     return false;
 }
 
+QStringList frmLeadScrewReducers::FiguresWithoutUnit() const
+{
+    QStringList lines;
+    if (!mainForm_)
+        return lines;
+    for (const ChooserPart &part : kParts) {
+        const QString member = QStringLiteral("frm") + QLatin1String(part.button).mid(3);
+        if (auto *editor = dynamic_cast<const PartForm *>(mainForm_->findChild<QWidget *>(member)))
+            lines << editor->FiguresWithoutUnit();
+    }
+    return lines;
+}
+
 void frmLeadScrewReducers::cmdExit_Click()
 {
     hide();
     if (mainForm_)
-        mainForm_->setProperty("ReducersState", HoldsRefusedValue() ? mechanisms::Invalid : mechanisms::Valid);
+        mainForm_->setProperty("ReducersState", HoldsRefusedValue() || !FiguresWithoutUnit().isEmpty()
+                                                    ? mechanisms::Invalid
+                                                    : mechanisms::Valid);
 }
 
 void frmLeadScrewReducers::reject() { cmdExit_Click(); }

@@ -28,6 +28,7 @@ public:
     void setFrmNextForm(QWidget *next) override { nextForm_ = next; }
     // The figures of the four editors it opens.
     bool HoldsRefusedValue() const override;
+    QStringList FiguresWithoutUnit() const override; // its editors'
 
     void cmdCoupling1_Click();
     void cmdReducer1_Click();

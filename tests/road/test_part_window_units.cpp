@@ -1,0 +1,341 @@
+// A part window's figure whose unit a row holds spoiled (missing, empty, a unit the program does not know, one of
+// another figure, or a unit it writes without its padding), made with SQL on a mechanism of every kind made through
+// the windows. The window that opens tells it in one box that names the figure by its caption and its window; the
+// part never shows the valid tick, not after Next nor after Exit; a Save stores the mechanism as it stands, every
+// figure and unit as they were, the part not valid and the results not calculated, and says so in one box. A unit
+// without its padding is read as it is: nothing told, the part valid.
+#include "foundation/state/AppState.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
+#include "common/units/UnitCodes.h"
+#include "common/windows/tags/TagValue.h"
+#include "database/Databases.h"
+#include "database/MechanismTables.h"
+#include "mechanisms/model/PartStates.h"
+#include "mechanisms/windows/frame/MechanismWindow.h"
+#include "mechanisms/windows/frame/MechanismWindowSpec.h"
+#include "shell/windows/main/frmProjectWindow.h"
+#include "FirstStart.h"
+#include "fixtures/Rows.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QRegularExpression>
+
+#include <map>
+#include <optional>
+#include <set>
+
+namespace {
+
+// How the unit column is spoiled.
+enum class Way { Null, Blank, Unknown, OtherFigure, Unpadded };
+// What the user does with the part window, or with the mechanism: its Next, its Exit, the mechanism's Save, or the
+// figure's unit chosen in its list, the part left by its Exit and the mechanism saved.
+enum class Action { Next, Exit, Save, UnitChosen };
+
+// The figure of each kind whose unit is spoiled: the part button, the part window, the figure's box and unit column,
+// and the caption and title the user reads. The direct entry's figures are on its page, which has no Next or Exit.
+struct Figure {
+    const char *kind;
+    const char *button; // empty: the page
+    const char *member;
+    const char *unitColumn;
+    const char *caption;
+    const char *title;
+};
+// clang-format off
+constexpr Figure kFigures[] = {
+    {"frmLeadScrewMain",   "cmdPart",       "frmLeadScrewPart",        "strWpUnits",     "Part/tooling weight", "Part information"},
+    {"frmRackAndPinion",   "cmdScrew",      "frmPinion",               "strODUnits",     "Pinion Pitch Dia.(b)", "Pinion Information"},
+    {"frmConveyor",        "cmdRollers",    "frmRollers",              "strODUnits",     "Outside dia.(b)", "Rollers Information"},
+    {"frmNipRolls",        "cmdDriveRolls", "frmDriveRolls",           "strPUnits",      "Material density", "Drive Roll(s) Information"},
+    {"frmRotary",          "cmdForce",      "frmForcesSpeeds",         "strFtUnits",     "Thrust force",  "Forces"},
+    {"frmDirectDataEntry", "",              "frmDirectEntryInputs",    "strFtUnits",     "Torque", "Direct data entry"},
+    {"frmLinear",          "cmdSlide",      "frmLinearSlide",          "strWsUnits",     "Load and slide weight", "Linear motor slide information"},
+    {"frmActuator",        "cmdForce",      "frmActuatorForcesSpeeds", "strStrokeUnits", "Stroke length", "Forces/Elevation/Stroke"},
+};
+// clang-format on
+
+std::string FigureName(const ::testing::TestParamInfo<Figure> &info) { return info.param.kind + 3; }
+
+class PartUnits : public road::FirstStart, public ::testing::WithParamInterface<Figure> {
+protected:
+    PartUnits()
+    {
+        dialogs.SetFailureHandler([](const QString &) {});
+    } // every box counted, none refused
+
+    static void Press(QWidget &window, const char *button)
+    {
+        for (QAbstractButton *b : window.findChildren<QAbstractButton *>(QLatin1String(button)))
+            if (b->isVisible() && b->isEnabled())
+                return b->click();
+    }
+
+    // The kind made through its windows: the figures a user types, every shown part left by its Exit, saved.
+    std::int32_t Made(std::int32_t &projectId)
+    {
+        NewProject(QStringLiteral("Units"));
+        projectId = Current().CurrentProjectID;
+        mechanisms::MechanismWindow *mechanism = NewMechanism(GetParam().kind);
+        if (!mechanism)
+            return 0;
+        for (const mechanisms::PartButtonSpec &spec : mechanism->Kind().buttons) {
+            auto *button = mechanism->findChild<QAbstractButton *>(spec.button);
+            if (spec.partWindow == mechanism->Kind().chooser || !button || !button->isVisible())
+                continue;
+            mechanism->PartButtonClick(spec.button);
+            QWidget *part = mechanism->PartWindow(spec.partWindow);
+            for (const road::PartInput &input : road::PartInputs())
+                if (mechanism->objectName() == QLatin1String(input.kind) &&
+                    spec.partWindow == QLatin1String(input.member))
+                    Type(*part, input.box, input.index, QLatin1String(input.text));
+            Press(*part, "cmdExit");
+        }
+        dialogs.QueueInput(QStringLiteral("Axis"));
+        Press(*mechanism, "cmdSave");
+        const std::int32_t mechId = Current().CurrentMechID;
+        Press(*mechanism, "cmdExit");
+        QApplication::processEvents();
+        return mechId;
+    }
+
+    // The texts of the boxes shown since `from`.
+    QStringList ToldSince(std::size_t from) const
+    {
+        QStringList told;
+        for (std::size_t i = from; i < dialogs.Shown().size(); ++i)
+            told << dialogs.Shown()[i].text;
+        return told;
+    }
+};
+
+// The table and key of the row the part window shows: its part row, or the mechanism's.
+struct RowOf {
+    QString table, key;
+    QVariant id;
+};
+
+QVariantMap RowRead(const RowOf &row)
+{
+    auto rs = Databases().dbMech->OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(row.table, row.key),
+                                                dao::RecordsetType::Snapshot, {row.id});
+    QVariantMap values;
+    if (!rs->Eof())
+        for (const QString &name : rs->FieldNames())
+            values.insert(name, rs->Get(name));
+    return values;
+}
+
+// The columns whose values differ (Null and a value differ, '' and Null differ).
+std::set<QString> ColumnsChanged(const QVariantMap &before, const QVariantMap &after)
+{
+    std::set<QString> changed;
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        const QVariant now = after.value(it.key());
+        if (it->isNull() != now.isNull() || it->toString() != now.toString())
+            changed.insert(it.key());
+    }
+    return changed;
+}
+
+TEST_P(PartUnits, AFigureWithoutAUsableUnitIsNamedWithItsWindowAndItsPartIsNeverValid)
+{
+    const Figure &figure = GetParam();
+    std::int32_t projectId = 0;
+    const std::int32_t mechId = Made(projectId);
+    ASSERT_NE(mechId, 0);
+    dao::Database &mech = *Databases().dbMech;
+
+    // Where the figure is stored: a part editor's row (its id in the mechanism row), else the mechanism row.
+    const RowOf mechanismRow{QStringLiteral("LeadScrews"), QStringLiteral("MechID"), mechId};
+    RowOf partRow = mechanismRow;
+    {
+        Main().TreeSelect(projectId, mechId);
+        Main().MechanismOpen();
+        auto *mechanism = Shown<mechanisms::MechanismWindow>();
+        ASSERT_NE(mechanism, nullptr);
+        for (const mechanisms::PartWindowSpec &part : mechanism->Kind().partWindows)
+            if (part.member == QLatin1String(figure.member) && !part.idField.isEmpty())
+                for (const database::PartLink &link : database::PartLinks())
+                    if (link.idColumn == part.idField)
+                        partRow = {link.table, link.keyColumn, RowRead(mechanismRow).value(link.idColumn)};
+        Press(*mechanism, "cmdExit");
+        QApplication::processEvents();
+    }
+    ASSERT_FALSE(partRow.id.isNull());
+    const QVariantMap sound = RowRead(partRow);
+    const QString unitColumn = QLatin1String(figure.unitColumn);
+    const QString soundUnit = sound.value(unitColumn).toString();
+    ASSERT_FALSE(soundUnit.trimmed().isEmpty()) << unitColumn.toStdString();
+    // The figure's column, named for its unit column ("strODUnits" is the unit of "sngOD").
+    const QString figureColumn = QStringLiteral("sng") + unitColumn.mid(3).chopped(5);
+    ASSERT_FALSE(sound.value(figureColumn).isNull()) << figureColumn.toStdString();
+    ASSERT_EQ(RowRead(mechanismRow).value(QStringLiteral("logResultsCalculated")).toBool(), true);
+
+    const QString named = *figure.title ? QStringLiteral("%1 (window \"%2\")").arg(figure.caption, figure.title)
+                                        : QLatin1String(figure.caption);
+    const QRegularExpression fieldName(QStringLiteral("\\b(sng|str|int|lng|log)[A-Z]"));
+
+    for (const Way way : {Way::Null, Way::Blank, Way::Unknown, Way::OtherFigure, Way::Unpadded}) {
+        for (const Action action : {Action::Next, Action::Exit, Action::Save, Action::UnitChosen}) {
+            const bool page = !*figure.button;
+            if ((page && (action == Action::Next || action == Action::Exit)) ||
+                (way == Way::Unpadded && action == Action::UnitChosen))
+                continue;
+            SCOPED_TRACE(QStringLiteral("way %1, action %2").arg(int(way)).arg(int(action)).toStdString());
+            dao::Transaction undone(mech);
+            QVariant spoiled;
+            QString line; // what the box says of the figure
+            switch (way) {
+            case Way::Null: line = named + QStringLiteral(": no unit"); break;
+            case Way::Blank:
+                spoiled = QString();
+                line = named + QStringLiteral(": no unit");
+                break;
+            case Way::Unknown:
+                spoiled = QStringLiteral("furlong");
+                line = named + QStringLiteral(": the unit \"furlong\", which Quarveltonix does not know");
+                break;
+            case Way::OtherFigure: {
+                const QString other = units::StandardizedUnits(soundUnit) == fixtures::UnitCode("kg(m)")
+                                          ? QStringLiteral("mm")
+                                          : QStringLiteral("kg(m)");
+                spoiled = fixtures::UnitCode(other);
+                line = named + QStringLiteral(": the unit \"%1\", which is not a unit of this figure").arg(other);
+                break;
+            }
+            case Way::Unpadded: spoiled = soundUnit.trimmed(); break;
+            }
+            mech.Execute(
+                QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(partRow.table, unitColumn, partRow.key),
+                {spoiled, partRow.id});
+            const bool faulty = way != Way::Unpadded;
+            const QVariantMap partBefore = RowRead(partRow);
+            const QVariantMap mechanismBefore = RowRead(mechanismRow);
+            ASSERT_EQ(partBefore.value(unitColumn).isNull(), spoiled.isNull());
+
+            std::size_t from = dialogs.Shown().size();
+            Main().TreeSelect(projectId, mechId);
+            Main().MechanismOpen();
+            auto *mechanism = Shown<mechanisms::MechanismWindow>();
+            ASSERT_NE(mechanism, nullptr);
+            const QStringList opening = ToldSince(from);
+            if (faulty) {
+                ASSERT_EQ(opening.size(), 1) << opening.join(QStringLiteral("\n---\n")).toStdString();
+                EXPECT_TRUE(opening[0].contains(QStringLiteral("\n") + line + QStringLiteral("\n")))
+                    << "wanted: " << line.toStdString() << "\n"
+                    << opening[0].toStdString();
+                EXPECT_FALSE(opening[0].contains(fieldName)) << opening[0].toStdString();
+            } else {
+                EXPECT_EQ(opening, QStringList());
+            }
+            std::optional<mechanisms::PartButtonSpec> spec; // a copy: the window goes with its Exit
+            for (const mechanisms::PartButtonSpec &s : mechanism->Kind().buttons)
+                if (s.button == QLatin1String(figure.button))
+                    spec = s;
+            ASSERT_TRUE(page || spec);
+            const auto valid = [&] { return mechanism->State(spec->stateProperty) == mechanisms::Valid; };
+            if (spec)
+                EXPECT_EQ(valid(), !faulty) << "as it opens";
+
+            from = dialogs.Shown().size();
+            switch (action) {
+            case Action::Next:
+            case Action::Exit: {
+                mechanism->PartButtonClick(spec->button);
+                QWidget *part = mechanism->PartWindow(spec->partWindow);
+                ASSERT_TRUE(part && part->isVisible());
+                Press(*part, action == Action::Next ? "cmdNext" : "cmdExit");
+                QApplication::processEvents();
+                EXPECT_FALSE(part->isVisible());
+                EXPECT_EQ(valid(), !faulty) << "after the part window's " << (action == Action::Next ? "Next" : "Exit");
+                EXPECT_EQ(ToldSince(from), QStringList());
+                break;
+            }
+            case Action::Save: {
+                Press(*mechanism, "cmdSave");
+                QApplication::processEvents();
+                const QStringList told = ToldSince(from);
+                if (faulty) {
+                    ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral("\n---\n")).toStdString();
+                    EXPECT_TRUE(told[0].startsWith(QStringLiteral("The mechanism is saved, but its results are not "
+                                                                  "calculated")))
+                        << told[0].toStdString();
+                    EXPECT_TRUE(told[0].contains(QStringLiteral("\n") + line + QStringLiteral("\n")))
+                        << "wanted: " << line.toStdString() << "\n"
+                        << told[0].toStdString();
+                    if (spec)
+                        EXPECT_FALSE(valid()) << "after the save";
+                } else {
+                    EXPECT_EQ(told, QStringList());
+                }
+                break;
+            }
+            case Action::UnitChosen: {
+                QWidget *part = mechanism->PartWindow(QLatin1String(figure.member));
+                if (!page)
+                    mechanism->PartButtonClick(spec->button);
+                ASSERT_TRUE(part && part->isVisible());
+                QComboBox *list = nullptr;
+                for (QComboBox *each : part->findChildren<QComboBox *>())
+                    if (tags::TagValue(each, QStringLiteral("Field")) == unitColumn)
+                        list = each;
+                ASSERT_NE(list, nullptr);
+                EXPECT_EQ(list->currentIndex(), -1) << "no unit shown";
+                list->setCurrentIndex(list->findText(units::DisplayUnits(soundUnit)));
+                ASSERT_GE(list->currentIndex(), 0);
+                if (!page) {
+                    Press(*part, "cmdExit");
+                    EXPECT_TRUE(valid()) << "with its unit chosen";
+                }
+                Press(*mechanism, "cmdSave");
+                QApplication::processEvents();
+                EXPECT_EQ(ToldSince(from), QStringList());
+                break;
+            }
+            }
+            from = dialogs.Shown().size();
+            Press(*mechanism, "cmdExit");
+            QApplication::processEvents();
+            EXPECT_EQ(Shown<mechanisms::MechanismWindow>(), nullptr);
+            EXPECT_EQ(ToldSince(from), QStringList()) << "nothing asked on the way out";
+
+            // The rows as SQL reads them: the figure and its spoiled unit as they were; a Save of a faulty unit
+            // stores the part not valid and the results not calculated, and nothing else; a unit chosen is stored,
+            // and the results are calculated again.
+            const QVariantMap partAfter = RowRead(partRow);
+            const QVariantMap mechanismAfter = RowRead(mechanismRow);
+            const QVariant unitNow = action == Action::UnitChosen ? QVariant(soundUnit) : spoiled;
+            EXPECT_EQ(partAfter.value(unitColumn).isNull(), unitNow.isNull());
+            EXPECT_EQ(partAfter.value(unitColumn).toString(), unitNow.toString());
+            EXPECT_EQ(partAfter.value(figureColumn), partBefore.value(figureColumn));
+            EXPECT_EQ(mechanismAfter.value(QStringLiteral("logResultsCalculated")).toBool(),
+                      action != Action::Save || !faulty);
+            std::set<QString> expected;
+            if (action == Action::UnitChosen)
+                expected.insert(partRow.table == mechanismRow.table ? unitColumn
+                                                                    : partRow.table + QLatin1Char('.') + unitColumn);
+            if (action == Action::Save && faulty) {
+                expected.insert(QStringLiteral("logResultsCalculated"));
+                if (spec && mechanismBefore.value(spec->stateField).toString() != QLatin1String("I"))
+                    expected.insert(spec->stateField);
+            }
+            std::set<QString> changed = ColumnsChanged(mechanismBefore, mechanismAfter);
+            if (partRow.table != mechanismRow.table) {
+                const std::set<QString> part = ColumnsChanged(partBefore, partAfter);
+                for (const QString &column : part)
+                    changed.insert(partRow.table + QLatin1Char('.') + column);
+            }
+            EXPECT_EQ(QStringList(changed.begin(), changed.end()).join(u' ').toStdString(),
+                      QStringList(expected.begin(), expected.end()).join(u' ').toStdString());
+            undone.Rollback();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, PartUnits, ::testing::ValuesIn(kFigures), FigureName);
+
+} // namespace
