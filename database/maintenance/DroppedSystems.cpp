@@ -49,7 +49,7 @@ std::vector<MechanismSelection> MechanismSelections(dao::Database &mech)
     for (; !rows->Eof(); rows->MoveNext()) {
         const dao::Value flag = rows->Get(2);
         selections.push_back({dao::IsNull(rows->Get(0)) ? QString() : rows->Get(0).toString(),
-                              dao::ToLong(rows->Get(1)), !dao::IsNull(flag) && dao::ToBool(flag)});
+                              dao::ToLong(rows->Get(1)), !dao::IsNull(flag) && dao::ToBool(flag), std::nullopt});
     }
     return selections;
 }
@@ -62,10 +62,11 @@ std::vector<DroppedSelection> DroppedSystemsKeep(dao::Database &current, dao::Da
     for (const MechanismSelection &selection : selections) {
         if (NameInCatalog(next, selection.system, selection.stepper))
             continue;
-        std::optional<QString> name = NameInCatalog(current, selection.system, selection.stepper);
+        const std::int32_t was = selection.movedFrom.value_or(selection.system);
+        std::optional<QString> name = NameInCatalog(current, was, selection.stepper);
         if (name)
             dropped.push_back({selection.mechanism, *name});
-        else if (!(name = DroppedSystemName(current, selection.system, selection.stepper)))
+        else if (!(name = DroppedSystemName(current, was, selection.stepper)) && !selection.movedFrom)
             name = DroppedSystemName(next, selection.system, selection.stepper);
         if (name)
             kept[{selection.system, selection.stepper}] = *name;
