@@ -66,7 +66,9 @@ SelectionsKept SelectionsKeep(dao::Database &current, dao::Database &next,
     for (const auto &[row, identity] : OwnSystems(next)) {
         bool another = false;
         for (const auto &[number, what] : selected) {
-            if (what.now != row)
+            // A system that comes back is followed: it keeps no id a mechanism selected before for another
+            // system, even one carried away from it, so that pointing back stays exact.
+            if (what.now != row && (identity.isEmpty() || number != row))
                 continue;
             // A row the file does not mark is the vendor's product of that number only where the catalog in use
             // held one (a row it marks delivered); a selection of a system it no longer holds moves below.

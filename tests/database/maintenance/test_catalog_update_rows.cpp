@@ -10,6 +10,7 @@
 #include "database/Databases.h"
 #include "database/maintenance/CatalogReplacement.h"
 #include "database/maintenance/DroppedSystems.h"
+#include "database/maintenance/FileSteps.h"
 #include "MaintenanceFiles.h"
 #include "OldSchema.h"
 #include "fixtures/ProgramFolder.h"
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 #include <map>
@@ -442,18 +445,23 @@ protected:
         selected[mechanism] = name;
     }
 
-    // Runs the update and checks that every mechanism selects the system it selected before, where it is now, or
-    // a number no row holds, told when the update dropped it.
-    void UpdateAndCheckSelections()
+    // Whether each mechanism's number holds a system now.
+    std::map<QString, bool> Held()
     {
-        std::map<QString, bool> heldBefore;
+        std::map<QString, bool> held;
         for (const Selection &s : Selections())
-            heldBefore[s.mechanism] = !s.systemName.isEmpty();
-        std::vector<texts::Notice> told;
+            held[s.mechanism] = !s.systemName.isEmpty();
+        return held;
+    }
 
-        ASSERT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
-
-        const QString text = told.empty() ? QString() : told[0].text;
+    // Every mechanism selects the system it selected before, where it is now, or a number no row holds, told
+    // (`text`) when the update dropped it; beside a system that came back, the mechanisms that select it.
+    void SelectionsCheck(const QString &text, std::map<QString, bool> heldBefore)
+    {
+        const QString back = QStringLiteral("are back as the new catalog holds them:\n");
+        const QStringList cameBack = text.contains(back)
+                                         ? text.section(back, 1).section(QStringLiteral("\n\n"), 0, 0).split('\n')
+                                         : QStringList();
         for (const Selection &now : Selections()) {
             if (now.stepper)
                 continue;
@@ -462,14 +470,27 @@ protected:
             const QStringList there = Values(Systems(), "SELECT SystemID FROM Systems WHERE SystemName = ?", {system});
             if (there.size() == 1) {
                 EXPECT_EQ(now.systemName, system) << "it selects its system where it is now: " << text.toStdString();
-                EXPECT_TRUE(!text.contains(" is back ") || text.contains(QStringLiteral("\"%1\"").arg(now.mechanism)))
-                    << "named beside the system that came back: " << text.toStdString();
+                for (const QString &line : cameBack)
+                    if (line.startsWith(system + ", "))
+                        EXPECT_TRUE(line.contains(QStringLiteral("\"%1\"").arg(now.mechanism)))
+                            << "named beside the system that came back: " << text.toStdString();
             } else {
                 EXPECT_EQ(now.systemName, QString()) << "no other system under its number";
                 const QString dropped = QStringLiteral("\"%1\" selects %2").arg(now.mechanism, system);
                 EXPECT_EQ(text.contains(dropped), heldBefore[now.mechanism]) << text.toStdString();
             }
         }
+    }
+
+    // Runs the update and checks the selections (SelectionsCheck).
+    void UpdateAndCheckSelections()
+    {
+        const std::map<QString, bool> heldBefore = Held();
+        std::vector<texts::Notice> told;
+
+        ASSERT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
+
+        SelectionsCheck(told.empty() ? QString() : told[0].text, heldBefore);
     }
 
     std::map<QString, QString> selected{{"X axis", "MyServo A"}, {"Y axis", kDroppedName}, {"Z axis", "MyServo B"}};
@@ -569,6 +590,65 @@ TEST_F(CatalogUpdateSelections, TheSystemThatComesBackTakesNoNumberAnotherMechan
     EXPECT_TRUE(text.contains("\"DIRECT1\" selects " + kVendorAtCustomId)) << text.toStdString();
     EXPECT_NE(IdOf("MyServo A"), 501);
     EXPECT_EQ(Values(Systems(), "SELECT count(*) FROM Systems WHERE SystemID = 501"), QStringList{"0"});
+}
+
+// The named road stopped at any file step of the way back (the program killed, the power cut), the delivered
+// file left waiting or removed by the user before the next start: started again, the projects are exactly as they
+// were while the new catalog had not taken the catalog's place, and every selection is kept by identity once it has.
+TEST_F(CatalogUpdateSelections, AKillAtAnyStepOfTheWayBackKeepsEverySelection)
+{
+    const auto prepare = [this] {
+        SetUp();
+        selected = {{"X axis", "MyServo A"}, {"Y axis", kDroppedName}, {"Z axis", "MyServo B"}};
+        Deliver(VendorAtTheCustomIds);
+        ASSERT_TRUE(database::DatabaseUpgradeCheck([](const texts::Notice &) {}));
+        Select("DIRECT1", kVendorAtCustomId);
+        Delete("MyServo A");
+        PutBackTheKeptCatalog();
+    };
+    bool finished = false;
+    for (int killAt = 1; !finished; ++killAt) {
+        for (const bool removed : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("killed at file step %1%2")
+                             .arg(killAt)
+                             .arg(removed ? ", newsystems.mdb removed" : "")
+                             .toStdString());
+            prepare();
+            if (HasFatalFailure())
+                return;
+            const QStringList projectsBefore = maintenancetest::Content(Mech(), false);
+            const QStringList catalogBefore = maintenancetest::CatalogRows(Systems());
+            const std::map<QString, bool> heldBefore = Held();
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                maintenancetest::FailingFileSteps killing(killAt, maintenancetest::FailingFileSteps::How::Kill);
+                database::ScopedFileSteps scoped(killing);
+                database::DatabaseUpgradeCheck([](const texts::Notice &) {});
+                ::_exit(1);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            finished = WEXITSTATUS(status) == 1; // the update ran to its end: no step was left to kill at
+            if (finished)
+                break;
+            if (removed)
+                QFile::remove(NewSystems());
+            std::vector<texts::Notice> told;
+
+            ASSERT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
+
+            if (maintenancetest::CatalogRows(Systems()) == catalogBefore) {
+                EXPECT_EQ(fixtures::LineChanges(projectsBefore, maintenancetest::Content(Mech(), false)), "")
+                    << "the selections pointed back exactly";
+                EXPECT_TRUE(told.empty());
+            } else {
+                ASSERT_EQ(told.size(), 1u);
+                SelectionsCheck(told[0].text, heldBefore);
+            }
+        }
+    }
 }
 
 // Record numbers are shown nowhere else: the update tells them in developer mode only.
