@@ -133,9 +133,7 @@ QStringList MechanismsSelecting(const std::vector<MechanismSelection> &selection
 SystemTold RowTold(dao::Database &next, std::int32_t id, const std::vector<SystemMove> &renumbered,
                    const std::vector<MechanismSelection> &selections)
 {
-    auto row = next.OpenRecordset(QStringLiteral("SELECT SystemName FROM Systems WHERE SystemID = ?"),
-                                  dao::RecordsetType::Snapshot, {id});
-    const QString name = row->Eof() || dao::IsNull(row->Get(0)) ? QString() : row->Get(0).toString();
+    const QString name = NameInCatalog(next, id, false).value_or(QString());
     std::int32_t was = id;
     for (const SystemMove &move : renumbered)
         if (move.to == id)

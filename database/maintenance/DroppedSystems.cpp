@@ -15,19 +15,6 @@ const QString kDropped = QStringLiteral("DroppedSystems");
 
 QString SystemsTable(bool stepper) { return stepper ? QStringLiteral("StepSystems") : QStringLiteral("Systems"); }
 
-// The system's name in the catalog's rows; none when it has no such row.
-std::optional<QString> NameInCatalog(dao::Database &catalog, std::int32_t system, bool stepper)
-{
-    if (!catalog.HasTable(SystemsTable(stepper)))
-        return std::nullopt;
-    auto row = catalog.OpenRecordset(
-        QStringLiteral("SELECT SystemName FROM %1 WHERE SystemID = ?").arg(SystemsTable(stepper)),
-        dao::RecordsetType::Snapshot, {system});
-    if (row->Eof())
-        return std::nullopt;
-    return dao::IsNull(row->Get(0)) ? QString() : row->Get(0).toString();
-}
-
 } // namespace
 
 std::vector<MechanismSelection> MechanismSelections(dao::Database &mech)
@@ -80,6 +67,18 @@ std::vector<DroppedSelection> DroppedSystemsKeep(dao::Database &current, dao::Da
         next.Execute(QStringLiteral("INSERT INTO DroppedSystems (SystemID, Stepper, SystemName) VALUES (?, ?, ?)"),
                      {system.first, system.second, name});
     return dropped;
+}
+
+std::optional<QString> NameInCatalog(dao::Database &catalog, std::int32_t system, bool stepper)
+{
+    if (!catalog.HasTable(SystemsTable(stepper)))
+        return std::nullopt;
+    auto row = catalog.OpenRecordset(
+        QStringLiteral("SELECT SystemName FROM %1 WHERE SystemID = ?").arg(SystemsTable(stepper)),
+        dao::RecordsetType::Snapshot, {system});
+    if (row->Eof())
+        return std::nullopt;
+    return dao::IsNull(row->Get(0)) ? QString() : row->Get(0).toString();
 }
 
 std::optional<QString> DroppedSystemName(dao::Database &catalog, std::int32_t system, bool stepper)

@@ -40,6 +40,9 @@ struct DroppedSelection {
 std::vector<DroppedSelection> DroppedSystemsKeep(dao::Database &current, dao::Database &next,
                                                  const std::vector<MechanismSelection> &selections);
 
+// The system's name in the catalog's rows (empty when Null); none when it has no such row.
+std::optional<QString> NameInCatalog(dao::Database &catalog, std::int32_t system, bool stepper);
+
 // The name the catalog keeps of a system it no longer holds; none when it keeps none.
 std::optional<QString> DroppedSystemName(dao::Database &catalog, std::int32_t system, bool stepper);
 

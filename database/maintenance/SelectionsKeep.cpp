@@ -21,15 +21,6 @@ struct Selected {
     QString identity;     // a user's system it no longer holds, by the identity its mark keeps
 };
 
-std::optional<QString> NameIn(dao::Database &catalog, std::int32_t id)
-{
-    auto row = catalog.OpenRecordset(QStringLiteral("SELECT SystemName FROM Systems WHERE SystemID = ?"),
-                                     dao::RecordsetType::Snapshot, {id});
-    if (row->Eof())
-        return std::nullopt;
-    return dao::IsNull(row->Get(0)) ? QString() : row->Get(0).toString();
-}
-
 // The row `from` of the catalog, its curves and its mark under the id `to`.
 void RowRenumber(dao::Database &catalog, std::int32_t from, std::int32_t to)
 {
@@ -53,7 +44,7 @@ SelectionsKept SelectionsKeep(dao::Database &current, dao::Database &next,
         for (const SystemMove &move : carried)
             if (move.from == selection.system)
                 what.now = move.to;
-        what.held = NameIn(current, selection.system).has_value();
+        what.held = NameInCatalog(current, selection.system, false).has_value();
         if (const auto mark = deleted.find(selection.system); !what.held && mark != deleted.end())
             what.identity = mark->second;
         selected.emplace(selection.system, what);
@@ -94,7 +85,7 @@ SelectionsKept SelectionsKeep(dao::Database &current, dao::Database &next,
                 kept.moves.push_back({number, back->second});
             continue;
         }
-        const std::optional<QString> there = NameIn(next, number);
+        const std::optional<QString> there = NameInCatalog(next, number, false);
         if (!there || (what.identity.isEmpty() && DroppedSystemName(current, number, false) == there))
             continue;
         kept.moves.push_back({number, FreshId(next, QStringLiteral("Systems"))});
