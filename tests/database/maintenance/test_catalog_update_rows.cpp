@@ -10,7 +10,6 @@
 #include "database/Databases.h"
 #include "database/maintenance/CatalogReplacement.h"
 #include "database/maintenance/DroppedSystems.h"
-#include "database/maintenance/FileSteps.h"
 #include "MaintenanceFiles.h"
 #include "OldSchema.h"
 #include "fixtures/ProgramFolder.h"
@@ -619,18 +618,7 @@ TEST_F(CatalogUpdateSelections, AKillAtAnyStepOfTheWayBackKeepsEverySelection)
             const QStringList projectsBefore = maintenancetest::Content(Mech(), false);
             const QStringList catalogBefore = maintenancetest::CatalogRows(Systems());
             const std::map<QString, bool> heldBefore = Held();
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                maintenancetest::FailingFileSteps killing(killAt, maintenancetest::FailingFileSteps::How::Kill);
-                database::ScopedFileSteps scoped(killing);
-                database::DatabaseUpgradeCheck([](const texts::Notice &) {});
-                ::_exit(1);
-            }
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFEXITED(status));
-            finished = WEXITSTATUS(status) == 1; // the update ran to its end: no step was left to kill at
+            finished = !maintenancetest::UpdateKilledAt(killAt); // no step was left to kill at
             if (finished)
                 break;
             if (removed)
