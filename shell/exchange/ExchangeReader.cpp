@@ -692,7 +692,7 @@ QString ImportSummary::Text() const
                                          texts::CountedText(mechanisms, 3503, 3504));
     for (const QString &notice : notices)
         text += QStringLiteral("\r\n\r\n") + notice;
-    // Every line is listed: a box taller than the screen shows its text in a scroll area (windows::FitToScreen).
+    // Every line is listed: the box shows a text taller than half the screen in a scroll area.
     const auto listed = [&text](std::int32_t heading, const QStringList &lines) {
         if (lines.isEmpty())
             return;

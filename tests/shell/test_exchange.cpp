@@ -31,6 +31,7 @@
 #include "fixtures/EngineFaults.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
+#include "support/OnScreen.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -978,7 +979,7 @@ TEST_F(Exchange, DeleteAndC1ControlsOfAFileAreReadAsBlanks)
 }
 
 // Every change of an import is listed in its summary, however many: each name stored otherwise than the file
-// gives it and each line left out, none cut off as "... and 11 more" (the box scrolls a text taller than the screen).
+// gives it and each line left out, none cut off as "... and 11 more"; the box scrolls a text taller than the screen.
 TEST_F(Exchange, TheSummaryListsEveryChangeHoweverMany)
 {
     QString file = QStringLiteral("[~Projects]\r\nPROJECTNAME=Hall\r\n");
@@ -995,15 +996,22 @@ TEST_F(Exchange, TheSummaryListsEveryChangeHoweverMany)
             EXPECT_TRUE(text.contains("\r\n" + line)) << line.toStdString() << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(" more")) << text.toStdString();
 
-    // The box the import shows stays on the screen and scrolls to its last line.
+    // The box the import shows stays on the screen, with its button, and its text scrolls to the last line.
     const auto box = ui::MessageBoxFor({text, QStringLiteral("Import"), ui::Buttons::OK, ui::Icon::Information});
     box->show();
     QCoreApplication::processEvents();
     const QRect screen = box->screen()->availableGeometry();
     EXPECT_LE(box->frameGeometry().height(), screen.height());
-    const auto *scroll = box->findChild<QScrollArea *>(QStringLiteral("ScreenFitScroll"));
+    EXPECT_GE(box->width(), 200) << "wide enough to read";
+    const auto *scroll = box->findChild<QScrollArea *>(QStringLiteral("MessageTextScroll"));
     ASSERT_NE(scroll, nullptr) << "a text taller than the screen scrolls";
     EXPECT_GT(scroll->widget()->height(), scroll->viewport()->height());
+    EXPECT_GE(scroll->viewport()->height(), screen.height() / 2);
+    EXPECT_EQ(testsupport::OnScreen(*box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))),
+              ui::DisplayText(text));
+    const auto *ok = box->button(QMessageBox::Ok);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(box->rect().contains(QRect(ok->mapTo(box.get(), QPoint()), ok->size()))) << "the button in sight";
     box->close();
 }
 
