@@ -22,6 +22,7 @@
 #include "database/maintenance/FileSteps.h"
 #include "database/maintenance/FileTrouble.h"
 #include "database/maintenance/ProgramFiles.h"
+#include "database/maintenance/SelectionsKeep.h"
 #include "database/maintenance/StructureSteps.h"
 #include "database/maintenance/SystemOrigins.h"
 
@@ -84,14 +85,22 @@ void CarriedColumnsAdd(dao::Database &current, dao::Database &next)
 // What the carry into the work file did: the user's systems it carried, and the stamp of the work file.
 struct Carried {
     std::vector<CarriedSystem> systems;
+    std::vector<SystemMove> selectionMoves; // of the selections SelectionsKeep points elsewhere
     QByteArray stamp;
 
-    std::vector<SystemMove> Moves() const
+    std::vector<SystemMove> SystemMoves() const
     {
         std::vector<SystemMove> moves;
         for (const CarriedSystem &system : systems)
             if (system.to.system != system.id)
                 moves.push_back({system.id, system.to.system});
+        return moves;
+    }
+
+    std::vector<SystemMove> Moves() const
+    {
+        std::vector<SystemMove> moves = SystemMoves();
+        moves.insert(moves.end(), selectionMoves.begin(), selectionMoves.end());
         return moves;
     }
 };
@@ -103,6 +112,7 @@ std::vector<MechanismSelection> SelectionsMoved(std::vector<MechanismSelection> 
     for (MechanismSelection &selection : selections)
         for (const SystemMove &move : moves)
             if (!selection.stepper && selection.system == move.from) {
+                selection.movedFrom = move.from;
                 selection.system = move.to;
                 break;
             }
@@ -118,13 +128,17 @@ QStringList MechanismsSelecting(const std::vector<MechanismSelection> &selection
     return mechanisms;
 }
 
-// A system the new catalog keeps as it holds it (its id unchanged), as the user is told of it.
-SystemTold RowTold(dao::Database &next, std::int32_t id, const std::vector<MechanismSelection> &selections)
+// A system the new catalog keeps as it holds it (under a fresh id when `renumbered` moved it), as the user is
+// told of it.
+SystemTold RowTold(dao::Database &next, std::int32_t id, const std::vector<SystemMove> &renumbered,
+                   const std::vector<MechanismSelection> &selections)
 {
-    auto row = next.OpenRecordset(QStringLiteral("SELECT SystemName FROM Systems WHERE SystemID = ?"),
-                                  dao::RecordsetType::Snapshot, {id});
-    const QString name = row->Eof() || dao::IsNull(row->Get(0)) ? QString() : row->Get(0).toString();
-    return {name, MechanismsSelecting(selections, id), id, id, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    const QString name = NameInCatalog(next, id, false).value_or(QString());
+    std::int32_t was = id;
+    for (const SystemMove &move : renumbered)
+        if (move.to == id)
+            was = move.from;
+    return {name, MechanismsSelecting(selections, id), was, id, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
 }
 
 // Carries every custom system of the current catalog into the work copy of the new one, under the ids the plan
@@ -175,8 +189,11 @@ std::optional<Carried> CustomSystemsCarry(const QString &currentPath, const QStr
     NewCatalogFloorsRaise(*next, *current, mech.get());
     Carried carried;
     carried.systems = CustomSystemsPlan(*current, *next);
-    // The rows of the custom types the new file keeps as it holds them: the user's own systems that the catalog in
-    // use no longer holds come back, and the rows it does not mark cannot be told from a vendor's products.
+    const SelectionsKept kept = SelectionsKeep(*current, *next, selections, carried.SystemMoves());
+    carried.selectionMoves = kept.moves;
+    // The rows of the custom types the new file keeps as it holds them (under a fresh id where a mechanism selects
+    // another system under theirs): the user's own systems that the catalog in use no longer holds come back, and
+    // the rows it does not mark cannot be told from a vendor's products.
     const std::vector<std::int32_t> cameBack = MarkedOwnRows(*next);
     const std::vector<std::int32_t> unknown = UnmarkedRows(*next);
     std::map<std::int32_t, QString> identities;
@@ -196,10 +213,9 @@ std::optional<Carried> CustomSystemsCarry(const QString &currentPath, const QStr
     for (const CarriedSystem &system : carried.systems)
         report.kept.push_back({system.name, MechanismsSelecting(moved, system.to.system), system.id, system.to.system,
                                system.motor, system.to.motor, system.amp, system.to.amp});
-    for (const std::int32_t id : cameBack)
-        report.cameBack.push_back(RowTold(*next, id, moved));
-    for (const std::int32_t id : unknown)
-        report.unknown.push_back(RowTold(*next, id, moved));
+    for (const auto &[told, ids] : {std::pair{&report.cameBack, &cameBack}, std::pair{&report.unknown, &unknown}})
+        for (const std::int32_t id : *ids)
+            told->push_back(RowTold(*next, id, kept.rows, moved));
     carried.stamp = CatalogUpdateMark(*next, delivered, report);
     transaction.Commit();
 

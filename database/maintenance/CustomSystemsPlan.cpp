@@ -41,15 +41,6 @@ bool SystemTaken(dao::Database &next, std::int32_t id)
     return false;
 }
 
-std::int32_t FreshId(dao::Database &next, const QString &table)
-{
-    const qint64 id = next.CounterGiven(table) + 1;
-    if (id > std::numeric_limits<std::int32_t>::max())
-        throw errors::AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow"));
-    next.CounterFloorRaise(table, id);
-    return static_cast<std::int32_t>(id);
-}
-
 // A motor or drive table of the catalog, and the column of Systems that names its rows.
 struct PartTable {
     const char *table;
@@ -129,6 +120,15 @@ void UsersRowsTakeOut(dao::Database &next, const std::vector<std::int32_t> &syst
 }
 
 } // namespace
+
+std::int32_t FreshId(dao::Database &next, const QString &table)
+{
+    const qint64 id = next.CounterGiven(table) + 1;
+    if (id > std::numeric_limits<std::int32_t>::max())
+        throw errors::AppError(ErrorNumbers::Overflow, QStringLiteral("Overflow"));
+    next.CounterFloorRaise(table, id);
+    return static_cast<std::int32_t>(id);
+}
 
 std::vector<CarriedSystem> CustomSystemsPlan(dao::Database &current, dao::Database &next)
 {

@@ -38,6 +38,10 @@ struct CarriedSystem {
     bool Moved() const { return to.system != id || to.motor != motor || to.amp != amp; }
 };
 
+// An id of `table` above every id the catalog's history records, which the history records at once. Raises 6
+// "Overflow" when 2147483647 ids were given.
+std::int32_t FreshId(dao::Database &next, const QString &table);
+
 // The user's systems of `current` in the order of their ids, with their identities (a new one for a system
 // made since the last update) and the ids they take in `next`; the rows of `next` that are the user's own are
 // taken out. `next` must keep its counter history, raised above what both catalogs and the projects have given

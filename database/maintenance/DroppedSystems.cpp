@@ -15,19 +15,6 @@ const QString kDropped = QStringLiteral("DroppedSystems");
 
 QString SystemsTable(bool stepper) { return stepper ? QStringLiteral("StepSystems") : QStringLiteral("Systems"); }
 
-// The system's name in the catalog's rows; none when it has no such row.
-std::optional<QString> NameInCatalog(dao::Database &catalog, std::int32_t system, bool stepper)
-{
-    if (!catalog.HasTable(SystemsTable(stepper)))
-        return std::nullopt;
-    auto row = catalog.OpenRecordset(
-        QStringLiteral("SELECT SystemName FROM %1 WHERE SystemID = ?").arg(SystemsTable(stepper)),
-        dao::RecordsetType::Snapshot, {system});
-    if (row->Eof())
-        return std::nullopt;
-    return dao::IsNull(row->Get(0)) ? QString() : row->Get(0).toString();
-}
-
 } // namespace
 
 std::vector<MechanismSelection> MechanismSelections(dao::Database &mech)
@@ -49,7 +36,7 @@ std::vector<MechanismSelection> MechanismSelections(dao::Database &mech)
     for (; !rows->Eof(); rows->MoveNext()) {
         const dao::Value flag = rows->Get(2);
         selections.push_back({dao::IsNull(rows->Get(0)) ? QString() : rows->Get(0).toString(),
-                              dao::ToLong(rows->Get(1)), !dao::IsNull(flag) && dao::ToBool(flag)});
+                              dao::ToLong(rows->Get(1)), !dao::IsNull(flag) && dao::ToBool(flag), std::nullopt});
     }
     return selections;
 }
@@ -62,10 +49,11 @@ std::vector<DroppedSelection> DroppedSystemsKeep(dao::Database &current, dao::Da
     for (const MechanismSelection &selection : selections) {
         if (NameInCatalog(next, selection.system, selection.stepper))
             continue;
-        std::optional<QString> name = NameInCatalog(current, selection.system, selection.stepper);
+        const std::int32_t was = selection.movedFrom.value_or(selection.system);
+        std::optional<QString> name = NameInCatalog(current, was, selection.stepper);
         if (name)
             dropped.push_back({selection.mechanism, *name});
-        else if (!(name = DroppedSystemName(current, selection.system, selection.stepper)))
+        else if (!(name = DroppedSystemName(current, was, selection.stepper)) && !selection.movedFrom)
             name = DroppedSystemName(next, selection.system, selection.stepper);
         if (name)
             kept[{selection.system, selection.stepper}] = *name;
@@ -79,6 +67,18 @@ std::vector<DroppedSelection> DroppedSystemsKeep(dao::Database &current, dao::Da
         next.Execute(QStringLiteral("INSERT INTO DroppedSystems (SystemID, Stepper, SystemName) VALUES (?, ?, ?)"),
                      {system.first, system.second, name});
     return dropped;
+}
+
+std::optional<QString> NameInCatalog(dao::Database &catalog, std::int32_t system, bool stepper)
+{
+    if (!catalog.HasTable(SystemsTable(stepper)))
+        return std::nullopt;
+    auto row = catalog.OpenRecordset(
+        QStringLiteral("SELECT SystemName FROM %1 WHERE SystemID = ?").arg(SystemsTable(stepper)),
+        dao::RecordsetType::Snapshot, {system});
+    if (row->Eof())
+        return std::nullopt;
+    return dao::IsNull(row->Get(0)) ? QString() : row->Get(0).toString();
 }
 
 std::optional<QString> DroppedSystemName(dao::Database &catalog, std::int32_t system, bool stepper)

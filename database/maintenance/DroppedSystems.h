@@ -20,7 +20,8 @@ namespace database {
 struct MechanismSelection {
     QString mechanism;
     std::int32_t system = 0;
-    bool stepper = false; // a system of StepSystems; a row without the flag selects one of Systems
+    bool stepper = false;                  // a system of StepSystems; a row without the flag selects one of Systems
+    std::optional<std::int32_t> movedFrom; // the number it held before the update pointed it at `system`
 };
 
 // Every selection of the projects file `mech`, in the order of the mechanisms.
@@ -33,10 +34,14 @@ struct DroppedSelection {
 };
 
 // Keeps in `next` the names of the systems the selections name (as they will be once `next` is the catalog)
-// that `next` lacks: from `current`'s rows, or from the names `current` or `next` kept already. Returns the
-// selections of systems `current` holds and `next` lacks, which the update drops.
+// that `next` lacks: from `current`'s rows, or from the names `current` or `next` kept already (`current`'s
+// under the number a selection held before the update). Returns the selections of systems `current` holds and
+// `next` lacks, which the update drops.
 std::vector<DroppedSelection> DroppedSystemsKeep(dao::Database &current, dao::Database &next,
                                                  const std::vector<MechanismSelection> &selections);
+
+// The system's name in the catalog's rows (empty when Null); none when it has no such row.
+std::optional<QString> NameInCatalog(dao::Database &catalog, std::int32_t system, bool stepper);
 
 // The name the catalog keeps of a system it no longer holds; none when it keeps none.
 std::optional<QString> DroppedSystemName(dao::Database &catalog, std::int32_t system, bool stepper);

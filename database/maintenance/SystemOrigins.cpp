@@ -48,6 +48,29 @@ std::map<std::int32_t, QString> OwnSystems(dao::Database &catalog)
     return own;
 }
 
+std::map<std::int32_t, QString> DeletedOwnMarks(dao::Database &catalog)
+{
+    std::map<std::int32_t, QString> marks;
+    if (!catalog.HasTable(kOrigins))
+        return marks;
+    for (auto rs = catalog.OpenRecordset(
+             QStringLiteral("SELECT SystemID, Identity FROM SystemOrigins WHERE Origin = ? AND Identity IS NOT NULL "
+                            "AND SystemID NOT IN (SELECT SystemID FROM Systems)"),
+             dao::RecordsetType::Snapshot, {kOwn});
+         !rs->Eof(); rs->MoveNext())
+        marks[dao::ToLong(rs->Get(0))] = rs->Get(1).toString();
+    return marks;
+}
+
+bool MarkedDelivered(dao::Database &catalog, std::int32_t id)
+{
+    return catalog.HasTable(kOrigins) &&
+           !catalog
+                .OpenRecordset(QStringLiteral("SELECT 1 FROM SystemOrigins WHERE SystemID = ? AND Origin = ?"),
+                               dao::RecordsetType::Snapshot, {id, kDelivered})
+                ->Eof();
+}
+
 std::map<std::int32_t, QString> OwnRowsOf(dao::Database &catalog, const std::vector<QString> &identities)
 {
     std::map<std::int32_t, QString> rows;

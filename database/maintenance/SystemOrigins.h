@@ -23,6 +23,13 @@ namespace database {
 // identity the catalog marks each with: the empty text for one made since the last update.
 std::map<std::int32_t, QString> OwnSystems(dao::Database &catalog);
 
+// The marks of the user's own systems that `catalog` no longer holds (deleted in the browser since the update that
+// marked them: the mark stays), each identity by the id it had.
+std::map<std::int32_t, QString> DeletedOwnMarks(dao::Database &catalog);
+
+// Whether `catalog` marks the row `id` as a delivered one.
+bool MarkedDelivered(dao::Database &catalog, std::int32_t id);
+
 // Of the rows `catalog` marks as the user's own, the ids of those whose identity is among `identities`
 // (the identity of each, by id).
 std::map<std::int32_t, QString> OwnRowsOf(dao::Database &catalog, const std::vector<QString> &identities);

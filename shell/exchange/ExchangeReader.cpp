@@ -691,15 +691,13 @@ QString ImportSummary::Text() const
                                          texts::CountedText(mechanisms, 3503, 3504));
     for (const QString &notice : notices)
         text += QStringLiteral("\r\n\r\n") + notice;
+    // Every line is listed: the box shows a text taller than half the screen in a scroll area.
     const auto listed = [&text](std::int32_t heading, const QStringList &lines) {
         if (lines.isEmpty())
             return;
-        constexpr int Listed = 15;
         text += QStringLiteral("\r\n\r\n") + SummaryText(heading);
-        for (int i = 0; i < lines.size() && i < Listed; ++i)
-            text += QStringLiteral("\r\n") + lines[i];
-        if (lines.size() > Listed)
-            text += QStringLiteral("\r\n") + SummaryText(3508).arg(lines.size() - Listed);
+        for (const QString &line : lines)
+            text += QStringLiteral("\r\n") + line;
     };
     listed(3825, renamed);
     listed(3507, skipped);
@@ -738,14 +736,14 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
     // had: no system added here may take its id. The catalog's history is raised before the rows stand; a
     // failed import then leaves it only higher, which costs nothing.
     database::CounterFloorsRaise(*Databases().dbSystems, db, database::CatalogIdsInProjects());
-    tx.Commit();
-    // The loads computed afresh, in one transaction: one write to disk for all mechanisms, not one each.
+    // The loads computed afresh in the same transaction: the import stands whole, rows and figures, or not at
+    // all (a stop between two transactions left rows holding the file's units and uncalculated figures), and
+    // all mechanisms go to disk in one write, not one each.
     // One message for every mechanism that could not be calculated, each named, instead of an error
     // dialog per mechanism that names none.
     // Each mechanism's profile is then solved again against the fresh results, as the mechanism's save does.
     // What a calculation or a re-solve tells (a lead of 0, a profile no longer valid) is said in the summary,
     // once per mechanism and named, instead of in message boxes during the import that name none.
-    dao::Transaction recalculated(db);
     QStringList notCalculated;
     QStringList told;
     for (const ImportedMechanism &mechanism : imported) {
@@ -771,19 +769,12 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
         for (const QString &text : said)
             told << QStringLiteral("'%1': %2").arg(mechanism.name, text);
     }
-    recalculated.Commit();
+    tx.Commit();
     if (!notCalculated.isEmpty())
         summary.notices << texts::LoadLanguageString(3471) + QStringLiteral("\r\n") +
                                notCalculated.join(QStringLiteral("\r\n"));
-    if (!told.isEmpty()) {
-        constexpr int Listed = 15;
-        QString notice = SummaryText(3625);
-        for (int i = 0; i < told.size() && i < Listed; ++i)
-            notice += QStringLiteral("\r\n") + told[i];
-        if (told.size() > Listed)
-            notice += QStringLiteral("\r\n") + SummaryText(3508).arg(told.size() - Listed);
-        summary.notices << notice;
-    }
+    if (!told.isEmpty())
+        summary.notices << SummaryText(3625) + QStringLiteral("\r\n") + told.join(QStringLiteral("\r\n"));
     return summary;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Types.h"
 #include "platform/settings/Settings.h"
+#include "platform/windows/ui/QtDialogs.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
 #include "common/texts/LanguageStrings.h"
@@ -31,14 +32,20 @@
 #include "fixtures/EngineFaults.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
+#include "support/OnScreen.h"
 
 #include <QFile>
+#include <QMessageBox>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <map>
@@ -974,6 +981,43 @@ TEST_F(Exchange, DeleteAndC1ControlsOfAFileAreReadAsBlanks)
     }
 }
 
+// Every change of an import is listed in its summary, however many: each name stored otherwise than the file
+// gives it and each line left out, none cut off as "... and 11 more"; the box scrolls a text taller than the screen.
+TEST_F(Exchange, TheSummaryListsEveryChangeHoweverMany)
+{
+    QString file = QStringLiteral("[~Projects]\r\nPROJECTNAME=Hall\r\n");
+    constexpr int Mechanisms = 26;
+    for (int i = 1; i <= Mechanisms; ++i)
+        file += QStringLiteral("[~Leadscrews]\r\nMechName=Axis\x7f%1\r\nMechType=ACTUATOR\r\nColour%1=blue\r\n").arg(i);
+    const shell::ImportSummary summary = shell::ExchangeImport(file.toUtf8(), 0);
+    ASSERT_EQ(summary.mechanisms, Mechanisms);
+    ASSERT_EQ(summary.renamed.size(), Mechanisms);
+    ASSERT_EQ(summary.skipped.size(), Mechanisms);
+    const QString text = summary.Text();
+    for (const QStringList &lines : {summary.renamed, summary.skipped})
+        for (const QString &line : lines)
+            EXPECT_TRUE(text.contains("\r\n" + line)) << line.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(" more")) << text.toStdString();
+
+    // The box the import shows stays on the screen, with its button, and its text scrolls to the last line.
+    const auto box = ui::MessageBoxFor({text, QStringLiteral("Import"), ui::Buttons::OK, ui::Icon::Information});
+    box->show();
+    QCoreApplication::processEvents();
+    const QRect screen = box->screen()->availableGeometry();
+    EXPECT_LE(box->frameGeometry().height(), screen.height());
+    EXPECT_GE(box->width(), 200) << "wide enough to read";
+    const auto *scroll = box->findChild<QScrollArea *>(QStringLiteral("MessageTextScroll"));
+    ASSERT_NE(scroll, nullptr) << "a text taller than the screen scrolls";
+    EXPECT_GT(scroll->widget()->height(), scroll->viewport()->height());
+    EXPECT_GE(scroll->viewport()->height(), screen.height() / 2);
+    EXPECT_EQ(testsupport::OnScreen(*box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))),
+              ui::DisplayText(text));
+    const auto *ok = box->button(QMessageBox::Ok);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(box->rect().contains(QRect(ok->mapTo(box.get(), QPoint()), ok->size()))) << "the button in sight";
+    box->close();
+}
+
 // The control characters a text holds, as "\\x01 \\x1b"; empty when it holds none but line breaks and tabs.
 std::string ControlsIn(const QString &text)
 {
@@ -1486,6 +1530,81 @@ TEST_F(ExchangeEngineFailures, AFailedImportLeavesTheFileToTheNextOne)
         database::DatabasesOpen();
         EXPECT_EQ(RowsPerTable(), expected);
     }
+}
+
+// The program killed at any file step of an import (the power cut there), then started again: the projects file
+// holds the import whole, its figures calculated afresh in the program's units, or nothing of it.
+class ExchangeImportKilled : public ::testing::Test {
+protected:
+    fixtures::EngineFaults faults; // before the databases open
+    fixtures::ProgramFolder folder{{.units = true}};
+};
+
+TEST_F(ExchangeImportKilled, AKillAtAnyStepLeavesTheImportWholeOrNotThere)
+{
+    const std::int32_t project = fixtures::AddProject("Line 5");
+    // Figures the import calculates afresh, unlike the file's.
+    FullMechanismAdd(project, "Belt", 1, 3, QStringLiteral("Conveyor"));
+    FullMechanismAdd(project, "Screw", 2, 3);
+    FilledMechanismAdd(project, "Cylinder", 3);
+    const QByteArray file = shell::ExchangeText({project});
+    database::DatabasesClose();
+    const QTemporaryDir kept;
+    const QStringList files{"mech.mdb", "systems.mdb"};
+    for (const QString &name : files)
+        ASSERT_TRUE(QFile::copy(folder.File(name), kept.filePath(name)));
+    const auto putBack = [&] {
+        for (const QString &name : files) {
+            QFile::remove(folder.File(name));
+            QFile::remove(folder.File(name + "-journal"));
+            QFile::copy(kept.filePath(name), folder.File(name));
+        }
+    };
+    const auto rowsAtStart = [] {
+        database::DatabasesOpen();
+        const QStringList rows = fixtures::DatabaseContent(*Databases().dbMech);
+        database::DatabasesClose();
+        return rows;
+    };
+    const QStringList before = rowsAtStart();
+    database::DatabasesOpen();
+    faults.KillAtStep(folder.File("mech.mdb"), 0);
+    shell::ExchangeImport(file, 0);
+    const int steps = faults.Hits();
+    faults.Clear();
+    database::DatabasesClose();
+    const QStringList whole = rowsAtStart();
+    ASSERT_NE(whole, before);
+    ASSERT_GT(steps, 2);
+
+    int wholeAfterKill = 0;
+    for (int step = 1; step <= steps; ++step) {
+        SCOPED_TRACE(step);
+        putBack();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            database::DatabasesOpen();
+            faults.KillAtStep(folder.File("mech.mdb"), step);
+            try {
+                shell::ExchangeImport(file, 0);
+            } catch (...) {
+            }
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed at the step";
+        const QStringList after = rowsAtStart();
+        if (after == whole)
+            ++wholeAfterKill;
+        else
+            EXPECT_EQ(after, before) << "neither nothing nor the whole import:\n"
+                                     << fixtures::ContentChanges(whole, after);
+    }
+    EXPECT_LT(wholeAfterKill, steps) << "a kill before the commit leaves nothing";
+    putBack();
+    database::DatabasesOpen();
 }
 
 } // namespace

@@ -9,9 +9,15 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -86,6 +92,32 @@ void KeepRoomForTitle(QMessageBox &box)
                       grid->columnCount());
 }
 
+// A text taller than half the screen (every change of an import, listed) scrolls inside the box, at the width it
+// needs, so that the box and its buttons stay on the screen.
+void TallTextScroll(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    const QScreen *screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    if (!grid || !label || !screen)
+        return;
+    const int room = screen->availableGeometry().height() / 2;
+    const QSize text = label->sizeHint();
+    if (text.height() <= room)
+        return;
+    int row = 0, column = 0, rows = 1, columns = 1;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto *scroll = new QScrollArea(&box);
+    scroll->setObjectName(QStringLiteral("MessageTextScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(label);
+    const int width = std::min(text.width(), screen->availableGeometry().width() / 2);
+    scroll->setMinimumSize(width + scroll->verticalScrollBar()->sizeHint().width(), room);
+    grid->addWidget(scroll, row, column, rows, columns);
+}
+
 } // namespace
 
 std::unique_ptr<QMessageBox> MessageBoxFor(const MessageRequest &request)
@@ -96,6 +128,7 @@ std::unique_ptr<QMessageBox> MessageBoxFor(const MessageRequest &request)
     // "<b>" would also break the lines of its message differently.
     box->setTextFormat(Qt::PlainText);
     box->setText(DisplayText(request.text));
+    TallTextScroll(*box);
     KeepRoomForTitle(*box);
     return box;
 }

@@ -3,14 +3,17 @@
 #include "foundation/errors/AppError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "database/maintenance/CatalogReplacement.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace maintenancetest {
 namespace {
@@ -159,6 +162,23 @@ void FailingFileSteps::Compact(const QString &from, const QString &to)
 {
     Step(QStringLiteral("Compact %1 %2").arg(Name(from), Name(to)));
     FileSteps::Compact(from, to);
+}
+
+bool UpdateKilledAt(int step)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        throw std::runtime_error("fork failed");
+    if (child == 0) {
+        FailingFileSteps killing(step, FailingFileSteps::How::Kill);
+        database::ScopedFileSteps scoped(killing);
+        database::DatabaseUpgradeCheck([](const texts::Notice &) {});
+        ::_exit(1);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        throw std::runtime_error("the update's process ended otherwise than by its kill or its end");
+    return WEXITSTATUS(status) == 0;
 }
 
 } // namespace maintenancetest

@@ -56,4 +56,8 @@ private:
     QStringList steps_;
 };
 
+// Runs the catalog update in a child process that is killed at the file step numbered `step` (as when the
+// program is killed or the power cut there). False when the update ran to its end before that step.
+bool UpdateKilledAt(int step);
+
 } // namespace maintenancetest

@@ -25,8 +25,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -211,20 +209,7 @@ protected:
 
     // Runs the update in a child process that is killed at the file step numbered `step` (as when the program is
     // killed or the power cut there).
-    static void UpdateKilledAt(int step)
-    {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            maintenancetest::FailingFileSteps killing(step, maintenancetest::FailingFileSteps::How::Kill);
-            database::ScopedFileSteps scoped(killing);
-            database::DatabaseUpgradeCheck([](const texts::Notice &) {});
-            ::_exit(1);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed at the step";
-    }
+    static void UpdateKilledAt(int step) { ASSERT_TRUE(maintenancetest::UpdateKilledAt(step)) << "killed at the step"; }
 
     // The file steps of a whole update; what it told goes to `told`, when given.
     static QStringList UpdateSteps(std::vector<texts::Notice> *told = nullptr)

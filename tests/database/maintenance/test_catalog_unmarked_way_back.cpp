@@ -193,27 +193,34 @@ TEST_F(UnmarkedWayBack, RowsEqualToTheUsersSystemsAreTheirsAndComeOverOnce)
         ASSERT_TRUE(updated);
         const auto &say = says[c.languageOffset ? 1 : 0];
 
-        const QStringList after = maintenancetest::CatalogRows(Systems());
+        // A row of the file that stays takes a fresh id where a mechanism selected the vendor's system under its
+        // own: else it stays as the file holds it.
+        const bool aTakenOut = c.users.contains("MyServo A");
+        const QString freshA = Values(Systems(),
+                                      "SELECT SystemID FROM Systems WHERE SystemName = 'MyServo A' AND SystemID <> 701")
+                                   .value(0);
+        EXPECT_EQ(freshA.isEmpty(), aTakenOut);
+        QStringList after;
+        for (const QString &row : maintenancetest::CatalogRows(Systems()))
+            after << (freshA.isEmpty() ? row : QString(row).replace("row int:" + freshA + "|", "row int:501|"));
         for (const QString &line : QString::fromStdString(fixtures::LineChanges(delivered, after)).split('\n'))
             EXPECT_FALSE(line.startsWith("- ")) << "a delivered row lost or changed: " << line.toStdString();
-        EXPECT_EQ(Values(Systems(), "SELECT * FROM Systems WHERE SystemID > 700"), usersBefore)
+        EXPECT_EQ(Values(Systems(), "SELECT * FROM Systems WHERE SystemID IN (701, 702)"), usersBefore)
             << "the user's systems as they were, under their ids";
         for (const QString &name : {QStringLiteral("MyServo A"), QStringLiteral("MyServo B")})
             EXPECT_EQ(Values(Systems(), "SELECT count(*) FROM Systems WHERE SystemName = ?", {name}).value(0),
                       c.users.contains(name) ? "1" : "2")
                 << name.toStdString();
         // A mechanism that selected the vendor's system under an id of the file's rows of the user's is told
-        // that it is gone, never silently given the user's system.
-        const bool aTakenOut = c.users.contains("MyServo A");
-        EXPECT_EQ(Selected(), QStringList({"X axis: MyServo A",
-                                           aTakenOut ? "W axis: gone: " + kVendorAtTheOldId : "W axis: MyServo A",
+        // that it is gone, never silently given the user's system, whether the row is taken out or stays.
+        EXPECT_EQ(Selected(), QStringList({"X axis: MyServo A", "W axis: gone: " + kVendorAtTheOldId,
                                            "Z axis: MyServo B", "Y axis: VX-04-1-H / VD-G1"}));
         ASSERT_EQ(told.size(), 1u);
         const QString text = told[0].text;
-        EXPECT_EQ(text.contains(say.wSelectsGone), aTakenOut) << text.toStdString();
+        EXPECT_TRUE(text.contains(say.wSelectsGone)) << text.toStdString();
         // A row the file holds twice beside the user's system is named, with what selects it now.
         EXPECT_EQ(text.contains(say.unknown), c.users.size() < 2) << text.toStdString();
-        EXPECT_EQ(text.contains(say.selectedByW), !aTakenOut) << text.toStdString();
+        EXPECT_FALSE(text.contains(say.selectedByW)) << text.toStdString();
         EXPECT_EQ(text.contains(say.selectedNone), !c.users.contains("MyServo B")) << text.toStdString();
     }
 }

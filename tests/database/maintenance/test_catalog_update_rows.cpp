@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 #include <map>
@@ -412,6 +414,228 @@ TEST_F(CatalogUpdateRows, ASystemTheUserDeletedThatTheWayBackBringsBackIsNamed)
         const QString kept = told[0].text.section(QStringLiteral("\n\n"), 1, 1);
         EXPECT_TRUE(kept.contains(language.keptNext)) << "kept as the user's: " << told[0].text.toStdString();
         EXPECT_EQ(Values(Systems(), "SELECT count(*) FROM Systems WHERE SystemName = 'MyServo B'"), QStringList{"1"});
+    }
+}
+
+// What a user does with the catalog between updates, as the browser and a mechanism's sizing do it.
+class CatalogUpdateSelections : public CatalogUpdateRows {
+protected:
+    int IdOf(const QString &name)
+    {
+        return Values(Systems(), "SELECT SystemID FROM Systems WHERE SystemName = ?", {name}).value(0).toInt();
+    }
+
+    // The browser deletes a system's row and its curves.
+    void Delete(const QString &name)
+    {
+        const int id = IdOf(name);
+        ASSERT_NE(id, 0) << name.toStdString();
+        auto db = dao::Database::Open(Systems());
+        for (const char *table : {"Systems", "PeakCurves", "ContinuousCurves", "AltTempCurves"})
+            db->Execute(QStringLiteral("DELETE FROM %1 WHERE SystemID = ?").arg(table), {id});
+    }
+
+    void Select(const QString &mechanism, const QString &name)
+    {
+        const int id = IdOf(name);
+        ASSERT_NE(id, 0) << name.toStdString();
+        AddRow(*dao::Database::Open(Mech()), "LeadScrews",
+               {{"MechName", mechanism}, {"SelectedSystem", id}, {"SavedSystemIsStepper", false}});
+        selected[mechanism] = name;
+    }
+
+    // Whether each mechanism's number holds a system now.
+    std::map<QString, bool> Held()
+    {
+        std::map<QString, bool> held;
+        for (const Selection &s : Selections())
+            held[s.mechanism] = !s.systemName.isEmpty();
+        return held;
+    }
+
+    // Every mechanism selects the system it selected before, where it is now, or a number no row holds, told
+    // (`text`) when the update dropped it; beside a system that came back, the mechanisms that select it.
+    void SelectionsCheck(const QString &text, std::map<QString, bool> heldBefore)
+    {
+        const QString back = QStringLiteral("are back as the new catalog holds them:\n");
+        const QStringList cameBack = text.contains(back)
+                                         ? text.section(back, 1).section(QStringLiteral("\n\n"), 0, 0).split('\n')
+                                         : QStringList();
+        for (const Selection &now : Selections()) {
+            if (now.stepper)
+                continue;
+            SCOPED_TRACE(now.mechanism.toStdString());
+            const QString &system = selected.at(now.mechanism);
+            const QStringList there = Values(Systems(), "SELECT SystemID FROM Systems WHERE SystemName = ?", {system});
+            if (there.size() == 1) {
+                EXPECT_EQ(now.systemName, system) << "it selects its system where it is now: " << text.toStdString();
+                for (const QString &line : cameBack)
+                    if (line.startsWith(system + ", "))
+                        EXPECT_TRUE(line.contains(QStringLiteral("\"%1\"").arg(now.mechanism)))
+                            << "named beside the system that came back: " << text.toStdString();
+            } else {
+                EXPECT_EQ(now.systemName, QString()) << "no other system under its number";
+                const QString dropped = QStringLiteral("\"%1\" selects %2").arg(now.mechanism, system);
+                EXPECT_EQ(text.contains(dropped), heldBefore[now.mechanism]) << text.toStdString();
+            }
+        }
+    }
+
+    // Runs the update and checks the selections (SelectionsCheck).
+    void UpdateAndCheckSelections()
+    {
+        const std::map<QString, bool> heldBefore = Held();
+        std::vector<texts::Notice> told;
+
+        ASSERT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
+
+        SelectionsCheck(told.empty() ? QString() : told[0].text, heldBefore);
+    }
+
+    std::map<QString, QString> selected{{"X axis", "MyServo A"}, {"Y axis", kDroppedName}, {"Z axis", "MyServo B"}};
+};
+
+// Over updates and ways back, with the user's system kept or deleted and a vendor's product or the user's system
+// selected, no mechanism ever selects another system than it did: the user's system that comes back takes no
+// number a mechanism selects for another one, the mechanisms that selected it follow it, and a mechanism whose
+// system is gone is never left on a number the new catalog gives another system.
+TEST_F(CatalogUpdateSelections, NoMechanismSelectsAnotherSystemAfterAnUpdateOrTheWayBack)
+{
+    const auto vendorAtCustomIds = [this] { Deliver(VendorAtTheCustomIds); };
+    const auto wayBack = [this] { PutBackTheKeptCatalog(); };
+    struct Step {
+        const char *what;
+        std::function<void()> before; // what the user does before the new catalog comes
+        std::function<void()> deliver;
+    };
+    const struct {
+        const char *what;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"the user's system deleted after the update moved it, the vendor's product at its old number selected",
+         {{"an update", {}, vendorAtCustomIds},
+          {"the way back",
+           [this] {
+               Select("DIRECT1", kVendorAtCustomId);
+               Delete("MyServo A");
+           },
+           wayBack}}},
+        {"the user's system deleted after the update moved it",
+         {{"an update", {}, vendorAtCustomIds}, {"the way back", [this] { Delete("MyServo A"); }, wayBack}}},
+        {"the user's system kept, the vendor's product at its old number selected",
+         {{"an update", {}, vendorAtCustomIds},
+          {"the way back", [this] { Select("DIRECT1", kVendorAtCustomId); }, wayBack}}},
+        {"the user's system deleted, then a vendor's product at its number",
+         {{"an update", [this] { Delete("MyServo A"); }, vendorAtCustomIds}}},
+        {"the user's system deleted after the update moved it, then a vendor's product at its new number",
+         {{"an update", {}, vendorAtCustomIds},
+          {"a catalog with a product at that number",
+           [this] {
+               const int moved = IdOf("MyServo A");
+               Delete("MyServo A");
+               Deliver([moved](dao::Database &db) {
+                   VendorAtTheCustomIds(db);
+                   AddSystem(db, moved, 12, "VX-06 / VD-G3", 5, 4);
+               });
+           },
+           {}}}},
+        {"a selected vendor's product dropped, then delivered again",
+         {{"a catalog without it", {}, [this] { Deliver({}, true); }},
+          {"a catalog with it", {}, [this] { Deliver(); }}}},
+        {"a selected vendor's product dropped, then another product at its number",
+         {{"a catalog without it", {}, [this] { Deliver({}, true); }},
+          {"a catalog with another product there",
+           {},
+           [this] {
+               Deliver([](dao::Database &db) {
+                   db.Execute("UPDATE Systems SET SystemName = 'VX-07' WHERE SystemID = 100");
+               });
+           }}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        selected = {{"X axis", "MyServo A"}, {"Y axis", kDroppedName}, {"Z axis", "MyServo B"}};
+        for (const Step &step : c.steps) {
+            SCOPED_TRACE(step.what);
+            if (step.before)
+                step.before();
+            if (step.deliver)
+                step.deliver();
+            UpdateAndCheckSelections();
+            if (HasFatalFailure())
+                return;
+        }
+    }
+}
+
+// The named road: the way back brings the user's deleted system back, and the mechanism that selected the
+// vendor's product at its old number is told that its system is gone, never "selected by" beside it.
+TEST_F(CatalogUpdateSelections, TheSystemThatComesBackTakesNoNumberAnotherMechanismSelects)
+{
+    Deliver(VendorAtTheCustomIds);
+    ASSERT_TRUE(database::DatabaseUpgradeCheck([](const texts::Notice &) {}));
+    Select("DIRECT1", kVendorAtCustomId);
+    Delete("MyServo A");
+    PutBackTheKeptCatalog();
+    std::vector<texts::Notice> told;
+
+    ASSERT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
+
+    ASSERT_EQ(told.size(), 1u);
+    const QString text = told[0].text;
+    EXPECT_TRUE(text.contains("are back as the new catalog holds them:\nMyServo A, selected by \"X axis\"\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("\"DIRECT1\" selects " + kVendorAtCustomId)) << text.toStdString();
+    EXPECT_NE(IdOf("MyServo A"), 501);
+    EXPECT_EQ(Values(Systems(), "SELECT count(*) FROM Systems WHERE SystemID = 501"), QStringList{"0"});
+}
+
+// The named road stopped at any file step of the way back (the program killed, the power cut), the delivered
+// file left waiting or removed by the user before the next start: started again, the projects are exactly as they
+// were while the new catalog had not taken the catalog's place, and every selection is kept by identity once it has.
+TEST_F(CatalogUpdateSelections, AKillAtAnyStepOfTheWayBackKeepsEverySelection)
+{
+    const auto prepare = [this] {
+        SetUp();
+        selected = {{"X axis", "MyServo A"}, {"Y axis", kDroppedName}, {"Z axis", "MyServo B"}};
+        Deliver(VendorAtTheCustomIds);
+        ASSERT_TRUE(database::DatabaseUpgradeCheck([](const texts::Notice &) {}));
+        Select("DIRECT1", kVendorAtCustomId);
+        Delete("MyServo A");
+        PutBackTheKeptCatalog();
+    };
+    bool finished = false;
+    for (int killAt = 1; !finished; ++killAt) {
+        for (const bool removed : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("killed at file step %1%2")
+                             .arg(killAt)
+                             .arg(removed ? ", newsystems.mdb removed" : "")
+                             .toStdString());
+            prepare();
+            if (HasFatalFailure())
+                return;
+            const QStringList projectsBefore = maintenancetest::Content(Mech(), false);
+            const QStringList catalogBefore = maintenancetest::CatalogRows(Systems());
+            const std::map<QString, bool> heldBefore = Held();
+            finished = !maintenancetest::UpdateKilledAt(killAt); // no step was left to kill at
+            if (finished)
+                break;
+            if (removed)
+                QFile::remove(NewSystems());
+            std::vector<texts::Notice> told;
+
+            ASSERT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
+
+            if (maintenancetest::CatalogRows(Systems()) == catalogBefore) {
+                EXPECT_EQ(fixtures::LineChanges(projectsBefore, maintenancetest::Content(Mech(), false)), "")
+                    << "the selections pointed back exactly";
+                EXPECT_TRUE(told.empty());
+            } else {
+                ASSERT_EQ(told.size(), 1u);
+                SelectionsCheck(told[0].text, heldBefore);
+            }
+        }
     }
 }
 
