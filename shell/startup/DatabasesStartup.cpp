@@ -3,6 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/errors/ToldError.h"
+#include "foundation/files/RefusedWrite.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Transaction.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTemporaryFile>
 
 #include <exception>
 #include <utility>
@@ -130,11 +130,7 @@ bool DamagedDatabasesRepairOffer(const texts::Tell &tell, const Ask &ask)
     return true;
 }
 
-bool ProgramFolderWritable(const QString &folder)
-{
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-check-XXXXXX")));
-    return probe.open();
-}
+bool ProgramFolderWritable(const QString &folder) { return files::FolderTakesFiles(folder); }
 
 namespace {
 
