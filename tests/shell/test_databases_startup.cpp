@@ -1,5 +1,6 @@
 // Opening the databases at start-up: a first start builds them, a damaged or unbuildable folder gives
 // a clear message and leaves nothing open.
+#include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
@@ -279,6 +280,76 @@ TEST_F(DatabasesStartup, AReadOnlyProgramFolderIsToldOnce)
     Flags().LanguageOffset = 0;
     EXPECT_FALSE(ProgramFolderWritable(folder.path() + "/no-such-folder"));
     EXPECT_TRUE(ProgramFolderWritable(folder.path()));
+}
+
+// A program folder read-only at the start and made writable while the program runs (a share reconnected, rights
+// given): each kind of write the program makes is refused while the folder is read-only, and made at the next try
+// once it can be written, without a new start; the shared recordsets go on with the rows.
+TEST_F(DatabasesStartup, AReadOnlyFolderMadeWritableTakesTheNextWrite)
+{
+    std::int32_t mechId = 0;
+    {
+        ui::TestDialogs dialogs;
+        ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
+        mechId = fixtures::AddMechanism(fixtures::AddProject("Line"), "Axis");
+    }
+    database::DatabasesClose();
+    const struct {
+        const char *what;
+        std::function<void(int round)> write;
+    } writes[] = {
+        {"a statement on the catalog",
+         [](int round) { Databases().dbSystems->Execute("UPDATE Systems SET sngRatioTp = ?", {round}); }},
+        {"a row added to the projects file", [](int round) { fixtures::AddProject(QStringLiteral("P%1").arg(round)); }},
+        {"a shared recordset's row edited",
+         [mechId](int round) {
+             dao::Recordset &mechanisms = *Databases().tblLeadScrews;
+             mechanisms.Seek("=", {mechId});
+             mechanisms.Edit();
+             mechanisms.Set("MechName", QStringLiteral("Axis %1").arg(round));
+             mechanisms.Update();
+         }},
+    };
+    const QByteArray where = QFile::encodeName(folder.path());
+    const auto outcome = fixtures::OnReadOnlyFolder(folder.path(), [&] {
+        std::string wrong;
+        ui::ScriptedDialogs dialogs;
+        dialogs.QueueAnswer(ui::Answer::OK); // the folder is read-only
+        if (!ProgramDatabasesOpen(texts::ShowNotice))
+            return std::string("the databases did not open");
+        for (const auto &w : writes) {
+            try {
+                w.write(1);
+                wrong += std::string(w.what) + ": made in a read-only folder; ";
+            } catch (const errors::AppError &e) {
+                if (errors::RefusalOf(e).cause != errors::RefusalCause::ReadOnly)
+                    wrong += std::string(w.what) + ": refused as " + e.Description().toStdString() + "; ";
+                if (Databases().tblLeadScrews->EditMode() != dao::EditMode::None)
+                    Databases().tblLeadScrews->CancelUpdate();
+            }
+        }
+        if (::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_BIND, nullptr) != 0)
+            return std::string("the folder could not be made writable");
+        for (const auto &w : writes) {
+            try {
+                w.write(2);
+            } catch (const errors::AppError &e) {
+                wrong += std::string(w.what) +
+                         ": refused once the folder is writable: " + e.Description().toStdString() + "; ";
+            }
+        }
+        dao::Recordset &mechanisms = *Databases().tblLeadScrews;
+        mechanisms.Seek("=", {mechId});
+        if (mechanisms.NoMatch() || mechanisms.Get("MechName") != "Axis 2")
+            wrong += "the mechanism's row does not read as written; ";
+        database::DatabasesClose();
+        for (const QString &failure : dialogs.Failures())
+            wrong += failure.toStdString() + "; ";
+        return wrong;
+    });
+    if (!outcome)
+        GTEST_SKIP() << "no read-only folder can be made here";
+    EXPECT_EQ(*outcome, "");
 }
 
 TEST_F(DatabasesStartup, FailuresAreToldAndNothingStaysOpen)
