@@ -62,6 +62,13 @@ bool FolderTakesFiles(const QString &folder)
     return probe.open();
 }
 
+bool FileTakesWrites(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return FolderTakesFiles(QFileInfo(path).absolutePath());
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+
 errors::AppError RefusedWriteError(const errors::WriteRefusal &refusal, const QString &description,
                                    const QString &procedure)
 {

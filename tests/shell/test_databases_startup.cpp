@@ -352,6 +352,56 @@ TEST_F(DatabasesStartup, AReadOnlyFolderMadeWritableTakesTheNextWrite)
     EXPECT_EQ(*outcome, "");
 }
 
+// Both database files read-only at the start (the folder writable): told once, in the language shown, naming the
+// files, as a read-only folder is; the files open as they are and nothing is tried that could only be refused.
+TEST_F(DatabasesStartup, ReadOnlyDatabaseFilesAreToldOnceNamingThem)
+{
+    {
+        ui::TestDialogs dialogs;
+        ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
+        fixtures::AddMechanism(fixtures::AddProject("Line"), "Axis");
+    }
+    database::DatabasesClose();
+    const StructureCheckInstalled structureCheck;
+    const QByteArray systems = QFile::encodeName(database::SystemsPath());
+    const QByteArray mech = QFile::encodeName(database::MechPath());
+    const QStringList files{QDir::toNativeSeparators(database::SystemsPath()),
+                            QDir::toNativeSeparators(database::MechPath())};
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        Flags().LanguageOffset = german ? 20000 : 0;
+        const auto outcome = fixtures::detail::InChildWithMounts(
+            [&] {
+                for (const QByteArray &file : {systems, mech})
+                    if (::mount(file.constData(), file.constData(), nullptr, MS_BIND, nullptr) != 0 ||
+                        ::mount(nullptr, file.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+                        return false;
+                return true;
+            },
+            [&] {
+                std::string wrong;
+                ui::ScriptedDialogs dialogs;
+                dialogs.QueueAnswer(ui::Answer::OK);
+                if (!ProgramDatabasesOpen(texts::ShowNotice))
+                    wrong += "the databases did not open; ";
+                OrphanRowsTidy(texts::ShowNotice);
+                if (Databases().IsOpen() && Databases().tblLeadScrews->RecordCount() != 1)
+                    wrong += "the mechanism is not shown; ";
+                database::DatabasesClose();
+                const QStringList told{texts::LoadLanguageString(3776).arg(files.join(", "))};
+                if (dialogs.ShownTexts() != told)
+                    wrong += "shown: " + dialogs.ShownTexts().join(" | ").toStdString() + "; ";
+                for (const QString &failure : dialogs.Failures())
+                    wrong += failure.toStdString() + "; ";
+                return wrong;
+            });
+        if (!outcome)
+            GTEST_SKIP() << "no read-only file can be made here";
+        EXPECT_EQ(*outcome, "");
+    }
+    Flags().LanguageOffset = 0;
+}
+
 TEST_F(DatabasesStartup, FailuresAreToldAndNothingStaysOpen)
 {
     const struct {
@@ -643,7 +693,8 @@ TEST_F(DatabasesStartup, TroubleOfAFileOrItsDiskAtTheStartIsOnePlainMessage)
              faults.DiskFullAtWrite(mech);
          },
          true,
-         {"could not remove the data", "The disk is full", "tries again at its next start"}},
+         {"could not remove the data", "The disk that holds " + QDir::toNativeSeparators(mech) + " is full",
+          "tries again at its next start"}},
         {"a full disk while the catalog modification template is made",
          [&] { QFile::remove(templateFile); },
          true,
