@@ -100,13 +100,15 @@ QString UpdateTroubleText(const errors::AppError &trouble, const QString &file)
 {
     const QString shown = QDir::toNativeSeparators(file);
     // A write the disk or the file system refused is told by its judged cause (a full disk, a read-only folder or
-    // file, a folder in the way ...), naming the file it met, or the step's file when it names none.
-    if (errors::IsWriteRefusal(trouble)) {
-        errors::WriteRefusal refusal = errors::RefusalOf(trouble);
-        if (refusal.file.isEmpty())
-            refusal.file = file;
-        return texts::RefusalCauseText(refusal);
+    // file, a folder in the way ...).
+    // The file is named as the user knows it (the step's), unless a folder stands under the very name refused.
+    if (std::optional<errors::WriteRefusal> refusal = trouble.Refusal()) {
+        if (refusal->file.isEmpty() || (refusal->cause != errors::RefusalCause::FolderInPlace && !file.isEmpty()))
+            refusal->file = file;
+        return texts::RefusalCauseText(*refusal);
     }
+    if (trouble.Number() == ErrorNumbers::DiskFull)
+        return texts::RefusalCauseText({errors::RefusalCause::DiskFull, file});
     switch (trouble.Number()) {
     case dao::Err::Busy:
     case dao::Err::FileInUse:

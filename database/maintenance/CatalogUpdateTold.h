@@ -19,7 +19,8 @@ namespace database {
 std::optional<texts::Notice> CatalogUpdatedTold(const UpdateReport &report);
 
 // The trouble `trouble` met at the file `file` (a name of the program folder), as a sentence: a refused write by
-// its cause (texts::RefusalCauseText, naming the file the refusal names), other trouble by its kind.
+// its cause (texts::RefusalCauseText, naming `file`, or the folder that stands under the name refused), other
+// trouble by its kind.
 QString UpdateTroubleText(const errors::AppError &trouble, const QString &file);
 
 // Why a waiting new catalog can never be taken over.

@@ -506,12 +506,7 @@ TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad
                                                        : errors::RefusalCause::FolderInPlace;
                 // The message, naming `refused` as the file the write was refused for.
                 const auto expectedFor = [&](const QString &refused) {
-                    return road.told != 0 ? texts::RefusedWriteText(road.told, {native}, {cause, refused})
-                           : failure == Failure::ReadOnlyFolder
-                               ? texts::LoadLanguageString(3201).arg(native, QDir::toNativeSeparators(folder))
-                           : failure == Failure::FolderUnderItsName
-                               ? texts::LoadLanguageString(3200).arg(native)
-                               : texts::RefusedWriteText(3911, {native}, {cause, refused});
+                    return texts::RefusedWriteText(road.told != 0 ? road.told : 3911, {native}, {cause, refused});
                 };
                 const QString expected = expectedFor(path);
                 // A picture is drawn into a temporary file first: a full disk may meet that one instead.
