@@ -91,9 +91,17 @@ bool DatabasesCompact(const texts::Tell &tell)
         tell(texts::RefusedWriteNotice(3774, {QFileInfo(SystemsPath()).fileName()}, files::RefusalAt(WorkFile(), 0)));
         return false;
     }
-    if (!errors::RunStaged(kProc, [](QString &stage) {
+    if (!errors::RunStaged(kProc, [&](QString &stage) {
             stage = QStringLiteral("Deleting profiles that belong to no mechanism");
-            OrphanProfilesDelete();
+            try {
+                OrphanProfilesDelete();
+            } catch (const errors::AppError &e) {
+                // The projects file could not be written: nothing was deleted, and nothing is compacted.
+                if (!e.Refusal())
+                    throw;
+                tell(texts::RefusedWriteNotice(3774, {QFileInfo(MechPath()).fileName()}, *e.Refusal()));
+                throw errors::ToldError(e);
+            }
         }))
         return false;
 

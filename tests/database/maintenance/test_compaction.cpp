@@ -203,6 +203,24 @@ TEST_F(Compaction, AFullDiskIsOnePlainMessage)
     EXPECT_FALSE(Files(*folder).contains("COMPACT.MDB"));
 }
 
+// A disk that is full before the profiles no mechanism owns are deleted: nothing is deleted, nothing compacted, and
+// the one plain message says so, naming the projects file and the cause.
+TEST_F(Compaction, AFullDiskBeforeTheRowsNoMechanismOwnsGoIsOnePlainMessage)
+{
+    AddProfile(fixtures::AddMechanism(fixtures::AddProject("P1"), "M1") + 1000, 3); // its mechanism is gone
+    const QStringList projects = Content(File("mech.mdb"));
+    dialogs.QueueAnswer(ui::Answer::OK);
+    {
+        fixtures::DiskLimit full(4096);
+        EXPECT_FALSE(database::DatabasesCompact(texts::ShowNotice));
+    }
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].text,
+              texts::RefusedWriteText(3774, {"mech.mdb"}, {errors::RefusalCause::DiskFull, File("mech.mdb")}));
+    EXPECT_TRUE(Databases().IsOpen());
+    EXPECT_EQ(LineChanges(projects, Content(File("mech.mdb"))), "");
+}
+
 // A file that cannot be opened again after its compaction (here the compacted copy lost a table the program
 // cannot work without): the opening tells it in one plain message that says the program ends, and it ends. What
 // the compaction tells comes once the opening is over: no box is shown while the databases are closed.
