@@ -118,7 +118,8 @@ bool DamagedDatabasesRepairOffer(const texts::Tell &tell, const Ask &ask)
             ui::BusyPointer busy;
             dao::Database::RepairDatabase(file.path);
         } catch (const errors::AppError &e) {
-            failure = e.Description();
+            // A write the disk or the folder refused, in the words every refused write is told in.
+            failure = e.Refusal() ? texts::RefusalCauseText(*e.Refusal()) : e.Description();
         } catch (const std::exception &e) {
             failure = QString::fromLocal8Bit(e.what());
         }

@@ -8,6 +8,7 @@
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/RefusedWriteText.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
@@ -223,7 +224,9 @@ TEST_F(DatabasesStartup, ARepairThatCannotHelpIsOneMessageAndTheStartEnds)
     const QString told = dialogs.Shown()[1].text;
     for (const QString &piece :
          {QDir::toNativeSeparators(database::MechPath()), QStringLiteral("could not be repaired"),
-          QStringLiteral("ends now"), QStringLiteral("MECH.BAK")})
+          QStringLiteral("ends now"), QStringLiteral("MECH.BAK"),
+          // why, as every refused write is told
+          texts::RefusalCauseText({errors::RefusalCause::FolderInPlace, database::MechPath() + ".repairing"})})
         EXPECT_TRUE(told.contains(piece)) << told.toStdString();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll() == before);
