@@ -689,7 +689,8 @@ TEST_F(DatabasesStartup, TroubleOfAFileOrItsDiskAtTheStartIsOnePlainMessage)
              faults.DiskFullAtWrite(mech);
          },
          true,
-         {"could not bring the database", QDir::toNativeSeparators(mech), "The disk is full", "nothing was lost"}},
+         {"could not bring the database", QDir::toNativeSeparators(mech),
+          texts::RefusalCauseText({errors::RefusalCause::DiskFull, mech}), "nothing was lost"}},
         {"a full disk while rows no mechanism owns are removed",
          [&] {
              fixtures::AddRow(*dao::Database::Open(mech), "Cylinders", {}); // a part no mechanism names
