@@ -233,11 +233,11 @@ TEST_F(DatabasesStartup, ARepairThatCannotHelpIsOneMessageAndTheStartEnds)
     EXPECT_FALSE(QFileInfo::exists(database::MechPath() + ".damaged"));
 }
 
-// A program folder where nothing can be written (a read-only share), with the catalog modification tool's
-// template or without it, in English and German: the start says so once and opens the files as they are; the
-// structure check, the template, the tidying of rows and every later save that the folder refuses add no message
-// of their own.
-TEST_F(DatabasesStartup, AReadOnlyProgramFolderIsToldOnce)
+// A program folder where nothing can be written (a read-only share), or database files that cannot be written in a
+// folder that can, with the catalog modification tool's template or without it, in English and German: the start
+// says so once, naming the folder or the files, and opens the files as they are; the structure check, the
+// template, the tidying of rows and every later save that is refused add no message of their own.
+TEST_F(DatabasesStartup, AReadOnlyProgramFolderOrDatabaseFilesAreToldOnce)
 {
     {
         ui::TestDialogs dialogs;
@@ -248,36 +248,69 @@ TEST_F(DatabasesStartup, AReadOnlyProgramFolderIsToldOnce)
     const StructureCheckInstalled structureCheck;
     const QString templateFile = Program().AppFolder + catalog_mods::TemplateFileName();
     ASSERT_TRUE(QFile::exists(templateFile));
+    const QString systems = database::SystemsPath();
+    const QString mech = database::MechPath();
+    const struct {
+        const char *what;
+        QStringList readOnly; // mounted read-only, as a read-only share or medium is
+        bool folder;
+        std::function<QString()> told;
+    } cases[] = {
+        {"the program folder",
+         {folder.path()},
+         true,
+         [&] { return texts::LoadLanguageString(3773).arg(QDir::toNativeSeparators(folder.path())); }},
+        {"both database files",
+         {systems, mech},
+         false,
+         [&] {
+             return texts::LoadLanguageString(3776).arg(QDir::toNativeSeparators(systems) + ", " +
+                                                        QDir::toNativeSeparators(mech));
+         }},
+    };
 
     for (const bool templateThere : {true, false}) {
-        if (!templateThere)
-            ASSERT_TRUE(QFile::remove(templateFile));
-        for (const bool german : {false, true}) {
-            SCOPED_TRACE(std::string(templateThere ? "with" : "without") + " the template" +
-                         (german ? " (German)" : " (English)"));
-            Flags().LanguageOffset = german ? 20000 : 0;
-            const auto outcome = fixtures::OnReadOnlyFolder(folder.path(), [&] {
-                std::string wrong;
-                ui::ScriptedDialogs dialogs;
-                dialogs.QueueAnswer(ui::Answer::OK);
-                if (!ProgramDatabasesOpen(texts::ShowNotice))
-                    wrong += "the databases did not open; ";
-                if (!ProgramFolderReadOnly())
-                    wrong += "the folder was not found read-only; ";
-                OrphanRowsTidy(texts::ShowNotice);
-                if (Databases().IsOpen() && Databases().tblLeadScrews->RecordCount() != 1)
-                    wrong += "the mechanism is not shown; ";
-                database::DatabasesClose();
-                const QStringList told{texts::LoadLanguageString(3773).arg(QDir::toNativeSeparators(folder.path()))};
-                if (dialogs.ShownTexts() != told)
-                    wrong += "shown: " + dialogs.ShownTexts().join(" | ").toStdString() + "; ";
-                for (const QString &failure : dialogs.Failures())
-                    wrong += failure.toStdString() + "; ";
-                return wrong;
-            });
-            if (!outcome)
-                GTEST_SKIP() << "no read-only folder can be made here";
-            EXPECT_EQ(*outcome, "");
+        for (const auto &c : cases) {
+            for (const bool german : {false, true}) {
+                // A start in a folder that can be written makes the template again.
+                if (!templateThere)
+                    QFile::remove(templateFile);
+                SCOPED_TRACE(std::string(c.what) + (templateThere ? " with" : " without") + " the template" +
+                             (german ? " (German)" : " (English)"));
+                Flags().LanguageOffset = german ? 20000 : 0;
+                const auto outcome = fixtures::detail::InChildWithMounts(
+                    [&] {
+                        for (const QString &path : c.readOnly) {
+                            const QByteArray where = QFile::encodeName(path);
+                            if (::mount(where.constData(), where.constData(), nullptr, MS_BIND, nullptr) != 0 ||
+                                ::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                                        nullptr) != 0)
+                                return false;
+                        }
+                        return true;
+                    },
+                    [&] {
+                        std::string wrong;
+                        ui::ScriptedDialogs dialogs;
+                        dialogs.QueueAnswer(ui::Answer::OK);
+                        if (!ProgramDatabasesOpen(texts::ShowNotice))
+                            wrong += "the databases did not open; ";
+                        if (ProgramFolderReadOnly() != c.folder)
+                            wrong += "the folder was not judged as it is; ";
+                        OrphanRowsTidy(texts::ShowNotice);
+                        if (Databases().IsOpen() && Databases().tblLeadScrews->RecordCount() != 1)
+                            wrong += "the mechanism is not shown; ";
+                        database::DatabasesClose();
+                        if (dialogs.ShownTexts() != QStringList(c.told()))
+                            wrong += "shown: " + dialogs.ShownTexts().join(" | ").toStdString() + "; ";
+                        for (const QString &failure : dialogs.Failures())
+                            wrong += failure.toStdString() + "; ";
+                        return wrong;
+                    });
+                if (!outcome)
+                    GTEST_SKIP() << "no read-only folder or file can be made here";
+                EXPECT_EQ(*outcome, "");
+            }
         }
     }
     Flags().LanguageOffset = 0;
@@ -353,56 +386,6 @@ TEST_F(DatabasesStartup, AReadOnlyFolderMadeWritableTakesTheNextWrite)
     if (!outcome)
         GTEST_SKIP() << "no read-only folder can be made here";
     EXPECT_EQ(*outcome, "");
-}
-
-// Both database files read-only at the start (the folder writable): told once, in the language shown, naming the
-// files, as a read-only folder is; the files open as they are and nothing is tried that could only be refused.
-TEST_F(DatabasesStartup, ReadOnlyDatabaseFilesAreToldOnceNamingThem)
-{
-    {
-        ui::TestDialogs dialogs;
-        ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
-        fixtures::AddMechanism(fixtures::AddProject("Line"), "Axis");
-    }
-    database::DatabasesClose();
-    const StructureCheckInstalled structureCheck;
-    const QByteArray systems = QFile::encodeName(database::SystemsPath());
-    const QByteArray mech = QFile::encodeName(database::MechPath());
-    const QStringList files{QDir::toNativeSeparators(database::SystemsPath()),
-                            QDir::toNativeSeparators(database::MechPath())};
-    for (const bool german : {false, true}) {
-        SCOPED_TRACE(german ? "German" : "English");
-        Flags().LanguageOffset = german ? 20000 : 0;
-        const auto outcome = fixtures::detail::InChildWithMounts(
-            [&] {
-                for (const QByteArray &file : {systems, mech})
-                    if (::mount(file.constData(), file.constData(), nullptr, MS_BIND, nullptr) != 0 ||
-                        ::mount(nullptr, file.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
-                        return false;
-                return true;
-            },
-            [&] {
-                std::string wrong;
-                ui::ScriptedDialogs dialogs;
-                dialogs.QueueAnswer(ui::Answer::OK);
-                if (!ProgramDatabasesOpen(texts::ShowNotice))
-                    wrong += "the databases did not open; ";
-                OrphanRowsTidy(texts::ShowNotice);
-                if (Databases().IsOpen() && Databases().tblLeadScrews->RecordCount() != 1)
-                    wrong += "the mechanism is not shown; ";
-                database::DatabasesClose();
-                const QStringList told{texts::LoadLanguageString(3776).arg(files.join(", "))};
-                if (dialogs.ShownTexts() != told)
-                    wrong += "shown: " + dialogs.ShownTexts().join(" | ").toStdString() + "; ";
-                for (const QString &failure : dialogs.Failures())
-                    wrong += failure.toStdString() + "; ";
-                return wrong;
-            });
-        if (!outcome)
-            GTEST_SKIP() << "no read-only file can be made here";
-        EXPECT_EQ(*outcome, "");
-    }
-    Flags().LanguageOffset = 0;
 }
 
 TEST_F(DatabasesStartup, FailuresAreToldAndNothingStaysOpen)

@@ -56,6 +56,16 @@ protected:
     }
     static void TearDownTestSuite() { templates.reset(); }
 
+    // The catalog and the new catalog waiting beside it, in the folder as the templates hold them.
+    static void CatalogsInPlace(const fixtures::ProgramFolder &folder)
+    {
+        for (const char *name : {"systems.mdb", "newsystems.mdb"}) {
+            const QString file = folder.File(QLatin1String(name));
+            QFile::remove(file);
+            ASSERT_TRUE(QFile::copy(templates->filePath(QLatin1String(name)), file));
+        }
+    }
+
     static inline std::unique_ptr<QTemporaryDir> templates;
 };
 
@@ -71,10 +81,7 @@ TEST_F(CatalogUpdateFaults, AFullDiskWhereverItFallsInTheCopyIsOnePlainMessage)
         fixtures::ProgramFolder folder{fixtures::FolderOptions{.open = false}};
         const QString systems = folder.File("systems.mdb");
         const QString delivered = folder.File("newsystems.mdb");
-        for (const QString &file : {systems, delivered}) {
-            QFile::remove(file);
-            ASSERT_TRUE(QFile::copy(templates->filePath(QFileInfo(file).fileName()), file));
-        }
+        CatalogsInPlace(folder);
         const QByteArray catalog = maintenancetest::Bytes(systems);
         const QByteArray newCatalog = maintenancetest::Bytes(delivered);
         const QString work = folder.File("newsystems.work");
@@ -116,10 +123,7 @@ TEST_F(CatalogUpdateFaults, AFolderInTheWayOfAnUpdatesFileIsToldAsItIs)
         fixtures::ProgramFolder folder{fixtures::FolderOptions{.open = false}};
         const QString systems = folder.File("systems.mdb");
         const QString delivered = folder.File("newsystems.mdb");
-        for (const QString &file : {systems, delivered}) {
-            QFile::remove(file);
-            ASSERT_TRUE(QFile::copy(templates->filePath(QFileInfo(file).fileName()), file));
-        }
+        CatalogsInPlace(folder);
         const QByteArray catalog = maintenancetest::Bytes(systems);
         const QByteArray newCatalog = maintenancetest::Bytes(delivered);
         const QString folderInTheWay = folder.File(QLatin1String(inTheWay));

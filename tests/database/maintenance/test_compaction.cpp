@@ -182,43 +182,43 @@ TEST_F(Compaction, FailureAtAnyFileStepLeavesBothDatabasesInPlaceAndOpen)
     }
 }
 
-// A disk that fills up while the compacted copy is written: one plain message that says so, and both files
-// as they were.
+// A disk that fills up, while the compacted copy is written or already before the profiles no mechanism owns are
+// deleted: one plain message that names the file the disk refused and says so, nothing deleted, both files as they
+// were.
 TEST_F(Compaction, AFullDiskIsOnePlainMessage)
 {
-    fixtures::AddMechanism(fixtures::AddProject("P1"), "M1");
-    const QStringList catalog = Content(File("systems.mdb"));
-    const QStringList projects = Content(File("mech.mdb"));
-    dialogs.QueueAnswer(ui::Answer::OK);
-    {
-        fixtures::DiskLimit full(4096);
-        EXPECT_FALSE(database::DatabasesCompact(texts::ShowNotice));
+    const struct {
+        const char *what;
+        bool orphans;        // a profile whose mechanism is gone waits to be deleted
+        const char *file;    // the database the message names
+        const char *refused; // the file the disk refused
+    } cases[] = {
+        {"the compacted copy", false, "systems.mdb", "COMPACT.MDB"},
+        {"the profiles no mechanism owns", true, "mech.mdb", "mech.mdb"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.reset();
+        folder = std::make_unique<fixtures::ProgramFolder>();
+        const std::int32_t mechId = fixtures::AddMechanism(fixtures::AddProject("P1"), "M1");
+        if (c.orphans)
+            AddProfile(mechId + 1000, 3);
+        const QStringList catalog = Content(File("systems.mdb"));
+        const QStringList projects = Content(File("mech.mdb"));
+        ui::TestDialogs boxes;
+        boxes.QueueAnswer(ui::Answer::OK);
+        {
+            fixtures::DiskLimit full(4096);
+            EXPECT_FALSE(database::DatabasesCompact(texts::ShowNotice));
+        }
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, texts::RefusedWriteText(3774, {QString::fromLatin1(c.file)},
+                                                                 {errors::RefusalCause::DiskFull, File(c.refused)}));
+        EXPECT_TRUE(Databases().IsOpen());
+        EXPECT_EQ(LineChanges(catalog, Content(File("systems.mdb"))), "");
+        EXPECT_EQ(LineChanges(projects, Content(File("mech.mdb"))), "");
+        EXPECT_FALSE(Files(*folder).contains("COMPACT.MDB"));
     }
-    ASSERT_EQ(dialogs.Shown().size(), 1u);
-    EXPECT_EQ(dialogs.Shown()[0].text,
-              texts::RefusedWriteText(3774, {"systems.mdb"}, {errors::RefusalCause::DiskFull, File("COMPACT.MDB")}));
-    EXPECT_TRUE(Databases().IsOpen());
-    EXPECT_EQ(LineChanges(catalog, Content(File("systems.mdb"))), "");
-    EXPECT_EQ(LineChanges(projects, Content(File("mech.mdb"))), "");
-    EXPECT_FALSE(Files(*folder).contains("COMPACT.MDB"));
-}
-
-// A disk that is full before the profiles no mechanism owns are deleted: nothing is deleted, nothing compacted, and
-// the one plain message says so, naming the projects file and the cause.
-TEST_F(Compaction, AFullDiskBeforeTheRowsNoMechanismOwnsGoIsOnePlainMessage)
-{
-    AddProfile(fixtures::AddMechanism(fixtures::AddProject("P1"), "M1") + 1000, 3); // its mechanism is gone
-    const QStringList projects = Content(File("mech.mdb"));
-    dialogs.QueueAnswer(ui::Answer::OK);
-    {
-        fixtures::DiskLimit full(4096);
-        EXPECT_FALSE(database::DatabasesCompact(texts::ShowNotice));
-    }
-    ASSERT_EQ(dialogs.Shown().size(), 1u);
-    EXPECT_EQ(dialogs.Shown()[0].text,
-              texts::RefusedWriteText(3774, {"mech.mdb"}, {errors::RefusalCause::DiskFull, File("mech.mdb")}));
-    EXPECT_TRUE(Databases().IsOpen());
-    EXPECT_EQ(LineChanges(projects, Content(File("mech.mdb"))), "");
 }
 
 // A file that cannot be opened again after its compaction (here the compacted copy lost a table the program
