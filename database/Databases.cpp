@@ -135,24 +135,28 @@ QString CatalogConnect() { return QStringLiteral(";pwd=") + CatalogPassword() + 
 
 namespace {
 
-// The two databases and the shared tables every window reads.
+// The two databases and the shared tables every window reads. They are opened aside and take their places
+// together at the end: the events let through while the files open (a window activated after a box of the
+// maintenance closed) meet the databases closed (IsOpen() false), never a database open with its shared
+// recordsets still missing.
 void SharedDatabasesOpen()
 {
-    SharedDatabases &d = Databases();
-    d.dbSystems = dao::Database::Open(SystemsPath(), dao::OpenMode::Shared, false, CatalogConnect());
+    SharedDatabases opened;
+    opened.dbSystems = dao::Database::Open(SystemsPath(), dao::OpenMode::Shared, false, CatalogConnect());
     ProcessEvents();
-    d.dbMech = dao::Database::Open(MechPath());
+    opened.dbMech = dao::Database::Open(MechPath());
     ProcessEvents();
-    SharedFilesWatch();
 
     for (const SharedTable &t : kSharedTables) {
-        dao::Database &db = t.catalog ? *d.dbSystems : *d.dbMech;
+        dao::Database &db = t.catalog ? *opened.dbSystems : *opened.dbMech;
         auto rs = db.OpenRecordset(QString::fromLatin1(t.table), dao::RecordsetType::Table);
         rs->SetIndex(QString::fromLatin1(t.index));
         if (t.moveFirst && !(rs->Bof() && rs->Eof()))
             rs->MoveFirst();
-        d.*(t.member) = std::move(rs);
+        opened.*(t.member) = std::move(rs);
     }
+    Databases() = std::move(opened);
+    SharedFilesWatch();
     // The unit procedures sit below this layer and read the unit tables through their source.
     units::SetUnitTableSource(
         {[] { return Databases().tblUnitTypes.get(); }, [] { return Databases().tblConversions.get(); }});

@@ -1,12 +1,15 @@
 #include "database/MaintenanceCommands.h"
 
 #include "foundation/errors/ErrorReport.h"
+#include "foundation/files/RefusedWrite.h"
 #include "platform/win/WinServices.h"
 #include "database/Databases.h"
 #include "database/maintenance/CatalogReplacement.h"
 #include "database/maintenance/Compaction.h"
 #include "database/maintenance/Repair.h"
 #include "database/maintenance/StructureCheck.h"
+
+#include <QFileInfo>
 
 namespace database {
 
@@ -22,7 +25,12 @@ void MaintenanceStepsInstall(const texts::Tell &tell)
 
 int RunCommandLineMaintenance(bool compact, bool repair, const texts::Tell &tell)
 {
-    MaintenanceStepsInstall(tell);
+    // In a folder that takes no file, the steps that mend or replace the files could only fail (as at a start
+    // there); the command itself says that it cannot be done.
+    if (files::FolderTakesFiles(QFileInfo(SystemsPath()).absolutePath()))
+        MaintenanceStepsInstall(tell);
+    else
+        Steps().Tell = tell;
     if (compact) {
         bool compacted = false;
         // A file that cannot be opened is reported with its number and description.

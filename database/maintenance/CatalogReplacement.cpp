@@ -3,6 +3,7 @@
 #include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/errors/ToldError.h"
+#include "foundation/files/RefusedWrite.h"
 #include "foundation/files/SetAside.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
@@ -321,8 +322,8 @@ bool DatabaseUpgradeCheck(const texts::Tell &tell)
               QStringLiteral("Quarveltonix"), ui::Icon::Exclamation});
     };
     {
-        errors::OneMessageScope oneMessage(
-            [&](const QString &description) { tellPlainly(errors::AppError(ErrorNumbers::DiskFull, description)); });
+        errors::OneMessageScope oneMessage(errors::OneMessageScope::RefusalMessage(
+            [&](const errors::WriteRefusal &refusal) { tellPlainly(files::RefusedWriteError(refusal, QString())); }));
         errors::RunStaged(QStringLiteral("DatabaseUpgradeCheck"), [&](QString &stage) {
             // What a failed step left (the work files of an update that did not reach its swap) goes.
             const auto leftOversRemove = qScopeGuard([] { CatalogUpdateLeftoversRemove(); });

@@ -6,6 +6,7 @@
 #include "platform/dao/Transaction.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/Notice.h"
+#include "common/texts/RefusedWriteText.h"
 #include "database/Databases.h"
 #include "database/RecordHelpers.h"
 #include "database/maintenance/CounterFloors.h"
@@ -337,16 +338,20 @@ bool DatabaseStructureCheck(const texts::Tell &tell)
     };
     {
         // One message for a stop: a step that reports a write the disk refused (a field helper) says so plainly.
-        errors::OneMessageScope oneMessage([&](const QString &description) {
-            tellOnce(TroubleNotice(found.file, ErrorNumbers::DiskFull, description));
-        });
+        errors::OneMessageScope oneMessage(errors::OneMessageScope::RefusalMessage([&](errors::WriteRefusal refusal) {
+            if (refusal.file.isEmpty())
+                refusal.file = found.file; // the file the stage works on
+            tellOnce(TroubleNotice(found.file, errors::RefusalNumber(refusal.cause), texts::RefusalCauseText(refusal)));
+        }));
         try {
             complete = RunStages(catalog, mech, found);
         } catch (const detail::StructureDamage &damage) {
             tellOnce(DamageNotice(damage));
         } catch (const errors::AppError &e) {
+            // A refused write in the words every refused write is told in, naming its file and cause.
             if (IsFileTrouble(e.Number()))
-                tellOnce(TroubleNotice(found.file, e.Number(), e.Description()));
+                tellOnce(TroubleNotice(found.file, e.Number(),
+                                       e.Refusal() ? texts::RefusalCauseText(*e.Refusal()) : e.Description()));
             else
                 errors::ErrorReport(e.Number(), e.Description(), QStringLiteral("DatabaseStructureCheck"));
         } catch (const std::exception &e) {

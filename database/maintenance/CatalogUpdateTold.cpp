@@ -4,6 +4,7 @@
 #include "platform/dao/DaoError.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/NamedList.h"
+#include "common/texts/RefusedWriteText.h"
 
 #include <QDir>
 #include <QStringList>
@@ -26,7 +27,6 @@ constexpr int kSetAside = 3854;
 constexpr int kEmptyFile = 3855;
 constexpr int kNotACatalog = 3856;
 constexpr int kDamagedFile = 3857;
-constexpr int kDiskFull = 3858;   // "the disk is full: %1 could not be written."
 constexpr int kHeld = 3859;       // "another program holds %1."
 constexpr int kDamaged = 3866;    // "%1 is damaged."
 constexpr int kReadOnly = 3867;   // "%1 may not be written."
@@ -99,8 +99,17 @@ std::optional<texts::Notice> CatalogUpdatedTold(const UpdateReport &report)
 QString UpdateTroubleText(const errors::AppError &trouble, const QString &file)
 {
     const QString shown = QDir::toNativeSeparators(file);
+    // A write the disk or the file system refused is told by its judged cause (a full disk, a read-only folder or
+    // file, a folder in the way ...).
+    // The file is named as the user knows it (the step's), unless a folder stands under the very name refused.
+    if (std::optional<errors::WriteRefusal> refusal = trouble.Refusal()) {
+        if (refusal->file.isEmpty() || (refusal->cause != errors::RefusalCause::FolderInPlace && !file.isEmpty()))
+            refusal->file = file;
+        return texts::RefusalCauseText(*refusal);
+    }
+    if (trouble.Number() == ErrorNumbers::DiskFull)
+        return texts::RefusalCauseText({errors::RefusalCause::DiskFull, file});
     switch (trouble.Number()) {
-    case ErrorNumbers::DiskFull: return texts::LoadLanguageString(kDiskFull).arg(shown);
     case dao::Err::Busy:
     case dao::Err::FileInUse:
     case dao::Err::OpenedExclusively: return texts::LoadLanguageString(kHeld).arg(shown);

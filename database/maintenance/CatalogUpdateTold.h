@@ -18,7 +18,9 @@ namespace database {
 // "Catalog updated", when the update changed anything of the user's rows: none when the report is empty.
 std::optional<texts::Notice> CatalogUpdatedTold(const UpdateReport &report);
 
-// The trouble `trouble` met at the file `file` (a name of the program folder), as a sentence.
+// The trouble `trouble` met at the file `file` (a name of the program folder), as a sentence: a refused write by
+// its cause (texts::RefusalCauseText, naming `file`, or the folder that stands under the name refused), other
+// trouble by its kind.
 QString UpdateTroubleText(const errors::AppError &trouble, const QString &file);
 
 // Why a waiting new catalog can never be taken over.

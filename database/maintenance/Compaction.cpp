@@ -3,7 +3,9 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/errors/ToldError.h"
+#include "foundation/files/RefusedWrite.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/RefusedWriteText.h"
 #include "database/Databases.h"
 #include "database/maintenance/FileSteps.h"
 #include "database/maintenance/OrphanRows.h"
@@ -11,6 +13,9 @@
 
 #include <QFileInfo>
 #include <QScopeGuard>
+
+#include <utility>
+#include <vector>
 
 namespace database {
 namespace {
@@ -49,8 +54,9 @@ bool CompactFile(const QString &file, const QString &backupName, const texts::Te
             // program holds); the file is as it was. Only a fault of the program itself gets the error report.
             workRemove.dismiss();
             CompactionLeftoversRemove();
-            tell({3772, texts::LoadLanguageString(3772).arg(name, e.Description()), QStringLiteral("Quarveltonix"),
-                  ui::Icon::Exclamation});
+            tell(e.Refusal() ? texts::RefusedWriteNotice(3774, {name}, *e.Refusal())
+                             : texts::Notice{3772, texts::LoadLanguageString(3772).arg(name, e.Description()),
+                                             QStringLiteral("Quarveltonix"), ui::Icon::Exclamation});
             throw errors::ToldError(e);
         }
     });
@@ -71,9 +77,31 @@ void CompactionLeftoversRemove() noexcept
 
 bool DatabasesCompact(const texts::Tell &tell)
 {
-    if (!errors::RunStaged(kProc, [](QString &stage) {
+    // What the compaction tells waits until the databases are open again: a box lets the windows' events run,
+    // and none of them may meet the databases closed.
+    std::vector<texts::Notice> told;
+    const texts::Tell keep = [&told](const texts::Notice &notice) { told.push_back(notice); };
+    const auto tellKept = [&] {
+        for (const texts::Notice &notice : std::exchange(told, {}))
+            tell(notice);
+    };
+
+    // A folder that takes no file takes no compacted copy: told before anything is done.
+    if (!files::FolderTakesFiles(QFileInfo(SystemsPath()).absolutePath())) {
+        tell(texts::RefusedWriteNotice(3774, {QFileInfo(SystemsPath()).fileName()}, files::RefusalAt(WorkFile(), 0)));
+        return false;
+    }
+    if (!errors::RunStaged(kProc, [&](QString &stage) {
             stage = QStringLiteral("Deleting profiles that belong to no mechanism");
-            OrphanProfilesDelete();
+            try {
+                OrphanProfilesDelete();
+            } catch (const errors::AppError &e) {
+                // The projects file could not be written: nothing was deleted, and nothing is compacted.
+                if (!e.Refusal())
+                    throw;
+                tell(texts::RefusedWriteNotice(3774, {QFileInfo(MechPath()).fileName()}, *e.Refusal()));
+                throw errors::ToldError(e);
+            }
         }))
         return false;
 
@@ -82,14 +110,15 @@ bool DatabasesCompact(const texts::Tell &tell)
         ui::BusyPointer busy;
         database::DatabasesClose();
         // Every connection is closed: the files may be copied and renamed.
-        compacted = CompactFile(database::SystemsPath(), QStringLiteral("LUMBRECT.BAK"), tell) &&
-                    CompactFile(database::MechPath(), QStringLiteral("MECH.BAK"), tell);
+        compacted = CompactFile(database::SystemsPath(), QStringLiteral("LUMBRECT.BAK"), keep) &&
+                    CompactFile(database::MechPath(), QStringLiteral("MECH.BAK"), keep);
     }
 
     const bool opened = errors::RunStaged(kProc, [](QString &stage) {
         stage = QStringLiteral("Opening databases");
         database::DatabasesOpen();
     });
+    tellKept();
     // Without its databases the program can do nothing more, and what told the user why said that it ends.
     if (!opened) {
         if (Steps().EndProgram)

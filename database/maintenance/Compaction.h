@@ -11,9 +11,11 @@ namespace database {
 // ("Compact complete", through `tell`), and opens both databases again. The databases must be open when it is called.
 //
 // A failing step ends the compaction: the file it worked on keeps its name and content, and the databases
-// are opened again all the same. A failure the steps describe (a full disk, a file held by another
-// program) is told in one plain message through `tell`; any other is reported as "DatabasesCompact", with
-// the stage. Databases that cannot be opened again (a file that lost a table the program cannot work
+// are opened again all the same. A write the disk or the folder refused is told in one plain message through
+// `tell` (texts::RefusedWriteText: what was not done, the cause and the file), so is a file held by another
+// program; any other failure is reported as "DatabasesCompact", with the stage. A folder that takes no file
+// is told before anything is done. What the compaction tells is told once the databases are open again: a
+// box lets the windows' events run, and none may meet the databases closed. Databases that cannot be opened again (a file that lost a table the program cannot work
 // without) are told by the opening, and the program then ends (the opening steps' EndProgram).
 // True when both files were compacted and the databases are open again.
 bool DatabasesCompact(const texts::Tell &tell);

@@ -2,6 +2,7 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/BestEffort.h"
+#include "foundation/files/RefusedWrite.h"
 #include "foundation/files/WholeFile.h"
 #include "platform/dao/Database.h"
 
@@ -30,6 +31,13 @@ QString Native(const QString &path) { return QDir::toNativeSeparators(path); }
 
 [[noreturn]] void Fail(const QString &what) { throw errors::AppError(ErrorNumbers::PathFileAccess, what); }
 
+// A change of the folder that the file system refused (errno of the failed call): why, judged where every
+// refused write is judged.
+[[noreturn]] void Refused(const QString &path, int systemError, const QString &what)
+{
+    throw files::RefusedWriteError(files::RefusalAt(path, systemError), what);
+}
+
 } // namespace
 
 qint64 FileSteps::Size(const QString &path)
@@ -44,9 +52,12 @@ void FileSteps::Remove(const QString &path)
 {
     if (!QFileInfo::exists(path))
         return;
-    QFile file(path);
-    if (!file.remove())
-        Fail(QStringLiteral("Could not delete '%1': %2").arg(Native(path), file.errorString()));
+    if (::unlink(QFile::encodeName(path).constData()) != 0) {
+        const int systemError = errno;
+        Refused(path, systemError,
+                QStringLiteral("Could not delete '%1': %2")
+                    .arg(Native(path), QString::fromLocal8Bit(std::strerror(systemError))));
+    }
 }
 
 void FileSteps::Copy(const QString &from, const QString &to)
@@ -69,9 +80,12 @@ void FileSteps::CopyDatabase(const QString &from, const QString &to) { dao::Data
 
 void FileSteps::Rename(const QString &from, const QString &to)
 {
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        Fail(QStringLiteral("Could not rename '%1' to '%2': %3")
-                 .arg(Native(from), Native(to), QString::fromLocal8Bit(std::strerror(errno))));
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        const int systemError = errno;
+        Refused(to, systemError,
+                QStringLiteral("Could not rename '%1' to '%2': %3")
+                    .arg(Native(from), Native(to), QString::fromLocal8Bit(std::strerror(systemError))));
+    }
     // The new name must outlive a power cut as well: the folder's entry is written out too.
     const int folder = ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
     if (folder >= 0) {

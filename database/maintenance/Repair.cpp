@@ -1,10 +1,13 @@
 #include "database/maintenance/Repair.h"
 
 #include "foundation/errors/ErrorReport.h"
+#include "foundation/errors/ToldError.h"
+#include "foundation/files/RefusedWrite.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Sql.h"
+#include "common/texts/RefusedWriteText.h"
 #include "database/Databases.h"
 #include "database/maintenance/FileSteps.h"
 #include "database/maintenance/ProgramFiles.h"
@@ -98,20 +101,35 @@ bool CatalogRepair(const texts::Tell &tell)
 {
     const QString catalog = database::SystemsPath();
     const QString rebuilt = database::ProgramFile(QStringLiteral("systems.mdb.rebuilt"));
+    // A folder that takes no file takes no rebuilt copy: told before anything is done.
+    if (!files::FolderTakesFiles(QFileInfo(catalog).absolutePath())) {
+        tell(texts::RefusedWriteNotice(3775, {QDir::toNativeSeparators(catalog)}, files::RefusalAt(rebuilt, 0)));
+        return false;
+    }
     database::DatabasesClose();
     const bool repaired = errors::RunStaged(QStringLiteral("CatalogRepair"), [&](QString &stage) {
         // A failed step leaves no rebuilt copy behind; it is gone before the failure is reported.
         auto rebuiltRemove = qScopeGuard([&] { database::RemoveQuietly(rebuilt); });
-        stage = QStringLiteral("Checking systems.mdb");
-        CheckWhole(catalog);
-        stage = QStringLiteral("Rebuilding systems.mdb");
-        database::RemoveQuietly(rebuilt);
-        database::Files().Compact(catalog, rebuilt);
-        CheckWhole(rebuilt);
-        SameRowsCheck(catalog, rebuilt);
-        stage = QStringLiteral("Replacing systems.mdb by its rebuilt copy");
-        database::Files().Rename(rebuilt, catalog);
-        rebuiltRemove.dismiss();
+        try {
+            stage = QStringLiteral("Checking systems.mdb");
+            CheckWhole(catalog);
+            stage = QStringLiteral("Rebuilding systems.mdb");
+            database::RemoveQuietly(rebuilt);
+            database::Files().Compact(catalog, rebuilt);
+            CheckWhole(rebuilt);
+            SameRowsCheck(catalog, rebuilt);
+            stage = QStringLiteral("Replacing systems.mdb by its rebuilt copy");
+            database::Files().Rename(rebuilt, catalog);
+            rebuiltRemove.dismiss();
+        } catch (const errors::AppError &e) {
+            // A write the disk or the folder refused: the catalog is as it was, and the user is told why.
+            if (!e.Refusal())
+                throw;
+            rebuiltRemove.dismiss();
+            database::RemoveQuietly(rebuilt);
+            tell(texts::RefusedWriteNotice(3775, {QDir::toNativeSeparators(catalog)}, *e.Refusal()));
+            throw errors::ToldError(e);
+        }
     });
     if (!repaired)
         return false;

@@ -2,9 +2,11 @@
 
 #include "foundation/errors/AppError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QTemporaryFile>
 
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -52,6 +54,19 @@ errors::WriteRefusal RefusalAt(const QString &path, int systemError)
     if (disk.isValid() && disk.bytesAvailable() < 64 * 1024)
         return {RefusalCause::DiskFull, path};
     return {RefusalCause::DeviceFailed, path};
+}
+
+bool FolderTakesFiles(const QString &folder)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-check-XXXXXX")));
+    return probe.open();
+}
+
+bool FileTakesWrites(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return FolderTakesFiles(QFileInfo(path).absolutePath());
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
 }
 
 errors::AppError RefusedWriteError(const errors::WriteRefusal &refusal, const QString &description,

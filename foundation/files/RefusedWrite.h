@@ -18,6 +18,14 @@ namespace files {
 // failure nothing explains is the device's.
 errors::WriteRefusal RefusalAt(const QString &path, int systemError);
 
+// Whether a file can be made in `folder` now (a read-only folder, a read-only file system or a folder that
+// does not exist take none): a command that writes only there is refused before it begins.
+bool FolderTakesFiles(const QString &folder);
+
+// Whether the file `path` may be written now (false for a file on a read-only file system or without the
+// right to write it); a file that does not exist is judged by FolderTakesFiles.
+bool FileTakesWrites(const QString &path);
+
 // The AppError for a refused write: the refusal's number, `description` (for the log) and the refusal itself.
 errors::AppError RefusedWriteError(const errors::WriteRefusal &refusal, const QString &description,
                                    const QString &procedure = QString());

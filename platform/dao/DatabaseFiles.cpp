@@ -1,4 +1,5 @@
 // Creating, compacting and repairing database files.
+#include "foundation/files/RefusedWrite.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Sql.h"
@@ -11,10 +12,41 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace dao {
 namespace {
 
 QString Native(const QString &path) { return QDir::toNativeSeparators(path); }
+
+// Whether the engine's answer is a write the disk or the file system refused (a full disk, a read-only file or
+// folder, a file or journal that cannot be made) rather than trouble of the database or of the program.
+bool IsRefusedWrite(int extended)
+{
+    switch (extended & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN: return true;
+    default:
+        return extended == SQLITE_IOERR_WRITE || extended == SQLITE_IOERR_FSYNC || extended == SQLITE_IOERR_TRUNCATE;
+    }
+}
+
+// Raises the refused write of `file` as every write of the layer raises it: the cause judged by
+// files::RefusalAt from the system's error (the engine's full disk is a full disk, whatever error it saw).
+[[noreturn]] void RaiseRefusedWrite(sqlite3 *db, int extended, const QString &file, const QString &description)
+{
+    const int systemError = (extended & 0xff) == SQLITE_FULL ? ENOSPC : db ? sqlite3_system_errno(db) : 0;
+    const errors::WriteRefusal refusal = files::RefusalAt(file, systemError);
+    RaiseRefused(errors::RefusalNumber(refusal.cause), description, refusal);
+}
+
+// The same for a file the layer renames or writes itself, from errno.
+[[noreturn]] void RaiseRefusedFileWrite(const QString &file, const QString &description)
+{
+    const errors::WriteRefusal refusal = files::RefusalAt(file, errno);
+    RaiseRefused(errors::RefusalNumber(refusal.cause), description, refusal);
+}
 
 // A raw connection used while a file is being built or rebuilt.
 class RawDb {
@@ -25,12 +57,19 @@ public:
         if (rc != SQLITE_OK) {
             const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_))
                                         : QString::fromUtf8(sqlite3_errstr(rc));
+            const int systemError = db_ ? sqlite3_system_errno(db_) : 0;
             sqlite3_close_v2(db_);
             db_ = nullptr;
             if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
                 Raise(Err::DatabaseDamaged,
                       QStringLiteral("The file '%1' is not a database or is damaged.").arg(Native(path)));
-            Raise(Err::EngineError, QStringLiteral("Could not open '%1': %2").arg(Native(path), message));
+            const QString description = QStringLiteral("Could not open '%1': %2").arg(Native(path), message);
+            // A file to be made (or written) that the folder refuses.
+            if ((flags & (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) != 0 && IsRefusedWrite(rc)) {
+                const errors::WriteRefusal refusal = files::RefusalAt(path, systemError);
+                RaiseRefused(errors::RefusalNumber(refusal.cause), description, refusal);
+            }
+            Raise(Err::EngineError, description);
         }
         sqlite3_extended_result_codes(db_, 1);
     }
@@ -49,10 +88,13 @@ public:
             const QString message = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errstr(rc));
             sqlite3_free(error);
             const int extended = sqlite3_extended_errcode(db_);
-            if ((extended & 0xff) == SQLITE_FULL)
-                Raise(Err::DiskFull, QStringLiteral("%1: the disk is full.").arg(what));
-            if (extended == SQLITE_IOERR_WRITE || extended == SQLITE_IOERR_FSYNC || extended == SQLITE_IOERR_TRUNCATE)
-                Raise(Err::WriteFailed, QStringLiteral("%1: the file could not be written (%2).").arg(what, message));
+            if (IsRefusedWrite(extended)) {
+                const QString file = QString::fromUtf8(sqlite3_db_filename(db_, "main"));
+                // A journal that cannot be made beside the file is refused by the file's folder.
+                RaiseRefusedWrite(db_, extended,
+                                  (extended & 0xff) == SQLITE_CANTOPEN ? file + QStringLiteral("-journal") : file,
+                                  QStringLiteral("%1: the file could not be written (%2).").arg(what, message));
+            }
             Raise(Err::EngineError, QStringLiteral("%1: %2").arg(what, message));
         }
     }
@@ -188,7 +230,8 @@ void Database::Create(const QString &path, const QStringList &sqlScripts)
             db.Exec(QStringLiteral("COMMIT"), QStringLiteral("Creating '%1'").arg(Native(path)));
         }
         if (!QFile::rename(building, target.absoluteFilePath()))
-            Raise(Err::EngineError, QStringLiteral("Could not create '%1'.").arg(Native(path)));
+            RaiseRefusedFileWrite(target.absoluteFilePath(),
+                                  QStringLiteral("Could not create '%1'.").arg(Native(path)));
     } catch (...) {
         RemoveFile(building);
         throw;
@@ -224,12 +267,12 @@ void VacuumInto(const RawDb &db, const QString &source, const QString &destinati
                                         "Try again when that program has finished with it.")
                              .arg(Native(source), done));
     case SQLITE_FULL:
-        Raise(Err::DiskFull, QStringLiteral("The disk is full: '%1' could not be written, so '%2' could not be %3.")
-                                 .arg(Native(destination), Native(source), done));
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
-        Raise(Err::EngineError, QStringLiteral("'%1' could not be written (%2), so '%3' could not be %4.")
-                                    .arg(Native(destination), message, Native(source), done));
+    case SQLITE_READONLY:
+        RaiseRefusedWrite(db.get(), sqlite3_extended_errcode(db.get()), destination,
+                          QStringLiteral("'%1' could not be written (%2), so '%3' could not be %4.")
+                              .arg(Native(destination), message, Native(source), done));
     default: Raise(Err::EngineError, QStringLiteral("'%1' could not be %2: %3").arg(Native(source), done, message));
     }
 }
@@ -238,6 +281,11 @@ void CheckSourceAndTarget(const QString &source, const QString &destination)
 {
     if (!QFileInfo(source).isFile())
         Raise(Err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(Native(source)));
+    if (QFileInfo(destination).isDir()) {
+        errno = EISDIR;
+        RaiseRefusedFileWrite(destination, QStringLiteral("'%1' is a folder, so '%2' could not be written there.")
+                                               .arg(Native(destination), Native(source)));
+    }
     if (QFileInfo::exists(destination))
         Raise(Err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(Native(destination)));
 }
@@ -248,8 +296,15 @@ void Database::CompactDatabase(const QString &source, const QString &destination
 {
     CheckSourceAndTarget(source, destination);
     detail::FileLock lock;
-    if (lock.Acquire(QFileInfo(source).absoluteFilePath(), true) != detail::FileLock::Result::Acquired)
-        Raise(Err::FileInUse, QStringLiteral("Could not use '%1'; file already in use.").arg(Native(source)));
+    switch (lock.Acquire(QFileInfo(source).absoluteFilePath(), true)) {
+    case detail::FileLock::Result::Acquired: break;
+    case detail::FileLock::Result::Failed:
+        // No lock file can be made beside the file: nor can the compacted copy be written there.
+        errno = 0;
+        RaiseRefusedFileWrite(destination, QStringLiteral("'%1' could not be written, so '%2' could not be compacted.")
+                                               .arg(Native(destination), Native(source)));
+    default: Raise(Err::FileInUse, QStringLiteral("Could not use '%1'; file already in use.").arg(Native(source)));
+    }
     try {
         RawDb db(source, SQLITE_OPEN_READONLY);
         VacuumInto(db, source, destination, QStringLiteral("compacted"));
@@ -267,6 +322,12 @@ void Database::CopyDatabase(const QString &source, const QString &destination)
     if (opened == detail::FileLock::Result::HeldExclusively)
         Raise(Err::OpenedExclusively,
               QStringLiteral("Could not copy '%1': another program has it open exclusively.").arg(Native(source)));
+    if (opened == detail::FileLock::Result::Failed) {
+        // No lock file can be made beside the file: nor can the copy be written there.
+        errno = 0;
+        RaiseRefusedFileWrite(destination, QStringLiteral("'%1' could not be written, so '%2' could not be copied.")
+                                               .arg(Native(destination), Native(source)));
+    }
     if (opened != detail::FileLock::Result::Acquired)
         Raise(Err::FileInUse, QStringLiteral("Could not use '%1'; file already in use.").arg(Native(source)));
     try {
@@ -342,13 +403,18 @@ bool Database::RepairDatabase(const QString &path)
     const QString kept = RepairKeptName(absolute);
     RemoveFile(kept);
     if (!QFile::rename(absolute, kept)) {
+        const int systemError = errno;
         RemoveFile(rebuilt);
-        Raise(Err::EngineError, QStringLiteral("Could not replace '%1' by its repaired copy.").arg(Native(path)));
+        errno = systemError;
+        RaiseRefusedFileWrite(kept, QStringLiteral("Could not replace '%1' by its repaired copy.").arg(Native(path)));
     }
     if (!QFile::rename(rebuilt, absolute)) {
+        const int systemError = errno;
         QFile::rename(kept, absolute); // the original keeps its name
         RemoveFile(rebuilt);
-        Raise(Err::EngineError, QStringLiteral("Could not replace '%1' by its repaired copy.").arg(Native(path)));
+        errno = systemError;
+        RaiseRefusedFileWrite(absolute,
+                              QStringLiteral("Could not replace '%1' by its repaired copy.").arg(Native(path)));
     }
     QFile::remove(absolute + QStringLiteral("-journal"));
     return true;

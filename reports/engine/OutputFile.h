@@ -6,7 +6,9 @@
 // - a viewer holds the earlier document ("Unable to run report", "Please close the ... file in your PDF viewer."),
 // - the name is a folder,
 // - the folder does not exist or may not be written (read-only).
-// Each case gives the notice the window tells the user; none when the name can take the document.
+// Each case gives the notice the window tells the user (a name or folder that refuses the document as every
+// refused write is told: texts::RefusedWriteText with the cause files::RefusalAt judges); none when the name can
+// take the document.
 //
 //     if (const auto refusal = reports::OutputFileRefusal(path, QStringLiteral("PowerSupplySizing.PDF"))) {
 //         texts::ShowNotice(*refusal);

@@ -3,10 +3,12 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/errors/ToldError.h"
+#include "foundation/files/RefusedWrite.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Transaction.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/RefusedWriteText.h"
 #include "database/Databases.h"
 #include "database/maintenance/Compaction.h"
 #include "database/maintenance/FileTrouble.h"
@@ -18,15 +20,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTemporaryFile>
 
 #include <exception>
 #include <utility>
 
 namespace {
 
-// Set by ProgramDatabasesOpen: the program folder cannot be written.
+// Set by ProgramDatabasesOpen: the program folder cannot be written; nor can a database file (or the folder).
 bool g_readOnlyFolder = false;
+bool g_nothingSaved = false;
 
 } // namespace
 
@@ -50,9 +52,12 @@ bool StartStep(const texts::Tell &tell, int text, const std::function<void()> &b
         return true;
     } catch (const errors::ToldError &) {
     } catch (const errors::AppError &e) {
+        // A refused write in the words every refused write is told in, naming its file and cause.
         if (database::IsFileTrouble(e.Number()))
-            tell({text, texts::LoadLanguageString(text).arg(e.Description()), QStringLiteral("Quarveltonix"),
-                  ui::Icon::Exclamation});
+            tell({text,
+                  texts::LoadLanguageString(text).arg(e.Refusal() ? texts::RefusalCauseText(*e.Refusal())
+                                                                  : e.Description()),
+                  QStringLiteral("Quarveltonix"), ui::Icon::Exclamation});
         else
             errors::ErrorReport(e.Number(), e.Description(), QStringLiteral("Main"));
     } catch (...) {
@@ -78,7 +83,7 @@ QString OrphanRowsText(int parts, int profiles)
 
 void OrphanRowsTidy(const texts::Tell &tell)
 {
-    if (g_readOnlyFolder)
+    if (g_nothingSaved)
         return; // nothing can be removed, and the user was told so once
     int parts = 0;
     int profiles = 0;
@@ -113,7 +118,8 @@ bool DamagedDatabasesRepairOffer(const texts::Tell &tell, const Ask &ask)
             ui::BusyPointer busy;
             dao::Database::RepairDatabase(file.path);
         } catch (const errors::AppError &e) {
-            failure = e.Description();
+            // A write the disk or the folder refused, in the words every refused write is told in.
+            failure = e.Refusal() ? texts::RefusalCauseText(*e.Refusal()) : e.Description();
         } catch (const std::exception &e) {
             failure = QString::fromLocal8Bit(e.what());
         }
@@ -130,11 +136,7 @@ bool DamagedDatabasesRepairOffer(const texts::Tell &tell, const Ask &ask)
     return true;
 }
 
-bool ProgramFolderWritable(const QString &folder)
-{
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-check-XXXXXX")));
-    return probe.open();
-}
+bool ProgramFolderWritable(const QString &folder) { return files::FolderTakesFiles(folder); }
 
 namespace {
 
@@ -184,10 +186,19 @@ bool ProgramDatabasesOpen(const texts::Tell &tell)
                   QStringLiteral("Quarveltonix"), ui::Icon::Exclamation});
         const QString folder = QFileInfo(database::SystemsPath()).absolutePath();
         g_readOnlyFolder = !ProgramFolderWritable(folder);
+        QStringList readOnlyFiles;
+        for (const QString &file : {database::SystemsPath(), database::MechPath()})
+            if (!g_readOnlyFolder && !files::FileTakesWrites(file))
+                readOnlyFiles << QDir::toNativeSeparators(file);
+        g_nothingSaved = g_readOnlyFolder || !readOnlyFiles.isEmpty();
+        // Told once; then each gesture whose write is refused tells it again.
         if (g_readOnlyFolder)
             tell({3773, texts::LoadLanguageString(3773).arg(QDir::toNativeSeparators(folder)),
                   QStringLiteral("Quarveltonix"), ui::Icon::Exclamation});
-        const MendingStepsSkipped skipped(g_readOnlyFolder);
+        else if (!readOnlyFiles.isEmpty())
+            tell({3776, texts::LoadLanguageString(3776).arg(readOnlyFiles.join(QStringLiteral(", "))),
+                  QStringLiteral("Quarveltonix"), ui::Icon::Exclamation});
+        const MendingStepsSkipped skipped(g_nothingSaved);
         database::DatabasesOpen();
         // Only the catalog modification tool needs the template: a failure is told, start-up goes on. A folder
         // where nothing can be written cannot take it, which the user was told just now.

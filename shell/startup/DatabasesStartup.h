@@ -11,8 +11,9 @@
 
 // True when the databases are open. On a failure the message told through `tell` names the error and
 // nothing is open. A compaction's work files left by a stopped run are removed first, and an empty database
-// file kept aside and made anew is told. A program folder where nothing can be written is told once; the
-// files are then opened as they are, without the steps that would mend or replace them.
+// file kept aside and made anew is told. A program folder where nothing can be written, or database files
+// that cannot be written, are told once (naming the folder or the files); the files are then opened as they
+// are, without the steps that would mend or replace them.
 bool ProgramDatabasesOpen(const texts::Tell &tell);
 
 // Whether a file can be made in `folder`.
@@ -24,7 +25,8 @@ bool ProgramFolderReadOnly();
 
 // Removes the part rows that no mechanism names and the profiles that no mechanism owns (older versions'
 // deletes left them; a new mechanism given that id would otherwise open with them) and tells the user what
-// went through `tell`; a failure is reported and changes nothing. Nothing happens in a read-only folder.
+// went through `tell`; a failure is reported and changes nothing. Nothing happens in a read-only folder or
+// with a database file that cannot be written.
 void OrphanRowsTidy(const texts::Tell &tell);
 
 // "Quarveltonix removed data ... : 5 parts and 1 duviri profile. ..." in the program's language; empty

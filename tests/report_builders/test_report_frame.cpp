@@ -92,7 +92,7 @@ TEST_F(ReportFrame, ANameThatIsAFolderOrInAFolderThatCannotBeWrittenIsToldAsSuch
     };
     const Case cases[] = {
         {QStringLiteral("MechResults.PDF"), QStringLiteral("a folder has that name")},
-        {QStringLiteral("no such folder/MechResults.PDF"), QStringLiteral("is read-only or does not exist")},
+        {QStringLiteral("no such folder/MechResults.PDF"), QStringLiteral("its folder does not exist")},
     };
     for (const Case &c : cases) {
         dialogs.QueueAnswer(ui::Answer::OK);

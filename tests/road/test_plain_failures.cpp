@@ -45,6 +45,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -506,12 +507,7 @@ TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad
                                                        : errors::RefusalCause::FolderInPlace;
                 // The message, naming `refused` as the file the write was refused for.
                 const auto expectedFor = [&](const QString &refused) {
-                    return road.told != 0 ? texts::RefusedWriteText(road.told, {native}, {cause, refused})
-                           : failure == Failure::ReadOnlyFolder
-                               ? texts::LoadLanguageString(3201).arg(native, QDir::toNativeSeparators(folder))
-                           : failure == Failure::FolderUnderItsName
-                               ? texts::LoadLanguageString(3200).arg(native)
-                               : texts::RefusedWriteText(3911, {native}, {cause, refused});
+                    return texts::RefusedWriteText(road.told != 0 ? road.told : 3911, {native}, {cause, refused});
                 };
                 const QString expected = expectedFor(path);
                 // A picture is drawn into a temporary file first: a full disk may meet that one instead.
@@ -752,6 +748,117 @@ TEST_F(PlainFailures, EveryCommandThatWritesTellsTheRefusalAsItIs)
                 reports.clear();
             }
         }
+    }
+}
+
+// Admin > Compact Database refused in each way a disk or a folder refuses a write: one plain box naming the file and
+// the cause, shown with the databases open again (a box lets the windows' events run: here the main window is shown
+// again after it, as a window system does once a box closes), and the program goes on with its databases as they
+// were: the tree keeps the mechanism chosen, the mechanism opens, its search finds systems, no row changed.
+TEST_F(PlainFailures, ARefusedCompactionLeavesTheProgramWorkingWithItsDatabases)
+{
+    const std::int32_t project = fixtures::AddProject(QStringLiteral("Line 4"));
+    const std::int32_t mechId = SizedMechanism(project);
+    const QString programFolder = ProgramFile(QString()).chopped(1);
+    const QString work = ProgramFile(QStringLiteral("COMPACT.MDB"));
+    auto *tree = Main().findChild<QTreeWidget *>();
+    ASSERT_NE(tree, nullptr);
+
+    // The boxes of a real window system: the events waiting run, and once the box is gone its window is active
+    // again.
+    class BoxesWithEvents : public ui::ScriptedDialogs {
+    public:
+        explicit BoxesWithEvents(QWidget &main) : main_(main) {}
+        ui::Answer Message(const ui::MessageRequest &request) override
+        {
+            openWhenShown.push_back(Databases().IsOpen());
+            QApplication::processEvents();
+            QTimer::singleShot(0, &main_, [this] {
+                main_.hide();
+                main_.show();
+            });
+            return ScriptedDialogs::Message(request);
+        }
+        std::vector<bool> openWhenShown;
+
+    private:
+        QWidget &main_;
+    };
+
+    enum class Fault { FullDisk, ReadOnlyFolder, FolderInPlace };
+    const char *const faultNames[] = {"a full disk", "a read-only program folder",
+                                      "a folder under the work file's name"};
+    for (const Fault fault : {Fault::FullDisk, Fault::ReadOnlyFolder, Fault::FolderInPlace}) {
+        SCOPED_TRACE(faultNames[int(fault)]);
+        const errors::RefusalCause cause = fault == Fault::FullDisk         ? errors::RefusalCause::DiskFull
+                                           : fault == Fault::ReadOnlyFolder ? errors::RefusalCause::ReadOnly
+                                                                            : errors::RefusalCause::FolderInPlace;
+        const QString expected = texts::RefusedWriteText(3774, {QStringLiteral("systems.mdb")}, {cause, work});
+        Main().TreeSelect(project, mechId);
+        const QStringList mech = Content(*Databases().dbMech);
+        const QStringList catalog = Content(*Databases().dbSystems);
+
+        const auto gesture = [&]() -> std::string {
+            reports.clear();
+            std::string wrong;
+            {
+                BoxesWithEvents boxes(Main());
+                boxes.QueueAnswer(ui::Answer::OK);
+                std::optional<fixtures::DiskLimit> full;
+                if (fault == Fault::FullDisk)
+                    full.emplace(4096);
+                Trigger("mnuAdminCompact");
+                full.reset();
+                QApplication::processEvents();
+                if (boxes.ShownTexts() != QStringList(expected))
+                    wrong += "told: [" + boxes.ShownTexts().join(QStringLiteral("] [")).toStdString() + "] ";
+                if (std::find(boxes.openWhenShown.begin(), boxes.openWhenShown.end(), false) !=
+                    boxes.openWhenShown.end())
+                    wrong += "a box was shown with the databases closed; ";
+                for (const QString &failed : boxes.Failures())
+                    wrong += "(" + failed.toStdString() + ") ";
+            }
+            if (!reports.isEmpty())
+                wrong += "the error report: " + reports.join(QLatin1Char('\n')).toStdString() + " ";
+            if (!Databases().IsOpen())
+                return wrong + "the databases are closed";
+            const QTreeWidgetItem *chosen = tree->currentItem();
+            if (!chosen || !chosen->text(0).startsWith(QStringLiteral("Belt")))
+                wrong += "the mechanism is no longer chosen in the tree; ";
+            // The program goes on: the mechanism opens and its search finds systems.
+            MechanismOpen(project, mechId);
+            Click(*Shown<mechanisms::MechanismWindow>(), "cmdSearch");
+            Click(*Shown<search::frmSearch>(), "cmdSearch");
+            QApplication::processEvents();
+            auto *results = Shown<search::ResultsWindow>();
+            if (!results || testsupport::ControlNeeded<QTreeWidget>(*results, "lvResults")->topLevelItemCount() == 0)
+                wrong += "the search found nothing; ";
+            CloseAll();
+            return wrong;
+        };
+        std::optional<std::string> outcome;
+        switch (fault) {
+        case Fault::FullDisk: outcome = gesture(); break;
+        case Fault::ReadOnlyFolder:
+            outcome = fixtures::OnReadOnlyFolder(programFolder, [&] {
+                const NothingPainted unpainted;
+                return gesture();
+            });
+            break;
+        case Fault::FolderInPlace:
+            ASSERT_TRUE(QDir().mkpath(work));
+            outcome = gesture();
+            QDir(work).removeRecursively();
+            break;
+        }
+        if (outcome)
+            EXPECT_EQ(*outcome, "");
+        else
+            ADD_FAILURE() << "no read-only folder can be made here";
+        EXPECT_EQ(Content(*Databases().dbMech), mech);
+        EXPECT_EQ(Content(*Databases().dbSystems), catalog);
+        CloseAll();
+        reports.clear();
     }
 }
 

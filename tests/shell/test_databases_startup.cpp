@@ -1,5 +1,6 @@
 // Opening the databases at start-up: a first start builds them, a damaged or unbuildable folder gives
 // a clear message and leaves nothing open.
+#include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
@@ -7,6 +8,7 @@
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/RefusedWriteText.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
@@ -222,18 +224,20 @@ TEST_F(DatabasesStartup, ARepairThatCannotHelpIsOneMessageAndTheStartEnds)
     const QString told = dialogs.Shown()[1].text;
     for (const QString &piece :
          {QDir::toNativeSeparators(database::MechPath()), QStringLiteral("could not be repaired"),
-          QStringLiteral("ends now"), QStringLiteral("MECH.BAK")})
+          QStringLiteral("ends now"), QStringLiteral("MECH.BAK"),
+          // why, as every refused write is told
+          texts::RefusalCauseText({errors::RefusalCause::FolderInPlace, database::MechPath() + ".repairing"})})
         EXPECT_TRUE(told.contains(piece)) << told.toStdString();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll() == before);
     EXPECT_FALSE(QFileInfo::exists(database::MechPath() + ".damaged"));
 }
 
-// A program folder where nothing can be written (a read-only share), with the catalog modification tool's
-// template or without it, in English and German: the start says so once and opens the files as they are; the
-// structure check, the template, the tidying of rows and every later save that the folder refuses add no message
-// of their own.
-TEST_F(DatabasesStartup, AReadOnlyProgramFolderIsToldOnce)
+// A program folder where nothing can be written (a read-only share), or database files that cannot be written in a
+// folder that can, with the catalog modification tool's template or without it, in English and German: the start
+// says so once, naming the folder or the files, and opens the files as they are; the structure check, the
+// template, the tidying of rows and every later save that is refused add no message of their own.
+TEST_F(DatabasesStartup, AReadOnlyProgramFolderOrDatabaseFilesAreToldOnce)
 {
     {
         ui::TestDialogs dialogs;
@@ -244,41 +248,144 @@ TEST_F(DatabasesStartup, AReadOnlyProgramFolderIsToldOnce)
     const StructureCheckInstalled structureCheck;
     const QString templateFile = Program().AppFolder + catalog_mods::TemplateFileName();
     ASSERT_TRUE(QFile::exists(templateFile));
+    const QString systems = database::SystemsPath();
+    const QString mech = database::MechPath();
+    const struct {
+        const char *what;
+        QStringList readOnly; // mounted read-only, as a read-only share or medium is
+        bool folder;
+        std::function<QString()> told;
+    } cases[] = {
+        {"the program folder",
+         {folder.path()},
+         true,
+         [&] { return texts::LoadLanguageString(3773).arg(QDir::toNativeSeparators(folder.path())); }},
+        {"both database files",
+         {systems, mech},
+         false,
+         [&] {
+             return texts::LoadLanguageString(3776).arg(QDir::toNativeSeparators(systems) + ", " +
+                                                        QDir::toNativeSeparators(mech));
+         }},
+    };
 
     for (const bool templateThere : {true, false}) {
-        if (!templateThere)
-            ASSERT_TRUE(QFile::remove(templateFile));
-        for (const bool german : {false, true}) {
-            SCOPED_TRACE(std::string(templateThere ? "with" : "without") + " the template" +
-                         (german ? " (German)" : " (English)"));
-            Flags().LanguageOffset = german ? 20000 : 0;
-            const auto outcome = fixtures::OnReadOnlyFolder(folder.path(), [&] {
-                std::string wrong;
-                ui::ScriptedDialogs dialogs;
-                dialogs.QueueAnswer(ui::Answer::OK);
-                if (!ProgramDatabasesOpen(texts::ShowNotice))
-                    wrong += "the databases did not open; ";
-                if (!ProgramFolderReadOnly())
-                    wrong += "the folder was not found read-only; ";
-                OrphanRowsTidy(texts::ShowNotice);
-                if (Databases().IsOpen() && Databases().tblLeadScrews->RecordCount() != 1)
-                    wrong += "the mechanism is not shown; ";
-                database::DatabasesClose();
-                const QStringList told{texts::LoadLanguageString(3773).arg(QDir::toNativeSeparators(folder.path()))};
-                if (dialogs.ShownTexts() != told)
-                    wrong += "shown: " + dialogs.ShownTexts().join(" | ").toStdString() + "; ";
-                for (const QString &failure : dialogs.Failures())
-                    wrong += failure.toStdString() + "; ";
-                return wrong;
-            });
-            if (!outcome)
-                GTEST_SKIP() << "no read-only folder can be made here";
-            EXPECT_EQ(*outcome, "");
+        for (const auto &c : cases) {
+            for (const bool german : {false, true}) {
+                // A start in a folder that can be written makes the template again.
+                if (!templateThere)
+                    QFile::remove(templateFile);
+                SCOPED_TRACE(std::string(c.what) + (templateThere ? " with" : " without") + " the template" +
+                             (german ? " (German)" : " (English)"));
+                Flags().LanguageOffset = german ? 20000 : 0;
+                const auto outcome = fixtures::detail::InChildWithMounts(
+                    [&] {
+                        for (const QString &path : c.readOnly) {
+                            const QByteArray where = QFile::encodeName(path);
+                            if (::mount(where.constData(), where.constData(), nullptr, MS_BIND, nullptr) != 0 ||
+                                ::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                                        nullptr) != 0)
+                                return false;
+                        }
+                        return true;
+                    },
+                    [&] {
+                        std::string wrong;
+                        ui::ScriptedDialogs dialogs;
+                        dialogs.QueueAnswer(ui::Answer::OK);
+                        if (!ProgramDatabasesOpen(texts::ShowNotice))
+                            wrong += "the databases did not open; ";
+                        if (ProgramFolderReadOnly() != c.folder)
+                            wrong += "the folder was not judged as it is; ";
+                        OrphanRowsTidy(texts::ShowNotice);
+                        if (Databases().IsOpen() && Databases().tblLeadScrews->RecordCount() != 1)
+                            wrong += "the mechanism is not shown; ";
+                        database::DatabasesClose();
+                        if (dialogs.ShownTexts() != QStringList(c.told()))
+                            wrong += "shown: " + dialogs.ShownTexts().join(" | ").toStdString() + "; ";
+                        for (const QString &failure : dialogs.Failures())
+                            wrong += failure.toStdString() + "; ";
+                        return wrong;
+                    });
+                if (!outcome)
+                    GTEST_SKIP() << "no read-only folder or file can be made here";
+                EXPECT_EQ(*outcome, "");
+            }
         }
     }
     Flags().LanguageOffset = 0;
     EXPECT_FALSE(ProgramFolderWritable(folder.path() + "/no-such-folder"));
     EXPECT_TRUE(ProgramFolderWritable(folder.path()));
+}
+
+// A program folder read-only at the start and made writable while the program runs (a share reconnected, rights
+// given): each kind of write the program makes is refused while the folder is read-only, and made at the next try
+// once it can be written, without a new start; the shared recordsets go on with the rows.
+TEST_F(DatabasesStartup, AReadOnlyFolderMadeWritableTakesTheNextWrite)
+{
+    std::int32_t mechId = 0;
+    {
+        ui::TestDialogs dialogs;
+        ASSERT_TRUE(ProgramDatabasesOpen(texts::ShowNotice));
+        mechId = fixtures::AddMechanism(fixtures::AddProject("Line"), "Axis");
+    }
+    database::DatabasesClose();
+    const struct {
+        const char *what;
+        std::function<void(int round)> write;
+    } writes[] = {
+        {"a statement on the catalog",
+         [](int round) { Databases().dbSystems->Execute("UPDATE Systems SET sngRatioTp = ?", {round}); }},
+        {"a row added to the projects file", [](int round) { fixtures::AddProject(QStringLiteral("P%1").arg(round)); }},
+        {"a shared recordset's row edited",
+         [mechId](int round) {
+             dao::Recordset &mechanisms = *Databases().tblLeadScrews;
+             mechanisms.Seek("=", {mechId});
+             mechanisms.Edit();
+             mechanisms.Set("MechName", QStringLiteral("Axis %1").arg(round));
+             mechanisms.Update();
+         }},
+    };
+    const QByteArray where = QFile::encodeName(folder.path());
+    const auto outcome = fixtures::OnReadOnlyFolder(folder.path(), [&] {
+        std::string wrong;
+        ui::ScriptedDialogs dialogs;
+        dialogs.QueueAnswer(ui::Answer::OK); // the folder is read-only
+        if (!ProgramDatabasesOpen(texts::ShowNotice))
+            return std::string("the databases did not open");
+        for (const auto &w : writes) {
+            try {
+                w.write(1);
+                wrong += std::string(w.what) + ": made in a read-only folder; ";
+            } catch (const errors::AppError &e) {
+                if (errors::RefusalOf(e).cause != errors::RefusalCause::ReadOnly)
+                    wrong += std::string(w.what) + ": refused as " + e.Description().toStdString() + "; ";
+                if (Databases().tblLeadScrews->EditMode() != dao::EditMode::None)
+                    Databases().tblLeadScrews->CancelUpdate();
+            }
+        }
+        if (::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_BIND, nullptr) != 0)
+            return std::string("the folder could not be made writable");
+        for (const auto &w : writes) {
+            try {
+                w.write(2);
+            } catch (const errors::AppError &e) {
+                wrong += std::string(w.what) +
+                         ": refused once the folder is writable: " + e.Description().toStdString() + "; ";
+            }
+        }
+        dao::Recordset &mechanisms = *Databases().tblLeadScrews;
+        mechanisms.Seek("=", {mechId});
+        if (mechanisms.NoMatch() || mechanisms.Get("MechName") != "Axis 2")
+            wrong += "the mechanism's row does not read as written; ";
+        database::DatabasesClose();
+        for (const QString &failure : dialogs.Failures())
+            wrong += failure.toStdString() + "; ";
+        return wrong;
+    });
+    if (!outcome)
+        GTEST_SKIP() << "no read-only folder can be made here";
+    EXPECT_EQ(*outcome, "");
 }
 
 TEST_F(DatabasesStartup, FailuresAreToldAndNothingStaysOpen)
@@ -565,14 +672,16 @@ TEST_F(DatabasesStartup, TroubleOfAFileOrItsDiskAtTheStartIsOnePlainMessage)
              faults.DiskFullAtWrite(mech);
          },
          true,
-         {"could not bring the database", QDir::toNativeSeparators(mech), "The disk is full", "nothing was lost"}},
+         {"could not bring the database", QDir::toNativeSeparators(mech),
+          texts::RefusalCauseText({errors::RefusalCause::DiskFull, mech}), "nothing was lost"}},
         {"a full disk while rows no mechanism owns are removed",
          [&] {
              fixtures::AddRow(*dao::Database::Open(mech), "Cylinders", {}); // a part no mechanism names
              faults.DiskFullAtWrite(mech);
          },
          true,
-         {"could not remove the data", "The disk is full", "tries again at its next start"}},
+         {"could not remove the data", "The disk that holds " + QDir::toNativeSeparators(mech) + " is full",
+          "tries again at its next start"}},
         {"a full disk while the catalog modification template is made",
          [&] { QFile::remove(templateFile); },
          true,

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -547,6 +548,8 @@ bool Connection::FileReplaced()
 
 void Connection::FollowFile(FileLook look)
 {
+    if (look == FileLook::BeforeWrite)
+        WritableAgainFollow();
     if (!fileRule_ || !db_ || reopening_)
         return;
     if (refused_)
@@ -572,6 +575,31 @@ void Connection::FollowFile(FileLook look)
     Reopen();
     if (look == FileLook::BeforeWrite && !fileAwaited)
         RaiseReplaced({.path = path_, .outcome = ReplacedFileOutcome::ChangeNotSaved});
+}
+
+// A file the engine could open only for reading (its file system or the file read-only when it was opened) stays
+// read-only in the engine for as long as it is open: a write refused once would be refused for the rest of the run,
+// even once the share is reconnected or the rights given. Before each write the file is judged again, and opened
+// anew for writing when it can be written now; the recordsets are made again on it, and it counts as the same
+// file opened (FileOpening), which it is.
+void Connection::WritableAgainFollow()
+{
+    if (readOnly_ || !db_ || reopening_ || txLevel_ > 0 || sqlite3_txn_state(db_, nullptr) != SQLITE_TXN_NONE)
+        return;
+    if (sqlite3_db_readonly(db_, "main") != 1 || ::access(QFile::encodeName(path_).constData(), W_OK) != 0)
+        return;
+    for (const ChangeListener *l : allListeners_)
+        if (l->Editing())
+            return;
+    const quint64 opening = fileOpening_;
+    try {
+        Reopen();
+    } catch (const DaoError &) {
+        // Not opened again: the write meets the file as it was open, and is refused as before.
+        notTakenOverTold_ = false;
+        return;
+    }
+    fileOpening_ = opening;
 }
 
 void Connection::RaiseIfChangedUnderRead(const QString &message)

@@ -48,6 +48,8 @@ public:
     virtual QString ReopenSql() const { return QString(); }
     virtual void Reopening() {}
     virtual void Reopened() {}
+    // An edit (AddNew, Edit) is under way: the file is not opened again under it.
+    virtual bool Editing() const { return false; }
 };
 
 struct TableInfo {
@@ -137,6 +139,10 @@ public:
     // opened in place of the old one, or FileReplaced raised. Nothing is done while a read or transaction of
     // this connection is under way.
     void FollowFile(FileLook look);
+    // Opens the file again for writing when the engine could only open it for reading (a read-only file system or
+    // file at its opening) and it can be written now; not inside a transaction or under an edit. Every write
+    // (and every edit as it begins) calls it, so that a write refused once is judged again at the next.
+    void WritableAgainFollow();
 
     // Follows the file (FollowFile with `look`), then checks whether another connection committed since the
     // last look (connections of this process at once, other processes at most once a second); if so, every

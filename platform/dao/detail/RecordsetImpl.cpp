@@ -355,6 +355,8 @@ void RecordsetImpl::Reopening()
     relocation_ = std::move(r);
 }
 
+bool RecordsetImpl::Editing() const { return editMode != EditMode::None; }
+
 void RecordsetImpl::Reopened()
 {
     // What was undone in the file left says nothing of the new one.
@@ -1381,6 +1383,7 @@ Rows RecordsetImpl::GetRows(int count)
 
 void RecordsetImpl::AddNew()
 {
+    Conn().WritableAgainFollow(); // a file read-only at its opening may be writable now
     Looked();
     if (!updatable)
         Raise(Err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
@@ -1394,6 +1397,7 @@ void RecordsetImpl::AddNew()
 
 void RecordsetImpl::Edit()
 {
+    Conn().WritableAgainFollow(); // a file read-only at its opening may be writable now
     Looked();
     if (!updatable)
         Raise(Err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));

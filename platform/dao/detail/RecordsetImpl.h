@@ -47,6 +47,7 @@ public:
     QString ReopenSql() const override;
     void Reopening() override;
     void Reopened() override;
+    bool Editing() const override;
 
     RecordsetType type = RecordsetType::Table;
     QString name;

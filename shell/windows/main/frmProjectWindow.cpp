@@ -538,7 +538,9 @@ void frmProjectWindow::ShowInsteadOfMain(QWidget *window)
 
 void frmProjectWindow::TreeFollow()
 {
-    if (filling_ || shell::ProjectTreeSources() == treeSources_)
+    // While the databases are closed (a compaction, their opening again) the tree stays as it is, with the
+    // user's choice in it: the command that closed them reads the tree again once they are open.
+    if (filling_ || !Databases().IsOpen() || shell::ProjectTreeSources() == treeSources_)
         return;
     errors::GuardActivation(this, [this] { ProjectTreeFill(); });
 }

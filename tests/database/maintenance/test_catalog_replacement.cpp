@@ -5,6 +5,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
+#include "common/texts/RefusedWriteText.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
@@ -625,8 +626,7 @@ TEST_F(CatalogReplacement, TroubleOfAFileStopsItWithOnePlainMessage)
              return nullptr;
          },
          "newsystems.work",
-         {"the disk is full: %1 could not be written.",
-          "der Datenträger ist voll: %1 konnte nicht geschrieben werden."}},
+         {nullptr, nullptr}}, // the refusal's own words, its cause judged
     };
     const struct {
         int offset;
@@ -648,8 +648,9 @@ TEST_F(CatalogReplacement, TroubleOfAFileStopsItWithOnePlainMessage)
 
             ASSERT_EQ(boxes.Shown().size(), 1u);
             const QString told = boxes.Shown()[0].text;
-            const QString says = QString::fromUtf8(c.says[german])
-                                     .arg(QDir::toNativeSeparators(folder->File(QString::fromLatin1(c.file))));
+            const QString file = folder->File(QString::fromLatin1(c.file));
+            const QString says = c.says[german] ? QString::fromUtf8(c.says[german]).arg(QDir::toNativeSeparators(file))
+                                                : texts::RefusalCauseText({errors::RefusalCause::DiskFull, file});
             EXPECT_TRUE(told.contains(QString::fromUtf8(language.outer[0]) + says)) << told.toStdString();
             EXPECT_TRUE(told.endsWith(QString::fromUtf8(language.outer[1]))) << told.toStdString();
             EXPECT_TRUE(Bytes(Systems()) == catalog);
@@ -899,8 +900,7 @@ TEST_F(CatalogReplacement, ABackupTheDiskCannotTakeIsReportedAndLeavesNoHalfFile
     }
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     const QString description = dialogs.Shown()[0].text;
-    EXPECT_TRUE(description.contains(
-        QStringLiteral(": the disk is full: %1 could not be written.").arg(QDir::toNativeSeparators(OldSystems()))))
+    EXPECT_TRUE(description.contains(": " + texts::RefusalCauseText({errors::RefusalCause::DiskFull, OldSystems()})))
         << description.toStdString();
     EXPECT_TRUE(Bytes(OldSystems()) == earlierBackup);
     EXPECT_EQ(FolderFiles(folder->Path()),

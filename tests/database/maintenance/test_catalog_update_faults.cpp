@@ -4,6 +4,7 @@
 #include "platform/dao/Database.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
+#include "common/texts/RefusedWriteText.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/maintenance/CatalogReplacement.h"
@@ -13,6 +14,7 @@
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -54,6 +56,16 @@ protected:
     }
     static void TearDownTestSuite() { templates.reset(); }
 
+    // The catalog and the new catalog waiting beside it, in the folder as the templates hold them.
+    static void CatalogsInPlace(const fixtures::ProgramFolder &folder)
+    {
+        for (const char *name : {"systems.mdb", "newsystems.mdb"}) {
+            const QString file = folder.File(QLatin1String(name));
+            QFile::remove(file);
+            ASSERT_TRUE(QFile::copy(templates->filePath(QLatin1String(name)), file));
+        }
+    }
+
     static inline std::unique_ptr<QTemporaryDir> templates;
 };
 
@@ -69,10 +81,7 @@ TEST_F(CatalogUpdateFaults, AFullDiskWhereverItFallsInTheCopyIsOnePlainMessage)
         fixtures::ProgramFolder folder{fixtures::FolderOptions{.open = false}};
         const QString systems = folder.File("systems.mdb");
         const QString delivered = folder.File("newsystems.mdb");
-        for (const QString &file : {systems, delivered}) {
-            QFile::remove(file);
-            ASSERT_TRUE(QFile::copy(templates->filePath(QFileInfo(file).fileName()), file));
-        }
+        CatalogsInPlace(folder);
         const QByteArray catalog = maintenancetest::Bytes(systems);
         const QByteArray newCatalog = maintenancetest::Bytes(delivered);
         const QString work = folder.File("newsystems.work");
@@ -95,13 +104,43 @@ TEST_F(CatalogUpdateFaults, AFullDiskWhereverItFallsInTheCopyIsOnePlainMessage)
         EXPECT_TRUE(told);
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].title, QStringLiteral("Quarveltonix"));
-        EXPECT_TRUE(boxes.Shown()[0].text.contains(QStringLiteral("the disk is full")))
+        EXPECT_TRUE(boxes.Shown()[0].text.contains(texts::RefusalCauseText({errors::RefusalCause::DiskFull, work})))
             << boxes.Shown()[0].text.toStdString();
         EXPECT_TRUE(maintenancetest::Bytes(systems) == catalog);
         EXPECT_TRUE(maintenancetest::Bytes(delivered) == newCatalog);
     }
     EXPECT_TRUE(finished);
     EXPECT_GT(stopped, 10) << "the copy stopped at every write";
+}
+
+// A folder under the name of a file the update writes, whichever it is: the user is told once, plainly, that the
+// catalog could not be replaced, by the cause judged at that file (a folder in the way, named), never as a full
+// disk or as a file that could not be read; the catalog and the new catalog stay as they were.
+TEST_F(CatalogUpdateFaults, AFolderInTheWayOfAnUpdatesFileIsToldAsItIs)
+{
+    for (const char *inTheWay : {"newsystems.work", "newsystems.old", "oldsystems.mdb"}) {
+        SCOPED_TRACE(inTheWay);
+        fixtures::ProgramFolder folder{fixtures::FolderOptions{.open = false}};
+        const QString systems = folder.File("systems.mdb");
+        const QString delivered = folder.File("newsystems.mdb");
+        CatalogsInPlace(folder);
+        const QByteArray catalog = maintenancetest::Bytes(systems);
+        const QByteArray newCatalog = maintenancetest::Bytes(delivered);
+        const QString folderInTheWay = folder.File(QLatin1String(inTheWay));
+        ASSERT_TRUE(QDir().mkpath(folderInTheWay));
+        ui::TestDialogs boxes;
+        boxes.QueueAnswer(ui::Answer::OK);
+        try {
+            database::DatabaseUpgradeCheck(texts::ShowNotice);
+        } catch (const errors::ToldError &) {
+        }
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        const QString told = boxes.Shown()[0].text;
+        EXPECT_TRUE(told.contains(texts::RefusalCauseText({errors::RefusalCause::FolderInPlace, folderInTheWay})))
+            << told.toStdString();
+        EXPECT_TRUE(maintenancetest::Bytes(systems) == catalog);
+        EXPECT_TRUE(maintenancetest::Bytes(delivered) == newCatalog);
+    }
 }
 
 } // namespace catalog_update_faults

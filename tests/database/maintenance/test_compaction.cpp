@@ -3,6 +3,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
+#include "common/texts/RefusedWriteText.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
@@ -12,11 +13,17 @@
 #include "MaintenanceFiles.h"
 #include "fixtures/DiskLimit.h"
 #include "fixtures/ProgramFolder.h"
+#include "fixtures/ReadOnlyFolder.h"
 #include "fixtures/Rows.h"
+#include "fixtures/SmallDisk.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -175,31 +182,48 @@ TEST_F(Compaction, FailureAtAnyFileStepLeavesBothDatabasesInPlaceAndOpen)
     }
 }
 
-// A disk that fills up while the compacted copy is written: one plain message that says so, and both files
-// as they were.
+// A disk that fills up, while the compacted copy is written or already before the profiles no mechanism owns are
+// deleted: one plain message that names the file the disk refused and says so, nothing deleted, both files as they
+// were.
 TEST_F(Compaction, AFullDiskIsOnePlainMessage)
 {
-    fixtures::AddMechanism(fixtures::AddProject("P1"), "M1");
-    const QStringList catalog = Content(File("systems.mdb"));
-    const QStringList projects = Content(File("mech.mdb"));
-    dialogs.QueueAnswer(ui::Answer::OK);
-    {
-        fixtures::DiskLimit full(4096);
-        EXPECT_FALSE(database::DatabasesCompact(texts::ShowNotice));
+    const struct {
+        const char *what;
+        bool orphans;        // a profile whose mechanism is gone waits to be deleted
+        const char *file;    // the database the message names
+        const char *refused; // the file the disk refused
+    } cases[] = {
+        {"the compacted copy", false, "systems.mdb", "COMPACT.MDB"},
+        {"the profiles no mechanism owns", true, "mech.mdb", "mech.mdb"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.reset();
+        folder = std::make_unique<fixtures::ProgramFolder>();
+        const std::int32_t mechId = fixtures::AddMechanism(fixtures::AddProject("P1"), "M1");
+        if (c.orphans)
+            AddProfile(mechId + 1000, 3);
+        const QStringList catalog = Content(File("systems.mdb"));
+        const QStringList projects = Content(File("mech.mdb"));
+        ui::TestDialogs boxes;
+        boxes.QueueAnswer(ui::Answer::OK);
+        {
+            fixtures::DiskLimit full(4096);
+            EXPECT_FALSE(database::DatabasesCompact(texts::ShowNotice));
+        }
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, texts::RefusedWriteText(3774, {QString::fromLatin1(c.file)},
+                                                                 {errors::RefusalCause::DiskFull, File(c.refused)}));
+        EXPECT_TRUE(Databases().IsOpen());
+        EXPECT_EQ(LineChanges(catalog, Content(File("systems.mdb"))), "");
+        EXPECT_EQ(LineChanges(projects, Content(File("mech.mdb"))), "");
+        EXPECT_FALSE(Files(*folder).contains("COMPACT.MDB"));
     }
-    ASSERT_EQ(dialogs.Shown().size(), 1u);
-    const QString told = dialogs.Shown()[0].text;
-    EXPECT_TRUE(told.startsWith("Compacting systems.mdb stopped: ")) << told.toStdString();
-    EXPECT_TRUE(told.contains("COMPACT.MDB' could not be written")) << told.toStdString();
-    EXPECT_FALSE(told.contains("strStage")) << told.toStdString();
-    EXPECT_TRUE(Databases().IsOpen());
-    EXPECT_EQ(LineChanges(catalog, Content(File("systems.mdb"))), "");
-    EXPECT_EQ(LineChanges(projects, Content(File("mech.mdb"))), "");
-    EXPECT_FALSE(Files(*folder).contains("COMPACT.MDB"));
 }
 
 // A file that cannot be opened again after its compaction (here the compacted copy lost a table the program
-// cannot work without): the opening tells it in one plain message that says the program ends, and it ends.
+// cannot work without): the opening tells it in one plain message that says the program ends, and it ends. What
+// the compaction tells comes once the opening is over: no box is shown while the databases are closed.
 TEST_F(Compaction, DatabasesThatCannotBeOpenedAgainEndTheProgram)
 {
     const fixtures::ScopedDataFolder data;
@@ -229,8 +253,132 @@ TEST_F(Compaction, DatabasesThatCannotBeOpenedAgainEndTheProgram)
     EXPECT_FALSE(compacted);
     EXPECT_EQ(ended, 1);
     ASSERT_EQ(dialogs.Shown().size(), 3u);
-    const QString told = dialogs.Shown()[2].text;
+    const QString told = dialogs.Shown()[0].text;
     EXPECT_TRUE(told.contains("'LeadScrews' is missing") && told.contains("ends now")) << told.toStdString();
+}
+
+// Every maintenance command that the disk or the folder refuses (a full disk, a read-only program folder, a folder
+// under the name of the file it writes): one plain box that says what was not done and why, naming the file, never
+// the error report; both databases as they were, and the program goes on working with them. A command run while
+// the program works shows its box only with the databases open again: a box lets the windows' events run, and
+// no window may meet the databases closed or open without their shared recordsets.
+TEST_F(Compaction, ARefusedMaintenanceCommandLeavesTheDatabasesAsTheyWereAndWorking)
+{
+    const fixtures::ScopedDataFolder data;
+    const std::int32_t project = fixtures::AddProject("P1");
+    const std::int32_t mechId = fixtures::AddMechanism(project, "M1");
+    AddProfile(mechId, 2);
+    {
+        // The files as a start left them: what the start's steps mend is mended already.
+        const database::OpenSteps saved = database::Steps();
+        database::MaintenanceStepsInstall(texts::ShowNotice);
+        database::DatabasesOpen();
+        database::Steps() = saved;
+    }
+    database::DatabasesClose();
+    const QString systems = File("systems.mdb");
+    const QStringList catalog = Content(systems);
+    const QStringList projects = Content(File("mech.mdb"));
+
+    enum class Fault { FullDisk, ReadOnlyFolder, FolderInPlace };
+    struct Command {
+        const char *what;
+        int told;            // what was not done
+        QString arg;         // its %1
+        const char *written; // the file the command writes first
+        bool whileRunning;   // run while the program works, the databases open
+        std::function<bool(const texts::Tell &)> run;
+    };
+    const Command commands[] = {
+        {"Admin > Compact Database", 3774, "systems.mdb", "COMPACT.MDB", true,
+         [](const texts::Tell &tell) { return database::DatabasesCompact(tell); }},
+        {"the word COMPACT", 3774, "systems.mdb", "COMPACT.MDB", false,
+         [](const texts::Tell &tell) { return database::RunCommandLineMaintenance(true, false, tell) == 0; }},
+        {"the word REPAIR", 3775, QDir::toNativeSeparators(systems), "systems.mdb.rebuilt", false,
+         [](const texts::Tell &tell) { return database::RunCommandLineMaintenance(false, true, tell) == 0; }},
+    };
+    const char *const faultNames[] = {"a full disk", "a read-only program folder", "a folder under the file's name"};
+
+    for (const Command &command : commands) {
+        for (const Fault fault : {Fault::FullDisk, Fault::ReadOnlyFolder, Fault::FolderInPlace}) {
+            SCOPED_TRACE(std::string(command.what) + ", " + faultNames[int(fault)]);
+            const QString written = File(command.written);
+            const errors::RefusalCause cause = fault == Fault::FullDisk         ? errors::RefusalCause::DiskFull
+                                               : fault == Fault::ReadOnlyFolder ? errors::RefusalCause::ReadOnly
+                                                                                : errors::RefusalCause::FolderInPlace;
+            const QString expected = texts::RefusedWriteText(command.told, {command.arg}, {cause, written});
+            const database::OpenSteps saved = database::Steps();
+
+            // What went wrong, "" when all went well: the command runs in a process of its own, on its disk.
+            const auto refused = [&]() -> std::string {
+                std::string wrong;
+                ui::ScriptedDialogs boxes;
+                boxes.QueueAnswer(ui::Answer::OK);
+                std::vector<error_dialog::ReportedError> reports;
+                // A box and the events the opening lets through see the databases open with every shared
+                // recordset, or closed.
+                const auto whole = [&](const char *when) {
+                    database::SharedDatabases &d = Databases();
+                    if (d.IsOpen() && !(d.tblLeadScrews && d.tblProjects && d.tblReducer2 && d.tblSystems))
+                        wrong += std::string(when) + ": the databases are open without their shared recordsets; ";
+                };
+                database::Steps().ProcessEvents = [&] { whole("an event let through by the opening"); };
+                const texts::Tell tell = [&](const texts::Notice &notice) {
+                    whole("a box");
+                    if (command.whileRunning && !Databases().IsOpen())
+                        wrong += "a box is shown while the databases are closed; ";
+                    texts::ShowNotice(notice);
+                };
+                if (command.whileRunning)
+                    database::DatabasesOpen();
+                if (command.run(tell))
+                    wrong += "the command did not fail; ";
+                database::Steps() = saved;
+                if (boxes.ShownTexts() != QStringList(expected))
+                    wrong += "told: [" + boxes.ShownTexts().join("] [").toStdString() + "]; ";
+                for (const QString &failure : boxes.Failures())
+                    wrong += failure.toStdString() + "; ";
+                // The program goes on: the databases open (again), the mechanism found, the rows as before.
+                if (!command.whileRunning)
+                    database::DatabasesOpen();
+                if (!Databases().IsOpen())
+                    return wrong + "the databases are not open";
+                Databases().tblLeadScrews->Seek("=", {mechId});
+                if (Databases().tblLeadScrews->NoMatch() || Databases().tblLeadScrews->Get("MechName") != "M1")
+                    wrong += "the mechanism is not found; ";
+                database::DatabasesClose();
+                if (LineChanges(catalog, Content(systems)) != "")
+                    wrong += "the catalog changed; ";
+                if (LineChanges(projects, Content(File("mech.mdb"))) != "")
+                    wrong += "the projects file changed; ";
+                for (const QString &file : Files(*folder))
+                    if (file == "COMPACT.MDB-journal" || file.startsWith("systems.mdb.rebuilt") ||
+                        (file == "COMPACT.MDB" && fault != Fault::FolderInPlace))
+                        wrong += "left behind: " + file.toStdString() + "; ";
+                return wrong;
+            };
+            std::optional<std::string> outcome;
+            switch (fault) {
+            case Fault::FullDisk:
+                outcome = fixtures::OnSmallDiskWithContent(folder->Path(), 64 * 1024, [&] {
+                    if (!fixtures::FillSmallDisk(folder->Path(), 0))
+                        return std::string("the small disk was not filled");
+                    return refused();
+                });
+                break;
+            case Fault::ReadOnlyFolder: outcome = fixtures::OnReadOnlyFolder(folder->Path(), refused); break;
+            case Fault::FolderInPlace:
+                ASSERT_TRUE(QDir().mkpath(written));
+                outcome = refused();
+                QDir(written).removeRecursively();
+                break;
+            }
+            database::Steps() = saved;
+            if (!outcome)
+                GTEST_SKIP() << "no small disk or read-only folder can be made here";
+            EXPECT_EQ(*outcome, "");
+        }
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
+#include "common/texts/RefusedWriteText.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/maintenance/StructureCheck.h"
 #include "MaintenanceFiles.h"
@@ -394,7 +395,9 @@ TEST_F(StructureCheck, AStageThatStopsPartWayLeavesItsFileAsItWas)
             // One plain message, which says the file is as it was; never the error report.
             ASSERT_EQ(told.size(), 1u);
             EXPECT_EQ(told[0].kind, ui::BoxKind::Message);
-            EXPECT_TRUE(told[0].text.contains("The disk is full")) << told[0].text.toStdString();
+            EXPECT_TRUE(told[0].text.contains(
+                texts::RefusalCauseText({errors::RefusalCause::DiskFull, catalogFull ? Systems() : Mech()})))
+                << told[0].text.toStdString();
             EXPECT_TRUE(told[0].text.contains("nothing was lost")) << told[0].text.toStdString();
             // A change cut off while the file was written is undone by the next opening for writing, as
             // at the program's next start; only then is the file read.
