@@ -1,5 +1,6 @@
 #include "database/ReplacedFiles.h"
 
+#include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/ReplacedFile.h"
