@@ -1,17 +1,31 @@
 # Build helpers shared by every area. The speed settings of the scripts' builds (Clang, lld, the compiler
 # cache) are CMake's own variables, given in CMakePresets.json; a plain build takes the defaults below.
 
-set(QV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# The compile options of every target: the warnings and the debug information, set here once on the interface
+# library qv_build_options, which every target of the build links (link_libraries: the libraries, the program,
+# the tests, the benchmarks and the precompiled-header hosts alike, so a precompiled header is made with the
+# options of the targets that use it). CI counts the warnings of its builds and fails on any
+# (scripts/warnings-check.sh): a warning is mended, or, where it is a known false alarm of one compiler,
+# switched off for that compiler below with the reason.
+add_library(qv_build_options INTERFACE)
+target_compile_options(qv_build_options INTERFACE
+  -Wall -Wextra -Wno-unused-parameter
+  # GCC (12 at least) warns about the members a designated initializer leaves to their default member
+  # initializers, which is what C++20's designated initializers are for; Clang warns only where a braced list
+  # without designators falls short.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-missing-field-initializers>)
 
 # Debug information: line tables only (backtraces with files and lines), unless a debugger session needs
-# variables and types: configure with -DQV_FULL_DEBUG_INFO=ON.
+# variables and types: configure with -DQV_FULL_DEBUG_INFO=ON. The test programs and their helpers (the targets
+# whose property QV_TEST_CODE is set, by qv_use_pch(... test)) go without: a failing check names its file and line
+# itself, and their objects compile 10-15 % faster. The libraries they test keep their line tables. The option
+# comes after CMake's -g of Debug builds, and the last -g option counts.
 option(QV_FULL_DEBUG_INFO "Full debug information in Debug builds" OFF)
 if(NOT QV_FULL_DEBUG_INFO)
-  set(CMAKE_CXX_FLAGS_DEBUG "-g1")
-  # The test programs and their helpers go without: a failing check names its file and line itself, and
-  # their objects compile 10-15 % faster. The libraries they test keep their line tables.
-  set(QV_TEST_DEBUG_OPTIONS -g0)
+  target_compile_options(qv_build_options INTERFACE
+    $<$<CONFIG:Debug>:$<IF:$<BOOL:$<TARGET_PROPERTY:QV_TEST_CODE>>,-g0,-g1>>)
 endif()
+link_libraries(qv_build_options)
 
 # The area libraries follow BUILD_SHARED_LIBS (static unless it is set; the test preset builds them shared).
 # Shared, an edit in one area relinks that area's library alone: a program is not relinked when only a shared
@@ -54,9 +68,9 @@ function(qv_add_pch_hosts)
     add_library(qv_pch_${kind} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch/anchor.cpp)
     target_link_libraries(qv_pch_${kind} PRIVATE ${${kind}_links})
     # Without the time stamp, so that a compiler cache can take the objects compiled with the header.
-    target_compile_options(qv_pch_${kind} PRIVATE ${QV_WARNINGS} -Xclang -fno-pch-timestamp)
+    target_compile_options(qv_pch_${kind} PRIVATE -Xclang -fno-pch-timestamp)
     if(kind STREQUAL "test")
-      target_compile_options(qv_pch_${kind} PRIVATE ${QV_TEST_DEBUG_OPTIONS})
+      set_target_properties(qv_pch_${kind} PROPERTIES QV_TEST_CODE ON)
     endif()
     target_precompile_headers(qv_pch_${kind} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${kind}.h)
     # The header itself never comes from a compiler cache: Clang records the absolute paths of the files it
@@ -70,7 +84,7 @@ endfunction()
 # precompiled header made with different options.
 function(qv_use_pch target kind)
   if(kind STREQUAL "test")
-    target_compile_options(${target} PRIVATE ${QV_TEST_DEBUG_OPTIONS})
+    set_target_properties(${target} PROPERTIES QV_TEST_CODE ON)
   endif()
   get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
   if(QV_USE_PCH AND NOT visibility)
@@ -90,7 +104,6 @@ function(qv_layer_library name kind)
   set_property(GLOBAL APPEND PROPERTY QV_LAYER_LIBRARIES ${name})
   set_target_properties(${name} PROPERTIES QV_KIND ${kind})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE ${QV_WARNINGS})
   qv_use_pch(${name} ${kind})
 endfunction()
 
@@ -227,7 +240,6 @@ function(qv_add_gtest name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} qv_test_main)
-  target_compile_options(${name} PRIVATE ${QV_WARNINGS})
   qv_use_pch(${name} test)
   set(test_name ${name})
   if(ARG_TEST_NAME)
