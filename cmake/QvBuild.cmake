@@ -175,6 +175,51 @@ function(qv_write_layer_manifest)
   endif()
 endfunction()
 
+# qv_add_header_check(): the target header_check (not part of "all") compiles every header of every area
+# library alone, in a source of its own that includes nothing else, with the library's include folders and the
+# libraries it links: a header that uses what it does not include fails there, where a source that happens to
+# include the missing header first would hide it. CI builds it with its file-by-file build.
+function(qv_add_header_check)
+  get_property(libraries GLOBAL PROPERTY QV_LAYER_LIBRARIES)
+  add_custom_target(header_check)
+  foreach(library IN LISTS libraries)
+    get_target_property(dir ${library} SOURCE_DIR)
+    get_target_property(sources ${library} SOURCES)
+    get_target_property(links ${library} LINK_LIBRARIES)
+    set(checks)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "\\.h$")
+        get_filename_component(path ${source} ABSOLUTE BASE_DIR ${dir})
+        file(RELATIVE_PATH header ${PROJECT_SOURCE_DIR} ${path})
+        string(MAKE_C_IDENTIFIER ${header} name)
+        set(check ${CMAKE_BINARY_DIR}/header_check/${name}.cpp)
+        file(CONFIGURE OUTPUT ${check} CONTENT "#include \"${header}\"\n")
+        list(APPEND checks ${check})
+      endif()
+    endforeach()
+    if(checks)
+      # The include folders and definitions of the library and of what it links, taken without linking: the
+      # check need not wait for any library to be built.
+      add_library(${library}_header_check OBJECT EXCLUDE_FROM_ALL ${checks})
+      target_include_directories(${library}_header_check PRIVATE $<TARGET_PROPERTY:${library},INCLUDE_DIRECTORIES>)
+      target_compile_definitions(${library}_header_check PRIVATE $<TARGET_PROPERTY:${library},COMPILE_DEFINITIONS>)
+      foreach(link IN LISTS links)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+        if(TARGET ${link})
+          # System folders, so that Qt's headers reached through an area library's links warn as little as
+          # through a link; the check is for errors (the builds themselves report the warnings).
+          target_include_directories(${library}_header_check SYSTEM PRIVATE
+            $<TARGET_PROPERTY:${link},INTERFACE_INCLUDE_DIRECTORIES>)
+          target_compile_definitions(${library}_header_check PRIVATE
+            $<TARGET_PROPERTY:${link},INTERFACE_COMPILE_DEFINITIONS>)
+        endif()
+      endforeach()
+      set_target_properties(${library}_header_check PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+      add_dependencies(header_check ${library}_header_check)
+    endif()
+  endforeach()
+endfunction()
+
 # The tests' temporary files (their program folders, databases and settings) lie in memory where the system
 # has a tmpfs of some size at /dev/shm: every database write is synced, and on a disk many tests spent much
 # of their time waiting for those syncs. -DQV_TEST_TMPDIR= leaves the tests the system's temporary folder.
