@@ -13,7 +13,14 @@ target_compile_options(qv_build_options INTERFACE
   # GCC (12 at least) warns about the members a designated initializer leaves to their default member
   # initializers, which is what C++20's designated initializers are for; Clang warns only where a braced list
   # without designators falls short.
-  $<$<CXX_COMPILER_ID:GNU>:-Wno-missing-field-initializers>)
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-missing-field-initializers>
+  # GCC warns when a class outside the file being compiled derives from a type of an anonymous namespace, which
+  # is meant for headers; a unity build includes the sources into one file, so every test fixture in an
+  # anonymous namespace would trip it.
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>>:-Wno-subobject-linkage>
+  # GCC 12 warns of overlapping copies inside std::string's own code when it inlines a concatenation at -O2 and
+  # above (GCC's bug 105651, mended in GCC 13).
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 
 # Debug information: line tables only (backtraces with files and lines), unless a debugger session needs
 # variables and types: configure with -DQV_FULL_DEBUG_INFO=ON. The test programs and their helpers (the targets

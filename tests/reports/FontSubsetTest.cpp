@@ -147,8 +147,9 @@ TEST(FontSubset, KeepsTheOutlinesAndWidthsOfItsCharactersOnly)
                 EXPECT_EQ(Shape(subset, subset.Glyph(c)), Shape(full, full.Glyph(c))) << std::hex << unsigned(c);
             }
             for (const char32_t other : {U'Q', U'z', U'\u00e4', U'\u0416'})
-                if (std::find(characters.begin(), characters.end(), other) == characters.end())
+                if (std::find(characters.begin(), characters.end(), other) == characters.end()) {
                     EXPECT_EQ(subset.Glyph(other), 0) << std::hex << unsigned(other);
+                }
         }
     }
 }

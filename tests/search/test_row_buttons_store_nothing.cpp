@@ -164,8 +164,9 @@ TEST_F(RowButtons, NoRowButtonWritesTheMechanismWhicheverSystemItActsOn)
             Control<QPushButton>(*results, "cmdDetails")->click();
             if (kind.profileTable) {
                 EXPECT_EQ(listed.size(), storedLoads.size());
-                if (system == selected)
+                if (system == selected) {
                     EXPECT_TRUE(Near(listed, storedLoads));
+                }
             }
 
             // The other buttons, their windows closed as they come up.

@@ -246,8 +246,9 @@ TEST_F(DatabasesStartup, AReadOnlyProgramFolderIsToldOnce)
     ASSERT_TRUE(QFile::exists(templateFile));
 
     for (const bool templateThere : {true, false}) {
-        if (!templateThere)
+        if (!templateThere) {
             ASSERT_TRUE(QFile::remove(templateFile));
+        }
         for (const bool german : {false, true}) {
             SCOPED_TRACE(std::string(templateThere ? "with" : "without") + " the template" +
                          (german ? " (German)" : " (English)"));
@@ -271,8 +272,9 @@ TEST_F(DatabasesStartup, AReadOnlyProgramFolderIsToldOnce)
                     wrong += failure.toStdString() + "; ";
                 return wrong;
             });
-            if (!outcome)
+            if (!outcome) {
                 GTEST_SKIP() << "no read-only folder can be made here";
+            }
             EXPECT_EQ(*outcome, "");
         }
     }

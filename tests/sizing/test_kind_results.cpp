@@ -887,9 +887,10 @@ TEST_F(ActuatorSearch, ARowThatCouldNotBeEvaluatedHasNoDetailsAndCannotBeSelecte
             const QString told = dialogs.Shown().back().text;
             EXPECT_TRUE(told.contains(QStringLiteral("could not be evaluated"))) << told.toStdString();
             // At most ten systems are named: a drive shared by many systems may leave this one unnamed.
-            if (!told.endsWith(QStringLiteral("...")))
+            if (!told.endsWith(QStringLiteral("..."))) {
                 EXPECT_TRUE(told.contains(name + QStringLiteral(" (") + reason + QStringLiteral(")")))
                     << told.toStdString();
+            }
             results = ShownResults<search::ResultsWindow>();
             ASSERT_NE(results, nullptr);
             list = EveryRowListed(*results);

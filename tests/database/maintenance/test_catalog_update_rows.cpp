@@ -256,10 +256,11 @@ protected:
                 EXPECT_EQ(now[i].systemName, before[i].systemName) << "it selects the user's system where it is now";
             } else {
                 EXPECT_EQ(now[i].system, before[i].system);
-                if (!now[i].systemName.isEmpty())
+                if (!now[i].systemName.isEmpty()) {
                     EXPECT_EQ(now[i].systemName,
                               before[i].systemName.isEmpty() ? before[i].keptName : before[i].systemName)
                         << "never another system under its id";
+                }
             }
             const QString dropped = QStringLiteral("\"%1\" selects %2").arg(before[i].mechanism, before[i].systemName);
             const bool droppedNow = !before[i].systemName.isEmpty() && now[i].systemName.isEmpty();
