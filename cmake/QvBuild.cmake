@@ -185,7 +185,7 @@ endfunction()
 # qv_add_header_check(): the target header_check (not part of "all") compiles every header of every area
 # library alone, in a source of its own that includes nothing else, with the library's include folders and the
 # libraries it links: a header that uses what it does not include fails there, where a source that happens to
-# include the missing header first would hide it. CI builds it with its file-by-file build.
+# include the missing header first would hide it. CI builds it in the release preset's folder.
 function(qv_add_header_check)
   get_property(libraries GLOBAL PROPERTY QV_LAYER_LIBRARIES)
   add_custom_target(header_check)
@@ -222,6 +222,14 @@ function(qv_add_header_check)
         endif()
       endforeach()
       set_target_properties(${library}_header_check PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+      # With the library's precompiled header (the standard library and Qt), as cheap as it gets: a header that
+      # lacks one of the project's headers still fails. Without (-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON, GCC) the
+      # check finds a missing standard or Qt header too, at about ten times the time.
+      get_target_property(kind ${library} QV_KIND)
+      get_target_property(visibility ${library} CXX_VISIBILITY_PRESET)
+      if(NOT visibility)
+        qv_use_pch(${library}_header_check ${kind})
+      endif()
       add_dependencies(header_check ${library}_header_check)
     endif()
   endforeach()
