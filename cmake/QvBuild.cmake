@@ -20,7 +20,10 @@ target_compile_options(qv_build_options INTERFACE
   $<$<AND:$<CXX_COMPILER_ID:GNU>,$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>>:-Wno-subobject-linkage>
   # GCC 12 warns of overlapping copies inside std::string's own code when it inlines a concatenation at -O2 and
   # above (GCC's bug 105651, mended in GCC 13).
-  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>
+  # GCC takes the value of an empty std::optional for read when it inlines a copy or conversion of one at -O2 and
+  # above (GCC's bug 80635 and its kin); Clang's flow analysis does not, and its -Wuninitialized stays on.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 
 # Debug information: line tables only (backtraces with files and lines), unless a debugger session needs
 # variables and types: configure with -DQV_FULL_DEBUG_INFO=ON. The test programs and their helpers (the targets

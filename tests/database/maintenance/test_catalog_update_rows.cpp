@@ -265,11 +265,12 @@ protected:
             const QString dropped = QStringLiteral("\"%1\" selects %2").arg(before[i].mechanism, before[i].systemName);
             const bool droppedNow = !before[i].systemName.isEmpty() && now[i].systemName.isEmpty();
             EXPECT_EQ(text.contains(dropped), droppedNow) << text.toStdString();
-            if (droppedNow)
+            if (droppedNow) {
                 EXPECT_EQ(now[i].keptName, before[i].systemName)
                     << "the catalog keeps the name of a system it no longer holds";
-            else if (before[i].systemName.isEmpty() && now[i].systemName.isEmpty())
+            } else if (before[i].systemName.isEmpty() && now[i].systemName.isEmpty()) {
                 EXPECT_EQ(now[i].keptName, before[i].keptName) << "and keeps it in the next catalog";
+            }
         }
         for (const QString &name : userSystems) {
             QStringList mechanisms;
