@@ -188,7 +188,7 @@ endfunction()
 # qv_add_header_check(): the target header_check (not part of "all") compiles every header of every area
 # library alone, in a source of its own that includes nothing else, with the library's include folders and the
 # libraries it links: a header that uses what it does not include fails there, where a source that happens to
-# include the missing header first would hide it. Not part of CI: about 2 s of processor time a header.
+# include the missing header first would hide it. Not part of CI: about 1 s of processor time a header.
 function(qv_add_header_check)
   get_property(libraries GLOBAL PROPERTY QV_LAYER_LIBRARIES)
   add_custom_target(header_check)
@@ -227,7 +227,7 @@ function(qv_add_header_check)
       set_target_properties(${library}_header_check PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
       # With the library's precompiled header (the standard library and Qt), as cheap as it gets: a header that
       # lacks one of the project's headers still fails. Without (-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON, GCC) the
-      # check finds a missing standard or Qt header too, at about three times the time.
+      # check finds a missing standard or Qt header too, at about five times the time.
       get_target_property(kind ${library} QV_KIND)
       get_target_property(visibility ${library} CXX_VISIBILITY_PRESET)
       if(NOT visibility)
