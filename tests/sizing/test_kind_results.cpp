@@ -993,8 +993,9 @@ TEST_F(ActuatorSearch, EveryRowButtonTellsOnceThatTheSystemLeftTheCatalog)
                     << name;
             }
             for (const char *name : {"cmdSaveSelection", "cmdDetails", "cmdNTCurve", "cmdMotorSpecs", "cmdSizePS"})
-                if (results->findChild<QPushButton *>(QLatin1String(name))) // a step list sizes no power supply
+                if (results->findChild<QPushButton *>(QLatin1String(name))) { // a step list sizes no power supply
                     EXPECT_TRUE(pressed.contains(QLatin1String(name))) << name;
+                }
             Control<QPushButton>(*results, "cmdExit")->click();
             QApplication::processEvents();
         }

@@ -644,8 +644,9 @@ TEST_P(LanguageSwitch, AWindowOpenAcrossTheSwitchReadsAsOneOpenedAfterIt)
             differences << switched.value(i) + QLatin1String("  <>  ") + fresh.value(i);
     EXPECT_TRUE(differences.isEmpty()) << GetParam() << " after the switch  <>  opened in German:\n"
                                        << differences.join(u'\n').toStdString();
-    if (name != QLatin1String("frmutil")) // the system-type tool reads the same in every language
+    if (name != QLatin1String("frmutil")) { // the system-type tool reads the same in every language
         EXPECT_NE(switched, english) << GetParam() << " has no text in German at all";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LanguageSwitch,
