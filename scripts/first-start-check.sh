@@ -21,6 +21,8 @@ cat >"$work/inside.sh" <<'INSIDE'
 #!/usr/bin/env bash
 set -u
 program=$1 work=$2 seconds=$3
+# The outcome goes to a file: xvfb-run's own exit status replaces it when its clean-up fails.
+trap 'echo $? >"$work/status"' EXIT
 "$program" >"$work/program.log" 2>&1 &
 pid=$!
 
@@ -79,10 +81,15 @@ echo "First start failed: no main window within $seconds seconds." >&2
 exit 1
 INSIDE
 
-status=0
+screen=0
 QUARVELTONIX_HOME=$work/program XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache QT_QPA_PLATFORM=xcb \
   xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/inside.sh" "$work/program/$(basename "$program")" "$work" \
-  "${QV_START_SECONDS:-120}" || status=$?
+  "${QV_START_SECONDS:-120}" || screen=$?
+if [ ! -s "$work/status" ]; then
+  echo "First start failed: the virtual screen did not run (xvfb-run's exit status $screen)." >&2
+  exit 1
+fi
+status=$(cat "$work/status")
 if [ "$status" -ne 0 ]; then
   if [ -s "$work/program.log" ]; then
     echo "The program's output:" >&2
