@@ -6,18 +6,19 @@
 #                             for its main window and ends it: fails when the program does not come up
 set -euo pipefail
 cd "$(dirname "$0")"
+# Said before minutes of building: the program needs a display (--check brings its own virtual screen).
+if [ "${1:-}" != "--check" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "No display found: set DISPLAY (or run under xvfb-run), or QT_QPA_PLATFORM=offscreen to start without one." >&2
+  exit 1
+fi
 scripts/install-deps.sh
 
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
+cmake --build --preset release -j "${QV_JOBS:-$(nproc)}"
 program=$PWD/build/release/program/quarveltonix
 
 if [ "${1:-}" = "--check" ]; then
   exec scripts/first-start-check.sh "$program"
-fi
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "No display found: set DISPLAY (or run under xvfb-run), or QT_QPA_PLATFORM=offscreen to start without one." >&2
-  exit 1
 fi
 # The program's heap on transparent huge pages where the system offers them on request (madvise): a window
 # or a search that takes memory the process has not used before takes far fewer page faults (the first results

@@ -16,6 +16,7 @@
 #include "catalog_mods/ModsTool.h"
 
 #include <QFile>
+#include <QLockFile>
 
 namespace catalog_mods {
 

@@ -1,17 +1,41 @@
 # Build helpers shared by every area. The speed settings of the scripts' builds (Clang, lld, the compiler
 # cache) are CMake's own variables, given in CMakePresets.json; a plain build takes the defaults below.
 
-set(QV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# The compile options of every target: the warnings and the debug information, set here once on the interface
+# library qv_build_options, which every target of the build links (link_libraries: the libraries, the program,
+# the tests, the benchmarks and the precompiled-header hosts alike, so a precompiled header is made with the
+# options of the targets that use it). CI counts the warnings of its builds and fails on any
+# (scripts/warnings-check.sh): a warning is mended, or, where it is a known false alarm of one compiler,
+# switched off for that compiler below with the reason.
+add_library(qv_build_options INTERFACE)
+target_compile_options(qv_build_options INTERFACE
+  -Wall -Wextra -Wno-unused-parameter
+  # GCC (12 at least) warns about the members a designated initializer leaves to their default member
+  # initializers, which is what C++20's designated initializers are for; Clang warns only where a braced list
+  # without designators falls short.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-missing-field-initializers>
+  # GCC warns when a class outside the file being compiled derives from a type of an anonymous namespace, which
+  # is meant for headers; a unity build includes the sources into one file, so every test fixture in an
+  # anonymous namespace would trip it.
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>>:-Wno-subobject-linkage>
+  # GCC 12 warns of overlapping copies inside std::string's own code when it inlines a concatenation at -O2 and
+  # above (GCC's bug 105651, mended in GCC 13).
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>
+  # GCC takes the value of an empty std::optional for read when it inlines a copy or conversion of one at -O2 and
+  # above (GCC's bug 80635 and its kin); Clang's flow analysis does not, and its -Wuninitialized stays on.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 
 # Debug information: line tables only (backtraces with files and lines), unless a debugger session needs
-# variables and types: configure with -DQV_FULL_DEBUG_INFO=ON.
+# variables and types: configure with -DQV_FULL_DEBUG_INFO=ON. The test programs and their helpers (the targets
+# whose property QV_TEST_CODE is set, by qv_use_pch(... test)) go without: a failing check names its file and line
+# itself, and their objects compile 10-15 % faster. The libraries they test keep their line tables. The option
+# comes after CMake's -g of Debug builds, and the last -g option counts.
 option(QV_FULL_DEBUG_INFO "Full debug information in Debug builds" OFF)
 if(NOT QV_FULL_DEBUG_INFO)
-  set(CMAKE_CXX_FLAGS_DEBUG "-g1")
-  # The test programs and their helpers go without: a failing check names its file and line itself, and
-  # their objects compile 10-15 % faster. The libraries they test keep their line tables.
-  set(QV_TEST_DEBUG_OPTIONS -g0)
+  target_compile_options(qv_build_options INTERFACE
+    $<$<CONFIG:Debug>:$<IF:$<BOOL:$<TARGET_PROPERTY:QV_TEST_CODE>>,-g0,-g1>>)
 endif()
+link_libraries(qv_build_options)
 
 # The area libraries follow BUILD_SHARED_LIBS (static unless it is set; the test preset builds them shared).
 # Shared, an edit in one area relinks that area's library alone: a program is not relinked when only a shared
@@ -54,9 +78,9 @@ function(qv_add_pch_hosts)
     add_library(qv_pch_${kind} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch/anchor.cpp)
     target_link_libraries(qv_pch_${kind} PRIVATE ${${kind}_links})
     # Without the time stamp, so that a compiler cache can take the objects compiled with the header.
-    target_compile_options(qv_pch_${kind} PRIVATE ${QV_WARNINGS} -Xclang -fno-pch-timestamp)
+    target_compile_options(qv_pch_${kind} PRIVATE -Xclang -fno-pch-timestamp)
     if(kind STREQUAL "test")
-      target_compile_options(qv_pch_${kind} PRIVATE ${QV_TEST_DEBUG_OPTIONS})
+      set_target_properties(qv_pch_${kind} PROPERTIES QV_TEST_CODE ON)
     endif()
     target_precompile_headers(qv_pch_${kind} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${kind}.h)
     # The header itself never comes from a compiler cache: Clang records the absolute paths of the files it
@@ -70,7 +94,7 @@ endfunction()
 # precompiled header made with different options.
 function(qv_use_pch target kind)
   if(kind STREQUAL "test")
-    target_compile_options(${target} PRIVATE ${QV_TEST_DEBUG_OPTIONS})
+    set_target_properties(${target} PROPERTIES QV_TEST_CODE ON)
   endif()
   get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
   if(QV_USE_PCH AND NOT visibility)
@@ -90,7 +114,6 @@ function(qv_layer_library name kind)
   set_property(GLOBAL APPEND PROPERTY QV_LAYER_LIBRARIES ${name})
   set_target_properties(${name} PROPERTIES QV_KIND ${kind})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE ${QV_WARNINGS})
   qv_use_pch(${name} ${kind})
 endfunction()
 
@@ -162,6 +185,59 @@ function(qv_write_layer_manifest)
   endif()
 endfunction()
 
+# qv_add_header_check(): the target header_check (not part of "all") compiles every header of every area
+# library alone, in a source of its own that includes nothing else, with the library's include folders and the
+# libraries it links: a header that uses what it does not include fails there, where a source that happens to
+# include the missing header first would hide it. Not part of CI: about 1 s of processor time a header.
+function(qv_add_header_check)
+  get_property(libraries GLOBAL PROPERTY QV_LAYER_LIBRARIES)
+  add_custom_target(header_check)
+  foreach(library IN LISTS libraries)
+    get_target_property(dir ${library} SOURCE_DIR)
+    get_target_property(sources ${library} SOURCES)
+    get_target_property(links ${library} LINK_LIBRARIES)
+    set(checks)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "\\.h$")
+        get_filename_component(path ${source} ABSOLUTE BASE_DIR ${dir})
+        file(RELATIVE_PATH header ${PROJECT_SOURCE_DIR} ${path})
+        string(MAKE_C_IDENTIFIER ${header} name)
+        set(check ${CMAKE_BINARY_DIR}/header_check/${name}.cpp)
+        file(CONFIGURE OUTPUT ${check} CONTENT "#include \"${header}\"\n")
+        list(APPEND checks ${check})
+      endif()
+    endforeach()
+    if(checks)
+      # The include folders and definitions of the library and of what it links, taken without linking: the
+      # check need not wait for any library to be built.
+      add_library(${library}_header_check OBJECT EXCLUDE_FROM_ALL ${checks})
+      target_include_directories(${library}_header_check PRIVATE $<TARGET_PROPERTY:${library},INCLUDE_DIRECTORIES>)
+      target_compile_definitions(${library}_header_check PRIVATE $<TARGET_PROPERTY:${library},COMPILE_DEFINITIONS>)
+      foreach(link IN LISTS links)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+        if(TARGET ${link})
+          # System folders, so that Qt's headers reached through an area library's links warn as little as
+          # through a link; the check is for errors (the builds themselves report the warnings).
+          target_include_directories(${library}_header_check SYSTEM PRIVATE
+            $<TARGET_PROPERTY:${link},INTERFACE_INCLUDE_DIRECTORIES>)
+          target_compile_definitions(${library}_header_check PRIVATE
+            $<TARGET_PROPERTY:${link},INTERFACE_COMPILE_DEFINITIONS>)
+        endif()
+      endforeach()
+      set_target_properties(${library}_header_check PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+      # With the library's precompiled header (the standard library and Qt), as cheap as it gets: a header that
+      # lacks one of the project's headers still fails. Without (-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON, GCC) the
+      # check finds a missing standard or Qt header too, at about five times the time.
+      get_target_property(kind ${library} QV_KIND)
+      get_target_property(visibility ${library} CXX_VISIBILITY_PRESET)
+      if(NOT visibility)
+        qv_use_pch(${library}_header_check ${kind})
+      endif()
+      add_dependencies(header_check ${library}_header_check)
+    endif()
+  endforeach()
+endfunction()
+
 # The tests' temporary files (their program folders, databases and settings) lie in memory where the system
 # has a tmpfs of some size at /dev/shm: every database write is synced, and on a disk many tests spent much
 # of their time waiting for those syncs. -DQV_TEST_TMPDIR= leaves the tests the system's temporary folder.
@@ -227,7 +303,6 @@ function(qv_add_gtest name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} qv_test_main)
-  target_compile_options(${name} PRIVATE ${QV_WARNINGS})
   qv_use_pch(${name} test)
   set(test_name ${name})
   if(ARG_TEST_NAME)

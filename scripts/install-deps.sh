@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth libxcb1-dev
+  x11-utils   # xprop: the first start check reads the main window's window role
   poppler-utils
   xdg-utils   # Help > Contents and the report viewer open files with the desktop's opener
   openbox xdotool imagemagick   # looking at the program on a virtual screen: a window manager, clicks, screenshots

@@ -7,6 +7,8 @@
 
 #include <QPixmap>
 
+#include <array>
+
 namespace catalog_admin {
 namespace {
 
@@ -93,8 +95,9 @@ DriveFigures::DriveFigures(bool step)
         ShowRow(DriveDcRow, field);
         const bool thirtyMinutes =
             ThirtyMinuteCurrentShown(ListEntry(DriveTypes(), drive.Get(QStringLiteral("strAmpType")))).value_or(false);
-        for (const char *name : thirtyMinutes ? std::initializer_list<const char *>{"lblDC", "txtDc"}
-                                              : std::initializer_list<const char *>{"lblI30Min", "txtI30Min"})
+        // An array by value: the backing array of an initializer_list chosen in a conditional ends with it.
+        const auto hidden = thirtyMinutes ? std::array{"lblDC", "txtDc"} : std::array{"lblI30Min", "txtI30Min"};
+        for (const char *name : hidden)
             Hide(QString::fromLatin1(name));
     }
     // The stored frame letter shows its outline, a letter without one the general outline.

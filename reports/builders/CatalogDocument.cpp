@@ -7,6 +7,7 @@
 #include "catalog_lookups/MotorRow.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/ReportDocument.h"
+#include "reports/builders/ReportWindows.h"
 #include "reports/builders/RowRead.h"
 
 namespace reports {

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+namespace errors {
 class AppError;
+} // namespace errors
 namespace dao {
 class Database;
 class Recordset;

@@ -12,6 +12,7 @@
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"
 #include "common/windows/texts/ShowNotice.h"
+#include "search/SearchNotices.h"
 #include "search/windows/SizingControls.h"
 
 #include <QCheckBox>

@@ -518,8 +518,9 @@ TEST_F(ModsTest, ACopyOntoAFullDiskSaysSoAndKeepsTheEarlierFile)
             return "a half-made file stays";
         return std::string();
     });
-    if (!outcome)
+    if (!outcome) {
         GTEST_SKIP() << "no small file system can be made here";
+    }
     EXPECT_EQ(*outcome, "");
 }
 

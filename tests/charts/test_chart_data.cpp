@@ -38,11 +38,13 @@ TEST(ChartData, PerSetTablesAcceptOnlyTheSetsTheControlHas)
         });
         EXPECT_EQ(error, c.stored ? 0 : ErrorNumber::SubscriptOutOfRange) << "set " << c.set;
         EXPECT_EQ(ErrorOf([&] { data.Color(c.set); }), c.stored ? 0 : ErrorNumber::SubscriptOutOfRange);
-        if (c.stored)
+        if (c.stored) {
             EXPECT_EQ(data.Color(c.set), 255);
+        }
         for (int set = 1; set <= data.SetCount(); ++set)
-            if (set != c.set)
+            if (set != c.set) {
                 EXPECT_EQ(data.Color(set), 0);
+            }
     }
 }
 

@@ -187,8 +187,9 @@ void ExpectMembers(charts::ChartObject &chart, const Expected (&expected)[N])
         EXPECT_EQ(m.dispid, e.id) << e.name;
         const char kind = m.kind == charts::MemberKind::Method ? 'M' : (m.canGet ? 'P' : 'L');
         EXPECT_EQ(kind, e.kind) << e.name;
-        if (kind != 'M')
+        if (kind != 'M') {
             EXPECT_TRUE(m.canLet) << e.name;
+        }
         EXPECT_EQ(chart.IdOf(QString::fromLatin1(e.name)), e.id) << e.name;
     }
 }

@@ -337,8 +337,9 @@ TEST(WindowPlacement, AWindowsFirstSizeFitsItsScreenAndScrollsWhatCannot)
         EXPECT_TRUE(OnScreen(*window)) << window->width() << "x" << window->height();
         EXPECT_EQ(window->findChild<QScrollArea *>() != nullptr, c.scrolls);
         EXPECT_TRUE(Reachable(last));
-        if (auto *text = qobject_cast<QLabel *>(last); text && text->wordWrap())
+        if (auto *text = qobject_cast<QLabel *>(last); text && text->wordWrap()) {
             EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "the wrapped text is cut";
+        }
     }
 }
 

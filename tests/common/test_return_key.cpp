@@ -73,8 +73,9 @@ void PressReturn()
 // before the hide, so that the X server's answer comes after it.
 TEST(ReturnKey, AWindowShownAgainHasTheFocusWhereItWasLeftDespiteAnActivationWhileHidden)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         GTEST_SKIP() << "needs a window system that activates windows (CTest runs it on an X server)";
+    }
     const struct {
         const char *leftOn;
         bool lateActivation;
@@ -109,8 +110,9 @@ TEST(ReturnKey, AWindowShownAgainHasTheFocusWhereItWasLeftDespiteAnActivationWhi
                                                    underWindowManager ? testsupport::kWindowSystemLimitMs / 12
                                                                       : testsupport::kWindowSystemLimitMs);
         }
-        if (c.lateActivation)
+        if (c.lateActivation) {
             EXPECT_TRUE(activatedWhileHidden) << "the window system did not activate the window being hidden";
+        }
         ASSERT_TRUE(ShownActive(results));
         results.hide();
         ASSERT_TRUE(ShownActive(window));

@@ -134,8 +134,9 @@ TEST_F(CurvePointWithoutValue, EveryLargeCurveWindowDrawsItAtZero)
             for (size_t set = 0; set < c.tables.size(); ++set) {
                 ASSERT_GE(drawn.sets[set].size(), 3u);
                 // The first set is the one whose values the case names; each set draws its gap where it lies.
-                if (set == 0)
+                if (set == 0) {
                     EXPECT_EQ(drawn.sets[set][1], torque ? c.withoutTorque : c.withoutSpeed);
+                }
                 EXPECT_EQ(torque ? drawn.sets[set][1].x : drawn.sets[set][1].y, 0.0f);
                 EXPECT_NE(drawn.sets[set][2], (ChartPoint{})) << "the points after it are drawn";
             }

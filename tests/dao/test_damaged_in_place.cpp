@@ -330,8 +330,9 @@ TEST(DamagedInPlace, ASoundCopyPutBackIsReadAgainOnEveryRoad)
                     EXPECT_EQ(read, before);
                 }
                 db->Close();
-                if (road.writes)
+                if (road.writes) {
                     EXPECT_NE(Bytes(path), sound) << "the write is in the sound copy";
+                }
             }
 }
 

@@ -95,8 +95,9 @@ TEST_P(EveryWay, EveryRecordsetAndStatementIsMadeAgainOnTheNewFile)
     file_ways::Replace(path, GetParam(), kWeightsTimesTen);
     const bool oldKept = QFileInfo::exists(path + QStringLiteral(".old"));
     const QStringList oldRows = oldKept ? Rows(path + QStringLiteral(".old")) : QStringList();
-    if (GetParam() == Way::RebuiltFromDump)
+    if (GetParam() == Way::RebuiltFromDump) {
         ASSERT_TRUE(Rows(path).contains(QStringLiteral("3 4 'b' 40"))) << "rows numbered anew";
+    }
 
     db->OpenRecordset(QStringLiteral("Parts"))->Close(); // any opening looks at the file
 
@@ -119,8 +120,9 @@ TEST_P(EveryWay, EveryRecordsetAndStatementIsMadeAgainOnTheNewFile)
     byId->Set(QStringLiteral("Weight"), 44.0);
     byId->Update();
     EXPECT_TRUE(Holds(path, QStringLiteral("4 'b' 44")));
-    if (oldKept)
+    if (oldKept) {
         EXPECT_EQ(Rows(path + QStringLiteral(".old")), oldRows) << "the old file was written";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, EveryWay, ::testing::ValuesIn(file_ways::kEveryWay),

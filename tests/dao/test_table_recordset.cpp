@@ -417,8 +417,9 @@ TEST_F(TableRecordset, ASoughtRowIsFollowedUntilTheFirstMove)
         std::string read;
         if (const std::int32_t error = ErrorOf([&] { read = rs->Get("SystemID").toString().toStdString(); }))
             read = "error " + std::to_string(error);
-        if (c.read)
+        if (c.read) {
             EXPECT_EQ(read, c.read);
+        }
         EXPECT_EQ(rs->StandsOnRow(), c.standsOnRow);
         rs->MoveNext();
         EXPECT_EQ(rs->Eof() ? std::string("EOF") : rs->Get("SystemID").toString().toStdString(), c.next);

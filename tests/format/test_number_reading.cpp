@@ -56,8 +56,9 @@ TEST(NumberReading, TextsInBothLanguages)
         ScopedLocale locale(c.german ? ScopedLocale::CommaLocale() : ScopedLocale::PointLocale());
         const format::reading::Reading reading = format::reading::Read(QString::fromUtf8(c.text));
         EXPECT_EQ(reading.verdict, c.verdict) << c.text << (c.german ? " German" : " English");
-        if (c.verdict == Verdict::Number || c.value != 0)
+        if (c.verdict == Verdict::Number || c.value != 0) {
             EXPECT_DOUBLE_EQ(reading.value, c.value) << c.text;
+        }
         double parsed = 0;
         EXPECT_EQ(dao::ParseNumber(QString::fromUtf8(c.text), &parsed),
                   c.verdict == Verdict::Number || (c.verdict == Verdict::TooLarge && c.value != 0))
@@ -286,8 +287,9 @@ TEST(QuantityKinds, NamesSayWhatABoxHolds)
         const bool number = format::reading::QuantityOf(
             {QLatin1String(c.box), QLatin1String(c.field), QLatin1String(c.unitType), c.catalog, QString()}, &quantity);
         EXPECT_EQ(number, c.number) << c.box << " " << c.field;
-        if (number)
+        if (number) {
             EXPECT_EQ(quantity, c.quantity) << c.box << " " << c.field;
+        }
     }
 }
 

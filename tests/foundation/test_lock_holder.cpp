@@ -141,8 +141,9 @@ TEST(LockHolder, ALockOfThisComputerCountsAsItsHoldersWhileThatCopyRuns)
         EXPECT_EQ(holder.processNumberReused, c.numberReused);
         // Only a copy that runs here is never offered for take-over.
         EXPECT_EQ(files::HolderUncheckable(holder), !c.runsHere);
-        if (!c.machine.isEmpty())
+        if (!c.machine.isEmpty()) {
             EXPECT_EQ(holder.machine, c.machine);
+        }
         EXPECT_EQ(holder.lockFile, QDir::toNativeSeparators(path));
         EXPECT_NEAR(double(holder.ageSeconds), double(c.spec.ageSeconds), 5.0);
     }

@@ -77,8 +77,9 @@ protected:
 
 TEST_F(NumberBoxGuard, ARefusedTextGetsTheBoxsMessageAndItsLastGoodNumber)
 {
-    if (!window.isActiveWindow())
+    if (!window.isActiveWindow()) {
         GTEST_SKIP() << "the platform gives no window the focus";
+    }
     struct Case {
         const char *typed;
         const char *message; // empty: taken without a word
@@ -122,8 +123,9 @@ TEST_F(NumberBoxGuard, ARefusedTextGetsTheBoxsMessageAndItsLastGoodNumber)
 
 TEST_F(NumberBoxGuard, FreeQuantitiesTakeNegativesAndTextBoxesAreLeftAlone)
 {
-    if (!window.isActiveWindow())
+    if (!window.isActiveWindow()) {
         GTEST_SKIP() << "the platform gives no window the focus";
+    }
     TypeAndTab(elevation, QStringLiteral("-5"), lead);
     EXPECT_EQ(elevation->text(), QStringLiteral("-5"));
     TypeAndTab(name, QStringLiteral("abc"), lead);
@@ -136,8 +138,9 @@ TEST_F(NumberBoxGuard, FreeQuantitiesTakeNegativesAndTextBoxesAreLeftAlone)
 // computes or saves. Once typed into, it is.
 TEST_F(NumberBoxGuard, ABoxPassedThroughIsNotJudged)
 {
-    if (!window.isActiveWindow())
+    if (!window.isActiveWindow()) {
         GTEST_SKIP() << "the platform gives no window the focus";
+    }
     lead->setText(QStringLiteral("0.0")); // a new window's required box
     lead->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
@@ -157,8 +160,9 @@ TEST_F(NumberBoxGuard, ABoxPassedThroughIsNotJudged)
 // never taken for the box's own text and passed.
 TEST_F(NumberBoxGuard, APastedTextMadeOneLineIsJudgedAsTyped)
 {
-    if (!window.isActiveWindow())
+    if (!window.isActiveWindow()) {
         GTEST_SKIP() << "the platform gives no window the focus";
+    }
     struct Case {
         const char *pasted;
         const char *message; // empty: taken
@@ -198,8 +202,9 @@ TEST_F(NumberBoxGuard, APastedTextMadeOneLineIsJudgedAsTyped)
 // what its field holds.
 TEST_F(NumberBoxGuard, AWholeNumberBoxRefusesDecimals)
 {
-    if (!window.isActiveWindow())
+    if (!window.isActiveWindow()) {
         GTEST_SKIP() << "the platform gives no window the focus";
+    }
     auto *grid = static_cast<QGridLayout *>(window.layout());
     QLineEdit *count = Row(grid, 3, "txtCount", "Number of rolls:");
     InstallKeyFilter(count, keyfilters::KeyFilterKind::Integer);
@@ -288,8 +293,9 @@ TEST_F(NumberBoxGuard, ABoxBeingEditedIsTakenForWhatItIsNow)
         ASSERT_TRUE(keyfilters::ReadNumberBox(box, QStringLiteral("2.5")).IsNumber());
         c.make(box);
         EXPECT_EQ(keyfilters::IsNumberBox(box), c.number);
-        if (c.number)
+        if (c.number) {
             EXPECT_FALSE(keyfilters::ReadNumberBox(box, QLatin1String(c.refused)).IsNumber());
+        }
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(box, &out);
     }

@@ -372,9 +372,10 @@ TEST_F(CoreRollWindowTest, LeavingTheBoxesKeepsANumberInEach)
             dialogs.QueueAnswer(ui::Answer::OK);
         leave(count);
         EXPECT_EQ(count->text(), QLatin1String(kept)) << typed;
-        if (refused)
+        if (refused) {
             EXPECT_EQ(dialogs.Shown().back().text,
                       keyfilters::BoxCaption(count) + QStringLiteral(" must be between 0 and 1000."));
+        }
     }
     keyfilters::RemoveNumberBoxGuard();
     QLineEdit *friction = Box(rolls.get(), "txtTqFrict");
@@ -450,8 +451,9 @@ TEST_F(CoreRollWindowTest, ABoreNotInsideThePartIsRefusedWithAMessage)
 
         editor->cmdJLcView_Click();
         EXPECT_EQ(Label(editor.get(), "lblJView")->isVisible(), !c.refused);
-        if (!c.refused)
+        if (!c.refused) {
             EXPECT_FALSE(Label(editor.get(), "lblJView")->text().startsWith(u'-'));
+        }
         editor->cmdNext_Click();
         editor->cmdExit_Click();
         EXPECT_EQ(editor->isVisible(), c.refused);

@@ -144,9 +144,10 @@ TEST_F(FiguresNeverNegative, EveryBoxOfThePartWindowsRefusesMinusFive)
     }
     const QStringList copied = QString::fromLatin1(kCopiedBySave).split(u' ');
     for (const Figure &figure : figures)
-        if (!met.count(figure) && !(figure.first == QLatin1String("LeadScrews") && copied.contains(figure.second)))
+        if (!met.count(figure) && !(figure.first == QLatin1String("LeadScrews") && copied.contains(figure.second))) {
             ADD_FAILURE() << "no box of a part window is bound to " << figure.first.toStdString() << "."
                           << figure.second.toStdString();
+        }
 }
 
 TEST_F(FiguresNeverNegative, TheImportRefusesMinusFiveWithItsLine)

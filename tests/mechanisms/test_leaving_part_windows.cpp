@@ -150,9 +150,10 @@ TEST_F(LeavingPartWindows, ARefusedTextInTheFocusBoxKeepsThePartWindowAndItsLast
         dialogs.QueueAnswer(ui::Answer::OK);
         EXPECT_FALSE(closing->close());
         EXPECT_EQ(dialogs.Shown().size(), before + 1) << "closed without a word";
-        if (dialogs.Shown().size() > before)
+        if (dialogs.Shown().size() > before) {
             EXPECT_TRUE(dialogs.Shown().back().text.contains(keyfilters::BoxCaption(box)))
                 << dialogs.Shown().back().text.toStdString();
+        }
         EXPECT_TRUE(closing->isVisible());
         EXPECT_EQ(box->text(), QLatin1String(good));
         return box;
@@ -180,9 +181,10 @@ TEST_F(LeavingPartWindows, ARefusedTextInTheFocusBoxKeepsThePartWindowAndItsLast
         for (const auto &[member, field] : stored) {
             SCOPED_TRACE(member.toStdString());
             for (const mechanisms::PartWindowSpec &spec : mechanism.Kind().partWindows)
-                if (spec.member == member)
+                if (spec.member == member) {
                     EXPECT_FLOAT_EQ(StoredRow(spec, mechanism.PartWindow(member)).Get(field).toFloat(), 2.0f)
                         << field.toStdString();
+                }
         }
         mechanism.hide();
     });

@@ -376,8 +376,9 @@ TEST_F(LoadModelTest, AVerticalAxisHasNoFrictionFromItsWeight)
                 else
                     EXPECT_EQ(Value(row, field), 0.0) << field;
             }
-            if (elevation == 0.0)
+            if (elevation == 0.0) {
                 EXPECT_EQ(Value(row, "sngTqGrav"), 0.0);
+            }
         }
     }
 }

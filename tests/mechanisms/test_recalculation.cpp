@@ -209,8 +209,9 @@ TEST_F(RecalculationTest, AnImportedProjectIsRecalculatedToTheSameFigures)
         ASSERT_TRUE(original.count(name)) << name.toStdString();
         const bool computesLoad = name != "Stage" && name != "Cylinder";
         for (auto it = original[name].cbegin(); it != original[name].cend(); ++it) {
-            if (computesLoad || !altered.contains(it.key()))
+            if (computesLoad || !altered.contains(it.key())) {
                 EXPECT_EQ(imported[it.key()], it.value()) << name.toStdString() << ": " << it.key().toStdString();
+            }
         }
     }
     EXPECT_TRUE(dialogs.Shown().empty());

@@ -260,8 +260,9 @@ TEST_F(ReducerWindowTest, LeavingBoxesChecksEfficiencyAndNumbers)
             dialogs.QueueAnswer(ui::Answer::OK);
         Leave(efficiency);
         ASSERT_EQ(dialogs.Shown().size(), before + (message ? 1 : 0));
-        if (message)
+        if (message) {
             EXPECT_EQ(dialogs.Shown().back().text, caption + QLatin1String(message));
+        }
         EXPECT_EQ(efficiency->text(), QLatin1String(shown));
     }
     keyfilters::RemoveNumberBoxGuard();

@@ -104,10 +104,11 @@ protected:
         for (const mechanisms::PartButtonSpec &spec : window->Kind().buttons)
             EXPECT_EQ(MechanismRow(mechId).Get(spec.stateField).toString(), "V") << spec.stateField.toStdString();
         // The roads without a window judge the stored rows by the same rules: they refuse nothing the window took.
-        if (const std::optional<database::RefusedFigure> refused = database::MechanismRefusedFigure(mechId))
+        if (const std::optional<database::RefusedFigure> refused = database::MechanismRefusedFigure(mechId)) {
             ADD_FAILURE() << kind.toStdString() << " stored " << refused->table.toStdString() << "."
                           << refused->field.toStdString() << " = " << refused->value.toString().toStdString()
                           << ", which its rule refuses";
+        }
         return mechId;
     }
 

@@ -113,9 +113,10 @@ TEST_F(SubFormTest, ARefusedPercentageIsNeverKeptNorMarkedValid)
         TypeAndLeave(share, QLatin1String(typed));
         EXPECT_EQ(share->text(), QLatin1String(shown));
         EXPECT_EQ(MessagesShown() - before, refused ? 1 : 0);
-        if (refused && QLatin1String(typed) != QLatin1String("-1"))
+        if (refused && QLatin1String(typed) != QLatin1String("-1")) {
             EXPECT_EQ(dialogs.Shown().back().text,
                       keyfilters::BoxCaption(share) + QStringLiteral(" must be 0 or between 1 and 150."));
+        }
     }
     keyfilters::RemoveNumberBoxGuard();
 }

@@ -130,8 +130,9 @@ TEST(SettingsStoreFailure, AFolderThatCannotBeWrittenIsToldOnceAndTheChangesLast
     const QByteArray earlier = file.readAll();
     const auto outcome = fixtures::OnReadOnlyFolder(QFileInfo(StoreFile()).absolutePath(),
                                                     [&] { return changesLastTheRun(earlier); });
-    if (!outcome)
+    if (!outcome) {
         GTEST_SKIP() << "no read-only folder can be made here";
+    }
     EXPECT_EQ(*outcome, "");
 }
 
@@ -401,8 +402,9 @@ TEST(SettingsOnAFullDisk, TheEarlierFileStaysAndTheChangesAreWrittenOnceThereIsR
             return "the changes of the run are not in the file";
         return dialogs.Shown().size() == 1 ? std::string() : "told again";
     });
-    if (!outcome)
+    if (!outcome) {
         GTEST_SKIP() << "no small file system can be made here";
+    }
     EXPECT_EQ(*outcome, "");
 }
 
@@ -456,8 +458,9 @@ TEST(DamagedSettingsFile, IsSetAsideAndToldOnceAndTheChangeIsStored)
 
         EXPECT_EQ(QSettings(StoreFile(), QSettings::IniFormat).status(), QSettings::NoError);
         EXPECT_EQ(GetSetting(QStringLiteral("Settings"), QStringLiteral("Tooltips")), QStringLiteral("On"));
-        if (c.setupReadable)
+        if (c.setupReadable) {
             EXPECT_EQ(GetSetting(QStringLiteral("Config"), QStringLiteral("Setup")), QStringLiteral("1"));
+        }
 
         // The next start: a sound file, no message, nothing more set aside.
         SaveSetting(QStringLiteral("Config"), QStringLiteral("Setup"), QStringLiteral("1"));
@@ -496,8 +499,9 @@ TEST(DamagedSettingsFile, RandomBytesAfterTheEntriesNeverBlockAChange)
         const QStringList aside =
             QFileInfo(StoreFile()).dir().entryList({QStringLiteral("QUARVELTONIX.damaged-*.ini")});
         EXPECT_EQ(aside.size(), dialogs.Shown().size());
-        if (!dialogs.Shown().empty())
+        if (!dialogs.Shown().empty()) {
             EXPECT_EQ(dialogs.Shown()[0].title, QStringLiteral("Settings file damaged"));
+        }
 
         const size_t told = dialogs.Shown().size();
         EXPECT_NO_THROW(SaveSetting(QStringLiteral("Settings"), QStringLiteral("Tooltips"), QStringLiteral("Off")));

@@ -1328,8 +1328,9 @@ TEST_F(PowerWindow, AFullDiskIsOnePlainMessageAndTheFiguresStillShow)
     };
     const long plenty = 8 * 1024 * 1024;
     const auto withRoom = fixtures::OnSmallDiskWithContent(folder_.Path(), plenty, [&] { return use(plenty); });
-    if (!withRoom)
+    if (!withRoom) {
         GTEST_SKIP() << "no small file system can be made here";
+    }
     std::string plentiful = *withRoom;
     EXPECT_TRUE(flag(plentiful, "|printed"));
     ASSERT_EQ(plentiful.substr(plentiful.find('|')), "|");
@@ -1582,8 +1583,9 @@ TEST_F(PercentDialog, APercentageTheDiskRefusesIsToldPlainly)
             wrong += "nothing told";
         return wrong;
     });
-    if (!outcome)
+    if (!outcome) {
         GTEST_SKIP() << "no small file system can be made here";
+    }
     EXPECT_EQ(*outcome, "");
 }
 

@@ -237,7 +237,7 @@ TEST_F(CatalogSheets, MotorSheetTemplateAndLayoutFollowTheMotorType)
         Seek(*Databases().tblMotors, QStringLiteral("MotorID"), 6);
         document.sections.clear();
         windows.log.clear();
-        reports::MotorSpecsPrint(windows, {}, &document);
+        reports::MotorSpecsPrint(windows, reports::MotorSheetOptions{}, &document);
         const reports::ReportSection &s = OnlySection();
         EXPECT_EQ(s.reportFile, c.reportFile);
         EXPECT_EQ(s.criteria, "Motors.lngMotorID = 6");
@@ -276,7 +276,7 @@ TEST_F(CatalogSheets, HeadingsAreEnglishInGermanExceptTheMotorSpecifications)
     Seek(*Databases().tblSystems, QStringLiteral("Primary"), kServoSystem);
     CatalogSet(QStringLiteral("Motors"), QStringLiteral("lngMotorID"), 6, {{"strMType", QStringLiteral("Gearmotor")}});
     Seek(*Databases().tblMotors, QStringLiteral("MotorID"), 6);
-    reports::MotorSpecsPrint(windows, {}, &document);
+    reports::MotorSpecsPrint(windows, reports::MotorSheetOptions{}, &document);
     const reports::ReportSection gearmotor = OnlySection();
     EXPECT_EQ(gearmotor.Value(QStringLiteral("PerfHeading=")), "VX-08-1-H / VD-G2 230 V Performance");
     EXPECT_EQ(gearmotor.Value(QStringLiteral("MotorHeading=")), "VX-08-1-H Gearmotor specifications");
@@ -284,7 +284,7 @@ TEST_F(CatalogSheets, HeadingsAreEnglishInGermanExceptTheMotorSpecifications)
     CatalogSet(QStringLiteral("Motors"), QStringLiteral("lngMotorID"), 6,
                {{"strMType", QStringLiteral("Brushless Servo")}});
     Seek(*Databases().tblMotors, QStringLiteral("MotorID"), 6);
-    reports::MotorSpecsPrint(windows, {}, &document);
+    reports::MotorSpecsPrint(windows, reports::MotorSheetOptions{}, &document);
     const reports::ReportSection motor = OnlySection();
     EXPECT_EQ(motor.Value(QStringLiteral("PerfHeading=")), "VX-08-1-H / VD-G2 230 V Performance");
     EXPECT_EQ(motor.Value(QStringLiteral("MotorHeading=")), "VX-08-1-H Motor Spezifikationen");

@@ -189,8 +189,9 @@ protected:
         if (sheet == "stepmtrspecs") {
             for (int row : {3260, 3261, 3262, 3263, 3264, 3265, 2250})
                 EXPECT_TRUE(writer->Texts().contains(En(row))) << row << " in " << offset;
-            if (offset)
+            if (offset) {
                 EXPECT_FALSE(writer->Texts().contains(QStringLiteral("Holding torque:")));
+            }
         } else if (sheet == "gearmotr") {
             EXPECT_EQ(writer->RightOf(En(3268), 1), QStringLiteral("arc-min"));
         } else if (sheet == "actuatorspecs" || sheet == "rodlessactuatorspecs" || sheet == "precisiontablespecs") {
@@ -203,8 +204,9 @@ protected:
                 EXPECT_EQ(writer->RightOf(En(row)), QStringLiteral("-")) << sheet.constData() << " " << row;
                 EXPECT_EQ(writer->RightOf(En(row), 1), QString()) << sheet.constData() << " " << row;
             }
-            if (offset)
+            if (offset) {
                 EXPECT_FALSE(writer->Texts().contains(QStringLiteral("Peak force:")));
+            }
         }
     }
 
@@ -425,8 +427,9 @@ TEST_F(ReportDocuments, AReportOnAFullFileSystemIsTheDocumentOrOnePlainMessage)
                     return "a database was written";
                 return std::string();
             });
-            if (!outcome)
+            if (!outcome) {
                 GTEST_SKIP() << "no small file system can be made here";
+            }
             EXPECT_EQ(*outcome, "");
         }
     }
@@ -595,8 +598,9 @@ TEST_F(ReportDocuments, EveryReportPrintsTheNamesAsStored)
     for (const QString &name : {motor, drive, servo})
         EXPECT_TRUE(text.contains(name)) << name.toStdString() << " in\n" << text.toStdString();
     for (const ui::ShownBox &box : dialogs.Shown())
-        if (box.kind != ui::BoxKind::Modal)
+        if (box.kind != ui::BoxKind::Modal) {
             ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
+        }
 }
 
 // Names as long as a name may be, of wide letters and markup, print whole on every page of the mechanism report
@@ -872,8 +876,9 @@ TEST_F(ReportDocuments, CatalogSheetsInEnglishAndGerman)
             EXPECT_EQ(writer->images.size(), linearMotor ? 0 : 1) << c.name;
             EXPECT_TRUE(writer->blankImages.isEmpty()) << c.name << ": an empty picture area";
             EXPECT_TRUE(QFile::exists(folder.File(QStringLiteral("Catalog_Specs.pdf")))) << c.name;
-            if (linearMotor)
+            if (linearMotor) {
                 EXPECT_FALSE(writer->Texts().contains(En(1391))) << c.name;
+            }
             ExpectRowsOfTheSheet(QByteArray(c.name), offset);
             Keep(QStringLiteral("Catalog_Specs.pdf"),
                  QString::fromLatin1(c.name) + (offset ? QStringLiteral("-de") : QStringLiteral("-en")));
@@ -1040,8 +1045,9 @@ TEST_F(ReportDocuments, NoPrintCommitsAnythingToEitherFile)
         });
     }
     for (const ui::ShownBox &box : dialogs.Shown())
-        if (box.kind == ui::BoxKind::Message)
+        if (box.kind == ui::BoxKind::Message) {
             ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
+        }
 }
 
 // A disk that is full for the databases (every write into either file or a journal of it fails) but has room

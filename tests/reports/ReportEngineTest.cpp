@@ -307,8 +307,9 @@ TEST_F(ReportEngineTest, TextsPrintInTheirOwnSizeElseSmallerDownTo6PtElseOnMoreL
         ASSERT_NE(below, nullptr);
         EXPECT_NEAR(below->y, y, 1e-9);
         for (const DrawnText &text : writer_->texts)
-            if (!c.lines.contains(text.text))
+            if (!c.lines.contains(text.text)) {
                 EXPECT_EQ(text.size, 10) << text.text.toStdString();
+            }
     }
     CheckMessages();
 }

@@ -302,9 +302,10 @@ TEST_F(ExchangeRoad, AnExportedProjectComesBackWhole)
     for (qsizetype i = 0; i < before.size(); ++i) {
         if (before[i].startsWith(QLatin1String("[~")))
             section = before[i];
-        if (before[i] != after[i] && ++differing <= 200)
+        if (before[i] != after[i] && ++differing <= 200) {
             ADD_FAILURE() << section.toStdString() << " line " << i + 1 << ": " << before[i].toStdString()
                           << " came back as " << after[i].toStdString();
+        }
     }
     EXPECT_EQ(differing, 0) << "values changed by the round trip, of " << before.size() << " lines";
 }

@@ -147,8 +147,9 @@ protected:
     static void InFront(QWidget *window, const std::string &road)
     {
         ASSERT_TRUE(WaitUntil([window] { return OnScreen(window); })) << road << ": not shown";
-        if (!window->isActiveWindow())
+        if (!window->isActiveWindow()) {
             ASSERT_TRUE(fixtures::Activate(window)) << road << ": not activated";
+        }
     }
 
     void ExpectHeader(const MechanismWindow &window, const Header &expected, const std::string &road) const

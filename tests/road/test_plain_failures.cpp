@@ -1219,8 +1219,9 @@ TEST_P(StoredUnits, AStoredFigureIsReadInItsUnitOrToldOnEveryRoad)
             Seen seen = walkUndone(road);
             for (const QString &alsoSound : sound[r].told)
                 seen.told.removeOne(alsoSound);
-            if (road.kind != Road::Writes || road.what == std::string("the mechanism's Save"))
+            if (road.kind != Road::Writes || road.what == std::string("the mechanism's Save")) {
                 EXPECT_EQ(spoiledKept(), "") << "no unit written over the spoiled one";
+            }
             if (seen.told.isEmpty()) {
                 const auto asStored = [&](QString text) {
                     for (const auto &[rowid, unit] : kept) {
@@ -1258,8 +1259,9 @@ TEST_P(StoredUnits, AStoredFigureIsReadInItsUnitOrToldOnEveryRoad)
                 })) << told.toStdString();
                 EXPECT_FALSE(told.contains(fieldName)) << told.toStdString();
             }
-            if (road.kind != Road::Writes)
+            if (road.kind != Road::Writes) {
                 EXPECT_EQ(fixtures::ContentChanges(before, Content(mech)), "") << "nothing stored changed";
+            }
         }
         for (const auto &[rowid, unit] : kept)
             rows.db->Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(rows.table, column.name),
@@ -1269,10 +1271,11 @@ TEST_P(StoredUnits, AStoredFigureIsReadInItsUnitOrToldOnEveryRoad)
     }
     // The speeds of the profile's points, the case that was read in mm/s, are told on every road that reads them;
     // the power supply reads the figures the sizing stored instead.
-    if (faulty)
+    if (faulty) {
         EXPECT_TRUE(toldWhere.contains(QStringLiteral("ProfilePoints.sngSpeedUnits: Details, the mechanism report, "
                                                       "the search")))
             << toldWhere.join(QLatin1Char('\n')).toStdString();
+    }
     // The windows where a figure is entered tell it as they open: the mechanism's, its parts' and the profile's.
     for (const char *entered : {"LeadScrews.strWpUnits", "ConveyorRolls.strODUnits", "ConveyorRolls.strWUnits",
                                 "Cylinders.strJUnits", "Reducer1.strJUnits", "Profiles.NmLTriUnits"}) {

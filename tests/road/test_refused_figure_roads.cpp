@@ -251,8 +251,9 @@ TEST_F(RefusedFigureRoads, EveryRoadTakesAMechanismHoldingARefusedFigureAsNotCal
             const QStringList said = dialogs.ShownTexts().mid(static_cast<qsizetype>(shown));
             EXPECT_EQ(said.size(), 1) << said.join(u'\n').toStdString();
             EXPECT_TRUE(!said.isEmpty() && said.back().contains(road.said)) << said.join(u'\n').toStdString();
-            if (road.keepsProfile)
+            if (road.keepsProfile) {
                 EXPECT_TRUE(Flag(QStringLiteral("SELECT ValidProfile FROM Profiles WHERE MechID = ?"), m.mechId));
+            }
             EXPECT_FALSE(
                 Flag(QStringLiteral("SELECT logResultsCalculated FROM LeadScrews WHERE MechID = ?"), m.mechId));
             Databases().dbMech->Execute(

@@ -233,8 +233,9 @@ bool ClickIn(QWidget &window, const char *button, bool required = true)
             return true;
         }
     }
-    if (required)
+    if (required) {
         ADD_FAILURE() << "no button " << button << " to click in " << window.objectName().toStdString();
+    }
     return false;
 }
 
@@ -405,8 +406,9 @@ protected:
         }
         auto *window = Shown<mechanisms::MechanismWindow>();
         EXPECT_NE(window, nullptr) << kind.windowName.toStdString();
-        if (window)
+        if (window) {
             EXPECT_FALSE(Main().isVisible()) << kind.windowName.toStdString();
+        }
         return window;
     }
 
@@ -510,8 +512,9 @@ protected:
                 for (const char *button : {"cmdSaveSelection", "cmdDetails", "cmdNTCurve"}) {
                     if (results && results->findChild<QAbstractButton *>(QLatin1String(button)))
                         ClickIn(*results, button);
-                    if (results)
+                    if (results) {
                         EXPECT_EQ(RowNames(*list), sorted) << name << ": the sort is lost after " << button;
+                    }
                 }
                 if (auto *showAll = results ? results->findChild<QCheckBox *>(QStringLiteral("chkShowAll")) : nullptr) {
                     for (int click = 0; click < 2 && results; ++click) {
@@ -597,9 +600,10 @@ protected:
             if (!guard || !list.selectedItems().isEmpty())
                 continue;
             for (const char *name : {"cmdNTCurve", "cmdDetails", "cmdSaveSelection", "cmdMotorSpecs", "cmdAmpSpecs"})
-                if (auto *button = results.findChild<QAbstractButton *>(QLatin1String(name)))
+                if (auto *button = results.findChild<QAbstractButton *>(QLatin1String(name))) {
                     EXPECT_FALSE(button->isEnabled()) << results.objectName().toStdString() << ": " << name
                                                       << " usable with no row chosen after Show all";
+                }
         }
     }
 
@@ -640,9 +644,10 @@ protected:
             CloseBox(mechanism);
         else
             ClickIn(*mechanism, "cmdExit");
-        if (saved && !full)
+        if (saved && !full) {
             EXPECT_FALSE(user.messages.mid(asked).contains(LoadLanguageString(2584)))
                 << kind.windowName.toStdString() << ": asked about changes nobody made";
+        }
         WaitUntil([&] { return !mechanism && Main().isVisible(); });
         EXPECT_FALSE(mechanism) << kind.windowName.toStdString() << ": the mechanism window stays after "
                                 << (closeBox ? "its close box" : "Exit");
@@ -841,9 +846,10 @@ TEST_F(WindowLife, ARefusedBoxTakesTheActivationBackSoTheNextTextIsJudgedToo)
         const qsizetype before = user.messages.size();
         TypeAndTab(*screw, QLatin1String(typed));
         EXPECT_EQ(user.messages.size(), before + 1) << "taken without a word";
-        if (user.messages.size() > before)
+        if (user.messages.size() > before) {
             EXPECT_TRUE(user.messages.back().startsWith(keyfilters::BoxCaption(efficiency)))
                 << user.messages.back().toStdString();
+        }
         EXPECT_EQ(efficiency->text(), good);
         EXPECT_TRUE(BecomesActive(screw)) << "after the message no window of the program is active";
         EXPECT_EQ(screw->focusWidget(), efficiency) << "the correction goes elsewhere than the refused box";

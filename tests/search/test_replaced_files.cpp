@@ -140,8 +140,9 @@ TEST_P(ReplacedFiles, ACatalogReplacedIsSizedWithTheNewFileAndSelectedFromIt)
     SearchAndSelect();
     const std::string after = Figures();
     EXPECT_NE(after, before) << "the search did not read the new file";
-    if (oldKept)
+    if (oldKept) {
         EXPECT_EQ(file_ways::Digest(path + QStringLiteral(".old")), oldFile) << "the old file was written";
+    }
 
     // The same figures from a program started afresh on the new file.
     database::DatabasesClose();
@@ -177,8 +178,9 @@ TEST_P(ReplacedFiles, AProjectsFileReplacedIsToldAndNeitherFileWritten)
         EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(path))) << box.text.toStdString();
         EXPECT_FALSE(box.text.contains(QStringLiteral("damaged"))) << box.text.toStdString();
         EXPECT_EQ(file_ways::Digest(path), replacement) << "the new file was written";
-        if (oldKept)
+        if (oldKept) {
             EXPECT_EQ(file_ways::Digest(path + QStringLiteral(".old")), oldFile) << "the old file was written";
+        }
     }
 }
 

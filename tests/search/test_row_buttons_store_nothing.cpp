@@ -165,8 +165,9 @@ TEST_F(RowButtons, NoRowButtonWritesTheMechanismWhicheverSystemItActsOn)
             Control<QPushButton>(*results, "cmdDetails")->click();
             if (kind.profileTable) {
                 EXPECT_EQ(listed.size(), storedLoads.size());
-                if (system == selected)
+                if (system == selected) {
                     EXPECT_TRUE(Near(listed, storedLoads));
+                }
             }
 
             // The other buttons, their windows closed as they come up.
@@ -290,9 +291,10 @@ TEST_F(RowButtons, ASelectionWithoutTheProfileStoresTheLoadsOfItsOwnSystem)
         ASSERT_EQ(select(kind.family, kind.list, true, chosen), chosen);
         EXPECT_EQ(MechanismValue("SelectedSystem").toInt(), chosen);
         EXPECT_TRUE(Near(StoredLoads(QStringLiteral("N-m")), ownLoads));
-        if (kind.family == search::Step)
+        if (kind.family == search::Step) {
             for (const char *figure : {"sngWattsProfile", "sngJoulesSegNegSys", "sngTotalProfileTime",
                                        "sngNMaxAtMaxNegSeg", "sngTpAtMaxNegSeg", "sngWattsRegenProfile"})
                 EXPECT_TRUE(MechanismValue(figure).isNull()) << figure;
+        }
     }
 }

@@ -421,8 +421,9 @@ TEST_F(ServoRows, DamagedCatalogRowsAreListedAsNotEvaluatedAndTheSoundOnesWithTh
             EXPECT_TRUE(dao::IsNull(SystemValue(damages[i].system, figure))) << damages[i].what << " " << figure;
         EXPECT_TRUE(search::RowProblemText(problem).startsWith(QStringLiteral("Could not be evaluated: System ")))
             << search::RowProblemText(problem).toStdString();
-        if (damages[i].reason)
+        if (damages[i].reason) {
             EXPECT_EQ(problem.error, QString::fromUtf8(damages[i].reason)) << damages[i].what;
+        }
     }
     EXPECT_EQ(report.problems[2].error, QStringLiteral("the motor's inertia is 0 or missing"));
 }

@@ -273,8 +273,9 @@ TEST_F(DatabasesStartup, AReadOnlyProgramFolderOrDatabaseFilesAreToldOnce)
         for (const auto &c : cases) {
             for (const bool german : {false, true}) {
                 // A start in a folder that can be written makes the template again.
-                if (!templateThere)
+                if (!templateThere) {
                     QFile::remove(templateFile);
+                }
                 SCOPED_TRACE(std::string(c.what) + (templateThere ? " with" : " without") + " the template" +
                              (german ? " (German)" : " (English)"));
                 Flags().LanguageOffset = german ? 20000 : 0;
@@ -307,8 +308,9 @@ TEST_F(DatabasesStartup, AReadOnlyProgramFolderOrDatabaseFilesAreToldOnce)
                             wrong += failure.toStdString() + "; ";
                         return wrong;
                     });
-                if (!outcome)
+                if (!outcome) {
                     GTEST_SKIP() << "no read-only folder or file can be made here";
+                }
                 EXPECT_EQ(*outcome, "");
             }
         }

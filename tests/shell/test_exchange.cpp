@@ -301,8 +301,9 @@ TEST(ExchangeValues, NumbersReadAsTheInvariantFormReadsThem)
         const bool readable = ok && std::isfinite(expected) && QLatin1String(text) != QLatin1String("1,000");
         dao::Value value;
         ASSERT_EQ(shell::ValueRead(column, QString::fromLatin1(text), value), readable) << text;
-        if (readable)
+        if (readable) {
             EXPECT_EQ(value.toDouble(), expected) << text;
+        }
     }
 }
 
@@ -1098,9 +1099,10 @@ TEST_F(Exchange, ControlCharactersOfOlderRowsExportAsBlanksAndTheFileImports)
         for (const auto &[table, row] : rows) {
             ASSERT_FALSE(row.isEmpty()) << table.toStdString();
             for (auto field = row.constBegin(); field != row.constEnd(); ++field)
-                if (field.value().typeId() == QMetaType::QString)
+                if (field.value().typeId() == QMetaType::QString) {
                     EXPECT_EQ(ControlsIn(field.value().toString()), "")
                         << table.toStdString() << "." << field.key().toStdString();
+                }
         }
         EXPECT_EQ(mechanismRow["MechType"].toString(), "ACTUATOR");
     }
@@ -1325,8 +1327,9 @@ TEST_F(Exchange, AFileAsOtherProgramsWriteItIsReadWholeOrRefused)
             // Stored as the program knows it, or the mechanism could not be opened.
             EXPECT_EQ(RowOf("LeadScrews", "MechID", summary.mechanismIds[0])["MechType"].toString(),
                       QString::fromLatin1(kind));
-            if (c.file == comma)
+            if (c.file == comma) {
                 EXPECT_FLOAT_EQ(RowOf("LeadScrews", "MechID", summary.mechanismIds[0])["sngLead"].toFloat(), 2.5f);
+            }
         } catch (const shell::ExchangeError &e) {
             ADD_FAILURE() << e.Description().toStdString();
         }

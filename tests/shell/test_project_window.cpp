@@ -199,8 +199,9 @@ TEST_F(ProjectWindow, AWindowThatStaysOpenStopsTheExit)
         EXPECT_TRUE(window.isVisible()) << "the main window went, the program runs on with the other window alone";
         EXPECT_TRUE(staying && staying->isVisible());
         ASSERT_EQ(dialogs.Shown().size(), c.told ? 2u : 1u);
-        if (c.told)
+        if (c.told) {
             EXPECT_EQ(dialogs.Shown().back().text, QLatin1String(c.told));
+        }
         delete staying.data();
     }
     Flags().DeveloperMode = false;
@@ -957,10 +958,11 @@ TEST_F(ProjectWindow, BadImportFileSaysWhyInTheProgramsLanguageAndChangesNothing
             const ui::ShownBox &box = dialogs.Shown().back();
             EXPECT_TRUE(box.text.contains(QString::fromUtf8(german ? c.german : c.english))) << box.text.toStdString();
             EXPECT_EQ(box.title, german ? QStringLiteral("Projekte importieren") : QStringLiteral("Import projects"));
-            if (german)
+            if (german) {
                 for (const char *english : {"Line ", " the ", "Nothing", " not "})
                     EXPECT_FALSE(box.text.contains(QLatin1String(english)))
                         << english << ": " << box.text.toStdString();
+            }
             EXPECT_EQ(TreeTexts(window), QStringList({"Kept"}));
         }
     }

@@ -54,8 +54,9 @@ template <typename T>
 T *Control(const QWidget &window, const char *name)
 {
     T *control = window.findChild<T *>(QLatin1String(name));
-    if (!control)
+    if (!control) {
         ADD_FAILURE() << "no control " << name;
+    }
     return control;
 }
 

@@ -975,9 +975,10 @@ TEST_F(ActuatorSearch, ARowThatCouldNotBeEvaluatedHasNoDetailsAndCannotBeSelecte
             const QString told = dialogs.Shown().back().text;
             EXPECT_TRUE(told.contains(QStringLiteral("could not be evaluated"))) << told.toStdString();
             // At most ten systems are named: a drive shared by many systems may leave this one unnamed.
-            if (!told.endsWith(QStringLiteral("...")))
+            if (!told.endsWith(QStringLiteral("..."))) {
                 EXPECT_TRUE(told.contains(name + QStringLiteral(" (") + reason + QStringLiteral(")")))
                     << told.toStdString();
+            }
             results = ShownResults<search::ResultsWindow>();
             ASSERT_NE(results, nullptr);
             list = EveryRowListed(*results);
@@ -1080,8 +1081,9 @@ TEST_F(ActuatorSearch, EveryRowButtonTellsOnceThatTheSystemLeftTheCatalog)
                     << name;
             }
             for (const char *name : {"cmdSaveSelection", "cmdDetails", "cmdNTCurve", "cmdMotorSpecs", "cmdSizePS"})
-                if (results->findChild<QPushButton *>(QLatin1String(name))) // a step list sizes no power supply
+                if (results->findChild<QPushButton *>(QLatin1String(name))) { // a step list sizes no power supply
                     EXPECT_TRUE(pressed.contains(QLatin1String(name))) << name;
+                }
             Control<QPushButton>(*results, "cmdExit")->click();
             QApplication::processEvents();
         }

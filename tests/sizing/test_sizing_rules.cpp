@@ -48,8 +48,9 @@ TEST(SizingRules, FamilyOptionsAndCodes)
     const std::pair<int, std::int32_t> table[] = {{0, 1}, {1, 0}, {2, 2}, {3, 10}, {4, 8}, {5, 6}};
     for (const auto &[option, family] : table) {
         EXPECT_EQ(FamilyOfOption(option), family) << option;
-        if (family)
+        if (family) {
             EXPECT_EQ(OptionOfFamily(family), option) << family;
+        }
     }
     EXPECT_EQ(OptionOfFamily(3), -1);
 }

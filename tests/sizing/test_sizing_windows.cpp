@@ -636,9 +636,10 @@ TEST_F(SizingWindow, LinearModeInstructionsNameNoHiddenControl)
     EXPECT_FALSE(ControlNeeded<QPushButton>(*window, "cmdMargins")->isVisible());
     EXPECT_FALSE(second->isVisible());
     for (const QLabel *label : ControlNeeded<QGroupBox>(*window, "InstructionsFrame")->findChildren<QLabel *>())
-        if (label->isVisible())
+        if (label->isVisible()) {
             EXPECT_FALSE(label->text().contains("Ignore duviri profile") || label->text().contains("Margins"))
                 << label->text().toStdString();
+        }
     window->setLinearMode(false);
     EXPECT_TRUE(second->isVisible());
 }
@@ -853,14 +854,16 @@ TEST_F(SizingSearch, SystemsThatCannotBeEvaluatedAreNamedAfterTheRun)
         window->cmdSearch_Click();
         Flags().LanguageOffset = 0;
         const ui::ShownBox &told = dialogs.Shown().back();
-        if (!c.german)
+        if (!c.german) {
             EXPECT_EQ(told.title, QStringLiteral("Search"));
+        }
         EXPECT_TRUE(told.text.startsWith(QString::fromUtf8(c.says))) << told.text.toStdString();
         const QStringList lines = told.text.split(QStringLiteral("\r\n"));
         EXPECT_EQ(lines.size(), 1 + std::min(c.lost, 10) + (c.andMore ? 1 : 0)) << told.text.toStdString();
         EXPECT_TRUE(lines.at(1).contains(QStringLiteral("Lost motor 1"))) << told.text.toStdString();
-        if (c.andMore)
+        if (c.andMore) {
             EXPECT_EQ(lines.back(), QString::fromUtf8(c.andMore));
+        }
         ASSERT_NE(ResultsWindow(), nullptr);
         CloseResultsWindows();
     }

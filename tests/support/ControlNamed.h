@@ -30,8 +30,9 @@ template <typename T>
 T *ControlNeeded(const QWidget &window, const char *name, int index = -1)
 {
     T *control = ControlNamed<T>(window, name, index);
-    if (!control)
+    if (!control) {
         ADD_FAILURE() << "no control " << name << " in " << window.objectName().toStdString();
+    }
     return control;
 }
 

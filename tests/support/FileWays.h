@@ -99,9 +99,10 @@ inline void CopyOver(const QString &from, const QString &to, bool keepTimes)
     QFile target(to);
     ASSERT_TRUE(target.open(QIODevice::WriteOnly | QIODevice::Truncate)); // the same file, emptied
     ASSERT_EQ(target.write(source.readAll()), source.size());
-    if (keepTimes)
+    if (keepTimes) {
         for (const QFileDevice::FileTime time : {QFileDevice::FileAccessTime, QFileDevice::FileModificationTime})
             ASSERT_TRUE(target.setFileTime(source.fileTime(time), time));
+    }
 }
 
 // How the file at a path comes to be another one.

@@ -46,8 +46,9 @@ TEST(StringTableFiles, ParseWithoutProblemsAndHoldNumbersOnlyInTheirLanguage)
 TEST(StringTableFiles, GermanTextsStandOnlyBesideAnEnglishText)
 {
     for (const int number : texts::Numbers()) {
-        if (number > GermanOffset)
+        if (number > GermanOffset) {
             EXPECT_TRUE(texts::Find(number - GermanOffset)) << "German " << number << " without English";
+        }
     }
 }
 
@@ -256,10 +257,11 @@ TEST(StringTableCoverage, EveryNumberTheCodeAsksForHasAnEnglishAndAGermanText)
             << "no English text " << number << " (asked for in " << where << ")";
         const auto german = texts::Find(number + GermanOffset);
         ASSERT_TRUE(german && !german->isEmpty()) << "no German text " << number + GermanOffset << " (" << where << ")";
-        if (*german == *english)
+        if (*german == *english) {
             EXPECT_TRUE(GermanMayEqualEnglish(*english))
                 << "German text " << number + GermanOffset << " is the English \"" << english->toStdString()
                 << "\" untranslated (" << where << ")";
+        }
     }
 }
 

@@ -206,8 +206,9 @@ TEST_P(EveryWindow, ClosedGivesTheKeysBackToItsOpener)
     NewMechanismOfItsKind(name);
     window_tests::WindowsFolder::CatalogRowsMakeCurrent();
     QPointer<QWidget> window = ui::Windows().Create(name);
-    if (!window)
+    if (!window) {
         GTEST_SKIP() << name.toStdString() << " makes no window";
+    }
     window->show();
     QCoreApplication::processEvents();
     if (!window || !window->isVisible()) {
@@ -427,8 +428,9 @@ private:
 TEST(Activation, AWindowMinimisedLeavesTheKeysWhereTheWindowManagerPutsThem)
 {
     REQUIRE_X_INPUT();
-    if (qEnvironmentVariableIsEmpty("QV_WINDOW_MANAGER"))
+    if (qEnvironmentVariableIsEmpty("QV_WINDOW_MANAGER")) {
         GTEST_SKIP() << "without a window manager no window is minimised";
+    }
     Opener opener;
     opener.show();
     ASSERT_TRUE(fixtures::Activate(&opener));

@@ -581,8 +581,9 @@ BOX_CHECK(EveryNumberBox, TakesOnlyTheNumberMeant)
     const BoxCase c = Case();
     QString skipped;
     QPointer<QWidget> window = Shared().Take(c, errors, &skipped);
-    if (!window)
+    if (!window) {
         GTEST_SKIP() << skipped.toStdString();
+    }
     QPointer<QWidget> top = TopOf(window);
 
     const QList<QLineEdit *> boxes = NumberBoxesOf(window);
@@ -599,9 +600,10 @@ BOX_CHECK(EveryNumberBox, TakesOnlyTheNumberMeant)
         const std::size_t shownBefore = dialogs.Shown().size();
         Enter(box);
         Leave(box);
-        if (dialogs.Shown().size() != shownBefore)
+        if (dialogs.Shown().size() != shownBefore) {
             ADD_FAILURE() << nameOf(box) << " passed through untouched: \"" << dialogs.Shown().back().text.toStdString()
                           << "\"";
+        }
     }
 
     for (const QPointer<QLineEdit> box : boxes) {
@@ -728,16 +730,18 @@ BOX_CHECK(EveryNumberBox, EscapeInABoxAnswersAsExit)
         SCOPED_TRACE(on == EscapeOn::Window ? "on the window" : on == EscapeOn::Box ? "in a box" : "in an emptied box");
         QString skipped;
         const QPointer<QWidget> window = Shared().Take(Case(), errors, &skipped);
-        if (!window)
+        if (!window) {
             GTEST_SKIP() << skipped.toStdString();
+        }
         const QPointer<QWidget> top = TopOf(window);
         const QList<QLineEdit *> boxes = NumberBoxesOf(window);
         QLineEdit *first = boxes.isEmpty() ? nullptr : boxes.front();
         const bool dialog = qobject_cast<QDialog *>(window) != nullptr;
         if (!first || (on == EscapeOn::Window && dialog)) {
             Shared().HandOn(window);
-            if (!first)
+            if (!first) {
                 GTEST_SKIP() << "no number box";
+            }
             continue;
         }
         const std::string box = first->objectName().toStdString(); // the window may go with it
@@ -761,8 +765,9 @@ BOX_CHECK(EveryNumberBox, EscapeInABoxAnswersAsExit)
         EXPECT_EQ(errors.Since().toStdString(), "");
         if (top)
             Close(top);
-        if (on == EscapeOn::Window && !answered)
+        if (on == EscapeOn::Window && !answered) {
             GTEST_SKIP() << "a window that does not answer Escape";
+        }
         EXPECT_TRUE(answered) << name.toStdString() << "." << box << ": Escape did nothing";
     }
 }
@@ -777,8 +782,9 @@ BOX_CHECK(EveryNumberBox, AnEmptiedBoxHoldsNoCloseUp)
         SCOPED_TRACE(emptied ? "an emptied box" : "untouched");
         QString skipped;
         const QPointer<QWidget> window = Shared().Take(Case(), errors, &skipped);
-        if (!window)
+        if (!window) {
             GTEST_SKIP() << skipped.toStdString();
+        }
         const QPointer<QWidget> top = TopOf(window);
         const QList<QLineEdit *> boxes = NumberBoxesOf(window);
         if (boxes.isEmpty()) {
@@ -803,8 +809,9 @@ BOX_CHECK(EveryNumberBox, AnEmptiedBoxHoldsNoCloseUp)
         EXPECT_EQ(errors.Since().toStdString(), "");
         if (top)
             Close(top);
-        if (!emptied && !answered)
+        if (!emptied && !answered) {
             GTEST_SKIP() << "a window its close box does not close";
+        }
         EXPECT_TRUE(answered) << name.toStdString() << "." << box << ": the first close did nothing";
     }
 }
@@ -968,8 +975,9 @@ void CommandsJudgeTheBox(const BoxCase &c, AwayFirst away, ui::ScriptedDialogs &
     const QString &name = c.window;
     QString skipped;
     QPointer<QWidget> window = Shared().Take(c, errors, &skipped);
-    if (!window)
+    if (!window) {
         GTEST_SKIP() << skipped.toStdString();
+    }
     const QPointer<QWidget> top = TopOf(window);
     window = window->window();
     window->activateWindow();
@@ -1065,8 +1073,9 @@ BOX_CHECK(EveryNumberBox, APartWindowLeftForItsMechanismKeepsItsRefusedText)
 {
     QString skipped;
     const QPointer<QWidget> window = Shared().Take(Case(), errors, &skipped);
-    if (!window)
+    if (!window) {
         GTEST_SKIP() << skipped.toStdString();
+    }
     auto *mechanism = qobject_cast<mechanisms::MechanismWindow *>(window.data());
     if (!mechanism) {
         Shared().HandOn(window);
@@ -1151,12 +1160,14 @@ BOX_CHECK(EveryNumberBox, APartWindowLeftForItsMechanismKeepsItsRefusedText)
 // its last good number, and the window stays, with nothing stored.
 BOX_CHECK(EveryNumberBox, AModalPartWindowRestoredKeepsItsRefusedText)
 {
-    if (Case().german)
+    if (Case().german) {
         GTEST_SKIP() << "the activation is the same in every language";
+    }
     QString skipped;
     const QPointer<QWidget> window = Shared().Take(Case(), errors, &skipped);
-    if (!window)
+    if (!window) {
         GTEST_SKIP() << skipped.toStdString();
+    }
     auto *mechanism = qobject_cast<mechanisms::MechanismWindow *>(window.data());
     if (!mechanism || mechanism->Kind().chooser.isEmpty()) {
         Shared().HandOn(window);
@@ -1233,8 +1244,9 @@ BOX_CHECK(EveryNumberBox, AModalPartWindowRestoredKeepsItsRefusedText)
     for (const QString &editorButton : editorButtons) {
         SCOPED_TRACE(editorButton.toStdString());
         const auto inTheChooser = [&](QWidget *shownChooser) {
-            if (chooserModal)
+            if (chooserModal) {
                 ASSERT_TRUE(fixtures::ShowModallyAgain(shownChooser)) << "the window manager kept the chooser";
+            }
             dialogs.QueueModal(QString(), [&](QWidget *editor) { road(editorButton, editor); });
             QTest::mouseClick(shownChooser->findChild<QPushButton *>(editorButton), Qt::LeftButton);
         };
@@ -1287,8 +1299,9 @@ BOX_CHECK(EveryTextBox, HoldsOneLine)
     const QString name = Case().window;
     QString skipped;
     const QPointer<QWidget> window = Shared().Take(Case(), errors, &skipped);
-    if (!window)
+    if (!window) {
         GTEST_SKIP() << skipped.toStdString();
+    }
     const QPointer<QWidget> top = TopOf(window);
     const struct {
         QString pasted;
@@ -1327,14 +1340,16 @@ BOX_CHECK(EveryTextBox, HoldsOneLine)
         checked << box->objectName();
     }
     for (const auto *boxes : {&PastedInto(), &NotesPastedInto()})
-        if (const auto named = boxes->find(name); named != boxes->end())
+        if (const auto named = boxes->find(name); named != boxes->end()) {
             for (const QString &box : named->second)
                 EXPECT_TRUE(checked.contains(box))
                     << name.toStdString() << "." << box.toStdString() << " was not checked";
+        }
     if (top)
         Close(top);
-    if (checked.isEmpty())
+    if (checked.isEmpty()) {
         GTEST_SKIP() << "no text box a user types into";
+    }
 }
 
 // The number boxes a window has, shown or not (a part window shows the boxes of the part's kind).
@@ -1419,15 +1434,18 @@ bool ImportTakes(const dao::TableDef &table, const QString &field, const QString
 // text with a letter in it, a number too near 0 to be held, the ends of the box's range, 0).
 BOX_CHECK(EveryNumberBox, JudgesItsStoredFigureAsTheImportDoes)
 {
-    if (Case().german)
+    if (Case().german) {
         GTEST_SKIP() << "the rules are the same in every language";
+    }
     for (const char *other : kNotProjectFileWindows)
-        if (Case().window == QLatin1String(other))
+        if (Case().window == QLatin1String(other)) {
             GTEST_SKIP() << "its boxes store into the catalog";
+        }
     QString skipped;
     const QPointer<QWidget> window = Shared().Take(Case(), errors, &skipped);
-    if (!window)
+    if (!window) {
         GTEST_SKIP() << skipped.toStdString();
+    }
     const bool catalogRecord = window->property("qvCatalogRecord").toBool();
     for (QLineEdit *box : AllNumberBoxesOf(window)) {
         if (catalogRecord || !tags::TagValue(box, QStringLiteral("StoredUnits")).isEmpty())
@@ -1461,12 +1479,14 @@ BOX_CHECK(EveryNumberBox, JudgesItsStoredFigureAsTheImportDoes)
 // figure not given yet) and both ends of its range: a user can always type them back after a slip.
 BOX_CHECK(EveryNumberBox, TakesItsDefaultAndTheEndsOfItsRange)
 {
-    if (Case().german)
+    if (Case().german) {
         GTEST_SKIP() << "the rules are the same in every language";
+    }
     QString skipped;
     const QPointer<QWidget> window = Shared().Take(Case(), errors, &skipped);
-    if (!window)
+    if (!window) {
         GTEST_SKIP() << skipped.toStdString();
+    }
     for (QLineEdit *box : AllNumberBoxesOf(window)) {
         QStringList texts;
         if (const QString given = tags::TagValue(box, QStringLiteral("Default")); !given.isEmpty())
@@ -1491,12 +1511,14 @@ BOX_CHECK(EveryNumberBox, TakesItsDefaultAndTheEndsOfItsRange)
 // yet (an efficiency of 0 as 100 %), so taking it would give a plainly wrong result without a word.
 BOX_CHECK(EveryNumberBox, RefusesATypedZeroItsWindowNeverShows)
 {
-    if (Case().german)
+    if (Case().german) {
         GTEST_SKIP() << "the rules are the same in every language";
+    }
     QString skipped;
     const QPointer<QWidget> window = Shared().Take(Case(), errors, &skipped);
-    if (!window)
+    if (!window) {
         GTEST_SKIP() << skipped.toStdString();
+    }
     for (QLineEdit *box : AllNumberBoxesOf(window)) {
         format::reading::Quantity quantity = format::reading::Quantity::Free;
         keyfilters::IsNumberBox(box, &quantity);

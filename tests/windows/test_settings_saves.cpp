@@ -291,7 +291,8 @@ TEST(SettingsSavesOnAFullDisk, AreToldOnceAndLastTheRunUntilTheDiskHasRoom)
         }
         return wrong;
     });
-    if (!outcome)
+    if (!outcome) {
         GTEST_SKIP() << "no small file system can be made here";
+    }
     EXPECT_EQ(*outcome, "");
 }

@@ -121,8 +121,9 @@ TEST_F(ToolTipsTest, ATipGoesWhenAModalWindowOpensOverItsWindow)
 {
     window.show();
     QApplication::setActiveWindow(&window);
-    if (QApplication::activeWindow() != &window)
+    if (QApplication::activeWindow() != &window) {
         GTEST_SKIP() << "the platform makes no window active";
+    }
     windows::ToolTipStep(&window, button);
     ASSERT_EQ(Tip(), "Size system");
     QDialog curve(&window);
@@ -147,8 +148,9 @@ TEST_F(ToolTipsTest, TheTipFollowsThePointerAndARestingPointerWakesNothing)
     tooltips->setChecked(true);
     window.show();
     QApplication::setActiveWindow(&window);
-    if (QApplication::activeWindow() != &window)
+    if (QApplication::activeWindow() != &window) {
         GTEST_SKIP() << "the platform makes no window active";
+    }
     const auto pointAt = [](QWidget *control) {
         QCursor::setPos(control->mapToGlobal(control->rect().center()));
         QEvent enter(QEvent::Enter);

@@ -384,9 +384,10 @@ void SettleOnScreen(const QPointer<QWidget> &window)
             return;
         }
     }
-    if (window)
+    if (window) {
         ADD_FAILURE() << window->objectName().toStdString() << " has not settled on the screen after "
                       << kWindowSystemLimitMs / 1000 << " s";
+    }
 }
 
 class EveryWindow : public ::testing::TestWithParam<WindowCase> {
@@ -403,8 +404,9 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
 
     const auto direct = DirectWindows().find(c.window);
     QPointer<QWidget> window = direct != DirectWindows().end() ? direct->second() : ui::Windows().Create(c.window);
-    if (!window)
+    if (!window) {
         GTEST_SKIP() << c.window.toStdString() << " makes no window";
+    }
     QWidget *top = window; // a dialog owned by another window is checked, then deleted with its owner
     while (top->parentWidget())
         top = top->parentWidget();
@@ -642,8 +644,9 @@ TEST_P(LanguageSwitch, AWindowOpenAcrossTheSwitchReadsAsOneOpenedAfterIt)
             differences << switched.value(i) + QLatin1String("  <>  ") + fresh.value(i);
     EXPECT_TRUE(differences.isEmpty()) << GetParam() << " after the switch  <>  opened in German:\n"
                                        << differences.join(u'\n').toStdString();
-    if (name != QLatin1String("frmutil")) // the system-type tool reads the same in every language
+    if (name != QLatin1String("frmutil")) { // the system-type tool reads the same in every language
         EXPECT_NE(switched, english) << GetParam() << " has no text in German at all";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LanguageSwitch,
@@ -839,8 +842,9 @@ TEST_P(EveryWindowReturn, RunsTheFocusedButtonOrTheWindowsDefaultAndNeverAPictur
     boxes.SetFailureHandler([](const QString &) {});
     const auto direct = DirectWindows().find(name);
     QPointer<QWidget> opened = direct != DirectWindows().end() ? direct->second() : ui::Windows().Create(name);
-    if (!opened)
+    if (!opened) {
         GTEST_SKIP() << name.toStdString() << " makes no window";
+    }
     QWidget *top = opened;
     while (top->parentWidget())
         top = top->parentWidget();

@@ -15,8 +15,9 @@ public:
     }
     ~TestDialogs() override
     {
-        if (PendingAnswers() > 0)
+        if (PendingAnswers() > 0) {
             ADD_FAILURE() << PendingAnswers() << " queued dialog answer(s) were never used";
+        }
     }
 };
 

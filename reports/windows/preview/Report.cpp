@@ -100,6 +100,9 @@ private:
 
 Report::Report() : pages_(std::make_unique<Pages>(*this)), walk_(def_, *pages_) {}
 
+// Out of line: the guarded pointer needs the window's whole type.
+frmReportPreview *Report::PreviewWindow() const { return preview_; }
+
 std::shared_ptr<Report> Report::Create()
 {
     std::shared_ptr<Report> report(new Report);

@@ -55,7 +55,7 @@ public:
     std::int16_t PageNumber() const { return pageNumber_; }
     double LineHeight(int slot) const { return walk_.LineHeight(slot); }
     // The preview window while the report has one.
-    frmReportPreview *PreviewWindow() const { return preview_; }
+    frmReportPreview *PreviewWindow() const;
 
 private:
     class Pages; // the page walk's drawing on the printer or the preview's page

@@ -123,6 +123,8 @@ frmProjectWindow::frmProjectWindow(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmProjectWindow"));
     setWindowTitle(QStringLiteral("Quarveltonix"));
+    // The X window role that tells the main window from the splash and the message boxes (the first start check).
+    setWindowRole(QStringLiteral("quarveltonix-main"));
     resize(900, 640);
 
     tvProjects_ = windows::NamedControl<QTreeWidget>(this, QStringLiteral("tvProjects"));

@@ -695,9 +695,10 @@ TEST_F(CatalogReplacement, FailureAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateD
             }
             ASSERT_EQ(boxes.Shown().size(), leftBehind ? 2u : 1u);
             EXPECT_EQ(boxes.Shown()[0].title, "Catalog updated");
-            if (leftBehind)
+            if (leftBehind) {
                 EXPECT_TRUE(boxes.Shown()[1].text.contains("The new catalog is in place, but"))
                     << boxes.Shown()[1].text.toStdString();
+            }
             EXPECT_TRUE(database::DatabaseUpgradeCheck(texts::ShowNotice)) << "the next opening tidies up";
             ExpectReplaced(moved);
             EXPECT_EQ(boxes.Shown().size(), leftBehind ? 2u : 1u) << "what moved is told once";
@@ -749,10 +750,11 @@ TEST_F(CatalogReplacement, AKillAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateDon
         const int swap = int(steps.indexOf("Rename newsystems.work systems.mdb")) + 1;
         ASSERT_GT(swap, 0) << steps.join(", ").toStdString();
         ASSERT_EQ(toldWhole.size(), 1u);
-        if (delivery == Delivery::TheWayBack)
+        if (delivery == Delivery::TheWayBack) {
             for (const char *said : {"are back as the new catalog holds them:\nMyServo B, selected by no mechanism",
                                      "\"On the vendor system\" selects Vendor system"})
                 EXPECT_TRUE(toldWhole[0].text.contains(QString::fromLatin1(said))) << toldWhole[0].text.toStdString();
+        }
         const QStringList updatedCatalog = CatalogRows(Systems());
         const QStringList updatedProjects = Content(Mech(), false);
 
@@ -778,8 +780,9 @@ TEST_F(CatalogReplacement, AKillAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateDon
                 for (const QString &file : FolderFiles(folder->Path()))
                     EXPECT_TRUE(file.endsWith(".mdb")) << "left behind: " << file.toStdString();
                 ASSERT_EQ(told.size(), updated ? 1u : 0u) << "the update is told once";
-                if (updated)
+                if (updated) {
                     EXPECT_EQ(told[0].text, toldWhole[0].text);
+                }
                 EXPECT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
                 EXPECT_EQ(told.size(), updated ? 1u : 0u) << "and never again";
             }

@@ -258,19 +258,21 @@ protected:
                 EXPECT_EQ(now[i].systemName, before[i].systemName) << "it selects the user's system where it is now";
             } else {
                 EXPECT_EQ(now[i].system, before[i].system);
-                if (!now[i].systemName.isEmpty())
+                if (!now[i].systemName.isEmpty()) {
                     EXPECT_EQ(now[i].systemName,
                               before[i].systemName.isEmpty() ? before[i].keptName : before[i].systemName)
                         << "never another system under its id";
+                }
             }
             const QString dropped = QStringLiteral("\"%1\" selects %2").arg(before[i].mechanism, before[i].systemName);
             const bool droppedNow = !before[i].systemName.isEmpty() && now[i].systemName.isEmpty();
             EXPECT_EQ(text.contains(dropped), droppedNow) << text.toStdString();
-            if (droppedNow)
+            if (droppedNow) {
                 EXPECT_EQ(now[i].keptName, before[i].systemName)
                     << "the catalog keeps the name of a system it no longer holds";
-            else if (before[i].systemName.isEmpty() && now[i].systemName.isEmpty())
+            } else if (before[i].systemName.isEmpty() && now[i].systemName.isEmpty()) {
                 EXPECT_EQ(now[i].keptName, before[i].keptName) << "and keeps it in the next catalog";
+            }
         }
         for (const QString &name : userSystems) {
             QStringList mechanisms;

@@ -137,9 +137,10 @@ TEST_F(Repair, FailureAtAnyFileStepLeavesTheCatalogAsItWas)
         }
         EXPECT_EQ(repaired, tolerated);
         ASSERT_EQ(boxes.Shown().size(), 1u);
-        if (!tolerated)
+        if (!tolerated) {
             EXPECT_EQ(boxes.Shown()[0].text,
                       texts::ChangeNotStoredNotice(errors::RefusalOfNumber(ErrorNumbers::PathFileAccess)).text);
+        }
         ExpectUnchanged();
         EXPECT_NO_THROW(dao::Database::Open(Catalog(), dao::OpenMode::Exclusive));
     }
@@ -224,8 +225,9 @@ TEST_F(Repair, CommandLineWordsDoTheirWorkAndLeaveTheDatabasesClosed)
             EXPECT_EQ(report.number, 3024) << "the missing file is reported with its number";
             EXPECT_TRUE(report.description.contains("mech.mdb")) << report.description.toStdString();
         }
-        if (reports.size() == 1)
+        if (reports.size() == 1) {
             EXPECT_EQ(reports[0].proc, "DatabaseStructureCheck");
+        }
     }
 }
 

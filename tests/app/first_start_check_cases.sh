@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# first_start_check_cases.sh SOURCE_DIR PROGRAM: scripts/first-start-check.sh, which ./run.sh --check and CI run,
+# on the program as built and on starts that fail in each way it tells apart. Each case gives the check's exit
+# status and a line its output must hold. Exits 77 (skipped) where the X tools are missing, but in CI.
+set -uo pipefail
+source_dir=$1 program=$2
+check=$source_dir/scripts/first-start-check.sh
+for tool in xvfb-run xdotool xprop; do
+  if ! command -v "$tool" >/dev/null; then
+    [ "${CI:-}" = true ] && { echo "$tool is not installed: failed, as CI runs every display test"; exit 1; }
+    echo "$tool is not installed: skipped"
+    exit 77
+  fi
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A copy of the program folder with one file taken away.
+broken_folder() {
+  cp -r "$(dirname "$program")" "$work/$1"
+  rm "$work/$1/$2"
+  echo "$work/$1/$(basename "$program")"
+}
+# A stand-in program in a folder of its own.
+stand_in() {
+  mkdir -p "$work/$1"
+  printf '#!/bin/sh\n%s\n' "$2" >"$work/$1/program"
+  chmod +x "$work/$1/program"
+  echo "$work/$1/program"
+}
+
+cases=(
+  # program | start seconds | exit status | the line of the output
+  "$program|120|0|First start: the main window showed."
+  "$(broken_folder no-schema data/schema/mech.sql)|120|1|showed a message box (\"Quarveltonix\") instead of its main window"
+  "$(stand_in ends 'exit 3')|120|1|ended before its main window showed (exit status 3)"
+  "$(stand_in silent 'sleep 60')|3|1|no main window within 3 seconds"
+)
+failed=0
+for entry in "${cases[@]}"; do
+  IFS='|' read -r start seconds expected line <<<"$entry"
+  output=$(QV_START_SECONDS=$seconds "$check" "$start" 2>&1)
+  status=$?
+  if [ "$status" -ne "$expected" ] || ! grep -qF -- "$line" <<<"$output"; then
+    echo "FAILED: $start: exit status $status (expected $expected), output:"
+    echo "$output"
+    echo "(expected a line with: $line)"
+    failed=1
+  else
+    echo "ok: $start: $line"
+  fi
+done
+exit $failed
