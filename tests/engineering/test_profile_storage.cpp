@@ -161,7 +161,8 @@ TEST_F(ProfileTable, WritingBackReproducesTheRow)
     for (int i = 0; i < columns.size(); ++i) {
         if (columns[i] == QStringLiteral("sngLoadTorqueValue")) {
             EXPECT_EQ(dao::ToSingle(rows->Get(columns[i])), 0.0f); // the segment carries no load
-            else EXPECT_EQ(rows->Get(columns[i]), first[i]) << columns[i].toStdString();
+        } else {
+            EXPECT_EQ(rows->Get(columns[i]), first[i]) << columns[i].toStdString();
         }
     }
 }
