@@ -919,8 +919,9 @@ TEST_F(PowerProject, AnAxisWhoseLoadReturnsPowerAddsNothingTheSupplyMustGive)
                 }
             }
             for (std::size_t i = 0; i < ids.size(); ++i)
-                if (c.selected[i] && c.shown[i].percent)
+                if (c.selected[i] && c.shown[i].percent) {
                     EXPECT_NEAR(Stored(ids[i], "sngPercentPower").toFloat(), *c.shown[i].percent, 1e-5f);
+                }
         }
     }
 }

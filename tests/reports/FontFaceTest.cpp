@@ -150,8 +150,9 @@ TEST(FontSubset, KeepsTheOutlinesAndWidthsOfItsGlyphsOnly)
                 EXPECT_EQ(Outline(subset, glyph), Outline(full.Font(), glyph)) << std::hex << unsigned(c.unicode());
             }
             for (const char32_t other : {U'Q', U'z', U'\u00e4', U'\u0416'})
-                if (!text.contains(QChar(char16_t(other))))
+                if (!text.contains(QChar(char16_t(other)))) {
                     EXPECT_TRUE(Outline(subset, full.Glyph(other)).empty()) << std::hex << unsigned(other);
+                }
             hb_font_destroy(subset);
             hb_face_destroy(subsetFace);
             hb_blob_destroy(blob);

@@ -154,8 +154,9 @@ TEST_F(ReportRecordsTest, ARecordStartsBelowTheLinesItsNameContinuedOnAndTheFoot
         if (text.text == "Foot") {
             EXPECT_NEAR(text.y, 10.5, 1e-9);
         } else if (text.text == "figure") {
-            if (previous > 0 && text.y > previous)
+            if (previous > 0 && text.y > previous) {
                 EXPECT_NEAR(text.y - previous, 1.0, 1e-9);
+            }
             previous = text.y;
             EXPECT_LE(text.y + 4 * 0.2, 10.5 + 1e-9) << "its name's last line above the footer";
         }

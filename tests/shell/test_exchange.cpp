@@ -34,7 +34,9 @@
 #include "fixtures/Rows.h"
 #include "support/OnScreen.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QRegularExpression>

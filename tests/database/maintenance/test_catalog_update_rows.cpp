@@ -472,9 +472,10 @@ protected:
             if (there.size() == 1) {
                 EXPECT_EQ(now.systemName, system) << "it selects its system where it is now: " << text.toStdString();
                 for (const QString &line : cameBack)
-                    if (line.startsWith(system + ", "))
+                    if (line.startsWith(system + ", ")) {
                         EXPECT_TRUE(line.contains(QStringLiteral("\"%1\"").arg(now.mechanism)))
                             << "named beside the system that came back: " << text.toStdString();
+                    }
             } else {
                 EXPECT_EQ(now.systemName, QString()) << "no other system under its number";
                 const QString dropped = QStringLiteral("\"%1\" selects %2").arg(now.mechanism, system);
