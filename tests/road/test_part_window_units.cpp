@@ -238,8 +238,9 @@ TEST_P(PartUnits, AFigureWithoutAUsableUnitIsNamedWithItsWindowAndItsPartIsNever
                     spec = s;
             ASSERT_TRUE(page || spec);
             const auto valid = [&] { return mechanism->State(spec->stateProperty) == mechanisms::Valid; };
-            if (spec)
+            if (spec) {
                 EXPECT_EQ(valid(), !faulty) << "as it opens";
+            }
 
             from = dialogs.Shown().size();
             switch (action) {
@@ -267,8 +268,9 @@ TEST_P(PartUnits, AFigureWithoutAUsableUnitIsNamedWithItsWindowAndItsPartIsNever
                     EXPECT_TRUE(told[0].contains(QStringLiteral("\n") + line + QStringLiteral("\n")))
                         << "wanted: " << line.toStdString() << "\n"
                         << told[0].toStdString();
-                    if (spec)
+                    if (spec) {
                         EXPECT_FALSE(valid()) << "after the save";
+                    }
                 } else {
                     EXPECT_EQ(told, QStringList());
                 }
