@@ -3,6 +3,7 @@
 #include "platform/pdf/FontSubset.h"
 #include "platform/pdf/HaruErrors.h"
 #include "platform/pdf/PageContent.h"
+#include "platform/pdf/PdfWriter.h"
 
 #include <QCryptographicHash>
 
