@@ -1,5 +1,8 @@
 #include "platform/pdf/ShapedText.h"
 
+#include <QList>
+#include <QString>
+
 #include <fribidi.h>
 
 #include <algorithm>
