@@ -12,7 +12,8 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   xvfb xauth libxcb1-dev
   x11-utils   # xprop: the first start check reads the main window's window role
-  poppler-utils
+  poppler-utils     # pdftotext, pdftoppm: the report tests read the written PDFs
+  python3-pdfminer mupdf-tools   # two more PDF readers (pdf2txt, mutool) for the reports' text and layout checks
   xdg-utils   # Help > Contents and the report viewer open files with the desktop's opener
   openbox xdotool imagemagick   # looking at the program on a virtual screen: a window manager, clicks, screenshots
   clang lld
