@@ -112,7 +112,7 @@ std::vector<MechanismSelection> SelectionsMoved(std::vector<MechanismSelection> 
 {
     for (MechanismSelection &selection : selections)
         for (const SystemMove &move : moves)
-            if (!selection.stepper && selection.system == move.from) {
+            if (selection.stepper == move.stepper && selection.system == move.from) {
                 selection.movedFrom = move.from;
                 selection.system = move.to;
                 break;
@@ -211,6 +211,7 @@ std::optional<Carried> CustomSystemsCarry(const QString &currentPath, const QStr
     const std::vector<MechanismSelection> moved = SelectionsMoved(selections, carried.Moves());
     UpdateReport report;
     report.dropped = DroppedSystemsKeep(*current, *next, moved);
+    report.returned = kept.returned;
     for (const CarriedSystem &system : carried.systems)
         report.kept.push_back({system.name, MechanismsSelecting(moved, system.to.system), system.id, system.to.system,
                                system.motor, system.to.motor, system.amp, system.to.amp});

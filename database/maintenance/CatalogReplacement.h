@@ -5,8 +5,9 @@
 // custom system keeps its id unless the new catalog delivers a row under it; then it takes a fresh id and the
 // mechanisms that selected it follow (CustomSystemsPlan.h, CatalogSwap.h). No delivered row is overwritten,
 // whatever its type; a row of the new file that is the user's own system as it stood (the kept catalog put back)
-// is replaced by the system as the user has it now, so that each is there once. The user is told once what the
-// update kept and which mechanisms select a system the new catalog no longer holds (CatalogUpdateTold.h).
+// is replaced by the system as the user has it now, so that each is there once. No mechanism's selection turns
+// into another system (SelectionsKeep.h). The user is told once what the update kept, which mechanisms select a
+// system the new catalog no longer holds and which select one it holds again (CatalogUpdateTold.h).
 //
 // The files are never left without a catalog, and the catalog and the projects change together or not at all:
 // the current catalog is copied to "oldsystems.mdb" through a copy of its own ("newsystems.old", where its

@@ -21,9 +21,10 @@ namespace {
 
 QString DeliveredCatalog() { return ProgramFile(QStringLiteral("newsystems.mdb")); }
 
-// What the record holds: the delivered file it takes over, by its digest, the stamp of the work file that
-// becomes the catalog (none in a record of an earlier version: the work file's presence tells then), and the
-// systems moved.
+// What the record holds: the delivered file it takes over, by its digest, and the stamp of the work file that
+// becomes the catalog (none in a record of an earlier version: the work file's presence tells then). An earlier
+// version also listed the systems moved, by number; the projects file records the moves of each mechanism now, in
+// the transaction that makes them (SelectionMoves.h), so that only what was done is undone.
 struct SwapRecord {
     QByteArray newCatalog;
     QByteArray stamp;
@@ -53,10 +54,7 @@ namespace {
 
 QByteArray RecordText(const SwapRecord &record)
 {
-    QByteArray text = "newsystems.mdb " + record.newCatalog + '\n' + "stamp " + record.stamp + '\n';
-    for (const SystemMove &move : record.moves)
-        text += "Systems " + QByteArray::number(move.from) + ' ' + QByteArray::number(move.to) + '\n';
-    return text;
+    return "newsystems.mdb " + record.newCatalog + '\n' + "stamp " + record.stamp + '\n';
 }
 
 SwapRecord RecordRead(const QString &path)
@@ -146,7 +144,7 @@ SwapDone CatalogSwap(const QByteArray &stamp, const QByteArray &delivered, const
 {
     stage = QStringLiteral("Recording the catalog update");
     file = CatalogSwapRecordFile();
-    const SwapRecord record{delivered, stamp, moves};
+    const SwapRecord record{delivered, stamp, {}};
     Files().Write(CatalogSwapRecordFile(), RecordText(record));
     SwapDone done;
     try {
@@ -157,7 +155,7 @@ SwapDone CatalogSwap(const QByteArray &stamp, const QByteArray &delivered, const
         file = SystemsPath();
         Files().Rename(CatalogWorkFile(), SystemsPath());
     } catch (...) {
-        errors::BestEffort([&] { SwapUndo(moves); });
+        errors::BestEffort([] { SwapUndo({}); });
         throw;
     }
     stage = QStringLiteral("Removing newsystems.mdb");

@@ -1,11 +1,12 @@
 #pragma once
-// The last steps of a catalog update, which change two files as one: the mechanisms of the projects file that
-// selected a custom system given a new id are pointed at that id, and the work file holding the new catalog
-// takes the name "systems.mdb" in one rename. A record written first ("newsystems.update") ties them
-// together. It names the stamp the work file carries (CatalogUpdateMark.h), so that it tells by itself whether
-// the rename happened: while "systems.mdb" does not carry the stamp, it has not, and an update stopped there (a
-// failed step, the program killed, the power cut, the work file deleted by hand) is undone, the mechanisms
-// pointed back (SelectionMoves.h: the projects file records the moves too, for a record deleted by hand). Once
+// The last steps of a catalog update, which change two files as one: the mechanisms of the projects file whose
+// selection the update moves (CustomSystemsPlan.h, SelectionsKeep.h) are pointed at the new number,
+// and the work file holding the new catalog takes the name "systems.mdb" in one rename. A record written first
+// ("newsystems.update") ties them together. It names the stamp the work file carries (CatalogUpdateMark.h), so
+// that it tells by itself whether the rename happened: while "systems.mdb" does not carry the stamp, it has not,
+// and an update stopped there (a failed step, the program killed, the power cut, the work file deleted by hand)
+// is undone, the mechanisms pointed back (SelectionMoves.h: the projects file records the moves with the
+// mechanisms it moved, so a record deleted by hand changes nothing of it). Once
 // "systems.mdb" carries it, the update is done, and only the delivered "newsystems.mdb" is left to remove: the
 // very file the update took over (the record and the catalog name it by its digest), never a newer one put in
 // its place since.

@@ -44,31 +44,41 @@ std::vector<SystemTold> SystemsRead(const QJsonArray &array)
     return systems;
 }
 
+QJsonArray SelectionsText(const std::vector<DroppedSelection> &selections)
+{
+    QJsonArray array;
+    for (const DroppedSelection &selection : selections)
+        array.append(QJsonObject{{"mechanism", selection.mechanism}, {"system", selection.system}});
+    return array;
+}
+
+std::vector<DroppedSelection> SelectionsRead(const QJsonArray &array)
+{
+    std::vector<DroppedSelection> selections;
+    for (const QJsonValue &value : array)
+        selections.push_back(
+            {value.toObject().value("mechanism").toString(), value.toObject().value("system").toString()});
+    return selections;
+}
+
 } // namespace
 
 QByteArray ReportText(const UpdateReport &report)
 {
-    QJsonArray dropped;
-    for (const DroppedSelection &selection : report.dropped)
-        dropped.append(QJsonObject{{"mechanism", selection.mechanism}, {"system", selection.system}});
     return QJsonDocument(QJsonObject{{"kept", SystemsText(report.kept)},
                                      {"cameBack", SystemsText(report.cameBack)},
                                      {"unknown", SystemsText(report.unknown)},
-                                     {"dropped", dropped}})
+                                     {"dropped", SelectionsText(report.dropped)},
+                                     {"returned", SelectionsText(report.returned)}})
         .toJson(QJsonDocument::Compact);
 }
 
 UpdateReport ReportRead(const QByteArray &text)
 {
     const QJsonObject o = QJsonDocument::fromJson(text).object();
-    UpdateReport report{SystemsRead(o.value("kept").toArray()),
-                        SystemsRead(o.value("cameBack").toArray()),
-                        SystemsRead(o.value("unknown").toArray()),
-                        {}};
-    for (const QJsonValue &value : o.value("dropped").toArray())
-        report.dropped.push_back(
-            {value.toObject().value("mechanism").toString(), value.toObject().value("system").toString()});
-    return report;
+    return {SystemsRead(o.value("kept").toArray()), SystemsRead(o.value("cameBack").toArray()),
+            SystemsRead(o.value("unknown").toArray()), SelectionsRead(o.value("dropped").toArray()),
+            SelectionsRead(o.value("returned").toArray())};
 }
 
 } // namespace database

@@ -27,12 +27,16 @@ struct SystemTold {
 };
 
 struct UpdateReport {
-    std::vector<SystemTold> kept;     // the user's systems carried into the new catalog
-    std::vector<SystemTold> cameBack; // the user's systems of the new file that the catalog in use no longer held
-    std::vector<SystemTold> unknown;  // rows of the custom types the new file cannot tell from a vendor's products
-    std::vector<DroppedSelection> dropped;
+    std::vector<SystemTold> kept;          // the user's systems carried into the new catalog
+    std::vector<SystemTold> cameBack;      // the user's systems of the new file that the catalog in use no longer held
+    std::vector<SystemTold> unknown;       // rows of the custom types the new file cannot tell from a vendor's products
+    std::vector<DroppedSelection> dropped; // selections of a system the new catalog no longer holds
+    std::vector<DroppedSelection> returned; // selections of a vendor's product the new catalog holds again
 
-    bool Empty() const { return kept.empty() && cameBack.empty() && unknown.empty() && dropped.empty(); }
+    bool Empty() const
+    {
+        return kept.empty() && cameBack.empty() && unknown.empty() && dropped.empty() && returned.empty();
+    }
 };
 
 // The report as the catalog keeps it, and back; an unreadable text gives an empty report.

@@ -34,6 +34,7 @@ constexpr int kMissing = 3868;    // "%1 is missing."
 constexpr int kNotWritten = 3869; // "%1 could not be read or written."
 constexpr int kCameBack = 3870;   // "These systems of yours, which the catalog in use no longer held, ..."
 constexpr int kUnknown = 3871;    // "The new catalog brings these systems of the custom types. ..."
+constexpr int kReturned = 3872;   // "The new catalog holds again the systems these mechanisms select, ..."
 constexpr int kMechanismsNamed = 10;
 
 QString Quoted(const QString &name) { return QStringLiteral("\"%1\"").arg(name.trimmed()); }
@@ -77,18 +78,25 @@ QString SystemsParagraph(int heading, const std::vector<SystemTold> &systems)
     return lines.join(QLatin1Char('\n'));
 }
 
+// A heading and a line for each mechanism with the system it selects; nothing without selections.
+QString SelectionsParagraph(int heading, const std::vector<DroppedSelection> &selections)
+{
+    if (selections.empty())
+        return {};
+    QStringList lines{texts::LoadLanguageString(heading)};
+    for (const DroppedSelection &selection : selections)
+        lines << texts::LoadLanguageString(kMechanismSelects).arg(Quoted(selection.mechanism), selection.system);
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 std::optional<texts::Notice> CatalogUpdatedTold(const UpdateReport &report)
 {
     QStringList paragraphs{SystemsParagraph(kOwnSystemsKept, report.kept), SystemsParagraph(kCameBack, report.cameBack),
                            SystemsParagraph(kUnknown, report.unknown)};
-    if (!report.dropped.empty()) {
-        QStringList lines{texts::LoadLanguageString(kSystemsDropped)};
-        for (const DroppedSelection &selection : report.dropped)
-            lines << texts::LoadLanguageString(kMechanismSelects).arg(Quoted(selection.mechanism), selection.system);
-        paragraphs << lines.join(QLatin1Char('\n'));
-    }
+    paragraphs << SelectionsParagraph(kSystemsDropped, report.dropped)
+               << SelectionsParagraph(kReturned, report.returned);
     paragraphs.removeAll(QString());
     if (paragraphs.isEmpty())
         return std::nullopt;

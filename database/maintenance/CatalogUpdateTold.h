@@ -1,8 +1,9 @@
 #pragma once
 // What the catalog update tells the user, in the program's language: once the new catalog is in place, the
 // user's own systems (each kept, with the mechanisms that select it), those that came back with the new file,
-// the systems of the custom types it cannot tell from a vendor's, and the mechanisms whose system the new
-// catalog no longer holds; the trouble of a file or its disk that stopped the update; a new catalog set aside.
+// the systems of the custom types it cannot tell from a vendor's, the mechanisms whose system the new catalog no
+// longer holds and those whose system it holds again; the trouble of a file or its disk that stopped the update; a
+// new catalog set aside.
 // Record numbers, which no window shows, are told in developer mode only.
 #include "foundation/errors/AppError.h"
 #include "common/texts/Notice.h"

@@ -12,6 +12,7 @@ namespace database {
 namespace {
 
 const QString kDropped = QStringLiteral("DroppedSystems");
+const QString kDeliveredAs = QStringLiteral("DeliveredID");
 
 QString SystemsTable(bool stepper) { return stepper ? QStringLiteral("StepSystems") : QStringLiteral("Systems"); }
 
@@ -45,27 +46,36 @@ std::vector<DroppedSelection> DroppedSystemsKeep(dao::Database &current, dao::Da
                                                  const std::vector<MechanismSelection> &selections)
 {
     std::vector<DroppedSelection> dropped;
-    std::map<std::pair<std::int32_t, bool>, QString> kept;
+    std::map<std::pair<std::int32_t, bool>, KeptSystem> kept;
     for (const MechanismSelection &selection : selections) {
         if (NameInCatalog(next, selection.system, selection.stepper))
             continue;
         const std::int32_t was = selection.movedFrom.value_or(selection.system);
-        std::optional<QString> name = NameInCatalog(current, was, selection.stepper);
-        if (name)
-            dropped.push_back({selection.mechanism, *name});
-        else if (!(name = DroppedSystemName(current, was, selection.stepper)) && !selection.movedFrom)
-            name = DroppedSystemName(next, selection.system, selection.stepper);
-        if (name)
-            kept[{selection.system, selection.stepper}] = *name;
+        const std::optional<QString> held = NameInCatalog(current, was, selection.stepper);
+        std::optional<KeptSystem> system;
+        if (held)
+            system = KeptSystem{*held, was};
+        else if (!(system = DroppedSystemKept(current, was, selection.stepper)) && !selection.movedFrom)
+            system = DroppedSystemKept(next, selection.system, selection.stepper);
+        if (!system)
+            continue;
+        kept[{selection.system, selection.stepper}] = *system;
+        // A selection moved to a number no row holds left one the new catalog gives another system: told too.
+        if (held || selection.movedFrom)
+            dropped.push_back({selection.mechanism, system->name});
     }
-    if (next.HasTable(kDropped))
+    if (next.HasTable(kDropped)) {
         next.Execute(QStringLiteral("DELETE FROM DroppedSystems"));
-    else if (!kept.empty())
+        if (!FieldExists(next, kDropped, kDeliveredAs))
+            next.Execute(QStringLiteral("ALTER TABLE DroppedSystems ADD COLUMN DeliveredID LONG"));
+    } else if (!kept.empty()) {
         next.Execute(QStringLiteral("CREATE TABLE DroppedSystems (SystemID LONG NOT NULL, Stepper BIT, "
-                                    "SystemName TEXT(70) COLLATE NOCASE)"));
-    for (const auto &[system, name] : kept)
-        next.Execute(QStringLiteral("INSERT INTO DroppedSystems (SystemID, Stepper, SystemName) VALUES (?, ?, ?)"),
-                     {system.first, system.second, name});
+                                    "SystemName TEXT(70) COLLATE NOCASE, DeliveredID LONG)"));
+    }
+    for (const auto &[system, what] : kept)
+        next.Execute(QStringLiteral("INSERT INTO DroppedSystems (SystemID, Stepper, SystemName, DeliveredID) "
+                                    "VALUES (?, ?, ?, ?)"),
+                     {system.first, system.second, what.name, what.deliveredAs});
     return dropped;
 }
 
@@ -81,16 +91,28 @@ std::optional<QString> NameInCatalog(dao::Database &catalog, std::int32_t system
     return dao::IsNull(row->Get(0)) ? QString() : row->Get(0).toString();
 }
 
-std::optional<QString> DroppedSystemName(dao::Database &catalog, std::int32_t system, bool stepper)
+std::optional<KeptSystem> DroppedSystemKept(dao::Database &catalog, std::int32_t system, bool stepper)
 {
     if (!catalog.HasTable(kDropped))
         return std::nullopt;
+    const QString deliveredAs = FieldExists(catalog, kDropped, kDeliveredAs) ? kDeliveredAs : QStringLiteral("NULL");
     auto row = catalog.OpenRecordset(
-        QStringLiteral("SELECT SystemName FROM DroppedSystems WHERE SystemID = ? AND Stepper = ?"),
+        QStringLiteral("SELECT SystemName, %1 FROM DroppedSystems WHERE SystemID = ? AND Stepper = ?").arg(deliveredAs),
         dao::RecordsetType::Snapshot, {system, stepper});
     if (row->Eof() || dao::IsNull(row->Get(0)))
         return std::nullopt;
-    return row->Get(0).toString();
+    return KeptSystem{row->Get(0).toString(), dao::IsNull(row->Get(1)) ? system : dao::ToLong(row->Get(1))};
+}
+
+std::optional<QString> DroppedSystemName(dao::Database &catalog, std::int32_t system, bool stepper)
+{
+    const std::optional<KeptSystem> kept = DroppedSystemKept(catalog, system, stepper);
+    return kept ? std::optional<QString>(kept->name) : std::nullopt;
+}
+
+bool SameSystemName(const QString &a, const QString &b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace database

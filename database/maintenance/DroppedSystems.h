@@ -2,8 +2,10 @@
 // Systems that mechanisms select and the catalog no longer holds, because a new catalog came without them. A
 // mechanism keeps the id of its system, and a window can only say that the system is no longer in the catalog;
 // so that the user still knows which product the mechanism was sized with, the catalog update keeps each such
-// system's name in the new catalog (the table "DroppedSystems", made when first needed), and carries the names
-// on to later catalogs while mechanisms still select them.
+// system's name in the new catalog (the table "DroppedSystems", made when first needed), with the number the
+// product was delivered under, and carries them on to later catalogs while mechanisms still select them. A
+// vendor's product is known by its number and name: a later catalog that holds that name under that number
+// delivers it again, and the mechanisms follow it back (SelectionsKeep.h).
 #include <QString>
 
 #include <cstdint>
@@ -33,17 +35,34 @@ struct DroppedSelection {
     QString system;
 };
 
+// A system a catalog no longer holds, as it keeps it: its name, and the number it was delivered under, which is
+// the number the mechanisms select unless a later catalog gave that number to another system (they were moved
+// to a fresh one then).
+struct KeptSystem {
+    QString name;
+    std::int32_t deliveredAs = 0;
+};
+
 // Keeps in `next` the names of the systems the selections name (as they will be once `next` is the catalog)
 // that `next` lacks: from `current`'s rows, or from the names `current` or `next` kept already (`current`'s
 // under the number a selection held before the update). Returns the selections of systems `current` holds and
-// `next` lacks, which the update drops.
+// `next` lacks, which the update drops, and those of systems both lack that the update moved off a number `next`
+// gives another system.
 std::vector<DroppedSelection> DroppedSystemsKeep(dao::Database &current, dao::Database &next,
                                                  const std::vector<MechanismSelection> &selections);
 
 // The system's name in the catalog's rows (empty when Null); none when it has no such row.
 std::optional<QString> NameInCatalog(dao::Database &catalog, std::int32_t system, bool stepper);
 
+// What the catalog keeps of a system it no longer holds, by the number the mechanisms select; none when it keeps
+// nothing. A table of an earlier version names no delivered number: the selected one is taken.
+std::optional<KeptSystem> DroppedSystemKept(dao::Database &catalog, std::int32_t system, bool stepper);
+
 // The name the catalog keeps of a system it no longer holds; none when it keeps none.
 std::optional<QString> DroppedSystemName(dao::Database &catalog, std::int32_t system, bool stepper);
+
+// Whether two names of a catalog's rows name one product: the catalog compares names without regard to case,
+// and blanks around a name are no part of it.
+bool SameSystemName(const QString &a, const QString &b);
 
 } // namespace database

@@ -8,17 +8,26 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace database {
 namespace {
 
+// A number a mechanism selects: of StepSystems (true) or of Systems, and the number.
+using Number = std::pair<bool, std::int32_t>;
+
 // What a selected number stands for in the catalog in use.
 struct Selected {
-    std::int32_t now = 0; // the number once the carried systems moved
-    bool held = false;    // the catalog in use holds a system under it
-    QString identity;     // a user's system it no longer holds, by the identity its mark keeps
+    std::int32_t now = 0;           // the number once the carried systems moved
+    std::optional<QString> name;    // the system the catalog in use holds under it
+    bool own = false;               // that system is one of the user's, which the plan carries
+    QString identity;               // a user's system it no longer holds, by the identity its mark keeps
+    std::optional<KeptSystem> kept; // a system it no longer holds, as it keeps it
+
+    bool Held() const { return name.has_value(); }
 };
 
 // The row `from` of the catalog, its curves and its mark under the id `to`.
@@ -29,25 +38,37 @@ void RowRenumber(dao::Database &catalog, std::int32_t from, std::int32_t to)
             catalog.Execute(QStringLiteral("UPDATE %1 SET SystemID = ? WHERE SystemID = ?").arg(table), {to, from});
 }
 
+std::int32_t FreshNumber(dao::Database &next, bool stepper)
+{
+    return FreshId(next, stepper ? QStringLiteral("StepSystems") : QStringLiteral("Systems"));
+}
+
 } // namespace
 
 SelectionsKept SelectionsKeep(dao::Database &current, dao::Database &next,
                               const std::vector<MechanismSelection> &selections, const std::vector<SystemMove> &carried)
 {
     const std::map<std::int32_t, QString> deleted = DeletedOwnMarks(current);
-    std::map<std::int32_t, Selected> selected; // by the number the projects file holds
+    const std::map<std::int32_t, QString> own = OwnSystems(current);
+    std::map<Number, Selected> selected;
     for (const MechanismSelection &selection : selections) {
-        if (selection.stepper || selected.count(selection.system))
+        const Number number{selection.stepper, selection.system};
+        if (selected.count(number))
             continue;
         Selected what;
         what.now = selection.system;
-        for (const SystemMove &move : carried)
-            if (move.from == selection.system)
-                what.now = move.to;
-        what.held = NameInCatalog(current, selection.system, false).has_value();
-        if (const auto mark = deleted.find(selection.system); !what.held && mark != deleted.end())
+        if (!selection.stepper)
+            for (const SystemMove &move : carried)
+                if (move.from == selection.system)
+                    what.now = move.to;
+        what.name = NameInCatalog(current, selection.system, selection.stepper);
+        what.own = !selection.stepper && what.Held() && own.count(selection.system);
+        if (const auto mark = deleted.find(selection.system);
+            !selection.stepper && !what.Held() && mark != deleted.end())
             what.identity = mark->second;
-        selected.emplace(selection.system, what);
+        if (!what.Held() && what.identity.isEmpty())
+            what.kept = DroppedSystemKept(current, selection.system, selection.stepper);
+        selected.emplace(number, what);
     }
 
     SelectionsKept kept;
@@ -59,17 +80,18 @@ SelectionsKept SelectionsKeep(dao::Database &current, dao::Database &next,
         for (const auto &[number, what] : selected) {
             // A system that comes back is followed: it keeps no id a mechanism selected before for another
             // system, even one carried away from it, so that pointing back stays exact.
-            if (what.now != row && (identity.isEmpty() || number != row))
+            if (number.first || (what.now != row && (identity.isEmpty() || number.second != row)))
                 continue;
             // A row the file does not mark is the vendor's product of that number only where the catalog in use
             // held one (a row it marks delivered); a selection of a system it no longer holds moves below.
-            another = identity.isEmpty() ? what.held && !MarkedDelivered(current, number) : what.identity != identity;
+            another = identity.isEmpty() ? what.Held() && !MarkedDelivered(current, number.second)
+                                         : what.identity != identity;
             if (another)
                 break;
         }
         std::int32_t at = row;
         if (another) {
-            at = FreshId(next, QStringLiteral("Systems"));
+            at = FreshNumber(next, false);
             RowRenumber(next, row, at);
             kept.rows.push_back({row, at});
         }
@@ -77,19 +99,43 @@ SelectionsKept SelectionsKeep(dao::Database &current, dao::Database &next,
             cameBack[identity] = at;
     }
 
+    // A vendor's product is the row of its number and name, never one the file marks as the user's.
+    const std::vector<std::int32_t> ownRows = MarkedOwnRows(next);
+    const auto productIn = [&](const KeptSystem &product, bool stepper) -> std::optional<QString> {
+        const std::optional<QString> there = NameInCatalog(next, product.deliveredAs, stepper);
+        if (!there || !SameSystemName(*there, product.name) ||
+            (!stepper && std::find(ownRows.begin(), ownRows.end(), product.deliveredAs) != ownRows.end()))
+            return std::nullopt;
+        return there;
+    };
+    std::map<Number, QString> returned; // the product each number's selections follow back to, by its name there
     for (const auto &[number, what] : selected) {
-        if (what.held)
+        const auto &[stepper, system] = number;
+        if (what.own)
             continue;
-        if (const auto back = cameBack.find(what.identity); !what.identity.isEmpty() && back != cameBack.end()) {
-            if (back->second != number)
-                kept.moves.push_back({number, back->second});
+        const std::optional<QString> there = NameInCatalog(next, system, stepper);
+        if (what.Held()) {
+            // The product stays, or the new catalog no longer holds it (DroppedSystemsKeep tells so); another
+            // system under its number is no longer it either.
+            if (!there || SameSystemName(*there, *what.name))
+                continue;
+        } else if (const auto back = cameBack.find(what.identity); !what.identity.isEmpty() && back != cameBack.end()) {
+            if (back->second != system)
+                kept.moves.push_back({system, back->second, stepper});
+            continue;
+        } else if (const std::optional<QString> product = what.kept ? productIn(*what.kept, stepper) : std::nullopt) {
+            if (what.kept->deliveredAs != system)
+                kept.moves.push_back({system, what.kept->deliveredAs, stepper});
+            returned.emplace(number, *product);
+            continue;
+        } else if (!there) {
             continue;
         }
-        const std::optional<QString> there = NameInCatalog(next, number, false);
-        if (!there || (what.identity.isEmpty() && DroppedSystemName(current, number, false) == there))
-            continue;
-        kept.moves.push_back({number, FreshId(next, QStringLiteral("Systems"))});
+        kept.moves.push_back({system, FreshNumber(next, stepper), stepper});
     }
+    for (const MechanismSelection &selection : selections)
+        if (const auto product = returned.find({selection.stepper, selection.system}); product != returned.end())
+            kept.returned.push_back({selection.mechanism, product->second});
     return kept;
 }
 

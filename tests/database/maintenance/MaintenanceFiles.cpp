@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,6 +110,37 @@ QByteArray Bytes(const QString &path)
 QStringList FolderFiles(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QStringList ParagraphLines(const QString &told, const QString &heading)
+{
+    for (const QString &paragraph : told.split(QStringLiteral("\n\n")))
+        if (paragraph.startsWith(heading))
+            return paragraph.split(QLatin1Char('\n')).mid(1);
+    return {};
+}
+
+QStringList DroppedLines(const QString &told)
+{
+    return ParagraphLines(told, QStringLiteral("The new catalog no longer holds the systems these mechanisms select."));
+}
+
+QStringList ReturnedLines(const QString &told)
+{
+    return ParagraphLines(told, QStringLiteral("The new catalog holds again the systems these mechanisms select"));
+}
+
+void RoadWalk(const std::vector<RoadStep> &steps, const std::function<void()> &updateAndCheck)
+{
+    for (const RoadStep &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.deliver();
+        updateAndCheck();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        if (step.then)
+            step.then();
+    }
 }
 
 void FailingFileSteps::Step(const QString &what)

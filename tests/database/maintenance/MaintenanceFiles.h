@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace maintenancetest {
 
@@ -30,6 +32,25 @@ QByteArray Bytes(const QString &path);
 
 // The names of the files in a folder, sorted.
 QStringList FolderFiles(const QString &folder);
+
+// The lines of the paragraph of `told` (paragraphs are parted by an empty line) whose first line begins with
+// `heading`, without that line; none when it has no such paragraph.
+QStringList ParagraphLines(const QString &told, const QString &heading);
+
+// The paragraphs of "Catalog updated" that name mechanisms with their systems: those the new catalog no longer
+// holds, and those it holds again.
+QStringList DroppedLines(const QString &told);
+QStringList ReturnedLines(const QString &told);
+
+// One catalog a road of updates brings: what is delivered, then what the user does with the catalog afterwards.
+struct RoadStep {
+    const char *what;
+    std::function<void()> deliver;
+    std::function<void()> then = {};
+};
+
+// Delivers each step's catalog, runs `updateAndCheck`, then the step's `then`; stops at a fatal failure.
+void RoadWalk(const std::vector<RoadStep> &steps, const std::function<void()> &updateAndCheck);
 
 // File steps that count every call and make the call numbered `failAt` (1-based) fail; 0 never fails. Killed,
 // the process ends there at once, as when the program is killed or the power cut (for a forked child).

@@ -264,9 +264,16 @@ protected:
                         << "never another system under its id";
                 }
             }
-            const QString dropped = QStringLiteral("\"%1\" selects %2").arg(before[i].mechanism, before[i].systemName);
-            const bool droppedNow = !before[i].systemName.isEmpty() && now[i].systemName.isEmpty();
-            EXPECT_EQ(text.contains(dropped), droppedNow) << text.toStdString();
+            // Told when the system is gone, and when the mechanism is moved off a number given to another system.
+            const bool held = !before[i].systemName.isEmpty();
+            const QString dropped = QStringLiteral("\"%1\" selects %2")
+                                        .arg(before[i].mechanism, held ? before[i].systemName : before[i].keptName);
+            const bool droppedNow = now[i].systemName.isEmpty() &&
+                                    (held || (now[i].system != before[i].system && !before[i].keptName.isEmpty()));
+            EXPECT_EQ(maintenancetest::DroppedLines(text).contains(dropped), droppedNow) << text.toStdString();
+            const QString returned = QStringLiteral("\"%1\" selects %2").arg(before[i].mechanism, before[i].keptName);
+            const bool returnedNow = before[i].systemName.isEmpty() && !now[i].systemName.isEmpty();
+            EXPECT_EQ(maintenancetest::ReturnedLines(text).contains(returned), returnedNow) << text.toStdString();
             if (droppedNow) {
                 EXPECT_EQ(now[i].keptName, before[i].systemName)
                     << "the catalog keeps the name of a system it no longer holds";
@@ -310,11 +317,7 @@ void VendorServoOfACustomType(dao::Database &db)
 
 TEST_F(CatalogUpdateRows, EachCatalogInTurnKeepsTheDeliveredRowsAndTheUsersSystemsOnce)
 {
-    struct Step {
-        const char *what;
-        std::function<void()> deliver;
-        std::function<void()> then = {}; // what the user does with the catalog afterwards
-    };
+    using Step = maintenancetest::RoadStep;
     const Step vendorAtCustomIds{"a vendor's catalog with products at the custom ids",
                                  [this] { Deliver(VendorAtTheCustomIds); },
                                  [this] {
@@ -353,15 +356,9 @@ TEST_F(CatalogUpdateRows, EachCatalogInTurnKeepsTheDeliveredRowsAndTheUsersSyste
         SCOPED_TRACE(c.what);
         SetUp();
         userSystems = {"MyServo A", "MyServo B"};
-        for (const Step &step : c.steps) {
-            SCOPED_TRACE(step.what);
-            step.deliver();
-            UpdateAndCheck();
-            if (HasFatalFailure())
-                return;
-            if (step.then)
-                step.then();
-        }
+        maintenancetest::RoadWalk(c.steps, [this] { UpdateAndCheck(); });
+        if (HasFatalFailure())
+            return;
     }
 }
 
@@ -455,9 +452,19 @@ protected:
         return held;
     }
 
+    // The number each mechanism selects now.
+    std::map<QString, int> Numbers()
+    {
+        std::map<QString, int> numbers;
+        for (const Selection &s : Selections())
+            numbers[s.mechanism] = s.system;
+        return numbers;
+    }
+
     // Every mechanism selects the system it selected before, where it is now, or a number no row holds, told
-    // (`text`) when the update dropped it; beside a system that came back, the mechanisms that select it.
-    void SelectionsCheck(const QString &text, std::map<QString, bool> heldBefore)
+    // (`text`) when the update dropped it, moved it off a number given to another system (by the name the catalog
+    // keeps of it) or holds it again; beside a system of the user's that came back, the mechanisms that select it.
+    void SelectionsCheck(const QString &text, std::map<QString, bool> heldBefore, std::map<QString, int> numbersBefore)
     {
         const QString back = QStringLiteral("are back as the new catalog holds them:\n");
         const QStringList cameBack = text.contains(back)
@@ -476,10 +483,17 @@ protected:
                         EXPECT_TRUE(line.contains(QStringLiteral("\"%1\"").arg(now.mechanism)))
                             << "named beside the system that came back: " << text.toStdString();
                     }
+                const QString returned = QStringLiteral("\"%1\" selects %2").arg(now.mechanism, system);
+                EXPECT_EQ(maintenancetest::ReturnedLines(text).contains(returned),
+                          !heldBefore[now.mechanism] && !userSystems.contains(system))
+                    << "a vendor's product held again is told: " << text.toStdString();
             } else {
                 EXPECT_EQ(now.systemName, QString()) << "no other system under its number";
                 const QString dropped = QStringLiteral("\"%1\" selects %2").arg(now.mechanism, system);
-                EXPECT_EQ(text.contains(dropped), heldBefore[now.mechanism]) << text.toStdString();
+                EXPECT_EQ(maintenancetest::DroppedLines(text).contains(dropped),
+                          heldBefore[now.mechanism] ||
+                              (now.system != numbersBefore[now.mechanism] && !now.keptName.isEmpty()))
+                    << text.toStdString();
             }
         }
     }
@@ -488,11 +502,12 @@ protected:
     void UpdateAndCheckSelections()
     {
         const std::map<QString, bool> heldBefore = Held();
+        const std::map<QString, int> numbersBefore = Numbers();
         std::vector<texts::Notice> told;
 
         ASSERT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
 
-        SelectionsCheck(told.empty() ? QString() : told[0].text, heldBefore);
+        SelectionsCheck(told.empty() ? QString() : told[0].text, heldBefore, numbersBefore);
     }
 
     std::map<QString, QString> selected{{"X axis", "MyServo A"}, {"Y axis", kDroppedName}, {"Z axis", "MyServo B"}};
@@ -589,7 +604,8 @@ TEST_F(CatalogUpdateSelections, TheSystemThatComesBackTakesNoNumberAnotherMechan
     const QString text = told[0].text;
     EXPECT_TRUE(text.contains("are back as the new catalog holds them:\nMyServo A, selected by \"X axis\"\n"))
         << text.toStdString();
-    EXPECT_TRUE(text.contains("\"DIRECT1\" selects " + kVendorAtCustomId)) << text.toStdString();
+    EXPECT_TRUE(maintenancetest::DroppedLines(text).contains("\"DIRECT1\" selects " + kVendorAtCustomId))
+        << text.toStdString();
     EXPECT_NE(IdOf("MyServo A"), 501);
     EXPECT_EQ(Values(Systems(), "SELECT count(*) FROM Systems WHERE SystemID = 501"), QStringList{"0"});
 }
@@ -621,6 +637,7 @@ TEST_F(CatalogUpdateSelections, AKillAtAnyStepOfTheWayBackKeepsEverySelection)
             const QStringList projectsBefore = maintenancetest::Content(Mech(), false);
             const QStringList catalogBefore = maintenancetest::CatalogRows(Systems());
             const std::map<QString, bool> heldBefore = Held();
+            const std::map<QString, int> numbersBefore = Numbers();
             finished = !maintenancetest::UpdateKilledAt(killAt); // no step was left to kill at
             if (finished)
                 break;
@@ -636,7 +653,7 @@ TEST_F(CatalogUpdateSelections, AKillAtAnyStepOfTheWayBackKeepsEverySelection)
                 EXPECT_TRUE(told.empty());
             } else {
                 ASSERT_EQ(told.size(), 1u);
-                SelectionsCheck(told[0].text, heldBefore);
+                SelectionsCheck(told[0].text, heldBefore, numbersBefore);
             }
         }
     }
