@@ -11,10 +11,12 @@
 #include "platform/windows/ui/ScriptedDialogs.h"
 #include "common/windows/errors/frmErrorHandler.h"
 #include "common/windows/texts/RefusedWrite.h"
+#include "support/RealBoxes.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -320,28 +322,71 @@ TEST_F(ErrorRoads, AWindowComingToTheFrontTellsTheSameTroubleOnceUntilItsStateCh
 }
 
 // A gesture that meets one trouble after another shows one plain box: the others reach the presenter, which shows
-// them not, and wait for no click.
+// them not. The box is the real one, which runs the events of the program while it is open and is answered by a key:
+// the gesture is over only once the events run again after the box has closed, and the next gesture tells again. The
+// gesture's own words for a refused write are its one box too.
 TEST_F(ErrorRoads, OneGestureShowsOnePlainBox)
 {
-    ui::ScriptedDialogs dialogs;
-    PresenterSeen presenter;
-    Window window;
-    window.command = [] {
-        for (const char *file : {"a.mdb", "b.mdb"})
-            errors::Guard(QStringLiteral("Save"), [file] { throw DiskFullAt(QString::fromLatin1(file)); });
+    struct Gesture {
+        const char *what;
+        std::function<void()> troubles;
+        const char *told; // words of the one box
+    };
+    const auto replaced = [] {
         errors::ErrorReport(ErrorNumbers::FileReplaced, QStringLiteral("mech.mdb was replaced."),
                             QStringLiteral("Save"));
     };
-    for (int gesture = 1; gesture <= 2; ++gesture) {
-        SCOPED_TRACE(gesture);
-        dialogs.QueueAnswer(ui::Answer::OK);
+    const auto diskFull = [](const char *file) {
+        errors::Guard(QStringLiteral("Save"), [file] { throw DiskFullAt(QString::fromLatin1(file)); });
+    };
+    const std::vector<Gesture> gestures = {
+        {"two refused writes no gesture names, then a replaced file",
+         [&] {
+             diskFull("a.mdb");
+             diskFull("b.mdb");
+             replaced();
+         },
+         "a.mdb"},
+        {"a replaced file, then a refused write",
+         [&] {
+             replaced();
+             diskFull("a.mdb");
+         },
+         "mech.mdb was replaced."},
+        {"a refused write the gesture names, then a replaced file",
+         [&] {
+             {
+                 const texts::RefusedWriteTold told(3799); // "The mechanism was not saved."
+                 diskFull("a.mdb");
+             }
+             replaced();
+         },
+         "The mechanism was not saved."},
+        {"a trouble met while the box is open (a timer of the program)",
+         [&] {
+             QTimer::singleShot(0, [&] { diskFull("late.mdb"); });
+             replaced();
+         },
+         "mech.mdb was replaced."},
+    };
+    PresenterSeen presenter;
+    testsupport::RealBoxes boxes;
+    Window window;
+    window.show();
+    std::size_t shownBefore = 0;
+    for (const Gesture &gesture : gestures) {
+        SCOPED_TRACE(gesture.what);
+        window.command = gesture.troubles;
+        const qsizetype seenBefore = presenter.seen.size();
         window.findChild<QPushButton *>(QStringLiteral("cmdGo"))->click();
-        EXPECT_EQ(presenter.seen.size(), 3 * gesture);
-        EXPECT_EQ(dialogs.Shown().size(), std::size_t(gesture)) << "the next gesture tells again";
-        EXPECT_TRUE(dialogs.Failures().isEmpty()) << dialogs.Failures().join(QStringLiteral(" | ")).toStdString();
-        QApplication::processEvents();
+        QApplication::processEvents(); // the events run again: the next gesture tells again
+        EXPECT_GE(presenter.seen.size() - seenBefore, 2) << "every trouble reaches the presenter";
+        ASSERT_EQ(boxes.Shown().size(), shownBefore + 1);
+        EXPECT_TRUE(boxes.Shown().back().text.contains(QLatin1String(gesture.told)))
+            << boxes.Shown().back().text.toStdString();
+        EXPECT_EQ(boxes.Shown().back().box, nullptr) << "answered";
+        shownBefore = boxes.Shown().size();
     }
-    EXPECT_TRUE(dialogs.Shown()[0].text.contains(QStringLiteral("a.mdb"))) << dialogs.Shown()[0].text.toStdString();
 }
 
 } // namespace
