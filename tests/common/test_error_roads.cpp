@@ -9,6 +9,8 @@
 #include "foundation/state/AppState.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/ScriptedDialogs.h"
+#include "common/texts/LanguageStrings.h"
+#include "common/texts/RefusedWriteText.h"
 #include "common/windows/errors/frmErrorHandler.h"
 #include "common/windows/texts/RefusedWrite.h"
 #include "support/RealBoxes.h"
@@ -23,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -237,6 +240,78 @@ TEST_F(ErrorRoads, EveryRoadReachesTheOnePresenterOnceInTheLanguageShown)
             ASSERT_EQ(boxes.size(), 1) << boxes.join(QStringLiteral(" | ")).toStdString();
             for (const QString &words : language ? c.german : c.english)
                 EXPECT_TRUE(boxes[0].contains(words)) << boxes[0].toStdString() << "\nlacks " << words.toStdString();
+        }
+    }
+}
+
+// Only a write that the layer which met it judged refused (the error carries its refusal: files::RefusalAt) is told
+// as a refused write. The bare numbers of refusals are raised for other failures of a file too: a file that could not
+// be read, a picture that could not be converted, a lock another program holds. Such a failure is told by what it is,
+// in its own words, never as a full or read-only disk, whether or not the gesture names what a refused write leaves
+// undone.
+TEST_F(ErrorRoads, OnlyAJudgedRefusalIsToldAsARefusedWrite)
+{
+    const QString converted = QStringLiteral("The picture chart.ico was not saved: it could not be converted.");
+    const auto bare = [&](std::int32_t number) { return errors::AppError(number, converted); };
+    const auto judged = [](errors::RefusalCause cause) {
+        errors::AppError error(errors::RefusalNumber(cause), QStringLiteral("Write refused"));
+        error.SetRefusal({cause, kFile});
+        return error;
+    };
+    struct Case {
+        const char *what;
+        errors::AppError error;
+        bool refusal; // told as a refused write
+    };
+    const std::vector<Case> cases = {
+        {"a bare device error", bare(ErrorNumbers::DeviceIO), false},
+        {"a bare full disk", bare(ErrorNumbers::DiskFull), false},
+        {"a bare permission denied", bare(ErrorNumbers::PermissionDenied), false},
+        {"a bare path/file access error", bare(ErrorNumbers::PathFileAccess), false},
+        {"a full disk judged", judged(errors::RefusalCause::DiskFull), true},
+        {"a read-only folder judged", judged(errors::RefusalCause::ReadOnly), true},
+        {"a failing disk judged", judged(errors::RefusalCause::DeviceFailed), true},
+    };
+    // What every box about a refused write says, whatever its cause, in the language shown.
+    const auto refusalWords = [] {
+        QStringList words;
+        for (const int text : {3955, 3956, 3957, 3958, 3959, 3960, 3961, 3799})
+            words << texts::LoadLanguageString(text).section(QStringLiteral("%1"), 0, 0).left(20);
+        words.removeAll(QString());
+        return words;
+    };
+    for (const int language : {0, 20000}) {
+        Flags().LanguageOffset = language;
+        for (const bool gestureNamesIt : {false, true}) {
+            for (const Case &c : cases) {
+                SCOPED_TRACE(QStringLiteral("%1%2%3")
+                                 .arg(QLatin1String(c.what), gestureNamesIt ? QStringLiteral(", in a save") : QString(),
+                                      language ? QStringLiteral(" (German)") : QString())
+                                 .toStdString());
+                QApplication::processEvents(); // the events run between two gestures
+                ui::ScriptedDialogs dialogs;
+                dialogs.QueueAnswer(ui::Answer::OK);
+                PresenterSeen presenter;
+                {
+                    std::optional<texts::RefusedWriteTold> told;
+                    if (gestureNamesIt)
+                        told.emplace(3799); // "The mechanism was not saved."
+                    errors::Guard(QStringLiteral("cmdSave_Click"), [&] { throw c.error; });
+                }
+                EXPECT_TRUE(dialogs.Failures().isEmpty())
+                    << dialogs.Failures().join(QStringLiteral(" | ")).toStdString();
+                ASSERT_EQ(dialogs.Shown().size(), 1u) << "one box, never the error report";
+                const QString box = dialogs.Shown()[0].text;
+                if (c.refusal) {
+                    EXPECT_EQ(presenter.seen, QStringList{QStringLiteral("refused: ") + kFile});
+                    EXPECT_TRUE(box.contains(texts::RefusalCauseText(*c.error.Refusal()))) << box.toStdString();
+                } else {
+                    EXPECT_EQ(presenter.seen, QStringList{QStringLiteral("plain: ") + converted});
+                    EXPECT_EQ(box, converted);
+                    for (const QString &words : refusalWords())
+                        EXPECT_FALSE(box.contains(words)) << box.toStdString();
+                }
+            }
         }
     }
 }
