@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,12 @@ std::string Unreadable(QWidget &box, const QWidget *text)
     std::string wrong;
     const QRect screen = box.screen()->availableGeometry();
     if (!screen.contains(box.geometry()))
-        wrong += "off the screen; ";
+        wrong += QStringLiteral("off the screen (%1,%2 %3x%4); ")
+                     .arg(box.x())
+                     .arg(box.y())
+                     .arg(box.width())
+                     .arg(box.height())
+                     .toStdString();
     if (box.width() < ui::TitleBarWidth(&box))
         wrong += "narrower than its title; ";
     for (QAbstractButton *button : box.findChildren<QAbstractButton *>()) {
@@ -155,12 +161,16 @@ TEST_F(BoxSizes, EveryBoxThePresenterShowsReadsAtItsSize)
                 // The message box, measured as it shows and answered.
                 testsupport::RealBoxes shown([&](QMessageBox &box) {
                     wrong = Unreadable(box, box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")));
+                    if (!wrong.empty())
+                        wrong +=
+                            box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text().left(60).toStdString();
                 });
                 // The error dialog, measured and left by its Exit.
                 QTimer dialogs;
                 QObject::connect(&dialogs, &QTimer::timeout, [&] {
                     auto *dialog = qobject_cast<error_dialog::frmErrorHandler *>(QApplication::activeModalWidget());
-                    if (!dialog || !dialog->isVisible())
+                    if (!dialog || !dialog->isVisible() || !dialog->windowHandle() ||
+                        !dialog->windowHandle()->isExposed())
                         return;
                     wrong = Unreadable(*dialog, dialog->findChild<QPlainTextEdit *>(QStringLiteral("txtErrDesc")));
                     if (auto *exit = dialog->findChild<QAbstractButton *>(QStringLiteral("cmdExit")))

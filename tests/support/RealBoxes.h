@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <vector>
@@ -47,8 +48,18 @@ public:
 private:
     void AnswerShown()
     {
+        // Once the window system shows it (placed, by a window manager too, and painted) and it has settled: the
+        // same place and size for a few looks in a row, as the user reads it.
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box == answered_)
+        if (!box || !box->isVisible() || box == answered_ || !box->windowHandle() || !box->windowHandle()->isExposed())
+            return;
+        if (box != settling_ || box->frameGeometry() != settled_) {
+            settling_ = box;
+            settled_ = box->frameGeometry();
+            looks_ = 0;
+            return;
+        }
+        if (++looks_ < 3)
             return;
         answered_ = box;
         const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
@@ -66,6 +77,9 @@ private:
     ui::DialogBackend *previous_;
     QTimer answer_;
     QPointer<QMessageBox> answered_;
+    QPointer<QMessageBox> settling_;
+    QRect settled_;
+    int looks_ = 0;
     std::vector<RealBox> shown_;
 };
 

@@ -79,28 +79,22 @@ Answer FromQt(int button, Buttons buttons)
     }
 }
 
-// The sides of the frame the window system puts around `box`: as it told them for the box or another window of the
-// program, else half a line each where a window manager may draw one.
+// The room the sides of a frame take: as the window system told it for the box, else a line, more than a window
+// manager's borders take (none on a screen without windows of its own).
 int FrameSidesOf(const QWidget &box)
 {
-    for (const QWidget *window : {&box}) {
-        if (const QWindow *handle = window->windowHandle(); handle && handle->frameMargins().left() > 0)
-            return handle->frameMargins().left() + handle->frameMargins().right();
-    }
-    for (const QWidget *window : QApplication::topLevelWidgets()) {
-        if (const QWindow *handle = window->windowHandle();
-            window->isVisible() && handle && handle->frameMargins().left() > 0)
-            return handle->frameMargins().left() + handle->frameMargins().right();
-    }
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         return 0;
-    return box.fontMetrics().height();
+    const QWindow *handle = box.windowHandle();
+    const int told = handle ? handle->frameMargins().left() + handle->frameMargins().right() : 0;
+    return std::max(told, box.fontMetrics().height());
 }
 
 // Qt's box takes up to the whole width of a small screen for a text it must wrap anywhere (a long path), and the
 // window manager's frame then reaches past the screen: the box keeps within the screen, frame and all, its text
-// wrapping at the width left. Qt sizes the box as it shows and at each new layout, so the box keeps within after.
+// wrapping at the width left. Qt sizes the box again as it shows, at each new layout and more, so the box keeps
+// within after each.
 class OnScreenMessageBox final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -109,8 +103,12 @@ protected:
     bool event(QEvent *event) override
     {
         const bool done = QMessageBox::event(event);
-        if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
-            KeepWithinScreen();
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::LayoutRequest:
+        case QEvent::Resize: KeepWithinScreen(); break;
+        default: break;
+        }
         return done;
     }
 
