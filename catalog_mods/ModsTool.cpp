@@ -23,9 +23,18 @@ namespace catalog_mods {
 
 namespace {
 
-constexpr int kLockLeftBehind =
-    3921;                        // "'%1' cannot be made: a run ... that stopped on this computer left its lock ..."
-constexpr int kBeingMade = 3922; // "'%1' is being made by another run of the catalog modification tool (%2). ..."
+// "'%1' cannot be made: a run ... that stopped on this computer left its lock behind (%2) ..."
+constexpr int kLockLeftBehind = 3921;
+// "'%1' is being made by another run of the catalog modification tool (%2). ..."
+constexpr int kBeingMade = 3922;
+
+// The claim's lock file cannot be written beside the file to be made: a write the folder refused, judged there.
+errors::AppError LockFileRefused(const QString &finalName, const QString &lockFile)
+{
+    return files::RefusedWriteError(files::RefusalAt(lockFile, 0),
+                                    QStringLiteral("'%1' cannot be made: its lock file %2 cannot be written.")
+                                        .arg(QDir::toNativeSeparators(finalName), QDir::toNativeSeparators(lockFile)));
+}
 
 } // namespace
 
@@ -83,11 +92,11 @@ QString ModsTool::BuildingClaim(const QString &finalName)
     lock->setStaleLockTime(0); // a long run is not taken for an abandoned one; a run that died is
     if (!lock->tryLock(0)) {
         if (lock->error() != QLockFile::LockFailedError)
-            throw files::RefusedWriteError(
-                files::RefusalAt(lockFile, 0),
-                QStringLiteral("'%1' cannot be made: its lock file %2 cannot be written.")
-                    .arg(QDir::toNativeSeparators(finalName), QDir::toNativeSeparators(lockFile)));
+            throw LockFileRefused(finalName, lockFile);
         const files::LockHolder holder = files::LockHolderOf(*lock, lockFile);
+        // A lock a run that stopped left where no file can be made: the folder refuses, not another run.
+        if (holder.stoppedHere)
+            throw LockFileRefused(finalName, lockFile);
         const bool uncheckable = files::HolderUncheckable(holder);
         const bool takeOver = uncheckable && takeOverAnswer_ && takeOverAnswer_({finalName, holder});
         // A lock another run holds is no refused write: told as what it is.
