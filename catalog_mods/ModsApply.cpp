@@ -155,7 +155,7 @@ bool ModsTool::TableModsApply(dao::Recordset &tblMods, dao::Recordset &tblDest, 
         try {
             throw;
         } catch (const errors::AppError &e) {
-            errors::ErrorReport(e.Number(), e.Description() + where, QStringLiteral("TableModsApply"));
+            errors::ErrorReport(e.Number(), e.Description() + where, QStringLiteral("TableModsApply"), e.Refusal());
         } catch (const std::exception &e) {
             errors::ErrorReport(ErrorNumbers::InternalError, QString::fromLocal8Bit(e.what()) + where,
                                 QStringLiteral("TableModsApply"));

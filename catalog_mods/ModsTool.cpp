@@ -4,6 +4,7 @@
 #include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/files/LockHolder.h"
+#include "foundation/files/RefusedWrite.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -19,6 +20,23 @@
 #include <QLockFile>
 
 namespace catalog_mods {
+
+namespace {
+
+// "'%1' cannot be made: a run ... that stopped on this computer left its lock behind (%2) ..."
+constexpr int kLockLeftBehind = 3921;
+// "'%1' is being made by another run of the catalog modification tool (%2). ..."
+constexpr int kBeingMade = 3922;
+
+// The claim's lock file cannot be written beside the file to be made: a write the folder refused, judged there.
+errors::AppError LockFileRefused(const QString &finalName, const QString &lockFile)
+{
+    return files::RefusedWriteError(files::RefusalAt(lockFile, 0),
+                                    QStringLiteral("'%1' cannot be made: its lock file %2 cannot be written.")
+                                        .arg(QDir::toNativeSeparators(finalName), QDir::toNativeSeparators(lockFile)));
+}
+
+} // namespace
 
 void OpenTables(ModsTool &manager, dao::Database &db, Role role)
 {
@@ -74,28 +92,24 @@ QString ModsTool::BuildingClaim(const QString &finalName)
     lock->setStaleLockTime(0); // a long run is not taken for an abandoned one; a run that died is
     if (!lock->tryLock(0)) {
         if (lock->error() != QLockFile::LockFailedError)
-            throw errors::AppError(
-                ErrorNumbers::PathFileAccess,
-                QStringLiteral("'%1' cannot be made: no file can be written beside it (the disk is full or "
-                               "the folder cannot be written).")
-                    .arg(QDir::toNativeSeparators(finalName)));
+            throw LockFileRefused(finalName, lockFile);
         const files::LockHolder holder = files::LockHolderOf(*lock, lockFile);
+        // A lock a run that stopped left where no file can be made: the folder refuses, not another run.
+        if (holder.stoppedHere)
+            throw LockFileRefused(finalName, lockFile);
         const bool uncheckable = files::HolderUncheckable(holder);
         const bool takeOver = uncheckable && takeOverAnswer_ && takeOverAnswer_({finalName, holder});
+        // A lock another run holds is no refused write: told as what it is.
+        const auto held = [&](int text) {
+            return errors::AppError(ErrorNumbers::PathFileAccess,
+                                    texts::LoadLanguageString(text).arg(QDir::toNativeSeparators(finalName),
+                                                                        files::LockHolderText(holder)));
+        };
         // The run that left this lock stopped: no run is making the file, only the lock stays.
         if (uncheckable && !takeOver && holder.processNumberReused)
-            throw errors::AppError(
-                ErrorNumbers::PathFileAccess,
-                QStringLiteral("'%1' cannot be made: a run of the catalog modification tool that stopped on this "
-                               "computer left its lock behind (%2), and the lock was not taken over. Run again "
-                               "and take the lock over to make the file.")
-                    .arg(QDir::toNativeSeparators(finalName), files::LockHolderText(holder)));
+            throw held(kLockLeftBehind);
         if (!takeOver || !files::LockTakeOver(*lock))
-            throw errors::AppError(
-                ErrorNumbers::PathFileAccess,
-                QStringLiteral("'%1' is being made by another run of the catalog modification tool (%2). "
-                               "Try again when that run has finished.")
-                    .arg(QDir::toNativeSeparators(finalName), files::LockHolderText(holder)));
+            throw held(kBeingMade);
     }
     // What a run that was stopped half way left behind: no other run is making the file now.
     database::RemoveQuietly(building);

@@ -3,9 +3,14 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ToldError.h"
+#include "foundation/files/RefusedWrite.h"
 #include "foundation/files/SetAside.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/DaoError.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Sql.h"
+#include "platform/dao/Value.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/texts/Notice.h"
 #include "common/units/UnitTables.h"
 #include "database/ReplacedFiles.h"
@@ -17,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdlib>
 
 database::SharedDatabases &Databases()
@@ -241,12 +247,14 @@ void EmptyFileSetAside(const QString &path, std::vector<EmptyDatabaseKept> &kept
         return;
     const QString aside = files::SetAsideName(path, QStringLiteral("empty"));
     QFile file(path);
-    if (!file.rename(aside))
-        throw errors::AppError(
-            ErrorNumbers::PathFileAccess,
+    if (!file.rename(aside)) {
+        const int systemError = errno;
+        throw files::RefusedWriteError(
+            files::RefusalAt(aside, systemError),
             QStringLiteral("The database file '%1' is empty and could not be set aside as '%2': %3")
                 .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside), file.errorString()),
             QStringLiteral("DatabasesCreateMissing"));
+    }
     kept.push_back({path, aside});
 }
 
@@ -254,11 +262,44 @@ void EmptyFileSetAside(const QString &path, std::vector<EmptyDatabaseKept> &kept
 void FolderInPlaceCheck(const QString &path)
 {
     if (QFileInfo(path).isDir())
-        throw errors::AppError(ErrorNumbers::PathFileAccess,
-                               QStringLiteral("There is a folder named '%1' where the database file should be. Move "
-                                              "or rename that folder: Quarveltonix then uses or makes the file.")
-                                   .arg(QDir::toNativeSeparators(path)),
-                               QStringLiteral("DatabasesCreateMissing"));
+        throw files::RefusedWriteError({errors::RefusalCause::FolderInPlace, path},
+                                       QStringLiteral("There is a folder named '%1' where the database file should "
+                                                      "be. Move or rename that folder: Quarveltonix then uses or "
+                                                      "makes the file.")
+                                           .arg(QDir::toNativeSeparators(path)),
+                                       QStringLiteral("DatabasesCreateMissing"));
+}
+
+// The tables of the catalog that its data scripts fill, at least one for each script (seed/units.sql, the catalog's
+// families, products, systems and curves): a program folder that lacks one of those scripts would make a catalog
+// without, say, its systems, and nothing would say so.
+constexpr const char *kTablesTheDataFills[] = {"System", "UnitTypes", "Conversions", "AmpTypes",   "SystemTypes",
+                                               "Amps",   "Motors",    "Systems",     "PeakCurves", "ContinuousCurves"};
+
+// The catalog just made at `path`, judged: a table its data should have filled that holds nothing makes the
+// program folder incomplete. The catalog is then taken away again, so that the next start makes it whole.
+void CatalogMadeWholeCheck(const QString &path, const QString &dataFolder)
+{
+    QStringList empty;
+    {
+        const auto catalog = dao::Database::Open(path, dao::OpenMode::Shared, true);
+        for (const char *table : kTablesTheDataFills) {
+            const auto rows = catalog->OpenRecordset(
+                QStringLiteral("SELECT COUNT(*) FROM %1").arg(dao::QuoteName(QLatin1String(table))),
+                dao::RecordsetType::Snapshot);
+            if (dao::ToLong(rows->Get(0)) == 0)
+                empty << QLatin1String(table);
+        }
+        catalog->Close();
+    }
+    if (empty.isEmpty())
+        return;
+    QFile::remove(path);
+    throw ProgramFolderIncomplete(
+        texts::LoadLanguageString(3925).arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()),
+                                            QDir::toNativeSeparators(QDir(dataFolder).absolutePath()),
+                                            empty.join(QStringLiteral(", "))),
+        QStringLiteral("DatabasesCreateMissing"));
 }
 
 } // namespace
@@ -271,8 +312,10 @@ std::vector<EmptyDatabaseKept> DatabasesCreateMissing(const QString &dataFolder)
     std::vector<EmptyDatabaseKept> kept;
     EmptyFileSetAside(SystemsPath(), kept);
     EmptyFileSetAside(MechPath(), kept);
-    if (!QFileInfo::exists(SystemsPath()))
+    if (!QFileInfo::exists(SystemsPath())) {
         dao::Database::Create(SystemsPath(), CatalogScripts(data));
+        CatalogMadeWholeCheck(SystemsPath(), data);
+    }
     if (!QFileInfo::exists(MechPath()))
         dao::Database::Create(MechPath(), {data + QStringLiteral("schema/mech.sql")});
     return kept;

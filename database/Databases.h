@@ -7,6 +7,7 @@
 //   auto &d = Databases();
 //   d.tblLeadScrews->Seek("=", {mechId});
 //   if (!d.tblLeadScrews->NoMatch()) name = d.tblLeadScrews->Get("MechName").toString();
+#include "foundation/errors/AppError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "common/texts/Notice.h"
@@ -101,13 +102,23 @@ struct EmptyDatabaseKept {
     QString aside; // where the empty file is kept
 };
 
+// A program folder that lacks part of what a new catalog is made from: the description is the whole message.
+class ProgramFolderIncomplete : public errors::AppError {
+public:
+    ProgramFolderIncomplete(const QString &message, const QString &procedure)
+        : errors::AppError(ErrorNumbers::PathFileAccess, message, procedure)
+    {}
+};
+
 // First start: creates "systems.mdb" and "mech.mdb" in the program folder from the schema and seed
 // scripts when they are missing. A file of zero bytes (with no journal beside it that could restore it)
 // counts as missing: it holds nothing, and is kept beside the new file under a dated name, never deleted;
 // each one so kept is returned, for the user to be told. Any other file that exists is left alone
-// (opening it later reports what is wrong with it). Raises AppError 75 when an empty file cannot be set
-// aside, or when a folder stands under a database's name. `dataFolder` holds schema/ and seed/ (default:
-// DataFolder()).
+// (opening it later reports what is wrong with it). A write the folder refuses (an empty file that cannot be
+// set aside, a folder under a database's name, a folder that cannot be written) raises with its refusal, naming
+// the database file. A catalog whose data scripts left a table empty that they fill (a script missing from the
+// program folder) is not kept: ProgramFolderIncomplete. `dataFolder` holds schema/, seed/ and catalog/
+// (default: DataFolder()).
 std::vector<EmptyDatabaseKept> DatabasesCreateMissing(const QString &dataFolder = QString());
 
 // The scripts a new catalog is built from, in this order: schema/systems.sql, seed/*.sql and catalog/*.sql

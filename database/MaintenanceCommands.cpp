@@ -26,11 +26,12 @@ void MaintenanceStepsInstall(const texts::Tell &tell)
 int RunCommandLineMaintenance(bool compact, bool repair, const texts::Tell &tell)
 {
     // In a folder that takes no file, the steps that mend or replace the files could only fail (as at a start
-    // there); the command itself says that it cannot be done.
-    if (files::FolderTakesFiles(QFileInfo(SystemsPath()).absolutePath()))
-        MaintenanceStepsInstall(tell);
-    else
-        Steps().Tell = tell;
+    // there), whoever installed them: the command itself says, once, that it cannot be done.
+    MaintenanceStepsInstall(tell);
+    if (!files::FolderTakesFiles(QFileInfo(SystemsPath()).absolutePath())) {
+        Steps().DatabaseUpgradeCheck = {};
+        Steps().DatabaseStructureCheck = {};
+    }
     if (compact) {
         bool compacted = false;
         // A file that cannot be opened is reported with its number and description.

@@ -17,7 +17,7 @@ T Trapped(const QString &proc, T onError, F &&body)
     try {
         return body();
     } catch (const errors::AppError &e) {
-        errors::ErrorReport(e.Number(), e.Description(), proc);
+        errors::ErrorReport(e.Number(), e.Description(), proc, e.Refusal());
     } catch (const std::exception &e) {
         errors::ErrorReport(dao::Err::EngineError, QString::fromLocal8Bit(e.what()), proc);
     }

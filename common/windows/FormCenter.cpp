@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMessageBox>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -124,6 +125,11 @@ void WidenForTitle(QWidget *window)
         window->resize(std::min({needed, window->maximumWidth(), ScreenRoom(window).width()}), window->height());
 }
 
+// A message box sizes itself by its own layout, again after it was placed: one whose controls were put in a scroll
+// area would fix itself at the size of that area's least. It keeps its text and itself on the screen
+// (ui::MessageBoxFor).
+bool SizesItself(const QWidget *window) { return qobject_cast<const QMessageBox *>(window) != nullptr; }
+
 bool Placed(const QWidget *window)
 {
     const Qt::WindowType type = window->windowType();
@@ -153,7 +159,7 @@ public:
                 window->windowHandle()->isVisible()) {
                 const QScopedValueRollback<bool> fitting(fitting_, true);
                 const QSize room = ScreenRoom(window);
-                if (window->width() > room.width() || window->height() > room.height())
+                if ((window->width() > room.width() || window->height() > room.height()) && !SizesItself(window))
                     FitToScreen(window);
                 KeepOnScreen(window);
             }
@@ -176,7 +182,8 @@ private:
         if (!screen)
             return;
         WidenForTitle(window);
-        FitToScreen(window);
+        if (!SizesItself(window))
+            FitToScreen(window);
         const QRect area = screen->availableGeometry();
         const QSize frame = FrameSize(window);
         if (!window->testAttribute(Qt::WA_Moved)) {

@@ -5,6 +5,7 @@
 #include "foundation/files/RefusedWrite.h"
 #include "foundation/files/WholeFile.h"
 #include "platform/ui/Dialogs.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/texts/RefusedWrite.h"
 #include "charts/windows/ChartLibraries.h"
 #include "curves/windows/CompactBitmap.h"
@@ -51,6 +52,8 @@ namespace {
 // temporary folder; a folder left by a program that was stopped is removed at a later start.
 // "The disk is full or the file cannot be written: the picture %1 was not saved. ..."
 constexpr int kPictureNotSaved = 3912;
+// "The picture %1 was not saved: Quarveltonix could not convert it to the picture type %2. ..."
+constexpr int kPictureNotConverted = 3920;
 
 const QString kChartScratchPrefix = QStringLiteral("quarveltonix-chart-");
 constexpr qint64 kChartScratchStaleSeconds = 60 * 60; // a picture takes seconds, never an hour
@@ -76,20 +79,22 @@ std::unique_ptr<QTemporaryDir> ChartBitmap(charts::ChartObject &chart, const QSt
 {
     auto scratch = std::make_unique<QTemporaryDir>(
         QDir(QDir::tempPath()).filePath(kChartScratchPrefix + QStringLiteral("XXXXXX")));
-    if (!scratch->isValid())
-        throw errors::AppError(ErrorNumbers::PathFileAccess,
-                               QStringLiteral("Path/File access error: no temporary folder"));
+    if (!scratch->isValid()) {
+        const int systemError = errno;
+        throw files::RefusedWriteError(files::RefusalAt(scratch->path(), systemError),
+                                       QStringLiteral("No scratch folder for the picture '%1' could be made.")
+                                           .arg(QDir::toNativeSeparators(shownPath)));
+    }
     try {
         chart.Let(QStringLiteral("ImageFile"), scratch->filePath(QStringLiteral("chart.bmp")));
         chart.Call(QStringLiteral("GraphSave"));
     } catch (const errors::AppError &error) {
-        // The chart's own text names no file; a write it was refused is told for the file it drew into.
+        // The chart's own text names no file, and its number for a write it could not make is a bare one: the
+        // refusal is judged here, for the file it drew into.
         const int systemError = errno;
-        errors::AppError made(
-            error.Number(),
-            QStringLiteral("The picture '%1' could not be made (%2). Make room on the disk, then try again.")
-                .arg(QDir::toNativeSeparators(shownPath), error.Description()));
-        if (errors::IsWriteRefusal(error))
+        errors::AppError made(error.Number(), QStringLiteral("The picture '%1' could not be made (%2).")
+                                                  .arg(QDir::toNativeSeparators(shownPath), error.Description()));
+        if (error.Refusal() || ErrorNumbers::IsStorageRefusal(error.Number()))
             made.SetRefusal(files::RefusalAt(scratch->filePath(QStringLiteral("chart.bmp")), systemError));
         throw made;
     }
@@ -134,13 +139,17 @@ QString ChartPictureSave(charts::ChartObject &chart, const QString &path)
     const QString target = PictureFileName(path);
     const QByteArray format = PictureFormat(path);
     if (format != "bmp") {
-        QImage picture;
+        // Read as the reports read the chart's bitmap: a large picture stays within the memory Qt's image reader
+        // allows. A picture that cannot be converted is no refused write, and nothing was written.
+        QBuffer bitmap(&content);
+        bitmap.open(QIODevice::ReadOnly);
+        const QImage picture = CompactBitmapRead(bitmap);
         QBuffer converted;
         converted.open(QIODevice::WriteOnly);
-        if (!picture.loadFromData(content, "BMP") || !picture.save(&converted, format.constData()))
+        if (picture.isNull() || !picture.save(&converted, format.constData()))
             throw errors::AppError(ErrorNumbers::PathFileAccess,
-                                   QStringLiteral("The picture could not be converted to %1 for the file '%2'.")
-                                       .arg(QString::fromLatin1(format).toUpper(), QDir::toNativeSeparators(path)));
+                                   texts::LoadLanguageString(kPictureNotConverted)
+                                       .arg(QDir::toNativeSeparators(target), QString::fromLatin1(format).toUpper()));
         content = converted.data();
     }
     files::WriteWholeFile(target, content, QStringLiteral("ChartPictureSave"));

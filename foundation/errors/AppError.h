@@ -33,10 +33,11 @@ private:
     std::optional<WriteRefusal> refusal_;
 };
 
-// A write the disk or the file system refused: told plainly, never in the error report.
+// A write the disk or the file system refused, judged so where it was met (the error carries its refusal): told
+// plainly as a refused write, never in the error report. A bare error number is no refusal.
 bool IsWriteRefusal(const AppError &error);
 
-// Why and where: the refusal the error carries, else the one its number stands for.
+// Why and where: the refusal the error carries (IsWriteRefusal); a failing device for an error that carries none.
 WriteRefusal RefusalOf(const AppError &error);
 
 } // namespace errors
@@ -66,18 +67,25 @@ constexpr std::int32_t CurvePointWithoutUnit = -2147221394;
 constexpr std::int32_t ToUnitNotFound = -2147221403;
 constexpr std::int32_t FromUnitNotFound = -2147221402;
 
-// A write the disk or the file system refused: no room left, a write the device failed, a file or folder
-// that cannot be written. No fault of the program: the user is told in a plain message what to do.
+// The numbers a write the disk or the file system refused is raised with (errors::RefusalNumber): no room left, a
+// write the device failed, a file or folder that cannot be written. Only an error that carries its judged refusal
+// (errors::AppError::Refusal, files::RefusalAt) is told as a refused write; the same numbers are raised bare for
+// other failures of a file (IsFileFailure).
 constexpr bool IsStorageRefusal(std::int32_t number)
 {
     return number == DiskFull || number == DeviceIO || number == PermissionDenied || number == PathFileAccess;
 }
 
+// A failure of a file that carries no judged refusal: a file that could not be read, a picture that could not be
+// converted, a lock another program holds. No fault of the program and no refused write: its description says
+// what it is, and it is told plainly.
+constexpr bool IsFileFailure(std::int32_t number) { return IsStorageRefusal(number); }
+
 // An error whose description is a whole message for the user, shown in a plain message box instead of the
-// error report wherever it is reported (errors::Presenter::Plainly).
+// error report wherever it is reported (errors::Presenter::Plainly); a refused write is told by its refusal first.
 constexpr bool IsToldPlainly(std::int32_t number)
 {
     return number == FileReplaced || number == CurvePointWithoutUnit || number == ToUnitNotFound ||
-           number == FromUnitNotFound;
+           number == FromUnitNotFound || IsFileFailure(number);
 }
 } // namespace ErrorNumbers

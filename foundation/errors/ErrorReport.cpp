@@ -77,10 +77,10 @@ bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &
         Logged(" (after an earlier one, not shown)", errNumber, errDesc, proc);
         return true;
     }
-    const bool refused = refusal || ErrorNumbers::IsStorageRefusal(errNumber);
-    const std::optional<WriteRefusal> refusedWrite =
-        refused ? std::optional<WriteRefusal>(refusal ? *refusal : RefusalOfNumber(errNumber)) : std::nullopt;
-    if (refused)
+    // Only a refusal judged where it was met is told as a refused write; a bare number of one is a failure of a
+    // file that its description tells (ErrorNumbers::IsFileFailure).
+    const std::optional<WriteRefusal> &refusedWrite = refusal;
+    if (refusedWrite)
         ++RefusalCount();
     if (!detail::ToBeTold({errNumber, errDesc, refusedWrite})) {
         Logged(", told already", errNumber, errDesc, proc);

@@ -21,10 +21,11 @@ class QObject;
 namespace errors {
 
 // Tells one error through the installed presenter (errors::Presenter, ErrorPresenter.h) and returns when it is done
-// (always true). ErrorReport chooses the road: a write the disk or the file system refused (`refusal`, or a number
-// of ErrorNumbers::IsStorageRefusal) is no fault of the program and is told in the words of the innermost
-// OneMessageScope that has some, else as a change not stored; an error of ErrorNumbers::IsToldPlainly is told in a
-// plain box with its description; any other reaches the error dialog. A window's activation tells the same trouble
+// (always true). ErrorReport chooses the road: a write the disk or the file system refused (`refusal`, judged where
+// it was met) is no fault of the program and is told in the words of the innermost OneMessageScope that has some,
+// else as a change not stored; an error of ErrorNumbers::IsToldPlainly (a bare number of a refusal among them: a
+// read, a conversion, a lock another program holds) is told in a plain box with its description; any other reaches
+// the error dialog. A window's activation tells the same trouble
 // once (GuardActivation, ActivationGuard.h).
 bool ErrorReport(std::int32_t errNumber, const QString &errDesc, const QString &proc,
                  const std::optional<WriteRefusal> &refusal = std::nullopt);
@@ -49,9 +50,9 @@ QString WithStage(const QString &description, const QString &stage);
 // While an object lives, only the first error reported reaches the user; later ones are logged only. A
 // run that meets one failure after another (a full disk meets every later write of a report) thus shows
 // one message, and Failed() lets it stop instead of finishing with what it could not make. Nested scopes
-// pass their failure on to the enclosing one. Given `plain` (or `refused`), a first error the disk caused
-// (ErrorNumbers::IsStorageRefusal) goes to it, a plain message of the caller's, instead of the error report;
-// `refused` is told the cause and the file.
+// pass their failure on to the enclosing one. Given `plain` (or `refused`), a first write the disk refused (an error
+// that carries its refusal) goes to it, a plain message of the caller's, instead of the error report; `refused` is
+// told the cause and the file.
 class OneMessageScope {
 public:
     using PlainMessage = std::function<void(const QString &description)>;

@@ -16,22 +16,8 @@ std::int32_t RefusalNumber(RefusalCause cause)
     return ErrorNumbers::DeviceIO;
 }
 
-bool IsWriteRefusal(const AppError &error) { return error.Refusal() || ErrorNumbers::IsStorageRefusal(error.Number()); }
+bool IsWriteRefusal(const AppError &error) { return error.Refusal().has_value(); }
 
-WriteRefusal RefusalOf(const AppError &error)
-{
-    return error.Refusal() ? *error.Refusal() : RefusalOfNumber(error.Number());
-}
-
-WriteRefusal RefusalOfNumber(std::int32_t number)
-{
-    switch (number) {
-    case ErrorNumbers::DiskFull: return {RefusalCause::DiskFull, {}};
-    case ErrorNumbers::PermissionDenied:
-    case ErrorNumbers::PathFileAccess: return {RefusalCause::ReadOnly, {}};
-    default: break;
-    }
-    return {RefusalCause::DeviceFailed, {}};
-}
+WriteRefusal RefusalOf(const AppError &error) { return error.Refusal().value_or(WriteRefusal{}); }
 
 } // namespace errors

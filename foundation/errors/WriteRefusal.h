@@ -26,7 +26,4 @@ struct WriteRefusal {
 // The error number a refusal of that cause is raised with (ErrorNumbers::IsStorageRefusal).
 std::int32_t RefusalNumber(RefusalCause cause);
 
-// The refusal a bare error number stands for, no file named; a number that is no refusal gives DeviceFailed.
-WriteRefusal RefusalOfNumber(std::int32_t number);
-
 } // namespace errors

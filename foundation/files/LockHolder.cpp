@@ -74,6 +74,12 @@ bool FileLockHeld(const QString &lockFile)
 
 enum class Holder { RunsHere, NumberReused, Elsewhere };
 
+// Whether the lock names this machine by its ids where it gives them (a lock of an older version gives none).
+bool ThisMachinesIds(const QList<QByteArray> &lines)
+{
+    return !(lines.size() > 3 && !lines[3].isEmpty() && lines[3] != QSysInfo::machineUniqueId());
+}
+
 // A lock with this machine's name whose process number runs here. That process may not be the lock's
 // holder: the lock may come from another machine of the same name (a cloned virtual machine) or from
 // before this machine's last start, or the copy that made it stopped and the system has given its number
@@ -82,7 +88,7 @@ enum class Holder { RunsHere, NumberReused, Elsewhere };
 Holder HolderOfThisName(qint64 processId, const QString &lockFile)
 {
     const QList<QByteArray> lines = LockLines(lockFile);
-    if (lines.size() > 3 && !lines[3].isEmpty() && lines[3] != QSysInfo::machineUniqueId())
+    if (!ThisMachinesIds(lines))
         return Holder::Elsewhere;
     if (lines.size() > 4 && !lines[4].isEmpty() && lines[4] != QSysInfo::bootUniqueId())
         return Holder::Elsewhere;
@@ -109,6 +115,9 @@ LockHolder LockHolderOf(const QLockFile &lock, const QString &lockFile)
             const Holder found = HolderOfThisName(holder.processId, lockFile);
             holder.onThisMachine = found == Holder::RunsHere;
             holder.processNumberReused = found == Holder::NumberReused;
+        } else if (holder.machine == QSysInfo::machineHostName() && ThisMachinesIds(LockLines(lockFile))) {
+            // Its process is gone, and QLockFile still could not take it over: the folder takes no file.
+            holder.stoppedHere = true;
         }
     } else {
         holder = LockHolder{holder.lockFile, {}, 0, -1, false};

@@ -21,6 +21,9 @@ struct LockHolder {
     bool onThisMachine = false; // made here by a process that still runs
     // Made on this machine by a copy that stopped: the process number it names belongs to another process now.
     bool processNumberReused = false;
+    // Made on this machine by a process that no longer runs, in a folder where QLockFile could not take it over
+    // (a folder that takes no file): nobody holds it, and nothing can be made beside it.
+    bool stoppedHere = false;
 };
 
 constexpr qint64 kLockDaySeconds = 24 * 60 * 60;
@@ -29,7 +32,8 @@ constexpr qint64 kLockDaySeconds = 24 * 60 * 60;
 LockHolder LockHolderOf(const QLockFile &lock, const QString &lockFile);
 
 // True when this machine cannot tell whether the holder still runs: another machine made the lock, or
-// the file does not say who did.
+// the file does not say who did (a lock a stopped copy of this machine left in a folder that takes no file is
+// uncheckable too: it cannot be taken over, and its holder is known to be gone).
 bool HolderUncheckable(const LockHolder &holder);
 
 // "the lock file '/p/quarveltonix.lock', made by the computer 'pc7' 2 days ago", in the program's language

@@ -38,8 +38,8 @@ constexpr std::int32_t NoTransaction = 3034;         // commit or rollback witho
 constexpr std::int32_t CharactersAfterEnd = 3142;    // more than one statement given to Execute
 constexpr std::int32_t CannotExecuteSelect = 3065;   // Execute of a SELECT
 
-// A write the disk refused: the program's own numbers for it, so that it is told as the disk's fault
-// (ErrorNumbers::IsStorageRefusal) wherever it comes from.
+// A write the disk refused: the program's own numbers for it, raised with the refusal judged where it was met
+// (RaiseRefused), so that it is told as the disk's fault wherever it comes from.
 constexpr std::int32_t DiskFull = ErrorNumbers::DiskFull;    // no room on the disk for a change
 constexpr std::int32_t WriteFailed = ErrorNumbers::DeviceIO; // a write the system refused (size limit, failing disk)
 // The file at a watched database's path is no longer the one it has open (ReplacedFile.h).

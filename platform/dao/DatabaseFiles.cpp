@@ -232,6 +232,13 @@ void Database::Create(const QString &path, const QStringList &sqlScripts)
         if (!QFile::rename(building, target.absoluteFilePath()))
             RaiseRefusedFileWrite(target.absoluteFilePath(),
                                   QStringLiteral("Could not create '%1'.").arg(Native(path)));
+    } catch (const errors::AppError &error) {
+        RemoveFile(building);
+        // The file being built is the program's own business: a write refused there is told for the file the
+        // user knows, whose folder refused it.
+        if (!error.Refusal() || error.Refusal()->file != building)
+            throw;
+        RaiseRefused(error.Number(), error.Description(), {error.Refusal()->cause, target.absoluteFilePath()});
     } catch (...) {
         RemoveFile(building);
         throw;

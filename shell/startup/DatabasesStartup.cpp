@@ -26,6 +26,9 @@
 
 namespace {
 
+// "Quarveltonix could not make its databases in the program folder %1, so it cannot start."
+constexpr int kDatabasesNotMade = 3924;
+
 // Set by ProgramDatabasesOpen: the program folder cannot be written; nor can a database file (or the folder).
 bool g_readOnlyFolder = false;
 bool g_nothingSaved = false;
@@ -172,6 +175,27 @@ private:
 
 bool ProgramFolderReadOnly() { return g_readOnlyFolder; }
 
+namespace {
+
+// The databases a first start makes (DatabasesCreateMissing). A database the folder would not let be made (a
+// read-only or full program folder, a folder under a database's name) is told by that cause, naming the file,
+// and the start ends: ToldError.
+std::vector<database::EmptyDatabaseKept> DatabasesMade(const texts::Tell &tell)
+{
+    try {
+        return database::DatabasesCreateMissing();
+    } catch (const errors::AppError &e) {
+        if (!e.Refusal())
+            throw;
+        const QString folder = QDir::toNativeSeparators(QFileInfo(database::SystemsPath()).absolutePath());
+        tell({kDatabasesNotMade, texts::RefusedWriteText(kDatabasesNotMade, {folder}, *e.Refusal()),
+              QStringLiteral("Quarveltonix"), ui::Icon::Critical});
+        throw errors::ToldError(e);
+    }
+}
+
+} // namespace
+
 bool ProgramDatabasesOpen(const texts::Tell &tell)
 {
     int number = ErrorNumbers::InternalError;
@@ -179,7 +203,7 @@ bool ProgramDatabasesOpen(const texts::Tell &tell)
     try {
         // Only the running copy comes here: no compaction of another copy is under way.
         database::CompactionLeftoversRemove();
-        for (const database::EmptyDatabaseKept &kept : database::DatabasesCreateMissing())
+        for (const database::EmptyDatabaseKept &kept : DatabasesMade(tell))
             tell({3770,
                   texts::LoadLanguageString(3770).arg(QDir::toNativeSeparators(kept.path),
                                                       QDir::toNativeSeparators(kept.aside)),
@@ -207,6 +231,10 @@ bool ProgramDatabasesOpen(const texts::Tell &tell)
         return true;
     } catch (const errors::ToldError &) {
         database::DatabasesClose();
+        return false;
+    } catch (const database::ProgramFolderIncomplete &e) {
+        database::DatabasesClose();
+        tell({3925, e.Description(), QStringLiteral("Quarveltonix"), ui::Icon::Critical});
         return false;
     } catch (const errors::AppError &e) {
         number = e.Number();

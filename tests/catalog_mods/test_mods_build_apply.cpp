@@ -1,6 +1,7 @@
 // The mods tool end to end: a mods database built from two small catalogs, its summary and status lines,
 // and the transformed copy of the original that applying it gives.
 #include "foundation/errors/AppError.h"
+#include "foundation/errors/ErrorPresenter.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
@@ -435,6 +436,21 @@ TEST_F(ModsTest, ASecondRunOnTheSameNamesWhileTheFirstIsMakingThemIsRefused)
         bool secondRan = true;
         ui::TestDialogs boxes;
         std::vector<error_dialog::ReportedError> refused;
+        // The road the refusal takes: a file another run is making is no write the disk refused.
+        struct RoadsSeen final : errors::PresenterInFront {
+            void Plainly(const errors::Reported &error) override
+            {
+                roads << QStringLiteral("plain");
+                PresenterInFront::Plainly(error);
+            }
+            void Refused(const errors::Reported &error, const errors::WriteRefusal &refusal,
+                         const std::function<void()> &gestureTells) override
+            {
+                roads << QStringLiteral("refused");
+                PresenterInFront::Refused(error, refusal, gestureTells);
+            }
+            QStringList roads;
+        } roads;
         const auto connection = QObject::connect(&mods, &catalog_mods::ModsTool::StatusUpdate, [&] {
             if (tried || !mods.Status().endsWith(during))
                 return;
@@ -452,6 +468,7 @@ TEST_F(ModsTest, ASecondRunOnTheSameNamesWhileTheFirstIsMakingThemIsRefused)
         EXPECT_TRUE(refused[0].description.contains("being made by another run"))
             << refused[0].description.toStdString();
         EXPECT_TRUE(refused[0].description.contains(made)) << refused[0].description.toStdString();
+        EXPECT_EQ(roads.roads, QStringList{QStringLiteral("plain")});
     }
     mods.rsOrig.reset();
     mods.rsNew.reset();

@@ -177,6 +177,7 @@ TEST_F(ErrorDialog, ALogThatCannotBeWrittenIsOnePlainBoxAndTheReportStays)
                 ui::ScriptedDialogs boxes; // also where the clicks run in a process of their own
                 boxes.QueueModal(QStringLiteral("frmErrorHandler"), [&](QWidget *window) {
                     for (int click = 0; click < 2; ++click) {
+                        QApplication::processEvents(); // the events run between two clicks
                         boxes.QueueAnswer(ui::Answer::OK);
                         Click(window, "cmdLogError");
                         if (!window->isVisible())

@@ -9,18 +9,23 @@
 #include "foundation/state/AppState.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/ScriptedDialogs.h"
+#include "common/texts/LanguageStrings.h"
+#include "common/texts/RefusedWriteText.h"
 #include "common/windows/errors/frmErrorHandler.h"
 #include "common/windows/texts/RefusedWrite.h"
+#include "support/RealBoxes.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -239,6 +244,78 @@ TEST_F(ErrorRoads, EveryRoadReachesTheOnePresenterOnceInTheLanguageShown)
     }
 }
 
+// Only a write that the layer which met it judged refused (the error carries its refusal: files::RefusalAt) is told
+// as a refused write. The bare numbers of refusals are raised for other failures of a file too: a file that could not
+// be read, a picture that could not be converted, a lock another program holds. Such a failure is told by what it is,
+// in its own words, never as a full or read-only disk, whether or not the gesture names what a refused write leaves
+// undone.
+TEST_F(ErrorRoads, OnlyAJudgedRefusalIsToldAsARefusedWrite)
+{
+    const QString converted = QStringLiteral("The picture chart.ico was not saved: it could not be converted.");
+    const auto bare = [&](std::int32_t number) { return errors::AppError(number, converted); };
+    const auto judged = [](errors::RefusalCause cause) {
+        errors::AppError error(errors::RefusalNumber(cause), QStringLiteral("Write refused"));
+        error.SetRefusal({cause, kFile});
+        return error;
+    };
+    struct Case {
+        const char *what;
+        errors::AppError error;
+        bool refusal; // told as a refused write
+    };
+    const std::vector<Case> cases = {
+        {"a bare device error", bare(ErrorNumbers::DeviceIO), false},
+        {"a bare full disk", bare(ErrorNumbers::DiskFull), false},
+        {"a bare permission denied", bare(ErrorNumbers::PermissionDenied), false},
+        {"a bare path/file access error", bare(ErrorNumbers::PathFileAccess), false},
+        {"a full disk judged", judged(errors::RefusalCause::DiskFull), true},
+        {"a read-only folder judged", judged(errors::RefusalCause::ReadOnly), true},
+        {"a failing disk judged", judged(errors::RefusalCause::DeviceFailed), true},
+    };
+    // What every box about a refused write says, whatever its cause, in the language shown.
+    const auto refusalWords = [] {
+        QStringList words;
+        for (const int text : {3955, 3956, 3957, 3958, 3959, 3960, 3961, 3799})
+            words << texts::LoadLanguageString(text).section(QStringLiteral("%1"), 0, 0).left(20);
+        words.removeAll(QString());
+        return words;
+    };
+    for (const int language : {0, 20000}) {
+        Flags().LanguageOffset = language;
+        for (const bool gestureNamesIt : {false, true}) {
+            for (const Case &c : cases) {
+                SCOPED_TRACE(QStringLiteral("%1%2%3")
+                                 .arg(QLatin1String(c.what), gestureNamesIt ? QStringLiteral(", in a save") : QString(),
+                                      language ? QStringLiteral(" (German)") : QString())
+                                 .toStdString());
+                QApplication::processEvents(); // the events run between two gestures
+                ui::ScriptedDialogs dialogs;
+                dialogs.QueueAnswer(ui::Answer::OK);
+                PresenterSeen presenter;
+                {
+                    std::optional<texts::RefusedWriteTold> told;
+                    if (gestureNamesIt)
+                        told.emplace(3799); // "The mechanism was not saved."
+                    errors::Guard(QStringLiteral("cmdSave_Click"), [&] { throw c.error; });
+                }
+                EXPECT_TRUE(dialogs.Failures().isEmpty())
+                    << dialogs.Failures().join(QStringLiteral(" | ")).toStdString();
+                ASSERT_EQ(dialogs.Shown().size(), 1u) << "one box, never the error report";
+                const QString box = dialogs.Shown()[0].text;
+                if (c.refusal) {
+                    EXPECT_EQ(presenter.seen, QStringList{QStringLiteral("refused: ") + kFile});
+                    EXPECT_TRUE(box.contains(texts::RefusalCauseText(*c.error.Refusal()))) << box.toStdString();
+                } else {
+                    EXPECT_EQ(presenter.seen, QStringList{QStringLiteral("plain: ") + converted});
+                    EXPECT_EQ(box, converted);
+                    for (const QString &words : refusalWords())
+                        EXPECT_FALSE(box.contains(words)) << box.toStdString();
+                }
+            }
+        }
+    }
+}
+
 // A window that meets the same trouble each time it comes to the front tells it once: the box over it closing
 // brings it to the front again, and a box that told it again would never let the user leave. It is told again once
 // the window's state has changed: an activation ran without trouble, or the window was hidden and shown again.
@@ -320,28 +397,71 @@ TEST_F(ErrorRoads, AWindowComingToTheFrontTellsTheSameTroubleOnceUntilItsStateCh
 }
 
 // A gesture that meets one trouble after another shows one plain box: the others reach the presenter, which shows
-// them not, and wait for no click.
+// them not. The box is the real one, which runs the events of the program while it is open and is answered by a key:
+// the gesture is over only once the events run again after the box has closed, and the next gesture tells again. The
+// gesture's own words for a refused write are its one box too.
 TEST_F(ErrorRoads, OneGestureShowsOnePlainBox)
 {
-    ui::ScriptedDialogs dialogs;
-    PresenterSeen presenter;
-    Window window;
-    window.command = [] {
-        for (const char *file : {"a.mdb", "b.mdb"})
-            errors::Guard(QStringLiteral("Save"), [file] { throw DiskFullAt(QString::fromLatin1(file)); });
+    struct Gesture {
+        const char *what;
+        std::function<void()> troubles;
+        const char *told; // words of the one box
+    };
+    const auto replaced = [] {
         errors::ErrorReport(ErrorNumbers::FileReplaced, QStringLiteral("mech.mdb was replaced."),
                             QStringLiteral("Save"));
     };
-    for (int gesture = 1; gesture <= 2; ++gesture) {
-        SCOPED_TRACE(gesture);
-        dialogs.QueueAnswer(ui::Answer::OK);
+    const auto diskFull = [](const char *file) {
+        errors::Guard(QStringLiteral("Save"), [file] { throw DiskFullAt(QString::fromLatin1(file)); });
+    };
+    const std::vector<Gesture> gestures = {
+        {"two refused writes no gesture names, then a replaced file",
+         [&] {
+             diskFull("a.mdb");
+             diskFull("b.mdb");
+             replaced();
+         },
+         "a.mdb"},
+        {"a replaced file, then a refused write",
+         [&] {
+             replaced();
+             diskFull("a.mdb");
+         },
+         "mech.mdb was replaced."},
+        {"a refused write the gesture names, then a replaced file",
+         [&] {
+             {
+                 const texts::RefusedWriteTold told(3799); // "The mechanism was not saved."
+                 diskFull("a.mdb");
+             }
+             replaced();
+         },
+         "The mechanism was not saved."},
+        {"a trouble met while the box is open (a timer of the program)",
+         [&] {
+             QTimer::singleShot(0, [&] { diskFull("late.mdb"); });
+             replaced();
+         },
+         "mech.mdb was replaced."},
+    };
+    PresenterSeen presenter;
+    testsupport::RealBoxes boxes;
+    Window window;
+    window.show();
+    std::size_t shownBefore = 0;
+    for (const Gesture &gesture : gestures) {
+        SCOPED_TRACE(gesture.what);
+        window.command = gesture.troubles;
+        const qsizetype seenBefore = presenter.seen.size();
         window.findChild<QPushButton *>(QStringLiteral("cmdGo"))->click();
-        EXPECT_EQ(presenter.seen.size(), 3 * gesture);
-        EXPECT_EQ(dialogs.Shown().size(), std::size_t(gesture)) << "the next gesture tells again";
-        EXPECT_TRUE(dialogs.Failures().isEmpty()) << dialogs.Failures().join(QStringLiteral(" | ")).toStdString();
-        QApplication::processEvents();
+        QApplication::processEvents(); // the events run again: the next gesture tells again
+        EXPECT_GE(presenter.seen.size() - seenBefore, 2) << "every trouble reaches the presenter";
+        ASSERT_EQ(boxes.Shown().size(), shownBefore + 1);
+        EXPECT_TRUE(boxes.Shown().back().text.contains(QLatin1String(gesture.told)))
+            << boxes.Shown().back().text.toStdString();
+        EXPECT_EQ(boxes.Shown().back().box, nullptr) << "answered";
+        shownBefore = boxes.Shown().size();
     }
-    EXPECT_TRUE(dialogs.Shown()[0].text.contains(QStringLiteral("a.mdb"))) << dialogs.Shown()[0].text.toStdString();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // A speed-torque chart control for window tests: it keeps what it is given (properties, per-set legend,
 // colour and symbol, 7 sets of 100 points, raising 9 beyond them like the real control), counts its
-// drawings and, at each GraphDraw, keeps what a drawing would show. GraphSave writes a small bitmap.
+// drawings and, at each GraphDraw, keeps what a drawing would show. GraphSave writes a small bitmap (or, when asked, a file no reader takes for one).
 //
 //     FakeChartInstaller charts;                       // every curve window made now gets a FakeChart
 //     ... open a window ...
@@ -10,6 +10,7 @@
 #include "charts/windows/ChartObject.h"
 #include "curves/windows/CurveChart.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -93,6 +94,7 @@ public:
     int resets = 0;
     Drawing last;                                         // at the last GraphDraw
     std::map<QString, charts::AutoValue> savedProperties; // at the last GraphSave
+    bool savesUnreadable = false;                         // GraphSave writes a file that no bitmap reader reads
 
 private:
     QString NameOf(std::int32_t id) const
@@ -154,6 +156,11 @@ private:
             image.fill(Qt::white);
             if (!image.save(Text(QStringLiteral("imagefile")), "BMP"))
                 return Fail(error, 75, QStringLiteral("Path/File access error"));
+            if (savesUnreadable) {
+                QFile file(Text(QStringLiteral("imagefile")));
+                if (!file.open(QIODevice::WriteOnly) || file.write("BM, but no bitmap") < 0)
+                    return Fail(error, 75, QStringLiteral("Path/File access error"));
+            }
         }
         return true;
     }

@@ -1,6 +1,7 @@
 // The performance-curve export window and its dialogs: opening state, product kinds, the curve sets and
 // their point count, second axes, the export bitmap and its file name, and the data-set, font and system
 // picking dialogs.
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "curves/state/ExportObjects.h"
 #include "curves/windows/frmGraphDatasetSettings.h"
@@ -320,6 +321,39 @@ TEST_F(ExportWindow, TheFileHoldsTheFormatItsNameGives)
         EXPECT_EQ(Child<QLineEdit>(window.get(), "txtExportFilename")->text(), written);
     }
     EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// A picture that cannot be converted to the type its name asks for (the chart's bitmap unreadable) is no refused
+// write: told so, in the language shown, never as a full or read-only disk, and an earlier file of that name is kept
+// as it was.
+TEST_F(ExportWindow, APictureThatCannotBeConvertedIsToldSoAndTheEarlierFileKept)
+{
+    auto window = OpenServoA();
+    charts.Last()->savesUnreadable = true;
+    const QString name = folder.Path() + "Curves/a.png";
+    QDir().mkpath(folder.Path() + "Curves");
+    {
+        QFile earlier(name);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+    }
+    for (const int language : {0, 20000}) {
+        SCOPED_TRACE(language);
+        Flags().LanguageOffset = language;
+        QCoreApplication::processEvents(); // the events run between two gestures
+        Child<QLineEdit>(window.get(), "txtExportFilename")->setText(name);
+        dialogs.QueueAnswer(ui::Answer::OK);
+        const std::size_t before = dialogs.Shown().size();
+        Child<QPushButton>(window.get(), "cmdExport")->click();
+        ASSERT_EQ(dialogs.Shown().size(), before + 1);
+        const QString told = dialogs.Shown().back().text;
+        EXPECT_EQ(told, texts::LoadLanguageString(3920).arg(QDir::toNativeSeparators(name), QStringLiteral("PNG")));
+        for (const int refused : {3955, 3956, 3959, 3960, 3961})
+            EXPECT_FALSE(told.contains(texts::LoadLanguageString(refused).section(QStringLiteral("%1"), -1).left(30)))
+                << told.toStdString();
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("earlier"));
+    }
 }
 
 // The window's own chart shows the picture at the window's share of the export size; the exported

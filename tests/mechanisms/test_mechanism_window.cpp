@@ -738,6 +738,7 @@ TEST_F(MechanismWindowTest, ASaveTheDiskRefusesIsOnePlainBoxInTheUsersLanguage)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.gesture));
+        QApplication::processEvents(); // the events run between two gestures
         RefusedPart::cause = c.cause;
         Flags().LanguageOffset = c.languageOffset;
         auto window = OpenNew(&kind);

@@ -2,6 +2,7 @@
 // Stand-ins for the windows of the report builders: they record what the builders ask of them, write
 // blank pictures where the real windows would draw, and show texts a test gives them.
 #include "foundation/errors/AppError.h"
+#include "foundation/files/RefusedWrite.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportWindows.h"
@@ -152,7 +153,7 @@ inline void FakeCurveWindow::Draw(float deratingNm)
 inline void FakeCurveWindow::PictureSave(const QString &path)
 {
     if (owner_.failPictureSave)
-        throw errors::AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error"));
+        throw files::RefusedWriteError({errors::RefusalCause::ReadOnly, {}}, QStringLiteral("Path/File access error"));
     owner_.log << QStringLiteral("Save ") + reports::CurveWindowName(kind_);
     reports::PictureWrite(QImage(), path);
 }
@@ -160,7 +161,7 @@ inline void FakeCurveWindow::PictureSave(const QString &path)
 inline std::function<QImage()> FakeCurveWindow::PictureDraw(const QString &)
 {
     if (owner_.failPictureSave)
-        throw errors::AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error"));
+        throw files::RefusedWriteError({errors::RefusalCause::ReadOnly, {}}, QStringLiteral("Path/File access error"));
     owner_.log << QStringLiteral("Save ") + reports::CurveWindowName(kind_);
     return [&owner = owner_, picture = owner_.chartPicture] {
         owner.log << QStringLiteral("Read picture");

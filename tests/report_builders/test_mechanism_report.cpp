@@ -560,8 +560,7 @@ TEST_F(CurvePictures, AFailedSaveReachesTheSheetWhichReportsItAndPutsEverythingB
     SectionLog document;
     EXPECT_FALSE(reports::SelectedServoSystemDataPrint(windows, document));
     ASSERT_FALSE(dialogs.Shown().empty());
-    EXPECT_EQ(dialogs.Shown().back().text,
-              texts::ChangeNotStoredNotice(errors::RefusalOfNumber(ErrorNumbers::PathFileAccess)).text);
+    EXPECT_EQ(dialogs.Shown().back().text, texts::ChangeNotStoredNotice({errors::RefusalCause::ReadOnly, {}}).text);
     EXPECT_TRUE(document.sections.empty());
     EXPECT_EQ(Current().CurrentSystemID, 42);
     EXPECT_EQ(dao::ToLong(systems.Get(QStringLiteral("SystemID"))), 301);

@@ -31,6 +31,7 @@
 #include "fixtures/Rows.h"
 #include "fixtures/SmallDisk.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -358,6 +359,7 @@ TEST_F(ReportDocuments, AReportOnAFullDiskIsOneMessageThatNamesTheFile)
     // Room for no new file at all; room for the database's small writes but not for a picture.
     for (const rlim_t room : {rlim_t(2048), rlim_t(64 * 1024)}) {
         SCOPED_TRACE(room);
+        QApplication::processEvents(); // the events run between two prints
         const std::size_t shownBefore = dialogs.Shown().size();
         {
             fixtures::DiskLimit full(room);

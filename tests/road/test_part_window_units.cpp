@@ -3,11 +3,14 @@
 // the windows. The window that opens tells it in one box that names the figure by its caption and its window; the
 // part never shows the valid tick, not after Next nor after Exit; a Save stores the mechanism as it stands, every
 // figure and unit as they were, the part not valid and the results not calculated, and says so in one box. A unit
-// without its padding is read as it is: nothing told, the part valid.
+// without its padding is read as it is: nothing told, the part valid. The same with every unit of the kind spoiled
+// at once, the part editors as made and in the modes that work a figure from others (a part by weight or material
+// and dimensions, pulleys and belt): the Save's one box names every figure the opening named.
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
 #include "common/windows/tags/TagValue.h"
 #include "database/Databases.h"
@@ -21,8 +24,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -339,5 +344,174 @@ TEST_P(PartUnits, AFigureWithoutAUsableUnitIsNamedWithItsWindowAndItsPartIsNever
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, PartUnits, ::testing::ValuesIn(kFigures), FigureName);
+
+} // namespace
+
+namespace {
+
+// How the part editors of a mechanism define their parts when its units are spoiled: as made (inertia entered,
+// gearboxes), or in the modes that work a figure from others as the save stores them (weight and dimensions, or
+// material and dimensions; pulleys and belt with pulleys by dimensions).
+enum class Parts { AsMade, ByWeight, ByMaterial };
+
+// Every unit list of every window of the kind, its part shown or not, spoiled at once in its row in each faulty way,
+// with the part editors in each mode: the Save stores the window as it stands (a figure typed is stored), every unit
+// as it was, the results not calculated, and answers with the one box that names each figure the opening named,
+// never a conversion to a unit not stored, nor "Nothing stored was changed".
+TEST_P(PartUnits, ASaveWithEveryUnitSpoiledStoresTheWindowAndNamesEachFigure)
+{
+    const Figure &figure = GetParam();
+    std::int32_t projectId = 0;
+    const std::int32_t mechId = Made(projectId);
+    ASSERT_NE(mechId, 0);
+    dao::Database &mech = *Databases().dbMech;
+    const RowOf mechanismRow{QStringLiteral("LeadScrews"), QStringLiteral("MechID"), mechId};
+
+    // The unit lists of every part window and the row each one's unit is stored in.
+    struct Spoil {
+        RowOf row;
+        QString unitColumn;
+        bool mass; // a list of masses: another family's unit is a length
+    };
+    std::vector<Spoil> spoils;
+    std::vector<RowOf> editorRows; // the part editors' rows
+    {
+        Main().TreeSelect(projectId, mechId);
+        Main().MechanismOpen();
+        auto *mechanism = Shown<mechanisms::MechanismWindow>();
+        ASSERT_NE(mechanism, nullptr);
+        const QVariantMap mechanismValues = RowRead(mechanismRow);
+        for (const mechanisms::PartWindowSpec &part : mechanism->Kind().partWindows) {
+            QWidget *window = mechanism->PartWindow(part.member);
+            RowOf row = mechanismRow;
+            for (const database::PartLink &link : database::PartLinks())
+                if (!part.idField.isEmpty() && link.idColumn == part.idField)
+                    row = {link.table, link.keyColumn, mechanismValues.value(link.idColumn)};
+            if (!window || row.id.isNull() || row.id.toInt() <= 0)
+                continue;
+            if (row.table != mechanismRow.table)
+                editorRows.push_back(row);
+            const QVariantMap values = RowRead(row);
+            for (QComboBox *list : window->findChildren<QComboBox *>()) {
+                const QString column = tags::TagValue(list, QStringLiteral("Field"));
+                if (column.isEmpty() || tags::TagValue(list, QStringLiteral("UnitType")).isEmpty() ||
+                    values.value(column).toString().trimmed().isEmpty())
+                    continue;
+                const bool held = std::any_of(spoils.begin(), spoils.end(), [&](const Spoil &s) {
+                    return s.row.table == row.table && s.row.id == row.id && s.unitColumn == column;
+                });
+                if (!held)
+                    spoils.push_back({row, column, list->findText(units::DisplayUnits(QStringLiteral("kg(m)"))) >= 0});
+            }
+        }
+        Press(*mechanism, "cmdExit");
+        QApplication::processEvents();
+    }
+    ASSERT_FALSE(spoils.empty());
+    const QString figureColumn = QStringLiteral("sng") + QLatin1String(figure.unitColumn).mid(3).chopped(5);
+    const QStringList untrue{texts::LoadLanguageString(3885).section(QStringLiteral("%1"), 0, 0),
+                             texts::LoadLanguageString(3883).section(QStringLiteral("%1"), 0, 0),
+                             texts::LoadLanguageString(3470).section(QStringLiteral("%1"), 0, 0),
+                             texts::LoadLanguageString(2578), texts::LoadLanguageString(3995).section(u'\n', -1)};
+    const QString saved = texts::LoadLanguageString(3992).section(QStringLiteral("%1"), 0, 0);
+
+    for (const Parts parts : {Parts::AsMade, Parts::ByWeight, Parts::ByMaterial}) {
+        for (const Way way : {Way::Null, Way::Blank, Way::Unknown, Way::OtherFigure}) {
+            SCOPED_TRACE(QStringLiteral("parts %1, way %2").arg(int(parts)).arg(int(way)).toStdString());
+            dao::Transaction undone(mech);
+            for (const RowOf &row : editorRows) {
+                if (parts == Parts::AsMade)
+                    break;
+                const bool reducer = row.key == QLatin1String("lngReducerID");
+                const QString sql = reducer ? QStringLiteral("UPDATE %1 SET ReducerDefine = ?, InputPulleyBy = ?, "
+                                                             "OutputPulleyBy = ? WHERE %2 = ?")
+                                            : QStringLiteral("UPDATE %1 SET strDefinedBy = ? WHERE %2 = ?");
+                const QString by = texts::LoadEnglishString(parts == Parts::ByWeight ? 1758 : 1757);
+                mech.Execute(sql.arg(row.table, row.key),
+                             reducer ? QVariantList{texts::LoadEnglishString(1975), texts::LoadEnglishString(1992),
+                                                    texts::LoadEnglishString(1992), row.id}
+                                     : QVariantList{by, row.id});
+            }
+            const auto spoiledUnit = [way](const Spoil &spoil) -> QVariant {
+                switch (way) {
+                case Way::Null: return {};
+                case Way::Blank: return QString();
+                case Way::Unknown: return QStringLiteral("furlong");
+                case Way::OtherFigure:
+                    return fixtures::UnitCode(spoil.mass ? QStringLiteral("mm") : QStringLiteral("kg(m)"));
+                case Way::Unpadded: break;
+                }
+                return {};
+            };
+            for (const Spoil &spoil : spoils)
+                mech.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                                 .arg(spoil.row.table, spoil.unitColumn, spoil.row.key),
+                             {spoiledUnit(spoil), spoil.row.id});
+            std::vector<QVariantMap> before;
+            for (const RowOf &row : editorRows)
+                before.push_back(RowRead(row));
+
+            std::size_t from = dialogs.Shown().size();
+            Main().TreeSelect(projectId, mechId);
+            Main().MechanismOpen();
+            auto *mechanism = Shown<mechanisms::MechanismWindow>();
+            ASSERT_NE(mechanism, nullptr);
+            const QStringList opening = ToldSince(from);
+            ASSERT_EQ(opening.size(), 1) << opening.join(QStringLiteral("\n---\n")).toStdString();
+            // The figures it names: the lines between its first paragraph and its last.
+            const QStringList named = opening[0].split(QStringLiteral("\n\n")).value(1).split(u'\n');
+            ASSERT_FALSE(named.isEmpty());
+
+            // A figure typed into the part's window before the save.
+            QWidget *part = mechanism->PartWindow(QLatin1String(figure.member));
+            ASSERT_NE(part, nullptr);
+            QLineEdit *box = nullptr;
+            for (QLineEdit *each : part->findChildren<QLineEdit *>())
+                if (tags::TagValue(each, QStringLiteral("Field")) == figureColumn)
+                    box = each;
+            ASSERT_NE(box, nullptr) << figureColumn.toStdString();
+            box->setText(QStringLiteral("7"));
+
+            from = dialogs.Shown().size();
+            Press(*mechanism, "cmdSave");
+            QApplication::processEvents();
+            const QStringList told = ToldSince(from);
+            ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral("\n---\n")).toStdString();
+            EXPECT_TRUE(told[0].startsWith(saved)) << told[0].toStdString();
+            for (const QString &line : named)
+                EXPECT_TRUE(told[0].contains(u'\n' + line + u'\n')) << "not named: " << line.toStdString();
+            for (const QString &words : untrue)
+                EXPECT_FALSE(told[0].contains(words)) << told[0].toStdString();
+            Press(*mechanism, "cmdExit");
+            QApplication::processEvents();
+
+            // The window stored as it stood, every unit as it was, the part editors' worked figures as they were.
+            const RowOf figureRow = [&] {
+                for (const Spoil &spoil : spoils)
+                    if (spoil.unitColumn == QLatin1String(figure.unitColumn))
+                        return spoil.row;
+                return mechanismRow;
+            }();
+            EXPECT_EQ(RowRead(figureRow).value(figureColumn).toDouble(), 7.0);
+            EXPECT_FALSE(RowRead(mechanismRow).value(QStringLiteral("logResultsCalculated")).toBool());
+            for (const Spoil &spoil : spoils) {
+                const QVariant now = RowRead(spoil.row).value(spoil.unitColumn);
+                const QVariant spoiled = spoiledUnit(spoil);
+                EXPECT_TRUE(now.isNull() == spoiled.isNull() && now.toString() == spoiled.toString())
+                    << spoil.row.table.toStdString() << "." << spoil.unitColumn.toStdString() << " holds "
+                    << now.toString().toStdString();
+            }
+            for (std::size_t i = 0; i < editorRows.size(); ++i)
+                for (const char *worked : {"sngJ", "sngGr"}) {
+                    const QVariantMap after = RowRead(editorRows[i]);
+                    if (after.contains(QLatin1String(worked))) {
+                        EXPECT_EQ(after.value(QLatin1String(worked)), before[i].value(QLatin1String(worked)))
+                            << editorRows[i].table.toStdString() << "." << worked;
+                    }
+                }
+            undone.Rollback();
+        }
+    }
+}
 
 } // namespace

@@ -473,6 +473,95 @@ TEST_F(DatabasesStartup, WhatStandsInPlaceOfADatabaseFileIsToldAsItIs)
     }
 }
 
+// A first start that cannot make its databases is told by the cause: a program folder where nothing can be written
+// (never "could not open 'systems.mdb.building'"), a folder under a database's name, or a program folder that lacks
+// a script of its catalog (which would make a catalog without, say, its systems). The start ends, and no half
+// catalog is left for the next start to take as whole.
+TEST_F(DatabasesStartup, AFirstStartThatCannotMakeItsDatabasesIsToldByItsCause)
+{
+    const QString folderShown = QDir::toNativeSeparators(folder.path());
+    const QString systems = database::SystemsPath();
+    QTemporaryDir data;
+    const auto dataWithout = [&](const QString &script) {
+        QDir(data.path()).removeRecursively();
+        for (const char *sub : {"schema", "seed", "catalog"}) {
+            const QDir from(QDir(fixtures::SourceDataFolder()).filePath(QLatin1String(sub)));
+            QDir().mkpath(data.path() + '/' + sub);
+            for (const QString &name : from.entryList({"*.sql"}, QDir::Files))
+                if (QLatin1String(sub) + '/' + name != script)
+                    QFile::copy(from.filePath(name), data.path() + '/' + sub + '/' + name);
+        }
+        qputenv("QV_DATA_DIR", (data.path() + '/').toUtf8());
+    };
+    struct Case {
+        const char *what;
+        std::function<void()> prepare;
+        bool readOnlyFolder;
+        std::function<QString()> told;
+    };
+    std::vector<Case> cases = {
+        {"a program folder that cannot be written", [] {}, true,
+         [&] {
+             return texts::RefusedWriteText(3924, {folderShown}, {errors::RefusalCause::ReadOnly, systems});
+         }},
+        {"a folder under the catalog's name", [&] { QDir().mkpath(systems); }, false,
+         [&] {
+             return texts::RefusedWriteText(3924, {folderShown}, {errors::RefusalCause::FolderInPlace, systems});
+         }},
+    };
+    // Each script of the catalog's data, and what a catalog made without it would lack.
+    const std::pair<const char *, const char *> scripts[] = {
+        {"seed/units.sql", "UnitTypes, Conversions"},
+        {"catalog/10_families.sql", "System, AmpTypes, SystemTypes"},
+        {"catalog/20_products.sql", "Amps, Motors"},
+        {"catalog/30_systems.sql", "Systems"},
+        {"catalog/40_curves.sql", "PeakCurves, ContinuousCurves"},
+    };
+    for (const auto &[script, empty] : scripts)
+        cases.push_back({script, [&, script = QString::fromLatin1(script)] { dataWithout(script); }, false,
+                         [&, empty = QString::fromLatin1(empty)] {
+                             return texts::LoadLanguageString(3925).arg(folderShown,
+                                                                        QDir::toNativeSeparators(data.path()), empty);
+                         }});
+    for (const bool german : {false, true}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (german ? " (German)" : " (English)"));
+            Flags().LanguageOffset = german ? 20000 : 0;
+            QDir(systems).removeRecursively();
+            QFile::remove(systems);
+            QFile::remove(database::MechPath());
+            qputenv("QV_DATA_DIR", fixtures::SourceDataFolder().toUtf8());
+            c.prepare();
+            const auto start = [&] {
+                std::string wrong;
+                ui::ScriptedDialogs dialogs;
+                dialogs.QueueAnswer(ui::Answer::OK);
+                if (ProgramDatabasesOpen(texts::ShowNotice))
+                    wrong += "the databases opened; ";
+                if (Databases().IsOpen())
+                    wrong += "a database stayed open; ";
+                if (QFileInfo(systems).isFile())
+                    wrong += "a catalog was left; ";
+                if (dialogs.ShownTexts() != QStringList(c.told()))
+                    wrong += "shown: " + dialogs.ShownTexts().join(" | ").toStdString() + "; ";
+                for (const QString &failure : dialogs.Failures())
+                    wrong += failure.toStdString() + "; ";
+                return wrong;
+            };
+            if (c.readOnlyFolder) {
+                const auto outcome = fixtures::OnReadOnlyFolder(folder.path(), start);
+                if (outcome) {
+                    EXPECT_EQ(*outcome, "");
+                }
+            } else {
+                EXPECT_EQ(start(), "");
+            }
+        }
+    }
+    Flags().LanguageOffset = 0;
+    QDir(systems).removeRecursively();
+}
+
 // A compaction stopped part-way (the program killed while it wrote) left its work file and journal; the next
 // start removes them, and a later compaction finds no leftover in its way.
 TEST_F(DatabasesStartup, ACompactionsLeftoversAreRemovedAtTheNextStart)

@@ -1,5 +1,6 @@
 #include "platform/windows/ui/TestDialogs.h"
 #include "shell/windows/startup/SingleInstance.h"
+#include "fixtures/ReadOnlyFolder.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -42,6 +43,34 @@ TEST(SingleInstance, LockLeftByACrashedCopyIsTakenOver)
     const shell::SingleInstance instance(folder.path());
     EXPECT_FALSE(instance.AnotherCopyRuns());
     EXPECT_TRUE(instance.LockWasLeftBehind()) << "the databases are then checked through";
+}
+
+// The same in a program folder where nothing can be written (a read-only share): the lock cannot be taken over
+// there, and no copy holds it. The copy starts (the start tells the folder read-only), asking nothing and never
+// taking the lock for another computer's.
+TEST(SingleInstance, ALockACrashedCopyLeftInAFolderThatTakesNoFileLetsTheCopyStart)
+{
+    QTemporaryDir folder;
+    QFile lock(QDir(folder.path()).filePath(shell::SingleInstance::LockFileName()));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("99999999\nquarveltonix\n" + QSysInfo::machineHostName().toLocal8Bit() + "\n" +
+               QSysInfo::machineUniqueId() + "\n");
+    lock.close();
+    const auto outcome = fixtures::OnReadOnlyFolder(folder.path(), [&] {
+        std::string wrong;
+        ui::ScriptedDialogs boxes; // a question would be a box nobody answers
+        shell::SingleInstance instance(folder.path());
+        if (instance.AnotherCopyRuns())
+            wrong += "taken for a running copy; ";
+        if (instance.TakeOverAfterQuestion() || !boxes.Shown().empty())
+            wrong += "asked to take it over; ";
+        if (!instance.LockWasLeftBehind())
+            wrong += "not known as left behind; ";
+        return wrong;
+    });
+    if (!outcome)
+        GTEST_SKIP() << "no read-only folder can be made here";
+    EXPECT_EQ(*outcome, "");
 }
 
 // A later copy asks the running one to come to the front and hears whether the window system let it; with

@@ -28,6 +28,11 @@ void UnitFaultLineKeep(QComboBox *list, const QString &line)
     list->setProperty(kFaultLine, line.isEmpty() ? QVariant() : QVariant(line));
 }
 
+bool ShowsUnitFault(const QComboBox *list)
+{
+    return list && list->currentIndex() < 0 && !list->property(kFaultLine).toString().isEmpty();
+}
+
 QStringList FiguresWithoutUnit(const QWidget *window)
 {
     QStringList lines;
@@ -35,7 +40,7 @@ QStringList FiguresWithoutUnit(const QWidget *window)
         return lines;
     for (const QComboBox *list : window->findChildren<QComboBox *>()) {
         const QString line = list->property(kFaultLine).toString();
-        if (!line.isEmpty() && list->currentIndex() < 0 && !lines.contains(line))
+        if (ShowsUnitFault(list) && !lines.contains(line))
             lines << line;
     }
     return lines;

@@ -14,6 +14,8 @@ namespace binding {
 void UnitFaultLineKeep(QComboBox *list, const QString &line);
 // The lines of the window's figures that have no unit to be read in: their lists still show none.
 QStringList FiguresWithoutUnit(const QWidget *window);
+// Whether the list still shows no unit for a figure stored without one it can read (UnitFaultLineKeep).
+bool ShowsUnitFault(const QComboBox *list);
 
 // Tells the lines (UnitFaultLine) in one box now, or adds them to the scope that gathers them.
 void StoredUnitFaultsTell(const QStringList &lines);

@@ -7,30 +7,41 @@
 #include "common/windows/texts/ShowNotice.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QTimer>
+
+#include <functional>
 
 namespace error_dialog {
 
 namespace {
 
-bool &PlainToldThisTurn()
+bool &PlainToldThisGesture()
 {
     static bool told = false;
     return told;
 }
 
-// Shows `notice` unless a plain box was shown since the events of the program last ran.
-void TellOnce(const texts::Notice &notice)
+// Shows a plain box (`show`) unless this gesture showed one already; `text` is logged in its place. A box runs the
+// events of the program while it is open: the gesture is over when they run again after the box has closed.
+void TellOnce(const QString &text, const std::function<void()> &show)
 {
-    if (PlainToldThisTurn()) {
-        qWarning("Not shown, one box told already: %s", qPrintable(notice.text));
+    if (PlainToldThisGesture()) {
+        qWarning("Not shown, one box told already: %s", qPrintable(text));
         return;
     }
-    if (QCoreApplication::instance()) {
-        PlainToldThisTurn() = true;
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { PlainToldThisTurn() = false; });
-    }
-    texts::ShowNotice(notice);
+    QCoreApplication *application = QCoreApplication::instance();
+    PlainToldThisGesture() = application != nullptr;
+    const auto closed = qScopeGuard([application] {
+        if (application)
+            QTimer::singleShot(0, application, [] { PlainToldThisGesture() = false; });
+    });
+    show();
+}
+
+void TellOnce(const texts::Notice &notice)
+{
+    TellOnce(notice.text, [&notice] { texts::ShowNotice(notice); });
 }
 
 } // namespace
@@ -47,11 +58,11 @@ void ProgramPresenter::Plainly(const errors::Reported &error)
     TellOnce({0, error.description, title, ui::Icon::Exclamation});
 }
 
-void ProgramPresenter::Refused(const errors::Reported &, const errors::WriteRefusal &refusal,
+void ProgramPresenter::Refused(const errors::Reported &error, const errors::WriteRefusal &refusal,
                                const std::function<void()> &gestureTells)
 {
     if (gestureTells)
-        gestureTells();
+        TellOnce(error.description, gestureTells);
     else
         TellOnce(texts::ChangeNotStoredNotice(refusal));
 }

@@ -2,7 +2,8 @@
 // The program's one presenter of errors (errors::Presenter): a fault of the program opens the error dialog; a
 // trouble told plainly and a refused write open a plain message box in the language shown. One gesture shows one
 // plain box: a gesture that meets one trouble after another (the same replaced file met again, another curve
-// without a unit) shows the first, and logs the others, until the events of the program run again. The program's
+// without a unit, a refused write in the gesture's own words) shows the first, and logs the others, until the
+// events of the program run again after that box has closed (the box runs them while it is open). The program's
 // main and the tests' main install it once, before anything can fail.
 #include "foundation/errors/ErrorPresenter.h"
 

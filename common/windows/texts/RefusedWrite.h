@@ -1,6 +1,6 @@
 #pragma once
 // A write the disk or the file system refuses (no room left, a read-only folder or file, a folder under the
-// file's name, a write the device failed: ErrorNumbers::IsStorageRefusal) is no fault of the program. A gesture
+// file's name, a write the device failed: an error that carries its refusal) is no fault of the program. A gesture
 // that writes names what it could not do in a plain box of its own, instead of the error report:
 //
 //     const texts::RefusedWriteTold told(kProjectNotCreated); // "The project was not created. ..."

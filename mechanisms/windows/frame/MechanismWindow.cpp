@@ -430,10 +430,12 @@ QStringList MechanismWindow::FiguresWithoutUnit() const
             if (!lines.contains(line))
                 lines << line;
     };
+    // Every part window's, its button shown or not: the load model reads the rows of parts the picture does not
+    // show (the reducers and couplings of a mechanism without reducers), in the order the buttons name them.
     for (const mechanisms::PartButtonSpec &spec : kind_.buttons)
         add(FiguresWithoutUnitIn(spec));
-    if (const auto *page = dynamic_cast<const PartForm *>(PartWindow(kind_.pageMember)))
-        add(page->FiguresWithoutUnit());
+    for (const Member &m : members_)
+        add(m.form->FiguresWithoutUnit());
     return lines;
 }
 

@@ -109,7 +109,8 @@ private:
     // before do not stand.
     bool RefusedValueHeld() const;
     // The figures without a unit to be read in (PartForm::FiguresWithoutUnit) of the part window of a shown part
-    // button, and of every such part and the page: the part is Invalid, and the mechanism is not calculated.
+    // button (the part is Invalid), and of every part window and the page, shown or not (the mechanism is not
+    // calculated: its load model reads every part's row).
     QStringList FiguresWithoutUnitIn(const mechanisms::PartButtonSpec &spec) const;
     QStringList FiguresWithoutUnit() const;
     void PartButtonsRefresh();

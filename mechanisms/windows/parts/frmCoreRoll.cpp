@@ -405,8 +405,9 @@ void frmCoreRoll::FormSave()
     const std::int32_t savedId = dao::ToLong(table.Get(QStringLiteral("lngCylinderID")));
 
     const std::optional<mechanisms::Mode> mode = ChosenMode();
-    if (mode && *mode != mechanisms::Mode::DirectEntry) {
-        // A calculated mode stores the total inertia as shown, in the shown unit.
+    // A calculated mode stores the total inertia as shown, in the shown unit; figures without a unit to be read in
+    // give none, and the stored one stays as it was (the part is not valid, the mechanism not calculated).
+    if (mode && *mode != mechanisms::Mode::DirectEntry && FiguresWithoutUnit().isEmpty()) {
         JViewShow();
         table.Edit();
         mechanisms::RowStore(table, [&] {

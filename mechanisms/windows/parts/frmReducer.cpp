@@ -402,6 +402,9 @@ void frmReducer::FormSave()
     mechanisms::RowStore(table, [&] { binding::FormToRecord(table, this); });
     rowId_ = dao::ToLong(table.Get(QStringLiteral("lngReducerID")));
 
+    // Pulleys whose diameters have no unit to be read in give no ratio: the stored one stays as it was.
+    if (!FiguresWithoutUnit().isEmpty())
+        return;
     const std::optional<float> ratio = mechanisms::EffectiveRatio(table);
     if (!ratio)
         return;

@@ -1,6 +1,7 @@
 #include "mechanisms/windows/shaftkinds/RotaryPartWindows.h"
 
 #include "common/windows/FormCenter.h"
+#include "common/windows/binding/StoredUnitFaults.h"
 #include "mechanisms/model/SubFormChecks.h"
 #include "mechanisms/windows/subforms/SimplePartWindow.h"
 #include "mechanisms/windows/subforms/SubFormRows.h"
@@ -15,7 +16,8 @@ namespace {
 using Rule = SimplePartWindow::LeaveRule;
 
 // The parts window stores a blank value or count as 0 (not as the count's default 1), and a unit list
-// without a choice as its first unit.
+// without a choice as its first unit; not a list that shows none for a figure stored in a unit it cannot read,
+// whose unit is stored as it was (the figure is never read in another unit).
 class RotaryPartsWindow : public SimplePartWindow {
 public:
     using SimplePartWindow::SimplePartWindow;
@@ -38,7 +40,7 @@ private:
         if (count && !mechanisms::Number(count->text().trimmed()))
             count->setText(QStringLiteral("0"));
         for (QComboBox *units : findChildren<QComboBox *>()) {
-            if (units->count() > 0 && units->currentIndex() < 0)
+            if (units->count() > 0 && units->currentIndex() < 0 && !binding::ShowsUnitFault(units))
                 units->setCurrentIndex(0);
         }
     }

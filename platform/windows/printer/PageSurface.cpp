@@ -1,12 +1,15 @@
 #include "platform/windows/printer/PageSurface.h"
 
 #include "foundation/errors/AppError.h"
+#include "foundation/files/RefusedWrite.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <cerrno>
 
 namespace printing {
 namespace {
@@ -177,8 +180,12 @@ void ImagePageSurface::PaintPicture(const QImage &picture, double x, double y)
 
 void ImagePageSurface::Save(const QString &file) const
 {
-    if (!image_.save(file, "BMP"))
-        throw errors::AppError(ErrorNumbers::PathFileAccess, QStringLiteral("Path/File access error: %1").arg(file));
+    // A bitmap is always encoded: a page that cannot be saved is a write the disk or its folder refused.
+    if (!image_.save(file, "BMP")) {
+        const int systemError = errno;
+        throw files::RefusedWriteError(files::RefusalAt(file, systemError),
+                                       QStringLiteral("Path/File access error: %1").arg(file));
+    }
 }
 
 void ImagePageSurface::Load(const QString &file)

@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpacerItem>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -78,6 +79,53 @@ Answer FromQt(int button, Buttons buttons)
     }
 }
 
+// The room the sides of a frame take: as the window system told it for the box, else a line, more than a window
+// manager's borders take (none on a screen without windows of its own).
+int FrameSidesOf(const QWidget &box)
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return 0;
+    const QWindow *handle = box.windowHandle();
+    const int told = handle ? handle->frameMargins().left() + handle->frameMargins().right() : 0;
+    return std::max(told, box.fontMetrics().height());
+}
+
+// Qt's box takes up to the whole width of a small screen for a text it must wrap anywhere (a long path), and the
+// window manager's frame then reaches past the screen: the box keeps within the screen, frame and all, its text
+// wrapping at the width left. Qt sizes the box again as it shows, at each new layout and more, so the box keeps
+// within after each.
+class OnScreenMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        const bool done = QMessageBox::event(event);
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::LayoutRequest:
+        case QEvent::Resize: KeepWithinScreen(); break;
+        default: break;
+        }
+        return done;
+    }
+
+private:
+    void KeepWithinScreen()
+    {
+        const QScreen *shown = screen();
+        if (!shown || !layout())
+            return;
+        const int room = shown->availableGeometry().width() - FrameSidesOf(*this);
+        if (width() <= room)
+            return;
+        layout()->activate();
+        setFixedSize(room, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(room) : height());
+    }
+};
+
 // A message box takes the fixed size its text and buttons need, and a window manager cuts a title wider than
 // that to a few letters ("System not in ... - Quarveltonix"): the box's layout keeps room for the whole title.
 void KeepRoomForTitle(QMessageBox &box)
@@ -92,8 +140,30 @@ void KeepRoomForTitle(QMessageBox &box)
                       grid->columnCount());
 }
 
-// A text taller than half the screen (every change of an import, listed) scrolls inside the box, at the width it
-// needs, so that the box and its buttons stay on the screen.
+// The height the box gives its text. The box wraps a text wider than its soft limit (half the screen, at most 500
+// pixels, as Qt's box has it) at about that width, less its icon's column: many long lines grow twice as tall or
+// more than they are unwrapped.
+int ShownTextHeight(QMessageBox &box, QLabel &label, const QScreen &screen)
+{
+    const QSize unwrapped = label.sizeHint();
+    const int softLimit = std::min(screen.availableGeometry().width() / 2, 500);
+    if (unwrapped.width() <= softLimit)
+        return unwrapped.height();
+    int iconColumn = 0;
+    if (const auto *icon = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+        iconColumn = icon->sizeHint().width();
+    if (const auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        iconColumn += grid->horizontalSpacing() + grid->contentsMargins().left() + grid->contentsMargins().right();
+    const bool wrapped = label.wordWrap();
+    label.setWordWrap(true);
+    const int height = label.heightForWidth(std::max(softLimit - iconColumn, softLimit / 2));
+    label.setWordWrap(wrapped);
+    return std::max(unwrapped.height(), height);
+}
+
+// A text taller than half the screen as the box shows it (every change of an import listed, or many long lines the
+// box wraps) scrolls inside the box, at the width it needs up to half the screen, so that the box and its buttons
+// stay on the screen and every line reads without scrolling sideways.
 void TallTextScroll(QMessageBox &box)
 {
     auto *grid = qobject_cast<QGridLayout *>(box.layout());
@@ -102,9 +172,9 @@ void TallTextScroll(QMessageBox &box)
     if (!grid || !label || !screen)
         return;
     const int room = screen->availableGeometry().height() / 2;
-    const QSize text = label->sizeHint();
-    if (text.height() <= room)
+    if (ShownTextHeight(box, *label, *screen) <= room)
         return;
+    const QSize text = label->sizeHint();
     int row = 0, column = 0, rows = 1, columns = 1;
     grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
     grid->removeWidget(label);
@@ -122,8 +192,8 @@ void TallTextScroll(QMessageBox &box)
 
 std::unique_ptr<QMessageBox> MessageBoxFor(const MessageRequest &request)
 {
-    auto box = std::make_unique<QMessageBox>(ToQt(request.icon), TitleOrDefault(request.title), QString(),
-                                             ToQt(request.buttons));
+    std::unique_ptr<QMessageBox> box = std::make_unique<OnScreenMessageBox>(
+        ToQt(request.icon), TitleOrDefault(request.title), QString(), ToQt(request.buttons));
     // Plain before the text comes: the box word-wraps a text it takes for rich text, so that a name holding
     // "<b>" would also break the lines of its message differently.
     box->setTextFormat(Qt::PlainText);

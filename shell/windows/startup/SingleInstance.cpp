@@ -45,6 +45,12 @@ SingleInstance::SingleInstance(const QString &programFolder)
         anotherRuns_ = lock_->error() == QLockFile::LockFailedError;
         if (anotherRuns_)
             holder_ = files::LockHolderOf(*lock_, LockPath());
+        // A lock a copy that stopped left in a folder that takes no file: nobody runs, and the folder cannot be
+        // written by this copy either (the start says so), as when no lock can be made there at all.
+        if (anotherRuns_ && holder_.stoppedHere) {
+            anotherRuns_ = false;
+            leftBehind_ = true;
+        }
     }
 }
 

@@ -331,6 +331,8 @@ TEST_F(Compaction, ARefusedMaintenanceCommandLeavesTheDatabasesAsTheyWereAndWork
                 };
                 if (command.whileRunning)
                     database::DatabasesOpen();
+                else
+                    database::MaintenanceStepsInstall(tell); // as the program's start does before the word runs
                 if (command.run(tell))
                     wrong += "the command did not fail; ";
                 database::Steps() = saved;

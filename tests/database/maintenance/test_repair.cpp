@@ -125,7 +125,7 @@ TEST_F(Repair, FailureAtAnyFileStepLeavesTheCatalogAsItWas)
         const bool tolerated = steps[failAt - 1].startsWith("Remove");
         QCoreApplication::processEvents(); // the turn of the last box is over
         ui::TestDialogs boxes;
-        // A file step the system refuses is told plainly, as the program tells it, never in the error report.
+        // A file step that fails is told plainly, as the program tells it, never in the error report.
         database::Steps().Tell = texts::ShowNotice;
         const auto tellBack = qScopeGuard([] { database::Steps().Tell = {}; });
         boxes.QueueAnswer(ui::Answer::OK);
@@ -138,8 +138,9 @@ TEST_F(Repair, FailureAtAnyFileStepLeavesTheCatalogAsItWas)
         EXPECT_EQ(repaired, tolerated);
         ASSERT_EQ(boxes.Shown().size(), 1u);
         if (!tolerated) {
-            EXPECT_EQ(boxes.Shown()[0].text,
-                      texts::ChangeNotStoredNotice(errors::RefusalOfNumber(ErrorNumbers::PathFileAccess)).text);
+            // A failure that carries no refusal (the steps' own reads) is told by what it is.
+            EXPECT_TRUE(boxes.Shown()[0].text.startsWith(QStringLiteral("Injected failure: ")))
+                << boxes.Shown()[0].text.toStdString();
         }
         ExpectUnchanged();
         EXPECT_NO_THROW(dao::Database::Open(Catalog(), dao::OpenMode::Exclusive));
