@@ -7,10 +7,73 @@
 #include "charts/core/NumberFormat.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace charts {
 
 namespace {
+
+// The smallest size a title shrinks to before it takes further lines: that of the smallest text of a report's
+// page, where the pictures print about as large as they are drawn.
+constexpr float kSmallestTitleSize = 6;
+
+// The title's words on lines no wider than `room` in the canvas font: as many words as fit on each, a word wider
+// than the room in pieces. Each line after the first reads in the direction of the whole title.
+QStringList TitleWrapped(Canvas &c, const QString &title, double room)
+{
+    const auto fits = [&](const QString &part) { return c.TextWidth(part) <= room; };
+    QStringList lines;
+    QString line;
+    for (const QString &word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (fits(joined)) {
+            line = joined;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        line = word;
+        while (!fits(line)) {
+            qsizetype count = 1;
+            while (count < line.size() && (line.at(count - 1).isHighSurrogate() || fits(line.left(count + 1))))
+                ++count;
+            if (count == line.size())
+                break; // one character wider than the room
+            lines << line.left(count);
+            line = line.mid(count);
+        }
+    }
+    if (!line.isEmpty() || lines.isEmpty())
+        lines << line;
+    const bool rightToLeft = title.isRightToLeft();
+    for (qsizetype k = 1; k < lines.size(); ++k)
+        if (lines[k].isRightToLeft() != rightToLeft)
+            lines[k].prepend(QChar(rightToLeft ? 0x200F : 0x200E)); // the mark of the title's direction
+    return lines;
+}
+
+// The graph title in the picture as a report's page fits its texts: whole in its own size where it fits, else in
+// the largest whole size down to kSmallestTitleSize that fits, else in its own size on as many lines as it
+// needs. The room is the picture's width less the width of a "0" at each edge.
+void TitleFit(Canvas &c, ChartSettings &s)
+{
+    UseTitleFont(c, s);
+    const double room = c.surface().Width() - 2 * c.TextWidth(QStringLiteral("0"));
+    s.GraphTitleShownSize = s.GraphTitleFontSize;
+    s.GraphTitleLines = QStringList{s.GraphTitle};
+    if (!s.GraphTitleVisible || c.TextWidth(s.GraphTitle) <= room || room <= 0)
+        return;
+    const float smallest = std::min(s.GraphTitleFontSize, kSmallestTitleSize);
+    for (float size = std::floor(s.GraphTitleFontSize); size >= smallest; --size) {
+        c.Font.size = size;
+        if (c.TextWidth(s.GraphTitle) <= room) {
+            s.GraphTitleShownSize = size;
+            return;
+        }
+    }
+    UseTitleFont(c, s);
+    s.GraphTitleLines = TitleWrapped(c, s.GraphTitle, room);
+}
 
 std::int32_t TitleBlockWidth(Canvas &canvas, const ChartSettings &s, const QString &title, const QString &units)
 {
@@ -165,10 +228,12 @@ void Positions(ChartModel &m, Canvas &c)
     ChartSettings &s = m.settings;
     const bool speedTorque = m.IsSpeedTorque();
 
-    UseTitleFont(c, s);
+    TitleFit(c, s);
+    UseShownTitleFont(c, s);
     const double titleHeight = c.TextHeight(s.GraphTitle);
     s.GraphTitleY = RoundedInt(titleHeight);
-    s.TopTitleY = RoundedInt(s.GraphTitleY + (s.GraphTitleVisible ? 1.5 * titleHeight : 0.0));
+    s.TopTitleY = RoundedInt(s.GraphTitleY +
+                             (s.GraphTitleVisible ? (double(s.GraphTitleLines.size()) + 0.5) * titleHeight : 0.0));
 
     UseAxesTitleFont(c, s);
     s.TopHashY = RoundedInt(s.TopTitleY + (s.TopTitle.isEmpty() ? 0.0 : 1.5 * c.TextHeight(s.TopTitle)));
