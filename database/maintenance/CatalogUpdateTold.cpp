@@ -2,6 +2,7 @@
 
 #include "foundation/state/AppState.h"
 #include "platform/dao/DaoError.h"
+#include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/NamedList.h"
 #include "common/texts/RefusedWriteText.h"
@@ -36,7 +37,7 @@ constexpr int kCameBack = 3870;   // "These systems of yours, which the catalog 
 constexpr int kUnknown = 3871;    // "The new catalog brings these systems of the custom types. ..."
 constexpr int kMechanismsNamed = 10;
 
-QString Quoted(const QString &name) { return QStringLiteral("\"%1\"").arg(name.trimmed()); }
+QString Quoted(const QString &name) { return QStringLiteral("\"%1\"").arg(texts::Isolated(name.trimmed())); }
 
 QString MechanismsNamed(const QStringList &names) { return texts::NamedList(names, kMechanismsNamed); }
 
@@ -59,8 +60,9 @@ QString SystemLine(const SystemTold &system)
     for (const QString &mechanism : system.mechanisms)
         mechanisms << Quoted(mechanism);
     QString line = mechanisms.isEmpty()
-                       ? texts::LoadLanguageString(kSelectedByNone).arg(system.name.trimmed())
-                       : texts::LoadLanguageString(kSelectedBy).arg(system.name.trimmed(), MechanismsNamed(mechanisms));
+                       ? texts::LoadLanguageString(kSelectedByNone).arg(texts::Isolated(system.name.trimmed()))
+                       : texts::LoadLanguageString(kSelectedBy)
+                             .arg(texts::Isolated(system.name.trimmed()), MechanismsNamed(mechanisms));
     if (Flags().DeveloperMode && system.Moved())
         line += QStringLiteral(" (%1)").arg(NumbersChanged(system));
     return line;
@@ -86,7 +88,8 @@ std::optional<texts::Notice> CatalogUpdatedTold(const UpdateReport &report)
     if (!report.dropped.empty()) {
         QStringList lines{texts::LoadLanguageString(kSystemsDropped)};
         for (const DroppedSelection &selection : report.dropped)
-            lines << texts::LoadLanguageString(kMechanismSelects).arg(Quoted(selection.mechanism), selection.system);
+            lines << texts::LoadLanguageString(kMechanismSelects)
+                         .arg(Quoted(selection.mechanism), texts::Isolated(selection.system));
         paragraphs << lines.join(QLatin1Char('\n'));
     }
     paragraphs.removeAll(QString());

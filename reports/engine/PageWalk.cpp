@@ -4,6 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "common/format/NumberFormat.h"
 #include "reports/engine/ItemValues.h"
+#include "reports/engine/LineDirection.h"
 #include "reports/engine/RecordSource.h"
 #include "reports/engine/ReportDefinition.h"
 #include "reports/engine/ReportSurface.h"
@@ -395,7 +396,7 @@ PageWalk::FittedText PageWalk::Fitted(const QString &text, const TextItem &item,
     surface_.SelectFont(item);
     if (fits)
         return {smaller.FontSize, text, {}};
-    QStringList lines = Wrapped(shown, space);
+    QStringList lines = InTheTextsDirection(shown, Wrapped(shown, space));
     const QString first = lines.takeFirst();
     return {item.FontSize, first, lines};
 }
