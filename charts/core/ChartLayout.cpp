@@ -1,5 +1,6 @@
 #include "charts/core/ChartLayout.h"
 
+#include "foundation/text/WrappedWords.h"
 #include "charts/core/AxisScale.h"
 #include "charts/core/ChartError.h"
 #include "charts/core/ChartFonts.h"
@@ -17,34 +18,11 @@ namespace {
 // page, where the pictures print about as large as they are drawn.
 constexpr float kSmallestTitleSize = 6;
 
-// The title's words on lines no wider than `room` in the canvas font: as many words as fit on each, a word wider
-// than the room in pieces. Each line after the first reads in the direction of the whole title.
+// The title's words on lines no wider than `room` in the canvas font, each line after the first in the direction
+// of the whole title.
 QStringList TitleWrapped(Canvas &c, const QString &title, double room)
 {
-    const auto fits = [&](const QString &part) { return c.TextWidth(part) <= room; };
-    QStringList lines;
-    QString line;
-    for (const QString &word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (fits(joined)) {
-            line = joined;
-            continue;
-        }
-        if (!line.isEmpty())
-            lines << line;
-        line = word;
-        while (!fits(line)) {
-            qsizetype count = 1;
-            while (count < line.size() && (line.at(count - 1).isHighSurrogate() || fits(line.left(count + 1))))
-                ++count;
-            if (count == line.size())
-                break; // one character wider than the room
-            lines << line.left(count);
-            line = line.mid(count);
-        }
-    }
-    if (!line.isEmpty() || lines.isEmpty())
-        lines << line;
+    QStringList lines = text::WrappedWords(title, [&](const QString &part) { return c.TextWidth(part) <= room; });
     const bool rightToLeft = title.isRightToLeft();
     for (qsizetype k = 1; k < lines.size(); ++k)
         if (lines[k].isRightToLeft() != rightToLeft)

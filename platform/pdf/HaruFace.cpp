@@ -1,6 +1,7 @@
 #include "platform/pdf/HaruFace.h"
 
 #include "platform/pdf/FontSubset.h"
+#include "platform/pdf/GlyphOutline.h"
 #include "platform/pdf/HaruErrors.h"
 #include "platform/pdf/PageContent.h"
 #include "platform/pdf/PdfWriter.h"
@@ -72,71 +73,6 @@ std::string TextMap(const std::vector<std::pair<std::uint32_t, QString>> &codes)
     }
     map += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
     return map;
-}
-
-// A glyph's outline as a filled path of the page, drawn with its origin at (x, y) points at `size` points.
-void AppendOutline(std::string &content, const FontFace &face, std::uint32_t glyph, double size, double x, double y)
-{
-    static hb_draw_funcs_t *const funcs = [] {
-        hb_draw_funcs_t *f = hb_draw_funcs_create();
-        hb_draw_funcs_set_move_to_func(
-            f,
-            [](hb_draw_funcs_t *, void *path, hb_draw_state_t *, float toX, float toY, void *) {
-                auto &content = *static_cast<std::string *>(path);
-                AppendNumber(content, toX);
-                AppendNumber(content, toY);
-                content += "m\n";
-            },
-            nullptr, nullptr);
-        hb_draw_funcs_set_line_to_func(
-            f,
-            [](hb_draw_funcs_t *, void *path, hb_draw_state_t *, float toX, float toY, void *) {
-                auto &content = *static_cast<std::string *>(path);
-                AppendNumber(content, toX);
-                AppendNumber(content, toY);
-                content += "l\n";
-            },
-            nullptr, nullptr);
-        hb_draw_funcs_set_quadratic_to_func(
-            f,
-            [](hb_draw_funcs_t *, void *path, hb_draw_state_t *state, float controlX, float controlY, float toX,
-               float toY, void *) {
-                // The quadratic curve as the cubic one it is.
-                auto &content = *static_cast<std::string *>(path);
-                for (const float value :
-                     {state->current_x + 2.0f / 3 * (controlX - state->current_x),
-                      state->current_y + 2.0f / 3 * (controlY - state->current_y), toX + 2.0f / 3 * (controlX - toX),
-                      toY + 2.0f / 3 * (controlY - toY), toX, toY})
-                    AppendNumber(content, value);
-                content += "c\n";
-            },
-            nullptr, nullptr);
-        hb_draw_funcs_set_cubic_to_func(
-            f,
-            [](hb_draw_funcs_t *, void *path, hb_draw_state_t *, float x1, float y1, float x2, float y2, float toX,
-               float toY, void *) {
-                auto &content = *static_cast<std::string *>(path);
-                for (const float value : {x1, y1, x2, y2, toX, toY})
-                    AppendNumber(content, value);
-                content += "c\n";
-            },
-            nullptr, nullptr);
-        hb_draw_funcs_set_close_path_func(
-            f,
-            [](hb_draw_funcs_t *, void *path, hb_draw_state_t *, void *) {
-                *static_cast<std::string *>(path) += "h\n";
-            },
-            nullptr, nullptr);
-        hb_draw_funcs_make_immutable(f);
-        return f;
-    }();
-    const double unitSize = size / face.UnitsPerEm(); // points
-    content += "q\n";
-    for (const double value : {unitSize, 0.0, 0.0, unitSize, x, y})
-        AppendNumber(content, value);
-    content += "cm\n";
-    hb_font_get_glyph_shape(face.Font(), glyph, funcs, &content);
-    content += "f\nQ\n";
 }
 
 } // namespace
@@ -239,7 +175,7 @@ void HaruFace::Draw(std::string &content, std::string &outlines, const QString &
         const double glyphX = x + placed.x * scale;
         const double glyphY = y + placed.y * scale;
         if (placed.kind == PlacedGlyph::Kind::Outline) {
-            AppendOutline(outlines, file_, placed.glyph, size, glyphX, glyphY);
+            AppendGlyphOutline(outlines, file_, placed.glyph, size, glyphX, glyphY);
             continue;
         }
         content += "1 0 0 1 ";

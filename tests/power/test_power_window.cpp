@@ -87,6 +87,21 @@ protected:
         return window;
     }
 
+    // A direct entry `returning` whose load drives its motor (0.9 N-m at 1000 rpm) beside one "B" it drives, the
+    // report's templates in the program folder, and the window open on bus power by rated power.
+    std::unique_ptr<power::frmPowerSupplySize> OpenWithReturnedPower(const QString &returning)
+    {
+        for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
+            EXPECT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("reports/") + QLatin1String(name),
+                                    folder_.File(QLatin1String(name))));
+        const QString direct = QStringLiteral("Direct Entry");
+        AddAxis(returning, 2, {{QStringLiteral("sngTqO"), -0.9}, {QStringLiteral("sngNmT"), 1000.0}}, direct);
+        AddAxis(QStringLiteral("B"), 2, {{QStringLiteral("sngTqO"), 0.9}, {QStringLiteral("sngNmT"), 1000.0}}, direct);
+        auto window = Open();
+        Control<QRadioButton>(*window, "optBusPowerBy(0)")->setChecked(true);
+        return window;
+    }
+
     template <typename T>
     static T *Control(const QWidget &window, const char *name)
     {
@@ -1408,15 +1423,7 @@ TEST_F(PowerWindow, ReportPrintsEveryValueInTheUsersLanguage)
 // does the report it is printed in. Of 400 W rated: 0.9 N-m at 1000 rpm = 94.2 W, 23.6 %.
 TEST_F(PowerWindow, AnAxisWhoseLoadReturnsPowerIsToldToCountNothing)
 {
-    for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
-        ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("reports/") + QLatin1String(name),
-                                folder_.File(QLatin1String(name))));
-    const QString direct = QStringLiteral("Direct Entry");
-    AddAxis(QStringLiteral("DIRECT1"), 2, {{QStringLiteral("sngTqO"), -0.9}, {QStringLiteral("sngNmT"), 1000.0}},
-            direct);
-    AddAxis(QStringLiteral("B"), 2, {{QStringLiteral("sngTqO"), 0.9}, {QStringLiteral("sngNmT"), 1000.0}}, direct);
-    auto window = Open();
-    Choose(*window, "optBusPowerBy(0)");
+    auto window = OpenWithReturnedPower(QStringLiteral("DIRECT1"));
     QTreeWidget *list = List(*window);
     ASSERT_EQ(list->topLevelItemCount(), 2);
     auto *note = Control<QLabel>(*window, "lblReturnedPower");
@@ -1463,15 +1470,8 @@ TEST_F(PowerWindow, AnAxisWhoseLoadReturnsPowerIsToldToCountNothing)
 // the name in another order than the boxes.
 TEST_F(PowerWindow, ARightToLeftNameTurnsNoSentenceAndReadsInOneOrder)
 {
-    for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
-        ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("reports/") + QLatin1String(name),
-                                folder_.File(QLatin1String(name))));
     const QString name = QString::fromUtf8("\u05e6\u05d9\u05e8 12 Axis");
-    const QString direct = QStringLiteral("Direct Entry");
-    AddAxis(name, 2, {{QStringLiteral("sngTqO"), -0.9}, {QStringLiteral("sngNmT"), 1000.0}}, direct);
-    AddAxis(QStringLiteral("B"), 2, {{QStringLiteral("sngTqO"), 0.9}, {QStringLiteral("sngNmT"), 1000.0}}, direct);
-    auto window = Open();
-    Choose(*window, "optBusPowerBy(0)");
+    auto window = OpenWithReturnedPower(name);
     QTreeWidget *list = List(*window);
     ASSERT_EQ(list->topLevelItemCount(), 2);
     auto *note = Control<QLabel>(*window, "lblReturnedPower");

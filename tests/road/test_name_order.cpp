@@ -10,7 +10,6 @@
 #include "support/OnScreen.h"
 #include "support/ShownOrder.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -37,16 +36,6 @@ protected:
         Leave(*window);
     }
 
-    // Exit of the mechanism window (not the hidden one of a page it holds).
-    static void Leave(QWidget &mechanism)
-    {
-        for (QAbstractButton *exit : mechanism.findChildren<QAbstractButton *>(QStringLiteral("cmdExit")))
-            if (exit->isVisible()) {
-                exit->click();
-                break;
-            }
-        QApplication::processEvents();
-    }
 
     QTreeWidgetItem *MechanismRow()
     {
