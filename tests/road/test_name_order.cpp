@@ -65,6 +65,7 @@ TEST_F(NameOrder, EveryPlaceShowsANameInOneOrder)
     const Qt::LayoutDirection tree = row->treeWidget()->layoutDirection();
     EXPECT_EQ(ShownFromTheLeft(row->parent()->text(0), tree), project);
     EXPECT_EQ(ShownFromTheLeft(row->text(0), tree), mechanism);
+    Picture(&Main(), "name-order-tree");
 
     // A question that names it: the sentence around the name keeps its order.
     for (const auto &[command, name] :
@@ -84,6 +85,7 @@ TEST_F(NameOrder, EveryPlaceShowsANameInOneOrder)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(ShownFromTheLeft(ControlNeeded<QLabel>(*window, "lblProjectName")->text()), project);
     EXPECT_EQ(ShownFromTheLeft(ControlNeeded<QLabel>(*window, "lblMechName")->text()), mechanism);
+    Picture(window, "name-order-mechanism");
     Leave(*window);
 }
 
