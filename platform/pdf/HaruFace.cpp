@@ -24,6 +24,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -141,16 +142,16 @@ std::uint32_t HaruFace::Code(std::uint32_t glyph, const QString &characters, int
         if (characters_[glyph] == one && (one != kSeveral || texts_.at(glyph) == characters))
             return glyph;
     }
-    const auto further = std::find_if(further_.begin(), further_.end(), [&](const FurtherCode &code) {
-        return code.glyph == glyph && code.width == width && code.characters == characters;
-    });
-    const std::size_t index = std::size_t(further - further_.begin());
-    if (further == further_.end()) {
-        if (used_.size() + further_.size() > 0xFFFF)
-            return glyph; // no code left: the glyph reads as its first characters
-        further_.push_back({glyph, characters, width});
-    }
-    return std::uint32_t(used_.size() + index);
+    const auto key = std::make_tuple(glyph, width, characters);
+    const auto known = furtherCodes_.find(key);
+    if (known != furtherCodes_.end())
+        return known->second;
+    const auto code = std::uint32_t(used_.size() + further_.size());
+    if (code > 0xFFFF)
+        return glyph; // no code left: the glyph reads as its first characters
+    further_.push_back({glyph, characters, width});
+    furtherCodes_.emplace(key, code);
+    return code;
 }
 
 void HaruFace::Draw(std::string &content, std::string &outlines, const QString &text, double size, double x, double y,

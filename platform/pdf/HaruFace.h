@@ -20,6 +20,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace pdf {
@@ -90,6 +91,7 @@ private:
     std::vector<char32_t> characters_;       // by glyph: the character its own code stands for, 0 for none yet
     std::map<std::uint32_t, QString> texts_; // by glyph: what its own code stands for when not one character
     std::vector<FurtherCode> further_;       // the codes after the face's glyphs
+    std::map<std::tuple<std::uint32_t, int, QString>, std::uint32_t> furtherCodes_; // by glyph, width, characters
     HPDF_Dict font_ = nullptr;
 };
 
