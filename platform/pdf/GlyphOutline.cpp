@@ -47,7 +47,9 @@ hb_draw_funcs_t *PathFuncs()
         hb_draw_funcs_set_cubic_to_func(
             f,
             [](hb_draw_funcs_t *, void *path, hb_draw_state_t *, float x1, float y1, float x2, float y2, float x,
-               float y, void *) { AppendPathStep(path, {x1, y1, x2, y2, x, y}, "c\n"); },
+               float y, void *) {
+                AppendPathStep(path, {x1, y1, x2, y2, x, y}, "c\n");
+            },
             nullptr, nullptr);
         hb_draw_funcs_set_close_path_func(
             f, [](hb_draw_funcs_t *, void *path, hb_draw_state_t *, void *) { AppendPathStep(path, {}, "h\n"); },
