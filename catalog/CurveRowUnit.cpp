@@ -3,6 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 
@@ -40,8 +41,9 @@ QString CurveRowUnit(const dao::Value &unit, std::int32_t systemId, const QStrin
 
 void RaiseCurvePointWithoutUnit(std::int32_t systemId, const QString &curveTable)
 {
-    throw errors::AppError(ErrorNumbers::CurvePointWithoutUnit,
-                           texts::LoadLanguageString(kPointWithoutUnitText).arg(SystemName(systemId, curveTable)));
+    throw errors::AppError(
+        ErrorNumbers::CurvePointWithoutUnit,
+        texts::LoadLanguageString(kPointWithoutUnitText).arg(texts::Isolated(SystemName(systemId, curveTable))));
 }
 
 } // namespace catalog

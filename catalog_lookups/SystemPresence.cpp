@@ -3,6 +3,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
+#include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/NamedList.h"
 #include "database/Databases.h"
@@ -69,14 +70,14 @@ texts::Notice SelectedSystemGone(std::int32_t systemId, bool stepper, bool repor
                                   ui::Icon::Information);
     texts::Notice notice = texts::TableNotice(reportGoesOn ? kNamedSystemGoneReport : kNamedSystemGone,
                                               kSystemGoneTitle, ui::Icon::Information);
-    notice.text = notice.text.arg(*name);
+    notice.text = notice.text.arg(texts::Isolated(*name));
     return notice;
 }
 
 QString GoneSystemLabel(std::int32_t systemId, bool stepper)
 {
     const std::optional<QString> name = GoneSystemName(systemId, stepper);
-    return name ? texts::LoadLanguageString(kGoneSystemLabel).arg(*name) : QString();
+    return name ? texts::LoadLanguageString(kGoneSystemLabel).arg(texts::Isolated(*name)) : QString();
 }
 
 texts::Notice MechanismSystemGone(const QString &mechanismName, std::int32_t systemId, bool stepper)
@@ -84,7 +85,8 @@ texts::Notice MechanismSystemGone(const QString &mechanismName, std::int32_t sys
     const std::optional<QString> name = GoneSystemName(systemId, stepper);
     texts::Notice notice = texts::TableNotice(name ? kMechanismNamedSystemGone : kMechanismSystemGone, kSystemGoneTitle,
                                               ui::Icon::Information);
-    notice.text = name ? notice.text.arg(mechanismName, *name) : notice.text.arg(mechanismName);
+    notice.text = name ? notice.text.arg(texts::Isolated(mechanismName), texts::Isolated(*name))
+                       : notice.text.arg(texts::Isolated(mechanismName));
     return notice;
 }
 

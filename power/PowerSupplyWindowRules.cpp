@@ -2,6 +2,7 @@
 
 #include "common/format/NumberFormat.h"
 #include "common/format/StoredFieldRules.h"
+#include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 
 namespace power {
@@ -88,7 +89,7 @@ QString ReturnedPowerNote(const QStringList &mechanismNames)
 {
     if (mechanismNames.isEmpty())
         return {};
-    return texts::LoadLanguageString(3986).arg(mechanismNames.join(QStringLiteral(", ")));
+    return texts::LoadLanguageString(3986).arg(texts::Isolated(mechanismNames).join(QStringLiteral(", ")));
 }
 
 QString ReportSelectionCriteria(std::size_t count)

@@ -3,6 +3,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
+#include "common/texts/Isolated.h"
 #include "database/Databases.h"
 #include "database/StoredFigures.h"
 #include "search/SearchLoop.h"
@@ -34,7 +35,7 @@ void RefreshSelection(dao::Recordset &mech, dao::Database &catalog, const texts:
     // hears which mechanism is left out.
     if (!database::ResultsStand(mech)) {
         texts::Notice notice = texts::TableNotice(3683, 2579, ui::Icon::Exclamation);
-        notice.text = notice.text.arg(TextOrEmpty(mech, "MechName"));
+        notice.text = notice.text.arg(texts::Isolated(TextOrEmpty(mech, "MechName")));
         tell(notice);
         return;
     }

@@ -4,6 +4,7 @@
 #include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
+#include "common/texts/Isolated.h"
 #include "common/texts/RefusedWriteText.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
@@ -210,7 +211,8 @@ void ProfileEditor::ValidityLossTell(bool wasValid)
     if (!cancelFlagCurve_ || !wasValid || !storedResolve || !tell)
         return;
     const QString name = Mechanism().Get(QStringLiteral("MechName")).toString();
-    tell(texts::Notice{3615, MessageText(3615).arg(name, curveWarning), MessageText(1441), ui::Icon::Exclamation});
+    tell(texts::Notice{3615, MessageText(3615).arg(texts::Isolated(name), curveWarning), MessageText(1441),
+                       ui::Icon::Exclamation});
 }
 
 SegmentLoad ProfileEditor::TypeSolved(const SolveOutcome &outcome)

@@ -6,6 +6,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
+#include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "search/SearchProgress.h"
 #include "search/VectorState.h"
@@ -100,10 +101,11 @@ QString RowProblemText(const RowReport &report)
 {
     switch (report.problem) {
     case RowProblem::None: return QString();
-    case RowProblem::MotorMissing: return texts::LoadLanguageString(3562) + report.systemName;
-    case RowProblem::DriveMissing: return texts::LoadLanguageString(3563) + report.systemName;
-    case RowProblem::CylinderMissing: return texts::LoadLanguageString(3560) + report.systemName;
-    case RowProblem::CalculationFailed: return texts::LoadLanguageString(3574).arg(report.systemName, report.error);
+    case RowProblem::MotorMissing: return texts::LoadLanguageString(3562) + texts::Isolated(report.systemName);
+    case RowProblem::DriveMissing: return texts::LoadLanguageString(3563) + texts::Isolated(report.systemName);
+    case RowProblem::CylinderMissing: return texts::LoadLanguageString(3560) + texts::Isolated(report.systemName);
+    case RowProblem::CalculationFailed:
+        return texts::LoadLanguageString(3574).arg(texts::Isolated(report.systemName), report.error);
     }
     return QString();
 }

@@ -2,6 +2,7 @@
 // What the search engine has to tell the user, as texts::Notice handed back to the window that shows it
 // (texts::ShowNotice) or to the texts::Tell its caller gave. The engine decides what happened; only a window
 // opens the message box.
+#include "common/texts/Isolated.h"
 #include "common/texts/Notice.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@ namespace search {
 inline texts::Notice NoticeAbout(int text, int title, const QString &subject)
 {
     texts::Notice notice = texts::TableNotice(text, title);
-    notice.text += subject;
+    notice.text += texts::Isolated(subject);
     return notice;
 }
 
@@ -30,7 +31,7 @@ inline texts::Notice NoSystemsSelected() { return texts::TableNotice(2591, 2592)
 inline texts::Notice NoProfileToSize(const QString &mechName)
 {
     texts::Notice notice = texts::TableNotice(3600, 2839, ui::Icon::Exclamation);
-    notice.text = notice.text.arg(mechName);
+    notice.text = notice.text.arg(texts::Isolated(mechName));
     return notice;
 }
 

@@ -7,6 +7,8 @@
 #include "charts/core/ChartModel.h"
 #include "charts/core/NumberFormat.h"
 
+#include <algorithm>
+
 namespace charts {
 
 namespace {
@@ -201,6 +203,26 @@ bool TorqueSymbolDraw(ChartModel &m, Canvas &c, float x, float y)
     }
 }
 
+namespace {
+
+// The title's lines as the layout fitted them, each centred over the graph but kept on the picture.
+void TitleDraw(const ChartSettings &s, Canvas &c)
+{
+    UseShownTitleFont(c, s);
+    const double margin = c.TextWidth(QStringLiteral("0"));
+    const double lineHeight = c.TextHeight(s.GraphTitle);
+    double y = s.GraphTitleY;
+    for (const QString &line : s.GraphTitleLines) {
+        const double width = c.TextWidth(line);
+        const double centred = (s.GraphLeft + s.GraphRight) / 2.0 - width / 2;
+        c.MoveTo(std::max(margin, std::min(centred, c.surface().Width() - margin - width)), y);
+        c.Print(line);
+        y += lineHeight;
+    }
+}
+
+} // namespace
+
 void GraphDraw(ChartModel &m, Canvas &c, bool skipAxes)
 {
     ChartSettings &s = m.settings;
@@ -208,10 +230,8 @@ void GraphDraw(ChartModel &m, Canvas &c, bool skipAxes)
         return;
     GraphPositionsSet(m, c);
 
-    UseTitleFont(c, s);
-    c.MoveTo((s.GraphLeft + s.GraphRight) / 2.0 - c.TextWidth(s.GraphTitle) / 2, s.GraphTitleY);
     if (s.GraphTitleVisible)
-        c.Print(s.GraphTitle);
+        TitleDraw(s, c);
 
     if (!skipAxes)
         AxesDraw(m, c);

@@ -9,6 +9,11 @@ inline void UseTitleFont(Canvas &c, const ChartSettings &s)
 {
     c.SetFont(s.GraphTitleFont, s.GraphTitleFontSize, s.GraphTitleFontBold);
 }
+// The title font in the size the title fits the picture in (the layout's GraphTitleShownSize).
+inline void UseShownTitleFont(Canvas &c, const ChartSettings &s)
+{
+    c.SetFont(s.GraphTitleFont, s.GraphTitleShownSize, s.GraphTitleFontBold);
+}
 inline void UseAxesTitleFont(Canvas &c, const ChartSettings &s)
 {
     c.SetFont(s.AxesTitleFont, s.AxesTitleFontSize, s.AxesTitleFontBold);

@@ -1,5 +1,6 @@
 #include "charts/core/ChartLayout.h"
 
+#include "foundation/text/WrappedWords.h"
 #include "charts/core/AxisScale.h"
 #include "charts/core/ChartError.h"
 #include "charts/core/ChartFonts.h"
@@ -7,10 +8,50 @@
 #include "charts/core/NumberFormat.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace charts {
 
 namespace {
+
+// The smallest size a title shrinks to before it takes further lines: that of the smallest text of a report's
+// page, where the pictures print about as large as they are drawn.
+constexpr float kSmallestTitleSize = 6;
+
+// The title's words on lines no wider than `room` in the canvas font, each line after the first in the direction
+// of the whole title.
+QStringList TitleWrapped(Canvas &c, const QString &title, double room)
+{
+    QStringList lines = text::WrappedWords(title, [&](const QString &part) { return c.TextWidth(part) <= room; });
+    const bool rightToLeft = title.isRightToLeft();
+    for (qsizetype k = 1; k < lines.size(); ++k)
+        if (lines[k].isRightToLeft() != rightToLeft)
+            lines[k].prepend(QChar(rightToLeft ? 0x200F : 0x200E)); // the mark of the title's direction
+    return lines;
+}
+
+// The graph title in the picture as a report's page fits its texts: whole in its own size where it fits, else in
+// the largest whole size down to kSmallestTitleSize that fits, else in its own size on as many lines as it
+// needs. The room is the picture's width less the width of a "0" at each edge.
+void TitleFit(Canvas &c, ChartSettings &s)
+{
+    UseTitleFont(c, s);
+    const double room = c.surface().Width() - 2 * c.TextWidth(QStringLiteral("0"));
+    s.GraphTitleShownSize = s.GraphTitleFontSize;
+    s.GraphTitleLines = QStringList{s.GraphTitle};
+    if (!s.GraphTitleVisible || c.TextWidth(s.GraphTitle) <= room || room <= 0)
+        return;
+    const float smallest = std::min(s.GraphTitleFontSize, kSmallestTitleSize);
+    for (float size = std::floor(s.GraphTitleFontSize); size >= smallest; --size) {
+        c.Font.size = size;
+        if (c.TextWidth(s.GraphTitle) <= room) {
+            s.GraphTitleShownSize = size;
+            return;
+        }
+    }
+    UseTitleFont(c, s);
+    s.GraphTitleLines = TitleWrapped(c, s.GraphTitle, room);
+}
 
 std::int32_t TitleBlockWidth(Canvas &canvas, const ChartSettings &s, const QString &title, const QString &units)
 {
@@ -165,10 +206,12 @@ void Positions(ChartModel &m, Canvas &c)
     ChartSettings &s = m.settings;
     const bool speedTorque = m.IsSpeedTorque();
 
-    UseTitleFont(c, s);
+    TitleFit(c, s);
+    UseShownTitleFont(c, s);
     const double titleHeight = c.TextHeight(s.GraphTitle);
     s.GraphTitleY = RoundedInt(titleHeight);
-    s.TopTitleY = RoundedInt(s.GraphTitleY + (s.GraphTitleVisible ? 1.5 * titleHeight : 0.0));
+    s.TopTitleY = RoundedInt(s.GraphTitleY +
+                             (s.GraphTitleVisible ? (double(s.GraphTitleLines.size()) + 0.5) * titleHeight : 0.0));
 
     UseAxesTitleFont(c, s);
     s.TopHashY = RoundedInt(s.TopTitleY + (s.TopTitle.isEmpty() ? 0.0 : 1.5 * c.TextHeight(s.TopTitle)));

@@ -5,6 +5,7 @@
 #include "charts/core/ChartKind.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -54,6 +55,9 @@ struct ChartSettings {
     std::int32_t BottomTitleTop = 0, BottomHashY = 0, BottomHashHeight = 0;
     std::int32_t LeftHashX = 0, RightHashX = 0;
     std::int32_t LegendCol1X = 0, LegendCol2X = 0, LegendCol3X = 0;
+    // The graph title as it fits the picture: in this size, on these lines.
+    float GraphTitleShownSize = 0;
+    QStringList GraphTitleLines;
 };
 
 // The settings a new control starts with.

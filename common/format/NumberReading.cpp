@@ -2,6 +2,7 @@
 
 #include "platform/dao/Value.h"
 #include "common/format/NumberFormat.h"
+#include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 
 #include <QRegularExpression>
@@ -101,14 +102,15 @@ QString RefusalText(const Reading &reading, const QString &typed, const QString 
     case Verdict::Empty: return QString();
     case Verdict::NotANumber:
         // "%1: "%2" is not a number. Decimal separator "%3", no thousands separators."
-        return texts::LoadLanguageString(3420).arg(boxName, typed.trimmed(), QString(format::DecimalSeparator()));
+        return texts::LoadLanguageString(3420).arg(boxName, texts::Isolated(typed.trimmed()),
+                                                   QString(format::DecimalSeparator()));
     case Verdict::TooLarge:
-        return texts::LoadLanguageString(3421).arg(boxName, typed.trimmed());    // "%1: %2 is too large."
+        return texts::LoadLanguageString(3421).arg(boxName, texts::Isolated(typed.trimmed())); // "%1: %2 is too large."
     case Verdict::Negative: return texts::LoadLanguageString(3422).arg(boxName); // "%1 cannot be negative."
     case Verdict::Zero: return texts::LoadLanguageString(3423).arg(boxName);     // "%1 must be greater than 0."
     case Verdict::NotWhole: return texts::LoadLanguageString(3436).arg(boxName); // "%1 must be a whole number."
     case Verdict::TooSmall:
-        return texts::LoadLanguageString(3432).arg(boxName, typed.trimmed()); // "%1: %2 is too small a number."
+        return texts::LoadLanguageString(3432).arg(boxName, texts::Isolated(typed.trimmed())); // "%1: %2 is too small"
     case Verdict::OutOfRange: {
         const Range range = reading.range.value_or(Range{});
         const QString lowest = format::General(static_cast<float>(range.lowest));

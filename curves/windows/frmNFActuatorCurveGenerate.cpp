@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/win/WinServices.h"
 #include "common/format/NumberFormat.h"
+#include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/binding/RecordBinding.h"
@@ -462,7 +463,8 @@ bool frmNFActuatorCurveGenerate::CurvesGenerate()
             curves_ = curves::BuilderCurves();
             refused = true;
             if (!savingAll_)
-                Message(texts::LoadLanguageString(kPointWithoutValueText).arg(cmbMatchingSystems_->currentText()));
+                Message(texts::LoadLanguageString(kPointWithoutValueText)
+                            .arg(texts::Isolated(cmbMatchingSystems_->currentText())));
             return;
         } catch (const errors::AppError &error) {
             // A point without its unit, the same kind of gap: told once here, or named among those not saved.

@@ -2,6 +2,7 @@
 
 #include "foundation/state/AppState.h"
 #include "platform/dao/DaoError.h"
+#include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/NamedList.h"
 #include "common/texts/RefusedWriteText.h"
@@ -37,7 +38,7 @@ constexpr int kUnknown = 3871;    // "The new catalog brings these systems of th
 constexpr int kReturned = 3872;   // "The new catalog holds again the systems these mechanisms select, ..."
 constexpr int kMechanismsNamed = 10;
 
-QString Quoted(const QString &name) { return QStringLiteral("\"%1\"").arg(name.trimmed()); }
+QString Quoted(const QString &name) { return QStringLiteral("\"%1\"").arg(texts::Isolated(name.trimmed())); }
 
 QString MechanismsNamed(const QStringList &names) { return texts::NamedList(names, kMechanismsNamed); }
 
@@ -60,8 +61,9 @@ QString SystemLine(const SystemTold &system)
     for (const QString &mechanism : system.mechanisms)
         mechanisms << Quoted(mechanism);
     QString line = mechanisms.isEmpty()
-                       ? texts::LoadLanguageString(kSelectedByNone).arg(system.name.trimmed())
-                       : texts::LoadLanguageString(kSelectedBy).arg(system.name.trimmed(), MechanismsNamed(mechanisms));
+                       ? texts::LoadLanguageString(kSelectedByNone).arg(texts::Isolated(system.name.trimmed()))
+                       : texts::LoadLanguageString(kSelectedBy)
+                             .arg(texts::Isolated(system.name.trimmed()), MechanismsNamed(mechanisms));
     if (Flags().DeveloperMode && system.Moved())
         line += QStringLiteral(" (%1)").arg(NumbersChanged(system));
     return line;
@@ -85,7 +87,8 @@ QString SelectionsParagraph(int heading, const std::vector<DroppedSelection> &se
         return {};
     QStringList lines{texts::LoadLanguageString(heading)};
     for (const DroppedSelection &selection : selections)
-        lines << texts::LoadLanguageString(kMechanismSelects).arg(Quoted(selection.mechanism), selection.system);
+        lines << texts::LoadLanguageString(kMechanismSelects)
+                     .arg(Quoted(selection.mechanism), texts::Isolated(selection.system));
     return lines.join(QLatin1Char('\n'));
 }
 

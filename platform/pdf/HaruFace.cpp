@@ -1,11 +1,13 @@
 #include "platform/pdf/HaruFace.h"
 
 #include "platform/pdf/FontSubset.h"
+#include "platform/pdf/GlyphOutline.h"
 #include "platform/pdf/HaruErrors.h"
 #include "platform/pdf/PageContent.h"
 #include "platform/pdf/PdfWriter.h"
 
 #include <QCryptographicHash>
+#include <QList>
 
 // The document's memory manager and object table, which the library's own fonts are made with, are read from its
 // structure: its interface makes fonts of its encoders only, whose codes are characters, not glyphs.
@@ -22,6 +24,9 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace pdf {
 namespace {
@@ -46,47 +51,24 @@ HPDF_Box StandardBox(const char *standardFace)
     return box;
 }
 
-void AppendCharacter(std::string &map, char32_t c)
-{
-    map += '<';
-    if (QChar::requiresSurrogates(c)) {
-        AppendHexCode(map, QChar::highSurrogate(c));
-        AppendHexCode(map, QChar::lowSurrogate(c));
-    } else {
-        AppendHexCode(map, c);
-    }
-    map += '>';
-}
-
-// The text map of a font whose codes are glyph numbers: each glyph drawn to the character it stands for, at
-// most a hundred to a block.
-std::string TextMap(const std::vector<char32_t> &characters, const std::map<std::uint32_t, QString> &clusters)
+// The text map of a font: each code drawn to the characters it stands for, at most a hundred to a block.
+std::string TextMap(const std::vector<std::pair<std::uint32_t, QString>> &codes)
 {
     std::string map = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
                       "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
                       "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
                       "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
-    std::vector<std::uint32_t> glyphs;
-    for (std::uint32_t glyph = 0; glyph < characters.size(); ++glyph)
-        if (characters[glyph] != 0 || clusters.count(glyph))
-            glyphs.push_back(glyph);
     constexpr std::size_t kPerBlock = 100;
-    for (std::size_t first = 0; first < glyphs.size(); first += kPerBlock) {
-        const std::size_t count = std::min(kPerBlock, glyphs.size() - first);
+    for (std::size_t first = 0; first < codes.size(); first += kPerBlock) {
+        const std::size_t count = std::min(kPerBlock, codes.size() - first);
         map += std::to_string(count) + " beginbfchar\n";
         for (std::size_t i = first; i < first + count; ++i) {
             map += '<';
-            AppendHexCode(map, glyphs[i]);
-            map += "> ";
-            if (characters[glyphs[i]] != 0) {
-                AppendCharacter(map, characters[glyphs[i]]);
-            } else {
-                map += '<';
-                for (const QChar c : clusters.at(glyphs[i]))
-                    AppendHexCode(map, c.unicode());
-                map += '>';
-            }
-            map += '\n';
+            AppendHexCode(map, codes[i].first);
+            map += "> <";
+            for (const QChar c : codes[i].second)
+                AppendHexCode(map, c.unicode());
+            map += ">\n";
         }
         map += "endbfchar\n";
     }
@@ -110,23 +92,17 @@ HaruFace::Laid HaruFace::Lay(const QString &text) const
 {
     Laid laid;
     // A mark typed after its letter prints as the letter that has it, where the face has one.
-    const bool shaping = NeedsShaping(text);
-    const QString composed = shaping ? text.normalized(QString::NormalizationForm_C) : text;
+    const QString composed = NeedsShaping(text) ? text.normalized(QString::NormalizationForm_C) : text;
     laid.printed = TextAsPrinted(composed, [this](char32_t c) { return file_.Glyph(c) != 0; });
     if (!NeedsShaping(laid.printed.text)) {
         for (const QChar c : laid.printed.text)
             laid.width += file_.WidthInThousandths(file_.Glyph(c.unicode()));
         return laid;
     }
-    const ShapedText shaped = Shape(file_, laid.printed.text);
+    ShapedText shaped = Shape(file_, laid.printed.text);
     laid.shaped = true;
-    laid.glyphs = shaped.glyphs;
+    laid.glyphs = std::move(shaped.glyphs);
     laid.width = shaped.width;
-    // Readers extract a left-to-right text as it was typed (unless a character of it prints as the mark); one with
-    // a right-to-left run from its glyphs' characters, which they take as drawn from left to right and turn back
-    // into the order of reading.
-    if (!shaped.rightToLeft)
-        laid.actual = laid.printed.text == composed ? text : laid.printed.text;
     return laid;
 }
 
@@ -141,30 +117,52 @@ double HaruFace::Width(const QString &text) const
     return Lay(text).width;
 }
 
-void HaruFace::Use(std::uint32_t glyph, char32_t character)
+void HaruFace::Prepare()
 {
     if (used_.empty()) {
         used_.assign(file_.GlyphCount(), false);
         characters_.assign(file_.GlyphCount(), 0);
     }
-    if (glyph >= used_.size())
-        return;
-    used_[glyph] = true;
-    if (characters_[glyph] == 0)
-        characters_[glyph] = character;
 }
 
-void HaruFace::Draw(std::string &content, const QString &text, double size, double x, double y, QString &missing)
+std::uint32_t HaruFace::Code(std::uint32_t glyph, const QString &characters, int width)
+{
+    Prepare();
+    if (glyph >= used_.size())
+        return 0;
+    used_[glyph] = true;
+    if (width == file_.WidthInThousandths(glyph)) {
+        const QList<uint> ucs4 = characters.toUcs4();
+        const char32_t one = ucs4.size() == 1 ? char32_t(ucs4[0]) : kSeveral;
+        if (characters_[glyph] == 0) {
+            characters_[glyph] = one;
+            if (one == kSeveral)
+                texts_.emplace(glyph, characters);
+        }
+        if (characters_[glyph] == one && (one != kSeveral || texts_.at(glyph) == characters))
+            return glyph;
+    }
+    const auto key = std::make_tuple(glyph, width, characters);
+    const auto known = furtherCodes_.find(key);
+    if (known != furtherCodes_.end())
+        return known->second;
+    const auto code = std::uint32_t(used_.size() + further_.size());
+    if (code > 0xFFFF)
+        return glyph; // no code left: the glyph reads as its first characters
+    further_.push_back({glyph, characters, width});
+    furtherCodes_.emplace(key, code);
+    return code;
+}
+
+void HaruFace::Draw(std::string &content, std::string &outlines, const QString &text, double size, double x, double y,
+                    QString &missing)
 {
     const auto plainGlyphs = [&](const QString &printed) {
         AppendNumber(content, x);
         AppendNumber(content, y);
         content += "Td\n(";
-        for (const QChar c : printed) {
-            const std::uint32_t glyph = file_.Glyph(c.unicode());
-            Use(glyph, c.unicode());
-            AppendGlyphCode(content, glyph);
-        }
+        for (const QChar c : printed)
+            AppendGlyphCode(content, Code(file_.Glyph(c.unicode()), c.unicode()));
         content += ") Tj\n";
     };
     if (Plain(text))
@@ -173,31 +171,21 @@ void HaruFace::Draw(std::string &content, const QString &text, double size, doub
     AddOnce(missing, laid.printed.missing);
     if (!laid.shaped)
         return plainGlyphs(laid.printed.text);
-    if (!laid.actual.isEmpty()) {
-        content += "/Span << /ActualText ";
-        AppendTextString(content, laid.actual);
-        content += " >> BDC\n";
-    }
     const double scale = size / 1000.0;
     for (const PlacedGlyph &placed : laid.glyphs) {
-        Use(placed.glyph, placed.characters);
+        const double glyphX = x + placed.x * scale;
+        const double glyphY = y + placed.y * scale;
+        if (placed.kind == PlacedGlyph::Kind::Outline) {
+            AppendGlyphOutline(outlines, file_, placed.glyph, size, glyphX, glyphY);
+            continue;
+        }
         content += "1 0 0 1 ";
-        AppendNumber(content, x + placed.x * scale);
-        AppendNumber(content, y + placed.y * scale);
+        AppendNumber(content, glyphX);
+        AppendNumber(content, glyphY);
         content += "Tm\n<";
-        AppendHexCode(content, placed.glyph);
+        AppendHexCode(content, Code(placed.glyph, placed.characters, placed.width));
         content += "> Tj\n";
     }
-    if (!laid.actual.isEmpty())
-        content += "EMC\n";
-}
-
-void HaruFace::Use(std::uint32_t glyph, const QString &characters)
-{
-    const QList<uint> ucs4 = characters.toUcs4();
-    Use(glyph, ucs4.size() == 1 ? char32_t(ucs4[0]) : 0);
-    if (ucs4.size() > 1 && glyph < characters_.size() && characters_[glyph] == 0)
-        clusters_.emplace(glyph, characters);
 }
 
 HPDF_Dict HaruFace::Font(HPDF_Doc doc)
@@ -217,7 +205,8 @@ void HaruFace::Finish(HPDF_Doc doc, bool compressed)
 {
     if (!font_)
         return;
-    Use(0, 0); // the missing glyph, which every font has
+    Prepare();
+    used_[0] = true; // the missing glyph, which every font has
     const QByteArray subset = FontSubset(file_, used_);
     const HPDF_MMgr memory = doc->mmgr;
     const HPDF_Xref objects = doc->xref;
@@ -297,6 +286,13 @@ void HaruFace::Finish(HPDF_Doc doc, bool compressed)
         for (; glyph < used_.size() && used_[glyph]; ++glyph)
             HPDF_Array_AddNumber(run, file_.WidthInThousandths(glyph));
     }
+    if (!further_.empty()) {
+        HPDF_Array_AddNumber(widths, static_cast<HPDF_INT32>(used_.size()));
+        const HPDF_Array run = HPDF_Array_New(memory);
+        HPDF_Array_Add(widths, run);
+        for (const FurtherCode &code : further_)
+            HPDF_Array_AddNumber(run, code.width);
+    }
 
     const HPDF_Dict glyphs = indirect(HPDF_Dict_New(memory));
     HPDF_Dict_AddName(glyphs, "Type", "Font");
@@ -309,9 +305,28 @@ void HaruFace::Finish(HPDF_Doc doc, bool compressed)
     HPDF_Dict_AddNumber(system, "Supplement", 0);
     HPDF_Dict_Add(glyphs, "FontDescriptor", descriptor);
     HPDF_Dict_Add(glyphs, "W", widths);
-    HPDF_Dict_AddName(glyphs, "CIDToGIDMap", "Identity");
+    if (further_.empty()) {
+        HPDF_Dict_AddName(glyphs, "CIDToGIDMap", "Identity");
+    } else {
+        // Each code its glyph: the glyphs' own, then the further codes'.
+        std::string glyphOfCode;
+        glyphOfCode.reserve(2 * (used_.size() + further_.size()));
+        for (std::uint32_t glyph = 0; glyph < used_.size(); ++glyph)
+            glyphOfCode += {char(glyph >> 8), char(glyph)};
+        for (const FurtherCode &code : further_)
+            glyphOfCode += {char(code.glyph >> 8), char(code.glyph)};
+        HPDF_Dict_Add(glyphs, "CIDToGIDMap", stream(glyphOfCode.data(), glyphOfCode.size()));
+    }
 
-    const std::string map = TextMap(characters_, clusters_);
+    std::vector<std::pair<std::uint32_t, QString>> codes;
+    for (std::uint32_t glyph = 0; glyph < used_.size(); ++glyph)
+        if (characters_[glyph] == kSeveral)
+            codes.emplace_back(glyph, texts_.at(glyph));
+        else if (characters_[glyph] != 0)
+            codes.emplace_back(glyph, QString::fromUcs4(&characters_[glyph], 1));
+    for (std::size_t index = 0; index < further_.size(); ++index)
+        codes.emplace_back(std::uint32_t(used_.size() + index), further_[index].characters);
+    const std::string map = TextMap(codes);
     const HPDF_Dict textMap = stream(map.data(), map.size());
     HPDF_Dict_AddName(font_, "Type", "Font");
     HPDF_Dict_AddName(font_, "Subtype", "Type0");

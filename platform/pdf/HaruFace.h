@@ -3,10 +3,12 @@
 // installed file, read once per program), which are those of the standard face for the letters both have,
 // and placed in the line box of the standard face the font name stood for before, so that line heights and
 // baselines stay as they were. A text is drawn into its page at once, by the face's glyph numbers (a font of
-// two-byte codes that are the glyphs' numbers); the face keeps only which glyphs the document drew, and the
-// character each one stands for. When the document ends it embeds the subset of those glyphs (FontSubset.h)
-// and a text map from them to their characters. A text with right-to-left characters or combining marks is
-// shaped (ShapedText.h) and marked with the text as written, which readers extract in its place.
+// two-byte codes that are mostly the glyphs' numbers); the face keeps only which glyphs the document drew, and
+// the characters each code stands for. When the document ends it embeds the subset of those glyphs
+// (FontSubset.h) and a text map from the codes to their characters. A text with right-to-left characters,
+// combining marks or characters that show nothing is shaped (ShapedText.h) and drawn in its order of reading,
+// each glyph by a code that stands for the characters it draws, so that a reader extracts the text as typed
+// (composed) whether it follows the text's direction or the order the glyphs are drawn in.
 #include "platform/pdf/FontFace.h"
 #include "platform/pdf/FontFiles.h"
 #include "platform/pdf/PrintedText.h"
@@ -18,6 +20,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace pdf {
@@ -38,9 +41,11 @@ public:
     double Width(const QString &text) const;
 
     // Appends to `content`, inside a text object whose font is this face's at `size` points, the operators that
-    // draw `text` with the start of its baseline at (x, y) points on the page; adds to `missing` the characters
-    // drawn as the replacement mark (PrintedText.h).
-    void Draw(std::string &content, const QString &text, double size, double x, double y, QString &missing);
+    // draw `text` with the start of its baseline at (x, y) points on the page, and to `outlines` those of the
+    // glyphs it draws as outlines (ShapedText.h), which go after the text object; adds to `missing` the
+    // characters drawn as the replacement mark (PrintedText.h).
+    void Draw(std::string &content, std::string &outlines, const QString &text, double size, double x, double y,
+              QString &missing);
 
     // The face's font in `doc`, made empty at its first use: Finish writes it.
     HPDF_Dict Font(HPDF_Doc doc);
@@ -55,20 +60,38 @@ private:
         bool shaped = false;
         std::vector<PlacedGlyph> glyphs; // when shaped
         double width = 0;                // thousandths
-        QString actual; // what a reader extracts, when shaped from left to right; empty for the glyphs' own text
     };
+    // A code drawn with a glyph that its own code does not stand for: the glyph for other characters (a letter
+    // the face draws in another form before a mark, a character that shows nothing), or given another width.
+    struct FurtherCode {
+        std::uint32_t glyph;
+        QString characters;
+        int width; // thousandths
+    };
+    static constexpr char32_t kSeveral = 0xFFFFFFFF; // a glyph's own code stands for the text in texts_
+
     bool Plain(const QString &text) const;
     Laid Lay(const QString &text) const;
-    void Use(std::uint32_t glyph, char32_t character);
-    void Use(std::uint32_t glyph, const QString &characters);
+    // The code that draws `glyph` standing for `character`: the glyph's own number, which stands for the first
+    // characters it is drawn for with the face's width, or a further code (FurtherCode) for others.
+    std::uint32_t Code(std::uint32_t glyph, char32_t character)
+    {
+        if (glyph < characters_.size() && characters_[glyph] == character)
+            return glyph;
+        return Code(glyph, QString::fromUcs4(&character, 1), file_.WidthInThousandths(glyph));
+    }
+    std::uint32_t Code(std::uint32_t glyph, const QString &characters, int width);
+    void Prepare(); // the tables by glyph, at the first glyph drawn
 
     FontFamily family_;
     int style_;
     const FontFace &file_;
     HPDF_Box box_{};
-    std::vector<bool> used_;                    // by glyph: drawn in the document
-    std::vector<char32_t> characters_;          // by glyph: the character it stands for in the text map, 0 for none
-    std::map<std::uint32_t, QString> clusters_; // glyphs that stand for several characters (a shaped text's)
+    std::vector<bool> used_;                 // by glyph: drawn in the document
+    std::vector<char32_t> characters_;       // by glyph: the character its own code stands for, 0 for none yet
+    std::map<std::uint32_t, QString> texts_; // by glyph: what its own code stands for when not one character
+    std::vector<FurtherCode> further_;       // the codes after the face's glyphs
+    std::map<std::tuple<std::uint32_t, int, QString>, std::uint32_t> furtherCodes_; // by glyph, width, characters
     HPDF_Dict font_ = nullptr;
 };
 

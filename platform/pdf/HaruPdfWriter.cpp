@@ -236,8 +236,10 @@ void HaruPdfWriter::DrawText(double x, double y, const QString &text)
         pageFont_ = font;
         pageFontSize_ = fontSize_;
     }
-    face_->Draw(content_, text, fontSize_, PageX(x), PageY(baseline), missing_);
+    outlines_.clear();
+    face_->Draw(content_, outlines_, text, fontSize_, PageX(x), PageY(baseline), missing_);
     content_ += "ET\n";
+    content_ += outlines_;
     const auto attributes = static_cast<HPDF_PageAttr>(page->attr);
     HPDF_Stream_Write(attributes->stream, reinterpret_cast<const HPDF_BYTE *>(content_.data()),
                       static_cast<HPDF_UINT>(content_.size()));

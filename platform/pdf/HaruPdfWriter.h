@@ -80,7 +80,8 @@ private:
     // asked for.
     void *pageFont_ = nullptr; // HPDF_Dict
     double pageFontSize_ = 0;
-    std::string content_; // the operators of the text being drawn
+    std::string content_;  // the operators of the text being drawn
+    std::string outlines_; // and of the glyphs it draws as outlines
 };
 
 } // namespace pdf

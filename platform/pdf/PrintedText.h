@@ -19,6 +19,13 @@ struct PrintedText {
 // A control character, which prints as a space.
 constexpr bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
+// A character that shows nothing and takes no room, whether a face has a glyph for it or not: joiners, variation
+// selectors, zero width spaces, the soft hyphen, the bidirectional controls (Unicode's default ignorable code
+// points, as the shaper hides them).
+bool IsDefaultIgnorable(char32_t c);
+// A bidirectional control: a mark, embedding, override or isolate, which orders a text and says nothing itself.
+bool IsBidiControl(char32_t c);
+
 // Whether `text` prints as it is, as most texts (figures, units, captions) do: no control character, no
 // surrogate, and a glyph for every character. Asked of every text a report measures and draws, so `hasGlyph`
 // is called directly.
@@ -32,7 +39,8 @@ bool PrintsAsItIs(const QString &text, const HasGlyph &hasGlyph)
 }
 
 // `text` as printed by a font that has a glyph for a character when `hasGlyph` says so (it is asked only
-// for characters that are no control characters). A lone surrogate counts as a character without a glyph.
+// for characters that are no control characters). A lone surrogate counts as a character without a glyph; a
+// default ignorable character stays as it is, as it shows nothing with a glyph or without.
 PrintedText TextAsPrinted(const QString &text, const std::function<bool(char32_t)> &hasGlyph);
 
 // Adds to `list` each character of `characters` it does not hold yet, in their order.

@@ -5,6 +5,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "common/format/NumberFormat.h"
+#include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
@@ -123,8 +124,9 @@ void frmEditPercents::MechanismsFill()
         auto mechanism = MechanismRow(row.mechId);
         if (!mechanism)
             continue;
-        auto *entry = new QListWidgetItem(
-            power::TextOrEmpty(*mechanism, "MechName") + QLatin1Char('\t') + PercentText(*mechanism), lstMechanisms_);
+        auto *entry = new QListWidgetItem(texts::Isolated(power::TextOrEmpty(*mechanism, "MechName")) +
+                                              QLatin1Char('\t') + PercentText(*mechanism),
+                                          lstMechanisms_);
         entry->setData(Qt::UserRole, row.mechId);
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
+#include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/RefusedWriteText.h"
 #include "common/windows/ExitButton.h"
@@ -166,7 +167,7 @@ void ShowRegeneration(QLabel *label, std::optional<float> value, const std::opti
     if (value || !why)
         return;
     const int text = why->why == power::DecelerationUnknown::NoMaxSpeed ? 3750 : 3751;
-    label->setToolTip(texts::LoadLanguageString(text).arg(why->mechName));
+    label->setToolTip(texts::LoadLanguageString(text).arg(texts::Isolated(why->mechName)));
 }
 
 // A row whose saved system has left the catalog: greyed, not selectable, "not sized", and why as its tip; the
@@ -690,13 +691,13 @@ void frmPowerSupplySize::ShowPass(const power::Pass &pass)
         for (int i = 0; i < int(pass.items.size()); ++i) {
             const power::MechanismItem &row = pass.items[std::size_t(i)];
             QTreeWidgetItem *item = lvMechanisms_->topLevelItem(i);
-            item->setText(0, row.mechName);
+            item->setText(0, texts::Isolated(row.mechName));
             if (row.systemGone) {
                 ShowSystemGone(item, row);
                 continue;
             }
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-            item->setText(1, row.systemName);
+            item->setText(1, texts::Isolated(row.systemName));
             item->setText(2, FigureText(row.percentPower, 100.0f));
             item->setText(3, FigureText(row.busWatts));
             const QString returned = row.returnsPower ? power::ReturnedPowerNote({row.mechName}) : QString();
@@ -811,8 +812,8 @@ frmPowerSupplySize::Settings frmPowerSupplySize::SettingsShown() const
 
 void frmPowerSupplySize::ProjectGoneTell()
 {
-    ui::MsgBox(texts::LoadLanguageString(3545).arg(projectName_), ui::Buttons::OK, texts::LoadLanguageString(1549),
-               ui::Icon::Exclamation);
+    ui::MsgBox(texts::LoadLanguageString(3545).arg(texts::Isolated(projectName_)), ui::Buttons::OK,
+               texts::LoadLanguageString(1549), ui::Icon::Exclamation);
 }
 
 void frmPowerSupplySize::cmdExit_Click()

@@ -1,5 +1,6 @@
 // The drive specification sheets ("ampspecs.rpt", "stepampspecs.rpt"): the values as the drive window
 // shows them, its outline as "amp.bmp", held for the PDF engine without a file.
+#include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "reports/builders/CatalogSheets.h"
@@ -34,7 +35,7 @@ void DriveSheetPrint(ReportWindows &windows, ReportDocument *document, bool step
                         window->Text(QStringLiteral("cmbUnits(%1)").arg(element)));
         }
         section.Set(8, QStringLiteral("AmpHeading="),
-                    row::Text(drive, QStringLiteral("strAmpName")) + QLatin1Char(' ') +
+                    texts::Isolated(row::Text(drive, QStringLiteral("strAmpName"))) + QLatin1Char(' ') +
                         texts::LoadLanguageString(1289));
         if (!step) {
             const bool thirtyMinutes = window->Shown(QStringLiteral("txtI30Min"));

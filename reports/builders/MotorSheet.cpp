@@ -3,6 +3,7 @@
 // "motor.bmp" (held for the PDF engine without a file). Every name of a layout is set on every sheet, so a
 // template always finds each of its names.
 #include "foundation/errors/BestEffort.h"
+#include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "catalog_lookups/MotorRow.h"
@@ -86,7 +87,7 @@ QString PerfHeading(const MotorSheetOptions &options)
 {
     const QString system = options.performanceSystem.value_or(
         row::Text(*Databases().tblSystems, QStringLiteral("SystemName")));
-    return system.isEmpty() ? QStringLiteral("Performance") : system + QStringLiteral(" Performance");
+    return system.isEmpty() ? QStringLiteral("Performance") : texts::Isolated(system) + QStringLiteral(" Performance");
 }
 
 void LinearLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow &dimensions, const QString &motorName,
@@ -112,7 +113,7 @@ void LinearLayout(SheetValues &out, const RecordWindow &specs, const RecordWindo
              {{"sngKt", "strKtUnits", "txtValue(13)", "cmbUnits(27)"},
               {"sngKb", "strKbUnits", "txtValue(14)", "cmbUnits(8)"}});
     out.Add("PerfHeading", PerfHeading(options));
-    out.Add("MotorHeading", motorName + QLatin1Char(' ') + texts::LoadLanguageString(2205));
+    out.Add("MotorHeading", texts::Isolated(motorName) + QLatin1Char(' ') + texts::LoadLanguageString(2205));
     AddDimensions(out, dimensions, true);
     out.Add("MagnetWayLengths", specs.Text(QStringLiteral("lblMagnetWayLengths")));
     out.Add("MagnetWayType", specs.Text(QStringLiteral("txtMagnetWayType")));
@@ -165,8 +166,9 @@ void MotorLayout(SheetValues &out, const RecordWindow &specs, const RecordWindow
              {{"sngKt", "strKtUnits", "txtValue(13)", "cmbUnits(27)"},
               {"sngKb", "strKbUnits", "txtValue(14)", "cmbUnits(28)"}});
     out.Add("PerfHeading", PerfHeading(options));
-    out.Add("MotorHeading", gearmotor ? motorName + QStringLiteral(" Gearmotor specifications")
-                                      : motorName + QLatin1Char(' ') + texts::LoadLanguageString(2205));
+    out.Add("MotorHeading", gearmotor
+                                ? texts::Isolated(motorName) + QStringLiteral(" Gearmotor specifications")
+                                : texts::Isolated(motorName) + QLatin1Char(' ') + texts::LoadLanguageString(2205));
     AddDimensions(out, dimensions, false);
 
     out.Add("BrakeSelected", specs.Property("BrakeSelected").toBool() ? QStringLiteral("Fail-safe brake") : QString());
@@ -341,8 +343,8 @@ void StepMotorSpecsPrint(ReportWindows &windows, ReportDocument *document)
                                                                      {"strNotes", "txtNotes"}};
         for (const auto &[name, control] : specsValues)
             shown(*specs, name, control);
-        out.Add("MotorHeading",
-                row::Text(motor, QStringLiteral("strMName")) + QLatin1Char(' ') + texts::LoadLanguageString(2205));
+        out.Add("MotorHeading", texts::Isolated(row::Text(motor, QStringLiteral("strMName"))) + QLatin1Char(' ') +
+                                    texts::LoadLanguageString(2205));
         const std::pair<const char *, const char *> dimensionValues[] = {
             {"DImCaption", "lblMotorDia"},        {"sngDIm", "txtMotorSizes(0)"}, {"DImUnits", "cmbUnits(0)"},
             {"LemCaption", "Label1(1)"},          {"sngLem", "txtMotorSizes(1)"}, {"LemUnits", "cmbUnits(1)"},

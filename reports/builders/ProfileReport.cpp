@@ -4,6 +4,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "search/SingleSystemProcedures.h"
@@ -121,7 +122,7 @@ bool DuviriProfileReportBuild(ReportWindows &windows, ReportSection &section)
             // mechanism, and the page says so where the system's name stood.
             if (systemId != -1 && !catalog_lookups::SystemInCatalog(systemId, stepper)) {
                 const std::optional<QString> gone = catalog_lookups::GoneSystemName(systemId, stepper);
-                systemName = gone ? texts::LoadLanguageString(kNamedSystemGone).arg(*gone)
+                systemName = gone ? texts::LoadLanguageString(kNamedSystemGone).arg(texts::Isolated(*gone))
                                   : texts::LoadLanguageString(kSystemGoneText);
             }
         }

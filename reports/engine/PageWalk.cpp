@@ -1,9 +1,11 @@
 #include "reports/engine/PageWalk.h"
 
 #include "foundation/errors/AppError.h"
+#include "foundation/text/WrappedWords.h"
 #include "platform/dao/Recordset.h"
 #include "common/format/NumberFormat.h"
 #include "reports/engine/ItemValues.h"
+#include "reports/engine/LineDirection.h"
 #include "reports/engine/RecordSource.h"
 #include "reports/engine/ReportDefinition.h"
 #include "reports/engine/ReportSurface.h"
@@ -395,7 +397,7 @@ PageWalk::FittedText PageWalk::Fitted(const QString &text, const TextItem &item,
     surface_.SelectFont(item);
     if (fits)
         return {smaller.FontSize, text, {}};
-    QStringList lines = Wrapped(shown, space);
+    QStringList lines = InTheTextsDirection(shown, Wrapped(shown, space));
     const QString first = lines.takeFirst();
     return {item.FontSize, first, lines};
 }
@@ -404,31 +406,7 @@ PageWalk::FittedText PageWalk::Fitted(const QString &text, const TextItem &item,
 // wider than the room in pieces that fill the lines.
 QStringList PageWalk::Wrapped(const QString &text, double room) const
 {
-    const auto fits = [&](const QString &part) { return surface_.TextWidth(part) <= room; };
-    QStringList lines;
-    QString line;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (fits(joined)) {
-            line = joined;
-            continue;
-        }
-        if (!line.isEmpty())
-            lines << line;
-        line = word;
-        while (!fits(line)) {
-            qsizetype count = 1;
-            while (count < line.size() && (line.at(count - 1).isHighSurrogate() || fits(line.left(count + 1))))
-                ++count;
-            if (count == line.size())
-                break; // one character wider than the room: it prints as it is
-            lines << line.left(count);
-            line = line.mid(count);
-        }
-    }
-    if (!line.isEmpty() || lines.isEmpty())
-        lines << line;
-    return lines;
+    return text::WrappedWords(text, [&](const QString &part) { return surface_.TextWidth(part) <= room; });
 }
 
 // Draws the fitted text from the current position, each further line a slot height below the one before.

@@ -8,6 +8,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
@@ -398,10 +399,10 @@ void ResultsWindow::AddRows(const std::vector<search::ResultRow> &rows)
         QList<lists::ListViewCell> cells;
         for (const QString &text : r.cells)
             cells.append({text, QString(), 0, false});
-        lists::ListViewColorRowAdd(
-            lvResults_,
-            {QStringLiteral("LV") + QString::number(r.systemId), r.name, 0, search::BandColor(r.resultClass), false},
-            cells);
+        lists::ListViewColorRowAdd(lvResults_,
+                                   {QStringLiteral("LV") + QString::number(r.systemId), texts::Isolated(r.name), 0,
+                                    search::BandColor(r.resultClass), false},
+                                   cells);
     }
     lists::ListViewPaintPicture(lvResults_);
 }

@@ -7,6 +7,7 @@
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Types.h"
 #include "common/texts/ControlCharacters.h"
+#include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/Notice.h"
 #include "common/texts/OneLineName.h"
@@ -401,13 +402,14 @@ private:
             }
             dao::Value value;
             if (!ValueRead(*field, f.value, value))
-                throw ExchangeError(
-                    f.line, SummaryText(3656).arg(f.value.left(40).toString(), field->Name, field->DeclaredType()));
+                throw ExchangeError(f.line, SummaryText(3656).arg(texts::Isolated(f.value.left(40).toString()),
+                                                                  field->Name, field->DeclaredType()));
             if (field->Attributes & dao::FieldAttribute::AutoIncrement)
                 continue; // keys are numbered anew
             // The windows would refuse it: a figure no box takes is no figure to calculate with.
             if (const QString refusal = FigureRefusal(column.rule, value); !refusal.isEmpty())
-                throw ExchangeError(f.line, SummaryText(3657).arg(f.value.left(40).toString(), field->Name, refusal));
+                throw ExchangeError(
+                    f.line, SummaryText(3657).arg(texts::Isolated(f.value.left(40).toString()), field->Name, refusal));
             if (column.name) {
                 value = NameKept(f.value.toString(), dao::IsNull(value) ? QString() : value.toString(), f.line,
                                  section);
@@ -464,8 +466,8 @@ private:
             if (oneLine.size() > NameLength)
                 changes << SummaryText(3518).arg(NameLength);
         }
-        summary_.renamed << SummaryText(3826).arg(line).arg(texts::ControlsBlanked(written), name,
-                                                            changes.join(QStringLiteral(", ")));
+        summary_.renamed << SummaryText(3826).arg(line).arg(texts::Isolated(texts::ControlsBlanked(written)),
+                                                            texts::Isolated(name), changes.join(QStringLiteral(", ")));
         return name;
     }
 
@@ -480,7 +482,8 @@ private:
                 continue;
             dao::Value value;
             if (!ValueRead(*field, f.value, value))
-                throw ExchangeError(f.line, SummaryText(3658).arg(f.value.left(40).toString(), field->Name));
+                throw ExchangeError(f.line,
+                                    SummaryText(3658).arg(texts::Isolated(f.value.left(40).toString()), field->Name));
             return value;
         }
         return {};
@@ -510,7 +513,7 @@ private:
             if (f.name.compare(QLatin1String("MechType"), Qt::CaseInsensitive) == 0) {
                 const QString kind = f.value.trimmed().toString();
                 if (MechanismWindowOf(kind).isEmpty())
-                    throw ExchangeError(f.line, SummaryText(3659).arg(f.value.left(40).toString()));
+                    throw ExchangeError(f.line, SummaryText(3659).arg(texts::Isolated(f.value.left(40).toString())));
                 fixed.insert(QStringLiteral("MechType"), kind);
             }
             for (const QString &column : partColumns) {
@@ -518,7 +521,8 @@ private:
                     continue;
                 dao::Value value;
                 if (!ValueRead(*Columns(section.table).def.Field(column), f.value, value))
-                    throw ExchangeError(f.line, SummaryText(3658).arg(f.value.left(40).toString(), column));
+                    throw ExchangeError(f.line,
+                                        SummaryText(3658).arg(texts::Isolated(f.value.left(40).toString()), column));
                 mechanism.filePartIds[column] = value;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "platform/dao/Types.h"
 #include "common/format/NumberReading.h"
+#include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/MechanismTables.h"
 #include "mechanisms/parts/PartKinds.h"
@@ -102,9 +103,9 @@ QString Reason(const RefusedExportFigure &figure, const QString &name)
 QString ExportRefusalText(const RefusedExportFigure &figure)
 {
     const QString name = FigureName(figure);
-    QStringList lines{texts::LoadLanguageString(3971).arg(figure.project)};
+    QStringList lines{texts::LoadLanguageString(3971).arg(texts::Isolated(figure.project))};
     if (!figure.mechanism.isEmpty())
-        lines << texts::LoadLanguageString(3972).arg(figure.mechanism);
+        lines << texts::LoadLanguageString(3972).arg(texts::Isolated(figure.mechanism));
     lines << texts::LoadLanguageString(3973).arg(WindowName(figure))
           << texts::LoadLanguageString(3974).arg(name, figure.written) << Reason(figure, name);
     return texts::LoadLanguageString(3970).arg(lines.join(QStringLiteral("\n")));

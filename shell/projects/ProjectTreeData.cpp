@@ -3,6 +3,7 @@
 #include "foundation/errors/AppError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "common/texts/Isolated.h"
 #include "database/Databases.h"
 #include "catalog_lookups/ProjectHeaderTexts.h"
 
@@ -10,7 +11,11 @@
 
 namespace shell {
 
-QString TreeMechanism::Label() const { return systemName.isEmpty() ? name : name + QStringLiteral(" - ") + systemName; }
+QString TreeMechanism::Label() const
+{
+    return systemName.isEmpty() ? texts::Isolated(name)
+                                : texts::Isolated(name) + QStringLiteral(" - ") + texts::Isolated(systemName);
+}
 
 QString NoProjectText() { return QStringLiteral("(No project)"); }
 

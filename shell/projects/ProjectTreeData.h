@@ -15,8 +15,8 @@ struct TreeMechanism {
     std::int32_t mechId = 0;
     QString name;
     QString mechType;
-    QString systemName; // empty when none is selected or it is not in the catalog
-    QString Label() const;
+    QString systemName;    // empty when none is selected or it is not in the catalog
+    QString Label() const; // the name and the system's, each isolated (common/texts/Isolated.h)
 };
 
 struct TreeProject {

@@ -158,6 +158,51 @@ TEST(ChartAxes, TorqueAxisFitsTheTorqueValues)
     EXPECT_NEAR(t.TorqueOrigin, f.s().GraphBottom - t.PlotHeight / 4.0, 1.0);
 }
 
+// The graph title keeps inside the picture as a report's page keeps its texts: whole in its own size where it
+// fits, else in the largest whole size down to 6 that fits, else in its own size on as many lines as it needs,
+// broken between words (a word longer than a line in pieces); its lines take the room above the graph. The
+// surface measures a character as half its size: on 600 pixels less a "0" at each edge, 83 characters of 14 fit,
+// 98 of 12. Before, a system's name of 70 characters in 28 was cut at both ends of the picture.
+TEST(GraphDraw, TheTitleShrinksOrWrapsToStayOnThePicture)
+{
+    struct Case {
+        QString title;
+        float size;      // as the chart is set
+        float shownSize; // as it prints
+        QStringList lines;
+    };
+    const QString seventy = QStringLiteral("WIDE MACHINE AXIS ").repeated(4).left(69) + QLatin1Char('3');
+    const QString word = QString(120, QLatin1Char('W'));
+    const Case cases[] = {
+        {QStringLiteral("Servo 7"), 14, 14, {QStringLiteral("Servo 7")}},
+        {seventy, 14, 14, {seventy}},
+        {seventy, 28, 16, {seventy}},
+        {seventy + QLatin1Char(' ') + seventy, 56, 7, {seventy + QLatin1Char(' ') + seventy}},
+        {word, 14, 9, {word}},
+        {word + QLatin1Char(' ') + word, 12, 12, {word.left(98), word.mid(98), word.left(98), word.mid(98)}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title.toStdString() + " in " + std::to_string(c.size));
+        DrawFixture f(ChartKind::SpeedTorque);
+        f.s().GraphTitle = c.title;
+        f.s().GraphTitleFontSize = c.size;
+        f.s().GraphTitleVisible = true;
+        f.Draw(true);
+        EXPECT_EQ(f.s().GraphTitleShownSize, c.shownSize);
+        QStringList printed;
+        double below = 0;
+        for (const auto &t : f.surface.texts)
+            if (t.font.size == c.shownSize && t.at.y() < f.s().GraphTop) {
+                printed << t.text;
+                EXPECT_GE(t.at.x(), 0);
+                EXPECT_LE(t.at.x() + 0.5 * t.font.size * t.text.size(), 600);
+                below = t.at.y() + 1.5 * t.font.size;
+            }
+        EXPECT_EQ(printed, c.lines);
+        EXPECT_LE(below, f.s().TopTitleY);
+    }
+}
+
 TEST(GraphDraw, CaptionOnlyDrawsNothingAndKeepsTheLayout)
 {
     DrawFixture f(ChartKind::SpeedTorque);

@@ -24,6 +24,7 @@
 #include "fixtures/PdfTools.h"
 #include "fixtures/SmallDisk.h"
 #include "support/FileWays.h"
+#include "support/ShownOrder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,6 +44,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -81,6 +84,21 @@ protected:
         window->setProperty("strProjectName", QStringLiteral("Project"));
         window->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(caller));
         window->show();
+        return window;
+    }
+
+    // A direct entry `returning` whose load drives its motor (0.9 N-m at 1000 rpm) beside one "B" it drives, the
+    // report's templates in the program folder, and the window open on bus power by rated power.
+    std::unique_ptr<power::frmPowerSupplySize> OpenWithReturnedPower(const QString &returning)
+    {
+        for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
+            EXPECT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("reports/") + QLatin1String(name),
+                                    folder_.File(QLatin1String(name))));
+        const QString direct = QStringLiteral("Direct Entry");
+        AddAxis(returning, 2, {{QStringLiteral("sngTqO"), -0.9}, {QStringLiteral("sngNmT"), 1000.0}}, direct);
+        AddAxis(QStringLiteral("B"), 2, {{QStringLiteral("sngTqO"), 0.9}, {QStringLiteral("sngNmT"), 1000.0}}, direct);
+        auto window = Open();
+        Control<QRadioButton>(*window, "optBusPowerBy(0)")->setChecked(true);
         return window;
     }
 
@@ -909,6 +927,7 @@ TEST_F(PowerWindow, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
                     box->setText(QString(box->maxLength(), QLatin1Char('W')));
             setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
         });
+        dialogs_.QueueAnswer(ui::Answer::OK); // the characters of the scripts the fonts do not draw, told once
         window.cmdPrint_Click();
         const QString pdf = folder_.File(QStringLiteral("PowerSupplySizing.pdf"));
         for (const QString &problem : reporttest::PdfLayoutProblems(pdf))
@@ -1404,15 +1423,7 @@ TEST_F(PowerWindow, ReportPrintsEveryValueInTheUsersLanguage)
 // does the report it is printed in. Of 400 W rated: 0.9 N-m at 1000 rpm = 94.2 W, 23.6 %.
 TEST_F(PowerWindow, AnAxisWhoseLoadReturnsPowerIsToldToCountNothing)
 {
-    for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
-        ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("reports/") + QLatin1String(name),
-                                folder_.File(QLatin1String(name))));
-    const QString direct = QStringLiteral("Direct Entry");
-    AddAxis(QStringLiteral("DIRECT1"), 2, {{QStringLiteral("sngTqO"), -0.9}, {QStringLiteral("sngNmT"), 1000.0}},
-            direct);
-    AddAxis(QStringLiteral("B"), 2, {{QStringLiteral("sngTqO"), 0.9}, {QStringLiteral("sngNmT"), 1000.0}}, direct);
-    auto window = Open();
-    Choose(*window, "optBusPowerBy(0)");
+    auto window = OpenWithReturnedPower(QStringLiteral("DIRECT1"));
     QTreeWidget *list = List(*window);
     ASSERT_EQ(list->topLevelItemCount(), 2);
     auto *note = Control<QLabel>(*window, "lblReturnedPower");
@@ -1450,6 +1461,50 @@ TEST_F(PowerWindow, AnAxisWhoseLoadReturnsPowerIsToldToCountNothing)
     EXPECT_FALSE(note->isVisible());
     EXPECT_EQ(list->topLevelItem(0)->toolTip(3), texts::LoadLanguageString(3986).arg(QStringLiteral("DIRECT1")));
     EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("94.2"));
+}
+
+// An axis whose name begins from right to left, with digits and Latin, and whose load returns power: the note
+// under the results, its row's tips and the report keep the program's sentence in its order (the colon after the
+// name, the full stop at the end), and the name reads in one order in the list, the note and the box that names
+// it, in English and German. Before, the note began at the right, its full stop at the left, and the list showed
+// the name in another order than the boxes.
+TEST_F(PowerWindow, ARightToLeftNameTurnsNoSentenceAndReadsInOneOrder)
+{
+    const QString name = QString::fromUtf8("\u05e6\u05d9\u05e8 12 Axis");
+    auto window = OpenWithReturnedPower(name);
+    QTreeWidget *list = List(*window);
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    auto *note = Control<QLabel>(*window, "lblReturnedPower");
+    const QString own = testsupport::ShownFromTheLeft(name); // as a box shows it
+    desktop::ScopedOpenRecorder opener;
+    for (const int offset : {0, 20000}) {
+        SCOPED_TRACE(offset);
+        Flags().LanguageOffset = offset;
+        SelectRows(*window, {0, 1});
+        EXPECT_EQ(testsupport::ShownFromTheLeft(list->topLevelItem(0)->text(0), list->layoutDirection()), own);
+        for (const QString &told : {note->text(), list->topLevelItem(0)->toolTip(2)}) {
+            const QString shown = testsupport::ShownFromTheLeft(told);
+            EXPECT_TRUE(shown.startsWith(own + QLatin1Char(':'))) << shown.toStdString();
+            EXPECT_TRUE(shown.endsWith(QLatin1String(" 0 W."))) << shown.toStdString();
+        }
+
+        dialogs_.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
+            setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+        });
+        window->cmdPrint_Click();
+        // On paper the note's last line ends at the right with its full stop.
+        QString complaint;
+        const std::vector<reporttest::PdfWord> words = reporttest::PdfWords(
+            folder_.File(QStringLiteral("PowerSupplySizing.pdf")), &complaint);
+        const auto stop = std::find_if(words.begin(), words.end(), [](const reporttest::PdfWord &word) {
+            return word.text == QLatin1String("W.");
+        });
+        ASSERT_NE(stop, words.end()) << complaint.toStdString();
+        for (const reporttest::PdfWord &word : words)
+            if (word.page == stop->page && std::abs(word.box.center().y() - stop->box.center().y()) < 1)
+                EXPECT_LE(word.box.right(), stop->box.right()) << word.text.toStdString();
+    }
+    Flags().LanguageOffset = 0;
 }
 
 class PercentDialog : public PowerWindow {

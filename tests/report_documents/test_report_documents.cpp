@@ -183,6 +183,23 @@ protected:
         QFile::copy(folder.File(file), target);
     }
 
+    // The motor sheet's heading "<system> Performance" reads as the program words it whatever script the system's
+    // name is in: "Performance" ends its line at the right. Before, a name that begins from right to left turned
+    // the heading around and printed "Performance" at the left.
+    void ExpectPerformanceHeadingEndsItsLine(const reporttest::NameScript &script)
+    {
+        QString complaint;
+        const std::vector<reporttest::PdfWord> words = reporttest::PdfWords(
+            folder.File(QStringLiteral("Catalog_Specs.pdf")), &complaint);
+        const auto heading = std::find_if(words.begin(), words.end(), [](const reporttest::PdfWord &word) {
+            return word.text == QLatin1String("Performance");
+        });
+        ASSERT_NE(heading, words.end()) << script.script << complaint.toStdString();
+        for (const reporttest::PdfWord &word : words)
+            if (word.page == heading->page && std::abs(word.box.center().y() - heading->box.center().y()) < 1)
+                EXPECT_LE(word.box.right(), heading->box.right()) << script.script << ": " << word.text.toStdString();
+    }
+
     // What a catalog sheet shows where its template is ours: the rows in the program's language, a unit
     // beside each figure, "-" where the product has no figure.
     void ExpectRowsOfTheSheet(const QByteArray &sheet, std::int32_t offset)
@@ -696,6 +713,8 @@ TEST_F(ReportDocuments, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
                     setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
                 });
                 QFile::remove(folder.File(QStringLiteral("MechResults.PDF")));
+                if (!script.drawn)
+                    dialogs.QueueAnswer(ui::Answer::OK); // the characters not printed, told once
                 reports::MechanismReportsPrint(nullptr, {});
                 ASSERT_TRUE(QFile::exists(folder.File(QStringLiteral("MechResults.PDF"))));
                 Keep(QStringLiteral("MechResults.PDF"), keepAs);
@@ -723,7 +742,11 @@ TEST_F(ReportDocuments, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
                 Current().CurrentSystemName = reports::SystemNameOf(system, step);
                 writer.reset();
                 reports::ProgramReportWindows windows(nullptr);
+                if (!script.drawn)
+                    dialogs.QueueAnswer(ui::Answer::OK);
                 EXPECT_TRUE(reports::PrintFullSpecs(windows, step)) << script.script;
+                if (!step)
+                    ExpectPerformanceHeadingEndsItsLine(script);
                 Keep(QStringLiteral("Catalog_Specs.pdf"),
                      QStringLiteral("longest-%1-catalog-%2-%3")
                          .arg(QLatin1String(script.script), step ? "step" : "servo", german ? "de" : "en"));
@@ -734,6 +757,8 @@ TEST_F(ReportDocuments, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
             d.tblMotors->SetIndex(QStringLiteral("MotorID"));
             d.tblMotors->Seek(QStringLiteral("="), {servoMotor});
             writer.reset();
+            if (!script.drawn)
+                dialogs.QueueAnswer(ui::Answer::OK);
             delete ui::OpenWindow(QStringLiteral("NTSpecsPrint"), nullptr);
             ASSERT_TRUE(writer) << script.script;
             Keep(QStringLiteral("Catalog_Specs.pdf"),

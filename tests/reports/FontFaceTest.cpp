@@ -7,6 +7,7 @@
 #include "platform/pdf/ShapedText.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -175,8 +176,8 @@ std::vector<std::uint32_t> GlyphsOf(const QString &text)
 }
 
 // Texts of the scripts that read from left to right without marks print a glyph a character; right-to-left
-// characters and combining marks need shaping.
-TEST(ShapedText, OnlyRightToLeftTextsAndMarksNeedShaping)
+// characters, combining marks and characters that show nothing need shaping.
+TEST(ShapedText, OnlyRightToLeftTextsMarksAndInvisibleCharactersNeedShaping)
 {
     const std::pair<QString, bool> cases[] = {
         {QStringLiteral("Infeed axis 25 kg-m"), false},
@@ -186,13 +187,25 @@ TEST(ShapedText, OnlyRightToLeftTextsAndMarksNeedShaping)
         {QString::fromUtf8("\u05e6\u05d9\u05e8"), true},
         {QString::fromUtf8("Axis \u05e6\u05d9\u05e8"), true},
         {QString::fromUtf8("Ame\u0301lie"), true},
+        {QString::fromUtf8("A\u200dB"), true},            // a joiner
+        {QString::fromUtf8("Feed\u00adaxis"), true},      // a soft hyphen
+        {QString::fromUtf8("\u2068Axis 1\u2069."), true}, // an isolate
     };
     for (const auto &[text, shaped] : cases)
         EXPECT_EQ(pdf::NeedsShaping(text), shaped) << text.toStdString();
 }
 
-// A right-to-left run is drawn from its last character to its first, within a line that keeps its own order;
-// the widths stay the characters' own.
+// What a shaped text's glyphs stand for, in their order.
+QString Read(const pdf::ShapedText &shaped)
+{
+    QString read;
+    for (const pdf::PlacedGlyph &placed : shaped.glyphs)
+        read += placed.characters;
+    return read;
+}
+
+// A right-to-left run is drawn from its last character to its first, within a line that keeps its own order,
+// the letters at their own widths; its glyphs come in the order of reading.
 TEST(ShapedText, RightToLeftRunsPrintInTheirOrderOfReading)
 {
     struct Case {
@@ -204,25 +217,31 @@ TEST(ShapedText, RightToLeftRunsPrintInTheirOrderOfReading)
          QString::fromUtf8("\u05e8\u05d9\u05e6 \u05e2\u05d5\u05e0\u05de")},
         {QString::fromUtf8("Axis \u05e6\u05d9\u05e8 B"), QString::fromUtf8("Axis \u05e8\u05d9\u05e6 B")},
         {QString::fromUtf8("\u05e6\u05d9\u05e8 12"), QString::fromUtf8("12 \u05e8\u05d9\u05e6")},
+        // An isolate keeps a right-to-left name from turning the sentence around it.
+        {QString::fromUtf8("\u2068\u05e6\u05d9\u05e8\u2069: 12."), QString::fromUtf8("\u05e8\u05d9\u05e6: 12.")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         const pdf::ShapedText shaped = pdf::Shape(Sans(), c.text);
+        EXPECT_EQ(Read(shaped), QString(c.text).remove(QChar(0x2068)).remove(QChar(0x2069)));
+        std::vector<pdf::PlacedGlyph> fromTheLeft = shaped.glyphs;
+        std::sort(fromTheLeft.begin(), fromTheLeft.end(),
+                  [](const pdf::PlacedGlyph &a, const pdf::PlacedGlyph &b) { return a.x < b.x; });
         std::vector<std::uint32_t> glyphs;
         double width = 0;
-        for (const pdf::PlacedGlyph &placed : shaped.glyphs) {
+        for (const pdf::PlacedGlyph &placed : fromTheLeft) {
             glyphs.push_back(placed.glyph);
             EXPECT_NEAR(placed.x, width, 1.0 * glyphs.size()); // the widths rounded down, each by under one
             width += Sans().WidthInThousandths(placed.glyph);
         }
         EXPECT_EQ(glyphs, GlyphsOf(c.drawn));
         EXPECT_NEAR(shaped.width, width, 1.0 * glyphs.size());
-        EXPECT_TRUE(shaped.rightToLeft);
     }
 }
 
 // A combining mark is set on its letter: within the letter's width, raised over it where it belongs above, taking
-// no room of its own.
+// no room of its own. It is drawn as an outline: the letter's glyph stands for the letter, and the mark's
+// character follows it on an invisible glyph.
 TEST(ShapedText, CombiningMarksSitOnTheirLetters)
 {
     const QString letters[] = {QStringLiteral("q"), QStringLiteral("x"), QString::fromUtf8("\u05e9")};
@@ -230,10 +249,13 @@ TEST(ShapedText, CombiningMarksSitOnTheirLetters)
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE((letters[i] + marks[i]).toStdString());
         const pdf::ShapedText shaped = pdf::Shape(Sans(), letters[i] + marks[i]);
-        ASSERT_EQ(shaped.glyphs.size(), 2u);
+        ASSERT_EQ(shaped.glyphs.size(), 3u);
         const double letterWidth = Sans().WidthInThousandths(Sans().Glyph(letters[i].toUcs4()[0]));
         EXPECT_NEAR(shaped.width, letterWidth, 1.0);
+        EXPECT_EQ(shaped.glyphs[0].kind, pdf::PlacedGlyph::Kind::Text);
+        EXPECT_EQ(shaped.glyphs[0].characters, letters[i]);
         const pdf::PlacedGlyph &mark = shaped.glyphs[1];
+        EXPECT_EQ(mark.kind, pdf::PlacedGlyph::Kind::Outline);
         EXPECT_NE(mark.glyph, 0u); // the mark, or the form of it the face sets on that letter
         hb_glyph_extents_t box{};
         ASSERT_TRUE(hb_font_get_glyph_extents(Sans().Font(), mark.glyph, &box));
@@ -242,7 +264,51 @@ TEST(ShapedText, CombiningMarksSitOnTheirLetters)
         const double right = left + box.width * thousandths;
         EXPECT_GE(left, -letterWidth * 0.1);
         EXPECT_LE(right, letterWidth * 1.1);
+        EXPECT_EQ(shaped.glyphs[2].kind, pdf::PlacedGlyph::Kind::Invisible);
+        EXPECT_EQ(shaped.glyphs[2].characters, marks[i]);
     }
+}
+
+// Every character of a shaped text is stood for once, in the order typed, by a glyph of its own: a letter by
+// the glyph that draws it (also one the face composes with its mark), every other character by an invisible
+// glyph placed after its letter in the direction of reading, just inside the letter's box; the bidirectional
+// controls by none. What shows nothing takes no room and draws no ink.
+TEST(ShapedText, EveryCharacterIsStoodForOnceInItsOrder)
+{
+    const QString texts[] = {
+        QString::fromUtf8("\u05de\u05b7\u05e0\u05b0\u05d2\u05b0\u05bc\u05e0\u05d5\u05b9\u05df "
+                          "\u05d4\u05b7\u05d6\u05b8\u05bc\u05e0\u05b8\u05d4"),        // Hebrew with points
+        QString::fromUtf8("\u05e9\u05c1\u05b8\u05dc\u05d5\u05b9\u05dd \u05d1\u05bc"), // composed by the face
+        QString::fromUtf8("q\u0301 \u00e9\u0302 x\u0323\u0302"),                      // marks no letter has
+        QString::fromUtf8("A\u200dB \u00ad C\u200b\ufe0f"),                           // characters that show nothing
+        QString::fromUtf8("\u2067Axis\u2069 \u202b\u05e6\u202c\u200e"),               // bidirectional controls
+    };
+    const std::uint32_t blank = Sans().Glyph(U' ');
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const pdf::ShapedText shaped = pdf::Shape(Sans(), text);
+        QString typed = text;
+        typed.remove(QRegularExpression(QStringLiteral("[\u200e\u202a-\u202e\u2066-\u2069]")));
+        EXPECT_EQ(Read(shaped), typed);
+        for (std::size_t i = 0; i < shaped.glyphs.size(); ++i) {
+            const pdf::PlacedGlyph &glyph = shaped.glyphs[i];
+            if (glyph.kind == pdf::PlacedGlyph::Kind::Outline) {
+                EXPECT_TRUE(glyph.characters.isEmpty());
+                continue;
+            }
+            EXPECT_EQ(glyph.characters.toUcs4().size(), 1) << i;
+            if (glyph.kind == pdf::PlacedGlyph::Kind::Invisible) {
+                EXPECT_EQ(glyph.glyph, blank) << i; // no ink
+                EXPECT_EQ(glyph.width, 1) << i;
+            }
+        }
+    }
+    const QString shown = QStringLiteral("AB  C");
+    double width = 0;
+    for (const std::uint32_t glyph : GlyphsOf(shown))
+        width += Sans().WidthInThousandths(glyph);
+    EXPECT_NEAR(pdf::Shape(Sans(), QString::fromUtf8("A\u200dB \u00ad C\u200b\ufe0f")).width, width,
+                1.0 * shown.size());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// Names as long as the boxes that take them allow, in each script the report fonts have: the texts that test
-// whether a report keeps every word on the paper and apart.
+// Names as long as the boxes that take them allow, in each script the report fonts have, and in the scripts and
+// marks a name may hold besides: the texts that test whether a report keeps every word on the paper and apart,
+// and reads back as typed.
 #include <QLineEdit>
 #include <QString>
 #include <QWidget>
@@ -16,7 +17,8 @@ inline constexpr int kLongestSystemName = 70;
 
 struct NameScript {
     const char *script;
-    QString words; // repeated up to the length asked for
+    QString words;     // repeated up to the length asked for
+    bool drawn = true; // by the report fonts: else its letters print as squares, and the document says so once
 };
 
 inline const std::vector<NameScript> &NameScripts()
@@ -31,17 +33,30 @@ inline const std::vector<NameScript> &NameScripts()
         {"Hebrew",
          QString::fromUtf8(
              "\u05e6\u05d9\u05e8 \u05e8\u05d0\u05e9\u05d9 \u05e9\u05dc \u05d4\u05de\u05db\u05d5\u05e0\u05d4 ")},
+        {"pointed-Hebrew", // with vowel points, letters with dagesh among them
+         QString::fromUtf8("\u05de\u05b7\u05e0\u05b0\u05d2\u05b0\u05bc\u05e0\u05d5\u05b9\u05df "
+                           "\u05d4\u05b7\u05d6\u05b8\u05bc\u05e0\u05b8\u05d4 ")},
+        {"marked-Latin", // marks typed after their letters, some that no letter of the faces has
+         QString::fromUtf8("Ame\u0301lie q\u0301 e\u0301\u0302 x\u0323\u0302 Zoe\u0308 ")},
+        {"mixed", // right to left first, with digits and Latin
+         QString::fromUtf8("\u05e6\u05d9\u05e8 12 Axis \u05e8\u05d0\u05e9\u05d9 B ")},
+        {"Arabic", QString::fromUtf8("\u0645\u062d\u0648\u0631 \u0631\u0626\u064a\u0633\u064a "), false},
+        {"emoji", // with a joiner and a variation selector, which show nothing of their own
+         QString::fromUtf8("\U0001F469\u200d\U0001F527 Axis \u2764\ufe0f "), false},
     };
     return scripts;
 }
 
-// The script's words repeated to `length` characters, ending in `last` (which tells names of one script apart).
+// The script's words repeated to `length` characters (UTF-16 units, as a box counts them; one fewer where the
+// last would be half of a pair), ending in `last` (which tells names of one script apart).
 inline QString NameOfLength(const NameScript &script, int length, QChar last = QLatin1Char('1'))
 {
     QString name;
     while (name.size() < length)
         name += script.words;
     name.truncate(length - 1);
+    if (name.back().isHighSurrogate())
+        name.chop(1);
     return name + last;
 }
 

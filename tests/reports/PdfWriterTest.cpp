@@ -3,6 +3,7 @@
 #include "platform/pdf/FontFiles.h"
 #include "platform/pdf/HaruPdfWriter.h"
 #include "platform/pdf/PrintedText.h"
+#include "reports/LongestNames.h"
 #include "fixtures/DiskLimit.h"
 #include "fixtures/PdfTools.h"
 
@@ -238,6 +239,94 @@ TEST_F(PdfWriterTest, EveryLetterOfANameReadsBackAsWritten)
     EXPECT_EQ(Read(path).count("/FontFile2"), 2); // one subset a face
 }
 
+// The lines a reader extracted, trimmed, without empty ones and without the marks pdftotext wraps
+// right-to-left runs in, composed as typed text is (pdfminer and MuPDF give a mark typed after its letter as
+// it is, pdftotext the letter that has it).
+QStringList ReadLines(const QString &out)
+{
+    static const QRegularExpression embedding(QStringLiteral("[\u202a-\u202e]"));
+    QStringList lines;
+    for (QString line : out.split(QLatin1Char('\n'))) {
+        line = line.remove(embedding).trimmed().normalized(QString::NormalizationForm_C);
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+// What a reader should extract of a name: as typed, composed, each character of a script the faces do not draw
+// (Arabic, the emoji) as the mark it prints as.
+QString ReadAs(const QString &name)
+{
+    QString read;
+    for (const char32_t c : name.normalized(QString::NormalizationForm_C).toUcs4()) {
+        const bool drawn = !(c >= 0x600 && c <= 0x6ff) && c < 0x1f000 && c != 0x2764;
+        read += drawn ? QString::fromUcs4(&c, 1) : QString(QChar(char16_t(pdf::kReplacementMark)));
+    }
+    return read;
+}
+
+// What a reader extracts from a document is the text as typed: letters with their marks and points (each mark as
+// its own character), right to left or not, joiners and variation selectors where they were typed, over the
+// longest names of every script, in a report's size and at 6 pt, bold. MuPDF takes the glyphs in the order
+// they are drawn, the order of reading: it reads every name, though it begins a new line where a name changes
+// direction. pdfminer and pdftotext order a line's glyphs by place (pdftotext turning right-to-left runs around
+// itself), so they are asked of the names of one direction: a right-to-left name with digits and Latin has no
+// order of place that reads as typed. Before, the pointed Hebrew read with letters doubled and missing, and marks
+// no letter of the faces has were lost to pdfminer and MuPDF.
+TEST_F(PdfWriterTest, TheLongestNamesOfEveryScriptReadBackAsTyped)
+{
+    QStringList names;
+    std::vector<bool> oneDirection;
+    for (const reporttest::NameScript &script : reporttest::NameScripts()) {
+        // Ending in a letter of the script: a digit would make a right-to-left name one of two directions.
+        const QChar last = script.words.front().isHighSurrogate() ? QLatin1Char('1') : script.words.front();
+        for (const int length : {reporttest::kLongestName, reporttest::kLongestSystemName}) {
+            names << reporttest::NameOfLength(script, length, last);
+            oneDirection.push_back(QLatin1String(script.script) != QLatin1String("mixed"));
+        }
+    }
+    struct Size {
+        double points;
+        int style;
+    };
+    for (const Size size : {Size{11, pdf::FontStyle::Regular}, Size{6, pdf::FontStyle::Bold}}) {
+        SCOPED_TRACE(size.points);
+        auto writer = NewInchWriter();
+        const QString path = PathOf(QStringLiteral("longest-%1.pdf").arg(size.points));
+        writer->BeginDoc(path);
+        writer->BeginPage();
+        writer->SetFont("Arial", size.points, size.style);
+        double y = 0.5;
+        for (const QString &name : names) {
+            writer->DrawText(0.5, y, name);
+            y += 0.35;
+        }
+        writer->EndDoc();
+        QStringList all, ofOneDirection;
+        for (std::size_t i = 0; i < std::size_t(names.size()); ++i) {
+            all << ReadAs(names.at(qsizetype(i)));
+            if (oneDirection[i])
+                ofOneDirection << all.back();
+        }
+        const fixtures::PdfToolOutput mupdf = fixtures::MuPdfText(path);
+        ASSERT_TRUE(mupdf.ran) << mupdf.complaints.toStdString();
+        EXPECT_EQ(mupdf.complaints, QString());
+        static const QRegularExpression blanks(QStringLiteral("\\s"));
+        EXPECT_EQ(ReadLines(mupdf.out).join(QString()).remove(blanks).toStdString(),
+                  all.join(QString()).remove(blanks).toStdString());
+        for (const auto &[reader, read] : {std::pair("pdfminer", fixtures::PdfMinerText(path)),
+                                           std::pair("pdftotext", fixtures::PdfToText(path, false))}) {
+            SCOPED_TRACE(reader);
+            ASSERT_TRUE(read.ran) << read.complaints.toStdString();
+            EXPECT_EQ(read.complaints, QString());
+            const QStringList lines = ReadLines(read.out);
+            for (const QString &name : ofOneDirection)
+                EXPECT_TRUE(lines.contains(name)) << name.toStdString() << " in\n" << read.out.toStdString();
+        }
+    }
+}
+
 // A character no installed font has prints as a visible mark, neither vanishing nor reading as a "?" the user
 // could have typed, and the document lists it once (a lone half of a surrogate pair as the replacement
 // character); the line breaks and tabs of a multi-line note print as spaces. The mark is measured as drawn.
@@ -285,6 +374,61 @@ TEST_F(PdfWriterTest, ACharacterNoFontHasPrintsAsAMarkListedOnce)
     for (const Case &c : cases)
         read << c.read;
     EXPECT_EQ(lines, read);
+}
+
+// Characters that show nothing of their own (a joiner, a variation selector, a zero width space, a soft hyphen,
+// the isolates a name is put into a sentence with) take no room and no ink, whether a face has a glyph for them
+// or not, and are not listed among the characters not printed: a text with them prints as the text without
+// them, read from the page as poppler draws it. Before, the joiner printed as a bar and the variation selector as
+// a square of its own, and was listed.
+TEST_F(PdfWriterTest, CharactersThatShowNothingTakeNoRoomAndNoInk)
+{
+    struct Case {
+        QString typed;
+        QString shown;
+    };
+    const Case cases[] = {
+        {QString::fromUtf8("Axis A\u200dB"), QStringLiteral("Axis AB")},
+        {QString::fromUtf8("Axis\ufe0f 1"), QStringLiteral("Axis 1")},
+        {QString::fromUtf8("Zero\u200bwidth\u2060space"), QStringLiteral("Zerowidthspace")},
+        {QString::fromUtf8("Soft\u00adhyphen"), QStringLiteral("Softhyphen")},
+        {QString::fromUtf8("\u2068Infeed\u2069: 0 W."), QStringLiteral("Infeed: 0 W.")},
+        {QString::fromUtf8("\u05e6\u05d9\u05e8\u200d\u05e8"), QString::fromUtf8("\u05e6\u05d9\u05e8\u05e8")},
+    };
+    auto writer = NewInchWriter();
+    const QString path = PathOf("nothing.pdf");
+    writer->BeginDoc(path);
+    writer->BeginPage();
+    writer->SetFont("Arial", 14, pdf::FontStyle::Regular);
+    double y = 0.5;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        EXPECT_NEAR(writer->TextLength(c.typed), writer->TextLength(c.shown), 0.005);
+        writer->DrawText(0.5, y, c.typed);
+        writer->DrawText(4.5, y, c.shown);
+        y += 0.5;
+    }
+    EXPECT_EQ(writer->MissingCharacters(), QString());
+    writer->EndDoc();
+
+    constexpr int dotsPerInch = 100;
+    const QImage page = fixtures::PdfPagePicture(path, 1, dotsPerInch).convertToFormat(QImage::Format_Grayscale8);
+    ASSERT_FALSE(page.isNull());
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].typed.toStdString());
+        const int top = int((0.5 + 0.5 * double(i)) * dotsPerInch);
+        const QImage typed = page.copy(int(0.5 * dotsPerInch), top, 4 * dotsPerInch, dotsPerInch / 2);
+        const QImage shown = page.copy(int(4.5 * dotsPerInch), top, 4 * dotsPerInch, dotsPerInch / 2);
+        int ink = 0, differing = 0;
+        for (int row = 0; row < typed.height(); ++row)
+            for (int column = 0; column < typed.width(); ++column) {
+                const int a = typed.pixelColor(column, row).value(), b = shown.pixelColor(column, row).value();
+                ink += b < 128;
+                differing += std::abs(a - b) > 64; // a place a hundredth of a point apart draws a shade apart
+            }
+        EXPECT_GT(ink, 20);
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 // The report fonts are looked for where the system keeps installed data: each of the system's data folders in
@@ -349,9 +493,9 @@ TEST_F(PdfWriterTest, MetricsFollowTheFontAndTheScale)
 
 // The faces texts print in keep the layout measured with the standard faces they stand for: the same line box
 // and, for every character of the Windows code page, the standard face's width within a thousandth of the size
-// (the installed faces give their widths in another unit, rounded). Six signs are drawn narrower or wider by the
-// installed faces, as by the faces those copy: the soft hyphen, macron, plus-minus, micro sign, middle dot and
-// division sign, by up to 0.22 of the size (the macron).
+// (the installed faces give their widths in another unit, rounded). Five signs are drawn narrower or wider by the
+// installed faces, as by the faces those copy: the macron, plus-minus, micro sign, middle dot and division sign,
+// by up to 0.22 of the size (the macron). The soft hyphen shows nothing and takes no room, as on screen.
 TEST(PdfFaces, EveryFaceKeepsTheStandardFacesMetrics)
 {
     const HPDF_Doc standard = HPDF_New(nullptr, nullptr);
@@ -378,9 +522,10 @@ TEST(PdfFaces, EveryFaceKeepsTheStandardFacesMetrics)
         const HPDF_Box box = HPDF_Font_GetBBox(font);
         EXPECT_NEAR(writer.TextHeight(), box.top - box.bottom, 1e-6);
         // Latin-1, whose code page bytes are their code points (0x7F to 0x9F are control codes there).
-        const QString otherWidths = QString::fromUtf8("\u00ad\u00af\u00b1\u00b5\u00b7\u00f7");
+        const QString otherWidths = QString::fromUtf8("\u00af\u00b1\u00b5\u00b7\u00f7");
+        EXPECT_EQ(writer.TextLength(QString::fromUtf8("\u00ad")), 0);
         for (int code = 0x20; code <= 0xFF; ++code) {
-            if (code >= 0x7F && code < 0xA0)
+            if ((code >= 0x7F && code < 0xA0) || code == 0xAD)
                 continue;
             const auto byte = static_cast<HPDF_BYTE>(code);
             const QString character(QChar(static_cast<char16_t>(code)));

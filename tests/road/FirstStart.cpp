@@ -16,6 +16,7 @@
 #include "fixtures/PdfTools.h"
 #include "fixtures/ProgramFolder.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -190,6 +191,16 @@ void FirstStart::NewProject(const QString &name)
     auto *item = Main().findChild<QAction *>(QStringLiteral("mnuNewProject"));
     ASSERT_NE(item, nullptr);
     item->trigger();
+}
+
+void FirstStart::Leave(QWidget &mechanism)
+{
+    for (QAbstractButton *exit : mechanism.findChildren<QAbstractButton *>(QStringLiteral("cmdExit")))
+        if (exit->isVisible()) {
+            exit->click();
+            break;
+        }
+    QApplication::processEvents();
 }
 
 mechanisms::MechanismWindow *FirstStart::NewMechanism(const char *windowName)

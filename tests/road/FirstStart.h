@@ -79,6 +79,8 @@ protected:
     static void Type(QWidget &window, const char *box, int index, const QString &text);
     static void Type(QWidget &window, const char *box, const QString &text) { Type(window, box, -1, text); }
     static void Click(QWidget &window, const char *button);
+    // Exit of a mechanism window (not the hidden one of a page it holds).
+    static void Leave(QWidget &mechanism);
 
     // The 1/3 trapezoid over `distanceMm` in `moveTime` s with a dwell, typed into the open profile window and
     // saved.

@@ -12,7 +12,6 @@
 #include "FirstStart.h"
 #include "support/OnScreen.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -115,17 +114,6 @@ protected:
         QApplication::processEvents();
         if (QWidget *search = ShownWindow("frmSearch"))
             Click(*search, "cmdExit");
-        QApplication::processEvents();
-    }
-
-    // Exit of the mechanism window (not the hidden one of a page it holds).
-    static void Leave(QWidget &mechanism)
-    {
-        for (QAbstractButton *exit : mechanism.findChildren<QAbstractButton *>(QStringLiteral("cmdExit")))
-            if (exit->isVisible()) {
-                exit->click();
-                break;
-            }
         QApplication::processEvents();
     }
 

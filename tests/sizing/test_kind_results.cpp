@@ -394,6 +394,8 @@ TEST_F(KindSearch, TheSummariesKeepTheLongestNamesOnThePaperAndApart)
                     reporttest::PreparedLinesFill(*setup, script);
                     Control<QPushButton>(*setup, "cmdPrint")->click();
                 });
+                if (!script.drawn)
+                    dialogs.QueueAnswer(ui::Answer::OK); // the characters not printed, told once
                 Control<QPushButton>(*results, "cmdPrintSearchResults")->click();
                 const QString pdf = folder_.File(QStringLiteral("SearchResults.pdf"));
                 ASSERT_EQ(opened.Requests().size(), 1);

@@ -6,6 +6,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
+#include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/Mnemonics.h"
 #include "common/texts/QtTranslations.h"
@@ -399,7 +400,7 @@ void frmProjectWindow::ProjectTreeFill()
     const QIcon projectIcon = style()->standardIcon(QStyle::SP_DirIcon);
     const QIcon mechanismIcon = style()->standardIcon(QStyle::SP_FileIcon);
     for (const shell::TreeProject &p : projects) {
-        auto *projectItem = new QTreeWidgetItem(tvProjects_, {p.name});
+        auto *projectItem = new QTreeWidgetItem(tvProjects_, {texts::Isolated(p.name)});
         projectItem->setData(0, ProjectRole, p.projectId);
         projectItem->setData(0, MechanismRole, -1);
         projectItem->setIcon(0, projectIcon);

@@ -7,6 +7,7 @@
 #include "platform/shell/Desktop.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/OneLineName.h"
 #include "common/windows/progress/frmPleaseWait.h"
@@ -123,7 +124,7 @@ void frmProjectWindow::DeleteProject()
     if (!ProjectChosen())
         return;
     const std::int32_t id = Current().CurrentProjectID;
-    if (!Confirmed(LoadLanguageString(1065).arg(shell::ProjectName(id)), LoadLanguageString(1066)))
+    if (!Confirmed(LoadLanguageString(1065).arg(texts::Isolated(shell::ProjectName(id))), LoadLanguageString(1066)))
         return;
     shell::ProjectDelete(id);
     Current().CurrentProjectID = 0;
@@ -175,7 +176,8 @@ void frmProjectWindow::DeleteMechanism()
 {
     if (!MechanismChosen())
         return;
-    if (!Confirmed(LoadLanguageString(1067).arg(shell::MechanismName(currentMechanism_)), LoadLanguageString(1068)))
+    if (!Confirmed(LoadLanguageString(1067).arg(texts::Isolated(shell::MechanismName(currentMechanism_))),
+                   LoadLanguageString(1068)))
         return;
     shell::MechanismDelete(currentMechanism_);
     currentMechanism_ = -1;

@@ -2,6 +2,7 @@
 
 #include "platform/dao/Value.h"
 #include "platform/windows/ui/PlainTexts.h"
+#include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/NamedControl.h"
 #include "shell/projects/ProjectStore.h"
@@ -19,7 +20,8 @@ namespace shell {
 frmProjectNotes::frmProjectNotes(std::int32_t projectId, QWidget *parent) : QDialog(parent), projectId_(projectId)
 {
     setObjectName(QStringLiteral("frmProjectNotes"));
-    setWindowTitle(ui::TitleAsWritten(texts::LoadLanguageString(3573).arg(shell::ProjectName(projectId))));
+    setWindowTitle(
+        ui::TitleAsWritten(texts::LoadLanguageString(3573).arg(texts::Isolated(shell::ProjectName(projectId)))));
     txtNotes_ = windows::NamedControl<QPlainTextEdit>(this, QStringLiteral("txtNotes"));
     txtNotes_->setPlainText(shell::ProjectNotes(projectId));
     txtNotes_->setTabChangesFocus(true);
