@@ -104,7 +104,7 @@ std::function<void(pdf::PdfWriter &)> FooterAt(double top)
 const QString kFooterWord = QStringLiteral("'(Page|1|of)' \\(page 1, ");
 
 // Two words that print over each other, told in either order.
-QString Overprint(const QString &one, const QString &other)
+QString OverprintPattern(const QString &one, const QString &other)
 {
     return QStringLiteral("^overprint: (%1.* and %2|%2.* and %1)").arg(one, other);
 }
@@ -125,10 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"InThePrintersMargin", PageWith(6, 300, "Margin"), {"^outside the printable area: 'Margin' "}},
         LayoutCase{"TwoWordsOverEachOther",
                    PageWith(kLeft, LineTop(10), "Over"),
-                   {Overprint("'Body' \\(page 1, 72\\.0, ", "'Over' \\(page 1, 72\\.0, ")}},
+                   {OverprintPattern("'Body' \\(page 1, 72\\.0, ", "'Over' \\(page 1, 72\\.0, ")}},
         LayoutCase{"FooterMovedOntoTheBody",
                    FooterAt(LineTop(kLines - 1)),
-                   {Overprint("'(Body|text|of|line)' \\(page 1, ", kFooterWord)}},
+                   {OverprintPattern("'(Body|text|of|line)' \\(page 1, ", kFooterWord)}},
         LayoutCase{"FooterMovedIntoTheMargin", FooterAt(770), {"^outside the printable area: " + kFooterWord}},
         LayoutCase{"FooterMovedOffThePage", FooterAt(795), {"^off the page: " + kFooterWord}},
         LayoutCase{"TheSamePlaceOnTheNextPage",
