@@ -3,7 +3,8 @@
 # Reads the table under "## Layers" in docs/ARCHITECTURE.md (layer, folders, engine libraries, window
 # libraries) and the manifest the build wrote (each library's kind, folder, sources and linked libraries),
 # then fails when:
-# - a back-quoted path of the same document names no file or folder of the tree;
+# - a back-quoted path of a doc (README.md, docs/*.md, bench/README.md) names no file or folder of the tree,
+#   or a test, test program or case a doc names is not one of the tests (see "What the docs name" below);
 # - the table and the build disagree: a listed folder that does not exist, a library of the build that the
 #   table does not name, a named library that the build does not make, or one named in the wrong column
 #   or under a row whose folders do not hold it;
@@ -140,17 +141,28 @@ if(rows EQUAL 0)
   message(FATAL_ERROR "No layer table (a table under \"## Layers\") in ${doc}")
 endif()
 
-# Every back-quoted path of the document names a file or folder of the tree. A code span is a path when it
-# is made of path characters only and holds a "/" (a path from the top of the checkout; without an
-# extension it may also name the .h/.cpp pair of a module) or is the bare name of a source file (found in
-# any folder). A path outside the tree starts with its root in angle brackets (`<program>/data/`), which
-# this check passes over, as it does every span with a placeholder, a blank or an "=" in it, and a bare
-# extension (`.cpp`).
-file(READ ${doc} text)
-string(REPLACE ";" "<semicolon>" text "${text}")
-string(REPLACE "[" "<bracket>" text "${text}")
-string(REPLACE "]" "<bracket>" text "${text}")
-string(REPLACE "\n" ";" text_lines "${text}")
+# What the docs name is there (README.md, docs/*.md, bench/README.md): every back-quoted path names a file or
+# folder of the tree, and every test they name is one of the tests.
+#
+# A code span is a path when it is made of path characters only and holds a "/" (a path from the top of the
+# checkout; without an extension it may also name the .h/.cpp pair of a module) or is the bare name of a
+# source file (found in any folder). A path outside the tree starts with its root in angle brackets
+# (`<program>/data/`), which this check passes over, as it does a path in the build folder (`build/...`), a
+# benchmark with its argument (`BM_Name/100`), every span with a placeholder, a blank or an "=" in it, and a
+# bare extension (`.cpp`). A history that names a file since taken out names it in plain text.
+#
+# A test is named as a test program or CTest test (`test_...`, `bench_...`, or a part `..._1of4`), in a code
+# span or in a command of a code block; as a case, `Suite.Case` where Suite is a suite of the tests or the
+# case reads as a sentence, or the bare case where it reads as one (six words or more: no name of the code
+# is that long), either followed by "..." for the cases that begin so; or by a GoogleTest filter
+# (--gtest_filter=). The cases are read from the TEST, TEST_F and TEST_P lines of tests/ and bench/, the
+# programs from the build's CTest tests and the programs they run (QV_TEST_NAMES, where given, stands for
+# those). A build without the benchmarks passes over the names of benchmark programs.
+set(docs README.md)
+file(GLOB doc_files RELATIVE ${QV_SOURCE_DIR} ${QV_SOURCE_DIR}/docs/*.md)
+list(SORT doc_files)
+list(APPEND docs ${doc_files} bench/README.md)
+
 set(tree_names)
 file(GLOB top_entries LIST_DIRECTORIES true ${QV_SOURCE_DIR}/*)
 foreach(top IN LISTS top_entries)
@@ -164,34 +176,213 @@ foreach(top IN LISTS top_entries)
     list(APPEND tree_names ${name})
   endforeach()
 endforeach()
-set(line_number 0)
-set(pending "")
-foreach(line IN LISTS text_lines)
-  math(EXPR line_number "${line_number} + 1")
-  string(APPEND pending "${line}")
-  string(REGEX MATCHALL "`" ticks "${pending}")
-  list(LENGTH ticks count)
-  math(EXPR odd "${count} % 2")
-  if(odd)
-    string(APPEND pending " ")   # a code span that goes on in the next line
+
+# The cases, one "Suite.Case" a line, and their suites.
+set(test_cases "\n")
+set(test_suites)
+file(GLOB_RECURSE test_sources ${QV_SOURCE_DIR}/tests/*.cpp ${QV_SOURCE_DIR}/bench/*.cpp)
+foreach(source IN LISTS test_sources)
+  file(STRINGS ${source} macros REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\\(")
+  foreach(macro IN LISTS macros)
+    if(macro MATCHES "\\([ \t]*([A-Za-z0-9_]+)[ \t]*,[ \t]*([A-Za-z0-9_]+)[ \t]*\\)")
+      string(APPEND test_cases "${CMAKE_MATCH_1}.${CMAKE_MATCH_2}\n")
+      list(APPEND test_suites ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES test_suites)
+
+# The build's CTest tests and the programs they run.
+if(NOT DEFINED QV_TEST_NAMES)
+  get_filename_component(build_dir ${QV_MANIFEST} DIRECTORY)
+  get_filename_component(build_dir ${build_dir} DIRECTORY)
+  execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --show-only=json-v1 WORKING_DIRECTORY ${build_dir}
+    OUTPUT_VARIABLE json RESULT_VARIABLE failed ERROR_VARIABLE complaint)
+  set(count 0)
+  if(NOT failed)
+    string(JSON count ERROR_VARIABLE complaint LENGTH "${json}" tests)
+  endif()
+  if(failed OR NOT count GREATER 0)
+    qv_fail("the build's tests could not be listed (ctest --show-only=json-v1 in ${build_dir}): ${complaint}")
+    set(count 0)
+  endif()
+  set(QV_TEST_NAMES)
+  set(index 0)
+  while(index LESS count)
+    string(JSON name GET "${json}" tests ${index} name)
+    list(APPEND QV_TEST_NAMES ${name})
+    string(JSON words ERROR_VARIABLE none LENGTH "${json}" tests ${index} command)
+    set(word_index 0)
+    while(NOT none AND word_index LESS words)
+      string(JSON word GET "${json}" tests ${index} command ${word_index})
+      if(word MATCHES "^${build_dir}/")
+        get_filename_component(program ${word} NAME)
+        list(APPEND QV_TEST_NAMES ${program})
+      endif()
+      math(EXPR word_index "${word_index} + 1")
+    endwhile()
+    math(EXPR index "${index} + 1")
+  endwhile()
+endif()
+set(benchmark_programs ${QV_TEST_NAMES})
+list(FILTER benchmark_programs INCLUDE REGEX "^bench_")
+
+# A name reads as a test case (or the beginning of one): `minimum` words or more, not capitals only.
+function(qv_reads_as_case out name minimum)
+  string(REGEX MATCHALL "[A-Z][a-z0-9]*" words "${name}")
+  list(LENGTH words count)
+  if(count GREATER_EQUAL ${minimum} AND name MATCHES "[a-z]")
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# A span or a word of a command that names a test: the test is there. Counts the tests named in
+# tests_named.
+function(qv_check_test_name where named)
+  set(is_test TRUE)
+  unset(at)
+  if(named MATCHES "^(test|bench)_[a-z0-9_]*[a-z0-9]$" OR named MATCHES "^[a-z0-9_]+_[0-9]+of[0-9]+$")
+    if(NOT named IN_LIST QV_TEST_NAMES AND (benchmark_programs OR NOT named MATCHES "^bench_"))
+      qv_fail("${where} names the test ${named}, which is no test or test program of the build")
+    endif()
+  elseif(named MATCHES "^([A-Z][A-Za-z0-9_]*)\\.([A-Z][A-Za-z0-9_]*)(\\.\\.\\.)?$")
+    set(suite ${CMAKE_MATCH_1})
+    set(case ${CMAKE_MATCH_2})
+    set(begins "${CMAKE_MATCH_3}")
+    qv_reads_as_case(is_test ${case} 6)
+    if(suite IN_LIST test_suites)
+      set(is_test TRUE)
+    endif()
+    if(begins)
+      string(FIND "${test_cases}" "\n${suite}.${case}" at)
+    else()
+      string(FIND "${test_cases}" "\n${suite}.${case}\n" at)
+    endif()
+  elseif(named MATCHES "^([A-Z][A-Za-z0-9]*)(\\.\\.\\.)?$")
+    set(case ${CMAKE_MATCH_1})
+    if(CMAKE_MATCH_2)
+      qv_reads_as_case(is_test ${case} 3)
+      string(FIND "${test_cases}" ".${case}" at)
+    else()
+      qv_reads_as_case(is_test ${case} 6)
+      string(FIND "${test_cases}" ".${case}\n" at)
+    endif()
+  else()
+    set(is_test FALSE)
+  endif()
+  if(is_test AND DEFINED at AND at EQUAL -1)
+    qv_fail("${where} names the test case ${named}, which no test of tests/ or bench/ is")
+  endif()
+  if(is_test)
+    math(EXPR tests_named "${tests_named} + 1")
+  endif()
+  set(tests_named ${tests_named} PARENT_SCOPE)
+  set(errors "${errors}" PARENT_SCOPE)
+endfunction()
+
+# The GoogleTest filters of a line: each pattern of cases to run matches a case.
+function(qv_check_test_filters where line)
+  string(REGEX MATCHALL "--gtest_filter=['\"]?[^'\" `]+" filters "${line}")
+  foreach(filter IN LISTS filters)
+    string(REGEX REPLACE "^--gtest_filter=['\"]?" "" filter "${filter}")
+    string(REGEX REPLACE "-.*$" "" filter "${filter}") # the cases left out
+    string(REPLACE ":" ";" patterns "${filter}")
+    foreach(pattern IN LISTS patterns)
+      string(REPLACE "." "\\." expression "${pattern}")
+      string(REPLACE "*" "[^\n]*" expression "${expression}")
+      string(REPLACE "?" "[^\n]" expression "${expression}")
+      if(NOT test_cases MATCHES "\n${expression}\n")
+        qv_fail("${where} filters the tests with ${pattern}, which no test case of tests/ or bench/ matches")
+      endif()
+    endforeach()
+  endforeach()
+  set(errors "${errors}" PARENT_SCOPE)
+endfunction()
+
+set(tests_named 0)
+foreach(doc_name IN LISTS docs)
+  if(NOT EXISTS ${QV_SOURCE_DIR}/${doc_name})
     continue()
   endif()
-  string(REGEX MATCHALL "`[^`]+`" spans "${pending}")
+  file(READ ${QV_SOURCE_DIR}/${doc_name} text)
+  string(REPLACE ";" "<semicolon>" text "${text}")
+  string(REPLACE "[" "<bracket>" text "${text}")
+  string(REPLACE "]" "<bracket>" text "${text}")
+  string(REPLACE "\n" ";" text_lines "${text}")
+  set(line_number 0)
   set(pending "")
-  foreach(span IN LISTS spans)
-    string(REPLACE "`" "" path "${span}")
-    if(NOT path MATCHES "^[A-Za-z0-9_.][A-Za-z0-9_./-]*$" OR path MATCHES "^\\.[^/]*$")
+  set(fenced FALSE)
+  set(indented FALSE) # in a code block indented by four blanks
+  set(blank_before TRUE)
+  set(in_list FALSE)
+  foreach(line IN LISTS text_lines)
+    math(EXPR line_number "${line_number} + 1")
+    set(where "${doc_name} line ${line_number}")
+    qv_check_test_filters("${where}" "${line}")
+    # Code blocks: the words of their commands.
+    if(line MATCHES "^ *```")
+      if(fenced)
+        set(fenced FALSE)
+      else()
+        set(fenced TRUE)
+      endif()
       continue()
     endif()
-    if(path MATCHES "/")
-      string(REGEX REPLACE "/$" "" bare "${path}")
-      if(NOT EXISTS ${QV_SOURCE_DIR}/${bare} AND NOT EXISTS ${QV_SOURCE_DIR}/${bare}.h
-         AND NOT EXISTS ${QV_SOURCE_DIR}/${bare}.cpp)
-        qv_fail("docs/ARCHITECTURE.md line ${line_number} names ${path}, which does not exist (paths are written from the top of the checkout)")
+    set(blank FALSE)
+    if(line MATCHES "^[ \t]*$")
+      set(blank TRUE)
+    elseif(NOT fenced)
+      if(line MATCHES "^    " AND (indented OR (blank_before AND NOT in_list)))
+        set(indented TRUE)
+      else()
+        set(indented FALSE)
+        if(line MATCHES "^ *([-*+]|[0-9]+\\.) ")
+          set(in_list TRUE)
+        elseif(line MATCHES "^[^ ]")
+          set(in_list FALSE)
+        endif()
       endif()
-    elseif(path MATCHES "\\.(h|cpp|cmake|py|sh|sql|md)$" AND NOT path IN_LIST tree_names)
-      qv_fail("docs/ARCHITECTURE.md line ${line_number} names ${path}, which no folder of the tree holds")
     endif()
+    set(blank_before ${blank})
+    if(fenced OR (indented AND NOT blank))
+      string(REGEX MATCHALL "[A-Za-z0-9_/.<>{}*-]+" words "${line}")
+      foreach(word IN LISTS words)
+        if(word MATCHES "^(test|bench)_[a-z0-9_]+$")
+          qv_check_test_name("${where}" ${word})
+        endif()
+      endforeach()
+      continue()
+    endif()
+    # Code spans, which may go on in the next line.
+    string(APPEND pending "${line}")
+    string(REGEX MATCHALL "`" ticks "${pending}")
+    list(LENGTH ticks count)
+    math(EXPR odd "${count} % 2")
+    if(odd)
+      string(APPEND pending " ")
+      continue()
+    endif()
+    string(REGEX MATCHALL "`[^`]+`" spans "${pending}")
+    set(pending "")
+    foreach(span IN LISTS spans)
+      string(REPLACE "`" "" path "${span}")
+      qv_check_test_name("${where}" "${path}")
+      if(NOT path MATCHES "^[A-Za-z0-9_.][A-Za-z0-9_./-]*$" OR path MATCHES "^\\.[^/]*$"
+         OR path MATCHES "^(build/|BM_)")
+        continue()
+      endif()
+      if(path MATCHES "/")
+        string(REGEX REPLACE "/$" "" bare "${path}")
+        if(NOT EXISTS ${QV_SOURCE_DIR}/${bare} AND NOT EXISTS ${QV_SOURCE_DIR}/${bare}.h
+           AND NOT EXISTS ${QV_SOURCE_DIR}/${bare}.cpp)
+          qv_fail("${where} names ${path}, which does not exist (paths are written from the top of the checkout)")
+        endif()
+      elseif(path MATCHES "\\.(h|cpp|cmake|py|sh|sql|md)$" AND NOT path IN_LIST tree_names)
+        qv_fail("${where} names ${path}, which no folder of the tree holds")
+      endif()
+    endforeach()
   endforeach()
 endforeach()
 
@@ -527,7 +718,9 @@ foreach(source IN LISTS QV_ENGINE_MESSAGE_BOXES_ALLOWED)
 endforeach()
 
 if(errors)
-  message(FATAL_ERROR "The layers do not hold:\n${errors}See \"Layers\" in docs/ARCHITECTURE.md.")
+  message(FATAL_ERROR "The layers do not hold, or the docs name what is not there:\n${errors}"
+    "See \"Layers\" and \"Where is it\" in docs/ARCHITECTURE.md.")
 endif()
 list(LENGTH QV_LIBRARIES count)
 message(STATUS "Layers hold: ${count} libraries in ${rows} layers")
+message(STATUS "The docs name ${tests_named} tests, each of them there")

@@ -18,23 +18,6 @@ QString ShortDateFormat()
     return format;
 }
 
-QString GeneralText(const dao::Value &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong: return QString::number(value.toLongLong());
-    case QMetaType::QDateTime: return DateText(value.toDateTime());
-    case QMetaType::QDate: return DateText(QDateTime(value.toDate(), QTime(0, 0)));
-    default: return format::Picture(value, QString());
-    }
-}
-
 } // namespace
 
 std::int16_t DigitCount(const QString &digits) { return dao::ToInteger(digits); }
@@ -52,10 +35,43 @@ QString ValueText(const dao::Value &value, const QString &digits, const QString 
         return format::BoxPicture(number, format);
     }
     if (format.isEmpty())
-        return GeneralText(value);
+        return GeneralValueText(value, nullptr);
     if (value.typeId() == QMetaType::Bool)
         return format::Picture(value.toBool() ? -1.0 : 0.0, format);
     return format::BoxPicture(value, format);
+}
+
+QString GeneralValueText(const dao::Value &value, std::optional<double> *shown)
+{
+    if (dao::IsNull(value))
+        return QString();
+    switch (value.typeId()) {
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: {
+        const qlonglong whole = value.toLongLong();
+        if (shown)
+            *shown = static_cast<double>(whole);
+        return QString::number(whole);
+    }
+    case QMetaType::Float:
+    case QMetaType::Double: {
+        double number = 0.0;
+        const QString text = format::General(static_cast<float>(dao::ToDouble(value)), shown ? &number : nullptr);
+        if (shown)
+            *shown = number;
+        return text;
+    }
+    case QMetaType::QString: return value.toString();
+    case QMetaType::QDateTime: return DateText(value.toDateTime());
+    case QMetaType::QDate: return DateText(QDateTime(value.toDate(), QTime(0, 0)));
+    default: return format::Picture(value, QString());
+    }
 }
 
 bool ValueChecks(const dao::Value &value)

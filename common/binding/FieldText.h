@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class QDateTime;
 
@@ -19,6 +20,10 @@ namespace binding {
 //   yes/no as "True"/"False"). A text that reads as a number is printed as that number; any other
 //   text stays as it is.
 QString ValueText(const dao::Value &value, const QString &digits, const QString &format);
+// ValueText without digits and picture (the general form) and, for a number, in *shown the number that text
+// shows, worked out with it: a figure laid out from it prints as the text read back would, and is never read
+// back. Nothing in *shown for any other value (a text is read as it stands).
+QString GeneralValueText(const dao::Value &value, std::optional<double> *shown);
 
 // Whether a check box bound to the value is ticked (for a value that is not Null): a yes/no as it is, the
 // text "True" in any case, a number other than 0.

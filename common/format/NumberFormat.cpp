@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QVariant>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -166,6 +168,27 @@ QString Picture(const QVariant &value, const QString &picture)
 
 namespace {
 
+// The number the digits stand for, as their text reads back (the nearest double).
+double DigitsAsDouble(const DecimalDigits &number)
+{
+    if (number.IsZero())
+        return 0.0;
+    // "-0.<digits>e<point>": the digits of a single-precision value are few.
+    char text[64];
+    char *end = text;
+    if (number.negative)
+        *end++ = '-';
+    *end++ = '0';
+    *end++ = '.';
+    const std::size_t count = std::min(number.digits.size(), sizeof text - 16);
+    end = std::copy_n(number.digits.data(), count, end);
+    *end++ = 'e';
+    end = std::to_chars(end, text + sizeof text, number.pointPos).ptr;
+    double value = 0.0;
+    std::from_chars(text, end, value);
+    return value;
+}
+
 bool ShowsOnlyZeros(const QString &shown)
 {
     for (const QChar c : shown)
@@ -191,12 +214,18 @@ QString BoxPicture(const QVariant &value, const QString &picture)
     return number != 0.0 ? General(static_cast<float>(number)) : shown;
 }
 
-QString General(float value)
+QString General(float value) { return General(value, nullptr); }
+
+QString General(float value, double *shown)
 {
     const DecimalDigits rounded = RoundedToSignificant(DigitsOf(value), 7);
+    if (shown)
+        *shown = DigitsAsDouble(rounded);
     if (rounded.IsZero())
         return QStringLiteral("0");
+    // Made in one text, a character at a time: a report prints this for every figure it shows as it is.
     QString text;
+    text.reserve(16);
     if (rounded.negative)
         text.append(u'-');
     const int exponent = rounded.Exponent();
@@ -205,18 +234,23 @@ QString General(float value)
         text.append(QLatin1Char(rounded.digits.front()));
         if (digitCount > 1) {
             text.append(DecimalSeparator());
-            text.append(QString::fromStdString(rounded.digits.substr(1)));
+            for (int i = 1; i < digitCount; ++i)
+                text.append(QLatin1Char(rounded.digits[static_cast<std::size_t>(i)]));
         }
         text.append(u'E');
         text.append(ExponentText(exponent, true, 2));
         return text;
     }
-    const std::string integerDigits = rounded.IntegerDigits();
-    text.append(integerDigits.empty() ? QStringLiteral("0") : QString::fromStdString(integerDigits));
+    if (rounded.pointPos <= 0)
+        text.append(u'0');
+    for (int place = -rounded.pointPos; place < 0; ++place)
+        text.append(QLatin1Char(rounded.DigitAt(place)));
+    // The digits have no trailing zeros: the last decimal is the last digit.
     const int decimals = digitCount - rounded.pointPos;
     if (decimals > 0) {
         text.append(DecimalSeparator());
-        text.append(DecimalsText(rounded, 0, decimals, 0));
+        for (int place = 0; place < decimals; ++place)
+            text.append(QLatin1Char(rounded.DigitAt(place)));
     }
     return text;
 }

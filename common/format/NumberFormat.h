@@ -38,6 +38,9 @@ QString BoxPicture(const QVariant &value, const QString &picture);
 // zeros, scientific with the shortest mantissa and a signed two-digit exponent when the exponent
 // is 7 or more or -5 or less (123456789 gives 1.234568E+08, 0.00001 gives 1E-05).
 QString General(float value);
+// The general form and, in *shown, the number that text shows: the value at those seven digits, as the text read
+// back gives it. A figure laid out from that number prints as the text read back would, without reading it.
+QString General(float value, double *shown);
 
 // A text typed by the user as a number: in the user's locale, else with a "." (a text saved under
 // another locale), blanks around it ignored, never with thousands separators ("1,000" is not a number

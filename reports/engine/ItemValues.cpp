@@ -69,7 +69,8 @@ float FormulaOrField(const Formulas &formulas, const RecordAccess &record, const
     return dao::IsNull(value) ? 0.0f : dao::ToSingle(value);
 }
 
-QString PartFieldText(const PartTable &part, const RecordAccess &record, const QString &field)
+QString PartFieldText(const PartTable &part, const RecordAccess &record, const QString &field,
+                      std::optional<double> *shown)
 {
     const dao::Value link = record.Field(QLatin1String(part.linkField));
     if (dao::IsNull(link))
@@ -77,7 +78,7 @@ QString PartFieldText(const PartTable &part, const RecordAccess &record, const Q
     dao::Recordset &rs = Shared(Databases().*(part.recordset), QLatin1String(part.prefix));
     const catalog::KeptPosition kept(rs);
     rs.Seek(QStringLiteral("="), {link});
-    return rs.NoMatch() ? QString() : DatabaseValueText(rs.Get(field));
+    return rs.NoMatch() ? QString() : DatabaseValueText(rs.Get(field), shown);
 }
 
 } // namespace
@@ -114,7 +115,10 @@ dao::Value RecordAccess::Field(const QString &name) const
     return record_->Get(name);
 }
 
-QString DatabaseValueText(const dao::Value &value) { return binding::ValueText(value, QString(), QString()); }
+QString DatabaseValueText(const dao::Value &value, std::optional<double> *shown)
+{
+    return binding::GeneralValueText(value, shown);
+}
 
 QString EquationText(const Formulas &formulas, const RecordAccess &record, const QString &value)
 {
@@ -125,7 +129,7 @@ QString EquationText(const Formulas &formulas, const RecordAccess &record, const
                            FormulaOrField(formulas, record, value.mid(star + 1)));
 }
 
-QString FieldText(const RecordAccess &record, const QString &value)
+QString FieldText(const RecordAccess &record, const QString &value, std::optional<double> *shown)
 {
     QString text;
     QString fieldName = value;
@@ -134,12 +138,15 @@ QString FieldText(const RecordAccess &record, const QString &value)
         fieldName = value.mid(dot + 1);
         const PartTable *part = PartTableOf(value.left(dot));
         // Any other prefix names a field of a joined record source: "Projects.PROJECTNAME".
-        text = part ? PartFieldText(*part, record, fieldName) : DatabaseValueText(record.Field(value));
+        text = part ? PartFieldText(*part, record, fieldName, shown) : DatabaseValueText(record.Field(value), shown);
     } else {
-        text = DatabaseValueText(record.Field(value));
+        text = DatabaseValueText(record.Field(value), shown);
     }
-    if (fieldName.contains(QLatin1String("UNITS"), Qt::CaseInsensitive))
+    if (fieldName.contains(QLatin1String("UNITS"), Qt::CaseInsensitive)) {
         text = units::PrintedUnits(text).trimmed();
+        if (shown)
+            shown->reset();
+    }
     return text;
 }
 

@@ -57,8 +57,10 @@ QString EquationText(const Formulas &formulas, const RecordAccess &record, const
 
 // "Field" / "Table.Field": a field of the record, or of a part row that the record links to (empty for
 // a Null link or a missing part row; the part recordset is left on its row). A field whose name holds
-// "UNITS" (any case) prints the unit's printed form ("kg-m²" whatever the screen can show).
-QString FieldText(const RecordAccess &record, const QString &value);
+// "UNITS" (any case) prints the unit's printed form ("kg-m²" whatever the screen can show). Where `shown` is
+// given, a number's field puts there the number its text shows, for a Format or Digits to lay it out as the
+// number it is (DatabaseValueText).
+QString FieldText(const RecordAccess &record, const QString &value, std::optional<double> *shown = nullptr);
 
 // "Date", "Time", "DateTime", "LinkedSystem", or the value itself. The date is written as the program's
 // language writes it (ReportLocale).
@@ -82,7 +84,8 @@ struct ProfileTorque {
 // record's stored torque and unit.
 QString ProfileTorqueText(const RecordAccess &record, QString *displayUnit, const ProfileTorque *worked = nullptr);
 
-// The text of a database value as a report prints it ("" for Null).
-QString DatabaseValueText(const dao::Value &value);
+// The text of a database value as a report prints it ("" for Null), and for a number, where `shown` is given,
+// the number that text shows (binding::GeneralValueText).
+QString DatabaseValueText(const dao::Value &value, std::optional<double> *shown = nullptr);
 
 } // namespace reports

@@ -177,8 +177,9 @@ int PageWalk::ResolveAndPrint(Pass &pass, const QString &type, QString &value, q
         }
     } else if (type == QLatin1String("Field")) {
         if (record.HasSource()) {
-            value = FieldText(record, value);
-            TextPrint(value, lines, index);
+            std::optional<double> shown;
+            value = FieldText(record, value, &shown);
+            TextPrint(value, lines, index, shown);
         }
     } else if (type == QLatin1String("Image")) {
         return ImagePrint(lines, index);
@@ -194,10 +195,10 @@ const ProfileTorque *PageWalk::WorkedProfileTorque() const
     return &def_.ProfileTorques[static_cast<std::size_t>(row)];
 }
 
-int PageWalk::TextPrint(QString &text, const QStringList &lines, qsizetype index)
+int PageWalk::TextPrint(QString &text, const QStringList &lines, qsizetype index, std::optional<double> shown)
 {
     try {
-        TextLayout(text, lines, index);
+        TextLayout(text, lines, index, shown);
         return 0;
     } catch (const errors::AppError &e) {
         ShowReportError(2616, QStringLiteral("\r\nstrText = ") + text, e);
@@ -205,15 +206,15 @@ int PageWalk::TextPrint(QString &text, const QStringList &lines, qsizetype index
     }
 }
 
-void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype index)
+void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype index, std::optional<double> shown)
 {
     TextItem item = surface_.TextDefaults();
     const RecordAccess record(def_.Records.get(), &def_.WorkedFields);
     Attributes(lines, index)
         .Apply(
             def_.Styles, lineSlot_, [&record](const QString &name) { return record.Field(name); }, item);
-    double number = 0;
-    const bool figure = (item.Digits != 0 || !item.Format.isEmpty()) && ReadsAsNumber(text, &number);
+    double number = shown.value_or(0.0);
+    const bool figure = (item.Digits != 0 || !item.Format.isEmpty()) && (shown || ReadsAsNumber(text, &number));
     text = FormatItemText(text, item, figure ? std::optional<double>(number) : std::nullopt);
     surface_.SelectFont(item);
     const double slotHeight = surface_.SlotHeight();

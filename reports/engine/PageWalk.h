@@ -64,8 +64,9 @@ private:
     int ResolveAndPrint(Pass &pass, const QString &type, QString &value, qsizetype index);
     // The torque a builder worked for the current record, or none: the record's own.
     const ProfileTorque *WorkedProfileTorque() const;
-    int TextPrint(QString &text, const QStringList &lines, qsizetype index);
-    void TextLayout(QString &text, const QStringList &lines, qsizetype index);
+    // `shown`: the number a field's text shows, which a Format or Digits lays out instead of reading the text.
+    int TextPrint(QString &text, const QStringList &lines, qsizetype index, std::optional<double> shown = {});
+    void TextLayout(QString &text, const QStringList &lines, qsizetype index, std::optional<double> shown);
     // The room a text has across its place: up to `end` inches from its X; a neighbour there keeps a gap
     // before it once the text does not fit whole (0: no bound).
     struct Room {

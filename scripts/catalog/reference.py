@@ -158,6 +158,9 @@ AMP_TYPES = [
     ("U", "U single-axis drives 115 V", False, 100),
     ("J", "J table and actuator drives", True, 110),
     ("K", "K 270 Vdc aerospace and defence drives", False, 120),
+    # The step drives' frames B, C and D (the drive windows look a drive's frame letter up here; the larger
+    # step drives' M and N are in LMYZ and NO).
+    ("BCDE", "B, C, D and E step drives 24 Vdc to 72 Vdc", False, 130),
 ]
 
 

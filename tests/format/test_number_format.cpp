@@ -161,6 +161,38 @@ TEST(GeneralForm, SevenSignificantDigitsWithoutTrailingZeros)
         EXPECT_EQ(format::General(value).toStdString(), expected) << value;
 }
 
+// The number the general form shows is what its text reads back as, in either decimal separator: a value whose own
+// digits round one way and whose seven printed digits round the other (1.2349999 shows 1.235) included.
+TEST(GeneralForm, ShowsTheNumberItsTextReadsBackAs)
+{
+    const float values[] = {1.2349999f,
+                            2.0049999f,
+                            0.12499999f,
+                            123456789.0f,
+                            0.00001f,
+                            1.0f / 3.0f,
+                            -2.5f,
+                            0.0f,
+                            -0.0f,
+                            12345678.0f,
+                            100.0f,
+                            -0.0000123f,
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::min(),
+                            std::numeric_limits<float>::denorm_min()};
+    for (const QLocale &user : {ScopedLocale::PointLocale(), ScopedLocale::CommaLocale()}) {
+        ScopedLocale locale(user);
+        for (const float value : values) {
+            double shown = -1;
+            const QString text = format::General(value, &shown);
+            EXPECT_EQ(text, format::General(value));
+            bool reads = false;
+            EXPECT_EQ(shown, format::LocaleNumber(text, &reads)) << text.toStdString();
+            EXPECT_TRUE(reads) << text.toStdString();
+        }
+    }
+}
+
 TEST(NumberToText, ScientificOutsideTheEverydayRange)
 {
     ScopedLocale locale(ScopedLocale::PointLocale());

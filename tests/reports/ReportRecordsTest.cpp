@@ -192,6 +192,22 @@ TEST_F(ReportRecordsTest, ValueItemsResolveNamedValuesFieldsAndParts)
     EXPECT_EQ(Databases().tblReducer1->Get("lngReducerID").toLongLong(), other); // left where it was
 }
 
+// A number field laid out by its Format or Digits prints the number its text, the general form of seven significant
+// digits, shows: a single of 1.2349999 shows 1.235, which rounds to 1.24, where its own digits would round to 1.23.
+// A whole number is laid out as itself, a text field that reads as a number as that number.
+TEST_F(ReportRecordsTest, NumberFieldsAreLaidOutAsTheNumbersTheirTextsShow)
+{
+    fixtures::AddMechanism(projectId_, "2.5", "Leadscrew", {{"sngLead", 1.2349999}, {"sngTravel", 123456789.0}});
+    auto report = NewReport(
+        TextItem("Field=sngLead", {"Line=1", "Format=#0.00"}) + TextItem("Field=sngLead", {"Line=+1", "Digits=3"}) +
+        TextItem("Field=sngLead", {"Line=+1"}) + TextItem("Field=sngTravel", {"Line=+1", "Format=0.0##E+00"}) +
+        TextItem("Field=ProjectID", {"Line=+1", "Format=#0.00"}) +
+        TextItem("Field=MechName", {"Line=+1", "Format=#0.00"}) + QStringList{"end"});
+    ASSERT_EQ(report->ReportPrint(), 0);
+    EXPECT_EQ(DetailTexts(),
+              (QStringList{"1.24", "1.24", "1.235", "1.235E+08", QString::number(projectId_) + ".00", "2.50"}));
+}
+
 TEST_F(ReportRecordsTest, EmptyLinksAndMissingRowsPrintEmptyTexts)
 {
     fixtures::AddMechanism(projectId_, "M1", "Leadscrew", {{"Reducer1ID", 999}, {"SelectedSystem", -1}});

@@ -32,3 +32,5 @@ set(QV_beta_GUI NOTFOUND)
 set(QV_beta_FOLDER "beta")
 set(QV_beta_SOURCES beta/Beta.cpp beta/Beta.h)
 set(QV_beta_DEPS Qt6::Core alpha)
+# The tests of the build (ctest lists them in a real build); no benchmarks are built.
+set(QV_TEST_NAMES test_tiny tiny_part_1of2 tiny_part_2of2)
