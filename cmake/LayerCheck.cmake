@@ -227,9 +227,10 @@ endif()
 set(benchmark_programs ${QV_TEST_NAMES})
 list(FILTER benchmark_programs INCLUDE REGEX "^bench_")
 
-# A name reads as a test case (or the beginning of one): `minimum` words or more, not capitals only.
+# A name reads as a test case (or the beginning of one): `minimum` words or more, not capitals only. A word is a
+# capital and small letters after it: the capitals of an abbreviation (CIDToGIDMap) and a lone "A" count none.
 function(qv_reads_as_case out name minimum)
-  string(REGEX MATCHALL "[A-Z][a-z0-9]*" words "${name}")
+  string(REGEX MATCHALL "[A-Z][a-z0-9]+" words "${name}")
   list(LENGTH words count)
   if(count GREATER_EQUAL ${minimum} AND name MATCHES "[a-z]")
     set(${out} TRUE PARENT_SCOPE)
