@@ -7,6 +7,7 @@
 #include "platform/dao/Value.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/StandIn.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/FormCenter.h"
@@ -47,6 +48,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <optional>
 
 namespace search {
@@ -555,16 +557,8 @@ bool ResultsWindow::ShowSelectedDetails(const QString &window, bool weighsProfil
     const std::int32_t systemId = SelectedSystemId();
     if (systemId < 0)
         return false;
-    std::unique_ptr<QWidget> details(ui::OpenWindow(window, this));
-    if (!details)
-        return true;
-    if (weighsProfile)
-        details->setProperty("UsesProfile", !search::Session().ignoreProfile);
-    details->setProperty("SelectedSystem", systemId);
-    details->setProperty("strCurrentProjectName", ProjectCaption());
-    details->setProperty("strCurrentMechanismName", MechanismCaption());
-    if (DetailsFilled(*details))
-        ui::ShowModal(details.get());
+    DetailsOpen(window, systemId, weighsProfile ? std::optional<bool>(!search::Session().ignoreProfile) : std::nullopt,
+                this, true);
     return true;
 }
 
@@ -588,12 +582,10 @@ void ResultsWindow::cmdSizePS_Click()
     QWidget *power = ui::OpenWindow(QStringLiteral("frmPowerSupplySize"));
     if (!power)
         return;
-    power->setProperty("strProjectName", ProjectCaption());
-    power->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(callingForm_.data()));
     power->setAttribute(Qt::WA_DeleteOnClose);
-    power->show();
+    // The power supply window takes this window's place: its going brings back the sizing window.
     leaving_ = true;
-    hide();
+    ui::HandOver(this, power);
     close();
 }
 

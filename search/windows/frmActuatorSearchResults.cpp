@@ -5,7 +5,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/win/WinServices.h"
-#include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/lists/ListHelpers.h"
@@ -166,9 +165,6 @@ bool frmActuatorSearchResults::ActuatorShow()
 
 void frmActuatorSearchResults::cmdPrintSearchResults_Click() { lists::ListViewCopy(lvResults_); }
 
-void frmActuatorSearchResults::cmdExit_Click()
-{
-    Leave(frmCallingForm() ? frmCallingForm() : ui::OpenWindow(QStringLiteral("frmActuatorSearch")));
-}
+void frmActuatorSearchResults::cmdExit_Click() { Leave(frmCallingForm()); }
 
 } // namespace search
