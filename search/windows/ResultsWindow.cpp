@@ -28,6 +28,7 @@
 #include "catalog_lookups/windows/ProjectHeader.h"
 #include "catalog_lookups/windows/ProjectHeaderStrip.h"
 #include "catalog_lookups/windows/RecordWindows.h"
+#include "curves/windows/CurveWindowOpen.h"
 #include "reports/engine/OutputFile.h"
 #include "reports/engine/PDFReport.h"
 #include "reports/setup/ReportSetup.h"
@@ -562,16 +563,12 @@ bool ResultsWindow::ShowSelectedDetails(const QString &window, bool weighsProfil
     return true;
 }
 
-void ResultsWindow::ShowCurve(const QString &window, const std::vector<std::pair<const char *, QVariant>> &flags,
+void ResultsWindow::ShowCurve(const QString &window, const curves::CurveOpening &opening,
                               const std::function<void(QWidget *)> &afterLoad)
 {
-    std::unique_ptr<QWidget> curve(ui::OpenWindow(window, this));
+    const std::unique_ptr<QWidget> curve = curves::CurveWindowOpen(window, opening, this);
     if (!curve)
         return;
-    for (const auto &[name, value] : flags)
-        curve->setProperty(name, value);
-    if (curve->metaObject()->indexOfMethod("Load()") >= 0)
-        QMetaObject::invokeMethod(curve.get(), "Load", Qt::DirectConnection);
     if (afterLoad)
         afterLoad(curve.get());
     ui::ShowModal(curve.get());

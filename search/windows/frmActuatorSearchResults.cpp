@@ -149,10 +149,8 @@ void frmActuatorSearchResults::cmdNTCurve_Click()
             ui::Buttons::OK, QStringLiteral("Actuator not found"), ui::Icon::Information);
         return;
     }
-    ShowCurve(QStringLiteral("frmLargeActuatorNFCurve"), {{"MaxSpeedPointShow", true},
-                                                          {"logShowPeakPoints", true},
-                                                          {"logShowPeaksFromMech", false},
-                                                          {"ShowingSearchResult", true}});
+    ShowCurve(QStringLiteral("frmLargeActuatorNFCurve"),
+              {.showPeakPoints = true, .maxSpeedPoint = true, .showingSearchResult = true});
 }
 
 bool frmActuatorSearchResults::ActuatorShow()
