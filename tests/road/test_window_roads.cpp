@@ -17,125 +17,28 @@
 #include "shell/main/MechanismKinds.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "FirstStart.h"
+#include "RoadUser.h"
 #include "support/ControlNamed.h"
-#include "windows/ClippedTexts.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QLabel>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTreeWidget>
 
-#include <deque>
 #include <functional>
 #include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
 using mechanisms::MechanismWindow;
-
-// What the road's window shows is whole: nothing cut, nothing printed over another text.
-void ExpectWhole(QWidget *window, const std::string &road)
-{
-    ASSERT_NE(window, nullptr) << road;
-    EXPECT_TRUE(window->isVisible()) << road << ": " << window->objectName().toStdString() << " is not shown";
-    QList<window_texts::ClippedText> faults = window_texts::ClippedTexts(window);
-    faults += window_texts::OverlappingTexts(window);
-    EXPECT_TRUE(faults.isEmpty()) << road << ": " << window->objectName().toStdString() << "\n"
-                                  << window_texts::Describe(faults).toStdString();
-}
-
-// The user on the roads: answers the boxes a road says it asks, in order, and fails the test on any other (an
-// error report among them); names what is asked from the names given; shows each modal window, which must show
-// whole, runs what the road does in it, and leaves it by its close box when it is still open.
-class RoadUser : public ui::DialogBackend {
-public:
-    RoadUser() : previous_(ui::SetBackend(this)) {}
-    ~RoadUser() override { ui::SetBackend(previous_); }
-
-    // The next box the road asks: its title or a part of its text, and the user's answer.
-    void Expect(const QString &titleOrText, ui::Answer answer) { expected_.push_back({titleOrText, answer}); }
-    // While making the mechanisms every box is answered as road::UsersAnswer answers it.
-    bool lenient = false;
-    std::string road;
-    std::deque<QString> names;
-    std::deque<QString> files;
-    QStringList modals; // the modal windows shown, in order
-
-    void OnModal(const QString &window, std::function<void(QWidget *)> action) { actions_[window] = std::move(action); }
-    void ForgetModals() { actions_.clear(); }
-
-    // Fails the test on a box the road said it asks and did not.
-    void ExpectAllAsked()
-    {
-        for (const auto &e : expected_)
-            ADD_FAILURE() << road << ": the box \"" << e.first.toStdString() << "\" was not asked";
-        expected_.clear();
-    }
-
-    ui::Answer Message(const ui::MessageRequest &request) override
-    {
-        if (lenient)
-            return road::UsersAnswer(request.buttons);
-        if (!expected_.empty() &&
-            (request.title == expected_.front().first || request.text.contains(expected_.front().first))) {
-            const ui::Answer answer = expected_.front().second;
-            expected_.pop_front();
-            return answer;
-        }
-        ADD_FAILURE() << road << ": a box the road does not ask: \"" << request.title.toStdString() << "\" "
-                      << request.text.toStdString();
-        return road::UsersAnswer(request.buttons);
-    }
-    QString Input(const ui::InputRequest &request) override
-    {
-        if (names.empty()) {
-            ADD_FAILURE() << road << ": no name for \"" << request.prompt.toStdString() << "\"";
-            return QString();
-        }
-        const QString name = names.front();
-        names.pop_front();
-        return name;
-    }
-    QString OpenFile(const ui::FileRequest &) override { return NextFile(); }
-    QString SaveFile(const ui::FileRequest &) override { return NextFile(); }
-    int Modal(QWidget *window) override
-    {
-        if (road::FailsAsErrorReport(*window))
-            return 0;
-        const QPointer<QWidget> guard(window);
-        modals << window->objectName();
-        window->show();
-        QApplication::processEvents();
-        if (!lenient)
-            ExpectWhole(window, road);
-        if (const auto found = actions_.find(window->objectName()); found != actions_.end() && guard)
-            found->second(window);
-        if (guard && guard->isVisible())
-            guard->close();
-        return 0;
-    }
-
-private:
-    QString NextFile()
-    {
-        if (files.empty())
-            return QString();
-        const QString file = files.front();
-        files.pop_front();
-        return file;
-    }
-
-    ui::DialogBackend *previous_ = nullptr;
-    std::deque<std::pair<QString, ui::Answer>> expected_;
-    std::map<QString, std::function<void(QWidget *)>> actions_;
-};
+using road::ExpectWhole;
+using road::RoadUser;
 
 // How far a mechanism was taken before the roads meet it.
 enum class Stage { Saved, Profiled, Selected };
@@ -185,23 +88,6 @@ protected:
         QApplication::processEvents();
     }
 
-    // The top-level windows that show, the main window among them.
-    static QList<QWidget *> ShownWindows()
-    {
-        QList<QWidget *> shown;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
-                shown << w;
-        return shown;
-    }
-    static QStringList Names(const QList<QWidget *> &windows)
-    {
-        QStringList names;
-        for (const QWidget *w : windows)
-            names << w->objectName();
-        return names;
-    }
-
     // --- making the mechanisms ----------------------------------------------------------------------------------
 
     // Beside the first sizing's parts: the web of the nip rolls and the forces and speeds of the rotary table, a
@@ -222,7 +108,8 @@ protected:
     static void PartsGiven(MechanismWindow &window)
     {
         for (const road::PartInput &input : kMoreInputs) // the page the window shows of itself
-            if (window.objectName() == QLatin1String(input.kind) && window.Kind().pageMember == QLatin1String(input.member))
+            if (window.objectName() == QLatin1String(input.kind) &&
+                window.Kind().pageMember == QLatin1String(input.member))
                 Type(*window.PartWindow(window.Kind().pageMember), input.box, input.index, QLatin1String(input.text));
         for (const mechanisms::PartButtonSpec &spec : window.Kind().buttons) {
             const auto *button = window.findChild<QAbstractButton *>(spec.button);
@@ -265,8 +152,8 @@ protected:
             shown.removeAll(&Main());
             if (shown.isEmpty())
                 break;
-            QWidget *last = shown.back();
-            if (!Press(*last, "cmdExit"))
+            const QPointer<QWidget> last(shown.back());
+            if (!Press(*last, "cmdExit") && last)
                 last->close();
             QApplication::processEvents();
         }
@@ -279,8 +166,8 @@ protected:
     {
         QApplication::processEvents();
         QWidget *window = ShownWindow(name);
-        EXPECT_NE(window, nullptr) << road << ": " << name << " is not shown; shown: "
-                                   << Names(ShownWindows()).join(u' ').toStdString();
+        EXPECT_NE(window, nullptr) << road << ": " << name
+                                   << " is not shown; shown: " << Names(ShownWindows()).join(u' ').toStdString();
         if (!window)
             return nullptr;
         ExpectWhole(window, road);
@@ -491,7 +378,8 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
                 return;
             }
             QWidget *results = ResultsShown();
-            ASSERT_NE(results, nullptr) << "no results window; shown: " << Names(ShownWindows()).join(u' ').toStdString();
+            ASSERT_NE(results, nullptr) << "no results window; shown: "
+                                        << Names(ShownWindows()).join(u' ').toStdString();
             ExpectWhole(results, user.road);
             LeftBack(results, window, user.road);
             LeftBack(window, &Main(), user.road);
@@ -538,15 +426,15 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
         // MechanismSave.cpp, cmdResults_Click: the kind's results window, modal, and OutputsWindow.cpp,
         // InputSummaryShow: its input summary.
         Road("mechanism window, Results, " + of, [&] {
-                MechanismWindow *window = Opened(m);
-                ASSERT_NE(window, nullptr);
-                if (window->Kind().resultsWindow.isEmpty())
-                    return; // the electric cylinder has none
-                user.OnModal(window->Kind().resultsWindow, [](QWidget *results) { Press(*results, "cmdInputs"); });
-                Press(*window, "cmdResults");
-                EXPECT_GE(user.modals.size(), 1) << "no results window";
-                PrintsReports();
-            });
+            MechanismWindow *window = Opened(m);
+            ASSERT_NE(window, nullptr);
+            if (window->Kind().resultsWindow.isEmpty())
+                return; // the electric cylinder has none
+            user.OnModal(window->Kind().resultsWindow, [](QWidget *results) { Press(*results, "cmdInputs"); });
+            Press(*window, "cmdResults");
+            EXPECT_GE(user.modals.size(), 1) << "no results window";
+            PrintsReports();
+        });
 
         // MechanismSave.cpp, cmdPrint_Click, and the report's hidden windows.
         Road("mechanism window, Print, " + of, [&] {
@@ -618,7 +506,7 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
                 for (const char *button : {"cmdDetails", "cmdNTCurve", "cmdMotorSpecs", "cmdAmpSpecs",
                                            "cmdActuatorSpecs", "cmdReports", "cmdPrintSearchResults"}) {
                     const qsizetype before = user.modals.size();
-                    const std::size_t printed = viewer.Requests().size();
+                    const qsizetype printed = viewer.Requests().size();
                     if (!Press(*results, button))
                         continue;
                     QList<QWidget *> beside = ShownWindows();
@@ -770,8 +658,8 @@ TEST_F(WindowRoads, EveryRoadOfTheProgramOpensItsWindowWhole)
         LeftBack(power, &Main(), user.road);
     });
 
-    for (const char *item : {"mnuOptionsDefaultUnits", "mnuOptionsSelectionCriteria", "mnuOptionsUserInfo",
-                             "mnuProjectNotes"})
+    for (const char *item :
+         {"mnuOptionsDefaultUnits", "mnuOptionsSelectionCriteria", "mnuOptionsUserInfo", "mnuProjectNotes"})
         Road(std::string("main window, ") + item, [&] {
             Trigger(item);
             EXPECT_EQ(user.modals.size(), 1) << "no window";
@@ -783,7 +671,8 @@ TEST_F(WindowRoads, EveryRoadOfTheProgramOpensItsWindowWhole)
         QWidget *browser = ShownWindow("frmSystemList");
         ASSERT_NE(browser, nullptr);
         ExpectWhole(browser, user.road);
-        for (const char *curve : {"frmLargeNTCurve", "frmStepLargeNTCurve", "frmLargeNFCurve", "frmLargeActuatorNFCurve"})
+        for (const char *curve :
+             {"frmLargeNTCurve", "frmStepLargeNTCurve", "frmLargeNFCurve", "frmLargeActuatorNFCurve"})
             user.OnModal(QLatin1String(curve), [](QWidget *w) { Press(*w, "cmdPrint"); });
         for (const char *record : {"frmMotorSpecs", "frmStepMotorSpecs", "frmAmpSpecs", "frmStepAmpSpecs",
                                    "frmActuatorSpecs", "frmSlideSpecs", "frmRodlessActuatorSpecs"})
@@ -820,13 +709,14 @@ TEST_F(WindowRoads, EveryRoadOfTheProgramOpensItsWindowWhole)
             for (const char *button : buttons) {
                 SCOPED_TRACE(option->text().toStdString() + ", " + button);
                 const qsizetype before = user.modals.size();
-                const std::size_t printed = viewer.Requests().size();
+                const qsizetype printed = viewer.Requests().size();
                 if (!Press(*browser, button))
                     continue;
                 QList<QWidget *> beside = ShownWindows();
                 beside.removeAll(browser);
                 beside.removeAll(&Main());
-                const bool opened = user.modals.size() > before || viewer.Requests().size() > printed || !beside.isEmpty();
+                const bool opened = user.modals.size() > before || viewer.Requests().size() > printed ||
+                                    !beside.isEmpty();
                 for (QWidget *w : beside) { // the linear motor window and the speed-force entry, modeless
                     ExpectWhole(w, user.road + ", " + button);
                     curveEntry(w);
@@ -839,9 +729,10 @@ TEST_F(WindowRoads, EveryRoadOfTheProgramOpensItsWindowWhole)
         LeftBack(browser, &Main(), user.road);
         PrintsReports();
     };
-    Road("main window, Browse Catalog, every window it opens",
-         [&] { browse({"cmdMotorSpecs", "cmdAmpSpecs", "cmdNTCurve", "cmdActuatorSpecs", "cmdSlideSpecs",
-                       "cmdRodlessActuatorSpecs", "cmdPrintAmpReport"}); });
+    Road("main window, Browse Catalog, every window it opens", [&] {
+        browse({"cmdMotorSpecs", "cmdAmpSpecs", "cmdNTCurve", "cmdActuatorSpecs", "cmdSlideSpecs",
+                "cmdRodlessActuatorSpecs", "cmdPrintAmpReport"});
+    });
 
     Flags().DeveloperMode = true;
     Road("main window in developer mode, the Admin menu's windows and Add Actuators", [&] {
@@ -860,8 +751,9 @@ TEST_F(WindowRoads, EveryRoadOfTheProgramOpensItsWindowWhole)
         Main().findChild<QAbstractButton *>(QStringLiteral("cmdActuators"))->click();
         EXPECT_EQ(user.modals.size(), before + 1) << "Add Actuators opened no window";
     });
-    Road("catalog browser in developer mode, the definition, linear motor and curve entry windows",
-         [&] { browse({"cmdNTCurve", "cmdAdd", "cmdLinearMotors"}); });
+    Road("catalog browser in developer mode, the definition, linear motor and curve entry windows", [&] {
+        browse({"cmdNTCurve", "cmdAdd", "cmdLinearMotors"});
+    });
     Flags().DeveloperMode = false;
 
     // A lead screw with the first sizing's profile, whose editor is opened from the main window.
