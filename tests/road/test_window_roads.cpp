@@ -695,6 +695,23 @@ TEST_F(WindowRoads, EveryRoadOfTheProgramOpensItsWindowWhole)
         };
         for (const char *entry : {"frmSpeedTorqueEntry", "frmStepSpeedTorqueEntry"})
             user.OnModal(QLatin1String(entry), curveEntry);
+        // A stored system's definition (developer mode, Edit): its curve entry (frmDefineSystem.cpp,
+        // cmdNTCurve_Click), which stores the definition first (a new one's, without its name, is refused).
+        bool editing = false;
+        for (const char *definition : {"frmDefineSystem", "frmStepDefineSystem", "frmDefineActuatorSystem",
+                                       "frmDefineSlideSystem", "frmDefineRodlessActuatorSystem"})
+            user.OnModal(QLatin1String(definition), [curveEntry, &editing](QWidget *w) {
+                if (!editing)
+                    return;
+                const QList<QWidget *> before = ShownWindows();
+                Press(*w, "cmdNTCurve");
+                for (QWidget *entry : ShownWindows()) // the speed-force entry, beside the definition
+                    if (!before.contains(entry)) {
+                        ExpectWhole(entry, "a system's definition, its curve entry");
+                        curveEntry(entry);
+                        entry->close();
+                    }
+            });
         for (int kind = 0; kind < 7; ++kind) {
             auto *option = testsupport::ControlNamed<QRadioButton>(*browser, "optSystemType", kind);
             if (!option || !option->isVisible() || !option->isEnabled())
@@ -710,6 +727,7 @@ TEST_F(WindowRoads, EveryRoadOfTheProgramOpensItsWindowWhole)
                 SCOPED_TRACE(option->text().toStdString() + ", " + button);
                 const qsizetype before = user.modals.size();
                 const qsizetype printed = viewer.Requests().size();
+                editing = QLatin1String(button) == "cmdEdit";
                 if (!Press(*browser, button))
                     continue;
                 QList<QWidget *> beside = ShownWindows();
@@ -752,7 +770,7 @@ TEST_F(WindowRoads, EveryRoadOfTheProgramOpensItsWindowWhole)
         EXPECT_EQ(user.modals.size(), before + 1) << "Add Actuators opened no window";
     });
     Road("catalog browser in developer mode, the definition, linear motor and curve entry windows", [&] {
-        browse({"cmdNTCurve", "cmdAdd", "cmdLinearMotors"});
+        browse({"cmdNTCurve", "cmdEdit", "cmdAdd", "cmdLinearMotors"});
     });
     Flags().DeveloperMode = false;
 
