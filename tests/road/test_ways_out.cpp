@@ -22,10 +22,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPointer>
 #include <QTreeWidget>
 #include <QWindow>
+#include <QtCore/qtestsupport_core.h>
 
 #include <cctype>
 #include <functional>
