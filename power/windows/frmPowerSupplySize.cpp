@@ -462,6 +462,11 @@ void frmPowerSupplySize::Load()
         power::SharedTable(d.tblContinuousCurves).SetIndex(QStringLiteral("SystemID"));
         power::SharedTable(d.tblPeakCurves).SetIndex(QStringLiteral("SystemID"));
         power::SharedTable(d.tblSystemTypes).SetIndex(QStringLiteral("SystemTypeID"));
+        // The project's name as its row holds it, whoever opened the window; a name handed over stays for a
+        // project that is gone.
+        const std::unique_ptr<dao::Recordset> project = database::ProjectRow(projectId_);
+        if (project)
+            projectName_ = project->Get(QStringLiteral("PROJECTNAME")).toString();
         lblProjectName_->setText(projectName_);
         binding::FormDefaultsSet(this);
         if (cmbAmpTypeDesc_->count() > 0) {
@@ -475,7 +480,6 @@ void frmPowerSupplySize::Load()
         }
         DriveTypeChosen(cmbAmpTypeDesc_->currentIndex());
 
-        const std::unique_ptr<dao::Recordset> project = database::ProjectRow(projectId_);
         if (!project) {
             ProjectGoneTell();
             loading_ = false;

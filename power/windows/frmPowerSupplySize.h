@@ -2,10 +2,11 @@
 // The window "Power supply sizing": the axes of one project that share a DC bus supply of a drive family,
 // with the bus power, transformer and regeneration resistor they need.
 //
-// The opener creates it by name, sets the properties strProjectName and frmCallingForm and shows it; the
-// window loads on its first showing, on the project CurrentProjectID names then. From there on it keeps
-// that project's id and reads and writes only that project, wherever the main window's tree and the
-// shared tblProjects move meanwhile.
+// The opener creates it by name and shows it in place of the window it is opened from (ui::ShowInsteadOf, or
+// ui::HandOver from a results window), which shows again when it goes; the window loads on its first showing,
+// on the project CurrentProjectID names then, and names it as the project's row does. From there on it keeps
+// that project's id and reads and writes only that project, wherever the main window's tree and the shared
+// tblProjects move meanwhile.
 #include "foundation/errors/WriteRefusal.h"
 #include "power/PowerSupplyCalculation.h"
 

@@ -25,9 +25,12 @@
 #include "common/windows/tags/TagValue.h"
 #include "common/windows/texts/FormCaptions.h"
 #include "common/windows/texts/Pictures.h"
+#include "common/windows/texts/ShowNotice.h"
 #include "common/windows/units/DefaultUnits.h"
 #include "common/windows/units/UnitLists.h"
 #include "database/Databases.h"
+#include "search/CurrentMechanism.h"
+#include "search/SearchNotices.h"
 #include "charts/windows/ChartLibraries.h"
 #include "catalog_lookups/windows/ProjectHeader.h"
 #include "catalog_lookups/windows/ProjectHeaderStrip.h"
@@ -539,11 +542,7 @@ bool frmTriangleProfile::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-QString frmTriangleProfile::MechType() const
-{
-    const dao::Value v = Databases().tblLeadScrews->Get(QStringLiteral("MechType"));
-    return dao::IsNull(v) ? QString() : v.toString();
-}
+QString frmTriangleProfile::MechType() const { return mechType_; }
 
 void frmTriangleProfile::Load()
 {
@@ -557,6 +556,15 @@ void frmTriangleProfile::Load()
         editor_->loadingProfile = true;
         editor_->inputsFromProfile = true;
 
+        // What the window shows it reads from the stored rows of its mechanism, whoever opened it: the
+        // mechanism's row, and whether it has a profile yet.
+        if (search::SeekCurrentMechanism()) {
+            const dao::Value kind = Databases().tblLeadScrews->Get(QStringLiteral("MechType"));
+            mechType_ = dao::IsNull(kind) ? QString() : kind.toString();
+        } else {
+            texts::ShowNotice(search::MechanismMissing());
+        }
+        Flags().NewProfile = !profile::SeekProfile(Current().CurrentMechID);
         const QString mechType = MechType();
         const bool rotary = profile::IsRotaryKind(mechType);
         editor_->rotaryMechanism = rotary;
@@ -588,7 +596,6 @@ void frmTriangleProfile::Load()
         if (Flags().NewProfile) {
             setDefineByDutyCycle(false);
             NewProfileLayout();
-            editor_->profileChanged = false;
         } else {
             profile::SeekProfile(Current().CurrentMechID);
             profile::ProfileForm stored = editor_->form;
@@ -633,7 +640,6 @@ void frmTriangleProfile::Load()
             if (refused)
                 ProfilePlot(); // the stored profile, as it is
             editor_->storedResolve = false;
-            editor_->profileChanged = false;
         }
         const bool linearKind = profile::IsLinearKind(mechType);
         lblMaxMotorSpeed_->setVisible(!linearKind);
@@ -641,6 +647,8 @@ void frmTriangleProfile::Load()
         lblNmmTri1_->setVisible(!linearKind);
     });
     editor_->loadingProfile = false;
+    // Whatever the loading met, the user has changed nothing yet: leaving asks nothing.
+    editor_->profileChanged = false;
     // Laid out now, so that a window that is never shown (profile update, report pictures) has the
     // geometry of a shown one: the design's size, or more when the texts need it.
     layout()->activate();
@@ -878,18 +886,7 @@ void frmTriangleProfile::DeleteClicked()
     editor_->profileChanged = false;
 }
 
-void frmTriangleProfile::ExitClicked()
-{
-    if (editor_->LeavingRefused()) {
-        ui::MsgBox(editor_->curveWarning, ui::Buttons::OK, settings::ApplicationTitle());
-        return;
-    }
-    if (frmCallingForm)
-        frmCallingForm->show();
-    frmCallingForm = nullptr;
-    hide();
-    close();
-}
+void frmTriangleProfile::ExitClicked() { close(); }
 
 void frmTriangleProfile::keyPressEvent(QKeyEvent *event)
 {
@@ -903,16 +900,13 @@ void frmTriangleProfile::keyPressEvent(QKeyEvent *event)
 
 void frmTriangleProfile::closeEvent(QCloseEvent *event)
 {
-    // The window system's close control leaves the window as Exit does.
-    if (event->spontaneous()) {
-        if (editor_->LeavingRefused()) {
-            ui::MsgBox(editor_->curveWarning, ui::Buttons::OK, settings::ApplicationTitle());
-            event->ignore();
-            return;
-        }
-        if (frmCallingForm)
-            frmCallingForm->show();
-        frmCallingForm = nullptr;
+    // Exit, Escape, the window system's close control and a close from code leave the window one way: refused
+    // while the profile holds a fault mended in it alone, else after the question about unsaved changes. The
+    // window the editor stood in for shows again once it has gone (ui::ShowInsteadOf), never before.
+    if (isVisible() && editor_->LeavingRefused()) {
+        ui::MsgBox(editor_->curveWarning, ui::Buttons::OK, settings::ApplicationTitle());
+        event->ignore();
+        return;
     }
     if (!editor_->profileChanged) {
         exiting_ = true;

@@ -3,14 +3,14 @@
 // type, marks the given inputs, types them with units and presses Plot; the profile is solved, stored
 // with the mechanism and drawn, and the selected system is evaluated again.
 //
-// Whoever creates the window first sets CurrentMechID, stands tblLeadScrews (and tblProjects) on the
-// mechanism, seeks tblProfiles on it and sets NewProfile from the outcome. Creating the window loads it:
-// a stored profile is read, solved and stored again.
+// The window edits the profile of the current mechanism (CurrentMechID). Creating the window loads it from the
+// stored rows, whoever creates it: the mechanism's row (tblLeadScrews is positioned on it), and its Profiles row
+// when it has one (NewProfile is set from that); a stored profile is read, solved and stored again. A road that
+// shows it opens it in place of the window it came from (ui::OpenInsteadOf), which shows again when it goes.
 #include "charts/windows/ChartObject.h"
 #include "profile/ProfileEditor.h"
 #include "profile/windows/ProfileChart.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -38,8 +38,6 @@ public:
     explicit frmTriangleProfile(QWidget *parent = nullptr);
     ~frmTriangleProfile() override;
 
-    // The window that opened the editor: shown again by Exit.
-    QPointer<QWidget> frmCallingForm;
     // Set by the report builder around the plot whose picture it saves.
     bool logHideSegment() const { return editor_->hideSegment; }
     void setLogHideSegment(bool value) { editor_->hideSegment = value; }
@@ -125,11 +123,13 @@ private:
     void DeleteClicked();
     void GraphMenu();
 
+    // The kind of the mechanism, as its row holds it ("" when the mechanism is gone).
     QString MechType() const;
 
     charts::ChartObject mgProfile_;
     std::unique_ptr<profile::ProfileChartControl> chartView_;
     std::unique_ptr<profile::ProfileEditor> editor_;
+    QString mechType_;
     bool exiting_ = false;
     bool definingByDutyCycle_ = false; // re-entry guard of setDefineByDutyCycle
 

@@ -3,8 +3,9 @@
 // strip, "Details for:" and the system's name, the grid of what the mechanism requires against what the
 // system offers with the % margin of each, the kind's own figures below it, the profile table with its unit
 // labels, and Exit. A kind describes its grid and figures in a `Design` and computes one system in `Compute()`;
-// the frame shows the figures by label name. Openers set UsesProfile (where the kind uses it), then
-// SelectedSystem (which recomputes and fills), then show it modally when it was filled (Evaluated). Showing
+// the frame shows the figures by label name. Every road opens it through search::DetailsOpen, which sets
+// UsesProfile (where the kind uses it), then SelectedSystem (which recomputes and fills), and shows it when it
+// was filled (Evaluated); the header names the current mechanism and its project from their rows. Showing
 // the details of a system writes nothing to the mechanism, whether it is the selected system or not.
 #include "engineering/ProfilePoints.h"
 #include "search/sizing/KindDetails.h"
@@ -29,8 +30,6 @@ class DetailsWindow : public QDialog {
     Q_OBJECT
     Q_PROPERTY(bool UsesProfile READ UsesProfile WRITE setUsesProfile)
     Q_PROPERTY(int SelectedSystem READ SelectedSystem WRITE setSelectedSystem)
-    Q_PROPERTY(QString strCurrentProjectName MEMBER strCurrentProjectName)
-    Q_PROPERTY(QString strCurrentMechanismName MEMBER strCurrentMechanismName)
     Q_PROPERTY(bool Evaluated READ Evaluated)
 
 public:
@@ -46,9 +45,6 @@ public:
     bool Evaluated() const { return evaluated_; }
     // The profile table in the units its column labels show.
     void DuviriDetailsFill();
-
-    QString strCurrentProjectName;
-    QString strCurrentMechanismName;
 
 protected:
     // One row of the grid: caption, available value and unit, required value and unit, margin.

@@ -7,6 +7,7 @@
 #include "platform/dao/Value.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/StandIn.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
@@ -28,6 +29,7 @@
 #include "catalog_lookups/windows/ProjectHeader.h"
 #include "catalog_lookups/windows/ProjectHeaderStrip.h"
 #include "catalog_lookups/windows/RecordWindows.h"
+#include "curves/windows/CurveWindowOpen.h"
 #include "reports/engine/OutputFile.h"
 #include "reports/engine/PDFReport.h"
 #include "reports/setup/ReportSetup.h"
@@ -48,6 +50,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <optional>
 
 namespace search {
@@ -556,29 +559,17 @@ bool ResultsWindow::ShowSelectedDetails(const QString &window, bool weighsProfil
     const std::int32_t systemId = SelectedSystemId();
     if (systemId < 0)
         return false;
-    std::unique_ptr<QWidget> details(ui::OpenWindow(window, this));
-    if (!details)
-        return true;
-    if (weighsProfile)
-        details->setProperty("UsesProfile", !search::Session().ignoreProfile);
-    details->setProperty("SelectedSystem", systemId);
-    details->setProperty("strCurrentProjectName", ProjectCaption());
-    details->setProperty("strCurrentMechanismName", MechanismCaption());
-    if (DetailsFilled(*details))
-        ui::ShowModal(details.get());
+    DetailsOpen(window, systemId, weighsProfile ? std::optional<bool>(!search::Session().ignoreProfile) : std::nullopt,
+                this, true);
     return true;
 }
 
-void ResultsWindow::ShowCurve(const QString &window, const std::vector<std::pair<const char *, QVariant>> &flags,
+void ResultsWindow::ShowCurve(const QString &window, const curves::CurveOpening &opening,
                               const std::function<void(QWidget *)> &afterLoad)
 {
-    std::unique_ptr<QWidget> curve(ui::OpenWindow(window, this));
+    const std::unique_ptr<QWidget> curve = curves::CurveWindowOpen(window, opening, this);
     if (!curve)
         return;
-    for (const auto &[name, value] : flags)
-        curve->setProperty(name, value);
-    if (curve->metaObject()->indexOfMethod("Load()") >= 0)
-        QMetaObject::invokeMethod(curve.get(), "Load", Qt::DirectConnection);
     if (afterLoad)
         afterLoad(curve.get());
     ui::ShowModal(curve.get());
@@ -589,12 +580,10 @@ void ResultsWindow::cmdSizePS_Click()
     QWidget *power = ui::OpenWindow(QStringLiteral("frmPowerSupplySize"));
     if (!power)
         return;
-    power->setProperty("strProjectName", ProjectCaption());
-    power->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(callingForm_.data()));
     power->setAttribute(Qt::WA_DeleteOnClose);
-    power->show();
+    // The power supply window takes this window's place: its going brings back the sizing window.
     leaving_ = true;
-    hide();
+    ui::HandOver(this, power);
     close();
 }
 

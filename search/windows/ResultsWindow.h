@@ -6,6 +6,7 @@
 // user's row across resizes. A kind supplies its list fill, its row click, its sorting and its commands.
 #include "search/sizing/SearchCriteria.h"
 #include "search/sizing/ServoResults.h"
+#include "curves/windows/CurveWindowOpen.h"
 
 #include <QColor>
 #include <QDialog>
@@ -114,8 +115,9 @@ protected:
     // The details window of the kind for the selected row's system, modal: UsesProfile first when the window
     // weighs the profile (false when the search ignored it), then SelectedSystem. False without a selected row.
     bool ShowSelectedDetails(const QString &window, bool weighsProfile);
-    // The large curve window of the kind, modal, with its flags set before it loads and `afterLoad` after.
-    void ShowCurve(const QString &window, const std::vector<std::pair<const char *, QVariant>> &flags,
+    // The large curve window of the kind, modal, opened with `opening` (curves::CurveWindowOpen) and given
+    // `afterLoad` once it has loaded.
+    void ShowCurve(const QString &window, const curves::CurveOpening &opening,
                    const std::function<void(QWidget *)> &afterLoad = {});
     // The search summary into "SearchResults.pdf" from the template, shown in the PDF viewer. Listed systems
     // deleted from the catalog since the search are left out, and named in a message.

@@ -5,17 +5,19 @@
 #include "foundation/errors/ErrorReport.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/StandIn.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/texts/RefusedWrite.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
-#include "database/MechanismProject.h"
 #include "engineering/RowValues.h"
+#include "search/CurrentMechanism.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/sizing/SizingSession.h"
 #include "search/windows/RunNotices.h"
 
+#include <QMetaObject>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -52,12 +54,9 @@ void ShowResultsWindow(SizingRun run, QWidget *callingWindow)
     if (!results)
         return;
     results->setAttribute(Qt::WA_DeleteOnClose);
-    results->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(callingWindow));
     results->setProperty("logComplexSearch", UsesProfile(run));
     results->setProperty("MotorOnlySearch", IsMotorOnlyRun(run));
-    if (callingWindow)
-        callingWindow->hide();
-    results->show();
+    ui::ShowInsteadOf(results, callingWindow);
 }
 
 // A linear-motor or actuator run from its sizing window's SearchFilterSQL.
@@ -118,21 +117,53 @@ void ActuatorSearchRun(bool brakeDuringDwell, QWidget *callingWindow)
     RunSearchFromWindow(request, callingWindow);
 }
 
-void SearchDetailsShow(std::int32_t systemId, bool usesProfile, bool stepper)
+QWidget *SizingWindowOpen(QWidget *caller)
 {
-    QWidget *details = ui::OpenWindow(stepper ? QStringLiteral("frmStepSearchDetails")
-                                              : QStringLiteral("frmSearchDetails"));
+    QWidget *window = nullptr;
+    errors::Guard(QStringLiteral("SizingWindowOpen"), [&] {
+        const bool actuator = SeekCurrentMechanism() &&
+                              Shared(Databases().tblLeadScrews).Get(QStringLiteral("MechType")).toString() ==
+                                  QLatin1String("ACTUATOR");
+        QWidget *sizing = ui::OpenWindow(actuator ? QStringLiteral("frmActuatorSearch") : QStringLiteral("frmSearch"));
+        if (!sizing)
+            return;
+        // The set-up that sends the user back goes back to the caller, which still shows.
+        sizing->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(caller));
+        bool ready = false;
+        QMetaObject::invokeMethod(sizing, "SearchSetup", Qt::DirectConnection, Q_RETURN_ARG(bool, ready));
+        if (!ready)
+            return;
+        ui::ShowInsteadOf(sizing, caller);
+        window = sizing;
+    });
+    return window;
+}
+
+void DetailsOpen(const QString &name, std::int32_t systemId, std::optional<bool> usesProfile, QWidget *parent,
+                 bool modal, const std::function<void()> &computed)
+{
+    std::unique_ptr<QWidget> details(ui::OpenWindow(name, parent));
     if (!details)
         return;
-    database::SharedDatabases &d = Databases();
-    details->setProperty("UsesProfile", usesProfile);
+    if (usesProfile)
+        details->setProperty("UsesProfile", *usesProfile);
     details->setProperty("SelectedSystem", systemId);
-    // The mechanism's own project: tblProjects stays where the tree left it for a mechanism without one.
-    details->setProperty("strCurrentProjectName", database::MechanismProjectName(Shared(d.tblLeadScrews)));
-    details->setProperty("strCurrentMechanismName", Shared(d.tblLeadScrews).Get(QStringLiteral("MechName")).toString());
-    if (DetailsFilled(*details))
-        ui::ShowModal(details);
-    delete details;
+    if (computed)
+        computed();
+    if (!DetailsFilled(*details))
+        return;
+    if (modal) {
+        ui::ShowModal(details.get());
+        return;
+    }
+    details->setAttribute(Qt::WA_DeleteOnClose);
+    details.release()->show();
+}
+
+void SearchDetailsShow(std::int32_t systemId, bool usesProfile, bool stepper, const std::function<void()> &computed)
+{
+    DetailsOpen(stepper ? QStringLiteral("frmStepSearchDetails") : QStringLiteral("frmSearchDetails"), systemId,
+                usesProfile, nullptr, true, computed);
 }
 
 bool DetailsFilled(const QWidget &details)

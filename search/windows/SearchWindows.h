@@ -4,8 +4,11 @@
 #include "search/sizing/SizingRuns.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
+class QString;
 class QWidget;
 
 // frmPleaseWait in search mode ("Searching ..." with Cancel, whose click sets Flags().OperationCancelled).
@@ -24,8 +27,21 @@ void LinearSearchRun(QWidget *callingWindow);
 // Electric-cylinder search from frmActuatorSearch's SearchFilterSQL; then frmActuatorSearchResults.
 void ActuatorSearchRun(bool brakeDuringDwell, QWidget *callingWindow);
 
-// Opens the step or servo details window of the system modally, for the current project and mechanism.
-void SearchDetailsShow(std::int32_t systemId, bool usesProfile, bool stepper);
+// The one road to a sizing window: the window of the current mechanism's kind (frmActuatorSearch for an electric
+// cylinder, frmSearch for every other kind), set up from the mechanism's stored rows and shown in place of
+// `caller`, which shows again when it goes. A set-up that sends the user back (the mechanism gone, its results
+// not up to date: the user was told) shows nothing, and the result is nullptr.
+QWidget *SizingWindowOpen(QWidget *caller);
+
+// The one road to a details window: the window `name` over `parent`, for the current mechanism, told whether it
+// weighs the profile (where the kind asks, `usesProfile`) and then the system, which computes its figures;
+// `computed` runs then (the caller's transaction ends). Shown, modal or beside its parent as `modal` says, only
+// when it was filled: one that could not has told the user why.
+void DetailsOpen(const QString &name, std::int32_t systemId, std::optional<bool> usesProfile, QWidget *parent,
+                 bool modal, const std::function<void()> &computed = {});
+// Opens the step or servo details window of the system modally, for the current mechanism.
+void SearchDetailsShow(std::int32_t systemId, bool usesProfile, bool stepper,
+                       const std::function<void()> &computed = {});
 // A details window given its system is to be shown: it filled its figures (a window without the Evaluated
 // property is taken as filled). One that could not has told the user why.
 bool DetailsFilled(const QWidget &details);

@@ -3,6 +3,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/StandIn.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
 #include "search/SingleSystemProcedures.h"
@@ -308,11 +309,11 @@ bool frmActuatorSearch::ActuatorSearchValid()
                        QStringLiteral("is required before a sizing calculation can be performed.") +
                        QStringLiteral("\r\nClick 'Ok' to go to the Duviri Profile window."),
                    ui::Buttons::OK, QStringLiteral("Duviri Profile Required"), ui::Icon::Information);
-        hide();
-        if (QWidget *profile = ui::OpenWindow(QStringLiteral("frmTriangleProfile"))) {
-            profile->setAttribute(Qt::WA_DeleteOnClose);
-            profile->show();
-        }
+        // The profile editor takes this window's place: its going brings back the window this one stood in for.
+        if (QWidget *profile = ui::OpenWindow(QStringLiteral("frmTriangleProfile")))
+            ui::HandOver(this, profile);
+        else
+            cmdExit_Click();
     });
     return valid;
 }

@@ -2,7 +2,7 @@
 // The "Size system" window of electric-cylinder mechanisms: the actuator system types by status, voltage and
 // holding brake, the motor-mount, brake, voltage and life filters, the margins dialog and the search. One
 // window for the run (Exit only hides it); its state is search::Session().actuator, which the results and
-// details windows read. Openers set frmCallingForm, call SearchSetup, show it and hide themselves.
+// details windows read. Every road opens it through search::SizingWindowOpen.
 #include "search/windows/SizingSearchWindow.h"
 
 #include <array>

@@ -5,7 +5,6 @@
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/win/WinServices.h"
-#include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/lists/ListHelpers.h"
@@ -150,10 +149,8 @@ void frmActuatorSearchResults::cmdNTCurve_Click()
             ui::Buttons::OK, QStringLiteral("Actuator not found"), ui::Icon::Information);
         return;
     }
-    ShowCurve(QStringLiteral("frmLargeActuatorNFCurve"), {{"MaxSpeedPointShow", true},
-                                                          {"logShowPeakPoints", true},
-                                                          {"logShowPeaksFromMech", false},
-                                                          {"ShowingSearchResult", true}});
+    ShowCurve(QStringLiteral("frmLargeActuatorNFCurve"),
+              {.showPeakPoints = true, .maxSpeedPoint = true, .showingSearchResult = true});
 }
 
 bool frmActuatorSearchResults::ActuatorShow()
@@ -166,9 +163,6 @@ bool frmActuatorSearchResults::ActuatorShow()
 
 void frmActuatorSearchResults::cmdPrintSearchResults_Click() { lists::ListViewCopy(lvResults_); }
 
-void frmActuatorSearchResults::cmdExit_Click()
-{
-    Leave(frmCallingForm() ? frmCallingForm() : ui::OpenWindow(QStringLiteral("frmActuatorSearch")));
-}
+void frmActuatorSearchResults::cmdExit_Click() { Leave(frmCallingForm()); }
 
 } // namespace search

@@ -108,7 +108,7 @@ void frmGearmotorSearchResults::cmdNTCurve_Click()
     ui::BusyPointer hourglass;
     if (SelectedSystemId() < 0)
         return;
-    ShowCurve(QStringLiteral("frmLargeNTCurve"), {{"logShowPeakPoints", true}, {"logShowPeaksFromMech", false}},
+    ShowCurve(QStringLiteral("frmLargeNTCurve"), {.showPeakPoints = true},
               [derating](QWidget *curve) { curve->setProperty("CurrentDeratingChosen", derating); });
 }
 

@@ -180,8 +180,7 @@ void frmLinearSearchResults::cmdNTCurve_Click()
     ui::BusyPointer hourglass;
     if (SelectedSystemId() < 0)
         return;
-    ShowCurve(QStringLiteral("frmLargeNFCurve"),
-              {{"MaxSpeedPointShow", true}, {"logShowPeakPoints", true}, {"logShowPeaksFromMech", false}});
+    ShowCurve(QStringLiteral("frmLargeNFCurve"), {.showPeakPoints = true, .maxSpeedPoint = true});
 }
 
 void frmLinearSearchResults::cmdReports_Click() { reports::MechanismReportsPrint(this); }

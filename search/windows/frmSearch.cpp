@@ -740,8 +740,6 @@ bool frmSearch::SetupFromMechanism()
     errors::Guard(errors::ProcIn(QStringLiteral("SearchSetup"), this), [&] {
         database::SharedDatabases &d = Databases();
         dao::Recordset &mechanisms = engineering::row_values::Shared(d.tblLeadScrews);
-        const QString mechType = mechanisms.Get(QStringLiteral("MechType")).toString();
-
         dao::Recordset &profiles = engineering::row_values::Shared(d.tblProfiles);
         const auto validProfile = [&profiles] {
             profiles.Seek(QStringLiteral("="), {Current().CurrentMechID});
@@ -750,18 +748,23 @@ bool frmSearch::SetupFromMechanism()
             const dao::Value valid = profiles.Get(QStringLiteral("ValidProfile"));
             return !dao::IsNull(valid) && dao::ToBool(valid);
         };
-        const bool searchable = mechType != texts::LoadEnglishString(3048) || validProfile();
-        lblLinearSearchWarning_->setVisible(!searchable);
-        cmdSearch_->setVisible(searchable);
-        cmdSearch_->setEnabled(searchable);
 
         engineering::row_values::Shared(d.tblProjects).Seek(QStringLiteral("="), {Current().CurrentProjectID});
         catalog::SavedPosition saved(mechanisms);
         const auto restorePosition = [&] { saved.Restore(); };
-        mechanisms.SetIndex(QStringLiteral("Primary"));
+        // The window learns the kind from the mechanism's own row, whoever opened it: a linear motor is sized
+        // among the linear motors, and only with a valid profile.
+        const bool found = search::SeekCurrentMechanism();
+        const bool linear = found &&
+                            mechanisms.Get(QStringLiteral("MechType")).toString() == texts::LoadEnglishString(3048);
+        setLinearMode(linear);
+        const bool searchable = !linear || validProfile();
+        lblLinearSearchWarning_->setVisible(!searchable);
+        cmdSearch_->setVisible(searchable);
+        cmdSearch_->setEnabled(searchable);
         setTypeToDisplay(search::OpeningFamily(search::StoredFamily(), Flags().ShowADProducts, Flags().ShowObsolete));
 
-        if (!search::SeekCurrentMechanism()) {
+        if (!found) {
             restorePosition();
             MechanismMissing();
             return;

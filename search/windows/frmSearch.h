@@ -1,8 +1,8 @@
 #pragma once
 // The "Size system" window: the product family, its system types, the filters and the duviri-profile
 // choice of a search, and the button that runs it. One window for the whole run: Exit only hides it, and
-// its state (search::Session()) outlives it. Openers set frmCallingForm and LinearMode, call SearchSetup and
-// show it.
+// its state (search::Session()) outlives it. Its set-up reads the current mechanism's row (its kind decides
+// LinearMode); every road opens it through search::SizingWindowOpen.
 #include "search/sizing/TypeLists.h"
 #include "search/windows/SizingSearchWindow.h"
 

@@ -118,7 +118,7 @@ void frmSearchResults::cmdNTCurve_Click()
     if (SelectedSystemId() < 0)
         return;
     const int derating = search::ServoCurveDerating(SelectedRowText(), Session().filters);
-    ShowCurve(QStringLiteral("frmLargeNTCurve"), {{"logShowPeakPoints", true}, {"logShowPeaksFromMech", false}},
+    ShowCurve(QStringLiteral("frmLargeNTCurve"), {.showPeakPoints = true},
               [derating](QWidget *curve) { curve->setProperty("CurrentDeratingChosen", derating); });
 }
 

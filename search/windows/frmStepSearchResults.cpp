@@ -105,7 +105,7 @@ void frmStepSearchResults::cmdNTCurve_Click()
     ui::BusyPointer hourglass;
     if (SelectedSystemId() < 0)
         return;
-    ShowCurve(QStringLiteral("frmStepLargeNTCurve"), {{"logShowPeakPoints", true}, {"logShowPeaksFromMech", false}});
+    ShowCurve(QStringLiteral("frmStepLargeNTCurve"), {.showPeakPoints = true});
 }
 
 void frmStepSearchResults::cmdPrintSearchResults_Click() { PrintSummary(QStringLiteral("STEPSRCHSMRY.RPT")); }

@@ -5,6 +5,7 @@
 #include "common/windows/ToolTips.h"
 #include "common/windows/Twips.h"
 #include "common/windows/tags/TagValue.h"
+#include "curves/state/CurveWindowObject.h"
 #include "catalog_admin/windows/systems/frmSystemList.h"
 #include "CatalogAdminFixture.h"
 #include "WindowDouble.h"
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 
 #include <memory>
+#include <vector>
 
 using namespace catalog_test;
 using catalog_admin::CatalogEdit;
@@ -398,30 +400,47 @@ TEST_F(BrowserTest, ATipGoesWhenTheBrowserLeavesTheFront)
     EXPECT_FALSE(windows::frmHelp::Instance().isVisible());
 }
 
+// Each curve window is told the browser's flags whatever an earlier opening (a results window's, a report's) left in
+// its window object, which outlives the window.
 TEST_F(BrowserTest, TheCurveButtonOpensTheWindowOfTheCurveKind)
 {
+    const auto leftOver = [](const char *name) {
+        curves::CurveWindowObject &object = curves::WindowObject(QLatin1String(name));
+        object.ReportMode = object.CustomMode = object.logShowPeakPoints = object.logShowPeaksFromMech = true;
+        object.MaxSpeedPointShow = object.ShowingSearchResult = true;
+    };
+    const auto flags = [](const char *name) {
+        const curves::CurveWindowObject &o = curves::WindowObject(QLatin1String(name));
+        return std::vector<bool>{o.ReportMode,           o.CustomMode,        o.logShowPeakPoints,
+                                 o.logShowPeaksFromMech, o.MaxSpeedPointShow, o.ShowingSearchResult};
+    };
+    const std::vector<bool> defaults(6, false);
     Open();
     Select("VX-04 / VD-G1");
+    leftOver("frmLargeNTCurve");
     dialogs.QueueModal("frmLargeNTCurve",
                        [](QWidget *w) { EXPECT_TRUE(w->findChild<QWidget *>("cmdPrint")->isVisibleTo(w)); });
     Control<QPushButton>("cmdNTCurve")->click();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].properties.value("logShowPeakPoints"), false);
-    EXPECT_EQ(opened[0].properties.value("CustomMode"), false);
+    EXPECT_TRUE(opened[0].loaded);
+    EXPECT_EQ(flags("frmLargeNTCurve"), defaults);
     EXPECT_EQ(opened[0].systemId, 101);
 
     Option(2)->setChecked(true);
     Select("EC-2 / VD-G1");
+    leftOver("frmLargeActuatorNFCurve");
     dialogs.QueueModal("frmLargeActuatorNFCurve");
     Control<QPushButton>("cmdNTCurve")->click();
-    EXPECT_EQ(opened.back().properties.value("ShowingSearchResult"), false);
-    EXPECT_EQ(opened.back().properties.value("MaxSpeedPointShow"), false);
+    EXPECT_EQ(opened.back().name, "frmLargeActuatorNFCurve");
+    EXPECT_EQ(flags("frmLargeActuatorNFCurve"), defaults);
 
     Option(1)->setChecked(true);
     Select("SM step");
+    leftOver("frmStepLargeNTCurve");
     dialogs.QueueModal("frmStepLargeNTCurve");
     Control<QPushButton>("cmdNTCurve")->click();
-    EXPECT_FALSE(opened.back().properties.contains("CustomMode"));
+    EXPECT_EQ(opened.back().name, "frmStepLargeNTCurve");
+    EXPECT_EQ(flags("frmStepLargeNTCurve"), defaults);
 
     // Power-speed types have no curve window.
     Option(0)->setChecked(true);

@@ -3,6 +3,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
+#include "platform/windows/ui/StandIn.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "database/Databases.h"
@@ -284,8 +285,8 @@ TEST_F(MotorWindowTest, SizeSystemStaysOnTheMechanismWhenTheSizingSetUpGivesUp)
         window->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdSearch"))->click();
         ASSERT_FALSE(sizing.isNull()) << ready;
         EXPECT_EQ(sizing->setups, 1);
-        EXPECT_EQ(sizing->property("LinearMode").toBool(), true);
         EXPECT_EQ(sizing->isVisible(), ready);
+        EXPECT_EQ(ui::StoodInFor(sizing), ready ? window.get() : nullptr);
         EXPECT_EQ(window->isVisible(), !ready);
         delete sizing.data();
         EXPECT_TRUE(window->isVisible()) << "closing the sizing window shows the mechanism again";

@@ -81,7 +81,7 @@ protected:
     std::unique_ptr<power::frmPowerSupplySize> Open(QObject *caller = nullptr)
     {
         auto window = std::make_unique<power::frmPowerSupplySize>();
-        window->setProperty("strProjectName", QStringLiteral("Project"));
+        window->setProperty("strProjectName", QStringLiteral("Project")); // told when the project has gone
         window->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(caller));
         window->show();
         return window;
@@ -959,8 +959,9 @@ TEST_F(PowerWindow, TheReportPrintsTheNamesAsStored)
     ASSERT_LE(wide.size(), 40); // as long as a name may be
     AddAxis(whole, 2);
     AddAxis(wide, 2);
-    power::frmPowerSupplySize window;
-    window.setProperty("strProjectName", project);
+    Projects().Execute(QStringLiteral("UPDATE Projects SET PROJECTNAME = ? WHERE ProjectID = ?"),
+                       {project, projectId_});
+    power::frmPowerSupplySize window; // named as the project's row names it
     window.show();
     SelectRows(window, {0, 1});
     desktop::ScopedOpenRecorder opener;

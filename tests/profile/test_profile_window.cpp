@@ -3,6 +3,7 @@
 // and the re-solving of a stored profile after its mechanism changed.
 #include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
+#include "platform/windows/ui/StandIn.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/units/UnitCodes.h"
@@ -221,8 +222,8 @@ TEST_F(ProfileWindowTest, ExitRefusedWhileUnsolvedAndAsksAboutChanges)
     UseMechanism(QStringLiteral("Leadscrew"), Limit());
     QWidget opener;
     Open();
-    profile->frmCallingForm = &opener;
-    profile->show();
+    opener.show();
+    ui::ShowInsteadOf(profile, &opener);
     ui::TestDialogs dialogs;
 
     // One mark: the profile cannot be solved, and Exit says why.
@@ -236,7 +237,7 @@ TEST_F(ProfileWindowTest, ExitRefusedWhileUnsolvedAndAsksAboutChanges)
     EXPECT_EQ(dialogs.ShownTexts().last(), QStringLiteral("You must select two data items for calculation."));
     EXPECT_TRUE(profile->isVisible());
 
-    // Solved, then changed: the question; Cancel keeps both windows.
+    // Solved, then changed: the question; Cancel keeps the editor, in place of its opener.
     Mark("chkMoveTime")->setChecked(true);
     Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("1"));
     Control<QPushButton>("cmdSave")->click();
@@ -251,8 +252,14 @@ TEST_F(ProfileWindowTest, ExitRefusedWhileUnsolvedAndAsksAboutChanges)
     EXPECT_EQ(question.buttons, ui::Buttons::YesNoCancel);
     ASSERT_FALSE(profile.isNull());
     EXPECT_TRUE(profile->isVisible());
-    EXPECT_TRUE(opener.isVisible());
+    EXPECT_FALSE(opener.isVisible());
     EXPECT_TRUE(profile->ProfileChanged());
+
+    // No: nothing stored, and the opener back.
+    dialogs.QueueAnswer(ui::Answer::No);
+    Control<QPushButton>("cmdExit")->click();
+    EXPECT_TRUE(profile.isNull() || !profile->isVisible());
+    EXPECT_TRUE(opener.isVisible());
 }
 
 // Yes to the question at Exit whose save could not store the edits (a full disk) keeps the window with them and
@@ -264,8 +271,8 @@ TEST_F(ProfileWindowTest, ASaveAtExitThatStoresNothingKeepsTheEdits)
     UseMechanism(QStringLiteral("Leadscrew"), Limit());
     QWidget opener;
     Open();
-    profile->frmCallingForm = &opener;
-    profile->show();
+    opener.show();
+    ui::ShowInsteadOf(profile, &opener);
     ASSERT_TRUE(SaveTriangle());
     Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("2"));
     {
@@ -330,8 +337,8 @@ TEST_F(ProfileWindowTest, AMechanismFaultDoesNotHoldTheUserInTheProfile)
             SCOPED_TRACE(how);
             QWidget opener;
             Open();
-            profile->frmCallingForm = &opener;
-            profile->show();
+            opener.show();
+            ui::ShowInsteadOf(profile, &opener);
             if (!profile->CancelFlagCurve()) { // the first opening: a triangle plotted
                 Mark("chkDisplacement")->setChecked(true);
                 Mark("chkMoveTime")->setChecked(true);
@@ -442,8 +449,8 @@ TEST_F(ProfileWindowTest, AStoredProfileTheMechanismNoLongerTakesIsStoredNotVali
             dialogs.QueueAnswer(ui::Answer::OK);
         QWidget opener;
         Open();
-        profile->frmCallingForm = &opener;
-        profile->show();
+        opener.show();
+        ui::ShowInsteadOf(profile, &opener);
         if (opening == 1) {
             ASSERT_EQ(dialogs.Shown().size(), 1);
             EXPECT_TRUE(dialogs.Shown().front().text.startsWith(
@@ -540,8 +547,8 @@ TEST_F(ProfileWindowTest, EscapeInAnUntouchedBoxAsksNothing)
         Flags().NewProfile = !profile::SeekProfile(Current().CurrentMechID);
         QWidget opener;
         Open();
-        profile->frmCallingForm = &opener;
-        profile->show();
+        opener.show();
+        ui::ShowInsteadOf(profile, &opener);
         QApplication::setActiveWindow(profile);
         QLineEdit *box = Control<QLineEdit>(name);
         box->setFocus();
@@ -672,8 +679,8 @@ TEST_F(ProfileWindowTest, OpeningAndLeavingAStoredProfileWritesNothing)
                     Flags().SuperscriptsAvailable = superscripts;
                     QWidget opener;
                     Open();
-                    profile->frmCallingForm = &opener;
-                    profile->show();
+                    opener.show();
+                    ui::ShowInsteadOf(profile, &opener);
                     EXPECT_FALSE(profile->CancelFlagCurve());
                     Control<QPushButton>("cmdExit")->click();
                     QApplication::processEvents();
@@ -724,8 +731,8 @@ TEST_F(ProfileWindowTest, AProfileStoredRoundedByAnEarlierVersionIsNotWrittenAga
     const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
     QWidget opener;
     Open();
-    profile->frmCallingForm = &opener;
-    profile->show();
+    opener.show();
+    ui::ShowInsteadOf(profile, &opener);
     Control<QPushButton>("cmdExit")->click();
     QApplication::processEvents();
     delete profile.data();

@@ -251,6 +251,23 @@ QWidget *FirstStart::ShownWindow(const char *objectName)
     return nullptr;
 }
 
+QList<QWidget *> FirstStart::ShownWindows()
+{
+    QList<QWidget *> shown;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+            shown << w;
+    return shown;
+}
+
+QStringList FirstStart::Names(const QList<QWidget *> &windows)
+{
+    QStringList names;
+    for (const QWidget *w : windows)
+        names << w->objectName();
+    return names;
+}
+
 QString FirstStart::PdfText(const QString &path)
 {
     QFile file(path);

@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -100,6 +102,9 @@ protected:
         return nullptr;
     }
     static QWidget *ShownWindow(const char *objectName);
+    // The top-level windows and dialogs that show (the main window among them), in the order Qt keeps them.
+    static QList<QWidget *> ShownWindows();
+    static QStringList Names(const QList<QWidget *> &windows);
 
     // The text of a generated PDF as pdftotext reads it; empty when the file is no PDF or cannot be read.
     static QString PdfText(const QString &path);

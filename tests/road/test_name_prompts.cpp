@@ -164,7 +164,7 @@ protected:
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdSave")), Qt::LeftButton);
         mechId_ = Current().CurrentMechID;
         Click(*window, "cmdExit");
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Main().isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Main().isActiveWindow(); }));
         Main().TreeSelect(projectId_, mechanism ? mechId_ : -1);
     }
 
@@ -245,7 +245,7 @@ protected:
         } else {
             Click(*window, "cmdExit");
         }
-        EXPECT_TRUE(QTest::qWaitFor([this] { return Main().isVisible(); }));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return Main().isActiveWindow(); }));
         return itsProject ? NameIn("SELECT PROJECTNAME FROM Projects ORDER BY ProjectID DESC LIMIT 1")
                           : NameIn("SELECT MechName FROM LeadScrews ORDER BY MechID DESC LIMIT 1");
     }

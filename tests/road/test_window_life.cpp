@@ -178,21 +178,10 @@ protected:
 // the window has handled it (whatever it made of it: it may ask first, or stay), or is gone.
 void CloseBox(QWidget *window)
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    ASSERT_NE(x11, nullptr) << "the test runs on the xcb platform";
-    xcb_connection_t *connection = x11->connection();
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = static_cast<xcb_window_t>(window->winId());
-    message.type = testsupport::XAtom("WM_PROTOCOLS");
-    message.data.data32[0] = testsupport::XAtom("WM_DELETE_WINDOW");
-    message.data.data32[1] = XCB_CURRENT_TIME;
     const QPointer<QWidget> guard(window);
     const std::string name = window->objectName().toStdString();
     const CloseRequestSeen request(window);
-    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
+    testsupport::UserCloseBox(window);
     EXPECT_TRUE(WaitUntil([&] { return !guard || request.seen; })) << "the close request never reached " << name;
     Settle();
 }

@@ -11,11 +11,12 @@
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/SizingRuns.h"
 #include "search/windows/SearchWindows.h"
+#include "search/windows/frmSearchDetails.h"
 #include "SearchCatalogFixture.h"
 #include "fixtures/EngineFaults.h"
 
 #include <QCoreApplication>
-#include <QDialog>
+#include <QLabel>
 #include <QScopeGuard>
 
 #include <functional>
@@ -901,34 +902,34 @@ TEST_F(ServoRows, ASegmentTorqueThatCannotBeComputedIsReportedNotPassed)
     EXPECT_TRUE(SystemValue(1, "logMarratSvTp").isNull());
 }
 
-TEST_F(ServoRows, DetailsWindowGetsTheSystemAndTheNamesBeforeItShows)
+// The details window opened from the selected system's road: told its system and whether it weighs the profile
+// before it shows, and its header names the mechanism and the mechanism's own project from their rows, wherever the
+// shared project row stands.
+TEST_F(ServoRows, DetailsWindowGetsTheSystemAndNamesItsMechanismFromItsRows)
 {
+    ui::ScopedWindowFactory details(QStringLiteral("frmSearchDetails"),
+                                    [](QWidget *parent) { return new search::frmSearchDetails(parent); });
     QVariantMap seen;
-    ui::ScopedWindowFactory details(QStringLiteral("frmSearchDetails"), [](QWidget *parent) {
-        auto *window = new QDialog(parent);
-        window->setObjectName(QStringLiteral("frmSearchDetails"));
-        return window;
-    });
-    dialogs_.QueueModal(QStringLiteral("frmSearchDetails"), [&](QWidget *window) {
-        for (const char *name : {"UsesProfile", "SelectedSystem", "strCurrentProjectName", "strCurrentMechanismName"})
+    const auto look = [&seen](QWidget *window) {
+        for (const char *name : {"UsesProfile", "SelectedSystem"})
             seen.insert(QLatin1String(name), window->property(name));
-    });
+        for (const char *name : {"lblProjectName", "lblMechName"})
+            seen.insert(QLatin1String(name), window->findChild<QLabel *>(QLatin1String(name))->text());
+    };
+    dialogs_.QueueModal(QStringLiteral("frmSearchDetails"), look);
     Databases().tblProjects->MoveFirst();
     search::SearchDetailsShow(1, true, false);
     EXPECT_EQ(seen.value(QStringLiteral("SelectedSystem")).toInt(), 1);
     EXPECT_TRUE(seen.value(QStringLiteral("UsesProfile")).toBool());
-    EXPECT_EQ(seen.value(QStringLiteral("strCurrentProjectName")).toString(), QStringLiteral("Project"));
-    EXPECT_EQ(seen.value(QStringLiteral("strCurrentMechanismName")).toString(), QStringLiteral("Axis"));
+    EXPECT_EQ(seen.value(QStringLiteral("lblProjectName")).toString().trimmed(), QStringLiteral("Project"));
+    EXPECT_EQ(seen.value(QStringLiteral("lblMechName")).toString().trimmed(), QStringLiteral("Axis"));
 
-    // The mechanism's own project, wherever the shared project row stands.
     const std::int32_t other = fixtures::AddProject(QStringLiteral("Other"));
     Databases().tblProjects->Seek(QStringLiteral("="), {other});
     seen.clear();
-    dialogs_.QueueModal(QStringLiteral("frmSearchDetails"), [&](QWidget *window) {
-        seen.insert(QStringLiteral("strCurrentProjectName"), window->property("strCurrentProjectName"));
-    });
+    dialogs_.QueueModal(QStringLiteral("frmSearchDetails"), look);
     search::SearchDetailsShow(1, true, false);
-    EXPECT_EQ(seen.value(QStringLiteral("strCurrentProjectName")).toString(), QStringLiteral("Project"));
+    EXPECT_EQ(seen.value(QStringLiteral("lblProjectName")).toString().trimmed(), QStringLiteral("Project"));
 }
 
 } // namespace

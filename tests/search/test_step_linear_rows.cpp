@@ -1,6 +1,7 @@
 // Step, linear-motor and electric-cylinder calculations, the two search runs and the linear recalculation
 // on real rows.
 #include "foundation/errors/AppError.h"
+#include "platform/windows/ui/StandIn.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/texts/ShowNotice.h"
@@ -460,7 +461,7 @@ TEST_F(LinearRows, LinearSearchRunNamesTheSystemsItCouldNotEvaluateThenOpensTheR
 
     ASSERT_NE(w.opened, nullptr);
     EXPECT_TRUE(w.opened->isVisible());
-    EXPECT_EQ(w.opened->property("frmCallingForm").value<QObject *>(), &w.sizing);
+    EXPECT_EQ(ui::StoodInFor(w.opened), &w.sizing);
     EXPECT_FALSE(w.sizing.isVisible());
     EXPECT_NEAR(SystemValue(1, "sngRatioTp").toFloat(), 400.0f / 170.0f, 1e-3f);
     EXPECT_EQ(SystemValue(2, "sngRatioTp").toFloat(), 0.0f); // motor missing: fails, no stale ratio
@@ -743,7 +744,7 @@ TEST_F(ActuatorRows, ActuatorSearchRunAndTheSelectedSystemsRecalculation)
         RunWindows w("frmActuatorSearchResults", 1);
         search::ActuatorSearchRun(false, &w.sizing);
         ASSERT_NE(w.opened, nullptr);
-        EXPECT_EQ(w.opened->property("frmCallingForm").value<QObject *>(), &w.sizing);
+        EXPECT_EQ(ui::StoodInFor(w.opened), &w.sizing);
         EXPECT_TRUE(SystemValue(1, "logMarratSvN").toBool());
     }
 

@@ -5,6 +5,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
+#include "platform/windows/ui/StandIn.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/QStringPrint.h"
@@ -697,8 +698,7 @@ TEST_F(ProjectWindow, PowerSupplySizingHidesTheMainWindowUntilItCloses)
     window.TreeSelect(project);
     Trigger(window, "mnuPowerSupply");
     ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(opened->property("strProjectName").toString(), "Packaging line");
-    EXPECT_EQ(opened->property("frmCallingForm").value<QObject *>(), &window);
+    EXPECT_EQ(ui::StoodInFor(opened), &window);
     EXPECT_TRUE(opened->isVisible());
     EXPECT_FALSE(window.isVisible());
     opened->close();

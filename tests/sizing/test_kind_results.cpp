@@ -2,6 +2,7 @@
 // sizing window (or the actuator run) to the list, and a selection stored with the mechanism.
 #include "platform/dao/Database.h"
 #include "platform/shell/Desktop.h"
+#include "platform/windows/ui/StandIn.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/errors/ErrorReportCapture.h"
@@ -778,6 +779,8 @@ TEST_F(ActuatorSearch, SearchFromTheWindowListsTheCylindersAndStoresTheActuatorC
     EXPECT_FALSE(sizing_.isVisible());
 }
 
+// The sizing window's side of the road to the profile editor; tests/road/test_window_roads.cpp and test_ways_out.cpp
+// open the real editor on this road, from the main window and from the cylinder's window.
 TEST_F(ActuatorSearch, WithoutAProfileTheSearchLeadsToTheProfileEditor)
 {
     AddCylinder();
@@ -785,7 +788,8 @@ TEST_F(ActuatorSearch, WithoutAProfileTheSearchLeadsToTheProfileEditor)
     ASSERT_TRUE(sizing_.SearchSetup());
     // No profile row at the set-up: sized by duty cycle, no brake during dwell.
     EXPECT_TRUE(sizing_.SizeWithDutyCycle());
-    sizing_.show();
+    caller_.show();
+    ui::ShowInsteadOf(&sizing_, &caller_);
     EXPECT_TRUE(Control<QLabel>(sizing_, "lblWithDutyCycle")->isVisible());
     EXPECT_FALSE(Control<QCheckBox>(sizing_, "chkBrakeDuringDwell")->isEnabled());
     SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
@@ -804,7 +808,12 @@ TEST_F(ActuatorSearch, WithoutAProfileTheSearchLeadsToTheProfileEditor)
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(Databases().rsSearchResults, nullptr);
     EXPECT_EQ(ShownResults<search::frmActuatorSearchResults>(), nullptr);
+    // The editor takes the sizing window's place: its going brings back the window the sizing window stood in for.
+    EXPECT_EQ(ui::StoodInFor(editor), &caller_);
+    EXPECT_FALSE(caller_.isVisible());
     delete editor;
+    EXPECT_TRUE(caller_.isVisible());
+    EXPECT_FALSE(sizing_.isVisible());
 }
 
 TEST_F(ActuatorSearch, AMechanismWithoutResultsSendsTheUserBack)

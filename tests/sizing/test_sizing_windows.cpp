@@ -1,6 +1,7 @@
 // The "Size system" window, the margins dialog, the servo results and details windows, driven through their
 // controls over a small catalog, and one search over the demo catalog for a lead-screw axis.
 #include "platform/shell/Desktop.h"
+#include "platform/windows/ui/StandIn.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/windows/binding/PopupMenu.h"
 #include "common/windows/errors/ErrorReportCapture.h"
@@ -925,9 +926,8 @@ TEST_F(SizingSearch, PowerSupplyTakesOverFromTheResults)
     QApplication::processEvents();
     ASSERT_FALSE(power.isNull());
     EXPECT_TRUE(power->isVisible());
-    EXPECT_EQ(power->property("strProjectName").toString(), QStringLiteral("Project"));
-    EXPECT_EQ(power->property("frmCallingForm").value<QObject *>(), window.get());
-    EXPECT_EQ(ResultsWindow(), nullptr); // closed, its geometry kept
+    EXPECT_EQ(ui::StoodInFor(power), window.get()); // its going brings the sizing window back
+    EXPECT_EQ(ResultsWindow(), nullptr);            // closed, its geometry kept
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(settings::GetSetting(QStringLiteral("LUMBRECT"), QStringLiteral("SEARCHRESULTSTOP")).isEmpty());
     delete power;

@@ -64,6 +64,25 @@ inline xcb_atom_t XAtom(const char *name)
     return atom;
 }
 
+// The title bar's close box: the window manager's request to close the window (WM_PROTOCOLS with
+// WM_DELETE_WINDOW), sent through the X server as a window manager sends it. The program takes it once its event
+// loop runs again.
+inline void UserCloseBox(QWidget *window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(x11, nullptr) << "the test runs on the xcb platform";
+    xcb_connection_t *connection = x11->connection();
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window->winId());
+    message.type = XAtom("WM_PROTOCOLS");
+    message.data.data32[0] = XAtom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+}
+
 // Keys typed on the keyboard, as the X server delivers them to the window with its keyboard focus ("alt+f").
 inline void TypeOnKeyboard(const char *keys)
 {
@@ -85,6 +104,10 @@ inline void UserClick(const QWidget *widget, std::optional<QPoint> at = std::nul
     QGuiApplication::sync();
     QCoreApplication::processEvents();
     const QPoint screen = widget->mapToGlobal(at.value_or(widget->rect().center()));
+    // A move with --sync waits for the pointer to move: one already on the spot (the same button clicked again)
+    // is first moved a pixel away, or the wait would last xdotool's own time limit.
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(screen.x() + 1), QString::number(screen.y() + 1)});
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"),
                   {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.x()),

@@ -12,6 +12,8 @@
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
 
+#include <vector>
+
 namespace window_texts {
 
 namespace {
@@ -159,6 +161,46 @@ QList<ClippedText> ClippedTexts(QWidget *window)
             unique.append(c);
     }
     return unique;
+}
+
+namespace {
+
+// The text a control shows, or the null text for a control that shows none (a picture, an empty label).
+QString ShownText(const QWidget *w)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        return label->pixmap().isNull() ? label->text() : QString();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        return button->text();
+    if (const auto *box = qobject_cast<const QGroupBox *>(w))
+        return box->title();
+    return QString();
+}
+
+} // namespace
+
+QList<ClippedText> OverlappingTexts(QWidget *window)
+{
+    QList<ClippedText> out;
+    std::vector<const QWidget *> texts;
+    for (const QWidget *w : window->findChildren<QWidget *>())
+        if (w->isVisibleTo(window) && !w->isWindow() && !ShownText(w).isEmpty())
+            texts.push_back(w);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const QWidget *a = texts[i], *b = texts[j];
+            if (a->parentWidget() != b->parentWidget())
+                continue;
+            const QRect both = a->geometry().intersected(b->geometry());
+            if (both.width() > 2 && both.height() > 2)
+                out.append({Name(a), ShownText(a),
+                            QStringLiteral("lies over %1 \"%2\" (%3 x %4)")
+                                .arg(Name(b), ShownText(b).left(40))
+                                .arg(both.width())
+                                .arg(both.height())});
+        }
+    }
+    return out;
 }
 
 QString Describe(const QList<ClippedText> &clipped)

@@ -18,6 +18,10 @@ struct ClippedText {
 // and the first page shown again afterwards).
 QList<ClippedText> ClippedTexts(QWidget *window);
 
+// The visible texts of `window` printed over one another: a label, button, check box, option button or frame title
+// whose box overlaps a sibling's (two rows a layout gives one place, both shown).
+QList<ClippedText> OverlappingTexts(QWidget *window);
+
 // One line per clipped text, for a test's failure message.
 QString Describe(const QList<ClippedText> &clipped);
 

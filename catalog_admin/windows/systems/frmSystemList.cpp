@@ -23,6 +23,7 @@
 #include "common/windows/texts/FormCaptions.h"
 #include "database/Databases.h"
 #include "catalog_lookups/windows/RecordWindows.h"
+#include "curves/windows/CurveWindowOpen.h"
 #include "catalog_admin/systems/CatalogEditState.h"
 #include "catalog_admin/systems/ProductKinds.h"
 #include "catalog_admin/systems/SystemDeletion.h"
@@ -1032,18 +1033,10 @@ void frmSystemList::RodlessSpecsClick()
     });
 }
 
-void frmSystemList::CurveWindowShow(const QString &name, bool withCustomMode, bool withMaxSpeed, bool withSearchResult)
+void frmSystemList::CurveWindowShow(const QString &name, bool takesCustomMode)
 {
-    QVariantMap properties{{QStringLiteral("ReportMode"), false},
-                           {QStringLiteral("logShowPeakPoints"), false},
-                           {QStringLiteral("logShowPeaksFromMech"), false}};
-    if (withMaxSpeed)
-        properties.insert(QStringLiteral("MaxSpeedPointShow"), false);
-    if (withCustomMode)
-        properties.insert(QStringLiteral("CustomMode"), CustomMode());
-    if (withSearchResult)
-        properties.insert(QStringLiteral("ShowingSearchResult"), false);
-    std::unique_ptr<QWidget> window = catalog_admin::OpenLoaded(name, properties, this);
+    const std::unique_ptr<QWidget> window = curves::CurveWindowOpen(
+        name, {.customMode = takesCustomMode && CustomMode()}, this);
     if (!window)
         return;
     if (auto *print = window->findChild<QWidget *>(QStringLiteral("cmdPrint")))
@@ -1073,20 +1066,20 @@ void frmSystemList::CurveClick()
                 editor->setAttribute(Qt::WA_DeleteOnClose);
                 editor->show();
             } else if (TypeToDisplay() == catalog_admin::Kind::ElectricCylinder) {
-                CurveWindowShow(QStringLiteral("frmLargeActuatorNFCurve"), true, true, true);
+                CurveWindowShow(QStringLiteral("frmLargeActuatorNFCurve"), true);
             } else {
-                CurveWindowShow(QStringLiteral("frmLargeNFCurve"), true, true, false);
+                CurveWindowShow(QStringLiteral("frmLargeNFCurve"), true);
             }
             return;
         }
         if (ShowingSteppers() && developer) {
             catalog_admin::ShowModalByName(QStringLiteral("frmStepSpeedTorqueEntry"));
         } else if (ShowingSteppers()) {
-            CurveWindowShow(QStringLiteral("frmStepLargeNTCurve"), false, false, false);
+            CurveWindowShow(QStringLiteral("frmStepLargeNTCurve"), false);
         } else if (developer) {
             catalog_lookups::SpeedTorqueEntryShow(CustomMode());
         } else {
-            CurveWindowShow(QStringLiteral("frmLargeNTCurve"), true, false, false);
+            CurveWindowShow(QStringLiteral("frmLargeNTCurve"), true);
         }
     });
 }

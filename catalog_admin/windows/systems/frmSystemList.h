@@ -137,7 +137,9 @@ private:
 
     // Opens the definition window of the kind on the positioned system; nothing under a kind without one.
     void DefinitionShow();
-    void CurveWindowShow(const QString &name, bool withCustomMode, bool withMaxSpeed, bool withSearchResult);
+    // A large curve window of the selected system, modal (curves::CurveWindowOpen); in the browser's custom mode
+    // when the window takes it.
+    void CurveWindowShow(const QString &name, bool takesCustomMode);
     bool HasSelection() const;
     // The system of the selected entry; 0 with none selected.
     std::int32_t SelectedSystemId() const;

@@ -8,6 +8,7 @@
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/PlainTexts.h"
+#include "platform/windows/ui/StandIn.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/format/NumberReading.h"
 #include "common/texts/LanguageStrings.h"
@@ -36,7 +37,6 @@
 #include "mechanisms/windows/parts/PartForms.h"
 
 #include <QLineEdit>
-#include <QMetaMethod>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -409,30 +409,13 @@ void MechanismWindow::cmdAddReducers_Click()
     PartButtonsRefresh();
 }
 
-void MechanismWindow::ShowInstead(QWidget *window)
-{
-    window->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(this));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<MechanismWindow> self(this);
-    connect(window, &QObject::destroyed, this, [self] {
-        if (self)
-            self->show();
-    });
-    hide();
-    window->show();
-}
-
 void MechanismWindow::cmdduviriprofile_Click()
 {
     if (!ToolBarSave())
         return;
     errors::Guard(errors::ProcIn(QStringLiteral("cmdduviriprofile_Click"), this), [this] {
         ui::BusyPointer wait;
-        dao::Recordset &profiles = *Databases().tblProfiles;
-        profiles.Seek(QStringLiteral("="), {Current().CurrentMechID});
-        Flags().NewProfile = profiles.NoMatch();
-        if (QWidget *profile = ui::OpenWindow(QStringLiteral("frmTriangleProfile"), nullptr))
-            ShowInstead(profile);
+        ui::OpenInsteadOf(QStringLiteral("frmTriangleProfile"), this);
     });
 }
 
@@ -446,22 +429,7 @@ void MechanismWindow::cmdSearch_Click()
         cmdduviriprofile_Click();
         return;
     }
-    errors::Guard(errors::ProcIn(QStringLiteral("cmdSearch_Click"), this), [this] {
-        QWidget *search = ui::OpenWindow(kind_.searchWindow, nullptr);
-        if (!search)
-            return;
-        search->setProperty("LinearMode", kind_.linearMode);
-        search->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(this));
-        // A set-up that gives up has closed the sizing window already: this window stays in front.
-        bool ready = true;
-        const int setup = search->metaObject()->indexOfMethod("SearchSetup()");
-        if (setup >= 0 && search->metaObject()->method(setup).returnType() == QMetaType::Bool)
-            QMetaObject::invokeMethod(search, "SearchSetup", Qt::DirectConnection, Q_RETURN_ARG(bool, ready));
-        else
-            QMetaObject::invokeMethod(search, "SearchSetup", Qt::DirectConnection);
-        if (ready)
-            ShowInstead(search);
-    });
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdSearch_Click"), this), [this] { search::SizingWindowOpen(this); });
 }
 
 bool MechanismWindow::ResultsUpToDate()
@@ -516,18 +484,12 @@ void MechanismWindow::cmdSelectedDetails_Click()
             texts::ShowNotice(catalog_lookups::SelectedSystemGone(systemId, stepper));
             return;
         }
-        if (!kind_.detailsWindow.isEmpty()) {
-            QWidget *details = ui::OpenWindow(kind_.detailsWindow, this);
-            if (!details)
-                return;
-            details->setAttribute(Qt::WA_DeleteOnClose);
-            details->setProperty("SelectedSystem", static_cast<int>(systemId));
-            unkept.Rollback();
-            details->show();
-            return;
-        }
-        search::SearchDetailsShow(systemId, flag("logSelectionUsesProfile"), flag("SavedSystemIsStepper"));
-        unkept.Rollback();
+        const auto computed = [&unkept] { unkept.Rollback(); };
+        if (!kind_.detailsWindow.isEmpty()) // beside the mechanism window
+            search::DetailsOpen(kind_.detailsWindow, systemId, std::nullopt, this, false, computed);
+        else
+            search::SearchDetailsShow(systemId, flag("logSelectionUsesProfile"), flag("SavedSystemIsStepper"),
+                                      computed);
     });
 }
 
@@ -571,7 +533,6 @@ bool MechanismWindow::ExitConfirmed()
     if (saveFailed)
         return false;
     exiting_ = true;
-    hide();
     for (Member &m : members_) {
         m.window->hide();
         m.window->deleteLater();
@@ -579,6 +540,7 @@ bool MechanismWindow::ExitConfirmed()
     members_.clear();
     Flags().DataChanged = false;
     Flags().NewMechanism = false;
+    hide(); // last: the window it stood in for comes back to the program as this one leaves it
     return true;
 }
 

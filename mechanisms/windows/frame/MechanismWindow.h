@@ -142,7 +142,6 @@ private:
     // True when the stored results are those of the mechanism as shown: saved, calculated, nothing edited since,
     // and no part holding a figure its rule refuses. The mechanism row is then the current row.
     bool ResultsUpToDate();
-    void ShowInstead(QWidget *window);
     PictureButton *Button(const QString &name) const;
 
     // Save steps. With no project current, asks whether to make one and its name: false when the user cancelled

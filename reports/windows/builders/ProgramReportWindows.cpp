@@ -1,7 +1,6 @@
 #include "reports/windows/builders/ProgramReportWindows.h"
 
 #include "foundation/errors/AppError.h"
-#include "foundation/state/AppState.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/texts/ShowNotice.h"
@@ -218,8 +217,6 @@ void ProgramReportWindows::ProfilePictureSave(bool dutyCycle, const QString &pat
     const QString name = QStringLiteral("frmTriangleProfile");
     QWidget *open = LoadedWindow(name);
     const bool showing = open && open->isVisible();
-    if (!open)
-        Flags().NewProfile = false; // the mechanism has its Profiles row: the editor shows it
     WindowHold hold(open ? open : WindowMake(name, {}), open == nullptr);
     QWidget *editor = hold.Window();
     if (dutyCycle) {

@@ -6,6 +6,7 @@
 #include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/StandIn.h"
 #include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/Mnemonics.h"
@@ -127,6 +128,8 @@ frmProjectWindow::frmProjectWindow(QWidget *parent) : QMainWindow(parent)
     // The X window role that tells the main window from the splash and the message boxes (the first start check).
     setWindowRole(QStringLiteral("quarveltonix-main"));
     resize(900, 640);
+    // The window that shows when a window that stood in for another goes and that one is gone.
+    ui::SetMainWindow(this);
 
     tvProjects_ = windows::NamedControl<QTreeWidget>(this, QStringLiteral("tvProjects"));
     tvProjects_->setHeaderHidden(true);
@@ -531,14 +534,6 @@ void frmProjectWindow::TreeItemOpen(const QTreeWidgetItem *item, const QString &
     errors::Guard(errors::ProcIn(procedure, this), [this] { MechanismOpen(); });
 }
 
-void frmProjectWindow::ShowInsteadOfMain(QWidget *window)
-{
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    connect(window, &QObject::destroyed, this, [this] { MainShowAgain(); });
-    window->show();
-    hide();
-}
-
 void frmProjectWindow::TreeFollow()
 {
     // While the databases are closed (a compaction, their opening again) the tree stays as it is, with the
@@ -559,14 +554,6 @@ void frmProjectWindow::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         TreeFollow();
-}
-
-void frmProjectWindow::MainShowAgain()
-{
-    errors::GuardActivation(this, [this] { ProjectTreeFill(); });
-    // Also when the tree cannot be read (the projects file replaced under the program): without the main
-    // window the program would run on with no window to end it.
-    show();
 }
 
 bool frmProjectWindow::ConfirmExit()

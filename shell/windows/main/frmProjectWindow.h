@@ -101,9 +101,6 @@ private:
     // Puts tblLeadScrews on the chosen mechanism's row, which the windows and reports opened from here
     // read; a message when it is not in the database.
     bool MechanismRowFind();
-    // Shows a window of another area modeless and hides this one until it closes.
-    void ShowInsteadOfMain(QWidget *window);
-    void MainShowAgain();
     // Fills the tree again when what it is read from changed since it was filled.
     void TreeFollow();
     bool ConfirmExit();

@@ -6,15 +6,17 @@
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/StandIn.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/OneLineName.h"
-#include "common/windows/progress/frmPleaseWait.h"
 #include "common/windows/texts/NamePrompt.h"
 #include "database/Databases.h"
 #include "database/StoredFigures.h"
 #include "reports/windows/builders/MechanismReportsPrint.h"
+#include "search/windows/SearchWindows.h"
+#include "mechanisms/windows/frame/MechanismWindowOpen.h"
 #include "shell/main/MechanismKinds.h"
 #include "shell/projects/ProjectStore.h"
 #include "shell/startup/ProgramFolder.h"
@@ -25,12 +27,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMetaObject>
 #include <QVariant>
 
-#include <functional>
 #include <memory>
-#include <optional>
 
 namespace shell {
 
@@ -56,27 +55,6 @@ bool Confirmed(const QString &question, const QString &title)
 }
 
 QString CopyName(const QString &name) { return texts::StoredName(LoadLanguageString(1070) + name); }
-
-// The progress window shown while a mechanism window loads.
-class LoadingWait {
-public:
-    explicit LoadingWait(bool show)
-    {
-        if (!show)
-            return;
-        hourglass_.emplace();
-        windows::frmPleaseWait::Instance().Load();
-        windows::frmPleaseWait::Instance().ShowModeless();
-    }
-    ~LoadingWait()
-    {
-        if (hourglass_)
-            windows::frmPleaseWait::Instance().Unload();
-    }
-
-private:
-    std::optional<ui::BusyPointer> hourglass_;
-};
 
 } // namespace
 
@@ -188,44 +166,17 @@ void frmProjectWindow::NewMechanism(const QString &windowName)
 {
     if (Flags().ReportPrinting)
         return;
-    if (!ui::Windows().Has(windowName)) {
-        ui::OpenWindow(windowName, nullptr);
-        return;
-    }
-    Flags().NewMechanism = true;
-    QWidget *window = nullptr;
-    {
-        LoadingWait wait(true);
-        window = ui::Windows().Create(windowName);
-    }
-    if (!window)
-        return;
-    if (windowName == QLatin1String("frmDirectDataEntry"))
-        window->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(this));
-    ShowInsteadOfMain(window);
+    mechanisms::MechanismWindowOpen(windowName, 0, this);
 }
 
 void frmProjectWindow::MechanismOpen()
 {
-    if (Flags().ReportPrinting || !MechanismChosen())
-        return;
-    Flags().NewMechanism = false;
-    if (!MechanismRowFind())
+    if (Flags().ReportPrinting || !MechanismChosen() || !MechanismRowFind())
         return;
     const QString windowName = MechanismWindowOf(Databases().tblLeadScrews->Get(QStringLiteral("MechType")).toString());
     if (windowName.isEmpty())
         return;
-    if (!ui::Windows().Has(windowName)) {
-        ui::OpenWindow(windowName, nullptr);
-        return;
-    }
-    QWidget *window = nullptr;
-    {
-        LoadingWait wait(windowName != QLatin1String("frmDirectDataEntry"));
-        window = ui::Windows().Create(windowName);
-    }
-    if (window)
-        ShowInsteadOfMain(window);
+    mechanisms::MechanismWindowOpen(windowName, currentMechanism_, this);
 }
 
 void frmProjectWindow::SizeMotor()
@@ -236,46 +187,23 @@ void frmProjectWindow::SizeMotor()
     const QString mechType = mechanisms.Get(QStringLiteral("MechType")).toString();
     if (mechType == texts::LoadEnglishString(3052))
         return;
-    const auto open = [this](const QString &name, const std::function<void(QWidget *)> &setUp) {
-        QWidget *window = ui::OpenWindow(name, nullptr);
-        if (!window)
-            return;
-        window->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(this));
-        setUp(window);
-        ShowInsteadOfMain(window);
-    };
-    if (mechType == QLatin1String("ACTUATOR")) {
-        open(QStringLiteral("frmActuatorSearch"),
-             [](QWidget *w) { QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection); });
-        return;
-    }
     const bool linear = mechType == texts::LoadEnglishString(3048);
     // A figure its rule refuses leaves the mechanism not calculated, whatever road stored it.
     const bool figuresPass = database::StoredFiguresPass(mechanisms);
     const dao::Value calculated = mechanisms.Get(QStringLiteral("logResultsCalculated"));
-    if (!figuresPass || (!linear && (dao::IsNull(calculated) || !dao::ToBool(calculated)))) {
+    if (mechType != QLatin1String("ACTUATOR") &&
+        (!figuresPass || (!linear && (dao::IsNull(calculated) || !dao::ToBool(calculated))))) {
         ui::MsgBox(LoadLanguageString(2620), ui::Buttons::OK, LoadLanguageString(2621), ui::Icon::Exclamation);
         return;
     }
-    open(QStringLiteral("frmSearch"), [linear](QWidget *w) {
-        QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection);
-        w->setProperty("LinearMode", linear);
-    });
+    search::SizingWindowOpen(this);
 }
 
 void frmProjectWindow::DuviriProfile()
 {
     if (Flags().ReportPrinting || !MechanismChosen())
         return;
-    dao::Recordset &profiles = *Databases().tblProfiles;
-    profiles.SetIndex(QStringLiteral("MechID"));
-    profiles.Seek(QStringLiteral("="), {Current().CurrentMechID});
-    Flags().NewProfile = profiles.NoMatch();
-    QWidget *window = ui::OpenWindow(QStringLiteral("frmTriangleProfile"), nullptr);
-    if (!window)
-        return;
-    window->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(this));
-    ShowInsteadOfMain(window);
+    ui::OpenInsteadOf(QStringLiteral("frmTriangleProfile"), this);
 }
 
 void frmProjectWindow::BrowseCatalog()
@@ -289,14 +217,11 @@ void frmProjectWindow::PowerSupplySize()
 {
     if (Flags().ReportPrinting || !ProjectChosen())
         return;
-    const QString name = shell::ProjectName(Current().CurrentProjectID);
-    QWidget *window = ui::OpenWindow(QStringLiteral("frmPowerSupplySize"), nullptr);
-    if (!window)
-        return;
-    window->setProperty("strProjectName", name);
-    window->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(this));
     // Hidden until the window closes: the project it sizes cannot be changed or deleted behind it.
-    ShowInsteadOfMain(window);
+    if (QWidget *window = ui::OpenWindow(QStringLiteral("frmPowerSupplySize"))) {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        ui::ShowInsteadOf(window, this);
+    }
 }
 
 void frmProjectWindow::MechanismReports()
