@@ -11,8 +11,10 @@
 
 namespace search {
 
-// The current mechanism (tblLeadScrews) has a duviri profile a system can be sized against
-// (MechanismInputs::HasProfileToSize). Raises AppError as ReadMechanism does.
+// The current mechanism (tblLeadScrews) has a duviri profile a system can be sized against: one the profile
+// editor stored as valid, with its points (a cylinder's defined by its duty cycle, or none, sizes it by its duty
+// cycle). Read from the stored rows alone, whatever their figures' units; the evaluation itself checks the
+// profile's segments again (MechanismInputs::HasProfileToSize).
 bool ProfileToSizeAgainst();
 
 // The current mechanism's selected system is evaluated against its duviri profile (a linear motor and an
