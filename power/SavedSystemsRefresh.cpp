@@ -10,6 +10,7 @@
 #include "search/SelectionProfile.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/sizing/SearchCriteria.h"
+#include "catalog_lookups/CatalogLookups.h"
 #include "catalog_lookups/SystemPresence.h"
 #include "power/PowerSupplyCalculation.h"
 #include "power/ProjectMechanisms.h"
@@ -40,10 +41,12 @@ void RefreshSelection(dao::Recordset &mech, dao::Database &catalog, const texts:
         tell(notice);
         return;
     }
-    // A system selected against a duviri profile that is no longer valid (stored under a warning, or deleted)
-    // has nothing to be evaluated against: the axis is sized with what its selection stored and by its own
-    // deceleration, as the sizing takes any axis without a valid profile, and the user hears why.
-    if (search::SelectionLacksItsProfile()) {
+    // A system selected against a duviri profile since stored not valid (under a warning) has nothing to be
+    // evaluated against: the axis is sized with what its selection stored and by its own deceleration, as the
+    // sizing takes any axis without a valid profile, and the user hears why. An axis without a profile is sized
+    // as one, as ever.
+    if (catalog_lookups::ProfileExists(dao::ToLong(mech.Get(QStringLiteral("MechID")))) &&
+        search::SelectionLacksItsProfile()) {
         constexpr int kSizedWithoutProfile = 3939;
         tell(search::ProfileNotValid(kSizedWithoutProfile, TextOrEmpty(mech, "MechName")));
         return;
