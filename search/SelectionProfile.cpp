@@ -2,6 +2,7 @@
 
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
 #include "common/texts/Isolated.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"

@@ -1,12 +1,13 @@
-// A mechanism whose duviri profile is stored not valid while it keeps a system selected against that profile: a
-// state the user makes in the profile editor (a profile that cannot be solved is stored without its points, a
-// custom profile that does not end at rest is stored with them), of every kind of selection (servo, gearmotor, step,
-// linear motor, electric cylinder), each sized and selected through the windows from a fresh start. Every road that
-// weighs the selected system against the profile or reads the profile's points says so in one plain message that
-// names the mechanism (where anything is left out), never as a fault of the program, and shows or prints the rest
-// whole: the report without the profile's page and the system's sheet, the profile editor's print, the selected
-// system's details, the power supply sizing, the sizing window, the profile editor, the mechanism window's save and
-// results, and the project exchange file out and back in. Run with QV_ROAD_LANGUAGE=German, in German.
+// A mechanism whose duviri profile is stored not valid while it keeps a system selected against that profile, for
+// every kind of selection (servo, gearmotor, step, linear motor, electric cylinder), each sized and selected through
+// the windows from a fresh start: a type profile stored without its points (through the profile editor, a move too
+// fast for a rotary mechanism) and a custom profile whose last segment ends at speed, stored with its points. Every
+// road that weighs the selected system against the profile or reads the profile's points says so in one plain
+// message that names the mechanism (where anything is left out), never as a fault of the program, and shows or
+// prints the rest whole: the report without the profile's page and the system's sheet, the selected system's
+// details, the power supply sizing, the sizing window with its results, details and curve, the mechanism window's
+// results and save, the project exchange file out and back in, and the profile editor's print. Run with
+// QV_ROAD_LANGUAGE=German, in German.
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -20,9 +21,9 @@
 #include "FirstStart.h"
 #include "RoadUser.h"
 
+#include <QAbstractButton>
 #include <QAction>
-#include <QCheckBox>
-#include <QFile>
+#include <QApplication>
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
@@ -175,7 +176,7 @@ protected:
 
     // --- the profile stored not valid ---------------------------------------------------------------------------
 
-    bool Linear() const { return QLatin1String(K().window) != QLatin1String("frmLeadScrewMain"); }
+    bool LinearMotion() const { return QLatin1String(K().window) != QLatin1String("frmLeadScrewMain"); }
 
     // The profile editor from the main window, a 1/3 trapezoid plotted in it, and Exit.
     void Plotted(const char *moveTime)
@@ -195,7 +196,7 @@ protected:
     {
         Plotted("0.6"); // valid again, with its points
         dao::Database &mech = *Databases().dbMech;
-        if (how == NotValid::WithoutPoints && !Linear()) {
+        if (how == NotValid::WithoutPoints && !LinearMotion()) {
             Plotted("0.05"); // 2000 mm/s: too fast for the screw's 250 mm/s
         } else if (how == NotValid::WithoutPoints) {
             mech.Execute(QStringLiteral("DELETE FROM ProfilePoints WHERE ProfileID = ?"), {mechId});
@@ -369,7 +370,7 @@ TEST_P(ProfileNotValidRoads, EveryRoadSaysSoOnceAndShowsTheRestWhole)
                 dao::RecordsetType::Snapshot, {mechId});
             ASSERT_FALSE(copy->Eof());
             EXPECT_EQ(copy->Get(0), Stored("SelectedSystem"));
-            EXPECT_EQ(copy->Get(1).toBool(), how == NotValid::WithoutPoints && Linear());
+            EXPECT_EQ(copy->Get(1).toBool(), how == NotValid::WithoutPoints && LinearMotion());
         });
         Road("mechanism window, Save", [&] {
             MechanismWindow *window = Opened();
@@ -378,7 +379,7 @@ TEST_P(ProfileNotValidRoads, EveryRoadSaysSoOnceAndShowsTheRestWhole)
         });
         // Last: a linear kind's editor solves its type profile again and stores it valid, and a custom profile
         // that does not end at rest keeps the editor until it is mended or deleted.
-        const bool mended = how == NotValid::WithoutPoints && Linear();
+        const bool mended = how == NotValid::WithoutPoints && LinearMotion();
         Road("profile editor, Print", [&] {
             Main().TreeSelect(projectId, mechId);
             Press(Main(), "cmdBtnDuviriProfile");
