@@ -7,8 +7,10 @@
 #include "database/Databases.h"
 #include "database/StoredFigures.h"
 #include "search/SearchLoop.h"
+#include "search/SelectionProfile.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/sizing/SearchCriteria.h"
+#include "catalog_lookups/CatalogLookups.h"
 #include "catalog_lookups/SystemPresence.h"
 #include "power/PowerSupplyCalculation.h"
 #include "power/ProjectMechanisms.h"
@@ -37,6 +39,16 @@ void RefreshSelection(dao::Recordset &mech, dao::Database &catalog, const texts:
         texts::Notice notice = texts::TableNotice(3683, 2579, ui::Icon::Exclamation);
         notice.text = notice.text.arg(texts::Isolated(TextOrEmpty(mech, "MechName")));
         tell(notice);
+        return;
+    }
+    // A system selected against a duviri profile since stored not valid (under a warning) has nothing to be
+    // evaluated against: the axis is sized with what its selection stored and by its own deceleration, as the
+    // sizing takes any axis without a valid profile, and the user hears why. An axis without a profile is sized
+    // as one, as ever.
+    if (catalog_lookups::ProfileExists(dao::ToLong(mech.Get(QStringLiteral("MechID")))) &&
+        search::SelectionLacksItsProfile()) {
+        constexpr int kSizedWithoutProfile = 3939;
+        tell(search::ProfileNotValid(kSizedWithoutProfile, TextOrEmpty(mech, "MechName")));
         return;
     }
     // A system that cannot be evaluated against the mechanism as it is now (its catalog row damaged since the

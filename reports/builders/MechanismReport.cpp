@@ -2,10 +2,13 @@
 
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
+#include "platform/dao/Recordset.h"
 #include "common/format/NumberFormat.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/Notice.h"
 #include "database/Databases.h"
 #include "database/StoredFigures.h"
+#include "search/SelectionProfile.h"
 #include "catalog_lookups/CatalogLookups.h"
 #include "catalog_lookups/SystemPresence.h"
 #include "reports/builders/CurvePictures.h"
@@ -22,6 +25,9 @@
 #include "reports/setup/ReportSetup.h"
 
 #include <QScopeGuard>
+
+#include <memory>
+#include <optional>
 
 namespace reports {
 namespace {
@@ -110,6 +116,50 @@ bool ResultsPrinted(ReportWindows &windows, const MechanismReportParts &parts)
     return false;
 }
 
+// What a profile not valid (stored under a warning, without points, or deleted since a system was selected
+// against it) leaves out of the report: its own page, which would have no points to list, and the data sheet
+// of a system selected against it, which could not be evaluated. The user hears of both in one message.
+constexpr int kProfileAndSheetLeftOut = 3934;
+constexpr int kProfileLeftOut = 3935;
+constexpr int kSheetLeftOut = 3936;
+constexpr int kProfileNotPrinted = 3937; // the profile editor's print, which asks for the profile alone
+
+struct ProfileLeftOut {
+    bool page = false;
+    bool sheet = false;
+};
+
+// The profile's page prints from its points, or from its duty cycle.
+bool ProfilePrintable(bool dutyCycle) { return dutyCycle || search::ProfileToSizeAgainst(); }
+
+std::optional<texts::Notice> LeftOutNotice(const ProfileLeftOut &left, const QString &mechName)
+{
+    if (!left.page && !left.sheet)
+        return std::nullopt;
+    const int text = left.page && left.sheet ? kProfileAndSheetLeftOut : left.page ? kProfileLeftOut : kSheetLeftOut;
+    return search::ProfileNotValid(text, mechName);
+}
+
+// The profile editor's print asks for the profile alone: a profile not valid has nothing to print, and the
+// user hears so before the setup is asked or an earlier document is given up.
+bool ProfileAloneUnprintable(const MechanismReportParts &parts)
+{
+    if (!parts.noResults || !parts.noInputs || !parts.noSystemData || parts.noProfile)
+        return false;
+    bool unprintable = false;
+    errors::Guard(QStringLiteral("MechanismReportsPrint_Click in frmReportSetup"), [&] {
+        const dao::Recordset &mechanism = *Databases().tblLeadScrews;
+        const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
+        if (!database::ResultsUsable(mechanism) || row::Flag(mechanism, QStringLiteral("logIgnoreDuviriProfile")) ||
+            !catalog_lookups::ProfileExists(mechId))
+            return;
+        if (ProfilePrintable(row::Flag(*Databases().tblProfiles, QStringLiteral("logDefinedByDutyCycle"))))
+            return;
+        unprintable = true;
+    });
+    return unprintable;
+}
+
 } // namespace
 
 std::optional<MechanismTemplates> MechanismTemplatesOf(const QString &mechType)
@@ -132,6 +182,11 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
 {
     if (Flags().ReportPrinting)
         return;
+    if (ProfileAloneUnprintable(parts)) {
+        windows.Tell(search::ProfileNotValid(kProfileNotPrinted,
+                                             row::Text(*Databases().tblLeadScrews, QStringLiteral("MechName"))));
+        return;
+    }
     if (!OutputFileRelease(windows, kOutput, kOutput))
         return;
     if (!windows.SetupConfirm())
@@ -167,8 +222,10 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
         if (!resultsPrinted && parts.noInputs)
             return;
         const bool profileExists = resultsPrinted && catalog_lookups::ProfileExists(mechId);
-        if (profileExists) {
-            const bool dutyCycle = row::Flag(*Databases().tblProfiles, QStringLiteral("logDefinedByDutyCycle"));
+        const bool dutyCycle = profileExists &&
+                               row::Flag(*Databases().tblProfiles, QStringLiteral("logDefinedByDutyCycle"));
+        const bool profilePrintable = profileExists && ProfilePrintable(dutyCycle);
+        if (profilePrintable) {
             PictureDelete(ProfilePicture);
             // The profile window made for the picture solves the profile again as it loads it, and stores it
             // when it reads otherwise (a unit shown in another spelling than it is stored, a system gone from
@@ -179,8 +236,19 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
         // user hears of it once.
         const std::int32_t systemId = row::Long(mechanism, QStringLiteral("SelectedSystem"), -1);
         const bool systemGone = systemId != -1 && !catalog_lookups::SystemInCatalog(systemId, stepper);
+        const bool ignoreProfile = row::Flag(mechanism, QStringLiteral("logIgnoreDuviriProfile"));
+        const bool sheetAsked = !dao::IsNull(mechanism.Get(QStringLiteral("SelectedSystem"))) && !parts.noSystemData &&
+                                resultsPrinted;
+        ProfileLeftOut left;
+        left.page = !parts.noProfile && profileExists && !ignoreProfile && !profilePrintable;
+        left.sheet = sheetAsked && !systemGone && search::SelectionLacksItsProfile();
+        if (const std::optional<texts::Notice> notice = LeftOutNotice(left,
+                                                                      row::Text(mechanism, QStringLiteral("MechName"))))
+            windows.Tell(*notice);
         if (systemGone && resultsPrinted) {
             windows.Tell(catalog_lookups::SelectedSystemGone(systemId, stepper, true));
+            PictureDelete(CurvePicture);
+        } else if (left.sheet) {
             PictureDelete(CurvePicture);
         } else if (resultsPrinted) {
             CurvePictureSave(windows, mechType, stepper);
@@ -211,18 +279,15 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
             inputs.SetPrepared(0);
             document->Print(inputs);
         }
-        const bool ignoreProfile = row::Flag(mechanism, QStringLiteral("logIgnoreDuviriProfile"));
-        if (!parts.noProfile && profileExists && !ignoreProfile) {
+        if (!parts.noProfile && profilePrintable && !ignoreProfile) {
             ReportSection profile;
             if (reports::DuviriProfileReportBuild(windows, profile))
                 document->Print(profile);
         }
-        if (!dao::IsNull(mechanism.Get(QStringLiteral("SelectedSystem"))) && !parts.noSystemData && resultsPrinted) {
-            if (systemGone)
-                GoneSystemPrint(*document, criteria, systemId, stepper);
-            else
-                SystemDataPrint(windows, *document);
-        }
+        if (sheetAsked && systemGone)
+            GoneSystemPrint(*document, criteria, systemId, stepper);
+        else if (sheetAsked && !left.sheet)
+            SystemDataPrint(windows, *document);
 
         document->Finish();
     });

@@ -21,6 +21,7 @@
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 #include "search/SearchLoop.h"
+#include "search/SelectionProfile.h"
 #include "catalog_lookups/windows/ProjectHeader.h"
 #include "catalog_lookups/windows/ProjectHeaderStrip.h"
 
@@ -57,7 +58,8 @@ QLabel *DetailsCaption(QWidget *parent, const QString &text, const char *name = 
 
 } // namespace
 
-DetailsWindow::DetailsWindow(const Design &design, QWidget *parent) : QDialog(parent), loadRule_(design.loadRule)
+DetailsWindow::DetailsWindow(const Design &design, QWidget *parent)
+    : QDialog(parent), loadRule_(design.loadRule), alwaysProfile_(design.alwaysProfile)
 {
     setObjectName(design.name);
     setWindowTitle(design.title);
@@ -115,6 +117,7 @@ DetailsWindow::Design DetailsWindow::ForceDesign(const QString &name, const QStr
     d.loadUnitType = "Force";
     d.rotaryByMechanism = false;
     d.loadRule = search::LoadUnitRule::Newtons;
+    d.alwaysProfile = true;
     return d;
 }
 
@@ -279,6 +282,15 @@ void DetailsWindow::SearchAgain()
     constexpr int kFiguresNotStored = 3964; // the catalog refused the system's figures
     const texts::RefusedWriteTold told(kFiguresNotStored);
     errors::Guard(errors::ProcIn(QStringLiteral("SearchAgain"), this), [this] {
+        // A mechanism whose duviri profile is not valid (or gone) has none to weigh the system against: the
+        // user hears why, and no window of figures worked from an empty profile shows.
+        if ((alwaysProfile_ || usesProfile_) && !search::ProfileToSizeAgainst()) {
+            constexpr int kNoProfileToWeigh = 3938;
+            texts::ShowNotice(search::ProfileNotValid(
+                kNoProfileToWeigh, engineering::row_values::Text(
+                                       engineering::row_values::Shared(Databases().tblLeadScrews), "MechName", {})));
+            return;
+        }
         std::optional<search::KindDetails> computed;
         std::optional<QString> notEvaluated;
         {

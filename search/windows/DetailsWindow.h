@@ -75,6 +75,9 @@ protected:
         bool unitMenu = true;          // the unit labels open the unit menu
         // The load unit of profile points without their own load.
         search::LoadUnitRule loadRule = search::LoadUnitRule::ByMechanismKind;
+        // The kind is always evaluated against the profile (a linear motor, an electric cylinder), whatever
+        // UsesProfile says.
+        bool alwaysProfile = false;
     };
     DetailsWindow(const Design &design, QWidget *parent);
     // The captions of the torque windows (servo, gearmotor, step) and of the force windows (linear motor,
@@ -102,6 +105,7 @@ private:
     void UnitTypesSet(bool rotaryByMechanism);
 
     search::LoadUnitRule loadRule_;
+    bool alwaysProfile_;
     std::optional<search::PointLoads> pointLoads_; // the shown system's loads at the profile points
     bool usesProfile_ = false;
     int selectedSystem_ = -1;

@@ -206,6 +206,8 @@ void BuilderFixture::ProfileDelete()
     Databases().dbMech->Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {mechId});
 }
 
+void BuilderFixture::TriangleProfileStore() { TriangleProfileAdd(mechId); }
+
 void BuilderFixture::DutyCycleProfile(float percent)
 {
     Databases().dbMech->Execute(

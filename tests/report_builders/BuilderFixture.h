@@ -34,6 +34,8 @@ protected:
     void ForceMechanism(const QString &mechType, const QVariantMap &columns = {});
     // Puts the mechanism's Profiles row and points away.
     void ProfileDelete();
+    // The fixture's valid triangle profile stored again (after ProfileDelete).
+    void TriangleProfileStore();
     // A Profiles row defined by a percent duty cycle in place of the triangle.
     void DutyCycleProfile(float percent);
     // The mechanism and project rows current again, as a window would leave them.

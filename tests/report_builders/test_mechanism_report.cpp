@@ -29,6 +29,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 using namespace reportbuilderstest;
 using reports::CurveKind;
@@ -36,6 +38,12 @@ using reports::CurveKind;
 namespace {
 
 QString En(int number) { return texts::LoadLanguageString(number); }
+
+QByteArray Bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -138,6 +146,115 @@ TEST_F(MechanismReport, TheProfileEditorsPrintHasTheProfileAlone)
     Run(profileAlone);
     EXPECT_TRUE(Writer().Titles().isEmpty());
     EXPECT_EQ(opened.Requests().size(), 3);
+}
+
+// A profile saved under a warning is stored not valid: a type profile without points, a custom profile with the
+// points of a move that does not end at rest. Its page is left out of the report (it has nothing sound to list),
+// and so is the data sheet of a system selected against it (nothing to evaluate the system against), for every
+// kind of selection; the user hears it in one message that names the mechanism, and the rest of the report is
+// printed whole. The profile editor's print, which asks for the profile alone, prints nothing and keeps the
+// earlier document. Nothing is written, and no error is reported.
+TEST_F(MechanismReport, AProfileNotValidLeavesOutItsPageAndTheSheetSelectedAgainstIt)
+{
+    const struct State {
+        const char *name;
+        std::function<void(std::int32_t)> store;
+    } states[] = {
+        {"a type profile stored without points",
+         [](std::int32_t id) {
+             Databases().dbMech->Execute(QStringLiteral("DELETE FROM ProfilePoints WHERE ProfileID = ?"), {id});
+             Databases().dbMech->Execute(QStringLiteral("UPDATE Profiles SET ValidProfile = 0 WHERE MechID = ?"), {id});
+         }},
+        {"a custom profile that does not end at rest",
+         [](std::int32_t id) {
+             Databases().dbMech->Execute(
+                 QStringLiteral("DELETE FROM ProfilePoints WHERE ProfileID = ? AND sngTime > 0.15"), {id});
+             Databases().dbMech->Execute(
+                 QStringLiteral("UPDATE Profiles SET ValidProfile = 0, ProfileType = 'Custom' WHERE MechID = ?"), {id});
+         }},
+    };
+    const int sheet = 1948; // the servo, gearmotor and step sheets' title
+    const struct Case {
+        const char *name;
+        const char *mechType;
+        QVariantMap columns;
+        int told;         // the message; 0: none
+        bool sheetPrints; // the selection was made without the profile
+    } cases[] = {
+        {"servo against the profile", "Leadscrew", {}, 3934, false},
+        {"gearmotor against the profile", "Leadscrew", {{"SelectedSystem", 701}}, 3934, false},
+        {"step against the profile",
+         "Leadscrew",
+         {{"SelectedSystem", 2001}, {"SavedSystemIsStepper", true}},
+         3934,
+         false},
+        {"servo without the profile", "Leadscrew", {{"logSelectionUsesProfile", false}}, 3935, true},
+        {"step without the profile",
+         "Leadscrew",
+         {{"SelectedSystem", 2001}, {"SavedSystemIsStepper", true}, {"logSelectionUsesProfile", false}},
+         3935,
+         true},
+        {"no selection", "Leadscrew", {{"SelectedSystem", QVariant()}}, 3935, false},
+        {"linear motor", "Linear", {{"SelectedSystem", 901}}, 3934, false},
+        {"electric cylinder", "ACTUATOR", {{"SelectedSystem", 1001}}, 3934, false},
+    };
+    const QVariantMap servo{{"MechType", "Leadscrew"},
+                            {"SelectedSystem", kServoSystem},
+                            {"SavedSystemIsStepper", false},
+                            {"logSelectionUsesProfile", true}};
+    const auto told = [&](int number) { return En(number).arg(QStringLiteral("Infeed axis")); };
+    for (const State &state : states) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(state.name) + ", " + c.name);
+            MechanismSet(servo);
+            if (QLatin1String(c.mechType) != QLatin1String("Leadscrew"))
+                ForceMechanism(QLatin1String(c.mechType));
+            MechanismSet(c.columns);
+            Run({.noProfile = true, .noSystemData = true});
+            const QStringList own = Writer().Titles(); // the mechanism's own pages
+            state.store(mechId);
+            MechanismCurrent();
+            const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
+
+            dialogs.QueueAnswer(ui::Answer::OK);
+            const std::size_t shown = dialogs.Shown().size();
+            Run();
+            EXPECT_EQ(Writer().Titles(), c.sheetPrints ? own + QStringList{En(sheet)} : own);
+            ASSERT_EQ(dialogs.Shown().size(), shown + 1);
+            EXPECT_EQ(dialogs.Shown().back().text, told(c.told));
+            EXPECT_EQ(dialogs.Shown().back().title, En(3930));
+            EXPECT_FALSE(PictureExists(reports::ProfilePicture));
+            EXPECT_FALSE(PictureExists(reports::CurvePicture));
+
+            // The profile editor's print: one message, before the setup; the earlier document stays.
+            const QByteArray earlier = Bytes(folder.File(QStringLiteral("MechResults.PDF")));
+            writer.reset();
+            windows.log.clear();
+            dialogs.QueueAnswer(ui::Answer::OK);
+            Run({.noResults = true, .noInputs = true, .noSystemData = true});
+            EXPECT_FALSE(writer) << "no document was begun";
+            EXPECT_TRUE(windows.log.isEmpty()) << windows.log.join(u' ').toStdString();
+            EXPECT_EQ(dialogs.Shown().back().text, told(3937));
+            EXPECT_EQ(Bytes(folder.File(QStringLiteral("MechResults.PDF"))), earlier);
+
+            EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+            EXPECT_TRUE(errors.empty()) << errors.front().description.toStdString();
+            ProfileDelete();
+            TriangleProfileStore();
+        }
+    }
+}
+
+// A profile deleted after a system was selected against it: the sheet is left out, and said so.
+TEST_F(MechanismReport, ASelectionWhoseProfileWasDeletedLeavesOutItsSheet)
+{
+    ProfileDelete();
+    MechanismCurrent();
+    dialogs.QueueAnswer(ui::Answer::OK);
+    Run();
+    EXPECT_EQ(Writer().Titles(), QStringList({En(1838), En(2305)}));
+    EXPECT_EQ(dialogs.Shown().back().text, En(3936).arg(QStringLiteral("Infeed axis")));
+    EXPECT_TRUE(errors.empty()) << errors.front().description.toStdString();
 }
 
 // A template or style file that is missing or damaged is one message that names it and says what is wrong;
