@@ -203,6 +203,14 @@ void FirstStart::Leave(QWidget &mechanism)
     QApplication::processEvents();
 }
 
+std::vector<std::string> KindWindowNames()
+{
+    std::vector<std::string> names;
+    for (const shell::MechanismCommand &kind : MechanismKinds())
+        names.push_back(kind.windowName.toStdString());
+    return names;
+}
+
 mechanisms::MechanismWindow *FirstStart::NewMechanism(const char *windowName)
 {
     for (const shell::MechanismCommand &kind : MechanismKinds()) {
@@ -241,6 +249,25 @@ void FirstStart::Click(QWidget &window, const char *button)
     auto *b = ControlNeeded<QAbstractButton>(window, button);
     ASSERT_NE(b, nullptr);
     b->click();
+}
+
+bool FirstStart::PressShown(QWidget &window, const char *button)
+{
+    for (QAbstractButton *b : window.findChildren<QAbstractButton *>(QLatin1String(button)))
+        if (b->isVisible() && b->isEnabled()) {
+            b->click();
+            QApplication::processEvents();
+            return true;
+        }
+    return false;
+}
+
+void FirstStart::Trigger(const char *action)
+{
+    auto *item = Main().findChild<QAction *>(QLatin1String(action));
+    ASSERT_NE(item, nullptr) << action;
+    item->trigger();
+    QApplication::processEvents();
 }
 
 QWidget *FirstStart::ShownWindow(const char *objectName)

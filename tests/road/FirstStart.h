@@ -19,6 +19,8 @@
 
 #include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace shell {
 class frmProjectWindow;
@@ -63,6 +65,10 @@ double Number(const QString &text);
 // Within 1 % of the hand-worked figure.
 void ExpectByHand(double shown, double byHand, const char *what);
 
+// The window names of the mechanism kinds, in the order of the main window's New menu: the parameters of the tests
+// that take every kind.
+std::vector<std::string> KindWindowNames();
+
 class FirstStart : public ::testing::Test {
 protected:
     FirstStart();
@@ -81,6 +87,11 @@ protected:
     static void Type(QWidget &window, const char *box, int index, const QString &text);
     static void Type(QWidget &window, const char *box, const QString &text) { Type(window, box, -1, text); }
     static void Click(QWidget &window, const char *button);
+    // The first button of that name the window shows enabled (a control array holds several), clicked and its
+    // events run; false when it shows none.
+    static bool PressShown(QWidget &window, const char *button);
+    // A command of the main window's menus, by its action's name, and the events it posts.
+    void Trigger(const char *action);
     // Exit of a mechanism window (not the hidden one of a page it holds).
     static void Leave(QWidget &mechanism);
 

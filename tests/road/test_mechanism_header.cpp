@@ -347,16 +347,7 @@ TEST_P(MechanismHeader, ShowsItsProjectNameAndSystemOnEveryRoad)
     }
 }
 
-// The kinds by their window's name.
-std::vector<std::string> KindNames()
-{
-    std::vector<std::string> names;
-    for (const shell::MechanismCommand &kind : MechanismKinds())
-        names.push_back(kind.windowName.toStdString());
-    return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(Kinds, MechanismHeader, ::testing::ValuesIn(KindNames()),
+INSTANTIATE_TEST_SUITE_P(Kinds, MechanismHeader, ::testing::ValuesIn(road::KindWindowNames()),
                          [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
 
 } // namespace

@@ -77,13 +77,6 @@ protected:
         database::Steps().Tell = {};
     }
 
-    void Trigger(const char *action)
-    {
-        QAction *found = Main().findChild<QAction *>(QLatin1String(action));
-        ASSERT_NE(found, nullptr) << action;
-        found->trigger();
-        QApplication::processEvents();
-    }
     void German() { Trigger("mnuSetLanguage2"); }
 
     // The texts of the boxes with an OK button alone (what the program tells) shown since `from`.

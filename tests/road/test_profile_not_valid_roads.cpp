@@ -77,13 +77,6 @@ class ProfileNotValidRoads : public road::FirstStart, public ::testing::WithPara
 protected:
     const Kind &K() const { return GetParam(); }
 
-    void Trigger(const char *action)
-    {
-        auto *item = Main().findChild<QAction *>(QLatin1String(action));
-        ASSERT_NE(item, nullptr) << action;
-        item->trigger();
-        QApplication::processEvents();
-    }
     static void Press(QWidget &window, const char *button)
     {
         Click(window, button);

@@ -179,14 +179,6 @@ protected:
         });
         return content;
     }
-
-    void Trigger(const char *action)
-    {
-        QAction *found = Main().findChild<QAction *>(QLatin1String(action));
-        ASSERT_NE(found, nullptr) << action;
-        found->trigger();
-        QApplication::processEvents();
-    }
 };
 
 TEST_F(RefusedFigureRoads, EveryRoadTakesAMechanismHoldingARefusedFigureAsNotCalculated)

@@ -77,16 +77,6 @@ protected:
 
     // --- what the roads open on -------------------------------------------------------------------------------
 
-    static bool Press(QWidget &window, const char *button)
-    {
-        for (QAbstractButton *b : window.findChildren<QAbstractButton *>(QLatin1String(button)))
-            if (b->isVisible() && b->isEnabled()) {
-                b->click();
-                QApplication::processEvents();
-                return true;
-            }
-        return false;
-    }
 
     // A mechanism of the kind made through its window as on the first sizing, saved; with the first sizing's profile
     // when `profiled`, and then the first system its sizing lists selected. The main window chooses it.
@@ -114,30 +104,30 @@ protected:
                 Type(*window->PartWindow(spec.partWindow), input.box, input.index, QLatin1String(input.text));
             }
             if (typed)
-                Press(*window->PartWindow(spec.partWindow), "cmdExit");
+                PressShown(*window->PartWindow(spec.partWindow), "cmdExit");
         }
         user.names.push_back(QStringLiteral("Axis"));
-        Press(*window, "cmdSave");
+        PressShown(*window, "cmdSave");
         const std::int32_t mechId = Current().CurrentMechID;
         if (profiled) {
             ThirdTrapezoid(*window, "100", "0.6", "0.4");
-            Press(*window, "cmdSearch");
+            PressShown(*window, "cmdSearch");
             if (QWidget *sizing = ShownWindow(window->Kind().searchWindow.toLatin1().constData())) {
                 for (QListWidget *list : sizing->findChildren<QListWidget *>())
                     if (list->isVisible())
                         list->selectAll();
-                Press(*sizing, "cmdSearch");
+                PressShown(*sizing, "cmdSearch");
                 for (QWidget *results : ShownWindows())
                     if (auto *list = results->findChild<QTreeWidget *>(QStringLiteral("lvResults"))) {
                         list->setCurrentItem(list->topLevelItem(0));
                         emit list->itemClicked(list->topLevelItem(0), 0);
-                        Press(*results, "cmdSaveSelection");
-                        Press(*results, "cmdExit");
+                        PressShown(*results, "cmdSaveSelection");
+                        PressShown(*results, "cmdExit");
                     }
-                Press(*sizing, "cmdExit");
+                PressShown(*sizing, "cmdExit");
             }
         }
-        Press(*window, "cmdExit");
+        PressShown(*window, "cmdExit");
         QApplication::processEvents();
         user.lenient = false;
         Main().TreeSelect(Current().CurrentProjectID, mechId);
@@ -178,7 +168,7 @@ protected:
             QWidget *part = mechanism->PartWindow(spec.partWindow);
             ASSERT_TRUE(part && part->isVisible());
             Type(*part, "txtValue", 0, QStringLiteral("21"));
-            Press(*part, "cmdExit");
+            PressShown(*part, "cmdExit");
             return;
         }
         Type(window, "txtTDwell", QStringLiteral("0.5"));
@@ -282,7 +272,7 @@ protected:
             if (shown.isEmpty())
                 break;
             const QPointer<QWidget> last(shown.back()); // deleted once it has closed
-            Press(*last, "cmdExit");
+            PressShown(*last, "cmdExit");
             WaitUntil([&] { return !last || !last->isVisible(); });
         }
         ASSERT_TRUE(WaitUntil([this] { return OnScreen(&Main()); })) << user.road << ": the main window is not back";

@@ -67,26 +67,9 @@ protected:
     void PrintsReports()
     {
         user.ForgetModals();
-        user.OnModal(QStringLiteral("frmReportSetup"), [](QWidget *w) { Press(*w, "cmdPrint"); });
+        user.OnModal(QStringLiteral("frmReportSetup"), [](QWidget *w) { PressShown(*w, "cmdPrint"); });
     }
 
-    static bool Press(QWidget &window, const char *button)
-    {
-        for (QAbstractButton *b : window.findChildren<QAbstractButton *>(QLatin1String(button)))
-            if (b->isVisible() && b->isEnabled()) {
-                b->click();
-                QApplication::processEvents();
-                return true;
-            }
-        return false;
-    }
-    void Trigger(const char *action)
-    {
-        auto *item = Main().findChild<QAction *>(QLatin1String(action));
-        ASSERT_NE(item, nullptr) << action;
-        item->trigger();
-        QApplication::processEvents();
-    }
 
     // --- making the mechanisms ----------------------------------------------------------------------------------
 
@@ -124,7 +107,7 @@ protected:
             for (const road::PartInput &input : inputs)
                 if (window.objectName() == QLatin1String(input.kind) && spec.partWindow == QLatin1String(input.member))
                     Type(*part, input.box, input.index, QLatin1String(input.text));
-            Press(*part, "cmdExit");
+            PressShown(*part, "cmdExit");
         }
     }
 
@@ -153,7 +136,7 @@ protected:
             if (shown.isEmpty())
                 break;
             const QPointer<QWidget> last(shown.back());
-            if (!Press(*last, "cmdExit") && last)
+            if (!PressShown(*last, "cmdExit") && last)
                 last->close();
             QApplication::processEvents();
         }
@@ -184,7 +167,7 @@ protected:
         if (!window)
             return;
         const QPointer<QWidget> guard(window);
-        if (!Press(*window, "cmdExit"))
+        if (!PressShown(*window, "cmdExit"))
             window->close();
         QApplication::processEvents();
         EXPECT_TRUE(!guard || !guard->isVisible()) << road << ": its Exit leaves it open";
@@ -221,23 +204,23 @@ protected:
     // The sizing window's search over every type it lists, and the first row's system selected.
     static void SizeAndSelect(MechanismWindow &window)
     {
-        Press(window, "cmdSearch");
+        PressShown(window, "cmdSearch");
         QWidget *sizing = ShownWindow(window.Kind().searchWindow.toLatin1().constData());
         ASSERT_NE(sizing, nullptr) << "no sizing window to select a system in";
         for (QListWidget *list : sizing->findChildren<QListWidget *>())
             if (list->isVisible())
                 list->selectAll();
-        Press(*sizing, "cmdSearch");
+        PressShown(*sizing, "cmdSearch");
         QWidget *results = ResultsShown();
         ASSERT_NE(results, nullptr) << "the search showed no results";
         auto *list = results->findChild<QTreeWidget *>(QStringLiteral("lvResults"));
         for (int row = 0; list && row < list->topLevelItemCount() && !Selected(); ++row) {
             list->setCurrentItem(list->topLevelItem(row));
             emit list->itemClicked(list->topLevelItem(row), 0);
-            Press(*results, "cmdSaveSelection");
+            PressShown(*results, "cmdSaveSelection");
         }
-        Press(*results, "cmdExit");
-        Press(*sizing, "cmdExit");
+        PressShown(*results, "cmdExit");
+        PressShown(*sizing, "cmdExit");
     }
     static bool Selected()
     {
@@ -259,7 +242,7 @@ protected:
     // window's tool bar: over 100 mm, or a quarter turn for a mechanism that turns.
     void Profiled(MechanismWindow &window)
     {
-        Press(window, "cmdduviriprofile");
+        PressShown(window, "cmdduviriprofile");
         auto *profile = Shown<profile::frmTriangleProfile>();
         ASSERT_NE(profile, nullptr);
         const bool turns = Kind().windowName == QLatin1String("frmRotary") ||
@@ -268,7 +251,7 @@ protected:
         EXPECT_FALSE(profile->CancelFlagCurve())
             << "the profile is stored as not valid: "
             << profile->findChild<QLabel *>(QStringLiteral("lblCaution"))->text().toStdString();
-        Press(*profile, "cmdExit");
+        PressShown(*profile, "cmdExit");
         QApplication::processEvents();
     }
 
@@ -279,13 +262,13 @@ protected:
             return 0;
         PartsGiven(*window);
         user.names.push_back(QString::fromLatin1(StageName(stage)));
-        Press(*window, "cmdSave");
+        PressShown(*window, "cmdSave");
         const std::int32_t mechId = Current().CurrentMechID;
         if (stage != Stage::Saved)
             Profiled(*window);
         if (stage == Stage::Selected)
             SizeAndSelect(*window);
-        Press(*window, "cmdExit");
+        PressShown(*window, "cmdExit");
         QApplication::processEvents();
         return mechId;
     }
@@ -333,7 +316,7 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
 
     // frmProjectWindowCommands.cpp, NewMechanism: mechanisms::MechanismWindowOpen for a new mechanism.
     Road("main window, New mechanism", [&] {
-        Press(Main(), Kind().buttonName.toLatin1().constData());
+        PressShown(Main(), Kind().buttonName.toLatin1().constData());
         QWidget *window = Arrived(Kind().windowName.toLatin1().constData(), &Main(), user.road);
         user.Expect(texts::LoadLanguageString(2583), ui::Answer::No); // leave the new one unsaved
         LeftBack(window, &Main(), user.road);
@@ -354,7 +337,7 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
         // frmProjectWindowCommands.cpp, DuviriProfile: ui::OpenInsteadOf("frmTriangleProfile").
         Road("main window, Duviri Profile, " + of, [&] {
             Choose(m);
-            Press(Main(), "cmdBtnDuviriProfile");
+            PressShown(Main(), "cmdBtnDuviriProfile");
             LeftBack(Arrived("frmTriangleProfile", &Main(), user.road), &Main(), user.road);
         });
 
@@ -363,7 +346,7 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
         // ActuatorSearchValid: ui::HandOver to the profile editor.
         Road("main window, Size Motor, Size system, " + of, [&] {
             Choose(m);
-            Press(Main(), "cmdSizeMotor");
+            PressShown(Main(), "cmdSizeMotor");
             QWidget *window = Arrived(sizing.toLatin1().constData(), &Main(), user.road);
             ASSERT_NE(window, nullptr);
             for (QListWidget *list : window->findChildren<QListWidget *>())
@@ -371,7 +354,7 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
                     list->selectAll();
             if (Actuator() && !profiled)
                 user.Expect(QStringLiteral("Duviri Profile Required"), ui::Answer::OK);
-            if (!Press(*window, "cmdSearch"))
+            if (!PressShown(*window, "cmdSearch"))
                 return; // a linear motor without a valid profile is not sized: its warning shows instead
             if (Actuator() && !profiled) {
                 LeftBack(Arrived("frmTriangleProfile", window, user.road), &Main(), user.road);
@@ -397,7 +380,7 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
         Road("mechanism window, Duviri profile, " + of, [&] {
             MechanismWindow *window = Opened(m);
             ASSERT_NE(window, nullptr);
-            Press(*window, "cmdduviriprofile");
+            PressShown(*window, "cmdduviriprofile");
             LeftBack(Arrived("frmTriangleProfile", window, user.road), window, user.road);
         });
 
@@ -408,16 +391,16 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
             ASSERT_NE(window, nullptr);
             if (Actuator() && !profiled) {
                 user.Expect(texts::LoadLanguageString(2830), ui::Answer::OK);
-                Press(*window, "cmdSearch");
+                PressShown(*window, "cmdSearch");
                 LeftBack(Arrived("frmTriangleProfile", window, user.road), window, user.road);
                 return;
             }
-            Press(*window, "cmdSearch");
+            PressShown(*window, "cmdSearch");
             QWidget *search = Arrived(sizing.toLatin1().constData(), window, user.road);
             ASSERT_NE(search, nullptr);
             // SizingSearchWindow.cpp, cmdMargins_Click: frmSelectionCriteria, modal (the linear motors have no
             // margins to set).
-            if (Press(*search, "cmdMargins")) {
+            if (PressShown(*search, "cmdMargins")) {
                 EXPECT_EQ(user.modals, QStringList{QStringLiteral("frmSelectionCriteria")});
             }
             LeftBack(search, window, user.road);
@@ -430,8 +413,8 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
             ASSERT_NE(window, nullptr);
             if (window->Kind().resultsWindow.isEmpty())
                 return; // the electric cylinder has none
-            user.OnModal(window->Kind().resultsWindow, [](QWidget *results) { Press(*results, "cmdInputs"); });
-            Press(*window, "cmdResults");
+            user.OnModal(window->Kind().resultsWindow, [](QWidget *results) { PressShown(*results, "cmdInputs"); });
+            PressShown(*window, "cmdResults");
             EXPECT_GE(user.modals.size(), 1) << "no results window";
             PrintsReports();
         });
@@ -440,7 +423,7 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
         Road("mechanism window, Print, " + of, [&] {
             MechanismWindow *window = Opened(m);
             ASSERT_NE(window, nullptr);
-            Press(*window, "cmdPrint");
+            PressShown(*window, "cmdPrint");
             EXPECT_TRUE(user.modals.contains(QStringLiteral("frmReportSetup")));
         });
 
@@ -450,7 +433,7 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
             Road("mechanism window, Selected system details, " + of, [&] {
                 MechanismWindow *window = Opened(m);
                 ASSERT_NE(window, nullptr);
-                if (!Press(*window, "cmdSelectedDetails"))
+                if (!PressShown(*window, "cmdSelectedDetails"))
                     return; // no system could be selected
                 if (!window->Kind().detailsWindow.isEmpty()) {
                     QWidget *details = ShownWindow(window->Kind().detailsWindow.toLatin1().constData());
@@ -474,13 +457,13 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
             Road("results window, every window it opens, " + of, [&] {
                 MechanismWindow *window = Opened(m);
                 ASSERT_NE(window, nullptr);
-                Press(*window, "cmdSearch");
+                PressShown(*window, "cmdSearch");
                 QWidget *search = Arrived(sizing.toLatin1().constData(), window, user.road);
                 ASSERT_NE(search, nullptr);
                 for (QListWidget *list : search->findChildren<QListWidget *>())
                     if (list->isVisible())
                         list->selectAll();
-                if (!Press(*search, "cmdSearch"))
+                if (!PressShown(*search, "cmdSearch"))
                     return;
                 QWidget *results = ResultsShown();
                 ASSERT_NE(results, nullptr);
@@ -492,13 +475,13 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
                 emit list->itemClicked(list->topLevelItem(0), 0);
                 for (const char *curve :
                      {"frmLargeNTCurve", "frmStepLargeNTCurve", "frmLargeNFCurve", "frmLargeActuatorNFCurve"})
-                    user.OnModal(QLatin1String(curve), [](QWidget *w) { Press(*w, "cmdPrint"); });
+                    user.OnModal(QLatin1String(curve), [](QWidget *w) { PressShown(*w, "cmdPrint"); });
                 for (const char *record : {"frmMotorSpecs", "frmStepMotorSpecs", "frmAmpSpecs", "frmStepAmpSpecs",
                                            "frmActuatorSpecs", "frmLinearMotorSpecs"})
                     user.OnModal(QLatin1String(record), [](QWidget *w) {
-                        Press(*w, "cmdDimensions");
-                        Press(*w, "cmdPrintMotorReport");
-                        Press(*w, "cmdPrintAmpReport");
+                        PressShown(*w, "cmdDimensions");
+                        PressShown(*w, "cmdPrintMotorReport");
+                        PressShown(*w, "cmdPrintAmpReport");
                     });
                 // The electric cylinders' list is copied, not printed; a linear motor's specification window opens
                 // beside the results.
@@ -507,7 +490,7 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
                                            "cmdActuatorSpecs", "cmdReports", "cmdPrintSearchResults"}) {
                     const qsizetype before = user.modals.size();
                     const qsizetype printed = viewer.Requests().size();
-                    if (!Press(*results, button))
+                    if (!PressShown(*results, button))
                         continue;
                     QList<QWidget *> beside = ShownWindows();
                     beside.removeAll(results);
@@ -521,7 +504,7 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
                     EXPECT_TRUE(results->isVisible()) << button;
                 }
                 const QPointer<QWidget> handing(results);
-                if (Press(*results, "cmdSizePS")) { // a system is selected
+                if (PressShown(*results, "cmdSizePS")) { // a system is selected
                     QWidget *power = Arrived("frmPowerSupplySize", nullptr, user.road);
                     EXPECT_TRUE(!handing || !handing->isVisible()) << "the results window stays";
                     LeftBack(power, search, user.road);
@@ -539,7 +522,7 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
             Road("mechanism window, every part window and pick list, " + of, [&] {
                 MechanismWindow *window = Opened(m);
                 ASSERT_NE(window, nullptr);
-                Press(*window, "cmdAddReducers"); // the reducers and couplings get their buttons
+                PressShown(*window, "cmdAddReducers"); // the reducers and couplings get their buttons
                 // The pick lists a part shows, and those of a roll's other ways of defining it (a roll of a density
                 // given by its dimensions).
                 const auto picks = [this](QWidget *part) {
@@ -547,7 +530,7 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
                         for (const char *pick :
                              {"cmdFriction", "cmdPDensity", "cmdPCoreDensity", "cmdPIpDensity", "cmdPoPDensity"}) {
                             const qsizetype before = user.modals.size();
-                            if (Press(*part, pick)) {
+                            if (PressShown(*part, pick)) {
                                 EXPECT_EQ(user.modals.size(), before + 1) << pick << " opened no list";
                             }
                         }
@@ -565,7 +548,7 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
                 if (!window->Kind().chooser.isEmpty())
                     user.OnModal(window->Kind().chooser, [](QWidget *chooser) {
                         for (const char *button : {"cmdCoupling1", "cmdReducer1", "cmdCoupling2", "cmdReducer2"})
-                            Press(*chooser, button);
+                            PressShown(*chooser, button);
                     });
                 for (const mechanisms::PartButtonSpec &spec : window->Kind().buttons) {
                     const auto *button = window->findChild<QAbstractButton *>(spec.button);
@@ -580,16 +563,16 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
                     if (spec.partWindow == window->Kind().chooser)
                         for (const char *button : {"cmdCoupling1", "cmdReducer1", "cmdCoupling2", "cmdReducer2"}) {
                             const QList<QWidget *> before = ShownWindows();
-                            if (!Press(*part, button))
+                            if (!PressShown(*part, button))
                                 continue;
                             for (QWidget *editor : ShownWindows()) // modal ones were met as modal windows
                                 if (!before.contains(editor)) {
                                     ExpectWhole(editor, user.road + ", " + button);
                                     picks(editor);
-                                    Press(*editor, "cmdExit");
+                                    PressShown(*editor, "cmdExit");
                                 }
                         }
-                    Press(*part, "cmdExit");
+                    PressShown(*part, "cmdExit");
                 }
                 EXPECT_TRUE(window->isVisible());
                 if (Flags().DataChanged) // another way of defining a roll chosen, and left unsaved
@@ -606,17 +589,17 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
                 MechanismWindow *window = Opened(m);
                 ASSERT_NE(window, nullptr);
                 const mechanisms::MechanismWindowSpec &kind = window->Kind();
-                if (kind.resultsWindow.isEmpty() || !Press(*window, "cmdAddReducers"))
+                if (kind.resultsWindow.isEmpty() || !PressShown(*window, "cmdAddReducers"))
                     return; // no results window, or no reducers
                 user.OnModal(QStringLiteral("frmReducer1"), [](QWidget *gearbox) {
                     Type(*gearbox, "txtsngGr1", QStringLiteral("2"));
                     Type(*gearbox, "txtEffGr1", QStringLiteral("95"));
                     Type(*gearbox, "txtJgr1", QStringLiteral("0.0001"));
-                    Press(*gearbox, "cmdExit");
+                    PressShown(*gearbox, "cmdExit");
                 });
                 const auto gearboxEnter = [](QWidget *chooser) {
-                    Press(*chooser, "cmdReducer1");
-                    Press(*chooser, "cmdExit");
+                    PressShown(*chooser, "cmdReducer1");
+                    PressShown(*chooser, "cmdExit");
                 };
                 user.OnModal(kind.chooser, gearboxEnter);
                 for (const mechanisms::PartButtonSpec &spec : kind.buttons)
@@ -625,11 +608,11 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
                         if (QWidget *chooser = window->PartWindow(kind.chooser); chooser && chooser->isVisible())
                             gearboxEnter(chooser);
                     }
-                user.OnModal(kind.resultsWindow, [](QWidget *results) { Press(*results, "cmdInputs"); });
+                user.OnModal(kind.resultsWindow, [](QWidget *results) { PressShown(*results, "cmdInputs"); });
                 for (const char *summary : {"frmLeadScrewSummary", "frmRackSummary", "frmConveyorSummary",
                                             "frmNipRollsSummary", "frmRotarySummary", "frmLinearSummary"})
-                    user.OnModal(QLatin1String(summary), [](QWidget *w) { Press(*w, "cmdReducers"); });
-                Press(*window, "cmdResults");
+                    user.OnModal(QLatin1String(summary), [](QWidget *w) { PressShown(*w, "cmdReducers"); });
+                PressShown(*window, "cmdResults");
                 EXPECT_TRUE(user.modals.contains(QStringLiteral("frmCouplingSummary")))
                     << "shown: " << user.modals.join(u' ').toStdString();
                 PrintsReports();
@@ -650,11 +633,11 @@ TEST_F(WindowRoads, EveryRoadOfTheProgramOpensItsWindowWhole)
     Trigger("mnuNewProject");
 
     Road("main window, Power Supply, Print", [&] {
-        Press(Main(), "cmdPowerSupply");
+        PressShown(Main(), "cmdPowerSupply");
         QWidget *power = Arrived("frmPowerSupplySize", &Main(), user.road);
         ASSERT_NE(power, nullptr);
         user.Expect(texts::LoadLanguageString(2993), ui::Answer::OK); // no axis selected to print
-        Press(*power, "cmdPrint");
+        PressShown(*power, "cmdPrint");
         LeftBack(power, &Main(), user.road);
     });
 
@@ -667,25 +650,25 @@ TEST_F(WindowRoads, EveryRoadOfTheProgramOpensItsWindowWhole)
 
     // The catalog browser beside the main window: for every kind it lists, its first system's windows.
     const auto browse = [&](const std::vector<const char *> &buttons) {
-        Press(Main(), "cmdBrowseCatalog");
+        PressShown(Main(), "cmdBrowseCatalog");
         QWidget *browser = ShownWindow("frmSystemList");
         ASSERT_NE(browser, nullptr);
         ExpectWhole(browser, user.road);
         for (const char *curve :
              {"frmLargeNTCurve", "frmStepLargeNTCurve", "frmLargeNFCurve", "frmLargeActuatorNFCurve"})
-            user.OnModal(QLatin1String(curve), [](QWidget *w) { Press(*w, "cmdPrint"); });
+            user.OnModal(QLatin1String(curve), [](QWidget *w) { PressShown(*w, "cmdPrint"); });
         for (const char *record : {"frmMotorSpecs", "frmStepMotorSpecs", "frmAmpSpecs", "frmStepAmpSpecs",
                                    "frmActuatorSpecs", "frmSlideSpecs", "frmRodlessActuatorSpecs"})
             user.OnModal(QLatin1String(record), [](QWidget *w) {
-                Press(*w, "cmdDimensions");
-                Press(*w, "cmdPrintMotorReport");
-                Press(*w, "cmdPrintAmpReport");
+                PressShown(*w, "cmdDimensions");
+                PressShown(*w, "cmdPrintMotorReport");
+                PressShown(*w, "cmdPrintAmpReport");
             });
         // The curve entry windows (developer mode): their graph, the copy of a curve and a point's editor
         // (CurveEntryWindow.cpp, frmSpeedTorqueEntry.cpp, PointList.cpp).
         const auto curveEntry = [](QWidget *w) {
-            Press(*w, "cmdGraph");
-            Press(*w, "cmdCopy");
+            PressShown(*w, "cmdGraph");
+            PressShown(*w, "cmdCopy");
             if (auto *points = w->findChild<QListWidget *>(QStringLiteral("lstContinuousCurve"));
                 points && points->count() > 0) {
                 points->setCurrentRow(0);
@@ -704,7 +687,7 @@ TEST_F(WindowRoads, EveryRoadOfTheProgramOpensItsWindowWhole)
                 if (!editing)
                     return;
                 const QList<QWidget *> before = ShownWindows();
-                Press(*w, "cmdNTCurve");
+                PressShown(*w, "cmdNTCurve");
                 for (QWidget *entry : ShownWindows()) // the speed-force entry, beside the definition
                     if (!before.contains(entry)) {
                         ExpectWhole(entry, "a system's definition, its curve entry");
@@ -728,7 +711,7 @@ TEST_F(WindowRoads, EveryRoadOfTheProgramOpensItsWindowWhole)
                 const qsizetype before = user.modals.size();
                 const qsizetype printed = viewer.Requests().size();
                 editing = QLatin1String(button) == "cmdEdit";
-                if (!Press(*browser, button))
+                if (!PressShown(*browser, button))
                     continue;
                 QList<QWidget *> beside = ShownWindows();
                 beside.removeAll(browser);
@@ -780,35 +763,26 @@ TEST_F(WindowRoads, EveryRoadOfTheProgramOpensItsWindowWhole)
     user.lenient = true;
     PartsGiven(*made);
     user.names.push_back(QStringLiteral("Axis"));
-    Press(*made, "cmdSave");
+    PressShown(*made, "cmdSave");
     const std::int32_t axis = Current().CurrentMechID;
     ThirdTrapezoid(*made, "100", "0.6", "0.4");
-    Press(*made, "cmdExit");
+    PressShown(*made, "cmdExit");
     user.lenient = false;
     Main().TreeSelect(Current().CurrentProjectID, axis);
     Road("profile editor, Print and a custom profile's block dialog", [&] {
-        Press(Main(), "cmdBtnDuviriProfile");
+        PressShown(Main(), "cmdBtnDuviriProfile");
         QWidget *profile = Arrived("frmTriangleProfile", &Main(), user.road);
         ASSERT_NE(profile, nullptr);
-        Press(*profile, "cmdPrint");
+        PressShown(*profile, "cmdPrint");
         EXPECT_TRUE(user.modals.contains(QStringLiteral("frmReportSetup")));
-        Press(*profile, "picProfileType(3)");
-        Press(*profile, "cmdMiniTriangle");
+        PressShown(*profile, "picProfileType(3)");
+        PressShown(*profile, "cmdMiniTriangle");
         EXPECT_TRUE(user.modals.contains(QStringLiteral("frmTriangleSegments")));
         LeftBack(profile, &Main(), user.road);
     });
 }
 
-// The kinds by their window's name.
-std::vector<std::string> KindNames()
-{
-    std::vector<std::string> names;
-    for (const shell::MechanismCommand &kind : MechanismKinds())
-        names.push_back(kind.windowName.toStdString());
-    return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(Kinds, KindRoads, ::testing::ValuesIn(KindNames()),
+INSTANTIATE_TEST_SUITE_P(Kinds, KindRoads, ::testing::ValuesIn(road::KindWindowNames()),
                          [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
 
 } // namespace
