@@ -35,6 +35,10 @@ if(NOT QV_FULL_DEBUG_INFO)
   target_compile_options(qv_build_options INTERFACE
     $<$<CONFIG:Debug>:$<IF:$<BOOL:$<TARGET_PROPERTY:QV_TEST_CODE>>,-g0,-g1>>)
 endif()
+# The test programs' own code is not optimised in any build type (-O0 after CMake's -O3 of Release builds; the last
+# -O option counts): what they test is the libraries', compiled at the build's level, and GCC compiled their objects
+# in about half the time (the plain Release build's test objects 884 s of processor time at -O3).
+target_compile_options(qv_build_options INTERFACE $<$<BOOL:$<TARGET_PROPERTY:QV_TEST_CODE>>:-O0>)
 link_libraries(qv_build_options)
 
 # The area libraries follow BUILD_SHARED_LIBS (static unless it is set; the test preset builds them shared).
