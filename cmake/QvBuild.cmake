@@ -35,6 +35,10 @@ if(NOT QV_FULL_DEBUG_INFO)
   target_compile_options(qv_build_options INTERFACE
     $<$<CONFIG:Debug>:$<IF:$<BOOL:$<TARGET_PROPERTY:QV_TEST_CODE>>,-g0,-g1>>)
 endif()
+# The test programs' own code is not optimised in any build type (-O0 after CMake's -O3 of Release builds; the last
+# -O option counts): what they test is the libraries', compiled at the build's level, and GCC compiled their objects
+# in about half the time (the plain Release build's test objects 884 s of processor time at -O3).
+target_compile_options(qv_build_options INTERFACE $<$<BOOL:$<TARGET_PROPERTY:QV_TEST_CODE>>:-O0>)
 link_libraries(qv_build_options)
 
 # The area libraries follow BUILD_SHARED_LIBS (static unless it is set; the test preset builds them shared).
@@ -185,10 +189,12 @@ function(qv_write_layer_manifest)
   endif()
 endfunction()
 
-# qv_add_header_check(): the target header_check (not part of "all") compiles every header of every area
-# library alone, in a source of its own that includes nothing else, with the library's include folders and the
-# libraries it links: a header that uses what it does not include fails there, where a source that happens to
-# include the missing header first would hide it. Not part of CI: about 1 s of processor time a header.
+# qv_add_header_check(): the target header_check (not part of "all") compiles alone each header of an area library
+# that no source compiles first, in a source of its own that includes nothing else, with the library's include
+# folders and the libraries it links: a header that uses what it does not include fails there, where a source that
+# happens to include the missing header first would hide it. A header whose source of the same name includes it
+# first (the file's own header comes first, .clang-format) is compiled alone by that source, file by file: built in
+# the file-by-file preset's folder, as CI does, every header of the program is compiled alone once.
 function(qv_add_header_check)
   get_property(libraries GLOBAL PROPERTY QV_LAYER_LIBRARIES)
   add_custom_target(header_check)
@@ -197,10 +203,22 @@ function(qv_add_header_check)
     get_target_property(sources ${library} SOURCES)
     get_target_property(links ${library} LINK_LIBRARIES)
     set(checks)
+    set(paths)
     foreach(source IN LISTS sources)
-      if(source MATCHES "\\.h$")
-        get_filename_component(path ${source} ABSOLUTE BASE_DIR ${dir})
+      get_filename_component(path ${source} ABSOLUTE BASE_DIR ${dir})
+      list(APPEND paths ${path})
+    endforeach()
+    foreach(path IN LISTS paths)
+      if(path MATCHES "\\.h$")
         file(RELATIVE_PATH header ${PROJECT_SOURCE_DIR} ${path})
+        string(REGEX REPLACE "\\.h$" ".cpp" own ${path})
+        if(own IN_LIST paths)
+          file(STRINGS ${own} first REGEX "^#include " LIMIT_COUNT 1)
+          get_filename_component(name ${header} NAME)
+          if(first MATCHES "^#include \"(${header}|${name})\"")
+            continue()
+          endif()
+        endif()
         string(MAKE_C_IDENTIFIER ${header} name)
         set(check ${CMAKE_BINARY_DIR}/header_check/${name}.cpp)
         file(CONFIGURE OUTPUT ${check} CONTENT "#include \"${header}\"\n")

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # first-start-check.sh PROGRAM: starts the program as a new user does, on a virtual screen (Xvfb), with a copy of
-# its program folder without databases and settings of its own, waits for its main window and ends it.
-# The main window is the program's one window with the X window role "quarveltonix-main" (the splash and the
-# message boxes have none). Fails, and says which, when the program ends before its main window shows, when it
-# shows a message box (before its main window, or within a second after it), or when no main window comes within
-# QV_START_SECONDS (120).
+# its program folder without databases and settings of its own, waits for its main window, watches it for ten
+# seconds and ends it. The main window is the program's one window with the X window role "quarveltonix-main"
+# (the splash and the message boxes have none). Fails, and says which, when the program ends before its main
+# window shows or within ten seconds after, when it shows a message box (instead of its main window or over it
+# within those ten seconds), or when no main window comes within QV_START_SECONDS (120).
 set -euo pipefail
 program=$(realpath "$1")
-for tool in xvfb-run xdotool xprop; do
+for tool in Xvfb xdotool xprop; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh" >&2; exit 2; }
 done
 work=$(mktemp -d)
@@ -21,7 +21,9 @@ cat >"$work/inside.sh" <<'INSIDE'
 #!/usr/bin/env bash
 set -u
 program=$1 work=$2 seconds=$3
-# The outcome goes to a file: xvfb-run's own exit status replaces it when its clean-up fails.
+# How long the program must stay up without a message box once its main window shows.
+stay=10
+# The outcome goes to a file: it tells a failed start from an X server that did not start.
 trap 'echo $? >"$work/status"' EXIT
 "$program" >"$work/program.log" 2>&1 &
 pid=$!
@@ -55,21 +57,27 @@ main_window_shown() {
   grep -qx main <<<"$windows"
 }
 
+# Fails when the program has ended: WHEN says when, as "before" or "N s after".
+program_ended() {
+  kill -0 "$pid" 2>/dev/null && return 0
+  local status=0 how
+  wait "$pid" || status=$?
+  how="exit status $status"
+  [ "$status" -gt 128 ] && how="$how, signal $(kill -l "$status")"
+  echo "First start failed: the program ended $1 its main window showed ($how)." >&2
+  exit 1
+}
+
 while [ "$SECONDS" -lt "$seconds" ]; do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid"
-    echo "First start failed: the program ended before its main window showed (exit status $?)." >&2
-    exit 1
-  fi
+  program_ended before
   if main_window_shown; then
-    # A box that follows the main window at once counts as well.
-    sleep 1
-    main_window_shown || true
-    if ! kill -0 "$pid" 2>/dev/null; then
-      wait "$pid"
-      echo "First start failed: the program ended just after its main window showed (exit status $?)." >&2
-      exit 1
-    fi
+    shown=$SECONDS
+    while [ $((SECONDS - shown)) -lt "$stay" ]; do
+      sleep 0.5
+      program_ended "$((SECONDS - shown)) s after"
+      # A box over the main window, or one in its place when it closed.
+      main_window_shown || true
+    done
     kill "$pid"
     wait "$pid" 2>/dev/null
     exit 0
@@ -81,14 +89,19 @@ echo "First start failed: no main window within $seconds seconds." >&2
 exit 1
 INSIDE
 
+# The X server of tests/support/x_display.sh (xvfb-run's reset whenever its last client left, and the look-out's
+# xdotool and xprop leave twice a second: a program that connected during a reset could not connect to the display
+# and ended, which a busy machine made likely enough to fail a good start now and then).
 screen=0
 QUARVELTONIX_HOME=$work/program XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache QT_QPA_PLATFORM=xcb \
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/inside.sh" "$work/program/$(basename "$program")" "$work" \
-  "${QV_START_SECONDS:-120}" || screen=$?
+  sh "$(dirname "$0")/../tests/support/x_display.sh" bash "$work/inside.sh" "$work/program/$(basename "$program")" \
+  "$work" "${QV_START_SECONDS:-120}" >"$work/screen.log" 2>&1 || screen=$?
 if [ ! -s "$work/status" ]; then
-  echo "First start failed: the virtual screen did not run (xvfb-run's exit status $screen)." >&2
+  echo "First start failed: the virtual screen did not run (exit status $screen):" >&2
+  cat "$work/screen.log" >&2
   exit 1
 fi
+cat "$work/screen.log" >&2
 status=$(cat "$work/status")
 if [ "$status" -ne 0 ]; then
   if [ -s "$work/program.log" ]; then
@@ -97,4 +110,4 @@ if [ "$status" -ne 0 ]; then
   fi
   exit "$status"
 fi
-echo "First start: the main window showed."
+echo "First start: the main window showed, and the program stayed up 10 seconds without a message box."

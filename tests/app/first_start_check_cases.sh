@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# first_start_check_cases.sh SOURCE_DIR PROGRAM: scripts/first-start-check.sh, which ./run.sh --check and CI run,
-# on the program as built and on starts that fail in each way it tells apart. Each case gives the check's exit
-# status and a line its output must hold. Exits 77 (skipped) where the X tools are missing, but in CI.
+# first_start_check_cases.sh SOURCE_DIR PROGRAM STAND_IN: scripts/first-start-check.sh, which ./run.sh --check and
+# CI run, on the program as built and on starts that fail in each way it tells apart. Each case gives the check's
+# exit status and a line its output must hold. STAND_IN is a program whose main window gets a message box over it
+# (first_start_stand_in.cpp). Exits 77 (skipped) where the X tools are missing, but in CI.
 set -uo pipefail
-source_dir=$1 program=$2
+source_dir=$1 program=$2 stand_in=$3
 check=$source_dir/scripts/first-start-check.sh
-for tool in xvfb-run xdotool xprop; do
+for tool in Xvfb xdotool xprop; do
   if ! command -v "$tool" >/dev/null; then
     [ "${CI:-}" = true ] && { echo "$tool is not installed: failed, as CI runs every display test"; exit 1; }
     echo "$tool is not installed: skipped"
@@ -28,12 +29,38 @@ stand_in() {
   chmod +x "$work/$1/program"
   echo "$work/$1/program"
 }
+# The program in a copy of its folder, ended by a segmentation fault two seconds after its main window shows: a
+# start script beside it sets a look-out for the main window going and becomes the program (exec: the same process).
+crashing_after_start() {
+  cp -r "$(dirname "$program")" "$work/crashes"
+  cat >"$work/crashes/start" <<EOF
+#!/bin/sh
+ulimit -c 0
+(
+  while kill -0 \$\$ 2>/dev/null; do
+    for id in \$(xdotool search --onlyvisible --pid \$\$ '' 2>/dev/null); do
+      if xprop -id "\$id" WM_WINDOW_ROLE 2>/dev/null | grep -q '"quarveltonix-main"'; then
+        sleep 2
+        kill -SEGV \$\$
+        exit
+      fi
+    done
+    sleep 0.2
+  done
+) &
+exec "\$(dirname "\$0")/$(basename "$program")"
+EOF
+  chmod +x "$work/crashes/start"
+  echo "$work/crashes/start"
+}
 
 cases=(
   # program | start seconds | exit status | the line of the output
-  "$program|120|0|First start: the main window showed."
-  "$(broken_folder no-schema data/schema/mech.sql)|120|1|showed a message box (\"Quarveltonix\") instead of its main window"
+  "$program|120|0|First start: the main window showed, and the program stayed up 10 seconds without a message box."
   "$(stand_in ends 'exit 3')|120|1|ended before its main window showed (exit status 3)"
+  "$(crashing_after_start)|120|1|s after its main window showed (exit status 139, signal SEGV)"
+  "$(broken_folder no-schema data/schema/mech.sql)|120|1|showed a message box (\"Quarveltonix\") instead of its main window"
+  "$stand_in|120|1|showed a message box (\"Late failure\") over its main window"
   "$(stand_in silent 'sleep 60')|3|1|no main window within 3 seconds"
 )
 failed=0

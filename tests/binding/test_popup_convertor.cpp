@@ -1,3 +1,4 @@
+#include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/windows/binding/Controls.h"

@@ -6,6 +6,10 @@
 # (the test is skipped) where Xvfb, or openbox when asked for, is not installed; in CI (CI=true) the test
 # must run, and a missing one fails it.
 #
+# The server keeps running when its last client leaves (-noreset): a server that resets then refuses the
+# connections made during the reset, and a test or check whose helpers (xdotool, xprop) come and go would
+# see its program fail to connect now and then, more often the busier the machine.
+#
 # The program starts only once the X server, and openbox when asked for, are ready: a window manager that
 # came up while the program's windows were already shown would take the keyboard focus from them (a window
 # that closes when it loses the focus would close). On a machine busy with builds both take seconds to
@@ -54,7 +58,7 @@ await() {
     [ -s "$1" ]
 }
 : >"$work/display"
-Xvfb -displayfd 3 -screen 0 "${QV_X_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>"$work/server.log" &
+Xvfb -displayfd 3 -screen 0 "${QV_X_SCREEN:-1280x1024}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/server.log" &
 server=$!
 await "$work/display" $server || give_up "The X server did not start:" "$work/server.log"
 DISPLAY=:$(head -n 1 "$work/display")

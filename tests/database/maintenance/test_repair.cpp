@@ -1,4 +1,5 @@
 // Checking and rebuilding the catalog, and the two command-line words that work on the files.
+#include "foundation/errors/AppError.h"
 #include "platform/dao/Database.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
