@@ -1502,8 +1502,9 @@ TEST_F(PowerWindow, ARightToLeftNameTurnsNoSentenceAndReadsInOneOrder)
         });
         ASSERT_NE(stop, words.end()) << complaint.toStdString();
         for (const reporttest::PdfWord &word : words)
-            if (word.page == stop->page && std::abs(word.box.center().y() - stop->box.center().y()) < 1)
+            if (word.page == stop->page && std::abs(word.box.center().y() - stop->box.center().y()) < 1) {
                 EXPECT_LE(word.box.right(), stop->box.right()) << word.text.toStdString();
+            }
     }
     Flags().LanguageOffset = 0;
 }

@@ -196,8 +196,9 @@ protected:
         });
         ASSERT_NE(heading, words.end()) << script.script << complaint.toStdString();
         for (const reporttest::PdfWord &word : words)
-            if (word.page == heading->page && std::abs(word.box.center().y() - heading->box.center().y()) < 1)
+            if (word.page == heading->page && std::abs(word.box.center().y() - heading->box.center().y()) < 1) {
                 EXPECT_LE(word.box.right(), heading->box.right()) << script.script << ": " << word.text.toStdString();
+            }
     }
 
     // What a catalog sheet shows where its template is ours: the rows in the program's language, a unit
