@@ -251,6 +251,31 @@ void FirstStart::Click(QWidget &window, const char *button)
     b->click();
 }
 
+void FirstStart::PartsGiven(mechanisms::MechanismWindow &window, std::span<const PartInput> more)
+{
+    const auto inputsOf = [&window](const PartInput &input, const QString &member) {
+        return window.objectName() == QLatin1String(input.kind) && member == QLatin1String(input.member);
+    };
+    const QString page = window.Kind().pageMember;
+    for (const PartInput &input : more)
+        if (inputsOf(input, page))
+            Type(*window.PartWindow(page), input.box, input.index, QLatin1String(input.text));
+    for (const mechanisms::PartButtonSpec &spec : window.Kind().buttons) {
+        const auto *button = window.findChild<QAbstractButton *>(spec.button);
+        if (spec.partWindow == page || !button || !button->isVisible())
+            continue;
+        window.PartButtonClick(spec.button);
+        QWidget *part = window.PartWindow(spec.partWindow);
+        if (!part || !part->isVisible())
+            continue; // a modal chooser has come and gone
+        for (const std::span<const PartInput> inputs : {PartInputs(), more})
+            for (const PartInput &input : inputs)
+                if (inputsOf(input, spec.partWindow))
+                    Type(*part, input.box, input.index, QLatin1String(input.text));
+        PressShown(*part, "cmdExit");
+    }
+}
+
 bool FirstStart::PressShown(QWidget &window, const char *button)
 {
     for (QAbstractButton *b : window.findChildren<QAbstractButton *>(QLatin1String(button)))
@@ -260,6 +285,21 @@ bool FirstStart::PressShown(QWidget &window, const char *button)
             return true;
         }
     return false;
+}
+
+void FirstStart::BackToMain(const std::string &road)
+{
+    for (int round = 0; round < 10; ++round) {
+        QList<QWidget *> shown = ShownWindows();
+        shown.removeAll(&Main());
+        if (shown.isEmpty())
+            break;
+        const QPointer<QWidget> last(shown.back());
+        if (!PressShown(*last, "cmdExit") && last)
+            last->close();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(Names(ShownWindows()), QStringList{Main().objectName()}) << road << ": back at the main window";
 }
 
 void FirstStart::Trigger(const char *action)

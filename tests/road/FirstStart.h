@@ -83,6 +83,9 @@ protected:
 
     // A part window of the mechanism opened by its button, typed into and left with Exit.
     QWidget *PartOpen(mechanisms::MechanismWindow &window, const char *button, const char *member);
+    // Every part window the mechanism window shows a button for, opened by it, given its inputs of PartInputs()
+    // and `more` and left by its Exit; the page the window shows of itself gets its inputs of `more` in place.
+    static void PartsGiven(mechanisms::MechanismWindow &window, std::span<const PartInput> more = {});
     // Text typed into a box, which is then left for the next control (its leave rule runs).
     static void Type(QWidget &window, const char *box, int index, const QString &text);
     static void Type(QWidget &window, const char *box, const QString &text) { Type(window, box, -1, text); }
@@ -90,6 +93,9 @@ protected:
     // The first button of that name the window shows enabled (a control array holds several), clicked and its
     // events run; false when it shows none.
     static bool PressShown(QWidget &window, const char *button);
+    // Every window shown beside the main window left by its Exit (or closed where it shows none), the last shown
+    // first; then the main window is the one window shown, or the test fails naming the road.
+    void BackToMain(const std::string &road);
     // A command of the main window's menus, by its action's name, and the events it posts.
     void Trigger(const char *action);
     // Exit of a mechanism window (not the hidden one of a page it holds).

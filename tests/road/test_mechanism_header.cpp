@@ -180,24 +180,6 @@ protected:
         return mechId;
     }
 
-    // Every part window by its button, given the inputs that make the mechanism computable, left by its Exit.
-    static void PartsGiven(MechanismWindow &window)
-    {
-        for (const mechanisms::PartButtonSpec &spec : window.Kind().buttons) {
-            const auto *button = window.findChild<QAbstractButton *>(spec.button);
-            if (spec.partWindow == window.Kind().pageMember || !button || !button->isVisible())
-                continue;
-            window.PartButtonClick(spec.button);
-            QWidget *part = window.PartWindow(spec.partWindow);
-            if (!part || !part->isVisible())
-                continue; // a modal chooser has come and gone
-            for (const road::PartInput &input : road::PartInputs())
-                if (window.objectName() == QLatin1String(input.kind) && spec.partWindow == QLatin1String(input.member))
-                    Type(*part, input.box, input.index, QLatin1String(input.text));
-            Click(*part, "cmdExit");
-        }
-    }
-
     void Leave(MechanismWindow *window)
     {
         const QPointer<MechanismWindow> guard(window);

@@ -25,7 +25,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
-#include <QPointer>
 #include <QRadioButton>
 #include <QTreeWidget>
 
@@ -220,19 +219,7 @@ protected:
         SCOPED_TRACE(user.road);
         go();
         user.ExpectAllAsked();
-        for (int round = 0; round < 10; ++round) {
-            QList<QWidget *> shown = ShownWindows();
-            shown.removeAll(&Main());
-            if (shown.isEmpty())
-                break;
-            const QPointer<QWidget> last(shown.back());
-            if (QAbstractButton *exit = last->findChild<QAbstractButton *>(QStringLiteral("cmdExit")))
-                exit->click();
-            else
-                last->close();
-            QApplication::processEvents();
-        }
-        EXPECT_EQ(Names(ShownWindows()), QStringList{Main().objectName()}) << user.road;
+        BackToMain(user.road);
     }
 
     MechanismWindow *Opened()

@@ -88,28 +88,7 @@ protected:
         {"frmDirectDataEntry", "frmDirectEntryInputs", "txtValue", 5, "100"},
     };
 
-    static void PartsGiven(MechanismWindow &window)
-    {
-        for (const road::PartInput &input : kMoreInputs) // the page the window shows of itself
-            if (window.objectName() == QLatin1String(input.kind) &&
-                window.Kind().pageMember == QLatin1String(input.member))
-                Type(*window.PartWindow(window.Kind().pageMember), input.box, input.index, QLatin1String(input.text));
-        for (const mechanisms::PartButtonSpec &spec : window.Kind().buttons) {
-            const auto *button = window.findChild<QAbstractButton *>(spec.button);
-            if (spec.partWindow == window.Kind().pageMember || !button || !button->isVisible())
-                continue;
-            window.PartButtonClick(spec.button);
-            QWidget *part = window.PartWindow(spec.partWindow);
-            if (!part || !part->isVisible())
-                continue; // a modal chooser has come and gone
-            std::vector<road::PartInput> inputs(road::PartInputs().begin(), road::PartInputs().end());
-            inputs.insert(inputs.end(), std::begin(kMoreInputs), std::end(kMoreInputs));
-            for (const road::PartInput &input : inputs)
-                if (window.objectName() == QLatin1String(input.kind) && spec.partWindow == QLatin1String(input.member))
-                    Type(*part, input.box, input.index, QLatin1String(input.text));
-            PressShown(*part, "cmdExit");
-        }
-    }
+    static void PartsGiven(MechanismWindow &window) { FirstStart::PartsGiven(window, kMoreInputs); }
 
     // --- the roads ----------------------------------------------------------------------------------------------
 
@@ -124,23 +103,6 @@ protected:
         emit tree->itemDoubleClicked(tree->currentItem(), 0);
         QApplication::processEvents();
         return Shown<MechanismWindow>();
-    }
-
-    // Leaves every window the road left open by its Exit (its close box where it has none), the last shown
-    // first, until the main window shows alone; the main window must come back.
-    void BackToMain(const std::string &road)
-    {
-        for (int round = 0; round < 10; ++round) {
-            QList<QWidget *> shown = ShownWindows();
-            shown.removeAll(&Main());
-            if (shown.isEmpty())
-                break;
-            const QPointer<QWidget> last(shown.back());
-            if (!PressShown(*last, "cmdExit") && last)
-                last->close();
-            QApplication::processEvents();
-        }
-        EXPECT_EQ(Names(ShownWindows()), QStringList{Main().objectName()}) << road << ": back at the main window";
     }
 
     // The modeless window `name` shows whole after the road, in place of `opener` when one is given; its Exit
