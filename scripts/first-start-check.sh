@@ -21,17 +21,29 @@ cat >"$work/inside.sh" <<'INSIDE'
 #!/usr/bin/env bash
 set -u
 program=$1 work=$2 seconds=$3
-# How long the program must stay up without a message box once its main window shows.
-stay=10
+# How long the program must stay up without a message box once its main window shows, in milliseconds.
+stay=10000
+# How long a program asked to end may take before it is killed, in milliseconds.
+grace=5000
 # The outcome goes to a file: it tells a failed start from an X server that did not start.
 trap 'echo $? >"$work/status"' EXIT
 "$program" >"$work/program.log" 2>&1 &
 pid=$!
 
-# The program's shown windows, one line each: "main", "dialog <title>" or "other".
+# The clock in milliseconds (bash's real-time clock: the whole seconds of SECONDS would cut a watch short by up
+# to a second and tell the seconds wrong).
+now() {
+  local t=${EPOCHREALTIME/[.,]/}
+  echo $((t / 1000))
+}
+# Milliseconds as seconds with one decimal: 9512 -> 9.5.
+seconds_of() { printf '%d.%d' $(($1 / 1000)) $(($1 % 1000 / 100)); }
+
+# The program's shown windows, one line each: "main", "dialog <title>" or "other". Only the program's own
+# windows: --all makes the process a condition beside the (empty) name pattern, which alone matches every window.
 shown_windows() {
   local id properties
-  for id in $(xdotool search --onlyvisible --pid "$pid" '' 2>/dev/null); do
+  for id in $(xdotool search --all --onlyvisible --pid "$pid" '' 2>/dev/null); do
     properties=$(xprop -id "$id" WM_WINDOW_ROLE _NET_WM_WINDOW_TYPE _NET_WM_NAME 2>/dev/null) || continue
     if grep -q '^WM_WINDOW_ROLE(STRING) = "quarveltonix-main"$' <<<"$properties"; then
       echo main
@@ -43,6 +55,21 @@ shown_windows() {
   done
 }
 
+# Ends the program: asked first, killed when it does not end within the grace.
+end_program() {
+  local asked
+  kill -TERM "$pid" 2>/dev/null
+  asked=$(now)
+  while kill -0 "$pid" 2>/dev/null && [ $(($(now) - asked)) -lt "$grace" ]; do
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "The program did not end within $((grace / 1000)) seconds of being asked to: killed." >&2
+    kill -KILL "$pid" 2>/dev/null
+  fi
+  wait "$pid" 2>/dev/null
+}
+
 # Fails when a message box shows; true once the main window shows.
 main_window_shown() {
   local windows where=' instead of its main window'
@@ -51,13 +78,13 @@ main_window_shown() {
     grep -qx main <<<"$windows" && where=' over its main window'
     echo "First start failed: the program showed a message box (\"$(sed -n 's/^dialog //p' <<<"$windows" |
       head -n1)\")$where." >&2
-    kill "$pid" 2>/dev/null
+    end_program
     exit 1
   fi
   grep -qx main <<<"$windows"
 }
 
-# Fails when the program has ended: WHEN says when, as "before" or "N s after".
+# Fails when the program has ended: WHEN says when, as "before" or "N.N s after".
 program_ended() {
   kill -0 "$pid" 2>/dev/null && return 0
   local status=0 how
@@ -68,23 +95,27 @@ program_ended() {
   exit 1
 }
 
-while [ "$SECONDS" -lt "$seconds" ]; do
+started=$(now)
+while [ $(($(now) - started)) -lt $((seconds * 1000)) ]; do
   program_ended before
   if main_window_shown; then
-    shown=$SECONDS
-    while [ $((SECONDS - shown)) -lt "$stay" ]; do
-      sleep 0.5
-      program_ended "$((SECONDS - shown)) s after"
+    shown=$(now)
+    # Looks twice a second, and once more when the whole watch has passed: a program that ends or shows a box
+    # in its last half second fails too.
+    while watched=$(($(now) - shown)); [ "$watched" -lt "$stay" ]; do
+      left=$((stay - watched))
+      sleep "$(seconds_of $((left < 500 ? left : 500)))"
+      program_ended "$(seconds_of $(($(now) - shown))) s after"
       # A box over the main window, or one in its place when it closed.
       main_window_shown || true
     done
-    kill "$pid"
-    wait "$pid" 2>/dev/null
+    echo "$(seconds_of "$watched")" >"$work/watched"
+    end_program
     exit 0
   fi
   sleep 0.5
 done
-kill "$pid"
+end_program
 echo "First start failed: no main window within $seconds seconds." >&2
 exit 1
 INSIDE
@@ -110,4 +141,4 @@ if [ "$status" -ne 0 ]; then
   fi
   exit "$status"
 fi
-echo "First start: the main window showed, and the program stayed up 10 seconds without a message box."
+echo "First start: the main window showed, and the program stayed up $(cat "$work/watched") s without a message box."

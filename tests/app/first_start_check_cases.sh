@@ -22,10 +22,11 @@ broken_folder() {
   rm "$work/$1/$2"
   echo "$work/$1/$(basename "$program")"
 }
-# A stand-in program in a folder of its own.
+# A start script in a folder of its own: COMMANDS, with $stand_in the stand-in program and $here that folder (the
+# check runs the script in a copy of it).
 stand_in() {
   mkdir -p "$work/$1"
-  printf '#!/bin/sh\n%s\n' "$2" >"$work/$1/program"
+  printf '#!/bin/sh\nstand_in='"'%s'"' here='"'%s'"'\n%s\n' "$stand_in" "$work/$1" "$2" >"$work/$1/program"
   chmod +x "$work/$1/program"
   echo "$work/$1/program"
 }
@@ -56,7 +57,13 @@ EOF
 
 cases=(
   # program | start seconds | exit status | the line of the output
-  "$program|120|0|First start: the main window showed, and the program stayed up 10 seconds without a message box."
+  "$program|120|0|First start: the main window showed, and the program stayed up 10."
+  # The whole ten seconds are watched, to the last look: a fault in the last half second fails the start.
+  "$(stand_in late-crash 'ulimit -c 0; exec "$stand_in" crash 9800')|120|1|s after its main window showed (exit status 139, signal SEGV)"
+  # A program that does not end when asked is killed, and the check ends.
+  "$(stand_in deaf 'echo $$ >"$here/pid"; trap "" TERM; exec "$stand_in" stay')|120|0|did not end within 5 seconds of being asked to: killed."
+  # Another program's box on the same screen is not the program's.
+  "$(stand_in neighbour '"$stand_in" dialog & echo $! >"$here/pid"; exec "$stand_in" stay')|120|0|stayed up 10."
   "$(stand_in ends 'exit 3')|120|1|ended before its main window showed (exit status 3)"
   "$(crashing_after_start)|120|1|s after its main window showed (exit status 139, signal SEGV)"
   "$(broken_folder no-schema data/schema/mech.sql)|120|1|showed a message box (\"Quarveltonix\") instead of its main window"
@@ -75,6 +82,15 @@ for entry in "${cases[@]}"; do
     failed=1
   else
     echo "ok: $start: $line"
+  fi
+  # What a case's start script left running (the program that would not end, the other program) has ended.
+  pid_file=$(dirname "$start")/pid
+  if [ -s "$pid_file" ] && kill -0 "$(cat "$pid_file")" 2>/dev/null; then
+    if [[ $start == */deaf/* ]]; then
+      echo "FAILED: $start: the program that ignores being asked to end was left running"
+      failed=1
+    fi
+    kill -KILL "$(cat "$pid_file")" 2>/dev/null
   fi
 done
 exit $failed
