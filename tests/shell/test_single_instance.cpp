@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 #include <memory>
 
@@ -222,4 +223,47 @@ TEST(SingleInstance, ALockWhoseProcessNumberWasGivenAgainIsOfferedForTakeOver)
         EXPECT_TRUE(question.contains(named)) << question.toStdString();
     EXPECT_FALSE(instance.AnotherCopyRuns());
     EXPECT_TRUE(instance.LockWasLeftBehind());
+}
+
+// A copy started while its program folder took no file could not make the folder's lock; one started after the
+// folder was made writable must still find it, and so must every copy after that.
+TEST(SingleInstance, ACopyStartedInAReadOnlyFolderIsFoundAfterTheFolderWasMadeWritable)
+{
+    QTemporaryDir folder;
+    const QByteArray where = QFile::encodeName(folder.path());
+    const auto outcome = fixtures::OnReadOnlyFolder(folder.path(), [&] {
+        std::string wrong;
+        shell::SingleInstance first(folder.path());
+        if (first.AnotherCopyRuns())
+            wrong += "the first copy found another; ";
+        if (::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_BIND, nullptr) != 0)
+            return std::string("the folder could not be made writable again");
+        shell::SingleInstance second(folder.path());
+        if (!second.AnotherCopyRuns())
+            wrong += "the second copy started beside the first; ";
+        if (!second.Holder().onThisMachine)
+            wrong += "the first copy was not named as running here; ";
+        shell::SingleInstance third(folder.path());
+        if (!third.AnotherCopyRuns())
+            wrong += "the third copy started beside the first; ";
+        return wrong;
+    });
+    if (!outcome)
+        GTEST_SKIP() << "no read-only folder can be made here";
+    EXPECT_EQ(*outcome, "");
+    // Once the first copy has ended, the next one starts.
+    EXPECT_FALSE(shell::SingleInstance(folder.path()).AnotherCopyRuns());
+}
+
+// A lock of this machine a copy that stopped left beside the local socket does not keep the next copy out.
+TEST(SingleInstance, AMachineLockACrashedCopyLeftIsTakenOver)
+{
+    QTemporaryDir folder;
+    QFile lock(shell::SingleInstance::MachineLockPath(folder.path()));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("99999999\nquarveltonix\n" + QSysInfo::machineHostName().toLocal8Bit() + "\n");
+    lock.close();
+    const shell::SingleInstance instance(folder.path());
+    EXPECT_FALSE(instance.AnotherCopyRuns());
+    EXPECT_TRUE(shell::SingleInstance(folder.path()).AnotherCopyRuns());
 }

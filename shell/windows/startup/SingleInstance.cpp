@@ -12,6 +12,8 @@
 #include <QLockFile>
 #include <QThread>
 
+#include <optional>
+
 namespace shell {
 
 namespace {
@@ -33,10 +35,23 @@ QString SingleInstance::ServerName(const QString &programFolder)
 }
 
 SingleInstance::SingleInstance(const QString &programFolder)
-    : folder_(programFolder), lock_(std::make_unique<QLockFile>(QDir(programFolder).filePath(LockFileName())))
+    : folder_(programFolder), lock_(std::make_unique<QLockFile>(QDir(programFolder).filePath(LockFileName()))),
+      machineLock_(std::make_unique<QLockFile>(MachineLockPath(programFolder)))
 {
-    // Held for the whole run: never stale by age, only when its owner is gone.
+    // Both are held for the whole run: never stale by age, only when their owner is gone.
     lock_->setStaleLockTime(0);
+    machineLock_->setStaleLockTime(0);
+    // The folder's lock cannot be made while the folder takes no file, and a copy started then would not be
+    // seen by one started after the folder was made writable: this machine's lock for the folder is taken too,
+    // and a copy of this machine that holds it runs. One left by a copy that stopped is taken over.
+    std::optional<files::LockHolder> runsHere;
+    if (!machineLock_->tryLock(0) && machineLock_->error() == QLockFile::LockFailedError) {
+        files::LockHolder holder = files::LockHolderOf(*machineLock_, MachineLockPath(programFolder));
+        if (holder.onThisMachine)
+            runsHere = std::move(holder);
+        else
+            files::LockTakeOver(*machineLock_);
+    }
     // A copy that ends removes its lock: one that is there and can be taken was left by a copy that stopped.
     const bool lockThere = QFileInfo::exists(LockPath());
     if (lock_->tryLock(0)) {
@@ -52,9 +67,22 @@ SingleInstance::SingleInstance(const QString &programFolder)
             leftBehind_ = true;
         }
     }
+    // The running copy that holds no folder lock (it started while the folder took no file) is named by the
+    // machine's lock; this copy keeps neither.
+    if (runsHere && !anotherRuns_) {
+        lock_->unlock();
+        anotherRuns_ = true;
+        leftBehind_ = false;
+        holder_ = *runsHere;
+    }
 }
 
 QString SingleInstance::LockPath() const { return QDir(folder_).filePath(LockFileName()); }
+
+QString SingleInstance::MachineLockPath(const QString &programFolder)
+{
+    return QDir(QDir::tempPath()).filePath(ServerName(programFolder) + QStringLiteral(".lock"));
+}
 
 QString TakeOverQuestionText(const files::LockHolder &holder)
 {

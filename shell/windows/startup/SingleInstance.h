@@ -1,5 +1,6 @@
 #pragma once
-// One running copy per program folder: a lock file in the folder, held while the program runs. A
+// One running copy per program folder: a lock file in the folder, held while the program runs, and one of this
+// machine for the folder beside the local socket (held however the folder's permissions change). A
 // lock left by a copy of this machine that crashed is taken over. A lock whose holder cannot be checked
 // (another computer using the same program folder, a lock file that does not say who made it) or whose
 // process number the system has given to another process since is taken over only when the user agrees.
@@ -48,12 +49,15 @@ public:
     static QString LockFileName(); // "quarveltonix.lock"
     // The local socket's name for a program folder (the same folder gives the same name).
     static QString ServerName(const QString &programFolder);
+    // This machine's lock for a program folder, in the folder of the local sockets.
+    static QString MachineLockPath(const QString &programFolder);
 
 private:
     QString LockPath() const;
 
     QString folder_;
     std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<QLockFile> machineLock_;
     std::unique_ptr<QLocalServer> server_;
     bool anotherRuns_ = false;
     bool leftBehind_ = false;
