@@ -1,10 +1,11 @@
-// Draws the pictures of data/pictures/ that the catalog windows show: the catalog browser's picture
-// buttons (curve, motor, drive, electric cylinder, precision table, rodless positioner), each with a
-// normal, a pressed and a focused face, and the outline drawings of the record and dimension windows
-// (drive frames, motor frames, step motor frames, precision tables, electric cylinders, rodless
-// positioners) with their dimension arrows. Run it again after changing a drawing and commit the PNGs.
+// Draws the pictures of data/pictures/ that the catalog windows show: the catalog browser's picture buttons (curve,
+// motor, drive, electric cylinder, precision table, rodless positioner), each with a normal, a pressed and a focused
+// face, and the outline drawings of the record and dimension windows (drive frames, motor frames, step motor frames,
+// precision tables, electric cylinders, rodless positioners) with their dimension arrows. Run it again after
+// changing a drawing and commit the PNGs (the test pictures_draw_catalog_pictures_as_kept builds it and fails when
+// the committed pictures are not what it draws):
 //
-//   g++ -std=c++20 -fPIC scripts/pictures/draw_catalog_pictures.cpp -o /tmp/draw_catalog_pictures \
+//   g++ -std=c++20 -fPIC scripts/pictures/draw_catalog_pictures.cpp -o /tmp/draw_catalog_pictures
 //       $(pkg-config --cflags --libs Qt6Gui) && QT_QPA_PLATFORM=offscreen /tmp/draw_catalog_pictures data/pictures
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>

@@ -1,8 +1,9 @@
-// Draws the picture buttons of the curve windows into data/pictures/: the axis choice (350 speed on the
-// horizontal axis, raised; 351 the same pressed; 352 speed on the vertical axis, raised; 353 pressed) and
-// the graph menu button (136 raised, 137 pressed). Run it again after changing a drawing and commit the PNGs.
+// Draws the picture buttons of the curve windows into data/pictures/: the axis choice (350 speed on the horizontal
+// axis, raised; 351 the same pressed; 352 speed on the vertical axis, raised; 353 pressed) and the graph menu button
+// (136 raised, 137 pressed). Run it again after changing a drawing and commit the PNGs (the test
+// pictures_draw_curve_pictures_as_kept builds it and fails when the committed pictures are not what it draws):
 //
-//   g++ -std=c++20 -fPIC scripts/pictures/draw_curve_pictures.cpp -o /tmp/draw_curve_pictures \
+//   g++ -std=c++20 -fPIC scripts/pictures/draw_curve_pictures.cpp -o /tmp/draw_curve_pictures
 //       $(pkg-config --cflags --libs Qt6Gui) && QT_QPA_PLATFORM=offscreen /tmp/draw_curve_pictures data/pictures
 #include <QtGui/QFont>
 #include <QtGui/QGuiApplication>

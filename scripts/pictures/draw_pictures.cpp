@@ -1,8 +1,9 @@
-// Draws the pictures of data/pictures/ that are plain drawings: the project header, the exit button,
-// the state buttons, the profile type buttons and the duty-cycle sample, and (mechanism_pictures.h,
-// mechanism2_pictures.h) the mechanism windows' pictures. Run it again after changing a drawing and commit the PNGs.
+// Draws the pictures of data/pictures/ that are plain drawings: the project header, the exit button, the state
+// buttons, the profile type buttons and the duty-cycle sample, and (mechanism_pictures.h, mechanism2_pictures.h) the
+// mechanism windows' pictures. Run it again after changing a drawing and commit the PNGs (the test
+// pictures_draw_pictures_as_kept builds it and fails when the committed pictures are not what it draws):
 //
-//   g++ -std=c++20 -fPIC scripts/pictures/draw_pictures.cpp -o /tmp/draw_pictures \
+//   g++ -std=c++20 -fPIC scripts/pictures/draw_pictures.cpp -o /tmp/draw_pictures
 //       $(pkg-config --cflags --libs Qt6Gui) && QT_QPA_PLATFORM=offscreen /tmp/draw_pictures data/pictures
 #include <QtGui/QFont>
 #include <QtGui/QGuiApplication>

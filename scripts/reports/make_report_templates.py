@@ -11,7 +11,12 @@ Captions are string-table numbers (Text=1838), so a report reads in the user's l
 their unit fields in display form.
 
     scripts/reports/make_report_templates.py            # rewrites the files in data/reports
+    scripts/reports/make_report_templates.py --out DIR  # writes them into DIR instead
+
+The test report_templates_generated_as_kept fails when the committed templates are not what this writes: change
+this script and run it, never the generated files.
 """
+import argparse
 import pathlib
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "data" / "reports"
@@ -575,8 +580,9 @@ def linear_inputs():
 
 # --- duviri profile ------------------------------------------------------------------------------------------
 
-PROFILE_SELECT = ("SELECT ProfilePoints.*, LeadScrews.MechName, Projects.PROJECTNAME AS ProjectName "
-                  "FROM ProfilePoints LEFT JOIN LeadScrews ON ProfilePoints.ProfileID = LeadScrews.MechID "
+PROFILE_SELECT = ("SELECT ProfilePoints.*, LeadScrews.MechName, Projects.PROJECTNAME AS ProjectName, "
+                  "CASE WHEN LeadScrews.SelectedSystem IS NULL OR LeadScrews.SelectedSystem = -1 THEN 0 ELSE 1 END "
+                  "AS SystemChosen FROM ProfilePoints LEFT JOIN LeadScrews ON ProfilePoints.ProfileID = LeadScrews.MechID "
                   "LEFT JOIN Projects ON LeadScrews.ProjectID = Projects.ProjectID")
 DUTY_SELECT = ("SELECT Profiles.*, LeadScrews.MechName, Projects.PROJECTNAME AS ProjectName "
                "FROM Profiles LEFT JOIN LeadScrews ON Profiles.MechID = LeadScrews.MechID "
@@ -617,8 +623,9 @@ def profile_reports():
     t.field("sngSpeedUnits", **plain(X="3.2", FontSize="8"))
     t.field("sngDispL", **plain(X="4.9", Alignment="Right", Digits="4"))
     t.field("sngDispLUnits", **plain(X="5.0", FontSize="8"))
-    t.item("ProfileTorqueValue", "", **plain(X="6.6", Alignment="Right", Digits="4"))
-    t.item("ProfileTorqueUnits", "", **plain(X="6.7", FontSize="8"))
+    # The torque the motor gives: only against a chosen system.
+    t.item("ProfileTorqueValue", "", **plain(Condition="SystemChosen", X="6.6", Alignment="Right", Digits="4"))
+    t.item("ProfileTorqueUnits", "", **plain(Condition="SystemChosen", X="6.7", FontSize="8"))
     t.text("*", **plain(X="6.62", Condition="LoadTorqueRequired"))
     t.section("Page Footer")
     t.variable("ThrustLoadNote", Style="Small", Y="10.2", X="0")
@@ -865,8 +872,11 @@ def motor_sheet(name, gearhead):
     y = motor_dimensions(t, y + 0.1)
     if gearhead:
         y = catalog_block(t, 2969, y + 0.1)
-        y = catalog_rows(t, [("Gearhead type:", "GearheadType", None), ("Gearhead ratio:", "GearRatio", None),
-                             ("Gearhead backlash:", "GearheadBacklash", None)], y, **NARROW)
+        y = catalog_rows(t, [(3266, "GearheadType", None), (3267, "GearRatio", None)], y, **NARROW)
+        # The backlash's unit as the gearmotor window labels it.
+        catalog_rows(t, [(3268, "GearheadBacklash", None)], y, **NARROW)
+        t.text("arc-min", **plain(Y=f"{y:.2f}", X=NARROW["units_x"]))
+        y += NARROW["step"]
     y = catalog_block(t, 2954, y + 0.1)
     t.variable("OptionsCaption", **plain(Y=f"{y:.2f}", X=CAPTION_X))
     y += 0.2
@@ -895,7 +905,10 @@ def motor_sheet(name, gearhead):
 def linear_motor_sheet():
     t = Template("linspecs.rpt")
     t.source("SELECT * FROM Motors", database="systems.mdb")
-    catalog_header(t, "MotorHeading", "motor", MOTOR_IMAGE)
+    # No picture and no motor dimensions: the rotary frame outlines do not draw a linear motor.
+    t.section("Page Header")
+    t.variable("MotorHeading", Style="Title", line=0)
+    t.rule()
     y = catalog_block(t, ("var", "PerfHeading"), 0.9)
     y = catalog_rows(t, [(2107, "sngNMax", "strNMaxUnits"), (2942, "sngTc", "strTcUnits"),
                          (2943, "sngTp", "strTpUnits"), (2957, "sngKt", "strKtUnits"),
@@ -905,7 +918,6 @@ def linear_motor_sheet():
                          (2088, "sngMotorConstant", "strMotorConstantUnits")], y, **NARROW)
     y = catalog_rows(t, [(2958, "MagnetWayType", None)], y + 0.05, **NARROW)
     t.variable("MagnetWayLengths", **plain(Y=f"{y:.2f}", X=CAPTION_X))
-    y = motor_dimensions(t, y + 0.35)
     no_details(t)
     catalog_footer(t, 2205)
     t.write()
@@ -915,18 +927,18 @@ def step_motor_sheet():
     t = Template("stepmtrspecs.rpt")
     t.source("SELECT * FROM StepMotors", database="systems.mdb")
     catalog_header(t, "MotorHeading", "motor", MOTOR_IMAGE)
-    y = catalog_rows(t, [(2263, "sngNMax", "strNMaxUnits"), ("Holding torque:", "sngHoldingTorque", "strHoldingTorqueUnits"),
-                         ("Detent torque:", "sngDetentTorque", "strDetentTorqueUnits"),
-                         ("Full step angle:", "sngStepAngle", "strStepAngleUnits"), ("Phases:", "sngPhases", None),
-                         ("Winding type:", "strWindingType", None)], 1.05, **NARROW)
+    y = catalog_rows(t, [(2263, "sngNMax", "strNMaxUnits"), (3260, "sngHoldingTorque", "strHoldingTorqueUnits"),
+                         (3261, "sngDetentTorque", "strDetentTorqueUnits"),
+                         (3262, "sngStepAngle", "strStepAngleUnits"), (3263, "sngPhases", None),
+                         (3264, "strWindingType", None)], 1.05, **NARROW)
     # Values the window shows with a fixed unit label: the same label here.
-    for caption, value, unit in (("Rated current/phase:", "sngStallCurrent", 2222), (2243, "sngAmbientTemp", 2242),
+    for caption, value, unit in ((3265, "sngStallCurrent", 2222), (2243, "sngAmbientTemp", 2242),
                                  (2259, "sngRm", 2255)):
         catalog_rows(t, [(caption, value, None)], y, **NARROW)
         t.text(unit, **plain(Y=f"{y:.2f}", X=NARROW["units_x"]))
         y += NARROW["step"]
     y = catalog_rows(t, [(2252, "sngInductance", "strInductanceUnits")], y, **NARROW)
-    catalog_rows(t, [("Thermal resistance:", "sngTempRise", None)], y, **NARROW)
+    catalog_rows(t, [(2250, "sngTempRise", None)], y, **NARROW)
     t.text(2246, **plain(Y=f"{y:.2f}", X=NARROW["units_x"]))
     y += NARROW["step"]
     y = catalog_rows(t, [(2260, "sngJm", "strJmUnits"), (2249, "sngMWeight", "strMWeightUnits"),
@@ -944,39 +956,48 @@ def step_motor_sheet():
 ACTUATOR_IMAGE = dict(Y="0.95", X="4.9", Height="1.4", Width="2.8")   # X from the page's edge
 
 
+VOLTAGES = ("120V", "240V", "400V", "480V")
+
+
 def positioner_sheet(name, table):
     t = Template(name)
-    t.source(f"SELECT * FROM {table}", database="systems.mdb")
+    # A voltage the product has no top speed for prints "-" in its row.
+    column = "sngActuatorMaxSpeed_" if table == "Actuators" else "sngSlideMaxSpeed_"
+    has = ", ".join(f"CASE WHEN COALESCE({column}{volts}, 0) > 0 THEN 1 ELSE 0 END AS Has{volts}" for volts in VOLTAGES)
+    t.source(f"SELECT *, {has} FROM {table}", database="systems.mdb")
     catalog_header(t, "ActuatorHeading", "actuator", ACTUATOR_IMAGE)
-    y = catalog_rows(t, [("Peak force:", "sngPeakForce", "strPeakForceUnits"),
-                         ("Continuous force:", "sngStallForce", "strStallForceUnits"),
-                         ("Max. speed (120 V):", "sngMaxSpeed_120V", "strMaxSpeed_120VUnits"),
-                         ("Max. speed (240 V):", "sngMaxSpeed_240V", "strMaxSpeed_240VUnits"),
-                         ("Max. speed (400 V):", "sngMaxSpeed_400V", "strMaxSpeed_400VUnits"),
-                         ("Max. speed (480 V):", "sngMaxSpeed_480V", "strMaxSpeed_480VUnits"),
-                         ("Screw type:", "strScrewType", None)], 1.05, **NARROW)
-    catalog_rows(t, [("Max. duty cycle:", "sngMaxDuty", None)], y, **NARROW)
+    y = catalog_rows(t, [(3270, "sngPeakForce", "strPeakForceUnits"),
+                         (3271, "sngStallForce", "strStallForceUnits")], 1.05, **NARROW)
+    for caption, volts in zip(range(3272, 3276), VOLTAGES):
+        at = f"{y:.2f}"
+        t.text(caption, **plain(Y=at, X=CAPTION_X))
+        t.variable(f"sngMaxSpeed_{volts}", **plain(Condition=f"Has{volts}", Y=at, X=NARROW["value_x"], Alignment="Right"))
+        t.variable(f"strMaxSpeed_{volts}Units", **plain(Condition=f"Has{volts}", Y=at, X=NARROW["units_x"]))
+        t.text("-", **plain(Condition=f"Has{volts}=0", Y=at, X=NARROW["value_x"], Alignment="Right"))
+        y += NARROW["step"]
+    y = catalog_rows(t, [(3276, "strScrewType", None)], y, **NARROW)
+    catalog_rows(t, [(3277, "sngMaxDuty", None)], y, **NARROW)
     t.text("%", **plain(Y=f"{y:.2f}", X=NARROW["units_x"]))
-    y = catalog_rows(t, [("Lead:", "sngLead", "strLeadUnits"), ("Reduction ratio:", "sngRatio", None),
-                         ("Min. stroke length:", "sngActMinLength", "strActMinLengthUnits"),
-                         ("Max. stroke length:", "sngActMaxLength", "strActMaxLengthUnits"),
-                         ("Stroke length increment:", "sngActIncrLength", "strActIncrLengthUnits"),
-                         ("Limit switch adder:", "sngLimitSWAdder", "strLimitSWAdderUnits"),
-                         ("Stroke limit:", "sngStrokeLimit", "strStrokeLimitUnits"),
-                         ("Dual bearing stroke adder:", "sngStrokeDBAdder", "strStrokeDBAdderUnits"),
-                         ("Base model inertia:", "sngBaseModelJ", "strBaseModelJUnits"),
-                         ("Inertia adder per stroke:", "sngStrokeJAdder", "strStrokeJAdderUnits"),
-                         ("Inertia adder per load:", "sngLoadJAdder", "strLoadJAdderUnits"),
-                         ("Load for 25,000 km life:", "sng25kmLoad", "str25kmLoadUnits"),
-                         ("Motor mount:", "strMotorMount", None),
-                         ("Sealing standard:", "strActSealingStandard", None),
-                         ("Optional sealing:", "strActSealingOption", None)], y + NARROW["step"], **NARROW)
+    y = catalog_rows(t, [(3278, "sngLead", "strLeadUnits"), (3279, "sngRatio", None),
+                         (3280, "sngActMinLength", "strActMinLengthUnits"),
+                         (3281, "sngActMaxLength", "strActMaxLengthUnits"),
+                         (3282, "sngActIncrLength", "strActIncrLengthUnits"),
+                         (3283, "sngLimitSWAdder", "strLimitSWAdderUnits"),
+                         (3284, "sngStrokeLimit", "strStrokeLimitUnits"),
+                         (3285, "sngStrokeDBAdder", "strStrokeDBAdderUnits"),
+                         (3286, "sngBaseModelJ", "strBaseModelJUnits"),
+                         (3287, "sngStrokeJAdder", "strStrokeJAdderUnits"),
+                         (3288, "sngLoadJAdder", "strLoadJAdderUnits"),
+                         (3289, "sng25kmLoad", "str25kmLoadUnits"),
+                         (3290, "strMotorMount", None),
+                         (2256, "strActSealingStandard", None),
+                         (3291, "strActSealingOption", None)], y + NARROW["step"], **NARROW)
     y = catalog_block(t, 2207, y + 0.15)
-    catalog_rows(t, [("Base length:", "sngBaseLength", "strBaseLengthUnits"),
-                     ("Width:", "sngActuatorWidth", "strActuatorWidthUnits"),
-                     ("Height:", "sngActuatorHeight", "strActuatorHeightUnits"),
-                     ("Base weight:", "sngBaseWeight", "strBaseWeightUnits"),
-                     ("Weight per mm of stroke:", "sngIncrementalWeight", "strIncrementalWeightUnits")], y, **NARROW)
+    catalog_rows(t, [(3292, "sngBaseLength", "strBaseLengthUnits"),
+                     (3293, "sngActuatorWidth", "strActuatorWidthUnits"),
+                     (3294, "sngActuatorHeight", "strActuatorHeightUnits"),
+                     (3295, "sngBaseWeight", "strBaseWeightUnits"),
+                     (3296, "sngIncrementalWeight", "strIncrementalWeightUnits")], y, **NARROW)
     no_details(t)
     catalog_footer(t, ("var", "ActuatorHeading"))
     t.write()
@@ -996,6 +1017,10 @@ def catalog_sheets():
 
 
 if __name__ == "__main__":
+    arguments = argparse.ArgumentParser(description="Writes the report templates.")
+    arguments.add_argument("--out", type=pathlib.Path, default=OUT, help="the folder to write them into")
+    OUT = arguments.parse_args().out
+    OUT.mkdir(parents=True, exist_ok=True)
     rotary_outputs()
     rotary_inputs()
     linear_inputs()
