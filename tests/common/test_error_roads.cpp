@@ -272,6 +272,9 @@ TEST_F(ErrorRoads, OnlyAJudgedRefusalIsToldAsARefusedWrite)
         {"a read-only folder judged", judged(errors::RefusalCause::ReadOnly), true},
         {"a failing disk judged", judged(errors::RefusalCause::DeviceFailed), true},
     };
+    // The judgement the report and save roads tell a refused write by, before any box.
+    for (const Case &c : cases)
+        EXPECT_EQ(errors::IsWriteRefusal(c.error), c.refusal) << c.what;
     // What every box about a refused write says, whatever its cause, in the language shown.
     const auto refusalWords = [] {
         QStringList words;
