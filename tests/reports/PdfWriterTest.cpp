@@ -598,3 +598,29 @@ TEST_F(PdfWriterTest, ADocumentEmbedsTheGlyphsItPrintsOnly)
     EXPECT_GT(more, few);
     EXPECT_LT(more - few, 26 * 120); // 26 capitals of up to 120 bytes each, compressed
 }
+
+// A glyph the face draws for two characters (Liberation Serif Italic's "fi" ligature is also a private-use
+// character's) stands for each where it is printed for it: one font code for both would read as the first.
+TEST_F(PdfWriterTest, AGlyphOfTwoCharactersReadsAsTheOneItWasPrintedFor)
+{
+    const QString first = QString::fromUtf8("\uFB01"), second = QString::fromUtf8("\uF001");
+    auto writer = NewInchWriter();
+    const QString path = PathOf("one-glyph.pdf");
+    writer->BeginDoc(path);
+    writer->BeginPage();
+    writer->SetFont("Times New Roman", 14, pdf::FontStyle::Italic);
+    writer->DrawText(1.0, 1.0, QStringLiteral("A") + first + QStringLiteral("B"));
+    writer->DrawText(1.0, 1.5, QStringLiteral("C") + second + QStringLiteral("D"));
+    writer->DrawText(1.0, 2.0, QStringLiteral("E") + first + QStringLiteral("F"));
+    writer->EndDoc();
+
+    const fixtures::PdfToolOutput text = fixtures::PdfToText(path);
+    ASSERT_TRUE(text.ran) << text.complaints.toStdString();
+    QStringList lines;
+    for (const QString &line : text.out.split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    EXPECT_EQ(lines, QStringList({QStringLiteral("A") + first + QStringLiteral("B"),
+                                  QStringLiteral("C") + second + QStringLiteral("D"),
+                                  QStringLiteral("E") + first + QStringLiteral("F")}));
+}
