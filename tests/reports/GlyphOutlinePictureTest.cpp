@@ -22,7 +22,7 @@ namespace {
 constexpr double kPageSize = 400;  // points, square
 constexpr double kGlyphSize = 300; // points
 constexpr double kOriginX = 50, kOriginY = 80;
-constexpr int kDotsPerInch = 72;   // a pixel a point
+constexpr int kDotsPerInch = 72; // a pixel a point
 
 // A page whose only content is what AppendGlyphOutline writes for `glyph`, rendered.
 QImage PageWithOutline(const pdf::FontFace &face, std::uint32_t glyph, const QString &path)
