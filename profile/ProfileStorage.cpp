@@ -1,7 +1,6 @@
 #include "profile/ProfileStorage.h"
 
 #include "foundation/errors/AppError.h"
-#include "foundation/state/AppState.h"
 #include "platform/dao/Transaction.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
@@ -51,10 +50,10 @@ void SetBox(dao::Recordset &rs, const ValueBox &box, const char *value, const ch
 void WriteRow(const ProfileForm &form, std::int32_t mechId, bool valid, bool definedByDutyCycle)
 {
     dao::Recordset &rs = Profiles();
-    if (Flags().NewProfile)
-        rs.AddNew();
-    else
+    if (SeekProfile(mechId))
         rs.Edit();
+    else
+        rs.AddNew();
     rs.Set(QStringLiteral("ProfileType"), StoredTypeWord(form.type));
     SetBox(rs, form.speed, "NmLTri", "NmLTriUnits", "MaximumSpeed");
     SetBox(rs, form.displacement, "DispLTri", "DispLTriUnits", "Displacement");
@@ -221,26 +220,19 @@ bool SeekProfile(std::int32_t mechId)
 
 void SaveProfile(const ProfileForm &form, std::int32_t mechId, bool valid, const engineering::ProfilePoints &points)
 {
-    const bool wasNew = Flags().NewProfile;
-    try {
-        dao::Transaction transaction(ProjectsDb());
-        WriteRow(form, mechId, valid, false);
-        engineering::ProfilePoints stored;
-        stored.setParentID(mechId);
-        for (const auto &entry : points) {
-            auto copy = std::make_shared<engineering::ProfilePoint>();
-            copy->CopyFrom(*entry.point);
-            copy->setProfileID(mechId);
-            stored.Add(copy);
-        }
-        if (!stored.SaveTo(ProjectsDb(), Points()))
-            throw AlreadyReported{};
-        transaction.Commit();
-        Flags().NewProfile = false;
-    } catch (...) {
-        Flags().NewProfile = wasNew;
-        throw;
+    dao::Transaction transaction(ProjectsDb());
+    WriteRow(form, mechId, valid, false);
+    engineering::ProfilePoints stored;
+    stored.setParentID(mechId);
+    for (const auto &entry : points) {
+        auto copy = std::make_shared<engineering::ProfilePoint>();
+        copy->CopyFrom(*entry.point);
+        copy->setProfileID(mechId);
+        stored.Add(copy);
     }
+    if (!stored.SaveTo(ProjectsDb(), Points()))
+        throw AlreadyReported{};
+    transaction.Commit();
 }
 
 void SaveProfileRow(const ProfileForm &form, std::int32_t mechId, bool valid, bool definedByDutyCycle)
@@ -248,7 +240,6 @@ void SaveProfileRow(const ProfileForm &form, std::int32_t mechId, bool valid, bo
     dao::Transaction transaction(ProjectsDb());
     WriteRow(form, mechId, valid, definedByDutyCycle);
     transaction.Commit();
-    Flags().NewProfile = false;
 }
 
 void SaveDutyCycle(const ProfileForm &form, std::int32_t mechId, bool valid)
@@ -271,7 +262,6 @@ void SaveDutyCycle(const ProfileForm &form, std::int32_t mechId, bool valid)
     mechanism.Update();
     mechanism.SetBookmark(mechanism.LastModified());
     transaction.Commit();
-    Flags().NewProfile = false;
 }
 
 void ReadStoredProfile(ProfileForm &form)

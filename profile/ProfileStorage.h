@@ -3,9 +3,8 @@
 // index MechID) and its ProfilePoints rows (tblProfilePoints, index ProfileID = the mechanism's MechID).
 //
 // Every save writes the row and replaces the points in one transaction of the projects database: on any
-// error nothing of the save stays, the error reaches the caller, and NewProfile keeps its value. While
-// Flags().NewProfile is set a save adds the row, otherwise it edits the current row of tblProfiles;
-// afterwards tblProfiles stands on the written row and NewProfile is cleared.
+// error nothing of the save stays and the error reaches the caller. A save edits the mechanism's row, or adds
+// it when the mechanism has none; afterwards tblProfiles stands on the written row.
 #include "engineering/ProfilePoints.h"
 #include "profile/ProfileForm.h"
 

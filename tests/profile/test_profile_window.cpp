@@ -13,6 +13,7 @@
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "profile/ProfileUpdate.h"
+#include "profile/windows/ProfileEditorOpen.h"
 #include "profile/windows/RegisterProfileWindows.h"
 #include "profile/windows/frmTriangleProfile.h"
 #include "ProfileEditorFixture.h"
@@ -43,7 +44,7 @@ protected:
 
     profile::frmTriangleProfile *Open()
     {
-        profile = new profile::frmTriangleProfile();
+        profile = profile::ProfileEditorMake(Current().CurrentMechID);
         return profile;
     }
     template <typename T>
@@ -217,7 +218,7 @@ TEST_F(ProfileWindowTest, OnlyTheMoveTimeIsNeverNegative)
     }
 }
 
-TEST_F(ProfileWindowTest, ExitRefusedWhileUnsolvedAndAsksAboutChanges)
+TEST_F(ProfileWindowTest, ExitAsksAboutChangesAPlotRefusedKept)
 {
     UseMechanism(QStringLiteral("Leadscrew"), Limit());
     QWidget opener;
@@ -226,15 +227,17 @@ TEST_F(ProfileWindowTest, ExitRefusedWhileUnsolvedAndAsksAboutChanges)
     ui::ShowInsteadOf(profile, &opener);
     ui::TestDialogs dialogs;
 
-    // One mark: the profile cannot be solved, and Exit says why.
+    // One mark: the profile cannot be solved, the caution says why, and the edit is still to be saved.
     Mark("chkDisplacement")->setChecked(true);
     Control<QLineEdit>("txtDispLTri")->setText(QStringLiteral("100"));
     Control<QPushButton>("cmdSave")->click();
     ASSERT_TRUE(profile->CancelFlagCurve());
     EXPECT_FALSE(Control<QLabel>("lblCaution")->isHidden());
-    dialogs.QueueAnswer(ui::Answer::OK);
+    EXPECT_TRUE(profile->ProfileChanged());
+    EXPECT_EQ(ProfileRows(), 0);
+    dialogs.QueueAnswer(ui::Answer::Cancel);
     Control<QPushButton>("cmdExit")->click();
-    EXPECT_EQ(dialogs.ShownTexts().last(), QStringLiteral("You must select two data items for calculation."));
+    EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("Save changes?"));
     EXPECT_TRUE(profile->isVisible());
 
     // Solved, then changed: the question; Cancel keeps the editor, in place of its opener.
@@ -359,7 +362,6 @@ TEST_F(ProfileWindowTest, AMechanismFaultDoesNotHoldTheUserInTheProfile)
             EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
             EXPECT_TRUE(StoredProfileField("Caution").toString().startsWith(QLatin1String(m.caution)));
             delete profile.data();
-            Flags().NewProfile = !profile::SeekProfile(Current().CurrentMechID);
         }
     }
 }
@@ -380,7 +382,7 @@ TEST_F(ProfileWindowTest, CustomTypeStoresTheRowAndTheFirstPointAtOnce)
     EXPECT_EQ(Control<QLabel>("lblSegmentNumber")->text(), QStringLiteral("1"));
     EXPECT_FALSE(Control<QLabel>("lblNewSegment")->isHidden());
     EXPECT_TRUE(Control<QPushButton>("cmdDeleteSegment")->isHidden());
-    EXPECT_FALSE(Flags().NewProfile);
+    EXPECT_EQ(ProfileRows(), 1); // the custom type stores its row at once
 }
 
 TEST_F(ProfileWindowTest, StoredProfileIsSolvedAndStoredAgainOnLoading)
@@ -393,7 +395,6 @@ TEST_F(ProfileWindowTest, StoredProfileIsSolvedAndStoredAgainOnLoading)
     // The lead changes: the stored profile's motor speed follows at the next loading.
     EditRowOfMechanism({{QStringLiteral("sngLead"), 5.0f}});
     ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
-    Flags().NewProfile = false;
     Open();
     EXPECT_TRUE(Mark("chkDisplacement")->isChecked());
     EXPECT_TRUE(Mark("chkMoveTime")->isChecked());
@@ -417,7 +418,6 @@ TEST_F(ProfileWindowTest, AFigureTypedToMoreDigitsThanShownStaysWhole)
     delete profile.data();
 
     ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
-    Flags().NewProfile = false;
     Open();
     EXPECT_EQ(Control<QLineEdit>("txtDispLTri")->text(), QStringLiteral("100.2"));
     EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("DispLTri")), 100.25f);
@@ -443,7 +443,6 @@ TEST_F(ProfileWindowTest, AStoredProfileTheMechanismNoLongerTakesIsStoredNotVali
     EditRowOfMechanism({{QStringLiteral("sngLead"), 0.01f}, {QStringLiteral("MechName"), QStringLiteral("Axis 1")}});
     for (int opening = 1; opening <= 2; ++opening) {
         SCOPED_TRACE(opening);
-        Flags().NewProfile = !profile::SeekProfile(Current().CurrentMechID);
         ui::TestDialogs dialogs;
         if (opening == 1)
             dialogs.QueueAnswer(ui::Answer::OK);
@@ -481,7 +480,6 @@ TEST_F(ProfileWindowTest, AStoredProfileOfNoDisplacementIsStoredNotValidOnLoadin
     Databases().dbMech->Execute(QStringLiteral("UPDATE Profiles SET DispLTri = 0 WHERE MechID = ?"),
                                 {Current().CurrentMechID});
     ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
-    Flags().NewProfile = false;
     ui::TestDialogs dialogs;
     dialogs.QueueAnswer(ui::Answer::OK);
     Open();
@@ -515,7 +513,6 @@ TEST_F(ProfileWindowTest, AnEmptyChartOfAStoredNotValidProfileIsCaptionedForItsM
         ASSERT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
         ASSERT_EQ(StoredPoints().Count(), 0);
 
-        Flags().NewProfile = !profile::SeekProfile(Current().CurrentMechID);
         Open();
         EXPECT_FALSE(Control<QLabel>("lblCaution")->isHidden());
         charts::ChartObject &chart = profile->Chart();
@@ -544,7 +541,6 @@ TEST_F(ProfileWindowTest, EscapeInAnUntouchedBoxAsksNothing)
             ASSERT_TRUE(SaveTriangle());
             delete profile.data();
         }
-        Flags().NewProfile = !profile::SeekProfile(Current().CurrentMechID);
         QWidget opener;
         Open();
         opener.show();
@@ -599,17 +595,14 @@ TEST_F(ProfileWindowTest, TheChartsLegendsAndLoadCaptionsAreTheSameInEveryLangua
 TEST_F(ProfileWindowTest, ProfileUpdateResavesAStoredProfileOnly)
 {
     UseMechanism(QStringLiteral("Leadscrew"), Limit());
-    Flags().NewProfile = false;
-    EXPECT_TRUE(profile::ProfileUpdate(texts::ShowNotice));
-    EXPECT_TRUE(Flags().NewProfile);
+    EXPECT_TRUE(profile::ProfileUpdate(Current().CurrentMechID, texts::ShowNotice));
     EXPECT_EQ(ProfileRows(), 0);
 
     EditRowOfMechanism({{QStringLiteral("SelectedSystem"), 12}});
     TriangleForm("", "100", "1", "", false);
     ASSERT_TRUE(editor->ProfileSave());
     recalculator.calls.clear();
-    EXPECT_TRUE(profile::ProfileUpdate(texts::ShowNotice));
-    EXPECT_FALSE(Flags().NewProfile);
+    EXPECT_TRUE(profile::ProfileUpdate(Current().CurrentMechID, texts::ShowNotice));
     EXPECT_EQ(recalculator.calls, (QStringList{QStringLiteral("Servo 12"), QStringLiteral("Servo 12")}));
     EXPECT_EQ(StoredPoints().Count(), 3);
 }
@@ -772,7 +765,6 @@ TEST_F(ProfileWindowTest, ElectricCylinderDefinedByDutyCycle)
 
     // Opened again: the duty-cycle page with the stored values.
     ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
-    Flags().NewProfile = false;
     Open();
     EXPECT_TRUE(profile->DefineByDutyCycle());
     EXPECT_FALSE(Control<QWidget>("fraDefineByDutyCycle")->isHidden());
@@ -864,7 +856,6 @@ TEST_F(ProfileWindowTest, AFigureStoredWithoutAUnitItsListHoldsIsToldAndNothingI
     const QStringList before = fixtures::DatabaseContent(mech);
 
     ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
-    Flags().NewProfile = false;
     ui::TestDialogs dialogs;
     dialogs.QueueAnswer(ui::Answer::OK);
     Open();
