@@ -30,8 +30,6 @@ namespace {
 constexpr int kProfileNotSaved = 3798;   // the disk refused the save
 constexpr int kProfileNotDeleted = 3896; // the disk refused the deletion
 
-dao::Recordset &Mechanism() { return CurrentMechanismRow(); }
-
 QString MechType(dao::Recordset &mechanism) { return MechanismKindOf(mechanism); }
 
 bool Flag(dao::Recordset &row, const char *field)
@@ -48,6 +46,12 @@ void ProfileEditor::Open(std::int32_t mechId, bool newProfile)
 {
     mechId_ = mechId;
     newProfile_ = newProfile;
+}
+
+dao::Recordset &ProfileEditor::Mechanism()
+{
+    SeekMechanism(mechId_); // wherever another window left the shared row
+    return CurrentMechanismRow();
 }
 
 void ProfileEditor::setCancelFlagCurve(bool value)

@@ -148,6 +148,8 @@ public:
     const QString &ChartTimeUnits() const { return chartTimeUnits_; }
 
 private:
+    // The mechanism's row: the shared tblLeadScrews positioned on it.
+    dao::Recordset &Mechanism();
     // The units computed figures are shown and stored in (see keepStoredUnits).
     UnitSet ShowingUnits() const;
     // What ProfilePlot asks of the chart for the current mechanism and form.

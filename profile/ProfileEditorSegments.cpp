@@ -240,7 +240,7 @@ void ProfileEditor::CustomProfileCheck()
         setCancelFlagCurve(true);
     }
     if (!cancelFlagCurve_) {
-        dao::Recordset &mechanism = CurrentMechanismRow();
+        dao::Recordset &mechanism = Mechanism();
         if (!IsLinearKind(MechanismKindOf(mechanism))) {
             MotorSpeedLimitCheck(mechanism, CustomMotorSpeedShow(mechanism));
         }
@@ -324,7 +324,7 @@ void ProfileEditor::SegmentShow()
             box->marked = false;
         }
         form.thrustLoad.marked = false;
-        const SegmentLoad load = MechanismLoad(CurrentMechanismRow(), form.thrustLoad.units);
+        const SegmentLoad load = MechanismLoad(Mechanism(), form.thrustLoad.units);
         form.thrustLoad.text = ShownText(load.value);
         form.thrustLoad.units = load.units;
         ProfilePlot();
@@ -355,7 +355,7 @@ void ProfileEditor::SegmentShow()
     else if (!hideSegment && ProfilePlot(true))
         SegmentHighlight(startSeconds, endSeconds, *start);
     SegmentSolve();
-    CustomMotorSpeedShow(CurrentMechanismRow());
+    CustomMotorSpeedShow(Mechanism());
     segmentShowing = false;
 }
 
@@ -524,7 +524,7 @@ void ProfileEditor::CustomProfileSave(bool skipSegmentSave)
         dao::Recordset &stored = RequireOpen(Databases().tblProfilePoints);
         stored.Seek(QStringLiteral("="), {mechId});
         if (!stored.NoMatch()) {
-            dao::Recordset &mechanism = CurrentMechanismRow();
+            dao::Recordset &mechanism = Mechanism();
             const SegmentLoad load = MechanismLoad(mechanism, thrustLoadUnits);
             if (!IsLinearKind(MechanismKindOf(mechanism)))
                 ProfileLoadTorqueRefresh(load.value, load.units, mechId);

@@ -7,6 +7,7 @@
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
+#include "profile/ProfileMechanism.h"
 
 #include <QHash>
 
@@ -249,7 +250,8 @@ void SaveDutyCycle(const ProfileForm &form, std::int32_t mechId, bool valid)
     stored.definedByDutyCycle = true;
     dao::Transaction transaction(ProjectsDb());
     WriteRow(stored, mechId, valid, true);
-    dao::Recordset &mechanism = RequireOpen(Databases().tblLeadScrews);
+    SeekMechanism(mechId); // a mechanism that is gone fails its edit below
+    dao::Recordset &mechanism = CurrentMechanismRow();
     const ValueBox &speed = form.maxSpeedAtAppliedForce;
     const float figure = speed.text.trimmed().isEmpty() ? 0.0f : Number(speed.text);
     const bool unitShown = !speed.units.trimmed().isEmpty();

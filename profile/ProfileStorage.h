@@ -39,7 +39,7 @@ void SaveProfileRow(const ProfileForm &form, std::int32_t mechId, bool valid, bo
 
 // The duty-cycle definition in one transaction: the Profiles row (logDefinedByDutyCycle yes, the percent
 // corrected to 1-100) and the mechanism's maximum speed at the applied force (sngNft, an empty box as 0,
-// with strNftUnits) in the current tblLeadScrews row. The points are left as they are.
+// with strNftUnits) in the mechanism's tblLeadScrews row. The points are left as they are.
 void SaveDutyCycle(const ProfileForm &form, std::int32_t mechId, bool valid);
 
 // Reads the current row of tblProfiles into the form as the window shows it (values to 4 significant

@@ -133,6 +133,56 @@ TEST_F(ProfileWindowTest, NewProfileOpensOnTheTriangleWithDefaults)
     EXPECT_EQ(ProfileRows(), 0);
 }
 
+// The editor works on the mechanism its opener named, whatever mechanism the program makes current meanwhile and
+// wherever another editor leaves the mechanism rows: it loads that mechanism's profile, solves it against that
+// mechanism's lead, stores its saves with it and deletes its profile alone.
+TEST_F(ProfileWindowTest, TheEditorKeepsTheMechanismItsOpenerNamed)
+{
+    const std::int32_t stored = UseMechanism(QStringLiteral("Leadscrew"), Limit());
+    Open();
+    ASSERT_TRUE(SaveTriangle());
+    delete profile.data();
+    QVariantMap shortLead = Limit();
+    shortLead.insert(QStringLiteral("sngLead"), 5.0f);
+    const std::int32_t fresh = UseMechanism(QStringLiteral("Leadscrew"), shortLead);
+    const auto storedOf = [](std::int32_t mechId, const char *column) {
+        const auto row = Databases().dbMech->OpenRecordset(
+            QStringLiteral("SELECT %1 FROM Profiles WHERE MechID = ?").arg(QLatin1String(column)),
+            dao::RecordsetType::Snapshot, {mechId});
+        return row->Eof() ? QVariant() : row->Get(0);
+    };
+
+    // Both editors opened while the other mechanism is current; the stored profile's editor saved after the new
+    // one's loaded its own mechanism.
+    Current().CurrentMechID = fresh;
+    profile = profile::ProfileEditorMake(stored);
+    Current().CurrentMechID = stored;
+    QPointer<profile::frmTriangleProfile> other = profile::ProfileEditorMake(fresh); // the new profile's editor
+    Current().CurrentMechID = fresh;
+    EXPECT_TRUE(Mark("chkDisplacement")->isChecked());
+    Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("2"));
+    ASSERT_TRUE(profile->ProfileSave());
+    EXPECT_FLOAT_EQ(storedOf(stored, "TmTri").toFloat(), 2.0f);
+    EXPECT_FLOAT_EQ(storedOf(stored, "NmmTri").toFloat(), 600.0f); // 100 mm/s through its 10 mm lead
+    EXPECT_FALSE(storedOf(fresh, "TmTri").isValid());
+
+    // The new profile's editor: a new profile, stored with its own mechanism.
+    std::swap(profile, other);
+    EXPECT_FALSE(Mark("chkDisplacement")->isChecked());
+    ASSERT_TRUE(SaveTriangle());
+    EXPECT_FLOAT_EQ(storedOf(fresh, "NmmTri").toFloat(), 2400.0f); // 200 mm/s through its 5 mm lead
+    EXPECT_FLOAT_EQ(storedOf(stored, "TmTri").toFloat(), 2.0f);
+
+    // Delete in the first editor deletes its mechanism's profile alone.
+    std::swap(profile, other);
+    ui::TestDialogs dialogs;
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    Control<QPushButton>("cmdDeleteProfile")->click();
+    EXPECT_FALSE(storedOf(stored, "TmTri").isValid());
+    EXPECT_TRUE(storedOf(fresh, "TmTri").isValid());
+    delete other.data();
+}
+
 TEST_F(ProfileWindowTest, KindDecidesUnitListsCaptionsAndMotorSpeed)
 {
     struct Case {
