@@ -14,7 +14,8 @@ class frmTriangleProfile;
 frmTriangleProfile *ProfileEditorMake(std::int32_t mechId, QWidget *parent = nullptr);
 
 // The editor of mechanism `mechId`'s profile shown in place of `caller` (ui::ShowInsteadOf), deleted when it goes;
-// nullptr when the window registry has no profile editor (the user is told).
+// nullptr when the window registry has no profile editor, or when the mechanism's results are not calculated (the
+// user is told either).
 QWidget *ProfileEditorOpen(std::int32_t mechId, QWidget *caller);
 
 } // namespace profile
