@@ -70,12 +70,6 @@ public:
     QString curveWarning;
     QString pointWarning;
     bool CautionVisible() const { return cancelFlagCurve_ || cancelFlagPoint_; }
-    // Whether Exit (and the close box and Escape, which do what Exit does) keeps the window open: only while
-    // the profile holds a fault the user mends here alone (a refused input, a custom profile not ending at
-    // rest). A mechanism without results, or whose maximum motor speed the profile exceeds, may need
-    // mending in the mechanism's window: the window is then left with the profile stored as not valid, with
-    // its caution.
-    bool LeavingRefused() const { return cancelFlagCurve_ && !mechanismFault_; }
 
     // Solves and stores the profile by its type, redraws it and has the selected system evaluated again;
     // false when nothing valid was stored (no type, a warning, or an error, which is reported).

@@ -394,6 +394,12 @@ TEST_F(SegmentListTest, RefusedSegmentsStoreNothing)
     EXPECT_TRUE(editor->form.speed.marked);
     EXPECT_EQ(editor->pointWarning, QStringLiteral("You must select two data items for calculation."));
     EXPECT_EQ(Stored().size(), 1u);
+    // Plot (or Yes to the question at Exit) with it: refused as well, the edit still to be saved.
+    editor->profileChanged = true;
+    EXPECT_FALSE(editor->ProfileSave());
+    EXPECT_EQ(editor->Refusal(), QStringLiteral("You must select two data items for calculation."));
+    EXPECT_TRUE(editor->profileChanged);
+    EXPECT_EQ(Stored().size(), 1u);
 
     // A stored segment reversed in no time cannot be split.
     AddSegments({{"100", "1"}, {"50", "1"}});
