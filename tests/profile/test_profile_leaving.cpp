@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWindow>
 
 #include <string>
@@ -177,6 +178,7 @@ TEST_F(ProfileLeavingTest, EveryWayOutWithEachAnswerStoresOnlyAProfileThatSolves
                 EXPECT_EQ(fixtures::ContentChanges(before, after), "");
             }
             if (!c.left) { // the window kept what was typed; No leaves it, storing nothing
+                ASSERT_FALSE(editorWindow.isNull());
                 EXPECT_EQ(Control<QLineEdit>("txtDispLTri")->text().toDouble(), 100.0);
                 testsupport::RealBoxes no;
                 no.Answer(Button::No);
@@ -187,6 +189,38 @@ TEST_F(ProfileLeavingTest, EveryWayOutWithEachAnswerStoresOnlyAProfileThatSolves
             delete editorWindow.data();
         }
     }
+}
+
+// A cylinder's duty cycle without its speed at the applied force asks nothing of the motor: its Save says why in one
+// box and stores nothing; Exit asks "Save changes?", and Yes says why in the box that asks to discard the changes.
+TEST_F(ProfileLeavingTest, ADutyCycleWithoutItsSpeedSaysWhyAndStoresNothing)
+{
+    UseMechanism(QStringLiteral("ACTUATOR"));
+    const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
+    QWidget opener;
+    ASSERT_TRUE(Opened(opener));
+    Control<QRadioButton>("optProfileDefineBy(1)")->setChecked(true);
+    Control<QLineEdit>("txtPercentDuty")->setText(QStringLiteral("40"));
+    Control<QLineEdit>("txtNft")->setText(QStringLiteral("0"));
+    const QString why = texts::LoadLanguageString(3943);
+    {
+        testsupport::RealBoxes boxes;
+        Control<QPushButton>("cmdDutyCycleSave")->click();
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, why);
+    }
+    EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+    {
+        testsupport::RealBoxes boxes;
+        boxes.Answer(Button::Yes);
+        boxes.Answer(Button::Yes);
+        Leave(Way::Exit);
+        ASSERT_EQ(boxes.Shown().size(), 2u);
+        EXPECT_EQ(boxes.Shown()[1].text, texts::LoadLanguageString(3941).arg(why));
+    }
+    EXPECT_TRUE(Left());
+    EXPECT_TRUE(opener.isVisible());
+    EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
 }
 
 // A profile stored not valid under its input's warning, without points (an earlier version stored a refused new
