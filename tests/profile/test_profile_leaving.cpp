@@ -22,7 +22,6 @@
 #include <QRadioButton>
 #include <QWindow>
 
-#include <string>
 #include <vector>
 
 namespace {
