@@ -3,7 +3,6 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/BestEffort.h"
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "common/texts/Isolated.h"
 #include "common/texts/RefusedWriteText.h"
 #include "common/units/UnitCodes.h"
@@ -31,8 +30,6 @@ namespace {
 constexpr int kProfileNotSaved = 3798;   // the disk refused the save
 constexpr int kProfileNotDeleted = 3896; // the disk refused the deletion
 
-dao::Recordset &Mechanism() { return CurrentMechanismRow(); }
-
 QString MechType(dao::Recordset &mechanism) { return MechanismKindOf(mechanism); }
 
 bool Flag(dao::Recordset &row, const char *field)
@@ -44,6 +41,18 @@ bool Flag(dao::Recordset &row, const char *field)
 } // namespace
 
 ProfileEditor::ProfileEditor(ProfileChartView &chart) : chart_(&chart) {}
+
+void ProfileEditor::Open(std::int32_t mechId, bool newProfile)
+{
+    mechId_ = mechId;
+    newProfile_ = newProfile;
+}
+
+dao::Recordset &ProfileEditor::Mechanism()
+{
+    SeekMechanism(mechId_); // wherever another window left the shared row
+    return CurrentMechanismRow();
+}
 
 void ProfileEditor::setCancelFlagCurve(bool value)
 {
@@ -83,11 +92,12 @@ bool ProfileEditor::ProfileSave(bool skipSegmentSave)
                 [&] { chart_->Captions(PlotRequest(), MechanismLoad(Mechanism(), thrustLoadUnits).units); });
         }
         setCancelFlagCurve(false);
+        refusal_.clear();
         if (form.definedByDutyCycle) {
             const bool saved = DutyCycleSave();
-            if (saved)
+            if (saved && refusal_.isEmpty())
                 profileChanged = false;
-            return saved;
+            return saved && refusal_.isEmpty();
         }
         switch (form.type) {
         case ProfileType::Triangle: TriangleSave(); break;
@@ -96,6 +106,8 @@ bool ProfileEditor::ProfileSave(bool skipSegmentSave)
         case ProfileType::Custom: CustomProfileSave(skipSegmentSave); break;
         default: return false;
         }
+        if (!refusal_.isEmpty())
+            return false; // nothing of the edit is stored: it is still to be saved
         if (cancelFlagCurve_) {
             profileChanged = false;
             return false;
@@ -124,7 +136,21 @@ bool ProfileEditor::DutyCycleSave()
 {
     try {
         form.dutyCycle = CorrectedDutyCycle(form.dutyCycle);
-        SaveDutyCycle(form, Current().CurrentMechID, !cancelFlagCurve_);
+        // A duty cycle without its speed asks nothing of the motor: the user's save stores nothing; a stored one
+        // solved again is stored as not valid, with the reason as its caution.
+        const QString missing = DutyCycleSpeedMissing(form.maxSpeedAtAppliedForce);
+        if (!missing.isEmpty() && !storedResolve) {
+            refusal_ = missing;
+            return true;
+        }
+        if (!missing.isEmpty()) {
+            curveWarning = missing;
+            setCancelFlagCurve(true);
+        }
+        const bool wasValid = StoredValid();
+        SaveDutyCycle(form, mechId_, !cancelFlagCurve_);
+        newProfile_ = false;
+        ValidityLossTell(wasValid);
         return true;
     } catch (...) {
         errors::ReportCurrentException(QStringLiteral("DutyCycleSave"));
@@ -188,22 +214,22 @@ void ProfileEditor::MotorSpeedLimitCheck(dao::Recordset &mechanism, float motorS
 void ProfileEditor::Store(const engineering::ProfilePoints &points)
 {
     // An input the user typed and the profile refused changes nothing stored: the earlier profile stays until
-    // a valid one replaces it. Stored as not valid, with the caution that says why: a new profile, a profile
-    // the mechanism refuses (its results or its speed limit), and a stored profile that no longer solves.
-    if (cancelFlagCurve_ && !Flags().NewProfile && !mechanismFault_ && !storedResolve)
+    // a valid one replaces it, and a new profile stays without a row. Stored as not valid, with the caution that
+    // says why: a profile the mechanism refuses (its results or its speed limit), and a stored profile that no
+    // longer solves.
+    if (cancelFlagCurve_ && !mechanismFault_ && !storedResolve) {
+        refusal_ = curveWarning;
         return;
+    }
     const bool wasValid = StoredValid();
-    SaveProfile(form, Current().CurrentMechID, !cancelFlagCurve_,
-                cancelFlagCurve_ ? engineering::ProfilePoints() : points);
+    SaveProfile(form, mechId_, !cancelFlagCurve_, cancelFlagCurve_ ? engineering::ProfilePoints() : points);
+    newProfile_ = false;
     if (!cancelFlagCurve_)
         ProfilePlot();
     ValidityLossTell(wasValid);
 }
 
-bool ProfileEditor::StoredValid()
-{
-    return !Flags().NewProfile && SeekProfile(Current().CurrentMechID) && StoredProfileFlag("ValidProfile");
-}
+bool ProfileEditor::StoredValid() { return !newProfile_ && SeekProfile(mechId_) && StoredProfileFlag("ValidProfile"); }
 
 void ProfileEditor::ValidityLossTell(bool wasValid)
 {
@@ -296,7 +322,7 @@ void ProfileEditor::VarTrapSave()
 ProfilePlotRequest ProfileEditor::PlotRequest(bool suppressGraph) const
 {
     ProfilePlotRequest request;
-    request.mechId = Current().CurrentMechID;
+    request.mechId = mechId_;
     request.rotaryTitle = rotaryMechanism;
     request.twoSets = form.type == ProfileType::Custom && !hideSegment && !newSegment;
     request.suppressGraph = suppressGraph;
@@ -328,16 +354,12 @@ bool ProfileEditor::ProfilePlot(bool suppressGraph)
 
 bool ProfileEditor::ProfileDelete()
 {
-    const dao::Value mechId = Mechanism().Get(QStringLiteral("MechID"));
-    if (dao::IsNull(mechId))
-        return false;
-    const std::int32_t id = dao::ToLong(mechId);
-    if (!SeekProfile(id))
+    if (!SeekProfile(mechId_))
         return false;
     if (!confirmDelete || !confirmDelete())
         return false;
-    DeleteProfile(id);
-    Flags().NewProfile = true;
+    DeleteProfile(mechId_);
+    newProfile_ = true;
     return true;
 }
 
@@ -350,7 +372,7 @@ void ProfileEditor::RefusalsTold(std::optional<errors::OneMessageScope> &scope, 
 
 bool ProfileEditor::DeleteButton()
 {
-    if (Flags().NewProfile)
+    if (newProfile_)
         return false;
     bool deleted = false;
     std::optional<errors::OneMessageScope> refusals;

@@ -3,7 +3,8 @@
 // selected system evaluated again), the triangle save, deleting the profile and drawing the stored
 // profile. The window copies its controls into `form` before an operation and shows `form` afterwards.
 //
-// All of it works on the current mechanism: Current().CurrentMechID and the current row of tblLeadScrews.
+// All of it works on the mechanism its opener names (Open): its Profiles row and points, and the row of tblLeadScrews
+// the opener positioned on it.
 #include "foundation/errors/ErrorReport.h"
 #include "common/texts/Notice.h"
 #include "engineering/ProfilePoints.h"
@@ -35,6 +36,12 @@ public:
 
     ProfileForm form;
 
+    // The mechanism whose profile the editor holds, and whether that profile has no Profiles row yet: given by the
+    // opener and kept by the editor, which updates it as it stores (no longer new) or deletes (new again).
+    void Open(std::int32_t mechId, bool newProfile);
+    std::int32_t MechId() const { return mechId_; }
+    bool NewProfile() const { return newProfile_; }
+
     // Window state.
     bool rotaryMechanism = false;
     bool loadingProfile = false;
@@ -63,17 +70,15 @@ public:
     QString curveWarning;
     QString pointWarning;
     bool CautionVisible() const { return cancelFlagCurve_ || cancelFlagPoint_; }
-    // Whether Exit (and the close box and Escape, which do what Exit does) keeps the window open: only while
-    // the profile holds a fault the user mends here alone (a refused input, a custom profile not ending at
-    // rest). A mechanism without results, or whose maximum motor speed the profile exceeds, may need
-    // mending in the mechanism's window: the window is then left with the profile stored as not valid, with
-    // its caution.
-    bool LeavingRefused() const { return cancelFlagCurve_ && !mechanismFault_; }
 
     // Solves and stores the profile by its type, redraws it and has the selected system evaluated again;
     // false when nothing valid was stored (no type, a warning, or an error, which is reported).
     // skipSegmentSave: a custom profile is stored without first storing the segment shown.
+    // An input the profile refuses is stored nowhere: profileChanged stays set and Refusal() says why.
     bool ProfileSave(bool skipSegmentSave = false);
+    // Why the last ProfileSave stored nothing of what the user gave (a type's inputs that do not solve, a custom
+    // segment refused, a duty cycle without its speed); empty when it stored it, or failed with a reported error.
+    const QString &Refusal() const { return refusal_; }
 
     // Draws the stored profile; true when it has a stored point. Errors are reported under "ProfilePlot".
     bool ProfilePlot(bool suppressGraph = false);
@@ -137,6 +142,8 @@ public:
     const QString &ChartTimeUnits() const { return chartTimeUnits_; }
 
 private:
+    // The mechanism's row: the shared tblLeadScrews positioned on it.
+    dao::Recordset &Mechanism();
     // The units computed figures are shown and stored in (see keepStoredUnits).
     UnitSet ShowingUnits() const;
     // What ProfilePlot asks of the chart for the current mechanism and form.
@@ -178,6 +185,9 @@ private:
     void RefusalsTold(std::optional<errors::OneMessageScope> &scope, int text);
 
     ProfileChartView *chart_ = nullptr;
+    std::int32_t mechId_ = 0;
+    bool newProfile_ = true;
+    QString refusal_;
     engineering::ProfilePoints points_;
     bool cancelFlagCurve_ = false;
     bool mechanismFault_ = false; // the curve warning comes from the mechanism's results or limit

@@ -3,7 +3,6 @@
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/CheckedMath.h"
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
 #include "common/units/UnitCodes.h"
@@ -66,10 +65,11 @@ private:
 void ProfileEditor::CustomTypeStart()
 {
     const UnitSet units = DefaultDisplayUnits(rotaryMechanism);
-    const std::int32_t mechId = Current().CurrentMechID;
-    if (Flags().NewProfile) {
+    const std::int32_t mechId = mechId_;
+    if (newProfile_) {
         form.type = ProfileType::Custom;
         SaveProfileRow(form, mechId, false);
+        newProfile_ = false;
     }
     dao::Recordset &stored = RequireOpen(Databases().tblProfilePoints);
     stored.Seek(QStringLiteral("="), {mechId});
@@ -125,7 +125,7 @@ bool ProfileEditor::SegmentStore(bool insert)
         const bool added = newSegment || insert;
         if (added && cancelFlagPoint_)
             return false;
-        const std::int32_t mechId = Current().CurrentMechID;
+        const std::int32_t mechId = mechId_;
         const engineering::ProfilePoints::PointPtr start = points_.Item(currentSegment);
 
         // A segment from one direction to the other is stored as two parts meeting at zero speed.
@@ -240,7 +240,7 @@ void ProfileEditor::CustomProfileCheck()
         setCancelFlagCurve(true);
     }
     if (!cancelFlagCurve_) {
-        dao::Recordset &mechanism = CurrentMechanismRow();
+        dao::Recordset &mechanism = Mechanism();
         if (!IsLinearKind(MechanismKindOf(mechanism))) {
             MotorSpeedLimitCheck(mechanism, CustomMotorSpeedShow(mechanism));
         }
@@ -253,13 +253,13 @@ void ProfileEditor::CustomProfileCheck()
 
 bool ProfileEditor::PointsSave()
 {
-    points_.setParentID(Current().CurrentMechID);
+    points_.setParentID(mechId_);
     return points_.Save();
 }
 
 void ProfileEditor::ValidProfileWrite(bool valid)
 {
-    if (!SeekProfile(Current().CurrentMechID))
+    if (!SeekProfile(mechId_))
         return;
     dao::Recordset &profiles = RequireOpen(Databases().tblProfiles);
     profiles.Edit();
@@ -324,7 +324,7 @@ void ProfileEditor::SegmentShow()
             box->marked = false;
         }
         form.thrustLoad.marked = false;
-        const SegmentLoad load = MechanismLoad(CurrentMechanismRow(), form.thrustLoad.units);
+        const SegmentLoad load = MechanismLoad(Mechanism(), form.thrustLoad.units);
         form.thrustLoad.text = ShownText(load.value);
         form.thrustLoad.units = load.units;
         ProfilePlot();
@@ -355,7 +355,7 @@ void ProfileEditor::SegmentShow()
     else if (!hideSegment && ProfilePlot(true))
         SegmentHighlight(startSeconds, endSeconds, *start);
     SegmentSolve();
-    CustomMotorSpeedShow(CurrentMechanismRow());
+    CustomMotorSpeedShow(Mechanism());
     segmentShowing = false;
 }
 
@@ -475,7 +475,7 @@ bool ProfileEditor::BlockInsert(const engineering::ProfilePoints &block, float b
 {
     if (!newSegment)
         profile::SegmentTimesUpdate(points_, currentSegment + 1, block.TotalProfileTime() - blockStart);
-    points_.setParentID(Current().CurrentMechID);
+    points_.setParentID(mechId_);
     for (const auto &entry : block) {
         auto copy = std::make_shared<engineering::ProfilePoint>();
         copy->CopyFrom(*entry.point);
@@ -518,13 +518,13 @@ void ProfileEditor::ProfileLoadTorqueRefresh(float value, const QString &units, 
 
 void ProfileEditor::CustomProfileSave(bool skipSegmentSave)
 {
-    const std::int32_t mechId = Current().CurrentMechID;
+    const std::int32_t mechId = mechId_;
     bool checked = false; // the stored segments were checked again: their outcome decides the validity
     if (loadingProfile) {
         dao::Recordset &stored = RequireOpen(Databases().tblProfilePoints);
         stored.Seek(QStringLiteral("="), {mechId});
         if (!stored.NoMatch()) {
-            dao::Recordset &mechanism = CurrentMechanismRow();
+            dao::Recordset &mechanism = Mechanism();
             const SegmentLoad load = MechanismLoad(mechanism, thrustLoadUnits);
             if (!IsLinearKind(MechanismKindOf(mechanism)))
                 ProfileLoadTorqueRefresh(load.value, load.units, mechId);
@@ -537,20 +537,22 @@ void ProfileEditor::CustomProfileSave(bool skipSegmentSave)
         }
     } else {
         setCancelFlagCurve(false);
-        if (!skipSegmentSave && !SaveSegmentButton())
+        if (!skipSegmentSave && !SaveSegmentButton()) {
+            if (cancelFlagPoint_ && profileChanged)
+                refusal_ = pointWarning; // the segment the user typed is not stored
             CustomProfileCheck();
+        }
     }
 
     const bool wasValid = StoredValid();
-    if (!checked && !Flags().NewProfile && loadingProfile && SeekProfile(mechId) &&
-        !StoredProfileFlag("ValidProfile")) {
+    if (!checked && !newProfile_ && loadingProfile && SeekProfile(mechId) && !StoredProfileFlag("ValidProfile")) {
         curveWarning = MessageText(3022);
         ProfilePlot();
         SegmentSave();
         SegmentShow();
         setCancelFlagCurve(true);
     }
-    if (!Flags().NewProfile)
+    if (!newProfile_)
         SeekProfile(mechId);
     // Without points read (a failed plot) the stored points are left as they are. The segments stay stored
     // when the profile is not valid: they are the user's work, which the caution asks to mend.
@@ -558,6 +560,7 @@ void ProfileEditor::CustomProfileSave(bool skipSegmentSave)
         SaveProfile(form, mechId, !cancelFlagCurve_, points_);
     else
         SaveProfileRow(form, mechId, !cancelFlagCurve_);
+    newProfile_ = false;
     ValidityLossTell(wasValid);
 }
 

@@ -81,4 +81,14 @@ bool DutyCycleIsNoNumber(const QString &text)
     return !ok;
 }
 
+QString DutyCycleSpeedMissing(const ValueBox &speed)
+{
+    constexpr int kNoSpeedText = 3943; // "... the maximum speed at the applied force ... above 0 ..."
+    bool ok = false;
+    const double value = format::LocaleNumber(speed.text, &ok);
+    if (!speed.text.trimmed().isEmpty() && (!ok || value != 0.0))
+        return {};
+    return texts::LoadLanguageString(kNoSpeedText);
+}
+
 } // namespace profile

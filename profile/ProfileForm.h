@@ -66,4 +66,9 @@ QString CorrectedDutyCycle(const QString &text);
 // True when the text is empty or no number: the duty-cycle page then shows its default.
 bool DutyCycleIsNoNumber(const QString &text);
 
+// Why a duty cycle cannot be stored as valid: its speed at the applied force is empty or 0, so it asks nothing
+// of the motor (the text in the user's language); empty when a speed is given. A text that is no number is the
+// save's to tell.
+QString DutyCycleSpeedMissing(const ValueBox &speed);
+
 } // namespace profile

@@ -27,6 +27,14 @@ constexpr double kSinglePrecision = 4.0 * std::numeric_limits<float>::epsilon();
 
 dao::Recordset &CurrentMechanismRow() { return RequireOpen(Databases().tblLeadScrews); }
 
+bool SeekMechanism(std::int32_t mechId)
+{
+    dao::Recordset &mechanisms = CurrentMechanismRow();
+    mechanisms.SetIndex(QStringLiteral("Primary"));
+    mechanisms.Seek(QStringLiteral("="), {mechId});
+    return !mechanisms.NoMatch();
+}
+
 QString MechanismKindOf(dao::Recordset &mechanism) { return Text(mechanism, "MechType", QString()); }
 
 bool IsRotaryKind(const QString &mechType)

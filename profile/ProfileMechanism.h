@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace dao {
 class Recordset;
 }
@@ -14,6 +16,8 @@ namespace profile {
 // The current mechanism row: the shared tblLeadScrews (91 when it is not open) and its MechType
 // ("" when Null).
 dao::Recordset &CurrentMechanismRow();
+// Positions tblLeadScrews on the mechanism (index "Primary"); false when no row has it.
+bool SeekMechanism(std::int32_t mechId);
 QString MechanismKindOf(dao::Recordset &mechanism);
 
 // The kind is stored as an English word and compared exactly, case included.

@@ -1,13 +1,13 @@
 #include "profile/ProfileStorage.h"
 
 #include "foundation/errors/AppError.h"
-#include "foundation/state/AppState.h"
 #include "platform/dao/Transaction.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
+#include "profile/ProfileMechanism.h"
 
 #include <QHash>
 
@@ -51,10 +51,10 @@ void SetBox(dao::Recordset &rs, const ValueBox &box, const char *value, const ch
 void WriteRow(const ProfileForm &form, std::int32_t mechId, bool valid, bool definedByDutyCycle)
 {
     dao::Recordset &rs = Profiles();
-    if (Flags().NewProfile)
-        rs.AddNew();
-    else
+    if (SeekProfile(mechId))
         rs.Edit();
+    else
+        rs.AddNew();
     rs.Set(QStringLiteral("ProfileType"), StoredTypeWord(form.type));
     SetBox(rs, form.speed, "NmLTri", "NmLTriUnits", "MaximumSpeed");
     SetBox(rs, form.displacement, "DispLTri", "DispLTriUnits", "Displacement");
@@ -221,26 +221,19 @@ bool SeekProfile(std::int32_t mechId)
 
 void SaveProfile(const ProfileForm &form, std::int32_t mechId, bool valid, const engineering::ProfilePoints &points)
 {
-    const bool wasNew = Flags().NewProfile;
-    try {
-        dao::Transaction transaction(ProjectsDb());
-        WriteRow(form, mechId, valid, false);
-        engineering::ProfilePoints stored;
-        stored.setParentID(mechId);
-        for (const auto &entry : points) {
-            auto copy = std::make_shared<engineering::ProfilePoint>();
-            copy->CopyFrom(*entry.point);
-            copy->setProfileID(mechId);
-            stored.Add(copy);
-        }
-        if (!stored.SaveTo(ProjectsDb(), Points()))
-            throw AlreadyReported{};
-        transaction.Commit();
-        Flags().NewProfile = false;
-    } catch (...) {
-        Flags().NewProfile = wasNew;
-        throw;
+    dao::Transaction transaction(ProjectsDb());
+    WriteRow(form, mechId, valid, false);
+    engineering::ProfilePoints stored;
+    stored.setParentID(mechId);
+    for (const auto &entry : points) {
+        auto copy = std::make_shared<engineering::ProfilePoint>();
+        copy->CopyFrom(*entry.point);
+        copy->setProfileID(mechId);
+        stored.Add(copy);
     }
+    if (!stored.SaveTo(ProjectsDb(), Points()))
+        throw AlreadyReported{};
+    transaction.Commit();
 }
 
 void SaveProfileRow(const ProfileForm &form, std::int32_t mechId, bool valid, bool definedByDutyCycle)
@@ -248,7 +241,6 @@ void SaveProfileRow(const ProfileForm &form, std::int32_t mechId, bool valid, bo
     dao::Transaction transaction(ProjectsDb());
     WriteRow(form, mechId, valid, definedByDutyCycle);
     transaction.Commit();
-    Flags().NewProfile = false;
 }
 
 void SaveDutyCycle(const ProfileForm &form, std::int32_t mechId, bool valid)
@@ -258,7 +250,8 @@ void SaveDutyCycle(const ProfileForm &form, std::int32_t mechId, bool valid)
     stored.definedByDutyCycle = true;
     dao::Transaction transaction(ProjectsDb());
     WriteRow(stored, mechId, valid, true);
-    dao::Recordset &mechanism = RequireOpen(Databases().tblLeadScrews);
+    SeekMechanism(mechId); // a mechanism that is gone fails its edit below
+    dao::Recordset &mechanism = CurrentMechanismRow();
     const ValueBox &speed = form.maxSpeedAtAppliedForce;
     const float figure = speed.text.trimmed().isEmpty() ? 0.0f : Number(speed.text);
     const bool unitShown = !speed.units.trimmed().isEmpty();
@@ -271,7 +264,6 @@ void SaveDutyCycle(const ProfileForm &form, std::int32_t mechId, bool valid)
     mechanism.Update();
     mechanism.SetBookmark(mechanism.LastModified());
     transaction.Commit();
-    Flags().NewProfile = false;
 }
 
 void ReadStoredProfile(ProfileForm &form)

@@ -3,9 +3,8 @@
 // index MechID) and its ProfilePoints rows (tblProfilePoints, index ProfileID = the mechanism's MechID).
 //
 // Every save writes the row and replaces the points in one transaction of the projects database: on any
-// error nothing of the save stays, the error reaches the caller, and NewProfile keeps its value. While
-// Flags().NewProfile is set a save adds the row, otherwise it edits the current row of tblProfiles;
-// afterwards tblProfiles stands on the written row and NewProfile is cleared.
+// error nothing of the save stays and the error reaches the caller. A save edits the mechanism's row, or adds
+// it when the mechanism has none; afterwards tblProfiles stands on the written row.
 #include "engineering/ProfilePoints.h"
 #include "profile/ProfileForm.h"
 
@@ -40,7 +39,7 @@ void SaveProfileRow(const ProfileForm &form, std::int32_t mechId, bool valid, bo
 
 // The duty-cycle definition in one transaction: the Profiles row (logDefinedByDutyCycle yes, the percent
 // corrected to 1-100) and the mechanism's maximum speed at the applied force (sngNft, an empty box as 0,
-// with strNftUnits) in the current tblLeadScrews row. The points are left as they are.
+// with strNftUnits) in the mechanism's tblLeadScrews row. The points are left as they are.
 void SaveDutyCycle(const ProfileForm &form, std::int32_t mechId, bool valid);
 
 // Reads the current row of tblProfiles into the form as the window shows it (values to 4 significant

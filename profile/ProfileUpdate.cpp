@@ -1,7 +1,6 @@
 #include "profile/ProfileUpdate.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "common/units/UnitCodes.h"
 #include "profile/ProfileEditor.h"
@@ -117,15 +116,13 @@ void StoredProfileLoad(ProfileEditor &editor)
 
 } // namespace
 
-bool ProfileUpdate(const texts::Tell &tell)
+bool ProfileUpdate(std::int32_t mechId, const texts::Tell &tell)
 {
     try {
-        if (!SeekProfile(Current().CurrentMechID)) {
-            Flags().NewProfile = true;
+        if (!SeekProfile(mechId))
             return true;
-        }
-        Flags().NewProfile = false;
         ProfileEditor editor; // no window and no chart
+        editor.Open(mechId, false);
         editor.tell = tell;
         editor.keepStoredUnits = true;
         editor.storedResolve = true;

@@ -119,6 +119,10 @@ MechanismInputs ReadMechanism(MechanismParts parts)
             in.dutyCycle.loadN = Quantity(m, "sngFt", "strFtUnits", "N");
             in.dutyCycle.speed = Quantity(m, "sngNft", "strNftUnits", "m/s");
             in.sizedByDutyCycle = SizedByDutyCycle(in.mechId);
+            // A duty cycle stored not valid (no speed at its applied force) asks nothing of the motor: none to size by.
+            if (in.sizedByDutyCycle)
+                in.profileMarkedValid = !SeekProfile(in.mechId) ||
+                                        Flag(Shared(Databases().tblProfiles), "ValidProfile");
         }
     } else {
         in.servo.load = engineering::ReadReflectedLoad();
@@ -153,7 +157,7 @@ MechanismInputs ReadMechanism(MechanismParts parts)
 bool MechanismInputs::HasProfileToSize() const
 {
     if (!points)
-        return kind == MechanismMotion::Actuator && sizedByDutyCycle;
+        return kind == MechanismMotion::Actuator && sizedByDutyCycle && profileMarkedValid;
     return profileMarkedValid && !profile.segments.empty() && profile.totalTime > 0.0f;
 }
 

@@ -44,7 +44,7 @@ struct MechanismInputs {
     // The profile: its points as stored and the segments at the motor.
     std::shared_ptr<engineering::ProfilePoints> points;
     MotorProfile profile;
-    bool profileMarkedValid = false; // the Profiles row's ValidProfile
+    bool profileMarkedValid = false; // the Profiles row's ValidProfile (a cylinder's duty cycle: yes without a row)
 
     bool IsLinearKind() const { return kind == MechanismMotion::LinearMotor || kind == MechanismMotion::Actuator; }
     // Read with its profile, the mechanism can be sized against it: the profile editor saved it as valid and

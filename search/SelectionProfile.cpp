@@ -19,26 +19,47 @@ constexpr int kProfileNotValidTitle = 3930; // "Duviri profile not valid"
 
 const dao::Recordset &CurrentMechanism() { return Shared(Databases().tblLeadScrews); }
 
-} // namespace
+// The current mechanism's Profiles row as the sizing reads it.
+struct StoredProfile {
+    bool exists = false;
+    bool valid = false;     // ValidProfile
+    bool dutyCycle = false; // logDefinedByDutyCycle
+    bool points = false;    // it has ProfilePoints rows
+};
 
-bool ProfileToSizeAgainst()
+StoredProfile StoredProfileOf(const dao::Recordset &mechanism)
 {
-    const dao::Recordset &mechanism = CurrentMechanism();
     const auto profile = Shared(Databases().dbMech)
                              .OpenRecordset(
                                  QStringLiteral("SELECT ValidProfile, logDefinedByDutyCycle, EXISTS (SELECT 1 "
                                                 "FROM ProfilePoints WHERE ProfileID = Profiles.MechID) "
                                                 "FROM Profiles WHERE MechID = ?"),
                                  dao::RecordsetType::Snapshot, {mechanism.Get(QStringLiteral("MechID"))});
+    if (profile->Eof())
+        return {};
     const auto flag = [&profile](int column) {
         const dao::Value value = profile->Get(column);
         return !dao::IsNull(value) && dao::ToBool(value);
     };
-    // A cylinder without a profile, or with one defined by its duty cycle, is sized by its duty cycle.
-    if (KindOfMechType(Text(mechanism, "MechType", QString())) == MechanismMotion::Actuator &&
-        (profile->Eof() || flag(1)))
-        return true;
-    return !profile->Eof() && flag(0) && flag(2);
+    return {true, flag(0), flag(1), flag(2)};
+}
+
+bool IsCylinder(const dao::Recordset &mechanism)
+{
+    return KindOfMechType(Text(mechanism, "MechType", QString())) == MechanismMotion::Actuator;
+}
+
+} // namespace
+
+bool ProfileToSizeAgainst()
+{
+    const dao::Recordset &mechanism = CurrentMechanism();
+    const StoredProfile profile = StoredProfileOf(mechanism);
+    // A cylinder without a profile, or with one defined by its duty cycle, is sized by its duty cycle: one stored
+    // not valid (without its speed at the applied force) asks nothing of the motor.
+    if (IsCylinder(mechanism) && (!profile.exists || profile.dutyCycle))
+        return !profile.exists || profile.valid;
+    return profile.exists && profile.valid && profile.points;
 }
 
 bool SelectionLacksItsProfile()
@@ -49,7 +70,16 @@ bool SelectionLacksItsProfile()
     const MechanismMotion kind = KindOfMechType(Text(mechanism, "MechType", QString()));
     const bool weighsProfile = kind == MechanismMotion::LinearMotor || kind == MechanismMotion::Actuator ||
                                Flag(mechanism, "logSelectionUsesProfile");
-    return weighsProfile && !ProfileToSizeAgainst();
+    if (!weighsProfile)
+        return false;
+    // A cylinder's system selected against its duviri profile was weighed against another profile once a duty
+    // cycle replaced that profile (saving a duty cycle weighs no system again), as it was once the profile went.
+    if (kind == MechanismMotion::Actuator && Flag(mechanism, "logSelectionUsesProfile")) {
+        const StoredProfile profile = StoredProfileOf(mechanism);
+        if (!profile.exists || profile.dutyCycle)
+            return true;
+    }
+    return !ProfileToSizeAgainst();
 }
 
 texts::Notice ProfileNotValid(int text, const QString &mechName)

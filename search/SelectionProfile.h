@@ -2,9 +2,10 @@
 // A system selected against the mechanism's duviri profile is evaluated against that profile again wherever
 // its figures are shown (the data sheets, the details, the power supply sizing); a linear motor and an electric
 // cylinder always are. A profile stored under a warning (not valid: a type profile without points, a custom
-// profile that does not end at rest) or deleted since leaves nothing to evaluate it against: the places that
-// show such a system's figures leave them out and say so in one message that names the mechanism, instead of
-// evaluating it against an empty or unfinished profile.
+// profile that does not end at rest, a duty cycle without its speed) or deleted since, or a cylinder's duviri
+// profile a duty cycle replaced since, leaves nothing to evaluate it against: the places that show such a
+// system's figures leave them out and say so in one message that names the mechanism, instead of evaluating it
+// against an empty, unfinished or other profile.
 #include "common/texts/Notice.h"
 
 #include <QString>
@@ -12,14 +13,15 @@
 namespace search {
 
 // The current mechanism (tblLeadScrews) has a duviri profile a system can be sized against: one the profile
-// editor stored as valid, with its points (a cylinder's defined by its duty cycle, or none, sizes it by its duty
-// cycle). Read from the stored rows alone, whatever their figures' units; the evaluation itself checks the
+// editor stored as valid, with its points (a cylinder's defined by its duty cycle and stored as valid, or none,
+// sizes it by its duty cycle). Read from the stored rows alone, whatever their figures' units; the evaluation itself checks the
 // profile's segments again (MechanismInputs::HasProfileToSize).
 bool ProfileToSizeAgainst();
 
 // The current mechanism's selected system is evaluated against its duviri profile (a linear motor and an
 // electric cylinder always, another kind when it was selected with the profile), and the mechanism has no
-// profile to size against. False without a selection.
+// profile to size against, or, for a cylinder selected against its duviri profile, a duty cycle in its place.
+// False without a selection.
 bool SelectionLacksItsProfile();
 
 // String-table message `text`, whose "%1" names the mechanism, under the title "Duviri profile not valid".

@@ -5,6 +5,7 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "profile/ProfileEditor.h"
+#include "profile/ProfileStorage.h"
 #include "profile/SolveOutcome.h"
 #include "profile/windows/segments/SegmentDialog.h"
 
@@ -25,6 +26,7 @@ bool BlockFromDialog(ProfileEditor &editor, int blockType, QWidget *parent)
     if (!dialog)
         throw errors::AppError(ErrorNumbers::ObjectNotSet, ui::NotAvailableText(kBlockDialog));
     dialog->setCancelFlag(true);
+    dialog->setProfileStored(!editor.NewProfile() && SeekProfile(editor.MechId()));
     dialog->setProfileType(blockType);
     dialog->setStartingTime(editor.CurrentSegmentEndTime());
     dialog->setStartingSpeedUnits(editor.form.speed.units);

@@ -3,7 +3,6 @@
 #include "foundation/errors/ActivationGuard.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
@@ -29,7 +28,6 @@
 #include "common/windows/units/DefaultUnits.h"
 #include "common/windows/units/UnitLists.h"
 #include "database/Databases.h"
-#include "search/CurrentMechanism.h"
 #include "search/SearchNotices.h"
 #include "charts/windows/ChartLibraries.h"
 #include "catalog_lookups/windows/ProjectHeader.h"
@@ -61,6 +59,9 @@ namespace profile {
 
 namespace {
 
+constexpr int kChangesNotSavedText = 3941; // "The changes were not saved: ... Discard the changes?"
+constexpr int kDiscardChangesTitle = 3942;
+
 // The design's client area, 10905 x 8190 units of 1/1440 inch: the window is never smaller.
 QSize DesignSize() { return {twips::ToPixelsX(10905), twips::ToPixelsY(8190)}; }
 
@@ -83,7 +84,8 @@ void ShowBox(const profile::ValueBox &box, QLineEdit *text, QComboBox *units, QC
 
 } // namespace
 
-frmTriangleProfile::frmTriangleProfile(QWidget *parent) : QWidget(parent, Qt::Window)
+frmTriangleProfile::frmTriangleProfile(std::int32_t mechId, bool newProfile, QWidget *parent)
+    : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmTriangleProfile"));
     SetTag(this, QStringLiteral("RC=1441;"));
@@ -91,6 +93,7 @@ frmTriangleProfile::frmTriangleProfile(QWidget *parent) : QWidget(parent, Qt::Wi
     BuildControls();
     chartView_ = std::make_unique<profile::ProfileChartControl>(mgProfile_);
     editor_ = std::make_unique<profile::ProfileEditor>(*chartView_);
+    editor_->Open(mechId, newProfile);
     profile::InstallEditorDialogs(*editor_, this);
     ConnectEvents();
     Load();
@@ -497,7 +500,11 @@ void frmTriangleProfile::ConnectEvents()
     }
     connect(cmbMaxSpeedAtAppliedForce_, &QComboBox::currentIndexChanged, this,
             [this] { editor_->profileChanged = true; });
-    connect(cmdDutyCycleSave_, &QPushButton::clicked, this, [this] { ProfileSave(); });
+    connect(cmdDutyCycleSave_, &QPushButton::clicked, this, [this] {
+        // The duty-cycle page has no caution: a save it refuses says why in a box.
+        if (!ProfileSave() && !editor_->Refusal().isEmpty())
+            ui::MsgBox(editor_->Refusal(), ui::Buttons::OK, settings::ApplicationTitle(), ui::Icon::Exclamation);
+    });
     connect(cmdDeleteProfile_, &QPushButton::clicked, this, [this] { DeleteClicked(); });
     connect(cmdExit_, &QPushButton::clicked, this, [this] { ExitClicked(); });
     connect(cmdPrint_, &QPushButton::clicked, this, [this] {
@@ -556,15 +563,13 @@ void frmTriangleProfile::Load()
         editor_->loadingProfile = true;
         editor_->inputsFromProfile = true;
 
-        // What the window shows it reads from the stored rows of its mechanism, whoever opened it: the
-        // mechanism's row, and whether it has a profile yet.
-        if (search::SeekCurrentMechanism()) {
+        // What the window shows it reads from the stored rows of the mechanism its opener named.
+        if (profile::SeekMechanism(editor_->MechId())) {
             const dao::Value kind = Databases().tblLeadScrews->Get(QStringLiteral("MechType"));
             mechType_ = dao::IsNull(kind) ? QString() : kind.toString();
         } else {
             texts::ShowNotice(search::MechanismMissing());
         }
-        Flags().NewProfile = !profile::SeekProfile(Current().CurrentMechID);
         const QString mechType = MechType();
         const bool rotary = profile::IsRotaryKind(mechType);
         editor_->rotaryMechanism = rotary;
@@ -593,11 +598,11 @@ void frmTriangleProfile::Load()
 
         if (!actuator)
             setDefineByDutyCycle(false);
-        if (Flags().NewProfile) {
+        if (editor_->NewProfile()) {
             setDefineByDutyCycle(false);
             NewProfileLayout();
         } else {
-            profile::SeekProfile(Current().CurrentMechID);
+            profile::SeekProfile(editor_->MechId());
             profile::ProfileForm stored = editor_->form;
             profile::ReadStoredProfile(stored);
             editor_->form = stored;
@@ -633,7 +638,7 @@ void frmTriangleProfile::Load()
                     qInfo("The profile solved again on opening was not stored: %s", qPrintable(description));
                 });
                 errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
-                    profile::KeptWhenProfileChanged(Current().CurrentMechID, [this] { ProfileSave(); });
+                    profile::KeptWhenProfileChanged(editor_->MechId(), [this] { ProfileSave(); });
                 });
                 refused = unasked.Failed();
             }
@@ -900,14 +905,9 @@ void frmTriangleProfile::keyPressEvent(QKeyEvent *event)
 
 void frmTriangleProfile::closeEvent(QCloseEvent *event)
 {
-    // Exit, Escape, the window system's close control and a close from code leave the window one way: refused
-    // while the profile holds a fault mended in it alone, else after the question about unsaved changes. The
-    // window the editor stood in for shows again once it has gone (ui::ShowInsteadOf), never before.
-    if (isVisible() && editor_->LeavingRefused()) {
-        ui::MsgBox(editor_->curveWarning, ui::Buttons::OK, settings::ApplicationTitle());
-        event->ignore();
-        return;
-    }
+    // Exit, Escape, the window system's close control and a close from code leave the window one way, which always
+    // leads out: without an edit at once, after one through the question "Save changes?". The window the editor
+    // stood in for shows again once it has gone (ui::ShowInsteadOf), never before.
     if (!editor_->profileChanged) {
         exiting_ = true;
         event->accept();
@@ -919,30 +919,33 @@ void frmTriangleProfile::closeEvent(QCloseEvent *event)
         QStringLiteral("You've made changes to this form but they have not been saved.\r\n"
                        "Would you like to save these changes before exiting?"),
         ui::Buttons::YesNoCancel, QStringLiteral("Save changes?"), ui::Icon::Question);
-    if (answer == ui::Answer::Cancel) {
+    if (answer == ui::Answer::Cancel || (answer == ui::Answer::Yes && !SavedToLeave())) {
         event->ignore();
         show();
         return;
     }
-    if (answer == ui::Answer::Yes) {
-        if (!TypedFiguresGood()) { // one message, and the window stays with what was typed
-            event->ignore();
-            return;
-        }
-        if (!DefineByDutyCycle() && !cmdSaveSegment_->isHidden())
-            SegmentAction("SegmentSave", [this] { editor_->SegmentSave(); });
-        ProfileSave();
-        // A save that could not store the edits (its failure was told) keeps the window with them.
-        if (editor_->profileChanged) {
-            event->ignore();
-            show();
-            return;
-        }
-        hide();
-    }
     editor_->profileChanged = false;
     exiting_ = true;
     event->accept();
+}
+
+bool frmTriangleProfile::SavedToLeave()
+{
+    if (!TypedFiguresGood()) // one message, and the window stays with what was typed
+        return false;
+    if (!DefineByDutyCycle() && !cmdSaveSegment_->isHidden())
+        SegmentAction("SegmentSave", [this] { editor_->SegmentSave(); });
+    ProfileSave();
+    if (!editor_->profileChanged) {
+        hide();
+        return true;
+    }
+    // A save that failed (its failure was told) keeps the window with the edits. One the profile refused stored
+    // nothing: one box says why, and the user may leave without the changes.
+    if (editor_->Refusal().isEmpty())
+        return false;
+    return ui::MsgBox(texts::LoadLanguageString(kChangesNotSavedText).arg(editor_->Refusal()), ui::Buttons::YesNo,
+                      texts::LoadLanguageString(kDiscardChangesTitle), ui::Icon::Question) == ui::Answer::Yes;
 }
 
 void frmTriangleProfile::GraphMenu()

@@ -3,10 +3,10 @@
 // type, marks the given inputs, types them with units and presses Plot; the profile is solved, stored
 // with the mechanism and drawn, and the selected system is evaluated again.
 //
-// The window edits the profile of the current mechanism (CurrentMechID). Creating the window loads it from the
-// stored rows, whoever creates it: the mechanism's row (tblLeadScrews is positioned on it), and its Profiles row
-// when it has one (NewProfile is set from that); a stored profile is read, solved and stored again. A road that
-// shows it opens it in place of the window it came from (ui::OpenInsteadOf), which shows again when it goes.
+// The window edits the profile of the mechanism it is made for, and is told whether that mechanism has a profile
+// yet; its opener (ProfileEditorOpen.h) reads both from the stored rows. Creating the window loads it: the
+// mechanism's row (tblLeadScrews is positioned on it), and a stored profile read, solved and stored again. A road
+// that shows it opens it in place of the window it came from, which shows again when it goes.
 #include "charts/windows/ChartObject.h"
 #include "profile/ProfileEditor.h"
 #include "profile/windows/ProfileChart.h"
@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -35,7 +36,7 @@ class frmTriangleProfile : public QWidget {
     Q_PROPERTY(bool logHideSegment READ logHideSegment WRITE setLogHideSegment)
 
 public:
-    explicit frmTriangleProfile(QWidget *parent = nullptr);
+    frmTriangleProfile(std::int32_t mechId, bool newProfile, QWidget *parent = nullptr);
     ~frmTriangleProfile() override;
 
     // Set by the report builder around the plot whose picture it saves.
@@ -118,6 +119,9 @@ private:
     void ShowRow(std::initializer_list<QWidget *> controls, bool visible);
 
     void ExitClicked();
+    // Yes to the question before leaving: stores the edits; true when the window may go (stored, or refused and
+    // the user discards them).
+    bool SavedToLeave();
     // The header's project, mechanism and saved system, each time the window is shown or activated.
     void HeaderFill();
     void DeleteClicked();

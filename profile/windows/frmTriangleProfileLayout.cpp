@@ -1,6 +1,5 @@
 // The profile window's layout by profile type, its mark limits and the custom segment's load row.
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
 #include "common/texts/LanguageStrings.h"
@@ -77,12 +76,12 @@ void frmTriangleProfile::ProfileTypeChosen(int index)
         if (index == 3)
             CustomTypeStart();
 
-        if (Flags().NewProfile) {
+        if (editor_->NewProfile()) {
             ChartCaptionOnly();
             return;
         }
         MarksRecheck();
-        profile::SeekProfile(Current().CurrentMechID);
+        profile::SeekProfile(editor_->MechId());
         const QString stored = Databases().tblProfiles->Get(QStringLiteral("ProfileType")).toString();
         if (index != 3 && profile::TypeFromStored(stored) != static_cast<profile::ProfileType>(index)) {
             ChartCaptionOnly();
@@ -164,8 +163,8 @@ void frmTriangleProfile::TypeLayout(int index)
     } else if (index == 1) {
         if (!MarkCountValid())
             chkMoveTime_->setChecked(false);
-    } else if (index == 2 && !Flags().NewProfile) {
-        profile::SeekProfile(Current().CurrentMechID);
+    } else if (index == 2 && !editor_->NewProfile()) {
+        profile::SeekProfile(editor_->MechId());
         if (profile::StoredProfileFlag("AccelTime"))
             chkAccelTime_->setChecked(true);
         else if (profile::StoredProfileFlag("AccelerationRate"))

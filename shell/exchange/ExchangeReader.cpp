@@ -670,7 +670,7 @@ QString ImportedProfileResolve(std::int32_t mechId, const texts::Tell &tell)
     try {
         Current().CurrentMechID = mechId;
         if (mechanisms::MechanismSeek(mechId))
-            profile::ProfileUpdate(tell);
+            profile::ProfileUpdate(mechId, tell);
     } catch (...) {
         errors::ReportCurrentException(QStringLiteral("ExchangeImport")); // into `failure`
     }

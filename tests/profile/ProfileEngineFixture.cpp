@@ -18,7 +18,6 @@ ProfileEngineFixture::ProfileEngineFixture()
 ProfileEngineFixture::~ProfileEngineFixture()
 {
     editor.reset();
-    Flags().NewProfile = false;
     Current().CurrentMechID = 0;
 }
 
@@ -31,7 +30,7 @@ std::int32_t ProfileEngineFixture::UseMechanism(const QString &mechType, const Q
     // As the openers leave it: the project's row current too (the window's header shows its name).
     Databases().tblProjects->SetIndex(QStringLiteral("Primary"));
     Databases().tblProjects->Seek(QStringLiteral("="), {projectId});
-    Flags().NewProfile = !profile::SeekProfile(id);
+    editor->Open(id, !profile::SeekProfile(id));
     editor->rotaryMechanism = mechType == QLatin1String("Rotary") || mechType == QLatin1String("Direct Entry");
     editor->thrustLoadUnits = units::DisplayUnits(editor->rotaryMechanism ? QStringLiteral("N-m")
                                                                           : QStringLiteral("N"));

@@ -38,8 +38,8 @@ protected:
     ProfileEngineFixture();
     ~ProfileEngineFixture() override;
 
-    // Adds a mechanism, makes it current (CurrentMechID, tblLeadScrews, tblProfiles, NewProfile) and
-    // gives the editor its kind.
+    // Adds a mechanism, makes it current (CurrentMechID, tblLeadScrews, tblProfiles), opens the
+    // editor on it and gives the editor its kind.
     std::int32_t UseMechanism(const QString &mechType, const QVariantMap &columns = {});
     // A triangle form with the given marked inputs ("" leaves a box "0.0" unmarked) in the unit codes.
     void TriangleForm(const char *speed, const char *disp, const char *time, const char *accel, bool rotary);

@@ -1,6 +1,7 @@
 // A profile defined by a percent duty cycle: the percentage kept within 1-100 also when the field's own
 // correction did not run, both rows stored together, no points touched, nothing evaluated again.
 #include "foundation/state/AppState.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "database/Databases.h"
@@ -47,14 +48,15 @@ TEST_F(DutyCycleTest, SaveStoresBothRowsAndLeavesThePointsAndTheSystemAlone)
     ASSERT_TRUE(editor->ProfileSave()); // a duviri profile first: three points
     recalculator.calls.clear();
 
-    DutyForm("150", "");
+    DutyForm("150", "12");
     editor->profileChanged = true;
     ASSERT_TRUE(editor->ProfileSave());
     EXPECT_FALSE(editor->profileChanged);
     EXPECT_EQ(ProfileRows(), 1);
     EXPECT_TRUE(dao::ToBool(StoredProfileField("logDefinedByDutyCycle")));
+    EXPECT_TRUE(dao::ToBool(StoredProfileField("ValidProfile")));
     EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("sngDutyCycle")), 100.0f); // corrected in the save too
-    EXPECT_FLOAT_EQ(dao::ToSingle(MechanismField("sngNft")), 0.0f);             // empty is stored as 0
+    EXPECT_FLOAT_EQ(dao::ToSingle(MechanismField("sngNft")), 12.0f);
     EXPECT_EQ(StoredPoints().Count(), 3);
     EXPECT_TRUE(recalculator.calls.isEmpty());
 
@@ -79,7 +81,7 @@ TEST_F(DutyCycleTest, AFailedSaveIsReportedAndKeepsTheChanges)
     EXPECT_EQ(reports[0].proc, QStringLiteral("DutyCycleSave"));
     EXPECT_TRUE(editor->profileChanged);
     EXPECT_EQ(ProfileRows(), 0); // the profile row went back with the failed mechanism row
-    EXPECT_TRUE(Flags().NewProfile);
+    EXPECT_TRUE(editor->NewProfile());
 }
 
 // A speed at the applied force whose list shows no unit (stored in none the list holds): a figure is told plainly and
@@ -99,7 +101,43 @@ TEST_F(DutyCycleTest, ASpeedWithoutItsUnitIsToldAndWritesNoUnit)
 
     DutyForm("50", "");
     editor->form.maxSpeedAtAppliedForce.units.clear();
-    ASSERT_TRUE(editor->ProfileSave());
-    EXPECT_FLOAT_EQ(dao::ToSingle(MechanismField("sngNft")), 0.0f);
+    EXPECT_FALSE(editor->ProfileSave()); // no speed: refused before any unit is needed
+    EXPECT_EQ(plain.Told().size(), 1u);
+    EXPECT_EQ(ProfileRows(), 0);
     EXPECT_EQ(MechanismField("strNftUnits").toString(), QStringLiteral("furlong"));
+}
+
+// A duty cycle without its speed at the applied force asks nothing of the motor: the user's save stores nothing of
+// it and says why, the stored profile and the mechanism's speed stay; a stored one solved again is stored not valid
+// with that reason.
+TEST_F(DutyCycleTest, WithoutItsSpeedItIsNotStoredAsValid)
+{
+    UseMechanism(QStringLiteral("ACTUATOR"));
+    DutyForm("40", "25");
+    ASSERT_TRUE(editor->ProfileSave());
+    const QStringList stored = fixtures::DatabaseContent(*Databases().dbMech);
+    for (const char *speed : {"", " ", "0", "0.0", "-0"}) {
+        SCOPED_TRACE(speed);
+        DutyForm("60", speed);
+        editor->profileChanged = true;
+        EXPECT_FALSE(editor->ProfileSave());
+        EXPECT_EQ(editor->Refusal(), texts::LoadLanguageString(3943));
+        EXPECT_TRUE(editor->profileChanged);
+        EXPECT_EQ(fixtures::DatabaseContent(*Databases().dbMech), stored);
+    }
+
+    // The mechanism's speed emptied elsewhere (an older file): solved again, the profile is stored not valid, and
+    // the user hears it once.
+    EditRowOfMechanism({{QStringLiteral("sngNft"), 0.0f}});
+    DutyForm("40", "0");
+    QStringList told;
+    editor->tell = [&told](const texts::Notice &notice) { told << notice.text; };
+    editor->storedResolve = true;
+    EXPECT_TRUE(editor->ProfileSave());
+    editor->storedResolve = false;
+    EXPECT_TRUE(editor->Refusal().isEmpty());
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(texts::LoadLanguageString(3943)));
+    EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
+    EXPECT_EQ(StoredProfileField("Caution").toString(), texts::LoadLanguageString(3943));
 }

@@ -74,7 +74,7 @@ TEST_F(ProfileSaveTest, RotaryTriangleIsSolvedStoredAndDrawn)
     EXPECT_TRUE(dao::ToBool(StoredProfileField("ValidProfile")));
     EXPECT_EQ(StoredProfileField("ProfileType").toString(), QStringLiteral("Triangle"));
     EXPECT_EQ(editor->ChartSpeedUnits(), fixtures::UnitCode(QStringLiteral("RPM")));
-    EXPECT_FALSE(Flags().NewProfile);
+    EXPECT_FALSE(editor->NewProfile());
 }
 
 // What a save stores is the solvers' figures in single precision, not the boxes' four digits (a 1/3 trapezoid
@@ -172,6 +172,9 @@ TEST_F(ProfileSaveTest, LinearTriangleGivesTheMotorSpeedThroughTheLead)
     EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("NmmTri")), 1200.0f);
 }
 
+// Inputs the profile refuses store nothing: a new profile stays without its row, and the edit stays to be saved.
+// A profile the mechanism refuses (its results, its speed limit) is stored not valid, without points, with its
+// caution.
 TEST_F(ProfileSaveTest, WarningsStoreAnInvalidRowWithoutPoints)
 {
     struct Case {
@@ -179,14 +182,17 @@ TEST_F(ProfileSaveTest, WarningsStoreAnInvalidRowWithoutPoints)
         QVariantMap columns;
         const char *speed, *disp, *time;
         QString warning;
+        bool stored;
     } cases[] = {
-        {"one mark", WithLimit(), "", "100", "", QStringLiteral("You must select two data items for calculation.")},
+        {"one mark", WithLimit(), "", "100", "", QStringLiteral("You must select two data items for calculation."),
+         false},
         {"no mechanism results",
          {},
          "",
          "100",
          "1",
-         QStringLiteral("Mechanism has no valid results.  Correct mechanism data and recalculate profile.")},
+         QStringLiteral("Mechanism has no valid results.  Correct mechanism data and recalculate profile."),
+         true},
         {"motor speed above the limit",
          {{QStringLiteral("sngNmm"), 3000.0f},
           {QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM"))}},
@@ -194,7 +200,8 @@ TEST_F(ProfileSaveTest, WarningsStoreAnInvalidRowWithoutPoints)
          "",
          "1",
          QStringLiteral("Max. profile speed (3010 RPM) exceeds that specified by the mechanism. (3000 RPM)\r\n"
-                        "Decrease profile speed or edit mechanism specs.")},
+                        "Decrease profile speed or edit mechanism specs."),
+         true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,11 +212,15 @@ TEST_F(ProfileSaveTest, WarningsStoreAnInvalidRowWithoutPoints)
         EXPECT_TRUE(editor->CancelFlagCurve());
         EXPECT_TRUE(editor->CautionVisible());
         EXPECT_EQ(editor->form.caution, c.warning);
-        EXPECT_FALSE(editor->profileChanged);
-        EXPECT_EQ(ProfileRows(), 1);
+        EXPECT_EQ(editor->Refusal(), c.stored ? QString() : c.warning);
+        EXPECT_EQ(editor->profileChanged, !c.stored);
+        EXPECT_EQ(editor->NewProfile(), !c.stored);
+        ASSERT_EQ(ProfileRows(), c.stored ? 1 : 0);
+        EXPECT_EQ(StoredPoints().Count(), 0);
+        if (!c.stored)
+            continue;
         EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
         EXPECT_EQ(StoredProfileField("Caution").toString(), c.warning);
-        EXPECT_EQ(StoredPoints().Count(), 0);
     }
     EXPECT_TRUE(recalculator.calls.isEmpty());
 }
@@ -301,7 +312,7 @@ TEST_F(ProfileSaveTest, FirstSaveAddsTheRowLaterSavesEditIt)
 {
     UseMechanism(QStringLiteral("Linear"));
     TriangleForm("", "100", "1", "", false);
-    ASSERT_TRUE(Flags().NewProfile);
+    ASSERT_TRUE(editor->NewProfile());
     ASSERT_TRUE(editor->ProfileSave());
     EXPECT_EQ(ProfileRows(), 1);
     TriangleForm("", "50", "1", "", false);
@@ -356,6 +367,8 @@ TEST_F(ProfileSaveTest, SelectedSystemIsEvaluatedByTheMechanismKind)
     UseMechanism(QStringLiteral("ACTUATOR"), {{QStringLiteral("SelectedSystem"), 11}});
     TriangleForm("", "1", "1", "", false);
     editor->form.definedByDutyCycle = true;
+    editor->form.maxSpeedAtAppliedForce = ValueBox{QStringLiteral("25"), units::DisplayUnits(QStringLiteral("mm/s")),
+                                                   false};
     recalculator.calls.clear();
     EXPECT_TRUE(editor->ProfileSave());
     EXPECT_TRUE(recalculator.calls.isEmpty());
@@ -410,7 +423,7 @@ TEST_F(ProfileSaveTest, AFailedSaveLeavesTheStoredProfileAsItWas)
     EXPECT_EQ(reports.size(), 1u);
     EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("DispLTri")), 100.0f);
     EXPECT_EQ(StoredPoints().Count(), 3);
-    EXPECT_FALSE(Flags().NewProfile);
+    EXPECT_FALSE(editor->NewProfile());
 }
 
 TEST_F(ProfileSaveTest, ASaveWhoseCommitFailedIsNotInTheFileAndTheNextOneIs)
@@ -545,7 +558,7 @@ TEST_F(ProfileSaveTest, DeleteAnsweredNoKeepsTheProfile)
     EXPECT_TRUE(editor->DeleteButton());
     EXPECT_EQ(ProfileRows(), 0);
     EXPECT_EQ(StoredPoints().Count(), 0);
-    EXPECT_TRUE(Flags().NewProfile);
+    EXPECT_TRUE(editor->NewProfile());
 
     // A new profile: nothing asked, nothing changed.
     EXPECT_FALSE(editor->DeleteButton());

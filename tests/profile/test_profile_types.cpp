@@ -252,7 +252,8 @@ TEST_F(ProfileTypesTest, VariableTrapezoidOutsideItsLimits)
         EXPECT_FALSE(editor->ProfileSave());
         EXPECT_EQ(editor->form.caution, c.warning);
         EXPECT_EQ(editor->form.maxMotorSpeed, QStringLiteral("0.0"));
-        EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
+        EXPECT_EQ(editor->Refusal(), c.warning);
+        EXPECT_EQ(ProfileRows(), 0); // a new profile refused stays unstored
         EXPECT_EQ(StoredPoints().Count(), 0);
     }
 }

@@ -13,6 +13,7 @@
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "profile/ProfileUpdate.h"
+#include "profile/windows/ProfileEditorOpen.h"
 #include "profile/windows/RegisterProfileWindows.h"
 #include "profile/windows/frmTriangleProfile.h"
 #include "ProfileEditorFixture.h"
@@ -43,7 +44,7 @@ protected:
 
     profile::frmTriangleProfile *Open()
     {
-        profile = new profile::frmTriangleProfile();
+        profile = profile::ProfileEditorMake(Current().CurrentMechID);
         return profile;
     }
     template <typename T>
@@ -132,6 +133,56 @@ TEST_F(ProfileWindowTest, NewProfileOpensOnTheTriangleWithDefaults)
     EXPECT_EQ(ProfileRows(), 0);
 }
 
+// The editor works on the mechanism its opener named, whatever mechanism the program makes current meanwhile and
+// wherever another editor leaves the mechanism rows: it loads that mechanism's profile, solves it against that
+// mechanism's lead, stores its saves with it and deletes its profile alone.
+TEST_F(ProfileWindowTest, TheEditorKeepsTheMechanismItsOpenerNamed)
+{
+    const std::int32_t stored = UseMechanism(QStringLiteral("Leadscrew"), Limit());
+    Open();
+    ASSERT_TRUE(SaveTriangle());
+    delete profile.data();
+    QVariantMap shortLead = Limit();
+    shortLead.insert(QStringLiteral("sngLead"), 5.0f);
+    const std::int32_t fresh = UseMechanism(QStringLiteral("Leadscrew"), shortLead);
+    const auto storedOf = [](std::int32_t mechId, const char *column) {
+        const auto row = Databases().dbMech->OpenRecordset(
+            QStringLiteral("SELECT %1 FROM Profiles WHERE MechID = ?").arg(QLatin1String(column)),
+            dao::RecordsetType::Snapshot, {mechId});
+        return row->Eof() ? QVariant() : row->Get(0);
+    };
+
+    // Both editors opened while the other mechanism is current; the stored profile's editor saved after the new
+    // one's loaded its own mechanism.
+    Current().CurrentMechID = fresh;
+    profile = profile::ProfileEditorMake(stored);
+    Current().CurrentMechID = stored;
+    QPointer<profile::frmTriangleProfile> other = profile::ProfileEditorMake(fresh); // the new profile's editor
+    Current().CurrentMechID = fresh;
+    EXPECT_TRUE(Mark("chkDisplacement")->isChecked());
+    Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("2"));
+    ASSERT_TRUE(profile->ProfileSave());
+    EXPECT_FLOAT_EQ(storedOf(stored, "TmTri").toFloat(), 2.0f);
+    EXPECT_FLOAT_EQ(storedOf(stored, "NmmTri").toFloat(), 600.0f); // 100 mm/s through its 10 mm lead
+    EXPECT_FALSE(storedOf(fresh, "TmTri").isValid());
+
+    // The new profile's editor: a new profile, stored with its own mechanism.
+    std::swap(profile, other);
+    EXPECT_FALSE(Mark("chkDisplacement")->isChecked());
+    ASSERT_TRUE(SaveTriangle());
+    EXPECT_FLOAT_EQ(storedOf(fresh, "NmmTri").toFloat(), 2400.0f); // 200 mm/s through its 5 mm lead
+    EXPECT_FLOAT_EQ(storedOf(stored, "TmTri").toFloat(), 2.0f);
+
+    // Delete in the first editor deletes its mechanism's profile alone.
+    std::swap(profile, other);
+    ui::TestDialogs dialogs;
+    dialogs.QueueAnswer(ui::Answer::Yes);
+    Control<QPushButton>("cmdDeleteProfile")->click();
+    EXPECT_FALSE(storedOf(stored, "TmTri").isValid());
+    EXPECT_TRUE(storedOf(fresh, "TmTri").isValid());
+    delete other.data();
+}
+
 TEST_F(ProfileWindowTest, KindDecidesUnitListsCaptionsAndMotorSpeed)
 {
     struct Case {
@@ -217,7 +268,7 @@ TEST_F(ProfileWindowTest, OnlyTheMoveTimeIsNeverNegative)
     }
 }
 
-TEST_F(ProfileWindowTest, ExitRefusedWhileUnsolvedAndAsksAboutChanges)
+TEST_F(ProfileWindowTest, ExitAsksAboutChangesAPlotRefusedKept)
 {
     UseMechanism(QStringLiteral("Leadscrew"), Limit());
     QWidget opener;
@@ -226,15 +277,17 @@ TEST_F(ProfileWindowTest, ExitRefusedWhileUnsolvedAndAsksAboutChanges)
     ui::ShowInsteadOf(profile, &opener);
     ui::TestDialogs dialogs;
 
-    // One mark: the profile cannot be solved, and Exit says why.
+    // One mark: the profile cannot be solved, the caution says why, and the edit is still to be saved.
     Mark("chkDisplacement")->setChecked(true);
     Control<QLineEdit>("txtDispLTri")->setText(QStringLiteral("100"));
     Control<QPushButton>("cmdSave")->click();
     ASSERT_TRUE(profile->CancelFlagCurve());
     EXPECT_FALSE(Control<QLabel>("lblCaution")->isHidden());
-    dialogs.QueueAnswer(ui::Answer::OK);
+    EXPECT_TRUE(profile->ProfileChanged());
+    EXPECT_EQ(ProfileRows(), 0);
+    dialogs.QueueAnswer(ui::Answer::Cancel);
     Control<QPushButton>("cmdExit")->click();
-    EXPECT_EQ(dialogs.ShownTexts().last(), QStringLiteral("You must select two data items for calculation."));
+    EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("Save changes?"));
     EXPECT_TRUE(profile->isVisible());
 
     // Solved, then changed: the question; Cancel keeps the editor, in place of its opener.
@@ -359,7 +412,6 @@ TEST_F(ProfileWindowTest, AMechanismFaultDoesNotHoldTheUserInTheProfile)
             EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
             EXPECT_TRUE(StoredProfileField("Caution").toString().startsWith(QLatin1String(m.caution)));
             delete profile.data();
-            Flags().NewProfile = !profile::SeekProfile(Current().CurrentMechID);
         }
     }
 }
@@ -380,7 +432,7 @@ TEST_F(ProfileWindowTest, CustomTypeStoresTheRowAndTheFirstPointAtOnce)
     EXPECT_EQ(Control<QLabel>("lblSegmentNumber")->text(), QStringLiteral("1"));
     EXPECT_FALSE(Control<QLabel>("lblNewSegment")->isHidden());
     EXPECT_TRUE(Control<QPushButton>("cmdDeleteSegment")->isHidden());
-    EXPECT_FALSE(Flags().NewProfile);
+    EXPECT_EQ(ProfileRows(), 1); // the custom type stores its row at once
 }
 
 TEST_F(ProfileWindowTest, StoredProfileIsSolvedAndStoredAgainOnLoading)
@@ -393,7 +445,6 @@ TEST_F(ProfileWindowTest, StoredProfileIsSolvedAndStoredAgainOnLoading)
     // The lead changes: the stored profile's motor speed follows at the next loading.
     EditRowOfMechanism({{QStringLiteral("sngLead"), 5.0f}});
     ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
-    Flags().NewProfile = false;
     Open();
     EXPECT_TRUE(Mark("chkDisplacement")->isChecked());
     EXPECT_TRUE(Mark("chkMoveTime")->isChecked());
@@ -417,7 +468,6 @@ TEST_F(ProfileWindowTest, AFigureTypedToMoreDigitsThanShownStaysWhole)
     delete profile.data();
 
     ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
-    Flags().NewProfile = false;
     Open();
     EXPECT_EQ(Control<QLineEdit>("txtDispLTri")->text(), QStringLiteral("100.2"));
     EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("DispLTri")), 100.25f);
@@ -443,7 +493,6 @@ TEST_F(ProfileWindowTest, AStoredProfileTheMechanismNoLongerTakesIsStoredNotVali
     EditRowOfMechanism({{QStringLiteral("sngLead"), 0.01f}, {QStringLiteral("MechName"), QStringLiteral("Axis 1")}});
     for (int opening = 1; opening <= 2; ++opening) {
         SCOPED_TRACE(opening);
-        Flags().NewProfile = !profile::SeekProfile(Current().CurrentMechID);
         ui::TestDialogs dialogs;
         if (opening == 1)
             dialogs.QueueAnswer(ui::Answer::OK);
@@ -481,7 +530,6 @@ TEST_F(ProfileWindowTest, AStoredProfileOfNoDisplacementIsStoredNotValidOnLoadin
     Databases().dbMech->Execute(QStringLiteral("UPDATE Profiles SET DispLTri = 0 WHERE MechID = ?"),
                                 {Current().CurrentMechID});
     ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
-    Flags().NewProfile = false;
     ui::TestDialogs dialogs;
     dialogs.QueueAnswer(ui::Answer::OK);
     Open();
@@ -515,7 +563,6 @@ TEST_F(ProfileWindowTest, AnEmptyChartOfAStoredNotValidProfileIsCaptionedForItsM
         ASSERT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
         ASSERT_EQ(StoredPoints().Count(), 0);
 
-        Flags().NewProfile = !profile::SeekProfile(Current().CurrentMechID);
         Open();
         EXPECT_FALSE(Control<QLabel>("lblCaution")->isHidden());
         charts::ChartObject &chart = profile->Chart();
@@ -544,7 +591,6 @@ TEST_F(ProfileWindowTest, EscapeInAnUntouchedBoxAsksNothing)
             ASSERT_TRUE(SaveTriangle());
             delete profile.data();
         }
-        Flags().NewProfile = !profile::SeekProfile(Current().CurrentMechID);
         QWidget opener;
         Open();
         opener.show();
@@ -599,17 +645,14 @@ TEST_F(ProfileWindowTest, TheChartsLegendsAndLoadCaptionsAreTheSameInEveryLangua
 TEST_F(ProfileWindowTest, ProfileUpdateResavesAStoredProfileOnly)
 {
     UseMechanism(QStringLiteral("Leadscrew"), Limit());
-    Flags().NewProfile = false;
-    EXPECT_TRUE(profile::ProfileUpdate(texts::ShowNotice));
-    EXPECT_TRUE(Flags().NewProfile);
+    EXPECT_TRUE(profile::ProfileUpdate(Current().CurrentMechID, texts::ShowNotice));
     EXPECT_EQ(ProfileRows(), 0);
 
     EditRowOfMechanism({{QStringLiteral("SelectedSystem"), 12}});
     TriangleForm("", "100", "1", "", false);
     ASSERT_TRUE(editor->ProfileSave());
     recalculator.calls.clear();
-    EXPECT_TRUE(profile::ProfileUpdate(texts::ShowNotice));
-    EXPECT_FALSE(Flags().NewProfile);
+    EXPECT_TRUE(profile::ProfileUpdate(Current().CurrentMechID, texts::ShowNotice));
     EXPECT_EQ(recalculator.calls, (QStringList{QStringLiteral("Servo 12"), QStringLiteral("Servo 12")}));
     EXPECT_EQ(StoredPoints().Count(), 3);
 }
@@ -772,7 +815,6 @@ TEST_F(ProfileWindowTest, ElectricCylinderDefinedByDutyCycle)
 
     // Opened again: the duty-cycle page with the stored values.
     ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
-    Flags().NewProfile = false;
     Open();
     EXPECT_TRUE(profile->DefineByDutyCycle());
     EXPECT_FALSE(Control<QWidget>("fraDefineByDutyCycle")->isHidden());
@@ -864,7 +906,6 @@ TEST_F(ProfileWindowTest, AFigureStoredWithoutAUnitItsListHoldsIsToldAndNothingI
     const QStringList before = fixtures::DatabaseContent(mech);
 
     ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
-    Flags().NewProfile = false;
     ui::TestDialogs dialogs;
     dialogs.QueueAnswer(ui::Answer::OK);
     Open();

@@ -6,6 +6,7 @@
 #include "common/units/UnitCodes.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
+#include "profile/windows/ProfileEditorOpen.h"
 #include "profile/windows/frmTriangleProfile.h"
 #include "profile/windows/segments/SegmentDialog.h"
 #include "ProfileEditorFixture.h"
@@ -47,6 +48,7 @@ public:
 
     bool CancelFlag() const override { return cancel_; }
     void setCancelFlag(bool value) override { cancel_ = value; }
+    void setProfileStored(bool) override {}
     int ProfileType() const override { return type_; }
     void setProfileType(int type) override { type_ = type; }
     float StartingTime() const override { return startTime_; }
@@ -392,6 +394,12 @@ TEST_F(SegmentListTest, RefusedSegmentsStoreNothing)
     EXPECT_TRUE(editor->form.speed.marked);
     EXPECT_EQ(editor->pointWarning, QStringLiteral("You must select two data items for calculation."));
     EXPECT_EQ(Stored().size(), 1u);
+    // Plot (or Yes to the question at Exit) with it: refused as well, the edit still to be saved.
+    editor->profileChanged = true;
+    EXPECT_FALSE(editor->ProfileSave());
+    EXPECT_EQ(editor->Refusal(), QStringLiteral("You must select two data items for calculation."));
+    EXPECT_TRUE(editor->profileChanged);
+    EXPECT_EQ(Stored().size(), 1u);
 
     // A stored segment reversed in no time cannot be split.
     AddSegments({{"100", "1"}, {"50", "1"}});
@@ -533,7 +541,7 @@ protected:
         EXPECT_NE(control, nullptr) << name;
         return control;
     }
-    void Open() { profile = new profile::frmTriangleProfile(); }
+    void Open() { profile = profile::ProfileEditorMake(Current().CurrentMechID); }
     QPointer<profile::frmTriangleProfile> profile;
 };
 
@@ -574,7 +582,6 @@ TEST_F(SegmentWindowTest, LoadingAnIncompleteCustomProfileSaysSo)
     delete profile.data();
 
     ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
-    Flags().NewProfile = false;
     Open();
     EXPECT_FALSE(Control<QLabel>("lblCaution")->isHidden());
     EXPECT_TRUE(Control<QLabel>("lblCaution")->text().startsWith(QStringLiteral("Incomplete Duviri Profile")))

@@ -20,11 +20,7 @@ SegmentFixture::SegmentFixture()
         SetDefaultUnit(QString::fromLatin1(type), QString::fromLatin1(unit));
 }
 
-SegmentFixture::~SegmentFixture()
-{
-    Flags().LanguageOffset = 0;
-    Flags().NewProfile = false;
-}
+SegmentFixture::~SegmentFixture() { Flags().LanguageOffset = 0; }
 
 void SegmentFixture::SetDefaultUnit(const QString &unitType, const QString &unit)
 {

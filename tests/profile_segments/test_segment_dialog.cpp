@@ -41,7 +41,6 @@ protected:
         const std::int32_t id = fixtures::AddMechanism(project, QStringLiteral("M"), QLatin1String(mechType));
         Current().CurrentMechID = id;
         Databases().tblLeadScrews->Seek(QStringLiteral("="), {id});
-        Flags().NewProfile = true;
     }
 
     // Loads the dialog as the profile editor does, up to the point where it is shown.

@@ -251,7 +251,8 @@ TEST_F(ReportDocuments, LeadScrewWithServoSystemInEnglishAndGerman)
 // profile page shows the torques stored with the mechanism, never 0 as if they had been computed.
 TEST_F(ReportDocuments, PrintingWithTheSelectedSystemGoneWritesNothing)
 {
-    ASSERT_TRUE(profile::ProfileUpdate([](const texts::Notice &) {})); // solved and stored as a save does
+    // Solved and stored as a save does.
+    ASSERT_TRUE(profile::ProfileUpdate(Current().CurrentMechID, [](const texts::Notice &) {}));
     MechanismCurrent();
     Print(QStringLiteral("leadscrew-before-delete"));
     ASSERT_TRUE(writer);
@@ -286,7 +287,7 @@ TEST_F(ReportDocuments, PrintingWithTheSelectedSystemGoneWritesNothing)
 // the language shown, with or without the profile page.
 TEST_F(ReportDocuments, ASystemTheCatalogUpdateDroppedIsNamed)
 {
-    ASSERT_TRUE(profile::ProfileUpdate([](const texts::Notice &) {}));
+    ASSERT_TRUE(profile::ProfileUpdate(Current().CurrentMechID, [](const texts::Notice &) {}));
     const QString name = reports::SystemNameOf(kServoSystem, false);
     ASSERT_FALSE(name.isEmpty());
     database::DatabasesClose();
@@ -355,7 +356,7 @@ TEST_F(ReportDocuments, PrintingWritesNothingWhateverTheScreenShows)
     for (const bool storedWithSuperscripts : {false, true}) {
         SCOPED_TRACE(storedWithSuperscripts);
         Flags().SuperscriptsAvailable = storedWithSuperscripts;
-        ASSERT_TRUE(profile::ProfileUpdate([](const texts::Notice &) {}));
+        ASSERT_TRUE(profile::ProfileUpdate(Current().CurrentMechID, [](const texts::Notice &) {}));
         MechanismCurrent();
         Flags().SuperscriptsAvailable = !storedWithSuperscripts;
         const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);

@@ -147,8 +147,8 @@ protected:
     {
         Current().CurrentMechID = mechId;
         mechanisms::MechanismSeek(mechId);
-        Flags().NewProfile = !profile::SeekProfile(mechId);
         profile::ProfileEditor editor;
+        editor.Open(mechId, !profile::SeekProfile(mechId));
         editor.thrustLoadUnits = units::DisplayUnits(QStringLiteral("N"));
         profile::ProfileForm &f = editor.form;
         const auto box = [](const char *text, const char *unit) {
@@ -172,7 +172,6 @@ protected:
             editor.NextButton();
         }
         EXPECT_TRUE(editor.ProfileSave()) << f.caution.toStdString();
-        Flags().NewProfile = false;
     }
 };
 

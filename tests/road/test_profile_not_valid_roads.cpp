@@ -358,7 +358,7 @@ TEST_P(ProfileNotValidRoads, EveryRoadSaysSoOnceAndShowsTheRestWhole)
             Press(*window, "cmdSave");
         });
         // Last: a linear kind's editor solves its type profile again and stores it valid, and a custom profile
-        // that does not end at rest keeps the editor until it is mended or deleted.
+        // that does not end at rest, opened and left without an edit, is left at once as it is stored.
         const bool mended = how == NotValid::WithoutPoints && LinearMotion();
         Road("profile editor, Print", [&] {
             Main().TreeSelect(projectId, mechId);
@@ -372,11 +372,8 @@ TEST_P(ProfileNotValidRoads, EveryRoadSaysSoOnceAndShowsTheRestWhole)
             Press(*profile, "cmdPrint");
             EXPECT_EQ(viewer.Requests().size(), opened + (mended ? 1 : 0));
             if (how == NotValid::NotAtRest) {
-                user.Expect(Text(2540), ui::Answer::OK);
                 Press(*profile, "cmdExit");
-                ASSERT_TRUE(profile->isVisible());
-                user.Expect(Text(2650), ui::Answer::Yes);
-                Press(*profile, "cmdDeleteProfile");
+                EXPECT_EQ(Shown<profile::frmTriangleProfile>(), nullptr);
             }
         });
     }

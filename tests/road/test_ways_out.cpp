@@ -237,7 +237,8 @@ protected:
         case Way::RefusedSave:
             // A save that stores nothing: a new mechanism's first save whose name is left empty (it asks for a
             // project first) stays with what was typed; a profile that cannot be solved (one input marked) is not
-            // stored, and the editor is left. Either way a window shows.
+            // stored, one box says why, and Yes to discarding the changes leaves the editor. Either way a window
+            // shows.
             user.Expect(question, ui::Answer::Yes);
             if (newMechanism) {
                 user.Expect(LoadLanguageString(2570), ui::Answer::No);
@@ -247,6 +248,7 @@ protected:
                 ASSERT_NE(moveTime, nullptr);
                 moveTime->setChecked(!moveTime->isChecked());
                 Edit(window);
+                user.Expect(LoadLanguageString(3942), ui::Answer::Yes);
             }
             Leave(window, way);
             if (!stayed())

@@ -724,8 +724,8 @@ std::int32_t ScrewWithTriangleAdd(std::int32_t projectId, const char *name, doub
     EXPECT_TRUE(mechanisms::MechanismRecalculate(mechId, texts::ShowNotice));
     Current().CurrentMechID = mechId;
     mechanisms::MechanismSeek(mechId);
-    Flags().NewProfile = !profile::SeekProfile(mechId);
     profile::ProfileEditor editor;
+    editor.Open(mechId, !profile::SeekProfile(mechId));
     editor.thrustLoadUnits = units::DisplayUnits(QStringLiteral("N"));
     const auto box = [](const char *text, const char *unit, bool marked) {
         return profile::ValueBox{QString::fromLatin1(text), units::DisplayUnits(QString::fromLatin1(unit)), marked};
@@ -740,7 +740,6 @@ std::int32_t ScrewWithTriangleAdd(std::int32_t projectId, const char *name, doub
     f.dwell = box("0.5", "sec", false);
     f.maxMotorSpeed = QStringLiteral("0.0");
     EXPECT_TRUE(editor.ProfileSave()) << f.caution.toStdString();
-    Flags().NewProfile = false;
     Current().CurrentMechID = 0;
     return mechId;
 }

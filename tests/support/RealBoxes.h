@@ -1,7 +1,8 @@
 #pragma once
 // The program's own message boxes, as the user meets them: each box a test's code opens is the real QMessageBox,
-// which runs the events of the program while it is open, and is answered with the Return key once it shows. What
-// each box read is kept, with its size and what it showed of its text.
+// which runs the events of the program while it is open, and is answered with the Return key once it shows (or by
+// a click on the button the test names for it, Answer). What each box read is kept, with its size and what it
+// showed of its text.
 //
 //     testsupport::RealBoxes boxes;
 //     window.findChild<QPushButton *>("cmdSave")->click();
@@ -9,6 +10,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/QtDialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -44,6 +47,9 @@ public:
     RealBoxes &operator=(const RealBoxes &) = delete;
 
     const std::vector<RealBox> &Shown() const { return shown_; }
+    // The next box is answered by a click on this button, in the order given; the boxes after the last named one
+    // by Return.
+    void Answer(QMessageBox::StandardButton button) { answers_.push_back(button); }
 
 private:
     void AnswerShown()
@@ -66,6 +72,14 @@ private:
         shown_.push_back({label ? label->text() : QString(), box->windowTitle(), box->size(), box});
         if (look_)
             look_(*box);
+        if (!answers_.empty()) {
+            QAbstractButton *button = box->button(answers_.front());
+            answers_.pop_front();
+            if (button) {
+                button->click();
+                return;
+            }
+        }
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(box, &press);
@@ -81,6 +95,7 @@ private:
     QRect settled_;
     int looks_ = 0;
     std::vector<RealBox> shown_;
+    std::deque<QMessageBox::StandardButton> answers_;
 };
 
 } // namespace testsupport

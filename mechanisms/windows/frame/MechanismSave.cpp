@@ -28,6 +28,7 @@
 #include "reports/windows/builders/MechanismReportsPrint.h"
 #include "search/windows/SearchWindows.h"
 #include "profile/ProfileUpdate.h"
+#include "profile/windows/ProfileEditorOpen.h"
 #include "mechanisms/model/MechanismResults.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/model/PartStates.h"
@@ -275,7 +276,7 @@ bool MechanismWindow::MechanismSave()
         if (errors::RefusalsReported() != refusedBefore)
             return;
         mechanisms::MechanismSeek(Current().CurrentMechID);
-        profile::ProfileUpdate(profileTell);
+        profile::ProfileUpdate(Current().CurrentMechID, profileTell);
     };
     bool calculated = false;
     try {
@@ -415,7 +416,7 @@ void MechanismWindow::cmdduviriprofile_Click()
         return;
     errors::Guard(errors::ProcIn(QStringLiteral("cmdduviriprofile_Click"), this), [this] {
         ui::BusyPointer wait;
-        ui::OpenInsteadOf(QStringLiteral("frmTriangleProfile"), this);
+        profile::ProfileEditorOpen(Current().CurrentMechID, this);
     });
 }
 

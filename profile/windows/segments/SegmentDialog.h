@@ -6,6 +6,7 @@
 //     std::unique_ptr<QWidget> window(ui::Windows().Create("frmTriangleSegments", this)); // Load
 //     profile::SegmentDialog *dialog = profile::SegmentDialog::Of(window.get());
 //     dialog->setCancelFlag(true);
+//     dialog->setProfileStored(true);             // tblProfiles stands on the editor's stored profile
 //     dialog->setProfileType(0);                  // 0 triangle, 1 1/3 trapezoid, 2 variable trapezoid
 //     dialog->setStartingTime(endTimeInSeconds);
 //     dialog->setStartingSpeedUnits(cmbSpeedUnits->currentText());
@@ -29,6 +30,9 @@ public:
     // True unless the dialog was closed by a completed Plot.
     virtual bool CancelFlag() const = 0;
     virtual void setCancelFlag(bool value) = 0;
+    // Whether the editor's profile is stored, tblProfiles standing on its row: the variable trapezoid then marks
+    // the ramp input the stored profile gives (its accel time or its acceleration). Set before the type.
+    virtual void setProfileStored(bool stored) = 0;
     // The block type; setting it arranges the dialog for the type.
     virtual int ProfileType() const = 0;
     virtual void setProfileType(int type) = 0;

@@ -2,7 +2,6 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
@@ -328,7 +327,7 @@ bool frmTriangleSegments::ProfileSetup()
             displacement->setChecked(true);
             speed->setEnabled(false);
             displacement->setEnabled(false);
-            if (!Flags().NewProfile) {
+            if (profileStored_) {
                 if (profile::StoredProfileFlag("AccelTime"))
                     marks_[BlockRow::AccelTime]->setChecked(true);
                 else if (profile::StoredProfileFlag("AccelerationRate"))

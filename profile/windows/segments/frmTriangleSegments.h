@@ -33,6 +33,7 @@ public:
 
     bool CancelFlag() const override { return cancelFlag_; }
     void setCancelFlag(bool value) override { cancelFlag_ = value; }
+    void setProfileStored(bool stored) override { profileStored_ = stored; }
     int ProfileType() const override { return profileType_; }
     void setProfileType(int type) override;
     float StartingTime() const override { return startingTime_; }
@@ -78,6 +79,7 @@ private:
     bool cancelFlag_ = true;
     bool cancelFlagCurve_ = false;
     int profileType_ = 0;
+    bool profileStored_ = false;
     float startingTime_ = 0.0f;
     float startingSpeed_ = 0.0f;
     QString curveWarning_;

@@ -16,6 +16,7 @@
 #include "database/StoredFigures.h"
 #include "reports/windows/builders/MechanismReportsPrint.h"
 #include "search/windows/SearchWindows.h"
+#include "profile/windows/ProfileEditorOpen.h"
 #include "mechanisms/windows/frame/MechanismWindowOpen.h"
 #include "shell/main/MechanismKinds.h"
 #include "shell/projects/ProjectStore.h"
@@ -203,7 +204,7 @@ void frmProjectWindow::DuviriProfile()
 {
     if (Flags().ReportPrinting || !MechanismChosen())
         return;
-    ui::OpenInsteadOf(QStringLiteral("frmTriangleProfile"), this);
+    profile::ProfileEditorOpen(Current().CurrentMechID, this);
 }
 
 void frmProjectWindow::BrowseCatalog()

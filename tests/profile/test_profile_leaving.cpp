@@ -1,0 +1,251 @@
+// Leaving the profile editor of a mechanism that has no profile yet, with the real window and the real boxes: every
+// way out (Exit, Escape, the close box) after an edit, with each answer to "Save changes?", for an edit the profile
+// takes and for one it refuses (one input marked), the projects file compared before and after; and a profile stored
+// under its input's warning (as an earlier version stored a refused new one), opened and left without an edit.
+#include "foundation/state/AppState.h"
+#include "common/texts/LanguageStrings.h"
+#include "database/Databases.h"
+#include "profile/windows/ProfileEditorOpen.h"
+#include "profile/windows/RegisterProfileWindows.h"
+#include "profile/windows/frmTriangleProfile.h"
+#include "ProfileEditorFixture.h"
+#include "fixtures/Rows.h"
+#include "support/RealBoxes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWindow>
+
+#include <vector>
+
+namespace {
+
+using Button = QMessageBox::StandardButton;
+
+enum class Way { Exit, Escape, CloseBox };
+
+const char *WayName(Way way)
+{
+    switch (way) {
+    case Way::Exit: return "Exit";
+    case Way::Escape: return "Escape";
+    case Way::CloseBox: return "the close box";
+    }
+    return "";
+}
+
+// The projects file without its profile tables: what leaving the editor never changes.
+QStringList OutsideTheProfile(const QStringList &content)
+{
+    QStringList outside = content;
+    outside.removeIf([](const QString &row) { return row.startsWith(QLatin1String("Profile")); });
+    return outside;
+}
+
+class ProfileLeavingTest : public ProfileEditorFixture {
+protected:
+    ProfileLeavingTest() { profile::RegisterProfileWindows(); }
+    ~ProfileLeavingTest() override { delete editorWindow.data(); }
+
+    QVariantMap Limit() const
+    {
+        return {{QStringLiteral("sngNmm"), 10000.0f},
+                {QStringLiteral("sngNmmUnits"), fixtures::UnitCode(QStringLiteral("RPM"))},
+                {QStringLiteral("sngLead"), 10.0f},
+                {QStringLiteral("strLeadUnits"), fixtures::UnitCode(QStringLiteral("mm/rev"))}};
+    }
+
+    // The editor opened by its opener in place of `opener`, shown and active as the user meets it.
+    bool Opened(QWidget &opener)
+    {
+        opener.show();
+        editorWindow = qobject_cast<profile::frmTriangleProfile *>(
+            profile::ProfileEditorOpen(Current().CurrentMechID, &opener));
+        if (!editorWindow)
+            return false;
+        QApplication::setActiveWindow(editorWindow);
+        QApplication::processEvents();
+        return true;
+    }
+
+    template <typename T>
+    T *Control(const char *name)
+    {
+        T *control = editorWindow->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+
+    // A triangle of 100 mm in 1 s typed; `refused`: its move time not marked, so that one input alone is.
+    void Typed(bool refused)
+    {
+        Control<QCheckBox>("chkDisplacement")->setChecked(true);
+        Control<QLineEdit>("txtDispLTri")->setText(QStringLiteral("100"));
+        if (!refused) {
+            Control<QCheckBox>("chkMoveTime")->setChecked(true);
+            Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("1"));
+        }
+    }
+
+    void Leave(Way way)
+    {
+        switch (way) {
+        case Way::Exit: Control<QPushButton>("cmdExit")->click(); break;
+        case Way::Escape: {
+            QLineEdit *box = Control<QLineEdit>("txtDispLTri");
+            box->setFocus();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box, &press);
+            break;
+        }
+        case Way::CloseBox: editorWindow->windowHandle()->close(); break;
+        }
+        QApplication::processEvents();
+    }
+
+    bool Left() const { return editorWindow.isNull() || !editorWindow->isVisible(); }
+
+    QPointer<profile::frmTriangleProfile> editorWindow;
+};
+
+TEST_F(ProfileLeavingTest, EveryWayOutWithEachAnswerStoresOnlyAProfileThatSolves)
+{
+    const QString question = QStringLiteral("Save changes?");
+    const QString why = QStringLiteral("You must select two data items for calculation.");
+    const QString discard = texts::LoadLanguageString(3941).arg(why);
+    const struct Case {
+        const char *name;
+        bool refused;
+        std::vector<Button> answers;
+        std::vector<QString> titles; // of the boxes shown, in order
+        bool left, stored;
+    } cases[] = {
+        {"solves, Yes", false, {Button::Yes}, {question}, true, true},
+        {"solves, No", false, {Button::No}, {question}, true, false},
+        {"solves, Cancel", false, {Button::Cancel}, {question}, false, false},
+        {"refused, Yes, discarded",
+         true,
+         {Button::Yes, Button::Yes},
+         {question, texts::LoadLanguageString(3942)},
+         true,
+         false},
+        {"refused, Yes, kept",
+         true,
+         {Button::Yes, Button::No},
+         {question, texts::LoadLanguageString(3942)},
+         false,
+         false},
+        {"refused, No", true, {Button::No}, {question}, true, false},
+        {"refused, Cancel", true, {Button::Cancel}, {question}, false, false},
+    };
+    for (const Way way : {Way::Exit, Way::Escape, Way::CloseBox}) {
+        SCOPED_TRACE(WayName(way));
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            UseMechanism(QStringLiteral("Leadscrew"), Limit());
+            const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
+            QWidget opener;
+            ASSERT_TRUE(Opened(opener));
+            Typed(c.refused);
+            {
+                testsupport::RealBoxes boxes;
+                for (const Button answer : c.answers)
+                    boxes.Answer(answer);
+                Leave(way);
+                std::vector<QString> titles;
+                for (const testsupport::RealBox &box : boxes.Shown())
+                    titles.push_back(box.title);
+                EXPECT_EQ(titles, c.titles);
+                if (titles.size() > 1)
+                    EXPECT_EQ(boxes.Shown()[1].text, discard) << boxes.Shown()[1].text.toStdString();
+            }
+            EXPECT_EQ(Left(), c.left);
+            EXPECT_EQ(opener.isVisible(), c.left);
+            const QStringList after = fixtures::DatabaseContent(*Databases().dbMech);
+            EXPECT_EQ(fixtures::ContentChanges(OutsideTheProfile(before), OutsideTheProfile(after)), "");
+            if (c.stored) {
+                ASSERT_EQ(ProfileRows(), 1);
+                EXPECT_TRUE(dao::ToBool(StoredProfileField("ValidProfile")));
+                EXPECT_EQ(StoredPoints().Count(), 3);
+            } else {
+                EXPECT_EQ(fixtures::ContentChanges(before, after), "");
+            }
+            if (!c.left) { // the window kept what was typed; No leaves it, storing nothing
+                ASSERT_FALSE(editorWindow.isNull());
+                EXPECT_EQ(Control<QLineEdit>("txtDispLTri")->text().toDouble(), 100.0);
+                testsupport::RealBoxes no;
+                no.Answer(Button::No);
+                Leave(way);
+                EXPECT_TRUE(Left());
+                EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+            }
+            delete editorWindow.data();
+        }
+    }
+}
+
+// A cylinder's duty cycle without its speed at the applied force asks nothing of the motor: its Save says why in one
+// box and stores nothing; Exit asks "Save changes?", and Yes says why in the box that asks to discard the changes.
+TEST_F(ProfileLeavingTest, ADutyCycleWithoutItsSpeedSaysWhyAndStoresNothing)
+{
+    UseMechanism(QStringLiteral("ACTUATOR"));
+    const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
+    QWidget opener;
+    ASSERT_TRUE(Opened(opener));
+    Control<QRadioButton>("optProfileDefineBy(1)")->setChecked(true);
+    Control<QLineEdit>("txtPercentDuty")->setText(QStringLiteral("40"));
+    Control<QLineEdit>("txtNft")->setText(QStringLiteral("0"));
+    const QString why = texts::LoadLanguageString(3943);
+    {
+        testsupport::RealBoxes boxes;
+        Control<QPushButton>("cmdDutyCycleSave")->click();
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, why);
+    }
+    EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+    {
+        testsupport::RealBoxes boxes;
+        boxes.Answer(Button::Yes);
+        boxes.Answer(Button::Yes);
+        Leave(Way::Exit);
+        ASSERT_EQ(boxes.Shown().size(), 2u);
+        EXPECT_EQ(boxes.Shown()[1].text, texts::LoadLanguageString(3941).arg(why));
+    }
+    EXPECT_TRUE(Left());
+    EXPECT_TRUE(opener.isVisible());
+    EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+}
+
+// A profile stored not valid under its input's warning, without points (an earlier version stored a refused new
+// profile so): opened and left without an edit, by any way out, with no box, and nothing of it is written.
+TEST_F(ProfileLeavingTest, AProfileStoredUnderItsWarningIsLeftWithoutABox)
+{
+    UseMechanism(QStringLiteral("Leadscrew"), Limit());
+    TriangleForm("", "100", "", "", false);
+    editor->storedResolve = true; // stored as a profile that no longer solves is
+    EXPECT_FALSE(editor->ProfileSave());
+    ASSERT_EQ(ProfileRows(), 1);
+    ASSERT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
+    const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
+    for (const Way way : {Way::Exit, Way::Escape, Way::CloseBox}) {
+        SCOPED_TRACE(WayName(way));
+        QWidget opener;
+        ASSERT_TRUE(Opened(opener));
+        EXPECT_TRUE(editorWindow->CancelFlagCurve()); // its caution shows
+        testsupport::RealBoxes boxes;
+        Leave(way);
+        EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text.toStdString();
+        EXPECT_TRUE(Left());
+        EXPECT_TRUE(opener.isVisible());
+        EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+        delete editorWindow.data();
+    }
+}
+
+} // namespace

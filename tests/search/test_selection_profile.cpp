@@ -1,0 +1,71 @@
+// Whether a mechanism has a profile to size against, for the search and for the places that show a selection, and
+// whether its selected system lacks the profile it was weighed against: a profile deleted, stored not valid, or,
+// for an electric cylinder selected against its duviri profile, replaced by a duty cycle (whose save weighs no
+// system again).
+#include "foundation/state/AppState.h"
+#include "platform/dao/Database.h"
+#include "database/Databases.h"
+#include "search/MechanismInputs.h"
+#include "search/SelectionProfile.h"
+#include "SearchCatalogFixture.h"
+
+#include <functional>
+
+namespace {
+
+using search_fixture::SearchCatalog;
+
+class SelectionProfile : public SearchCatalog {};
+
+TEST_F(SelectionProfile, ASelectionLacksTheProfileItWasWeighedAgainst)
+{
+    const auto set = [this](const char *sql) {
+        Projects().Execute(QString::fromLatin1(sql), {Current().CurrentMechID});
+    };
+    const std::function<void()> asStored = [] {};
+    const std::function<void()> deleted = [set] {
+        set("DELETE FROM ProfilePoints WHERE ProfileID = ?");
+        set("DELETE FROM Profiles WHERE MechID = ?");
+    };
+    const std::function<void()> notValid = [set] { set("UPDATE Profiles SET ValidProfile = False WHERE MechID = ?"); };
+    const std::function<void()> dutyCycle = [set] {
+        set("UPDATE Profiles SET logDefinedByDutyCycle = True WHERE MechID = ?");
+    };
+    const std::function<void()> dutyCycleNotValid = [set] {
+        set("UPDATE Profiles SET logDefinedByDutyCycle = True, ValidProfile = False WHERE MechID = ?");
+    };
+    const struct Case {
+        const char *name;
+        const char *kind;
+        bool selectedWithProfile; // logSelectionUsesProfile
+        std::function<void()> since;
+        bool toSizeAgainst, lacks;
+    } cases[] = {
+        {"servo, its profile", "Rotary", true, asStored, true, false},
+        {"servo, the profile deleted", "Rotary", true, deleted, false, true},
+        {"servo, the profile not valid", "Rotary", true, notValid, false, true},
+        {"servo selected without the profile, the profile deleted", "Rotary", false, deleted, false, false},
+        {"cylinder, its duviri profile", "ACTUATOR", true, asStored, true, false},
+        {"cylinder, its duviri profile replaced by a duty cycle", "ACTUATOR", true, dutyCycle, true, true},
+        {"cylinder, its duviri profile deleted", "ACTUATOR", true, deleted, true, true},
+        {"cylinder, its duviri profile not valid", "ACTUATOR", true, notValid, false, true},
+        {"cylinder, its duty cycle", "ACTUATOR", false, dutyCycle, true, false},
+        {"cylinder, its duty cycle not valid", "ACTUATOR", false, dutyCycleNotValid, false, true},
+        {"cylinder, its duty cycle replaced by a duviri profile", "ACTUATOR", false, asStored, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        AddMechanism(
+            QString::fromLatin1(c.kind),
+            {{QStringLiteral("SelectedSystem"), 1}, {QStringLiteral("logSelectionUsesProfile"), c.selectedWithProfile}},
+            {{0.0, 0.0, false}, {0.1, 0.1, false}, {0.2, 0.0, false}},
+            QLatin1String(c.kind) == QLatin1String("Rotary") ? QStringLiteral("RPM") : QStringLiteral("m/s"));
+        c.since();
+        MakeCurrent(Current().CurrentMechID);
+        EXPECT_EQ(search::ProfileToSizeAgainst(), c.toSizeAgainst);
+        EXPECT_EQ(search::ReadMechanism(search::MechanismParts::Profile).HasProfileToSize(), c.toSizeAgainst);
+        EXPECT_EQ(search::SelectionLacksItsProfile(), c.lacks);
+    }
+}
+
+} // namespace
