@@ -8,6 +8,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
+#include "common/windows/texts/LengthLimit.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/MaintenanceCommands.h"
 #include "reports/FullDiskAtEndWriter.h"
@@ -924,7 +925,7 @@ TEST_F(PowerWindow, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
         dialogs_.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
             for (QLineEdit *box : setup->findChildren<QLineEdit *>())
                 if (box->objectName().startsWith(QLatin1String("txtPrepared")))
-                    box->setText(QString(box->maxLength(), QLatin1Char('W')));
+                    box->setText(QString(windows::LengthLimit(box), QLatin1Char('W')));
             setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
         });
         dialogs_.QueueAnswer(ui::Answer::OK); // the characters of the scripts the fonts do not draw, told once

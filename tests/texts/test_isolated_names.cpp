@@ -19,6 +19,7 @@ const QString kNames[] = {
     QString::fromUtf8("Axis \u05e6\u05d9\u05e8 12"),                            // Latin first, Hebrew
     QString::fromUtf8("\u0645\u062d\u0648\u0631 3"),                            // Arabic
     QString::fromUtf8("\u202eAxis 4"),                                          // an override typed
+    QString::fromUtf8("\U0001E900\U0001E923\U0001E924 5"),                        // Adlam: outside the BMP
 };
 
 // A name that reads from left to right throughout is left as it is; one with a right-to-left character or a
