@@ -1465,6 +1465,20 @@ TEST_F(PowerWindow, AnAxisWhoseLoadReturnsPowerIsToldToCountNothing)
     EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("94.2"));
 }
 
+// A project's name that begins from right to left stands where its caption puts it, at the left of its row like
+// every name of the window, and reads in its own order; it stood at the right, against the NOTE frame.
+TEST_F(PowerWindow, AProjectNameFromRightToLeftStandsBesideItsCaption)
+{
+    const QString project = QString::fromUtf8("\u05e6\u05d9\u05e8 12 Axis \u05e8\u05d0\u05e9\u05d9 B");
+    Projects().Execute(QStringLiteral("UPDATE Projects SET PROJECTNAME = ? WHERE ProjectID = ?"),
+                       {project, projectId_});
+    power::frmPowerSupplySize window;
+    window.show();
+    const QString shown = Control<QLabel>(window, "lblProjectName")->text();
+    EXPECT_FALSE(shown.isRightToLeft());
+    EXPECT_EQ(testsupport::ShownFromTheLeft(shown), testsupport::ShownFromTheLeft(project));
+}
+
 // An axis whose name begins from right to left, with digits and Latin, and whose load returns power: the note
 // under the results, its row's tips and the report keep the program's sentence in its order (the colon after the
 // name, the full stop at the end), and the name reads in one order in the list, the note and the box that names
