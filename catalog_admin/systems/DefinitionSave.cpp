@@ -1,6 +1,7 @@
 #include "catalog_admin/systems/DefinitionSave.h"
 
 #include "foundation/errors/CheckedMath.h"
+#include "foundation/text/WholeCharacters.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
@@ -185,7 +186,7 @@ SaveResult SaveCustomSystem(const DefinitionEntry &entry, const CustomFigures &f
     std::int32_t ampId = 0;
     auto placeholderMotor = [&] {
         motors.Set(QStringLiteral("strMName"),
-                   (QStringLiteral("Motor For ") + entry.name).left(kPlaceholderNameLength));
+                   text::CutToWidth(QStringLiteral("Motor For ") + entry.name, kPlaceholderNameLength));
         motors.Set(QStringLiteral("sngRatedPower"), LeadingNumber(figures.ratedPower));
         motors.Set(QStringLiteral("sngNMax"), LeadingNumber(figures.maxSpeed));
         motors.Set(QStringLiteral("sngJm"), LeadingNumber(figures.inertia));

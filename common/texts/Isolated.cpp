@@ -34,11 +34,27 @@ bool Reorders(const QString &text)
     return false;
 }
 
+// Whether the text is one isolate already: its first isolate initiator closed by its last character.
+bool IsOneIsolate(const QString &text)
+{
+    if (text.size() < 2 || text.front() != QChar(0x2068) || text.back() != QChar(0x2069))
+        return false;
+    int open = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char16_t c = text.at(at).unicode();
+        if (c >= 0x2066 && c <= 0x2068)
+            ++open;
+        else if (c == 0x2069 && --open == 0)
+            return at == text.size() - 1;
+    }
+    return false;
+}
+
 } // namespace
 
 QString Isolated(const QString &text)
 {
-    if (!Reorders(text))
+    if (!Reorders(text) || IsOneIsolate(text))
         return text;
     return QChar(0x2068) + text + QChar(0x2069);
 }

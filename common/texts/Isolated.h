@@ -11,7 +11,8 @@
 namespace texts {
 
 // `text` between the marks of a first-strong isolate (U+2068 ... U+2069) when it holds a right-to-left
-// character or a directional control; else as it is, as nearly every text is (nothing in it can reorder).
+// character or a directional control; else as it is, as nearly every text is (nothing in it can reorder), and so is
+// a text isolated already (a list's row handed on to a sentence).
 QString Isolated(const QString &text);
 
 // Each of `texts` Isolated.

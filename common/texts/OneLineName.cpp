@@ -1,6 +1,6 @@
 #include "common/texts/OneLineName.h"
 
-#include "platform/dao/Value.h"
+#include "foundation/text/WholeCharacters.h"
 
 #include <QRegularExpression>
 
@@ -31,7 +31,7 @@ QString StoredName(const QString &name)
     const QString line = OneLineName(name);
     if (line.size() <= NameLength)
         return line;
-    return dao::CutToWidth(line, NameLength).trimmed();
+    return text::CutToWidth(line, NameLength).trimmed();
 }
 
 bool IsOneLine(const QString &text) { return !text.contains(Breaks()); }

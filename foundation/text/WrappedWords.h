@@ -3,12 +3,14 @@
 // titles break the same way. Header-only, so that the chart plug-ins, which link nothing but Qt, use it too.
 #include <QString>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 namespace text {
 
 // The words of `text` (split at blanks) on lines for which `fits(line)` holds: as many words as fit on each, and a
-// word too wide for a line in pieces that fill the lines (a surrogate pair kept whole; a single character too
-// wide stands alone). At least one line, empty for an empty text.
+// word too wide for a line in pieces that fill the lines, broken only between whole characters (a letter keeps its
+// marks, a flag and a joined emoji sequence stay together; one character too wide stands alone). At least one
+// line, empty for an empty text.
 template <typename Fits>
 QStringList WrappedWords(const QString &text, const Fits &fits)
 {
@@ -24,9 +26,11 @@ QStringList WrappedWords(const QString &text, const Fits &fits)
             lines << line;
         line = word;
         while (!fits(line)) {
-            qsizetype count = 1;
-            while (count < line.size() && (line.at(count - 1).isHighSurrogate() || fits(line.left(count + 1))))
-                ++count;
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, line);
+            qsizetype count = characters.toNextBoundary();
+            for (qsizetype next = characters.toNextBoundary(); next > 0 && fits(line.left(next));
+                 next = characters.toNextBoundary())
+                count = next;
             if (count == line.size())
                 break; // one character wider than the room: it stands as it is
             lines << line.left(count);

@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QString>
-#include <QTextBoundaryFinder>
 
 #include <cmath>
 #include <limits>
@@ -220,17 +219,6 @@ QString ToText(const Value &v)
     case QMetaType::QByteArray: return QString::fromUtf8(v.toByteArray());
     default: return v.toString();
     }
-}
-
-QString CutToWidth(const QString &text, qsizetype width)
-{
-    if (width < 0 || text.size() <= width)
-        return text;
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-    characters.setPosition(width);
-    if (!characters.isAtBoundary() && characters.toPreviousBoundary() < 0)
-        return QString();
-    return text.left(characters.position());
 }
 
 } // namespace dao

@@ -38,11 +38,6 @@ QString ToText(const Value &v); // Null raises 94; numbers print in the C locale
 // (a number beyond the double range, "inf", "nan").
 bool ParseNumber(const QString &text, double *out);
 
-// The text cut to at most `width` UTF-16 units (the unit a text column's width counts) without splitting a
-// character: a surrogate pair, a letter with its combining marks or an emoji sequence stays whole or goes
-// whole. Every text cut to a column's width is cut here.
-QString CutToWidth(const QString &text, qsizetype width);
-
 // The value, or `fallback` when it is Null. (database::NullCheck takes a field; this takes a value.)
 inline Value ValueOr(const Value &v, const Value &fallback) { return IsNull(v) ? fallback : v; }
 

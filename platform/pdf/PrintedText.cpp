@@ -56,6 +56,8 @@ PrintedText TextAsPrinted(const QString &text, const std::function<bool(char32_t
             lone = true;
             c = QChar::ReplacementCharacter; // what the list of missing characters shows for it
         }
+        if (IsLeftOut(c))
+            continue;
         if (IsControl(c)) {
             printed.text += QLatin1Char(' ');
         } else if (!lone && (IsDefaultIgnorable(c) || hasGlyph(c))) {

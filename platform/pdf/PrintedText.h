@@ -19,6 +19,11 @@ struct PrintedText {
 // A control character, which prints as a space.
 constexpr bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
+// The zero width no-break space (a byte order mark pasted with a name): it shows nothing, and the readers of a PDF
+// cannot take it back alike (a text map holding it reads as nothing to some, as U+FFFD to others), so the printed
+// text leaves it out and every reader reads the name without it.
+constexpr bool IsLeftOut(char32_t c) { return c == 0xFEFF; }
+
 // A character that shows nothing and takes no room, whether a face has a glyph for it or not: joiners, variation
 // selectors, zero width spaces, the soft hyphen, the bidirectional controls (Unicode's default ignorable code
 // points, as the shaper hides them).
@@ -27,20 +32,20 @@ bool IsDefaultIgnorable(char32_t c);
 bool IsBidiControl(char32_t c);
 
 // Whether `text` prints as it is, as most texts (figures, units, captions) do: no control character, no
-// surrogate, and a glyph for every character. Asked of every text a report measures and draws, so `hasGlyph`
-// is called directly.
+// surrogate, nothing left out, and a glyph for every character. Asked of every text a report measures and draws,
+// so `hasGlyph` is called directly.
 template <typename HasGlyph>
 bool PrintsAsItIs(const QString &text, const HasGlyph &hasGlyph)
 {
     for (const QChar c : text)
-        if (c.isSurrogate() || IsControl(c.unicode()) || !hasGlyph(c.unicode()))
+        if (c.isSurrogate() || IsControl(c.unicode()) || IsLeftOut(c.unicode()) || !hasGlyph(c.unicode()))
             return false;
     return true;
 }
 
 // `text` as printed by a font that has a glyph for a character when `hasGlyph` says so (it is asked only
 // for characters that are no control characters). A lone surrogate counts as a character without a glyph; a
-// default ignorable character stays as it is, as it shows nothing with a glyph or without.
+// default ignorable character stays as it is, as it shows nothing with a glyph or without (but one left out).
 PrintedText TextAsPrinted(const QString &text, const std::function<bool(char32_t)> &hasGlyph);
 
 // Adds to `list` each character of `characters` it does not hold yet, in their order.

@@ -467,7 +467,7 @@ void frmPowerSupplySize::Load()
         const std::unique_ptr<dao::Recordset> project = database::ProjectRow(projectId_);
         if (project)
             projectName_ = project->Get(QStringLiteral("PROJECTNAME")).toString();
-        lblProjectName_->setText(projectName_);
+        lblProjectName_->setText(texts::Isolated(projectName_));
         binding::FormDefaultsSet(this);
         if (cmbAmpTypeDesc_->count() > 0) {
             // The family of the systems chosen for the axes, so that the window opens on them.
@@ -910,7 +910,7 @@ power::ReportInputs frmPowerSupplySize::ReportInputs() const
     in.axes = lblAxes_->text();
     if (shown_)
         in.returnedPowerNote = power::ReturnedPowerNote(ReturningPower(*shown_));
-    in.projectName = lblProjectName_->text();
+    in.projectName = projectName_;
     const reports::ReportSetupState &setup = reports::ReportSetup();
     in.preparedByName = setup.PreparedByName;
     in.preparedByCompany = setup.PreparedByCompany;

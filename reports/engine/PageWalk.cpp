@@ -13,6 +13,7 @@
 #include "reports/engine/TemplateText.h"
 
 #include <QScopeGuard>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -319,8 +320,13 @@ bool DrawsText(const QString &type)
 // What a text that does not fit whole keeps free before the next text on its line.
 constexpr double kGapBeforeNeighbour = 0.1;
 
-// The smallest size a text shrinks to: below it a name is no longer read on paper.
-constexpr std::int16_t kSmallestReadableSize = 6;
+// The smallest size words on a line slot shrink to, whatever their script: below it a name is hard to read on
+// paper, so it rather continues on further lines in its own size.
+constexpr std::int16_t kSmallestReadableSize = 8;
+
+// The smallest size any other text shrinks to: one word (a figure, a code, a name without a blank) or a word too
+// wide for a line in the text's own size, which would otherwise break inside itself, and a text placed by its Y.
+constexpr std::int16_t kSmallestWordSize = 6;
 
 } // namespace
 
@@ -372,8 +378,9 @@ PageWalk::Room PageWalk::RoomOnItsLine(const TextItem &item, const QStringList &
 }
 
 // The text in its room: whole in the item's own size where it fits (blanks that pad its end take no room),
-// else in the largest whole point size down to a readable one that fits, else in the item's size on as many
-// lines as it needs, broken between words, inside a word longer than a line. A text is never cut: cut short,
+// else in the largest whole point size down to a readable one that fits (8 pt for words on a line slot that
+// each fit a line in the item's size, which rather continue on further lines; 6 pt for any other text), else in
+// the item's size on as many lines as it needs, broken between words, inside a word longer than a line. A text is never cut: cut short,
 // a name or a note would read as another one. Leaves the item's font selected.
 PageWalk::FittedText PageWalk::Fitted(const QString &text, const TextItem &item, Room room)
 {
@@ -385,7 +392,17 @@ PageWalk::FittedText PageWalk::Fitted(const QString &text, const TextItem &item,
         return {item.FontSize, text, {}};
     const double space = room.neighbour && room.end > 2 * kGapBeforeNeighbour ? room.end - kGapBeforeNeighbour
                                                                               : room.end;
-    const std::int16_t smallest = std::min(item.FontSize, kSmallestReadableSize);
+    // Words on a line slot continue on further lines rather than shrink below a readable size, as what follows
+    // moves down, where each word fits a line whole in the text's own size; else a word would break inside itself.
+    // A text placed by its Y has nothing below it that moves.
+    bool continues = !item.PlacedByY;
+    if (continues) {
+        const QStringList words = shown.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        continues = words.size() > 1 && std::all_of(words.begin(), words.end(), [&](const QString &word) {
+                        return surface_.TextWidth(word) <= space;
+                    });
+    }
+    const std::int16_t smallest = std::min(item.FontSize, continues ? kSmallestReadableSize : kSmallestWordSize);
     TextItem smaller = item;
     smaller.FontSize = static_cast<std::int16_t>(
         std::clamp(std::floor(item.FontSize * space / width), double(smallest), double(item.FontSize)));

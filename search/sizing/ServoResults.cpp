@@ -2,6 +2,7 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/state/AppState.h"
+#include "foundation/text/WholeCharacters.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/PreparedStatement.h"
 #include "platform/dao/Recordset.h"
@@ -184,7 +185,7 @@ RowSelection SelectResultRow(std::int32_t systemId, const QString &rowText, cons
 {
     database::SharedDatabases &d = Databases();
     RowSelection s;
-    Current().CurrentSystemName = rowText.left(22).trimmed();
+    Current().CurrentSystemName = text::CutToWidth(rowText, 22).trimmed();
     Current().CurrentSystemID = systemId;
 
     dao::Recordset &systems = Shared(rules.stepTables ? d.tblStepSystems : d.tblSystems);

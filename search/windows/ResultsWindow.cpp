@@ -373,7 +373,7 @@ bool ResultsWindow::StoreSelection(std::unique_ptr<dao::Recordset> &systemsTable
     }
     // A system that was never weighed against the mechanism is no result to keep with it.
     if (const std::optional<QString> reason = search::NotEvaluatedReason(systems)) {
-        ui::MsgBox(LoadLanguageString(3602).arg(SelectedRowText(), *reason), ui::Buttons::OK,
+        ui::MsgBox(LoadLanguageString(3602).arg(texts::Isolated(SelectedRowText()), *reason), ui::Buttons::OK,
                    search::CaptionNamed(LoadLanguageString(2378)), ui::Icon::Information);
         return false;
     }

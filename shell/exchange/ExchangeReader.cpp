@@ -3,6 +3,7 @@
 #include "foundation/errors/ErrorPresenter.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
+#include "foundation/text/WholeCharacters.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/dao/Types.h"
@@ -402,14 +403,16 @@ private:
             }
             dao::Value value;
             if (!ValueRead(*field, f.value, value))
-                throw ExchangeError(f.line, SummaryText(3656).arg(texts::Isolated(f.value.left(40).toString()),
-                                                                  field->Name, field->DeclaredType()));
+                throw ExchangeError(f.line,
+                                    SummaryText(3656).arg(texts::Isolated(text::CutToWidth(f.value.toString(), 40)),
+                                                          field->Name, field->DeclaredType()));
             if (field->Attributes & dao::FieldAttribute::AutoIncrement)
                 continue; // keys are numbered anew
             // The windows would refuse it: a figure no box takes is no figure to calculate with.
             if (const QString refusal = FigureRefusal(column.rule, value); !refusal.isEmpty())
-                throw ExchangeError(
-                    f.line, SummaryText(3657).arg(texts::Isolated(f.value.left(40).toString()), field->Name, refusal));
+                throw ExchangeError(f.line,
+                                    SummaryText(3657).arg(texts::Isolated(text::CutToWidth(f.value.toString(), 40)),
+                                                          field->Name, refusal));
             if (column.name) {
                 value = NameKept(f.value.toString(), dao::IsNull(value) ? QString() : value.toString(), f.line,
                                  section);
@@ -482,8 +485,9 @@ private:
                 continue;
             dao::Value value;
             if (!ValueRead(*field, f.value, value))
-                throw ExchangeError(f.line,
-                                    SummaryText(3658).arg(texts::Isolated(f.value.left(40).toString()), field->Name));
+                throw ExchangeError(
+                    f.line,
+                    SummaryText(3658).arg(texts::Isolated(text::CutToWidth(f.value.toString(), 40)), field->Name));
             return value;
         }
         return {};
@@ -513,7 +517,8 @@ private:
             if (f.name.compare(QLatin1String("MechType"), Qt::CaseInsensitive) == 0) {
                 const QString kind = f.value.trimmed().toString();
                 if (MechanismWindowOf(kind).isEmpty())
-                    throw ExchangeError(f.line, SummaryText(3659).arg(texts::Isolated(f.value.left(40).toString())));
+                    throw ExchangeError(
+                        f.line, SummaryText(3659).arg(texts::Isolated(text::CutToWidth(f.value.toString(), 40))));
                 fixed.insert(QStringLiteral("MechType"), kind);
             }
             for (const QString &column : partColumns) {
@@ -521,8 +526,8 @@ private:
                     continue;
                 dao::Value value;
                 if (!ValueRead(*Columns(section.table).def.Field(column), f.value, value))
-                    throw ExchangeError(f.line,
-                                        SummaryText(3658).arg(texts::Isolated(f.value.left(40).toString()), column));
+                    throw ExchangeError(f.line, SummaryText(3658).arg(
+                                                    texts::Isolated(text::CutToWidth(f.value.toString(), 40)), column));
                 mechanism.filePartIds[column] = value;
             }
         }

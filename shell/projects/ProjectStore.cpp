@@ -1,5 +1,6 @@
 #include "shell/projects/ProjectStore.h"
 
+#include "foundation/text/WholeCharacters.h"
 #include "platform/dao/DaoError.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Sql.h"
@@ -149,11 +150,11 @@ void ProjectNotesSave(std::int32_t projectId, const QString &notes)
 {
     // Three columns of 250; a piece ends before a character that would not fit whole, so no column holds
     // half of one.
-    QString rest = dao::CutToWidth(notes, NotesLength);
+    QString rest = text::CutToWidth(notes, NotesLength);
     auto rs = RowOf(ProjectsTable, QStringLiteral("Primary"), projectId);
     rs->Edit();
     for (const QString &column : {QStringLiteral("Notes1"), QStringLiteral("Notes2"), QStringLiteral("Notes3")}) {
-        const QString piece = dao::CutToWidth(rest, NotesLength / 3);
+        const QString piece = text::CutToWidth(rest, NotesLength / 3);
         rs->Set(column, piece);
         rest.remove(0, piece.size());
     }

@@ -1,4 +1,5 @@
 // The system definition windows driven through their controls: servo (ordinary and custom mode),
+#include "common/windows/texts/LengthLimit.h"
 // step, and the electric-cylinder, rodless and precision-table family; the rows a save writes, the
 // checks, the read-only view, the curve buttons, and failures that keep the window and the catalog.
 #include "platform/windows/ui/TestDialogs.h"
@@ -373,7 +374,7 @@ TEST_F(DefineTest, StepSystemsNameFiftyCharactersAndNeedAnExistingMotor)
     Databases().tblStepSystems->Seek("=", {7});
     Flags().DeveloperMode = true;
     Open(DefineVariant::Step, false);
-    EXPECT_EQ(Control<QLineEdit>("txtSystemName")->maxLength(), 50);
+    EXPECT_EQ(windows::LengthLimit(Control<QLineEdit>("txtSystemName")), 50);
     EXPECT_EQ(Control<QComboBox>("lstMotorType")->currentIndex(), -1);
     EXPECT_EQ(Control<QComboBox>("lstAmpType")->currentText(), "SD-1");
     dialogs.QueueAnswer(ui::Answer::OK);

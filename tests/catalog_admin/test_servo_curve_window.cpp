@@ -11,6 +11,7 @@
 #include "catalog_admin/windows/curves/frmSpeedTorqueEntry.h"
 #include "CurveWindowFixture.h"
 #include "fixtures/EngineFaults.h"
+#include "support/ShownOrder.h"
 
 #include <QGroupBox>
 
@@ -476,6 +477,25 @@ TEST_F(ServoCurveWindow, CopyAppendsTheChosenSystemsCurvesAndRefreshesTheLists)
     EXPECT_EQ(Lines(C<QListWidget>("lstContinuousCurve")).size(), 4);
     EXPECT_EQ(Lines(C<QListWidget>("lstPeakCurve")).size(), 3);
     EXPECT_EQ(DrawnSets(Chart()), QStringList({"1:4", "2:4"}));
+}
+
+// A system's name that begins from right to left and holds digits and Latin reads in the list of systems to copy
+// from, which lays its rows out from left to right, in its own order, as in a label.
+TEST_F(ServoCurveWindow, TheSystemsToCopyFromReadInTheirOwnOrder)
+{
+    const QString name = QString::fromUtf8("\u05e6\u05d9\u05e8 12 Axis \u05e8\u05d0\u05e9\u05d9 B");
+    Add("Systems", {{"SystemID", 8}, {"SystemName", name}, {"SystemType", "G's 230V"}});
+    OpenWindow();
+    QString shown;
+    dialogs.QueueModal("frmCopyCurve", [&](QWidget *dialog) {
+        auto *systems = dialog->findChild<QListWidget *>("lstSystems");
+        for (int i = 0; i < systems->count(); ++i)
+            if (systems->item(i)->data(Qt::UserRole).toInt() == 8)
+                shown = testsupport::ShownFromTheLeft(systems->item(i)->text(), systems->layoutDirection());
+        dialog->findChild<QPushButton *>("cmdCancel")->click();
+    });
+    C<QPushButton>("cmdCopy")->click();
+    EXPECT_EQ(shown, testsupport::ShownFromTheLeft(name));
 }
 
 // A system's own curves copied onto it would only double them: refused with a message, and the dialog

@@ -10,6 +10,7 @@
 #include "CatalogAdminFixture.h"
 #include "WindowDouble.h"
 #include "support/ControlNamed.h"
+#include "support/ShownOrder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -358,6 +359,26 @@ TEST_F(BrowserTest, SelectingASystemMakesItCurrentAndChecksItsRecords)
     dialogs.QueueAnswer(ui::Answer::OK);
     Select("EC-9 missing");
     EXPECT_EQ(dialogs.Shown().back().text, "Missing defined actuator.");
+}
+
+// A system's name that begins from right to left and holds digits and Latin reads in its own order in the list,
+// which lays its rows out from left to right, as in a label; selected, it is the current system by its name as
+// stored.
+TEST_F(BrowserTest, AMixedNameReadsInItsOwnOrder)
+{
+    const QString name = QString::fromUtf8("\u05e6\u05d9\u05e8 12 Axis \u05e8\u05d0\u05e9\u05d9 B");
+    fixtures::AddSystem(107, name, 1, {{"MotorID", 1}, {"AmpID", 1}});
+    Open();
+    auto *list = Control<QListWidget>("lstSystems");
+    QListWidgetItem *row = nullptr;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->data(Qt::UserRole).toInt() == 107)
+            row = list->item(i);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(testsupport::ShownFromTheLeft(row->text(), Qt::LeftToRight), testsupport::ShownFromTheLeft(name));
+    list->setCurrentItem(row);
+    EXPECT_EQ(Current().CurrentSystemID, 107);
+    EXPECT_EQ(Current().CurrentSystemName, name);
 }
 
 // Options > Language while the browser is open: the type names and the description follow, the user's type

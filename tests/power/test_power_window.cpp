@@ -8,6 +8,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
+#include "common/windows/texts/LengthLimit.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/MaintenanceCommands.h"
 #include "reports/FullDiskAtEndWriter.h"
@@ -51,6 +52,45 @@
 #include <utility>
 
 namespace {
+
+// The words of the axes' names (the column left of the figures) that print smaller than 8 pt of the 10 pt
+// figures beside them, as read from the document: each with its page.
+QStringList NameWordsBelowAReadableSize(const QString &pdf)
+{
+    QString complaint;
+    const std::vector<reporttest::PdfWord> words = reporttest::PdfWords(pdf, &complaint);
+    if (words.empty())
+        return {QStringLiteral("no words: ") + complaint};
+    QStringList small;
+    for (int page = 1; page <= words.back().page; ++page) {
+        std::vector<const reporttest::PdfWord *> figures; // each axis's energy, a figure in the report's own size
+        for (const reporttest::PdfWord &word : words)
+            if (word.page == page && word.text == QLatin1String("19.23"))
+                figures.push_back(&word);
+        if (figures.empty())
+            continue;
+        const double height = figures.front()->box.height();
+        double namesEnd = figures.front()->box.left(); // the left of the first column after the names
+        for (const reporttest::PdfWord &word : words)
+            if (word.page == page && word.text == QLatin1String("0.0") &&
+                std::abs(word.box.top() - figures.front()->box.top()) < 1)
+                namesEnd = std::min(namesEnd, word.box.left());
+        const double top = figures.front()->box.top() - 1;
+        double bottom = figures.back()->box.top() + 3 * height; // a 40-character name's third line
+        for (const reporttest::PdfWord &word : words)           // up to what follows the table across the page
+            if (word.page == page && word.box.top() > figures.back()->box.top() + 1 && word.box.right() > namesEnd)
+                bottom = std::min(bottom, word.box.top() - 1);
+        for (const reporttest::PdfWord &word : words)
+            if (word.page == page && word.box.right() <= namesEnd && word.box.top() >= top &&
+                word.box.top() <= bottom && word.box.height() < 0.8 * height - 0.01)
+                small << QStringLiteral("page %1: %2 (%3 pt high beside %4)")
+                             .arg(page)
+                             .arg(word.text)
+                             .arg(word.box.height())
+                             .arg(height);
+    }
+    return small;
+}
 
 class PowerWindow : public power_fixture::PowerProject {
 protected:
@@ -901,7 +941,9 @@ TEST_F(PowerWindow, TheReportsPagesReadCleanlyInBothLanguages)
 }
 
 // Axes named as long as a name may be, three of each script the report fonts have, and a project's name as
-// long: read from the document, in both languages, no word leaves the printable area or prints over another.
+// long: read from the document, in both languages, no word leaves the printable area or prints over another,
+// and every script's names print at a readable size (a Hebrew name of 40 letters, narrower than a Latin one,
+// printed at 6 pt on one line where the Latin one continued on further lines at 10 pt).
 // Before, each axis row kept its place however many lines the name above it took, and every line a name added
 // moved the page footer down, off the paper or onto the note above it.
 TEST_F(PowerWindow, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
@@ -924,7 +966,7 @@ TEST_F(PowerWindow, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
         dialogs_.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
             for (QLineEdit *box : setup->findChildren<QLineEdit *>())
                 if (box->objectName().startsWith(QLatin1String("txtPrepared")))
-                    box->setText(QString(box->maxLength(), QLatin1Char('W')));
+                    box->setText(QString(windows::LengthLimit(box), QLatin1Char('W')));
             setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
         });
         dialogs_.QueueAnswer(ui::Answer::OK); // the characters of the scripts the fonts do not draw, told once
@@ -932,6 +974,7 @@ TEST_F(PowerWindow, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
         const QString pdf = folder_.File(QStringLiteral("PowerSupplySizing.pdf"));
         for (const QString &problem : reporttest::PdfLayoutProblems(pdf))
             ADD_FAILURE() << problem.toStdString();
+        EXPECT_EQ(NameWordsBelowAReadableSize(pdf), QStringList());
         const QString keep = qEnvironmentVariable("QV_REPORT_PDFS");
         if (!keep.isEmpty()) {
             const QString target = keep + (offset ? QStringLiteral("/powersz-longest-de.pdf")
@@ -1462,6 +1505,20 @@ TEST_F(PowerWindow, AnAxisWhoseLoadReturnsPowerIsToldToCountNothing)
     EXPECT_FALSE(note->isVisible());
     EXPECT_EQ(list->topLevelItem(0)->toolTip(3), texts::LoadLanguageString(3986).arg(QStringLiteral("DIRECT1")));
     EXPECT_EQ(Label(*window, "lblBusWatts"), QStringLiteral("94.2"));
+}
+
+// A project's name that begins from right to left stands where its caption puts it, at the left of its row like
+// every name of the window, and reads in its own order; it stood at the right, against the NOTE frame.
+TEST_F(PowerWindow, AProjectNameFromRightToLeftStandsBesideItsCaption)
+{
+    const QString project = QString::fromUtf8("\u05e6\u05d9\u05e8 12 Axis \u05e8\u05d0\u05e9\u05d9 B");
+    Projects().Execute(QStringLiteral("UPDATE Projects SET PROJECTNAME = ? WHERE ProjectID = ?"),
+                       {project, projectId_});
+    power::frmPowerSupplySize window;
+    window.show();
+    const QString shown = Control<QLabel>(window, "lblProjectName")->text();
+    EXPECT_FALSE(shown.isRightToLeft());
+    EXPECT_EQ(testsupport::ShownFromTheLeft(shown), testsupport::ShownFromTheLeft(project));
 }
 
 // An axis whose name begins from right to left, with digits and Latin, and whose load returns power: the note

@@ -342,7 +342,8 @@ TEST_F(ReportDocuments, ASystemTheCatalogUpdateDroppedIsNamed)
             EXPECT_EQ(told, QStringList{language.told});
             ASSERT_TRUE(writer);
             EXPECT_TRUE(writer->Texts().contains(language.page)) << writer->Texts().join('|').toStdString();
-            EXPECT_EQ(writer->Texts().contains(language.profile), withProfile)
+            // The profile page's line continues on a second line rather than shrink below a readable size.
+            EXPECT_EQ(writer->Texts().join(QLatin1Char(' ')).contains(language.profile), withProfile)
                 << writer->Texts().join('|').toStdString();
         }
     }

@@ -2,6 +2,8 @@
 // Names as long as the boxes that take them allow, in each script the report fonts have, and in the scripts and
 // marks a name may hold besides: the texts that test whether a report keeps every word on the paper and apart,
 // and reads back as typed.
+#include "common/windows/texts/LengthLimit.h"
+
 #include <QLineEdit>
 #include <QString>
 #include <QWidget>
@@ -66,7 +68,7 @@ inline void PreparedLinesFill(QWidget &setup, const NameScript &script)
 {
     for (QLineEdit *box : setup.findChildren<QLineEdit *>())
         if (box->objectName().startsWith(QLatin1String("txtPrepared")))
-            box->setText(NameOfLength(script, box->maxLength(), QLatin1Char('4')));
+            box->setText(NameOfLength(script, windows::LengthLimit(box), QLatin1Char('4')));
 }
 
 } // namespace reporttest

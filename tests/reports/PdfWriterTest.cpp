@@ -260,6 +260,8 @@ QString ReadAs(const QString &name)
 {
     QString read;
     for (const char32_t c : name.normalized(QString::NormalizationForm_C).toUcs4()) {
+        if (c == 0xFEFF)
+            continue; // a zero width no-break space reads as nothing to every reader
         const bool drawn = !(c >= 0x600 && c <= 0x6ff) && c < 0x1f000 && c != 0x2764;
         read += drawn ? QString::fromUcs4(&c, 1) : QString(QChar(char16_t(pdf::kReplacementMark)));
     }
@@ -273,7 +275,8 @@ QString ReadAs(const QString &name)
 // direction. pdfminer and pdftotext order a line's glyphs by place (pdftotext turning right-to-left runs around
 // itself), so they are asked of the names of one direction: a right-to-left name with digits and Latin has no
 // order of place that reads as typed. Before, the pointed Hebrew read with letters doubled and missing, and marks
-// no letter of the faces has were lost to pdfminer and MuPDF.
+// no letter of the faces has were lost to pdfminer and MuPDF; a zero width no-break space read as nothing to two
+// readers and as U+FFFD to MuPDF (now it is left out for all three).
 TEST_F(PdfWriterTest, TheLongestNamesOfEveryScriptReadBackAsTyped)
 {
     QStringList names;
@@ -286,6 +289,8 @@ TEST_F(PdfWriterTest, TheLongestNamesOfEveryScriptReadBackAsTyped)
             oneDirection.push_back(QLatin1String(script.script) != QLatin1String("mixed"));
         }
     }
+    names << QString::fromUtf8("\ufeffWide\ufeff axis\ufeff"); // a byte order mark pasted with the name
+    oneDirection.push_back(true);
     struct Size {
         double points;
         int style;

@@ -208,11 +208,12 @@ TEST_F(ReportEngineTest, FiguresTooWideForTheirColumnPrintShorterNeverCut)
 
 // A text prints in its own size where it fits its place, blanks that pad its end not counted (a unit stored
 // as "N   " beside "per"); a wider one (a 40-character name, a long note) prints whole in a smaller size, never
-// below 6 pt, and where even that is too wide in its own size on as many lines as it needs, broken between
+// below 8 pt for words (a note that would need 7 pt continues on a second line in its own size) nor below 6 pt for
+// one word, and where even that is too wide in its own size on as many lines as it needs, broken between
 // words, or inside a word of 40 capitals. It never runs over the next text of its line nor past the margins
 // (1 and 7.5 in here), centred or aligned right as well, and is never cut: cut short, a name would read as another. What follows moves down by
 // the lines the text continued on.
-TEST_F(ReportEngineTest, TextsPrintInTheirOwnSizeElseSmallerDownTo6PtElseOnMoreLines)
+TEST_F(ReportEngineTest, TextsPrintInTheirOwnSizeElseSmallerDownToAReadableSizeElseOnMoreLines)
 {
     const QString note = QStringLiteral("Line <b>3</b> &amp; <img src=/tmp/x.png>"); // 40 characters: 4 in at 10 pt
     const QString capitals = QString(40, QLatin1Char('W'));
@@ -262,7 +263,12 @@ TEST_F(ReportEngineTest, TextsPrintInTheirOwnSizeElseSmallerDownTo6PtElseOnMoreL
          capitals,
          10,
          {capitals.left(23), capitals.mid(23)}},
-        {"a note at the right margin", atMargin, 7.5, note, 7, {note}},
+        {"a note at the right margin",
+         atMargin,
+         7.5,
+         note,
+         10,
+         {QStringLiteral("Line <b>3</b> &amp; <img"), QStringLiteral("src=/tmp/x.png>")}},
         {"capitals at the right margin", atMargin, 7.5, capitals, 7, {capitals}},
         {"a note in a column of its width",
          inColumn,

@@ -7,6 +7,7 @@
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
+#include "common/windows/texts/LengthLimit.h"
 #include "database/Databases.h"
 #include "reports/windows/setup/ReportSetupWindow.h"
 #include "reports/windows/setup/frmReportSetup.h"
@@ -81,8 +82,8 @@ TEST_F(ReportSetupTest, LoadsDefaultsAndTheProjectsPreparedFor)
         ASSERT_TRUE(HasKeyFilter(dialog.findChild<QLineEdit *>(box), &kind)) << box;
         EXPECT_EQ(kind, keyfilters::KeyFilterKind::Quote);
     }
-    EXPECT_EQ(dialog.findChild<QLineEdit *>("txtPreparedByName")->maxLength(), 30);
-    EXPECT_EQ(dialog.findChild<QLineEdit *>("txtPreparedForName")->maxLength(), 40);
+    EXPECT_EQ(windows::LengthLimit(dialog.findChild<QLineEdit *>("txtPreparedByName")), 30);
+    EXPECT_EQ(windows::LengthLimit(dialog.findChild<QLineEdit *>("txtPreparedForName")), 40);
 }
 
 TEST_F(ReportSetupTest, EveryCaptionReadsInTheUsersLanguage)

@@ -19,6 +19,7 @@ const QString kNames[] = {
     QString::fromUtf8("Axis \u05e6\u05d9\u05e8 12"),                            // Latin first, Hebrew
     QString::fromUtf8("\u0645\u062d\u0648\u0631 3"),                            // Arabic
     QString::fromUtf8("\u202eAxis 4"),                                          // an override typed
+    QString::fromUtf8("\U0001E900\U0001E923\U0001E924 5"),                      // Adlam: outside the BMP
 };
 
 // A name that reads from left to right throughout is left as it is; one with a right-to-left character or a
@@ -31,6 +32,10 @@ TEST(IsolatedNames, OnlyNamesThatCanReorderAreIsolated)
     EXPECT_EQ(texts::Isolated(QString()), QString());
     for (const QString &name : QStringList(std::begin(kNames), std::end(kNames)).mid(1))
         EXPECT_EQ(texts::Isolated(name), QChar(0x2068) + name + QChar(0x2069)) << name.toStdString();
+    const QString once = texts::Isolated(kNames[2]);
+    EXPECT_EQ(texts::Isolated(once), once);
+    const QString two = once + QStringLiteral(" ") + once; // two isolates side by side are not one
+    EXPECT_EQ(texts::Isolated(two), QChar(0x2068) + two + QChar(0x2069));
     EXPECT_EQ(texts::Isolated(QStringList{kNames[0], kNames[1]}),
               (QStringList{kNames[0], QChar(0x2068) + kNames[1] + QChar(0x2069)}));
 }

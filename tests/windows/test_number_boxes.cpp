@@ -21,6 +21,7 @@
 #include "common/windows/keyfilters/OneLineBoxes.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
+#include "common/windows/texts/LengthLimit.h"
 #include "database/Databases.h"
 #include "curves/windows/frmGraphDatasetSettings.h"
 #include "curves/windows/frmGraphFontSettings.h"
@@ -1324,7 +1325,7 @@ BOX_CHECK(EveryTextBox, HoldsOneLine)
             box->selectAll();
             QApplication::clipboard()->setText(paste.pasted);
             box->paste();
-            EXPECT_EQ(box->text(), paste.shown.left(box->maxLength()));
+            EXPECT_EQ(box->text(), paste.shown.left(windows::LengthLimit(box)));
         }
         checked << box->objectName();
     }

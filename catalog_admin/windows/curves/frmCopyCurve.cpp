@@ -2,6 +2,7 @@
 
 #include "foundation/errors/ErrorReport.h"
 #include "platform/ui/Dialogs.h"
+#include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
@@ -52,7 +53,7 @@ void frmCopyCurve::SystemsShow()
 {
     lstSystems_->clear();
     for (const catalog_admin::Candidate &candidate : catalog_admin::Candidates(sourceSystemType_)) {
-        auto *item = new QListWidgetItem(candidate.name, lstSystems_);
+        auto *item = new QListWidgetItem(texts::Isolated(candidate.name), lstSystems_);
         item->setData(Qt::UserRole, candidate.systemId);
     }
 }

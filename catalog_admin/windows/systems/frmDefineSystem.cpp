@@ -13,6 +13,7 @@
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"
+#include "common/windows/texts/LengthLimit.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "catalog_lookups/SystemPresence.h"
@@ -118,7 +119,7 @@ void frmDefineSystem::BuildControls()
 
     nameCaption_ = Caption("Label1", 1347, QString(), 3);
     txtSystemName_ = windows::NamedControl<QLineEdit>(this, QStringLiteral("txtSystemName"));
-    txtSystemName_->setMaxLength(variant_ == Variant::Step ? kStepNameLength : kServoNameLength);
+    windows::LengthLimitSet(txtSystemName_, variant_ == Variant::Step ? kStepNameLength : kServoNameLength);
     SetTag(txtSystemName_, QStringLiteral("Field=SystemName;"));
     txtSystemName_->installEventFilter(this);
     nameCaption_->setBuddy(txtSystemName_);

@@ -9,6 +9,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/files/FilterSettings.h"
+#include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/ResStringMatches.h"
 #include "common/windows/ExitButton.h"
@@ -59,6 +60,9 @@ namespace catalog_admin {
 using catalog_admin::CatalogEdit;
 
 namespace {
+
+// The role of a system's name as stored; the row shows it isolated, in its own order.
+constexpr int kStoredNameRole = Qt::UserRole + 1;
 
 const char *const kWindow = "frmSystemList";
 const QString kFilters = QStringLiteral("Filters");
@@ -869,8 +873,9 @@ bool frmSystemList::SystemsList()
         catalog_admin::ListSystems(*Databases().dbSystems, SystemsTableName() == QLatin1String("StepSystems"),
                                    CatalogEdit().CurrentSystemTypeID, m.includeObsolete, m.preferredProductOnly,
                                    [&](const catalog_admin::SystemEntry &entry) {
-                                       auto *item = new QListWidgetItem(entry.name, lstSystems_);
+                                       auto *item = new QListWidgetItem(texts::Isolated(entry.name), lstSystems_);
                                        item->setData(Qt::UserRole, entry.systemId);
+                                       item->setData(kStoredNameRole, entry.name);
                                    });
     });
 }
@@ -936,7 +941,7 @@ void frmSystemList::SystemSelected()
             cmdSlideSpecs_->setVisible(kind == Kind::PrecisionTable);
             cmdRodlessActuatorSpecs_->setVisible(kind == Kind::Rodless);
         }
-        ownSystemName_ = selected.first()->text();
+        ownSystemName_ = selected.first()->data(kStoredNameRole).toString();
         ownSystemId_ = selected.first()->data(Qt::UserRole).toInt();
         Current().CurrentSystemName = ownSystemName_;
         Current().CurrentSystemID = ownSystemId_;
@@ -1128,7 +1133,7 @@ void frmSystemList::SystemDoubleClick()
         const QList<QListWidgetItem *> selected = lstSystems_->selectedItems();
         if (selected.isEmpty())
             return;
-        ownSystemName_ = selected.first()->text();
+        ownSystemName_ = selected.first()->data(kStoredNameRole).toString();
         ownSystemId_ = selected.first()->data(Qt::UserRole).toInt();
         Current().CurrentSystemName = ownSystemName_;
         Current().CurrentSystemID = ownSystemId_;

@@ -1,3 +1,4 @@
+#include "foundation/text/WholeCharacters.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Types.h"
 #include "platform/dao/Value.h"
@@ -46,7 +47,7 @@ QString ChoiceText(QRadioButton *option, int size)
     bool numbered = false;
     const int rc = tags::TagValue(option, QStringLiteral("RC")).toInt(&numbered);
     const QString caption = numbered ? texts::LoadEnglishString(rc) : option->text();
-    return (size > 0 ? dao::CutToWidth(caption, size) : caption).trimmed();
+    return (size > 0 ? text::CutToWidth(caption, size) : caption).trimmed();
 }
 
 // Whether the stored text names the chosen option and no other option of its field, as loading reads it (in either

@@ -1,5 +1,6 @@
 #include "platform/dao/detail/Convert.h"
 
+#include "foundation/text/WholeCharacters.h"
 #include "platform/dao/DaoError.h"
 
 #include <QDateTime>
@@ -52,7 +53,7 @@ Value NormalizeForColumn(const FieldDef &field, const Value &v)
     case FieldType::Memo: {
         QString s = ToText(v);
         if (field.Type == FieldType::Text && field.Size > 0)
-            return CutToWidth(s, field.Size);
+            return text::CutToWidth(s, field.Size);
         return s;
     }
     case FieldType::LongBinary:

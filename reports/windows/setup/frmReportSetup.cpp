@@ -15,6 +15,7 @@
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/texts/FormCaptions.h"
+#include "common/windows/texts/LengthLimit.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/ProjectRow.h"
@@ -129,7 +130,7 @@ QLineEdit *frmReportSetup::AddTextBox(const QString &name, int maxLength, const 
 {
     auto *box = windows::NamedControl<QLineEdit>(
         this, name, {.tag = field.isEmpty() ? QString() : QStringLiteral("Field=%1;").arg(field)});
-    box->setMaxLength(maxLength);
+    windows::LengthLimitSet(box, maxLength);
     box->setMinimumWidth(200);
     InstallKeyFilter(box, keyfilters::KeyFilterKind::Quote);
     box->installEventFilter(this);

@@ -1,6 +1,6 @@
 #include "shell/windows/projects/frmProjectNotes.h"
 
-#include "platform/dao/Value.h"
+#include "foundation/text/WholeCharacters.h"
 #include "platform/windows/ui/PlainTexts.h"
 #include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
@@ -27,14 +27,14 @@ frmProjectNotes::frmProjectNotes(std::int32_t projectId, QWidget *parent) : QDia
     txtNotes_->setTabChangesFocus(true);
     auto *count = new QLabel(this);
     const auto limit = [this, count] {
-        QString text = txtNotes_->toPlainText();
-        if (text.size() > shell::NotesLength) {
-            text = dao::CutToWidth(text, shell::NotesLength);
+        QString notes = txtNotes_->toPlainText();
+        if (notes.size() > shell::NotesLength) {
+            notes = text::CutToWidth(notes, shell::NotesLength);
             const QSignalBlocker block(txtNotes_);
-            txtNotes_->setPlainText(text);
+            txtNotes_->setPlainText(notes);
             txtNotes_->moveCursor(QTextCursor::End);
         }
-        count->setText(texts::LoadLanguageString(3571).arg(text.size()).arg(shell::NotesLength));
+        count->setText(texts::LoadLanguageString(3571).arg(notes.size()).arg(shell::NotesLength));
     };
     connect(txtNotes_, &QPlainTextEdit::textChanged, this, limit);
     limit();
