@@ -62,7 +62,7 @@ TEST_F(MechanismWindowTest, ANewMechanismOpensWithDefaultsAndNoSelectedSystem)
     EXPECT_EQ(PartBox(*window, "frmLeadScrewForces", "txtValue", 0)->text(), "0.0");
     EXPECT_EQ(PartBox(*window, "frmLeadScrewScrew", "txtEffs")->text(), "90.0");
     EXPECT_EQ(PartBox(*window, "frmReducer1", "txtsngGr1")->text(), "1.0");
-    EXPECT_FALSE(Flags().DataChanged);
+    EXPECT_FALSE(window->Edited());
     // The editors are named after their members and know their kinds; the rings are set.
     auto *coupling = dynamic_cast<mechanisms::CoreRollForm *>(window->PartWindow(QStringLiteral("frmLoadCoupling")));
     ASSERT_NE(coupling, nullptr);
@@ -90,7 +90,6 @@ TEST_F(MechanismWindowTest, TheHeaderIsFilledWhenTheWindowShows)
         EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblMechName"))->text(), QLatin1String(c.mechanism));
         EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblSelectedSystem"))->text(), "");
         window->hide();
-        Flags().NewMechanism = false;
     }
 }
 
@@ -125,7 +124,7 @@ TEST_F(MechanismWindowTest, AFirstSaveAsksTheNameAndStoresTheRowsStatesAndIds)
     const std::int32_t before = MechanismCount();
     SaveNew(*window, QStringLiteral("Feed axis"));
     ASSERT_EQ(MechanismCount(), before + 1);
-    EXPECT_FALSE(Flags().NewMechanism);
+    EXPECT_FALSE(window->MechanismNew());
     EXPECT_FALSE(Flags().OperationCancelled);
     const std::int32_t mechId = Current().CurrentMechID;
     dao::Recordset &row = MechanismRow(mechId);
@@ -194,7 +193,7 @@ TEST_F(MechanismWindowTest, AnEmptyNameStoresNothingAndTheNextSaveAsksAgain)
     dialogs.QueueInput(QString());
     window->cmdSave_Click();
     EXPECT_EQ(MechanismCount(), before);
-    EXPECT_TRUE(Flags().NewMechanism);
+    EXPECT_TRUE(window->MechanismNew());
     EXPECT_TRUE(Flags().OperationCancelled);
     EXPECT_EQ(Databases().tblCylinders->RecordCount(), 0) << "no part row either";
 
@@ -254,8 +253,6 @@ TEST_F(MechanismWindowTest, WithoutAProjectTheSaveOffersOneAndCutsItsName)
         } else if (c.stored) {
             EXPECT_EQ(MechanismRow(Current().CurrentMechID).Get("ProjectID").toInt(), 0);
         }
-        Flags().NewMechanism = false;
-        Flags().DataChanged = false;
         Flags().OperationCancelled = false;
     }
 }
@@ -272,8 +269,6 @@ TEST_F(MechanismWindowTest, TheNamesAFirstSaveAsksForAreOneLine)
     window->cmdSave_Click();
     EXPECT_EQ(Databases().tblProjects->Get("PROJECTNAME").toString(), "North hall B");
     EXPECT_EQ(MechanismRow(Current().CurrentMechID).Get("MechName").toString(), "Feed axis 1");
-    Flags().NewMechanism = false;
-    Flags().DataChanged = false;
 }
 
 TEST_F(MechanismWindowTest, AnInvalidPartSavesTheDataButStopsTheCalculationAndTheToolBar)
@@ -353,7 +348,7 @@ TEST_F(MechanismWindowTest, EverySaveChecksTheStoredProfileAgainstTheResultsItLe
     };
 
     // The screw edited and left not valid: no results, and the profile follows.
-    Flags().DataChanged = true;
+    window->EditMark() = true;
     window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Invalid"));
     dialogs.QueueAnswer(ui::Answer::OK); // results won't be calculated
     dialogs.QueueAnswer(ui::Answer::OK); // the profile no longer fits
@@ -365,7 +360,7 @@ TEST_F(MechanismWindowTest, EverySaveChecksTheStoredProfileAgainstTheResultsItLe
         << dialogs.Shown().back().text.toStdString();
 
     // Mended: the results are computed first, then the profile is checked against them.
-    Flags().DataChanged = true;
+    window->EditMark() = true;
     window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Valid"));
     window->cmdSave_Click();
     EXPECT_TRUE(MechanismRow(mechId).Get("logResultsCalculated").toBool());
@@ -433,7 +428,7 @@ TEST_F(MechanismWindowTest, ASavedMechanismReopensAndSavesAgainWithEveryValueKep
     EXPECT_EQ(reopened->State(QStringLiteral("CouplingState")), "Invalid");
     EXPECT_EQ(PartBox(*reopened, "frmLeadScrewForces", "txtValue", 1)->text(), "-12.5");
     EXPECT_EQ(PartBox(*reopened, "frmReducer1", "txtsngGr1")->text(), "3.0");
-    EXPECT_FALSE(Flags().DataChanged);
+    EXPECT_FALSE(reopened->Edited());
     dialogs.QueueAnswer(ui::Answer::OK);
     reopened->cmdSave_Click();
     EXPECT_EQ(snapshot(), first);
@@ -576,8 +571,6 @@ TEST_F(MechanismWindowTest, ExitAsksWhatTheMechanismNeeds)
         if (c.row.isEmpty()) {
             EXPECT_EQ(MechanismCount(), mechanisms);
         }
-        Flags().NewMechanism = false;
-        Flags().DataChanged = false;
     }
 }
 
@@ -641,8 +634,10 @@ TEST_F(MechanismWindowTest, ANameCancelledAtExitReturnsToTheWindowWithNothingLos
         EXPECT_EQ(MechanismCount(), stored);
         EXPECT_EQ(thrust->text(), "12.5");
 
-        Current().CurrentProjectID = projectId;
+        // The window keeps the project it was opened in: without one, it asks again, and goes without one here.
         dialogs.QueueAnswer(ui::Answer::Yes);
+        if (!c.withProject)
+            dialogs.QueueAnswer(ui::Answer::No);
         dialogs.QueueInput(QStringLiteral("Kept"));
         window->cmdExit_Click();
         EXPECT_FALSE(window->isVisible());
@@ -682,7 +677,7 @@ TEST_F(MechanismWindowTest, AFailingSaveIsReportedAndLeavesNothingWritten)
     EXPECT_EQ(reports[0].proc, "cmdSave_Click in frmTestMechanism");
     EXPECT_EQ(reports[0].number, 3022);
     EXPECT_TRUE(Flags().OperationCancelled);
-    EXPECT_TRUE(Flags().NewMechanism);
+    EXPECT_TRUE(window->MechanismNew());
     EXPECT_EQ(MechanismCount(), 0);
     EXPECT_EQ(Databases().tblCylinders->RecordCount(), 0) << "the part rows went with the mechanism row";
     EXPECT_EQ(Databases().tblReducer1->RecordCount(), 0);
@@ -766,10 +761,9 @@ TEST_F(MechanismWindowTest, ASaveTheDiskRefusesIsOnePlainBoxInTheUsersLanguage)
 
 TEST_F(MechanismWindowTest, AMechanismWithoutItsRowSaysSo)
 {
-    Flags().NewMechanism = false;
-    Current().CurrentMechID = 4711;
     dialogs.QueueAnswer(ui::Answer::OK);
-    auto window = std::make_unique<mechanisms::MechanismWindow>(TestMechanism::Kind());
+    auto window = std::make_unique<mechanisms::MechanismWindow>(TestMechanism::Kind(),
+                                                                mechanisms::MechanismOpening{.mechId = 4711});
     ASSERT_FALSE(dialogs.Shown().empty());
     EXPECT_EQ(dialogs.Shown().front().text, "That mechanism is not in the database!");
     EXPECT_EQ(dialogs.Shown().front().title, "Error");

@@ -142,12 +142,8 @@ TEST_F(RecalculationTest, EachKindIsComputedByItsOwnModel)
 TEST_F(RecalculationTest, WhatIsNotRecalculated)
 {
     const std::map<QString, std::int32_t> ids = EveryKind();
-    Flags().NewMechanism = true;
     EXPECT_FALSE(mechanisms::MechanismRecalculate(-1, texts::ShowNotice));
-    EXPECT_TRUE(Flags().NewMechanism) << "-1 changes nothing";
-
     EXPECT_FALSE(mechanisms::MechanismRecalculate(987654, texts::ShowNotice));
-    EXPECT_FALSE(Flags().NewMechanism);
 
     const QVariantMap cylinder = Row(ids.at("Cylinder"));
     EXPECT_TRUE(mechanisms::MechanismRecalculate(ids.at("Cylinder"), texts::ShowNotice));

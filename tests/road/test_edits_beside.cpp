@@ -1,0 +1,366 @@
+// A window holding an edit beside every window that can be open beside it or be opened from it, each the real window
+// on the demo catalog: whatever is opened, saved, cancelled or closed in the second window, the edit in the first is
+// asked about at its own Exit and saved before its own sizing; a window without an edit asks nothing and stores
+// nothing. A mechanism of each kind holds its edit in a part window (or in the page it shows of itself); the catalog
+// browser stands open beside the main window throughout, as a user keeps it.
+#include "foundation/state/AppState.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/shell/Desktop.h"
+#include "common/QStringPrint.h"
+#include "common/texts/LanguageStrings.h"
+#include "common/windows/binding/Controls.h"
+#include "common/windows/keyfilters/NumberBoxes.h"
+#include "common/windows/tags/TagValue.h"
+#include "database/Databases.h"
+#include "profile/windows/frmTriangleProfile.h"
+#include "mechanisms/windows/frame/MechanismWindow.h"
+#include "mechanisms/windows/frame/MechanismWindowOpen.h"
+#include "mechanisms/windows/frame/MechanismWindowSpec.h"
+#include "mechanisms/windows/subforms/SimplePartWindow.h"
+#include "shell/windows/main/frmProjectWindow.h"
+#include "FirstStart.h"
+#include "RoadUser.h"
+#include "support/ControlNamed.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVariantMap>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using mechanisms::MechanismWindow;
+
+// The figure typed into a mechanism window: its box, the column of the mechanism's row that stores it, the text.
+struct Edit {
+    QPointer<QLineEdit> box;
+    QString field;
+    QString typed;
+};
+
+// What the user does in the second window while the first holds its edit (or none).
+struct Beside {
+    const char *what;
+    std::function<void(MechanismWindow &held)> act;
+};
+
+class EditsBeside : public road::FirstStart, public ::testing::WithParamInterface<std::string> {
+protected:
+    // Beside the first sizing's parts: what the nip rolls, the rotary table and the direct entry need so that each
+    // asks something of a motor and takes the profile.
+    static constexpr road::PartInput kMoreInputs[] = {
+        {"frmNipRolls", "frmWeb", "txtValue", 1, "10"},
+        {"frmNipRolls", "frmWeb", "txtValue", 3, "500"},
+        {"frmRotary", "frmForcesSpeeds", "txtValue", 2, "0.5"},
+        {"frmRotary", "frmForcesSpeeds", "txtValue", 3, "100"},
+        {"frmRotary", "frmForcesSpeeds", "txtValue", 4, "100"},
+        {"frmDirectDataEntry", "frmDirectEntryInputs", "txtValue", 1, "0.5"},
+        {"frmDirectDataEntry", "frmDirectEntryInputs", "txtValue", 3, "0.001"},
+        {"frmDirectDataEntry", "frmDirectEntryInputs", "txtValue", 4, "100"},
+        {"frmDirectDataEntry", "frmDirectEntryInputs", "txtValue", 5, "100"},
+    };
+    static inline const QString kOther = QStringLiteral("frmLeadScrewMain");
+
+    QString Kind() const { return QString::fromStdString(GetParam()); }
+
+    // A mechanism of the kind made through its window, saved with its inputs and the first sizing's profile.
+    std::int32_t Made(const QString &kind, const char *name)
+    {
+        MechanismWindow *window = NewMechanism(kind.toLatin1().constData());
+        if (!window)
+            return 0;
+        PartsGiven(*window, kMoreInputs);
+        user.names.push_back(QLatin1String(name));
+        PressShown(*window, "cmdSave");
+        const std::int32_t mechId = window->MechanismId();
+        PressShown(*window, "cmdduviriprofile");
+        if (auto *profile = Shown<profile::frmTriangleProfile>()) {
+            const bool turns = kind == QLatin1String("frmRotary") || kind == QLatin1String("frmDirectDataEntry");
+            SaveThirdTrapezoid(*profile, turns ? "0.25" : "100", "0.6", "0.4");
+            PressShown(*profile, "cmdExit");
+        }
+        PressShown(*window, "cmdExit");
+        return mechId;
+    }
+
+    // The project, the mechanism of the kind under test and another one, and the catalog browser opened beside the
+    // main window.
+    void SetUp() override
+    {
+        user.lenient = true;
+        user.names.push_back(QStringLiteral("Beside"));
+        Trigger("mnuNewProject");
+        held_ = Made(Kind(), "Held");
+        other_ = Made(kOther, "Other");
+        user.lenient = false;
+        ASSERT_NE(held_, 0);
+        ASSERT_NE(other_, 0);
+        PressShown(Main(), "cmdBrowseCatalog");
+        browser_ = ShownWindow("frmSystemList");
+        ASSERT_NE(browser_, nullptr);
+    }
+
+    // The stored mechanism's window, opened from the tree by a double click.
+    MechanismWindow *Opened(std::int32_t mechId)
+    {
+        Main().TreeSelect(Current().CurrentProjectID, mechId);
+        auto *tree = Main().findChild<QTreeWidget *>(QStringLiteral("tvProjects"));
+        emit tree->itemDoubleClicked(tree->currentItem(), 0);
+        QApplication::processEvents();
+        return Shown<MechanismWindow>();
+    }
+
+    // Another mechanism's window, opened beside through the one opener of mechanism windows (`mechId` 0: a new one).
+    static MechanismWindow *BesideOpened(const QString &kind, std::int32_t mechId)
+    {
+        QWidget *opened = mechanisms::MechanismWindowOpen(
+            kind, {.mechId = mechId, .projectId = Current().CurrentProjectID}, nullptr);
+        QApplication::processEvents();
+        EXPECT_NE(opened, nullptr) << "no window beside";
+        return qobject_cast<MechanismWindow *>(opened);
+    }
+
+    // A figure typed into the first value box stored in the mechanism's row, of the page the window shows of itself
+    // or else of its first part window: 7, or 8 where it holds 7.
+    static Edit Typed(MechanismWindow &window)
+    {
+        std::vector<std::pair<QString, QString>> parts; // part window, its button
+        if (!window.Kind().pageMember.isEmpty())
+            parts.emplace_back(window.Kind().pageMember, QString());
+        for (const mechanisms::PartButtonSpec &spec : window.Kind().buttons)
+            parts.emplace_back(spec.partWindow, spec.button);
+        for (const auto &[member, button] : parts) {
+            auto *part = dynamic_cast<mechanisms::SimplePartWindow *>(window.PartWindow(member));
+            const auto *shows = button.isEmpty() ? nullptr : window.findChild<QAbstractButton *>(button);
+            if (!part || (shows && !shows->isVisible()))
+                continue;
+            for (QLineEdit *box : part->findChildren<QLineEdit *>()) {
+                const QString field = tags::TagValue(box, QStringLiteral("Field"));
+                if (field.isEmpty() || !keyfilters::IsNumberBox(box) || !box->isVisibleTo(part) || !box->isEnabled())
+                    continue;
+                if (!button.isEmpty())
+                    window.PartButtonClick(button);
+                const QString typed = keyfilters::ReadNumberBox(box, box->text()).value == 7.0 ? QStringLiteral("8")
+                                                                                               : QStringLiteral("7");
+                Type(*part, box->objectName().toLatin1().constData(), binding::ControlIndex(box), typed);
+                return {box, field, typed};
+            }
+        }
+        ADD_FAILURE() << "no box to type into";
+        return {};
+    }
+
+    // The mechanism's row as stored.
+    static QVariantMap Row(std::int32_t mechId)
+    {
+        auto row = Databases().dbMech->OpenRecordset(QStringLiteral("SELECT * FROM LeadScrews WHERE MechID = ?"),
+                                                     dao::RecordsetType::Snapshot, {mechId});
+        QVariantMap values;
+        if (!row->Eof())
+            for (const QString &name : row->FieldNames())
+                values.insert(name, row->Get(name));
+        return values;
+    }
+    // The figure of the edit as the mechanism's row stores it.
+    QVariant StoredFigure(const Edit &edit) const
+    {
+        if (edit.field.isEmpty())
+            return {};
+        auto row = Databases().dbMech->OpenRecordset(
+            QStringLiteral("SELECT %1 FROM LeadScrews WHERE MechID = ?").arg(edit.field), dao::RecordsetType::Snapshot,
+            {held_});
+        return row->Eof() ? QVariant() : row->Get(0);
+    }
+    bool Stored(const Edit &edit) const { return StoredFigure(edit).toDouble() == edit.typed.toDouble(); }
+
+    // The button of the catalog browser pressed on the first system of the first type that shows it.
+    bool BrowserPress(const char *button)
+    {
+        for (int type = 0; type < 7; ++type) {
+            auto *option = testsupport::ControlNamed<QRadioButton>(*browser_, "optSystemType", type);
+            if (!option || !option->isVisible() || !option->isEnabled())
+                continue;
+            option->click();
+            QApplication::processEvents();
+            auto *list = browser_->findChild<QListWidget *>(QStringLiteral("lstSystems"));
+            if (!list || list->count() == 0)
+                continue;
+            list->setCurrentRow(0);
+            QApplication::processEvents();
+            if (PressShown(*browser_, button))
+                return true;
+        }
+        return false;
+    }
+
+    // The windows a button opened beside, each closed as its close box closes it (a modal one the user has closed).
+    static void NewlyShownClosed(const QList<QWidget *> &before)
+    {
+        for (QWidget *w : ShownWindows())
+            if (!before.contains(w))
+                w->close();
+        QApplication::processEvents();
+    }
+
+    // Each second window, driven as a user drives it.
+    std::vector<Beside> Roads()
+    {
+        const auto inBrowser = [this](const char *button) {
+            return
+                [this, button](MechanismWindow &) { EXPECT_TRUE(BrowserPress(button)) << button << " shows nowhere"; };
+        };
+        std::vector<Beside> roads = {
+            {"nothing opened", [](MechanismWindow &) {}},
+            {"a motor's specifications from the catalog browser", inBrowser("cmdMotorSpecs")},
+            {"a drive's specifications from the catalog browser", inBrowser("cmdAmpSpecs")},
+            {"an electric cylinder's specifications from the catalog browser", inBrowser("cmdActuatorSpecs")},
+            {"a curve window from the catalog browser, printed",
+             [this](MechanismWindow &) {
+                 for (const char *curve :
+                      {"frmLargeNTCurve", "frmStepLargeNTCurve", "frmLargeNFCurve", "frmLargeActuatorNFCurve"})
+                     user.OnModal(QLatin1String(curve), [](QWidget *w) { PressShown(*w, "cmdPrint"); });
+                 EXPECT_TRUE(BrowserPress("cmdNTCurve"));
+                 user.ForgetModals();
+             }},
+            {"another mechanism's window, edited, saved and left",
+             [this](MechanismWindow &) {
+                 if (MechanismWindow *other = BesideOpened(kOther, other_)) {
+                     Typed(*other);
+                     PressShown(*other, "cmdSave");
+                     PressShown(*other, "cmdExit");
+                 }
+             }},
+            {"another mechanism's window, edited and left unsaved",
+             [this](MechanismWindow &) {
+                 if (MechanismWindow *other = BesideOpened(kOther, other_)) {
+                     Typed(*other);
+                     user.Expect(texts::LoadLanguageString(2584), ui::Answer::No);
+                     PressShown(*other, "cmdExit");
+                 }
+             }},
+            {"a new mechanism's window of the kind, left unsaved",
+             [this](MechanismWindow &) {
+                 if (MechanismWindow *fresh = BesideOpened(Kind(), 0)) {
+                     Typed(*fresh);
+                     user.Expect(texts::LoadLanguageString(2583), ui::Answer::No);
+                     PressShown(*fresh, "cmdExit");
+                 }
+             }},
+            {"another mechanism's profile editor, left",
+             [this](MechanismWindow &) {
+                 if (MechanismWindow *other = BesideOpened(kOther, other_)) {
+                     PressShown(*other, "cmdduviriprofile");
+                     if (auto *profile = Shown<profile::frmTriangleProfile>())
+                         PressShown(*profile, "cmdExit");
+                     PressShown(*other, "cmdExit");
+                 }
+             }},
+            {"another mechanism's sizing, its results and a system's details",
+             [this](MechanismWindow &) {
+                 MechanismWindow *other = BesideOpened(kOther, other_);
+                 if (!other)
+                     return;
+                 PressShown(*other, "cmdSearch");
+                 if (QWidget *sizing = ShownWindow("frmSearch")) {
+                     for (QListWidget *list : sizing->findChildren<QListWidget *>())
+                         if (list->isVisible())
+                             list->selectAll();
+                     PressShown(*sizing, "cmdSearch");
+                     if (QWidget *results = ShownWindow("frmSearchResults")) {
+                         auto *list = results->findChild<QTreeWidget *>(QStringLiteral("lvResults"));
+                         if (list && list->topLevelItemCount() > 0) {
+                             list->setCurrentItem(list->topLevelItem(0));
+                             emit list->itemClicked(list->topLevelItem(0), 0);
+                         }
+                         const QList<QWidget *> before = ShownWindows();
+                         EXPECT_TRUE(PressShown(*results, "cmdDetails")) << "no details";
+                         NewlyShownClosed(before);
+                         PressShown(*results, "cmdExit");
+                     }
+                     PressShown(*sizing, "cmdExit");
+                 }
+                 PressShown(*other, "cmdExit");
+             }},
+            // Opened from the window itself: its tool bar saves an edit first.
+            {"its own profile editor, left",
+             [](MechanismWindow &held) {
+                 PressShown(held, "cmdduviriprofile");
+                 if (auto *profile = Shown<profile::frmTriangleProfile>())
+                     PressShown(*profile, "cmdExit");
+             }},
+            {"its own results window",
+             [](MechanismWindow &held) {
+                 if (!held.Kind().resultsWindow.isEmpty())
+                     PressShown(held, "cmdResults");
+             }},
+        };
+        return roads;
+    }
+
+    road::RoadUser user;
+    desktop::ScopedOpenRecorder viewer; // the PDF viewer
+    std::int32_t held_ = 0, other_ = 0;
+    QPointer<QWidget> browser_;
+};
+
+TEST_P(EditsBeside, AnEditIsAskedAboutAtItsExitAndSavedBeforeItsSizing)
+{
+    for (const Beside &beside : Roads()) {
+        for (const bool edited : {true, false}) {
+            user.road = std::string(beside.what) + (edited ? ", an edit held" : ", no edit");
+            SCOPED_TRACE(user.road);
+            const QPointer<MechanismWindow> held = Opened(held_); // it goes at its Exit
+            ASSERT_NE(held, nullptr);
+            ASSERT_EQ(held->MechanismId(), held_) << "the window shows another mechanism";
+            const Edit edit = edited ? Typed(*held) : Edit{};
+            const QVariantMap before = Row(held_);
+            beside.act(*held);
+            QApplication::processEvents();
+            user.ExpectAllAsked();
+            ASSERT_TRUE(held && held->isVisible()) << "the window holding the edit did not come back";
+            if (!edited) {
+                PressShown(*held, "cmdExit"); // the user fails the test on any question
+                EXPECT_TRUE(!held || !held->isVisible());
+                EXPECT_EQ(Row(held_), before) << "stored without an edit";
+                continue;
+            }
+            // Not saved by the window's own tool bar: the second window stored nothing of it, and its Exit asks.
+            if (!Stored(edit)) {
+                EXPECT_EQ(Row(held_), before);
+                user.Expect(texts::LoadLanguageString(2584), ui::Answer::Cancel);
+                PressShown(*held, "cmdExit");
+                user.ExpectAllAsked();
+                ASSERT_TRUE(held && held->isVisible()) << "Cancel left the window";
+                EXPECT_EQ(Row(held_), before) << "Cancel stored the edit";
+                EXPECT_EQ(edit.box ? edit.box->text() : QString(), edit.typed) << "the edit is lost";
+            }
+            PressShown(*held, "cmdSearch");
+            QWidget *sizing = ShownWindow(held->Kind().searchWindow.toLatin1().constData());
+            EXPECT_NE(sizing, nullptr) << "no sizing";
+            EXPECT_TRUE(Stored(edit)) << "sized without the edit saved first: " << edit.field.toStdString() << " holds "
+                                      << StoredFigure(edit).toString().toStdString();
+            if (sizing)
+                PressShown(*sizing, "cmdExit");
+            ASSERT_TRUE(held && held->isVisible()) << "the sizing window's Exit did not bring the mechanism back";
+            PressShown(*held, "cmdExit"); // nothing left to ask
+            EXPECT_TRUE(!held || !held->isVisible())
+                << "still shown: " << Names(ShownWindows()).join(u' ').toStdString();
+            EXPECT_TRUE(Main().isVisible());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, EditsBeside, ::testing::ValuesIn(road::KindWindowNames()),
+                         [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
+
+} // namespace
