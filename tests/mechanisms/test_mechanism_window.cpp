@@ -461,6 +461,48 @@ TEST_F(MechanismWindowTest, RemovingReducersAsksAndPutsTheFourEditorsBackToTheir
         SeekRow(Databases().tblReducer1, MechanismRow(mechId).Get("Reducer1ID").toInt()).Get("sngGr").toFloat(), 1.0f);
 }
 
+// Adding or taking away the reducers of a stored mechanism is an edit: its Exit asks, Cancel keeps the window and
+// stores nothing, Yes stores the reducers as the window shows them. Declining to take them away is none.
+TEST_F(MechanismWindowTest, AddingOrRemovingReducersIsAskedAboutAtExit)
+{
+    const struct {
+        const char *what;
+        bool storedWith;
+        std::vector<ui::Answer> removal; // the answer to "Removing reducers resets reducer data"
+        bool edited;
+    } cases[] = {
+        {"added", false, {}, true},
+        {"removed", true, {ui::Answer::Yes}, true},
+        {"removal declined", true, {ui::Answer::No}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::int32_t mechId = AddMechanismRow(
+            {{"reducersflag", c.storedWith}, {"logResultsCalculated", true}, {"strScrewState", "V"}});
+        auto window = OpenSaved(mechId);
+        window->show();
+        for (const ui::Answer answer : c.removal)
+            dialogs.QueueAnswer(answer);
+        window->cmdAddReducers_Click();
+        const QVariantMap before = RowValues(MechanismRow(mechId));
+        const size_t shown = dialogs.Shown().size();
+        if (c.edited) {
+            dialogs.QueueAnswer(ui::Answer::Cancel);
+            window->cmdExit_Click();
+            ASSERT_EQ(dialogs.Shown().size(), shown + 1) << "Exit asked nothing";
+            EXPECT_EQ(dialogs.Shown().back().text,
+                      "Mechanism data has changed.  Calculate results and save data before exit?");
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(RowValues(MechanismRow(mechId)), before) << "Cancel stored the reducers";
+            dialogs.QueueAnswer(ui::Answer::Yes);
+        }
+        window->cmdExit_Click();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(dialogs.Shown().size(), shown + (c.edited ? 2 : 0));
+        EXPECT_EQ(MechanismRow(mechId).Get("reducersflag").toBool(), c.edited != c.storedWith);
+    }
+}
+
 TEST_F(MechanismWindowTest, TheDetailsButtonShowsOnlyForAStoredSelection)
 {
     struct Case {

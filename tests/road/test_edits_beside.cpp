@@ -25,6 +25,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -329,6 +330,15 @@ TEST_P(EditsBeside, AnEditIsAskedAboutAtItsExitAndSavedBeforeItsSizing)
             user.ExpectAllAsked();
             ASSERT_TRUE(held && held->isVisible()) << "the window holding the edit did not come back";
             if (!edited) {
+                // Its tool bar opens the profile of this mechanism, whichever one the other window left current.
+                PressShown(*held, "cmdduviriprofile");
+                auto *profile = Shown<profile::frmTriangleProfile>();
+                EXPECT_NE(profile, nullptr) << "no profile editor";
+                if (profile) {
+                    EXPECT_EQ(profile->findChild<QLabel *>(QStringLiteral("lblMechName"))->text(), "Held");
+                    PressShown(*profile, "cmdExit");
+                }
+                ASSERT_TRUE(held && held->isVisible());
                 PressShown(*held, "cmdExit"); // the user fails the test on any question
                 EXPECT_TRUE(!held || !held->isVisible());
                 EXPECT_EQ(Row(held_), before) << "stored without an edit";
