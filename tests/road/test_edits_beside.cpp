@@ -1,8 +1,9 @@
 // A window holding an edit beside every window that can be open beside it or be opened from it, each the real window
 // on the demo catalog: whatever is opened, saved, cancelled or closed in the second window, the edit in the first is
 // asked about at its own Exit and saved before its own sizing; a window without an edit asks nothing and stores
-// nothing. A mechanism of each kind holds its edit in a part window (or in the page it shows of itself); the catalog
-// browser stands open beside the main window throughout, as a user keeps it.
+// nothing. A mechanism of each kind holds its edit in a part window (or in the page it shows of itself), the power
+// supply window in its settings; the catalog browser stands open beside the main window throughout, as a user keeps
+// it. (The project notes are modal: no other window is used while they hold an edit.)
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -52,10 +53,67 @@ struct Edit {
 // What the user does in the second window while the first holds its edit (or none).
 struct Beside {
     const char *what;
-    std::function<void(MechanismWindow &held)> act;
+    std::function<void(QWidget &held)> act;
 };
 
-class EditsBeside : public road::FirstStart, public ::testing::WithParamInterface<std::string> {
+// The program with the catalog browser open beside the main window, and the user who answers only what a road asks.
+class BrowserBeside : public road::FirstStart {
+protected:
+    void BrowserOpen()
+    {
+        PressShown(Main(), "cmdBrowseCatalog");
+        browser_ = ShownWindow("frmSystemList");
+        ASSERT_NE(browser_, nullptr);
+    }
+
+    // The button of the catalog browser pressed on the first system of the first type that shows it.
+    bool BrowserPress(const char *button)
+    {
+        for (int type = 0; type < 7; ++type) {
+            auto *option = testsupport::ControlNamed<QRadioButton>(*browser_, "optSystemType", type);
+            if (!option || !option->isVisible() || !option->isEnabled())
+                continue;
+            option->click();
+            QApplication::processEvents();
+            auto *list = browser_->findChild<QListWidget *>(QStringLiteral("lstSystems"));
+            if (!list || list->count() == 0)
+                continue;
+            list->setCurrentRow(0);
+            QApplication::processEvents();
+            if (PressShown(*browser_, button))
+                return true;
+        }
+        return false;
+    }
+
+    // The record and curve windows of the catalog browser, each opened and closed (a curve printed first).
+    std::vector<Beside> BrowserRoads()
+    {
+        const auto inBrowser = [this](const char *button) {
+            return [this, button](QWidget &) { EXPECT_TRUE(BrowserPress(button)) << button << " shows nowhere"; };
+        };
+        return {
+            {"nothing opened", [](QWidget &) {}},
+            {"a motor's specifications from the catalog browser", inBrowser("cmdMotorSpecs")},
+            {"a drive's specifications from the catalog browser", inBrowser("cmdAmpSpecs")},
+            {"an electric cylinder's specifications from the catalog browser", inBrowser("cmdActuatorSpecs")},
+            {"a curve window from the catalog browser, printed",
+             [this](QWidget &) {
+                 for (const char *curve :
+                      {"frmLargeNTCurve", "frmStepLargeNTCurve", "frmLargeNFCurve", "frmLargeActuatorNFCurve"})
+                     user.OnModal(QLatin1String(curve), [](QWidget *w) { PressShown(*w, "cmdPrint"); });
+                 EXPECT_TRUE(BrowserPress("cmdNTCurve"));
+                 user.ForgetModals();
+             }},
+        };
+    }
+
+    road::RoadUser user;
+    desktop::ScopedOpenRecorder viewer; // the PDF viewer
+    QPointer<QWidget> browser_;
+};
+
+class EditsBeside : public BrowserBeside, public ::testing::WithParamInterface<std::string> {
 protected:
     // Beside the first sizing's parts: what the nip rolls, the rotary table and the direct entry need so that each
     // asks something of a motor and takes the profile.
@@ -106,9 +164,7 @@ protected:
         user.lenient = false;
         ASSERT_NE(held_, 0);
         ASSERT_NE(other_, 0);
-        PressShown(Main(), "cmdBrowseCatalog");
-        browser_ = ShownWindow("frmSystemList");
-        ASSERT_NE(browser_, nullptr);
+        BrowserOpen();
     }
 
     // The stored mechanism's window, opened from the tree by a double click.
@@ -184,26 +240,6 @@ protected:
     }
     bool Stored(const Edit &edit) const { return StoredFigure(edit).toDouble() == edit.typed.toDouble(); }
 
-    // The button of the catalog browser pressed on the first system of the first type that shows it.
-    bool BrowserPress(const char *button)
-    {
-        for (int type = 0; type < 7; ++type) {
-            auto *option = testsupport::ControlNamed<QRadioButton>(*browser_, "optSystemType", type);
-            if (!option || !option->isVisible() || !option->isEnabled())
-                continue;
-            option->click();
-            QApplication::processEvents();
-            auto *list = browser_->findChild<QListWidget *>(QStringLiteral("lstSystems"));
-            if (!list || list->count() == 0)
-                continue;
-            list->setCurrentRow(0);
-            QApplication::processEvents();
-            if (PressShown(*browser_, button))
-                return true;
-        }
-        return false;
-    }
-
     // The windows a button opened beside, each closed as its close box closes it (a modal one the user has closed).
     static void NewlyShownClosed(const QList<QWidget *> &before)
     {
@@ -216,25 +252,10 @@ protected:
     // Each second window, driven as a user drives it.
     std::vector<Beside> Roads()
     {
-        const auto inBrowser = [this](const char *button) {
-            return
-                [this, button](MechanismWindow &) { EXPECT_TRUE(BrowserPress(button)) << button << " shows nowhere"; };
-        };
-        std::vector<Beside> roads = {
-            {"nothing opened", [](MechanismWindow &) {}},
-            {"a motor's specifications from the catalog browser", inBrowser("cmdMotorSpecs")},
-            {"a drive's specifications from the catalog browser", inBrowser("cmdAmpSpecs")},
-            {"an electric cylinder's specifications from the catalog browser", inBrowser("cmdActuatorSpecs")},
-            {"a curve window from the catalog browser, printed",
-             [this](MechanismWindow &) {
-                 for (const char *curve :
-                      {"frmLargeNTCurve", "frmStepLargeNTCurve", "frmLargeNFCurve", "frmLargeActuatorNFCurve"})
-                     user.OnModal(QLatin1String(curve), [](QWidget *w) { PressShown(*w, "cmdPrint"); });
-                 EXPECT_TRUE(BrowserPress("cmdNTCurve"));
-                 user.ForgetModals();
-             }},
+        std::vector<Beside> roads = BrowserRoads();
+        const std::vector<Beside> more = {
             {"another mechanism's window, edited, saved and left",
-             [this](MechanismWindow &) {
+             [this](QWidget &) {
                  if (MechanismWindow *other = BesideOpened(kOther, other_)) {
                      Typed(*other);
                      PressShown(*other, "cmdSave");
@@ -242,7 +263,7 @@ protected:
                  }
              }},
             {"another mechanism's window, edited and left unsaved",
-             [this](MechanismWindow &) {
+             [this](QWidget &) {
                  if (MechanismWindow *other = BesideOpened(kOther, other_)) {
                      Typed(*other);
                      user.Expect(texts::LoadLanguageString(2584), ui::Answer::No);
@@ -250,7 +271,7 @@ protected:
                  }
              }},
             {"a new mechanism's window of the kind, left unsaved",
-             [this](MechanismWindow &) {
+             [this](QWidget &) {
                  if (MechanismWindow *fresh = BesideOpened(Kind(), 0)) {
                      Typed(*fresh);
                      user.Expect(texts::LoadLanguageString(2583), ui::Answer::No);
@@ -258,7 +279,7 @@ protected:
                  }
              }},
             {"another mechanism's profile editor, left",
-             [this](MechanismWindow &) {
+             [this](QWidget &) {
                  if (MechanismWindow *other = BesideOpened(kOther, other_)) {
                      PressShown(*other, "cmdduviriprofile");
                      if (auto *profile = Shown<profile::frmTriangleProfile>())
@@ -267,7 +288,7 @@ protected:
                  }
              }},
             {"another mechanism's sizing, its results and a system's details",
-             [this](MechanismWindow &) {
+             [this](QWidget &) {
                  MechanismWindow *other = BesideOpened(kOther, other_);
                  if (!other)
                      return;
@@ -294,24 +315,22 @@ protected:
              }},
             // Opened from the window itself: its tool bar saves an edit first.
             {"its own profile editor, left",
-             [](MechanismWindow &held) {
+             [](QWidget &held) {
                  PressShown(held, "cmdduviriprofile");
                  if (auto *profile = Shown<profile::frmTriangleProfile>())
                      PressShown(*profile, "cmdExit");
              }},
             {"its own results window",
-             [](MechanismWindow &held) {
-                 if (!held.Kind().resultsWindow.isEmpty())
+             [](QWidget &held) {
+                 if (!static_cast<MechanismWindow &>(held).Kind().resultsWindow.isEmpty())
                      PressShown(held, "cmdResults");
              }},
         };
+        roads.insert(roads.end(), more.begin(), more.end());
         return roads;
     }
 
-    road::RoadUser user;
-    desktop::ScopedOpenRecorder viewer; // the PDF viewer
     std::int32_t held_ = 0, other_ = 0;
-    QPointer<QWidget> browser_;
 };
 
 TEST_P(EditsBeside, AnEditIsAskedAboutAtItsExitAndSavedBeforeItsSizing)
@@ -366,6 +385,64 @@ TEST_P(EditsBeside, AnEditIsAskedAboutAtItsExitAndSavedBeforeItsSizing)
             EXPECT_TRUE(!held || !held->isVisible())
                 << "still shown: " << Names(ShownWindows()).join(u' ').toStdString();
             EXPECT_TRUE(Main().isVisible());
+        }
+    }
+}
+
+// The power supply window's settings, edited or not, beside the catalog browser's windows: its Exit saves an edit
+// (it asks nothing), and without one stores nothing.
+class PowerBeside : public BrowserBeside {
+protected:
+    void SetUp() override
+    {
+        user.lenient = true;
+        user.names.push_back(QStringLiteral("Beside"));
+        Trigger("mnuNewProject");
+        user.lenient = false;
+        projectId_ = Current().CurrentProjectID;
+        BrowserOpen();
+    }
+
+    QVariantMap ProjectRow() const
+    {
+        auto row = Databases().dbMech->OpenRecordset(QStringLiteral("SELECT * FROM Projects WHERE ProjectID = ?"),
+                                                     dao::RecordsetType::Snapshot, {projectId_});
+        QVariantMap values;
+        if (!row->Eof())
+            for (const QString &name : row->FieldNames())
+                values.insert(name.toLower(), row->Get(name));
+        return values;
+    }
+
+    std::int32_t projectId_ = 0;
+};
+
+TEST_F(PowerBeside, AnEditIsSavedAtItsExitWhateverTheBrowserOpened)
+{
+    for (const Beside &beside : BrowserRoads()) {
+        for (const bool edited : {true, false}) {
+            user.road = std::string(beside.what) + (edited ? ", an edit held" : ", no edit");
+            SCOPED_TRACE(user.road);
+            PressShown(Main(), "cmdPowerSupply");
+            const QPointer<QWidget> power = ShownWindow("frmPowerSupplySize");
+            ASSERT_NE(power, nullptr);
+            const QVariantMap before = ProjectRow();
+            const QString typed = before.value(QStringLiteral("sngdutycycle")).toDouble() == 25.0
+                                      ? QStringLiteral("30.0")
+                                      : QStringLiteral("25.0");
+            if (edited)
+                Type(*power, "txtPctDutyCycle", typed);
+            beside.act(*power);
+            QApplication::processEvents();
+            user.ExpectAllAsked();
+            ASSERT_TRUE(power && power->isVisible()) << "the power supply window did not come back";
+            PressShown(*power, "cmdExit");
+            EXPECT_TRUE(!power || !power->isVisible());
+            EXPECT_TRUE(Main().isVisible());
+            if (edited)
+                EXPECT_EQ(ProjectRow().value(QStringLiteral("sngdutycycle")).toDouble(), typed.toDouble());
+            else
+                EXPECT_EQ(ProjectRow(), before) << "stored without an edit";
         }
     }
 }
