@@ -1,7 +1,6 @@
 // The part editor window driven through its controls and public members: defaults, kinds, the part
 // rows it writes and reads, missing rows, the states it reports and the windows it opens.
 #include "foundation/errors/AppError.h"
-#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"

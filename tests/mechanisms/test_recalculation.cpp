@@ -1,6 +1,5 @@
 // The recalculation of a stored mechanism without its window: each kind by its own model, what it refuses
 // and reports, and the exchange import, which recalculates every mechanism it reads.
-#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/texts/ShowNotice.h"

@@ -1,6 +1,5 @@
 // The reducer editor window driven through its controls and public members: defaults, the rows it
 // writes and reads, missing keys, Exit and Next, the pulley inertia and what marks the data changed.
-#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/windows/binding/WrittenFigures.h"

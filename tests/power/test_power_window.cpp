@@ -1,6 +1,7 @@
 // The power supply sizing window and its percent-rated-power dialog, driven through their controls.
 #include "foundation/errors/ErrorPresenter.h"
 #include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
 #include "platform/pdf/PdfWriter.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/TestDialogs.h"
