@@ -66,8 +66,8 @@ protected:
         ASSERT_NE(browser_, nullptr);
     }
 
-    // The button of the catalog browser pressed on the first system of the first type that shows it.
-    bool BrowserPress(const char *button)
+    // The catalog browser on the first system of each system type it lists, in turn, until `press` says done.
+    void BrowserTypes(const std::function<bool()> &press)
     {
         for (int type = 0; type < 7; ++type) {
             auto *option = testsupport::ControlNamed<QRadioButton>(*browser_, "optSystemType", type);
@@ -80,10 +80,38 @@ protected:
                 continue;
             list->setCurrentRow(0);
             QApplication::processEvents();
-            if (PressShown(*browser_, button))
-                return true;
+            if (press())
+                return;
         }
-        return false;
+    }
+    // The button of the catalog browser pressed on the first system of the first type that shows it.
+    bool BrowserPress(const char *button)
+    {
+        bool pressed = false;
+        BrowserTypes([&] { return pressed = PressShown(*browser_, button); });
+        return pressed;
+    }
+    // The record window of a motor in developer mode, where it edits the catalog: a figure typed, then stored by its
+    // Save, or left and its question answered No.
+    void MotorRecordLeft(bool saved)
+    {
+        Flags().DeveloperMode = true;
+        user.OnModal(QStringLiteral("frmMotorSpecs"), [this, saved](QWidget *w) {
+            for (QLineEdit *box : w->findChildren<QLineEdit *>())
+                if (keyfilters::IsNumberBox(box) && box->isVisible() && box->isEnabled() && !box->isReadOnly()) {
+                    Type(*w, box->objectName().toLatin1().constData(), binding::ControlIndex(box),
+                         box->text() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
+                    break;
+                }
+            if (saved)
+                EXPECT_TRUE(PressShown(*w, "cmdSave"));
+            else
+                user.Expect(QStringLiteral("Data has changed"), ui::Answer::No);
+            w->close();
+        });
+        EXPECT_TRUE(BrowserPress("cmdMotorSpecs"));
+        user.ForgetModals();
+        Flags().DeveloperMode = false;
     }
 
     // The record and curve windows of the catalog browser, each opened and closed (a curve printed first).
@@ -105,7 +133,28 @@ protected:
                  EXPECT_TRUE(BrowserPress("cmdNTCurve"));
                  user.ForgetModals();
              }},
+            {"every record and curve window of every system type of the catalog browser",
+             [this](QWidget &) {
+                 BrowserTypes([this] {
+                     for (const char *button : {"cmdMotorSpecs", "cmdAmpSpecs", "cmdActuatorSpecs", "cmdSlideSpecs",
+                                                "cmdRodlessActuatorSpecs", "cmdNTCurve"})
+                         PressShown(*browser_, button);
+                     return false;
+                 });
+             }},
+            {"a motor's record in developer mode, edited and saved", [this](QWidget &) { MotorRecordLeft(true); }},
+            {"a motor's record in developer mode, edited and left unsaved",
+             [this](QWidget &) { MotorRecordLeft(false); }},
         };
+    }
+
+    // The windows a button opened beside, each closed as its close box closes it (a modal one the user has closed).
+    static void NewlyShownClosed(const QList<QWidget *> &before)
+    {
+        for (QWidget *w : ShownWindows())
+            if (!before.contains(w))
+                w->close();
+        QApplication::processEvents();
     }
 
     road::RoadUser user;
@@ -239,15 +288,6 @@ protected:
         return row->Eof() ? QVariant() : row->Get(0);
     }
     bool Stored(const Edit &edit) const { return StoredFigure(edit).toDouble() == edit.typed.toDouble(); }
-
-    // The windows a button opened beside, each closed as its close box closes it (a modal one the user has closed).
-    static void NewlyShownClosed(const QList<QWidget *> &before)
-    {
-        for (QWidget *w : ShownWindows())
-            if (!before.contains(w))
-                w->close();
-        QApplication::processEvents();
-    }
 
     // Each second window, driven as a user drives it.
     std::vector<Beside> Roads()
