@@ -15,9 +15,11 @@
 #include "common/windows/tags/TagValue.h"
 #include "database/Databases.h"
 #include "profile/windows/frmTriangleProfile.h"
+#include "mechanisms/parts/PartKinds.h"
 #include "mechanisms/windows/frame/MechanismWindow.h"
 #include "mechanisms/windows/frame/MechanismWindowOpen.h"
 #include "mechanisms/windows/frame/MechanismWindowSpec.h"
+#include "mechanisms/windows/parts/PartForms.h"
 #include "mechanisms/windows/subforms/SimplePartWindow.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "FirstStart.h"
@@ -35,6 +37,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,11 +46,25 @@ namespace {
 
 using mechanisms::MechanismWindow;
 
-// The figure typed into a mechanism window: its box, the column of the mechanism's row that stores it, the text.
+// Where a mechanism window holds its edit: nowhere, in a part window on its row, or in a part editor on a row of
+// its own.
+enum class EditIn { Nothing, PartWindow, PartEditor };
+
+const char *EditInName(EditIn in)
+{
+    switch (in) {
+    case EditIn::Nothing: return "no edit";
+    case EditIn::PartWindow: return "an edit in a part window";
+    case EditIn::PartEditor: return "an edit in a part editor";
+    }
+    return "";
+}
+
+// The figure typed into a mechanism window: its box, the text, and the figure as its row stores it.
 struct Edit {
     QPointer<QLineEdit> box;
-    QString field;
     QString typed;
+    std::function<QVariant()> stored;
 };
 
 // What the user does in the second window while the first holds its edit (or none).
@@ -236,9 +253,10 @@ protected:
         return qobject_cast<MechanismWindow *>(opened);
     }
 
-    // A figure typed into the first value box stored in the mechanism's row, of the page the window shows of itself
-    // or else of its first part window: 7, or 8 where it holds 7.
-    static Edit Typed(MechanismWindow &window)
+    // A figure typed into the first value box of the page the window shows of itself or of its first part window
+    // (stored in the mechanism's row), or of its first part editor (stored in the part's row): 7, or 8 where it
+    // holds 7. None when the window has no such part.
+    std::optional<Edit> Typed(MechanismWindow &window, EditIn in) const
     {
         std::vector<std::pair<QString, QString>> parts; // part window, its button
         if (!window.Kind().pageMember.isEmpty())
@@ -246,24 +264,46 @@ protected:
         for (const mechanisms::PartButtonSpec &spec : window.Kind().buttons)
             parts.emplace_back(spec.partWindow, spec.button);
         for (const auto &[member, button] : parts) {
-            auto *part = dynamic_cast<mechanisms::SimplePartWindow *>(window.PartWindow(member));
+            QWidget *part = window.PartWindow(member);
+            auto *editor = dynamic_cast<mechanisms::CoreRollForm *>(part);
+            const bool wanted = in == EditIn::PartEditor
+                                    ? editor != nullptr
+                                    : dynamic_cast<mechanisms::SimplePartWindow *>(part) != nullptr;
             const auto *shows = button.isEmpty() ? nullptr : window.findChild<QAbstractButton *>(button);
-            if (!part || (shows && !shows->isVisible()))
+            if (!wanted || (shows && !shows->isVisible()))
                 continue;
+            if (!button.isEmpty())
+                window.PartButtonClick(button);
             for (QLineEdit *box : part->findChildren<QLineEdit *>()) {
                 const QString field = tags::TagValue(box, QStringLiteral("Field"));
                 if (field.isEmpty() || !keyfilters::IsNumberBox(box) || !box->isVisibleTo(part) || !box->isEnabled())
                     continue;
-                if (!button.isEmpty())
-                    window.PartButtonClick(button);
                 const QString typed = keyfilters::ReadNumberBox(box, box->text()).value == 7.0 ? QStringLiteral("8")
                                                                                                : QStringLiteral("7");
                 Type(*part, box->objectName().toLatin1().constData(), binding::ControlIndex(box), typed);
-                return {box, field, typed};
+                std::function<QVariant()> stored;
+                if (editor) {
+                    const mechanisms::PartKind *kind = mechanisms::Find(editor->CylinderType());
+                    stored = [kind, editor = QPointer<QWidget>(part), field]() -> QVariant {
+                        const auto *form = dynamic_cast<const mechanisms::CoreRollForm *>(editor.data());
+                        if (!kind || !form)
+                            return {};
+                        dao::Recordset &rows = *(Databases().*(kind->table));
+                        rows.Seek(QStringLiteral("="), {form->CylinderID()});
+                        return rows.NoMatch() ? QVariant() : rows.Get(field);
+                    };
+                } else {
+                    stored = [mechId = held_, field]() -> QVariant {
+                        auto row = Databases().dbMech->OpenRecordset(
+                            QStringLiteral("SELECT %1 FROM LeadScrews WHERE MechID = ?").arg(field),
+                            dao::RecordsetType::Snapshot, {mechId});
+                        return row->Eof() ? QVariant() : row->Get(0);
+                    };
+                }
+                return Edit{box, typed, stored};
             }
         }
-        ADD_FAILURE() << "no box to type into";
-        return {};
+        return std::nullopt;
     }
 
     // The mechanism's row as stored.
@@ -277,17 +317,7 @@ protected:
                 values.insert(name, row->Get(name));
         return values;
     }
-    // The figure of the edit as the mechanism's row stores it.
-    QVariant StoredFigure(const Edit &edit) const
-    {
-        if (edit.field.isEmpty())
-            return {};
-        auto row = Databases().dbMech->OpenRecordset(
-            QStringLiteral("SELECT %1 FROM LeadScrews WHERE MechID = ?").arg(edit.field), dao::RecordsetType::Snapshot,
-            {held_});
-        return row->Eof() ? QVariant() : row->Get(0);
-    }
-    bool Stored(const Edit &edit) const { return StoredFigure(edit).toDouble() == edit.typed.toDouble(); }
+    static bool Stored(const Edit &edit) { return edit.stored().toDouble() == edit.typed.toDouble(); }
 
     // Each second window, driven as a user drives it.
     std::vector<Beside> Roads()
@@ -297,7 +327,7 @@ protected:
             {"another mechanism's window, edited, saved and left",
              [this](QWidget &) {
                  if (MechanismWindow *other = BesideOpened(kOther, other_)) {
-                     Typed(*other);
+                     Typed(*other, EditIn::PartWindow);
                      PressShown(*other, "cmdSave");
                      PressShown(*other, "cmdExit");
                  }
@@ -305,7 +335,7 @@ protected:
             {"another mechanism's window, edited and left unsaved",
              [this](QWidget &) {
                  if (MechanismWindow *other = BesideOpened(kOther, other_)) {
-                     Typed(*other);
+                     Typed(*other, EditIn::PartWindow);
                      user.Expect(texts::LoadLanguageString(2584), ui::Answer::No);
                      PressShown(*other, "cmdExit");
                  }
@@ -313,7 +343,7 @@ protected:
             {"a new mechanism's window of the kind, left unsaved",
              [this](QWidget &) {
                  if (MechanismWindow *fresh = BesideOpened(Kind(), 0)) {
-                     Typed(*fresh);
+                     Typed(*fresh, EditIn::PartWindow);
                      user.Expect(texts::LoadLanguageString(2583), ui::Answer::No);
                      PressShown(*fresh, "cmdExit");
                  }
@@ -376,13 +406,21 @@ protected:
 TEST_P(EditsBeside, AnEditIsAskedAboutAtItsExitAndSavedBeforeItsSizing)
 {
     for (const Beside &beside : Roads()) {
-        for (const bool edited : {true, false}) {
-            user.road = std::string(beside.what) + (edited ? ", an edit held" : ", no edit");
+        for (const EditIn in : {EditIn::PartWindow, EditIn::PartEditor, EditIn::Nothing}) {
+            user.road = std::string(beside.what) + ", " + EditInName(in);
             SCOPED_TRACE(user.road);
             const QPointer<MechanismWindow> held = Opened(held_); // it goes at its Exit
             ASSERT_NE(held, nullptr);
             ASSERT_EQ(held->MechanismId(), held_) << "the window shows another mechanism";
-            const Edit edit = edited ? Typed(*held) : Edit{};
+            const std::optional<Edit> typed = in == EditIn::Nothing ? std::nullopt : Typed(*held, in);
+            if (in == EditIn::PartWindow)
+                ASSERT_TRUE(typed) << "no part window to type into";
+            if (in == EditIn::PartEditor && !typed) { // the kind has none
+                PressShown(*held, "cmdExit");
+                continue;
+            }
+            const bool edited = typed.has_value();
+            const Edit edit = typed.value_or(Edit{});
             const QVariantMap before = Row(held_);
             beside.act(*held);
             QApplication::processEvents();
@@ -405,19 +443,22 @@ TEST_P(EditsBeside, AnEditIsAskedAboutAtItsExitAndSavedBeforeItsSizing)
             }
             // Not saved by the window's own tool bar: the second window stored nothing of it, and its Exit asks.
             if (!Stored(edit)) {
-                EXPECT_EQ(Row(held_), before);
+                EXPECT_EQ(Row(held_), before) << "the other window stored this one's row";
                 user.Expect(texts::LoadLanguageString(2584), ui::Answer::Cancel);
                 PressShown(*held, "cmdExit");
                 user.ExpectAllAsked();
                 ASSERT_TRUE(held && held->isVisible()) << "Cancel left the window";
                 EXPECT_EQ(Row(held_), before) << "Cancel stored the edit";
-                EXPECT_EQ(edit.box ? edit.box->text() : QString(), edit.typed) << "the edit is lost";
+                EXPECT_FALSE(Stored(edit)) << "Cancel stored the edit";
+                ASSERT_TRUE(edit.box);
+                EXPECT_EQ(keyfilters::ReadNumberBox(edit.box, edit.box->text()).value, edit.typed.toDouble())
+                    << "the edit is lost";
             }
             PressShown(*held, "cmdSearch");
             QWidget *sizing = ShownWindow(held->Kind().searchWindow.toLatin1().constData());
             EXPECT_NE(sizing, nullptr) << "no sizing";
-            EXPECT_TRUE(Stored(edit)) << "sized without the edit saved first: " << edit.field.toStdString() << " holds "
-                                      << StoredFigure(edit).toString().toStdString();
+            EXPECT_TRUE(Stored(edit)) << "sized without the edit saved first: it holds "
+                                      << edit.stored().toString().toStdString();
             if (sizing)
                 PressShown(*sizing, "cmdExit");
             ASSERT_TRUE(held && held->isVisible()) << "the sizing window's Exit did not bring the mechanism back";
