@@ -1,9 +1,9 @@
 // A window holding an edit beside every window that can be open beside it or be opened from it, each the real window
 // on the demo catalog: whatever is opened, saved, cancelled or closed in the second window, the edit in the first is
 // asked about at its own Exit and saved before its own sizing; a window without an edit asks nothing and stores
-// nothing. A mechanism of each kind holds its edit in a part window (or in the page it shows of itself), the power
-// supply window in its settings; the catalog browser stands open beside the main window throughout, as a user keeps
-// it. (The project notes are modal: no other window is used while they hold an edit.)
+// nothing. A mechanism of each kind holds its edit in a part window (or the page it shows of itself) or in a part
+// editor, the power supply window in its settings; the catalog browser stands open beside the main window
+// throughout, as a user keeps it. (The project notes are modal: no other window is used while they hold an edit.)
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
