@@ -747,6 +747,8 @@ std::int32_t SystemSelected()
 std::unique_ptr<power::frmPowerSupplySize> PowerSupplyWindowShown(int &mechanisms)
 {
     auto window = std::make_unique<power::frmPowerSupplySize>();
+    window->setProperty("ProjectID", Current().CurrentProjectID);
+    window->setProperty("MechID", Current().CurrentMechID);
     window->setProperty("strProjectName", QStringLiteral("Bench"));
     window->show();
     bench::PaintedOnce(window.get());

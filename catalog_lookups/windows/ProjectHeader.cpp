@@ -57,10 +57,6 @@ void ProjectHeaderFill(QWidget *window, const HeaderTexts &shown)
         label->raise();
 }
 
-void ProjectHeaderFill(QWidget *window)
-{
-    ProjectHeaderFill(window, Flags().NewMechanism ? NewMechanismHeader(Current().CurrentProjectID)
-                                                   : StoredMechanismHeader(Current().CurrentMechID));
-}
+void ProjectHeaderFill(QWidget *window) { ProjectHeaderFill(window, StoredMechanismHeader(Current().CurrentMechID)); }
 
 } // namespace catalog_lookups

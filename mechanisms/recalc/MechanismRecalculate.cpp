@@ -2,7 +2,6 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/RecordHelpers.h"
@@ -72,7 +71,6 @@ bool MechanismRecalculate(std::int32_t mechId, const texts::Tell &tell, QString 
 {
     if (mechId == -1)
         return false;
-    Flags().NewMechanism = false;
     try {
         if (!mechanisms::MechanismSeek(mechId))
             return false;

@@ -16,7 +16,7 @@ namespace mechanisms {
 // refuses (database/StoredFigures.h: the results are marked not calculated, and `tell` says so as the
 // window's save does), when the model refused a drive train it cannot use (the user was told why), or
 // after an error, which is reported once under "MechanismRecalculate"; the row then keeps what it held.
-// NewMechanism is cleared (not for -1). Messages of the calculation itself (a lead of 0, a pulley of 0)
+// Messages of the calculation itself (a lead of 0, a pulley of 0)
 // and the refusal are told through `tell`, as in the window.
 bool MechanismRecalculate(std::int32_t mechId, const texts::Tell &tell);
 

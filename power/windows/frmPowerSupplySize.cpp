@@ -455,7 +455,6 @@ void frmPowerSupplySize::Load()
         lists::ListViewFullWidth(lvMechanisms_);
         DriveTypesFill();
 
-        projectId_ = Current().CurrentProjectID;
         loading_ = true;
         ui::BusyPointer hourglass;
         database::SharedDatabases &d = Databases();
@@ -474,7 +473,7 @@ void frmPowerSupplySize::Load()
             QStringList families;
             for (int i = 0; i < cmbDriveType_->count(); ++i)
                 families << cmbDriveType_->itemText(i);
-            const int family = power::OpeningFamily(projectId_, Current().CurrentMechID, families);
+            const int family = power::OpeningFamily(projectId_, mechId_, families);
             const QSignalBlocker quiet(cmbAmpTypeDesc_);
             cmbAmpTypeDesc_->setCurrentIndex(std::max(family, 0));
         }

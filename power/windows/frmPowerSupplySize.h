@@ -35,6 +35,10 @@ class frmPowerSupplySize : public QWidget {
     Q_PROPERTY(QString strProjectName READ strProjectName WRITE setStrProjectName)
     Q_PROPERTY(QObject *frmCallingForm READ frmCallingForm WRITE setFrmCallingForm)
     Q_PROPERTY(QString AmpType READ AmpType WRITE setAmpType)
+    // Given by the opener before the window shows, and kept: the project whose axes it sizes, and the mechanism
+    // the opener shows (0: none), whose system's drive family the window opens on.
+    Q_PROPERTY(qint32 ProjectID READ ProjectID WRITE setProjectID)
+    Q_PROPERTY(qint32 MechID READ MechID WRITE setMechID)
 
 public:
     explicit frmPowerSupplySize(QWidget *parent = nullptr);
@@ -62,8 +66,11 @@ public:
     void cmdExit_Click();
     void cmdPrint_Click();
 
-    // The project the window shows (0 before it has loaded).
+    // The project the window shows, as its opener gave it.
     std::int32_t ProjectID() const { return projectId_; }
+    void setProjectID(std::int32_t projectId) { projectId_ = projectId; }
+    std::int32_t MechID() const { return mechId_; }
+    void setMechID(std::int32_t mechId) { mechId_ = mechId; }
     bool Recalculating() const { return recalculating_; }
     // The list's rows: key "LV" and the mechanism identifier, and whether the row is selected.
     struct ListRow {
@@ -129,6 +136,7 @@ private:
     QPointer<QObject> callingForm_;
     QString ampType_;
     std::int32_t projectId_ = 0;
+    std::int32_t mechId_ = 0;
     // Yes once the project's settings were loaded: a window that could not load them saves nothing.
     bool projectLoaded_ = false;
     bool loaded_ = false;

@@ -580,6 +580,8 @@ void ResultsWindow::cmdSizePS_Click()
     QWidget *power = ui::OpenWindow(QStringLiteral("frmPowerSupplySize"));
     if (!power)
         return;
+    power->setProperty("ProjectID", Current().CurrentProjectID); // the project and mechanism sized here
+    power->setProperty("MechID", Current().CurrentMechID);
     power->setAttribute(Qt::WA_DeleteOnClose);
     // The power supply window takes this window's place: its going brings back the sizing window.
     leaving_ = true;

@@ -45,6 +45,17 @@ protected:
 
     QString Label(const char *name) { return window.findChild<QLabel *>(QString::fromLatin1(name))->text(); }
 
+    // The header as a mechanism window fills it: a new mechanism's with the project it goes into (the current
+    // one here), a stored one's with the mechanism the current identifier names.
+    void Fill(bool newMechanism)
+    {
+        if (newMechanism)
+            catalog_lookups::ProjectHeaderFill(&window,
+                                               catalog_lookups::NewMechanismHeader(Current().CurrentProjectID));
+        else
+            catalog_lookups::ProjectHeaderFill(&window);
+    }
+
     // The mechanism made current, as the main window leaves it when it opens the mechanism.
     void ShowMechanism(const QVariantMap &fields)
     {
@@ -83,13 +94,11 @@ TEST_F(HeaderTest, ShowsTheProjectMechanismAndSavedSystem)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ShowMechanism(c.fields);
-        Flags().NewMechanism = c.newMechanism;
-        catalog_lookups::ProjectHeaderFill(&window);
+        Fill(c.newMechanism);
         EXPECT_EQ(Label("lblProjectName"), "Packaging line");
         EXPECT_EQ(Label("lblMechName"), c.mechLabel);
         EXPECT_EQ(Label("lblSelectedSystem"), c.systemLabel);
     }
-    Flags().NewMechanism = false;
 }
 
 // A saved mechanism names its own project, never the project row that happens to be current: none when it
@@ -109,12 +118,10 @@ TEST_F(HeaderTest, ASavedMechanismNamesItsOwnProjectOrNone)
         Current().CurrentMechID = c.mech;
         Databases().tblProjects->Seek("=", {other});
         Databases().tblLeadScrews->Seek("=", {c.mech});
-        Flags().NewMechanism = c.newMechanism;
-        catalog_lookups::ProjectHeaderFill(&window);
+        Fill(c.newMechanism);
         EXPECT_EQ(Label("lblProjectName"), c.shown) << c.mech;
         EXPECT_EQ(dao::ToLong(Databases().tblProjects->Get("ProjectID")), other) << "the current project stays";
     }
-    Flags().NewMechanism = false;
 }
 
 // The header reads the mechanism, its project and its system by their ids, whatever row the shared recordsets
@@ -159,10 +166,9 @@ TEST_F(HeaderTest, ReadsEveryLineByItsIdWhereverTheSharedRowsStand)
         EXPECT_EQ(Label("lblSelectedSystem"), c.system);
     }
     // A new mechanism shows the project it goes into, by its id; none when that project is gone.
-    Flags().NewMechanism = true;
     for (const auto &[projectId, shown] : {std::pair{project, "Packaging line"}, std::pair{gone, ""}}) {
         Current().CurrentProjectID = projectId;
-        EXPECT_NO_THROW(catalog_lookups::ProjectHeaderFill(&window));
+        EXPECT_NO_THROW(Fill(true));
         EXPECT_EQ(Label("lblProjectName"), shown);
         EXPECT_EQ(Label("lblMechName"), "");
     }

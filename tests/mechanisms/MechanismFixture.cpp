@@ -2,10 +2,12 @@
 
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
+#include "platform/windows/ui/WindowRegistry.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/tags/TagValue.h"
 #include "database/Databases.h"
 #include "mechanisms/windows/frame/PictureButton.h"
+#include "mechanisms/windows/frame/RegisterMechanismWindow.h"
 #include "mechanisms/windows/parts/RegisterPartWindows.h"
 #include "mechanisms/windows/picklists/RegisterPickListWindows.h"
 #include "mechanisms/windows/subforms/RegisterSubForms.h"
@@ -28,21 +30,36 @@ MechanismFixture::MechanismFixture()
 
 MechanismFixture::~MechanismFixture() = default;
 
+std::unique_ptr<mechanisms::MechanismWindow> MechanismFixture::OpenKind(const char *windowName, std::int32_t mechId)
+{
+    std::unique_ptr<mechanisms::MechanismWindow> window(mechanisms::MechanismWindowCreate(
+        QLatin1String(windowName), {.mechId = mechId, .projectId = Current().CurrentProjectID}));
+    EXPECT_NE(window, nullptr) << windowName;
+    return window;
+}
+
+std::unique_ptr<QWidget> MechanismFixture::MakeWindow(const QString &name)
+{
+    if (QWidget *mechanism = mechanisms::MechanismWindowCreate(name, {.projectId = Current().CurrentProjectID}))
+        return std::unique_ptr<QWidget>(mechanism);
+    return std::unique_ptr<QWidget>(ui::Windows().Create(name));
+}
+
 std::unique_ptr<mechanisms::MechanismWindow> MechanismFixture::OpenNew(const mechanisms::MechanismWindowSpec *kind)
 {
-    Flags().NewMechanism = true;
     static const mechanisms::MechanismWindowSpec testKind = TestMechanism::Kind();
-    return std::make_unique<mechanisms::MechanismWindow>(kind ? *kind : testKind);
+    return std::make_unique<mechanisms::MechanismWindow>(
+        kind ? *kind : testKind, mechanisms::MechanismOpening{.projectId = Current().CurrentProjectID});
 }
 
 std::unique_ptr<mechanisms::MechanismWindow> MechanismFixture::OpenSaved(std::int32_t mechId,
                                                                          const mechanisms::MechanismWindowSpec *kind)
 {
-    Flags().NewMechanism = false;
-    Current().CurrentMechID = mechId;
     MechanismRow(mechId);
     static const mechanisms::MechanismWindowSpec testKind = TestMechanism::Kind();
-    return std::make_unique<mechanisms::MechanismWindow>(kind ? *kind : testKind);
+    return std::make_unique<mechanisms::MechanismWindow>(
+        kind ? *kind : testKind,
+        mechanisms::MechanismOpening{.mechId = mechId, .projectId = Current().CurrentProjectID});
 }
 
 std::int32_t MechanismFixture::AddMechanismRow(const QVariantMap &values)

@@ -21,6 +21,12 @@ protected:
     MechanismFixture();
     ~MechanismFixture() override;
 
+    // The window of the kind registered as `windowName` as the main window opens it: for the stored mechanism
+    // `mechId`, or a new one (0), of the current project.
+    static std::unique_ptr<mechanisms::MechanismWindow> OpenKind(const char *windowName, std::int32_t mechId = 0);
+    // A window of the registry as the program opens it: a mechanism kind's for a new mechanism of the current
+    // project, any other by its name.
+    static std::unique_ptr<QWidget> MakeWindow(const QString &name);
     // The window of the test kind (or `kind`) for a new mechanism.
     std::unique_ptr<mechanisms::MechanismWindow> OpenNew(const mechanisms::MechanismWindowSpec *kind = nullptr);
     // The window for a stored mechanism, as the main window opens it.

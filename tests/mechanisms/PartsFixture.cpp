@@ -15,8 +15,6 @@ PartsFixture::PartsFixture()
     };
     for (const auto &[type, unit] : defaults)
         SetDefaultUnit(QString::fromLatin1(type), QString::fromLatin1(unit));
-    Flags().NewMechanism = false;
-    Flags().DataChanged = false;
     Flags().OperationCancelled = false;
     Current().CurrentMechID = 0;
     Current().CurrentProjectID = 0;
@@ -24,8 +22,6 @@ PartsFixture::PartsFixture()
 
 PartsFixture::~PartsFixture()
 {
-    Flags().NewMechanism = false;
-    Flags().DataChanged = false;
     Flags().LanguageOffset = 0;
     Flags().OperationCancelled = false;
     Program().DefaultFriction = 0.005;

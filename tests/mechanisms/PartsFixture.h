@@ -2,9 +2,11 @@
 // A program folder with the shipped unit table and an empty projects database, a settings store of its
 // own with metric default units, the shared flags put back after each test, and probes of the windows.
 #include "platform/settings/Settings.h"
+#include "mechanisms/windows/parts/MechanismEdits.h"
 #include "fixtures/ProgramFolder.h"
 
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -13,10 +15,19 @@
 
 class QComboBox;
 class QLineEdit;
-class QWidget;
 namespace dao {
 class Recordset;
 }
+
+// What a mechanism window is to the part windows it owns, for part windows opened on their own: the mechanism they
+// belong to (a stored one unless a test makes it new, 0) and the mark their edits set.
+class PartOwner : public QWidget, public mechanisms::MechanismEdits {
+public:
+    std::int32_t mechId = 1;
+    bool edited = false;
+    std::int32_t MechanismId() const override { return mechId; }
+    bool &EditMark() override { return edited; }
+};
 
 class PartsFixture : public ::testing::Test {
 protected:

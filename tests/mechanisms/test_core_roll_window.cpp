@@ -1,7 +1,6 @@
 // The part editor window driven through its controls and public members: defaults, kinds, the part
 // rows it writes and reads, missing rows, the states it reports and the windows it opens.
 #include "foundation/errors/AppError.h"
-#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
@@ -30,7 +29,7 @@ class CoreRollWindowTest : public PartsFixture {
 protected:
     std::unique_ptr<mechanisms::frmCoreRoll> Editor(const char *type)
     {
-        auto editor = std::make_unique<mechanisms::frmCoreRoll>();
+        auto editor = std::make_unique<mechanisms::frmCoreRoll>(&owner);
         editor->setFrmMainForm(&owner);
         editor->setCylinderType(QLatin1String(type));
         return editor;
@@ -43,14 +42,14 @@ protected:
     }
 
     ui::TestDialogs dialogs;
-    QWidget owner;
+    PartOwner owner;
 };
 
 } // namespace
 
 TEST_F(CoreRollWindowTest, NewMechanismShowsDefaultsAndLoadCouplingExitReportsValid)
 {
-    Flags().NewMechanism = true;
+    owner.mechId = 0; // a new mechanism
     auto editor = Editor("Load Coupling");
     editor->FormShow();
     EXPECT_TRUE(Option(editor.get(), 0)->isChecked());
@@ -97,10 +96,10 @@ TEST_F(CoreRollWindowTest, TitleLabelsAndKindRowsFollowTheKind)
 
 TEST_F(CoreRollWindowTest, ModesLayTheWindowOutAndMarkTheDataChanged)
 {
-    Flags().NewMechanism = true;
+    owner.mechId = 0; // a new mechanism
     auto pinion = Editor("Pinion");
     pinion->FormShow();
-    Flags().DataChanged = false;
+    owner.edited = false;
     // Direct entry: the pitch diameter moves up into the inside diameter's place.
     const int insidePlace = Box(pinion.get(), "txtID")->y();
     EXPECT_TRUE(Shown(pinion.get(), "txtOD"));
@@ -108,7 +107,7 @@ TEST_F(CoreRollWindowTest, ModesLayTheWindowOutAndMarkTheDataChanged)
     EXPECT_EQ(Box(pinion.get(), "txtOD")->y(), insidePlace);
     EXPECT_TRUE(Shown(pinion.get(), "txtEff"));
     Option(pinion.get(), 1)->setChecked(true);
-    EXPECT_TRUE(Flags().DataChanged);
+    EXPECT_TRUE(owner.edited);
     EXPECT_TRUE(Shown(pinion.get(), "txtW"));
     EXPECT_FALSE(Shown(pinion.get(), "txtJ"));
     EXPECT_GT(Box(pinion.get(), "txtOD")->y(), insidePlace);
@@ -131,8 +130,7 @@ TEST_F(CoreRollWindowTest, ModesLayTheWindowOutAndMarkTheDataChanged)
 
 TEST_F(CoreRollWindowTest, SaveWritesThePartRowAndShowReadsItBack)
 {
-    Flags().NewMechanism = true;
-    Current().CurrentMechID = 7;
+    owner.mechId = 7;
     auto editor = Editor("Pinion");
     editor->FormShow();
     Option(editor.get(), 1)->setChecked(true);
@@ -157,7 +155,6 @@ TEST_F(CoreRollWindowTest, SaveWritesThePartRowAndShowReadsItBack)
     EXPECT_EQ(Databases().tblPinions->RecordCount(), 1);
 
     // A later save of the same mechanism edits the same row.
-    Flags().NewMechanism = false;
     Box(editor.get(), "txtOD")->setText(QStringLiteral("50"));
     editor->FormSave();
     EXPECT_EQ(editor->CylinderID(), id);
@@ -178,8 +175,7 @@ TEST_F(CoreRollWindowTest, ASaveThatFailsPartWayLeavesTheRowAsItWas)
 {
     fixtures::EngineFaults faults;
     database::DatabasesOpen(); // the connections now run over the fault layer
-    Flags().NewMechanism = true;
-    Current().CurrentMechID = 7;
+    owner.mechId = 0;
     auto editor = Editor("Pinion");
     editor->FormShow();
     Option(editor.get(), 1)->setChecked(true);
@@ -188,7 +184,7 @@ TEST_F(CoreRollWindowTest, ASaveThatFailsPartWayLeavesTheRowAsItWas)
     Box(editor.get(), "txtID")->setText(QStringLiteral("10"));
     editor->FormSave();
     const std::int32_t id = editor->CylinderID();
-    Flags().NewMechanism = false;
+    owner.mechId = 1; // stored
     const auto stored = [id] {
         database::DatabasesClose();
         database::DatabasesOpen();
@@ -222,7 +218,7 @@ TEST_F(CoreRollWindowTest, ASaveThatFailsPartWayLeavesTheRowAsItWas)
 
 TEST_F(CoreRollWindowTest, CalculatedModeStoresTheShownTotalWhichDirectEntryMultipliesAgain)
 {
-    Flags().NewMechanism = true;
+    owner.mechId = 0; // a new mechanism
     auto editor = Editor("Conveyor Rolls");
     editor->FormShow();
     Option(editor.get(), 1)->setChecked(true);
@@ -236,7 +232,7 @@ TEST_F(CoreRollWindowTest, CalculatedModeStoresTheShownTotalWhichDirectEntryMult
     dao::Recordset &row = SeekRow(Databases().tblConveyorRolls, editor->CylinderID());
     EXPECT_FLOAT_EQ(row.Get("sngJ").toFloat(), 1.235e-4f);
 
-    Flags().NewMechanism = false;
+    owner.mechId = 1; // stored
     editor->FormShow();
     Option(editor.get(), 0)->setChecked(true);
     EXPECT_NEAR(editor->PartInertiaCalculate(), 2 * 1.235e-4, 1e-9);
@@ -299,7 +295,7 @@ TEST_F(CoreRollWindowTest, CouplingsReportNoStateAndTheirNextIsModal)
 // Escape and the close box do what Exit does: a pinion of 50 mm reports itself valid however the editor is left.
 TEST_F(CoreRollWindowTest, EscapeAndTheCloseBoxReportTheStateAsExitDoes)
 {
-    Flags().NewMechanism = true;
+    owner.mechId = 0; // a new mechanism
     for (const bool escape : {true, false}) {
         SCOPED_TRACE(escape ? "Escape" : "close box");
         auto pinion = Editor("Pinion");
@@ -332,7 +328,7 @@ public:
 
 TEST_F(CoreRollWindowTest, DensityButtonsOpenTheListForTheirOwnRow)
 {
-    Flags().NewMechanism = true;
+    owner.mechId = 0; // a new mechanism
     auto rolls = Editor("Type 2 Rolls");
     rolls->FormShow();
     Option(rolls.get(), 2)->setChecked(true);
@@ -350,7 +346,7 @@ TEST_F(CoreRollWindowTest, DensityButtonsOpenTheListForTheirOwnRow)
 
 TEST_F(CoreRollWindowTest, LeavingTheBoxesKeepsANumberInEach)
 {
-    Flags().NewMechanism = true;
+    owner.mechId = 0; // a new mechanism
     auto rolls = Editor("Driven Rolls");
     rolls->FormShow();
     rolls->show();
@@ -391,11 +387,11 @@ TEST_F(CoreRollWindowTest, LeavingTheBoxesKeepsANumberInEach)
 // again ("0.0" as "0.000") as it loses the focus is no change, so leaving the mechanism asks nothing.
 TEST_F(CoreRollWindowTest, BoxesPassedThroughWithoutTypingAreNoChange)
 {
-    Flags().NewMechanism = true;
+    owner.mechId = 0; // a new mechanism
     auto rolls = Editor("Driven Rolls");
     rolls->FormShow();
     rolls->show();
-    Flags().DataChanged = false;
+    owner.edited = false;
     QLineEdit *inertia = Box(rolls.get(), "txtJ");
     ASSERT_EQ(inertia->text(), "0.0");
     for (QLineEdit *box : rolls->findChildren<QLineEdit *>()) {
@@ -404,7 +400,7 @@ TEST_F(CoreRollWindowTest, BoxesPassedThroughWithoutTypingAreNoChange)
             QApplication::sendEvent(box, &in);
             QFocusEvent out(QEvent::FocusOut, reason);
             QApplication::sendEvent(box, &out);
-            EXPECT_FALSE(Flags().DataChanged) << box->objectName().toStdString();
+            EXPECT_FALSE(owner.edited) << box->objectName().toStdString();
         }
     }
     EXPECT_EQ(inertia->text(), "0.000"); // printed by its digits
@@ -412,7 +408,7 @@ TEST_F(CoreRollWindowTest, BoxesPassedThroughWithoutTypingAreNoChange)
     inertia->setFocus();
     inertia->selectAll();
     inertia->insert(QStringLiteral("2.5"));
-    EXPECT_TRUE(Flags().DataChanged);
+    EXPECT_TRUE(owner.edited);
 }
 
 // A calculated disc whose bore is as wide as the disc or wider would have a negative inertia (the
@@ -430,7 +426,7 @@ TEST_F(CoreRollWindowTest, ABoreNotInsideThePartIsRefusedWithAMessage)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.inside) + " " + c.insideUnits);
-        Flags().NewMechanism = true;
+        owner.mechId = 0; // a new mechanism
         auto editor = Editor("Disc/Table");
         editor->FormShow();
         editor->show();

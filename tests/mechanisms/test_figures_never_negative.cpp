@@ -133,8 +133,7 @@ TEST_F(FiguresNeverNegative, EveryBoxOfThePartWindowsRefusesMinusFive)
     Current().CurrentMechID = AddMechanismRow({}); // the row the windows that show a mechanism's figures read
     MechanismRow(Current().CurrentMechID);
     for (const QString &name : ui::Windows().Names()) {
-        Flags().NewMechanism = true;
-        std::unique_ptr<QWidget> made(ui::Windows().Create(name));
+        std::unique_ptr<QWidget> made = MakeWindow(name);
         if (auto *mechanism = qobject_cast<mechanisms::MechanismWindow *>(made.get())) {
             for (const mechanisms::PartWindowSpec &spec : mechanism->Kind().partWindows)
                 JudgeBoxes(mechanism->PartWindow(spec.member), figures, met);

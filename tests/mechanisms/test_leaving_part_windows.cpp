@@ -12,6 +12,7 @@
 #include "mechanisms/parts/PartKinds.h"
 #include "mechanisms/windows/kinds/MechanismKinds.h"
 #include "mechanisms/windows/motorkinds/RegisterMotorMechanismWindows.h"
+#include "mechanisms/windows/parts/MechanismEdits.h"
 #include "mechanisms/windows/parts/PartForms.h"
 #include "mechanisms/windows/shaftkinds/RegisterShaftMechanismWindows.h"
 #include "mechanisms/windows/summaries/RegisterSummaryWindows.h"
@@ -70,13 +71,21 @@ protected:
         return MechanismRow(Current().CurrentMechID);
     }
 
+    // The mark of edits the box's window sets: its mechanism window's.
+    static bool &EditMark(QWidget *box)
+    {
+        QWidget *part = box;
+        while (part && !dynamic_cast<mechanisms::PartForm *>(part))
+            part = part->parentWidget();
+        return mechanisms::EditMarkOf(part);
+    }
+
     // Every mechanism kind of the registry, its window made for a new mechanism and shown. Returns how many.
     static int EveryMechanismKind(const std::function<void(mechanisms::MechanismWindow &)> &visit)
     {
         int kinds = 0;
         for (const QString &name : ui::Windows().Names()) {
-            Flags().NewMechanism = true;
-            std::unique_ptr<QWidget> made(ui::Windows().Create(name));
+            std::unique_ptr<QWidget> made = MakeWindow(name);
             auto *mechanism = qobject_cast<mechanisms::MechanismWindow *>(made.get());
             if (!mechanism)
                 continue;
@@ -106,7 +115,7 @@ protected:
     // Every part window of the registry no mechanism opens (yet), made and shown on its own.
     static void EveryPartWindowAlone(const std::set<QString> &opened, const std::function<void(QWidget &)> &visit)
     {
-        QWidget owner;
+        PartOwner owner;
         for (const QString &name : ui::Windows().Names()) {
             std::unique_ptr<QWidget> made(ui::Windows().Create(name));
             auto *part = dynamic_cast<mechanisms::PartForm *>(made.get());
@@ -199,8 +208,7 @@ TEST_F(LeavingPartWindows, ASaveWhileAPartWindowHoldsARefusedTextStoresItsLastGo
 {
     for (const bool byExit : {false, true}) {
         SCOPED_TRACE(byExit ? "Exit" : "Save");
-        Flags().NewMechanism = true;
-        std::unique_ptr<QWidget> made(ui::Windows().Create(QStringLiteral("frmLeadScrewMain")));
+        std::unique_ptr<QWidget> made = MakeWindow(QStringLiteral("frmLeadScrewMain"));
         auto *mechanism = qobject_cast<mechanisms::MechanismWindow *>(made.get());
         ASSERT_NE(mechanism, nullptr);
         mechanism->show();
@@ -245,21 +253,21 @@ TEST_F(LeavingPartWindows, ARefusedTextGivenBackItsNumberIsNoChange)
         const QString before = box->text();
         box->selectAll();
         box->insert(QStringLiteral("12l5"));
-        ASSERT_TRUE(Flags().DataChanged) << "typing marks no change";
+        ASSERT_TRUE(EditMark(box)) << "typing marks no change";
         const std::size_t shown = dialogs.Shown().size();
         dialogs.QueueAnswer(ui::Answer::OK);
         Leave(box);
         EXPECT_EQ(dialogs.Shown().size(), shown + 1) << "the refused text was taken";
         EXPECT_EQ(keyfilters::ReadNumberBox(box, box->text()).value, keyfilters::ReadNumberBox(box, before).value)
             << box->text().toStdString();
-        EXPECT_FALSE(Flags().DataChanged) << tags::TagValue(box, QStringLiteral("Field")).toStdString();
+        EXPECT_FALSE(EditMark(box)) << tags::TagValue(box, QStringLiteral("Field")).toStdString();
     };
 
     std::set<QString> partWindowsLeft;
     const int kinds = EveryMechanismKind([&](mechanisms::MechanismWindow &mechanism) {
         SaveAtDefaults(mechanism);
-        ASSERT_FALSE(Flags().NewMechanism);
-        Flags().DataChanged = false; // a save whose results could not be calculated is not judged here
+        ASSERT_FALSE(mechanism.MechanismNew());
+        mechanism.EditMark() = false; // a save whose results could not be calculated is not judged here
         EveryPartWindow(mechanism, [&](const mechanisms::PartWindowSpec &spec, QWidget &part, bool page) {
             QLineEdit *box = StoredNumberBox(&part);
             if (box) {
@@ -280,7 +288,7 @@ TEST_F(LeavingPartWindows, ARefusedTextGivenBackItsNumberIsNoChange)
     });
     EXPECT_GE(kinds, 8);
     EveryPartWindowAlone(partWindowsLeft, [&](QWidget &part) {
-        Flags().DataChanged = false;
+        mechanisms::EditMarkOf(&part) = false;
         if (QLineEdit *box = StoredNumberBox(&part))
             typeRefusedAndLeave(box);
     });
@@ -456,7 +464,7 @@ TEST_F(LeavingPartWindows, TheMechanismWindowsOwnBoxesAreJudgedBeforeItSaves)
                         << dialogs.Shown().back().text.toStdString();
                     EXPECT_EQ(box->text(), good);
                     EXPECT_EQ(MechanismCount(), mechanisms) << "saved with the refused text";
-                    EXPECT_TRUE(Flags().NewMechanism);
+                    EXPECT_TRUE(mechanism.MechanismNew());
                 }
                 figures.emplace_back(tags::TagValue(box, QStringLiteral("Field")), box);
             }

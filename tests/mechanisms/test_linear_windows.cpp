@@ -33,11 +33,9 @@ protected:
     }
 
     // Opens the kind's window by its registered name, as the main window does.
-    std::unique_ptr<mechanisms::MechanismWindow> Create(const char *name)
+    static std::unique_ptr<mechanisms::MechanismWindow> Create(const char *name, std::int32_t mechId = 0)
     {
-        auto *window = qobject_cast<mechanisms::MechanismWindow *>(ui::Windows().Create(QLatin1String(name)));
-        EXPECT_NE(window, nullptr) << name;
-        return std::unique_ptr<mechanisms::MechanismWindow>(window);
+        return OpenKind(name, mechId);
     }
     static void Type(mechanisms::MechanismWindow &window, const char *member, const char *box, int index,
                      const char *text)
@@ -59,7 +57,6 @@ protected:
 
 TEST_F(LinearWindowTest, ALeadScrewIsEnteredSavedAndComputed)
 {
-    Flags().NewMechanism = true;
     auto window = Create("frmLeadScrewMain");
     EXPECT_EQ(window->windowTitle(), "Leadscrew mechanism");
     Type(*window, "frmLeadScrewScrew", "txtValue", 2, "10.0");
@@ -96,7 +93,6 @@ TEST_F(LinearWindowTest, ALeadScrewIsEnteredSavedAndComputed)
 // the catalog does not know) says that the inputs are saved and the results are not calculated.
 TEST_F(LinearWindowTest, ASaveWhoseResultsCannotBeCalculatedSaysTheInputsAreSaved)
 {
-    Flags().NewMechanism = true;
     auto window = Create("frmLeadScrewMain");
     Type(*window, "frmLeadScrewScrew", "txtValue", 2, "10.0");
     ExitPart(*window, "frmLeadScrewScrew");
@@ -120,7 +116,6 @@ TEST_F(LinearWindowTest, ASaveWhoseResultsCannotBeCalculatedSaysTheInputsAreSave
 // Inputs so far out of scale that the results cannot be held get a message naming them, not an error report.
 TEST_F(LinearWindowTest, ResultsTooLargeToCalculateNameTheInputsToChange)
 {
-    Flags().NewMechanism = true;
     auto window = Create("frmLeadScrewMain");
     Type(*window, "frmLeadScrewScrew", "txtValue", 2, "10.0");
     ExitPart(*window, "frmLeadScrewScrew");
@@ -143,7 +138,6 @@ TEST_F(LinearWindowTest, ResultsTooLargeToCalculateNameTheInputsToChange)
 
 TEST_F(LinearWindowTest, ARackNeedsItsPinionLeftValidAndStoresItsEfficiency)
 {
-    Flags().NewMechanism = true;
     auto window = Create("frmRackAndPinion");
     const QList<QRadioButton *> travels = window->PartWindow(QStringLiteral("frmSlideRack"))
                                               ->findChildren<QRadioButton *>(QStringLiteral("optRackTravels"));
@@ -174,7 +168,6 @@ TEST_F(LinearWindowTest, ARackNeedsItsPinionLeftValidAndStoresItsEfficiency)
 
 TEST_F(LinearWindowTest, AConveyorStoresItsRollsAndTheirNumber)
 {
-    Flags().NewMechanism = true;
     auto window = Create("frmConveyor");
     Type(*window, "frmRollers", "txtOD", -1, "80.0");
     Type(*window, "frmRollers", "txtCount", -1, "4");

@@ -62,7 +62,7 @@ TEST_F(MechanismWindowTest, ANewMechanismOpensWithDefaultsAndNoSelectedSystem)
     EXPECT_EQ(PartBox(*window, "frmLeadScrewForces", "txtValue", 0)->text(), "0.0");
     EXPECT_EQ(PartBox(*window, "frmLeadScrewScrew", "txtEffs")->text(), "90.0");
     EXPECT_EQ(PartBox(*window, "frmReducer1", "txtsngGr1")->text(), "1.0");
-    EXPECT_FALSE(Flags().DataChanged);
+    EXPECT_FALSE(window->Edited());
     // The editors are named after their members and know their kinds; the rings are set.
     auto *coupling = dynamic_cast<mechanisms::CoreRollForm *>(window->PartWindow(QStringLiteral("frmLoadCoupling")));
     ASSERT_NE(coupling, nullptr);
@@ -90,7 +90,6 @@ TEST_F(MechanismWindowTest, TheHeaderIsFilledWhenTheWindowShows)
         EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblMechName"))->text(), QLatin1String(c.mechanism));
         EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("lblSelectedSystem"))->text(), "");
         window->hide();
-        Flags().NewMechanism = false;
     }
 }
 
@@ -125,7 +124,7 @@ TEST_F(MechanismWindowTest, AFirstSaveAsksTheNameAndStoresTheRowsStatesAndIds)
     const std::int32_t before = MechanismCount();
     SaveNew(*window, QStringLiteral("Feed axis"));
     ASSERT_EQ(MechanismCount(), before + 1);
-    EXPECT_FALSE(Flags().NewMechanism);
+    EXPECT_FALSE(window->MechanismNew());
     EXPECT_FALSE(Flags().OperationCancelled);
     const std::int32_t mechId = Current().CurrentMechID;
     dao::Recordset &row = MechanismRow(mechId);
@@ -194,7 +193,7 @@ TEST_F(MechanismWindowTest, AnEmptyNameStoresNothingAndTheNextSaveAsksAgain)
     dialogs.QueueInput(QString());
     window->cmdSave_Click();
     EXPECT_EQ(MechanismCount(), before);
-    EXPECT_TRUE(Flags().NewMechanism);
+    EXPECT_TRUE(window->MechanismNew());
     EXPECT_TRUE(Flags().OperationCancelled);
     EXPECT_EQ(Databases().tblCylinders->RecordCount(), 0) << "no part row either";
 
@@ -254,8 +253,6 @@ TEST_F(MechanismWindowTest, WithoutAProjectTheSaveOffersOneAndCutsItsName)
         } else if (c.stored) {
             EXPECT_EQ(MechanismRow(Current().CurrentMechID).Get("ProjectID").toInt(), 0);
         }
-        Flags().NewMechanism = false;
-        Flags().DataChanged = false;
         Flags().OperationCancelled = false;
     }
 }
@@ -272,8 +269,6 @@ TEST_F(MechanismWindowTest, TheNamesAFirstSaveAsksForAreOneLine)
     window->cmdSave_Click();
     EXPECT_EQ(Databases().tblProjects->Get("PROJECTNAME").toString(), "North hall B");
     EXPECT_EQ(MechanismRow(Current().CurrentMechID).Get("MechName").toString(), "Feed axis 1");
-    Flags().NewMechanism = false;
-    Flags().DataChanged = false;
 }
 
 TEST_F(MechanismWindowTest, AnInvalidPartSavesTheDataButStopsTheCalculationAndTheToolBar)
@@ -353,7 +348,7 @@ TEST_F(MechanismWindowTest, EverySaveChecksTheStoredProfileAgainstTheResultsItLe
     };
 
     // The screw edited and left not valid: no results, and the profile follows.
-    Flags().DataChanged = true;
+    window->EditMark() = true;
     window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Invalid"));
     dialogs.QueueAnswer(ui::Answer::OK); // results won't be calculated
     dialogs.QueueAnswer(ui::Answer::OK); // the profile no longer fits
@@ -365,7 +360,7 @@ TEST_F(MechanismWindowTest, EverySaveChecksTheStoredProfileAgainstTheResultsItLe
         << dialogs.Shown().back().text.toStdString();
 
     // Mended: the results are computed first, then the profile is checked against them.
-    Flags().DataChanged = true;
+    window->EditMark() = true;
     window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Valid"));
     window->cmdSave_Click();
     EXPECT_TRUE(MechanismRow(mechId).Get("logResultsCalculated").toBool());
@@ -433,7 +428,7 @@ TEST_F(MechanismWindowTest, ASavedMechanismReopensAndSavesAgainWithEveryValueKep
     EXPECT_EQ(reopened->State(QStringLiteral("CouplingState")), "Invalid");
     EXPECT_EQ(PartBox(*reopened, "frmLeadScrewForces", "txtValue", 1)->text(), "-12.5");
     EXPECT_EQ(PartBox(*reopened, "frmReducer1", "txtsngGr1")->text(), "3.0");
-    EXPECT_FALSE(Flags().DataChanged);
+    EXPECT_FALSE(reopened->Edited());
     dialogs.QueueAnswer(ui::Answer::OK);
     reopened->cmdSave_Click();
     EXPECT_EQ(snapshot(), first);
@@ -464,6 +459,48 @@ TEST_F(MechanismWindowTest, RemovingReducersAsksAndPutsTheFourEditorsBackToTheir
     EXPECT_FALSE(MechanismRow(mechId).Get("reducersflag").toBool());
     EXPECT_FLOAT_EQ(
         SeekRow(Databases().tblReducer1, MechanismRow(mechId).Get("Reducer1ID").toInt()).Get("sngGr").toFloat(), 1.0f);
+}
+
+// Adding or taking away the reducers of a stored mechanism is an edit: its Exit asks, Cancel keeps the window and
+// stores nothing, Yes stores the reducers as the window shows them. Declining to take them away is none.
+TEST_F(MechanismWindowTest, AddingOrRemovingReducersIsAskedAboutAtExit)
+{
+    const struct {
+        const char *what;
+        bool storedWith;
+        std::vector<ui::Answer> removal; // the answer to "Removing reducers resets reducer data"
+        bool edited;
+    } cases[] = {
+        {"added", false, {}, true},
+        {"removed", true, {ui::Answer::Yes}, true},
+        {"removal declined", true, {ui::Answer::No}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::int32_t mechId = AddMechanismRow(
+            {{"reducersflag", c.storedWith}, {"logResultsCalculated", true}, {"strScrewState", "V"}});
+        auto window = OpenSaved(mechId);
+        window->show();
+        for (const ui::Answer answer : c.removal)
+            dialogs.QueueAnswer(answer);
+        window->cmdAddReducers_Click();
+        const QVariantMap before = RowValues(MechanismRow(mechId));
+        const size_t shown = dialogs.Shown().size();
+        if (c.edited) {
+            dialogs.QueueAnswer(ui::Answer::Cancel);
+            window->cmdExit_Click();
+            ASSERT_EQ(dialogs.Shown().size(), shown + 1) << "Exit asked nothing";
+            EXPECT_EQ(dialogs.Shown().back().text,
+                      "Mechanism data has changed.  Calculate results and save data before exit?");
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(RowValues(MechanismRow(mechId)), before) << "Cancel stored the reducers";
+            dialogs.QueueAnswer(ui::Answer::Yes);
+        }
+        window->cmdExit_Click();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(dialogs.Shown().size(), shown + (c.edited ? 2 : 0));
+        EXPECT_EQ(MechanismRow(mechId).Get("reducersflag").toBool(), c.edited != c.storedWith);
+    }
 }
 
 TEST_F(MechanismWindowTest, TheDetailsButtonShowsOnlyForAStoredSelection)
@@ -576,8 +613,6 @@ TEST_F(MechanismWindowTest, ExitAsksWhatTheMechanismNeeds)
         if (c.row.isEmpty()) {
             EXPECT_EQ(MechanismCount(), mechanisms);
         }
-        Flags().NewMechanism = false;
-        Flags().DataChanged = false;
     }
 }
 
@@ -641,8 +676,10 @@ TEST_F(MechanismWindowTest, ANameCancelledAtExitReturnsToTheWindowWithNothingLos
         EXPECT_EQ(MechanismCount(), stored);
         EXPECT_EQ(thrust->text(), "12.5");
 
-        Current().CurrentProjectID = projectId;
+        // The window keeps the project it was opened in: without one, it asks again, and goes without one here.
         dialogs.QueueAnswer(ui::Answer::Yes);
+        if (!c.withProject)
+            dialogs.QueueAnswer(ui::Answer::No);
         dialogs.QueueInput(QStringLiteral("Kept"));
         window->cmdExit_Click();
         EXPECT_FALSE(window->isVisible());
@@ -682,7 +719,7 @@ TEST_F(MechanismWindowTest, AFailingSaveIsReportedAndLeavesNothingWritten)
     EXPECT_EQ(reports[0].proc, "cmdSave_Click in frmTestMechanism");
     EXPECT_EQ(reports[0].number, 3022);
     EXPECT_TRUE(Flags().OperationCancelled);
-    EXPECT_TRUE(Flags().NewMechanism);
+    EXPECT_TRUE(window->MechanismNew());
     EXPECT_EQ(MechanismCount(), 0);
     EXPECT_EQ(Databases().tblCylinders->RecordCount(), 0) << "the part rows went with the mechanism row";
     EXPECT_EQ(Databases().tblReducer1->RecordCount(), 0);
@@ -766,10 +803,9 @@ TEST_F(MechanismWindowTest, ASaveTheDiskRefusesIsOnePlainBoxInTheUsersLanguage)
 
 TEST_F(MechanismWindowTest, AMechanismWithoutItsRowSaysSo)
 {
-    Flags().NewMechanism = false;
-    Current().CurrentMechID = 4711;
     dialogs.QueueAnswer(ui::Answer::OK);
-    auto window = std::make_unique<mechanisms::MechanismWindow>(TestMechanism::Kind());
+    auto window = std::make_unique<mechanisms::MechanismWindow>(TestMechanism::Kind(),
+                                                                mechanisms::MechanismOpening{.mechId = 4711});
     ASSERT_FALSE(dialogs.Shown().empty());
     EXPECT_EQ(dialogs.Shown().front().text, "That mechanism is not in the database!");
     EXPECT_EQ(dialogs.Shown().front().title, "Error");

@@ -33,17 +33,14 @@ protected:
         RegisterMotorMechanismWindows();
     }
 
-    std::unique_ptr<mechanisms::MechanismWindow> Create(const char *name)
+    static std::unique_ptr<mechanisms::MechanismWindow> Create(const char *name, std::int32_t mechId = 0)
     {
-        auto *window = qobject_cast<mechanisms::MechanismWindow *>(ui::Windows().Create(QLatin1String(name)));
-        EXPECT_NE(window, nullptr) << name;
-        return std::unique_ptr<mechanisms::MechanismWindow>(window);
+        return OpenKind(name, mechId);
     }
 };
 
 TEST_F(MotorWindowTest, ANewLinearAxisStartsWithOneMotorAndTheDefaultFrictionAndOnlyMarksItsResults)
 {
-    Flags().NewMechanism = true;
     Program().DefaultFriction = 0.005f;
     auto window = Create("frmLinear");
     EXPECT_EQ(window->windowTitle(), "Linear motor mechanism");
@@ -77,7 +74,6 @@ TEST_F(MotorWindowTest, ANewLinearAxisStartsWithOneMotorAndTheDefaultFrictionAnd
 TEST_F(MotorWindowTest, AMotorCountOutsideOneToTenIsRefusedNamingTheBox)
 {
     keyfilters::InstallNumberBoxGuard();
-    Flags().NewMechanism = true;
     auto window = Create("frmLinear");
     window->PartButtonClick(QStringLiteral("cmdSlide"));
     QLineEdit *count = PartBox(*window, "frmLinearSlide", "txtCoilsCount");
@@ -111,10 +107,8 @@ TEST_F(MotorWindowTest, ResultsShowTheInputSummaryWhichLeadsToTheSlidePage)
                                                         {"logWeightCounter", true},
                                                         {"sngFadd", 12.5},
                                                         {"strFaddUnits", fixtures::UnitCode("N")}});
-    Flags().NewMechanism = false;
-    Current().CurrentMechID = mechId;
     MechanismRow(mechId);
-    auto window = Create("frmLinear");
+    auto window = Create("frmLinear", mechId);
     dialogs.QueueModal(QStringLiteral("frmLinearSummary"), [](QWidget *summary) {
         EXPECT_EQ(summary->findChild<QLabel *>(QStringLiteral("lblFieldintCoilsCount"))->text(), "2");
         EXPECT_EQ(summary->findChild<QLabel *>(QStringLiteral("lblFieldsngFAdd"))->text(), "12.5");
@@ -151,8 +145,9 @@ TEST(PowerSpeeds, TheTwoMarkedSpeedsGiveTheThird)
 
 TEST_F(MotorWindowTest, ThePowerPageMarksTwoSpeedsAndDerivesTheThirdInItsUnit)
 {
-    Flags().NewMechanism = true;
-    std::unique_ptr<QWidget> page(ui::Windows().Create(QStringLiteral("frmPowerSpeeds")));
+    PartOwner newMechanism;
+    newMechanism.mechId = 0;
+    std::unique_ptr<QWidget> page(ui::Windows().Create(QStringLiteral("frmPowerSpeeds"), &newMechanism));
     ASSERT_NE(page, nullptr);
     auto *minimum = page->findChild<QCheckBox *>(QStringLiteral("chkMinSpeed"));
     auto *maximum = page->findChild<QCheckBox *>(QStringLiteral("chkMaxSpeed"));
@@ -187,7 +182,6 @@ TEST_F(MotorWindowTest, ThePowerPageMarksTwoSpeedsAndDerivesTheThirdInItsUnit)
 
 TEST_F(MotorWindowTest, AnElectricCylinderNeedsAStrokeAndAProfileBeforeItsSearch)
 {
-    Flags().NewMechanism = true;
     auto window = Create("frmActuator");
     EXPECT_EQ(window->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdResults")), nullptr) << "no Results";
     QLabel *note =
@@ -253,10 +247,8 @@ TEST_F(MotorWindowTest, SelectedSystemDetailsOpenTheKindsOwnDetailsWindow)
           std::tuple{"ACTUATOR", "frmActuator", "frmActuatorSearchDetails"}}) {
         const std::int32_t mechId = fixtures::AddMechanism(projectId, QStringLiteral("Axis"), QLatin1String(mechType),
                                                            {{"SelectedSystem", 5}, {"strForcesState", "V"}});
-        Flags().NewMechanism = false;
-        Current().CurrentMechID = mechId;
         MechanismRow(mechId);
-        auto opened = Create(window);
+        auto opened = Create(window, mechId);
         auto *button = opened->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdSelectedDetails"));
         ASSERT_FALSE(button->isHidden()) << window;
         dialogs.QueueAnswer(ui::Answer::OK); // the details windows are not registered in this test program
@@ -271,10 +263,8 @@ TEST_F(MotorWindowTest, SizeSystemStaysOnTheMechanismWhenTheSizingSetUpGivesUp)
 {
     const std::int32_t mechId = fixtures::AddMechanism(projectId, QStringLiteral("Stage"), QStringLiteral("Linear"),
                                                        {});
-    Flags().NewMechanism = false;
-    Current().CurrentMechID = mechId;
     MechanismRow(mechId);
-    auto window = Create("frmLinear");
+    auto window = Create("frmLinear", mechId);
     window->show();
     for (const bool ready : {false, true}) {
         QPointer<FakeSizingWindow> sizing;

@@ -27,18 +27,14 @@ protected:
         RegisterShaftMechanismWindows();
     }
 
-    std::unique_ptr<mechanisms::MechanismWindow> Create()
+    static std::unique_ptr<mechanisms::MechanismWindow> Create(std::int32_t mechId = 0)
     {
-        auto *window = qobject_cast<mechanisms::MechanismWindow *>(ui::Windows().Create(QStringLiteral("frmNipRolls")));
-        EXPECT_NE(window, nullptr);
-        return std::unique_ptr<mechanisms::MechanismWindow>(window);
+        return OpenKind("frmNipRolls", mechId);
     }
     std::unique_ptr<mechanisms::MechanismWindow> CreateSaved(std::int32_t mechId)
     {
-        Flags().NewMechanism = false;
-        Current().CurrentMechID = mechId;
         MechanismRow(mechId);
-        return Create();
+        return Create(mechId);
     }
     static QPushButton *PartWindowButton(mechanisms::MechanismWindow &window, const char *member, const char *button)
     {
@@ -53,7 +49,6 @@ protected:
 
 TEST_F(NipRollsWindowTest, TheLoadWaitsForTheDriveRollsToBeConfirmedWithADiameter)
 {
-    Flags().NewMechanism = true;
     auto window = Create();
     EXPECT_EQ(window->windowTitle(), "Nip rolls mechanism");
     dialogs.QueueInput(QStringLiteral("Laminator"));
@@ -125,7 +120,6 @@ TEST_F(NipRollsWindowTest, RemovingTheReducersAsksAndKeepsTheirRows)
 
 TEST_F(NipRollsWindowTest, NextGoesRoundTheRollsTheWebAndTheLoadCoupling)
 {
-    Flags().NewMechanism = true;
     auto window = Create();
     const char *ring[] = {"frmType1Rolls", "frmDrivenRolls",  "frmWeb",       "frmType2Rolls",
                           "frmDriveRolls", "frmLoadCoupling", "frmType1Rolls"};
@@ -144,7 +138,7 @@ TEST_F(NipRollsWindowTest, TheWebStoresItsTensionPerLengthAndAUnitPickIsAChange)
         projectId, QStringLiteral("Laminator"), QStringLiteral("Nip Rolls"),
         {{"sngTensionWeb", 2.0}, {"strTensionForceUnits", UnitCode("N")}, {"strTensionDistanceUnits", UnitCode("mm")}});
     auto window = CreateSaved(mechId);
-    EXPECT_FALSE(Flags().DataChanged);
+    EXPECT_FALSE(window->Edited());
     EXPECT_EQ(PartBox(*window, "frmWeb", "txtValue", 1)->text(), "2.0");
     QComboBox *length = nullptr;
     for (auto *list : window->PartWindow(QStringLiteral("frmWeb"))
@@ -155,7 +149,7 @@ TEST_F(NipRollsWindowTest, TheWebStoresItsTensionPerLengthAndAUnitPickIsAChange)
     ASSERT_NE(length, nullptr);
     EXPECT_TRUE(length->currentText().startsWith(QStringLiteral("mm")));
     length->setCurrentIndex(length->findText(QStringLiteral("in"), Qt::MatchStartsWith));
-    EXPECT_TRUE(Flags().DataChanged);
+    EXPECT_TRUE(window->Edited());
     dialogs.QueueAnswer(ui::Answer::Yes);
     dialogs.QueueAnswer(ui::Answer::OK);
     window->cmdExit_Click();

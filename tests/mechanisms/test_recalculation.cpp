@@ -1,6 +1,5 @@
 // The recalculation of a stored mechanism without its window: each kind by its own model, what it refuses
 // and reports, and the exchange import, which recalculates every mechanism it reads.
-#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/texts/ShowNotice.h"
@@ -142,12 +141,8 @@ TEST_F(RecalculationTest, EachKindIsComputedByItsOwnModel)
 TEST_F(RecalculationTest, WhatIsNotRecalculated)
 {
     const std::map<QString, std::int32_t> ids = EveryKind();
-    Flags().NewMechanism = true;
     EXPECT_FALSE(mechanisms::MechanismRecalculate(-1, texts::ShowNotice));
-    EXPECT_TRUE(Flags().NewMechanism) << "-1 changes nothing";
-
     EXPECT_FALSE(mechanisms::MechanismRecalculate(987654, texts::ShowNotice));
-    EXPECT_FALSE(Flags().NewMechanism);
 
     const QVariantMap cylinder = Row(ids.at("Cylinder"));
     EXPECT_TRUE(mechanisms::MechanismRecalculate(ids.at("Cylinder"), texts::ShowNotice));

@@ -1,6 +1,5 @@
 // The reducer editor window driven through its controls and public members: defaults, the rows it
 // writes and reads, missing keys, Exit and Next, the pulley inertia and what marks the data changed.
-#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/windows/binding/WrittenFigures.h"
@@ -27,7 +26,7 @@ class ReducerWindowTest : public PartsFixture {
 protected:
     std::unique_ptr<mechanisms::frmReducer> Editor(const char *type = "Reducer 1")
     {
-        auto editor = std::make_unique<mechanisms::frmReducer>();
+        auto editor = std::make_unique<mechanisms::frmReducer>(&owner);
         editor->setFrmMainForm(&owner);
         editor->setReducerType(QLatin1String(type));
         return editor;
@@ -50,14 +49,14 @@ protected:
     }
 
     ui::TestDialogs dialogs;
-    QWidget owner;
+    PartOwner owner;
 };
 
 } // namespace
 
 TEST_F(ReducerWindowTest, NewMechanismShowsANeutralGearbox)
 {
-    Flags().NewMechanism = true;
+    owner.mechId = 0; // a new mechanism
     auto editor = Editor();
     EXPECT_EQ(editor->windowTitle(), "Reducer 1");
     EXPECT_TRUE(Option(editor.get(), "optReducer1Input", 0)->isChecked());
@@ -85,7 +84,7 @@ TEST_F(ReducerWindowTest, NewMechanismShowsANeutralGearbox)
 
 TEST_F(ReducerWindowTest, SavingWithoutReducersWritesNeutralRowsForBoth)
 {
-    Flags().NewMechanism = true;
+    owner.mechId = 0; // a new mechanism
     auto first = Editor("Reducer 1");
     auto second = Editor("Reducer 2");
     first->FormSave();
@@ -103,7 +102,7 @@ TEST_F(ReducerWindowTest, SavingWithoutReducersWritesNeutralRowsForBoth)
     }
 
     // Later saves edit the same rows under the same keys.
-    Flags().NewMechanism = false;
+    owner.mechId = 1; // stored
     const std::int32_t key = first->ReducerID();
     first->FormSave();
     EXPECT_EQ(first->ReducerID(), key);
@@ -112,7 +111,7 @@ TEST_F(ReducerWindowTest, SavingWithoutReducersWritesNeutralRowsForBoth)
 
 TEST_F(ReducerWindowTest, PulleySaveStoresTheirRatioWhichShowReadsBack)
 {
-    Flags().NewMechanism = true;
+    owner.mechId = 0; // a new mechanism
     auto editor = Editor();
     Option(editor.get(), "optReducer1Input", 1)->setChecked(true);
     EXPECT_FALSE(Shown(editor.get(), "frmGearbox"));
@@ -124,7 +123,7 @@ TEST_F(ReducerWindowTest, PulleySaveStoresTheirRatioWhichShowReadsBack)
     EXPECT_EQ(row.Get("ReducerDefine").toString(), "Pulleys and belt");
     EXPECT_FLOAT_EQ(row.Get("sngGr").toFloat(), 3.0f);
 
-    Flags().NewMechanism = false;
+    owner.mechId = 1; // stored
     auto again = Editor();
     again->setReducerID(editor->ReducerID());
     again->FormShow();
@@ -185,7 +184,7 @@ TEST_F(ReducerWindowTest, MissingKeyShowsDefaultsAndSaveAddsANewRow)
 
 TEST_F(ReducerWindowTest, ExitRefusesZeroRatioAndZeroPulleysAndNextThenStops)
 {
-    Flags().NewMechanism = true;
+    owner.mechId = 0; // a new mechanism
     auto editor = Editor();
     QDialog coupling2;
     coupling2.setObjectName(QStringLiteral("frmCoupling2"));
@@ -230,7 +229,7 @@ TEST_F(ReducerWindowTest, ExitRefusesZeroRatioAndZeroPulleysAndNextThenStops)
 
 TEST_F(ReducerWindowTest, LeavingBoxesChecksEfficiencyAndNumbers)
 {
-    Flags().NewMechanism = true;
+    owner.mechId = 0; // a new mechanism
     auto editor = Editor();
     editor->show();
     // The efficiency's range is the number box guard's (as the program installs it): a refused value gets a
@@ -284,7 +283,7 @@ TEST_F(ReducerWindowTest, LeavingBoxesChecksEfficiencyAndNumbers)
 
 TEST_F(ReducerWindowTest, InertiaButtonShowsThePulleyAsASolidDisc)
 {
-    Flags().NewMechanism = true;
+    owner.mechId = 0; // a new mechanism
     auto editor = Editor();
     Option(editor.get(), "optReducer1Input", 1)->setChecked(true);
     Option(editor.get(), "optInputPulleyBy", 1)->setChecked(true);
@@ -307,19 +306,19 @@ TEST_F(ReducerWindowTest, InertiaButtonShowsThePulleyAsASolidDisc)
 
 TEST_F(ReducerWindowTest, OnlyValueAndNonInertiaUnitEditsMarkTheDataChanged)
 {
-    Flags().NewMechanism = true;
+    owner.mechId = 0; // a new mechanism
     auto editor = Editor();
-    Flags().DataChanged = false;
+    owner.edited = false;
     SelectUnit(List(editor.get(), "cmbJgr1Units"), "kg-cm^2");
     SelectUnit(List(editor.get(), "cmbInputPulleyInertiaUnits"), "kg-cm^2");
     Option(editor.get(), "optInputPulleyBy", 1)->setChecked(true);
-    EXPECT_FALSE(Flags().DataChanged);
+    EXPECT_FALSE(owner.edited);
     SelectUnit(List(editor.get(), "cmbDOP1Units"), "in");
-    EXPECT_TRUE(Flags().DataChanged);
-    Flags().DataChanged = false;
+    EXPECT_TRUE(owner.edited);
+    owner.edited = false;
     Box(editor.get(), "txtWB1")->setText(QStringLiteral("2"));
-    EXPECT_TRUE(Flags().DataChanged);
-    Flags().DataChanged = false;
+    EXPECT_TRUE(owner.edited);
+    owner.edited = false;
     Option(editor.get(), "optReducer1Input", 1)->setChecked(true);
-    EXPECT_TRUE(Flags().DataChanged);
+    EXPECT_TRUE(owner.edited);
 }

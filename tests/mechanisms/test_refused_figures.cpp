@@ -9,6 +9,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
 #include "database/StoredFigures.h"
+#include "mechanisms/windows/frame/RegisterMechanismWindow.h"
 #include "mechanisms/windows/kinds/MechanismKinds.h"
 #include "mechanisms/windows/motorkinds/RegisterMotorMechanismWindows.h"
 #include "mechanisms/windows/shaftkinds/RegisterShaftMechanismWindows.h"
@@ -57,15 +58,13 @@ protected:
         ADD_FAILURE() << "no button " << name << " to press in " << window.objectName().toStdString();
     }
 
-    static std::unique_ptr<mechanisms::MechanismWindow> Open(const QString &kind)
+    static std::unique_ptr<mechanisms::MechanismWindow> Open(const QString &kind, std::int32_t mechId = 0)
     {
-        std::unique_ptr<QWidget> made(ui::Windows().Create(kind));
-        auto *window = qobject_cast<mechanisms::MechanismWindow *>(made.get());
-        if (!window)
-            return nullptr;
-        made.release();
-        window->show();
-        return std::unique_ptr<mechanisms::MechanismWindow>(window);
+        std::unique_ptr<mechanisms::MechanismWindow> window(
+            mechanisms::MechanismWindowCreate(kind, {.mechId = mechId, .projectId = Current().CurrentProjectID}));
+        if (window)
+            window->show();
+        return window;
     }
 
     // The part window of the button shown by the button and left by its Exit (a chooser its kind shows modal, as a
@@ -84,7 +83,6 @@ protected:
     // where the kind has them, every part window left by Exit (so that every part is valid), saved and calculated.
     std::int32_t CalculableMechanism(const QString &kind)
     {
-        Flags().NewMechanism = true;
         auto window = Open(kind);
         if (!window) {
             ADD_FAILURE() << "no mechanism window " << kind.toStdString();
@@ -163,9 +161,7 @@ TEST_F(RefusedFigures, APartHoldingAFigureItsRuleRefusesIsInvalidAndTheMechanism
         Store(mechId, QLatin1String(c.table), QLatin1String(c.field), c.value);
         EXPECT_TRUE(database::MechanismRefusedFigure(mechId)) << "the rows judged without a window take it";
 
-        Flags().NewMechanism = false;
-        Current().CurrentMechID = mechId;
-        auto window = Open(QLatin1String(c.kind));
+        auto window = Open(QLatin1String(c.kind), mechId);
         ASSERT_NE(window, nullptr);
         if (c.button) {
             EXPECT_EQ(ButtonState(*window, c.button), "Invalid") << "as the mechanism opens";

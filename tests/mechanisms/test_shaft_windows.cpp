@@ -31,18 +31,14 @@ protected:
         RegisterShaftMechanismWindows();
     }
 
-    std::unique_ptr<mechanisms::MechanismWindow> Create(const char *name)
+    static std::unique_ptr<mechanisms::MechanismWindow> Create(const char *name, std::int32_t mechId = 0)
     {
-        auto *window = qobject_cast<mechanisms::MechanismWindow *>(ui::Windows().Create(QLatin1String(name)));
-        EXPECT_NE(window, nullptr) << name;
-        return std::unique_ptr<mechanisms::MechanismWindow>(window);
+        return OpenKind(name, mechId);
     }
     std::unique_ptr<mechanisms::MechanismWindow> CreateSaved(const char *name, std::int32_t mechId)
     {
-        Flags().NewMechanism = false;
-        Current().CurrentMechID = mechId;
         MechanismRow(mechId);
-        return Create(name);
+        return Create(name, mechId);
     }
     static void Type(mechanisms::MechanismWindow &window, const char *member, const char *box, int index,
                      const char *text)
@@ -72,7 +68,6 @@ protected:
 
 TEST_F(ShaftWindowTest, ARotaryTableKeepsItsReducersAndComputesWithEveryPartLeftAtItsDefaults)
 {
-    Flags().NewMechanism = true;
     auto window = Create("frmRotary");
     EXPECT_EQ(window->windowTitle(), "Rotary mechanism");
     EXPECT_FALSE(window->ReducersPresent());
@@ -105,7 +100,6 @@ TEST_F(ShaftWindowTest, ARotaryTableKeepsItsReducersAndComputesWithEveryPartLeft
 
 TEST_F(ShaftWindowTest, RotaryNextVisitsForcesLoadCouplingDiscAndParts)
 {
-    Flags().NewMechanism = true;
     auto window = Create("frmRotary");
     const char *ring[] = {"frmForcesSpeeds", "frmLoadCoupling", "frmDiscTable", "frmRotaryParts", "frmForcesSpeeds"};
     window->PartButtonClick(QStringLiteral("cmdForce"));
@@ -121,7 +115,6 @@ TEST_F(ShaftWindowTest, RotaryNextVisitsForcesLoadCouplingDiscAndParts)
 
 TEST_F(ShaftWindowTest, RotaryPartsAreStoredAsTypedAndABlankCountAsZero)
 {
-    Flags().NewMechanism = true;
     auto window = Create("frmRotary");
     Type(*window, "frmRotaryParts", "txtValue", 0, "10");
     Units(*window, "frmRotaryParts", "cmbUnits", "kg");
@@ -188,7 +181,6 @@ TEST_F(ShaftWindowTest, TheRotarySummaryShowsItsGroupsAndLeadsBackToThePartWindo
 
 TEST_F(ShaftWindowTest, DirectEntryStoresTheTypedLoadAndAlwaysComputes)
 {
-    Flags().NewMechanism = true;
     auto window = Create("frmDirectDataEntry");
     EXPECT_EQ(window->windowTitle(), "Direct data entry");
     QWidget *inputs = window->PartWindow(QStringLiteral("frmDirectEntryInputs"));
@@ -233,7 +225,6 @@ TEST_F(ShaftWindowTest, DirectEntryStoresTheTypedLoadAndAlwaysComputes)
 // The inertia box shows six decimals, but what is stored is the number typed: 0.0000474, never 0.000047.
 TEST_F(ShaftWindowTest, DirectEntryStoresTheInertiaAsTypedWhateverDigitsTheBoxShows)
 {
-    Flags().NewMechanism = true;
     auto window = Create("frmDirectDataEntry");
     window->show();
     QLineEdit *inertia = PartBox(*window, "frmDirectEntryInputs", "txtValue", 3);
@@ -250,7 +241,6 @@ TEST_F(ShaftWindowTest, DirectEntryStoresTheInertiaAsTypedWhateverDigitsTheBoxSh
 TEST_F(ShaftWindowTest, DirectEntryIsCaptionedWithTheProjectItsSaveCreates)
 {
     Current().CurrentProjectID = 0;
-    Flags().NewMechanism = true;
     auto window = Create("frmDirectDataEntry");
     dialogs.QueueAnswer(ui::Answer::Yes);
     dialogs.QueueInput(QStringLiteral("Spindle line"));
@@ -268,17 +258,17 @@ TEST_F(ShaftWindowTest, DirectEntryMarksAUnitPickAsAChangeButNotTheReducersChoos
                                                        QStringLiteral("Direct Entry"),
                                                        {{QStringLiteral("strReducersState"), QStringLiteral("D")}});
     auto window = CreateSaved("frmDirectDataEntry", mechId);
-    EXPECT_FALSE(Flags().DataChanged);
+    EXPECT_FALSE(window->Edited());
     window->PartButtonClick(QStringLiteral("cmdReducers"));
     auto *chooser = qobject_cast<mechanisms::frmLeadScrewReducers *>(
         window->PartWindow(QStringLiteral("frmLeadScrewReducers")));
     ASSERT_NE(chooser, nullptr);
     chooser->cmdExit_Click();
     EXPECT_EQ(window->State(QStringLiteral("ReducersState")), "Valid");
-    EXPECT_FALSE(Flags().DataChanged);
+    EXPECT_FALSE(window->Edited());
     window->cmdSave_Click();
     EXPECT_EQ(MechanismRow(mechId).Get("strReducersState").toString(), "V");
-    EXPECT_FALSE(Flags().DataChanged);
+    EXPECT_FALSE(window->Edited());
 
     Units(*window, "frmDirectEntryInputs", "cmbNfTUnits", "rad");
     dialogs.QueueAnswer(ui::Answer::Cancel);

@@ -39,7 +39,7 @@ protected:
 
     std::unique_ptr<mechanisms::SimplePartWindow> Open(const char *name)
     {
-        auto *window = dynamic_cast<mechanisms::SimplePartWindow *>(ui::Windows().Create(QLatin1String(name)));
+        auto *window = dynamic_cast<mechanisms::SimplePartWindow *>(ui::Windows().Create(QLatin1String(name), &owner));
         EXPECT_NE(window, nullptr) << name;
         window->setFrmMainForm(&owner);
         window->show();
@@ -63,7 +63,7 @@ protected:
     int MessagesShown() const { return static_cast<int>(dialogs.Shown().size()); }
 
     ui::TestDialogs dialogs;
-    QWidget owner;
+    PartOwner owner;
 };
 
 // A screw efficiency or counterbalanced share outside its range is refused with a message naming the box (the
@@ -236,7 +236,7 @@ TEST_F(SubFormTest, ABoxPassedThroughSaysNothing)
 
 TEST_F(SubFormTest, TheSlideStartsWithTheDefaultFrictionWhichSetAsDefaultReplaces)
 {
-    Flags().NewMechanism = true;
+    owner.mechId = 0; // a new mechanism
     Program().DefaultFriction = 0.005;
     auto slide = Open("frmLeadScrewSlide");
     QLineEdit *friction = slide->Box(QStringLiteral("cmbCof"));
@@ -255,7 +255,7 @@ TEST_F(SubFormTest, TheSlideStartsWithTheDefaultFrictionWhichSetAsDefaultReplace
     EXPECT_FLOAT_EQ(static_cast<float>(Program().DefaultFriction), 0.12f);
     EXPECT_EQ(settings::GetSetting(QStringLiteral("Defaults"), QStringLiteral("DefaultMu")), "0.12");
     // A stored mechanism shows what its row holds instead.
-    Flags().NewMechanism = false;
+    owner.mechId = 1; // stored
     auto stored = Open("frmLeadScrewSlide");
     EXPECT_EQ(stored->Box(QStringLiteral("cmbCof"))->text(), "");
 }

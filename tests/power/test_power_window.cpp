@@ -1,6 +1,7 @@
 // The power supply sizing window and its percent-rated-power dialog, driven through their controls.
 #include "foundation/errors/ErrorPresenter.h"
 #include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
 #include "platform/pdf/PdfWriter.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/TestDialogs.h"
@@ -121,6 +122,9 @@ protected:
     std::unique_ptr<power::frmPowerSupplySize> Open(QObject *caller = nullptr)
     {
         auto window = std::make_unique<power::frmPowerSupplySize>();
+        // As the main window opens it: on its current project and mechanism.
+        window->setProperty("ProjectID", Current().CurrentProjectID);
+        window->setProperty("MechID", Current().CurrentMechID);
         window->setProperty("strProjectName", QStringLiteral("Project")); // told when the project has gone
         window->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(caller));
         window->show();
@@ -955,6 +959,7 @@ TEST_F(PowerWindow, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
         for (const char last : {'1', '2', '3'})
             AddAxis(reporttest::NameOfLength(script, reporttest::kLongestName, QLatin1Char(last)), 2);
     power::frmPowerSupplySize window;
+    window.setProperty("ProjectID", projectId_);
     window.setProperty("strProjectName",
                        reporttest::NameOfLength(reporttest::NameScripts().front(), reporttest::kLongestName));
     window.show();
@@ -1005,6 +1010,7 @@ TEST_F(PowerWindow, TheReportPrintsTheNamesAsStored)
     Projects().Execute(QStringLiteral("UPDATE Projects SET PROJECTNAME = ? WHERE ProjectID = ?"),
                        {project, projectId_});
     power::frmPowerSupplySize window; // named as the project's row names it
+    window.setProperty("ProjectID", projectId_);
     window.show();
     SelectRows(window, {0, 1});
     desktop::ScopedOpenRecorder opener;

@@ -173,7 +173,7 @@ protected:
         PartsGiven(*window);
         user.names.push_back(name);
         UserClick(*window, "cmdSave");
-        EXPECT_TRUE(WaitUntil([] { return !Flags().NewMechanism; })) << "not saved";
+        EXPECT_TRUE(WaitUntil([window] { return !window->MechanismNew(); })) << "not saved";
         ExpectHeader(*window, {projectShown, name, {}}, "its first save");
         const std::int32_t mechId = Current().CurrentMechID;
         Leave(window);

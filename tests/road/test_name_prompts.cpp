@@ -236,7 +236,7 @@ protected:
         if (itsProject && stored)
             dialogs.QueueInput(QStringLiteral("Axis"));
         save(window);
-        const bool saved = !Flags().NewMechanism;
+        const bool saved = !window->MechanismNew();
         EXPECT_EQ(saved, stored) << "the window's save";
         EXPECT_TRUE(window->isVisible()) << "the window stays";
         if (!saved) {

@@ -537,7 +537,7 @@ TEST_P(KindRoads, EveryRoadOpensItsWindowWholeAndLeavesOneBehind)
                     PressShown(*part, "cmdExit");
                 }
                 EXPECT_TRUE(window->isVisible());
-                if (Flags().DataChanged) // another way of defining a roll chosen, and left unsaved
+                if (window->Edited()) // another way of defining a roll chosen, and left unsaved
                     user.Expect(texts::LoadLanguageString(2584), ui::Answer::No);
                 LeftBack(window, &Main(), user.road);
                 PrintsReports();

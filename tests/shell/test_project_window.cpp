@@ -529,7 +529,6 @@ TEST_F(ProjectWindow, MechanismCommandsCheckTheRowBeforeOpeningAWindow)
     ui::ScopedWindowFactory fake("frmLeadScrewMain", [&](QWidget *) { return opened = new QWidget; });
     window.MechanismOpen();
     ASSERT_NE(opened, nullptr);
-    EXPECT_FALSE(Flags().NewMechanism);
     EXPECT_TRUE(opened->isVisible());
     EXPECT_FALSE(window.isVisible());
     opened->close();
@@ -537,7 +536,6 @@ TEST_F(ProjectWindow, MechanismCommandsCheckTheRowBeforeOpeningAWindow)
     EXPECT_TRUE(window.isVisible());
 
     Click(window, "cmdNewLeadscrew");
-    EXPECT_TRUE(Flags().NewMechanism);
     ASSERT_TRUE(opened->isVisible());
     opened->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

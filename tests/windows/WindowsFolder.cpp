@@ -14,6 +14,7 @@ namespace window_tests {
 QWidget *PercentDialogOpen()
 {
     auto *owner = new power::frmPowerSupplySize;
+    owner->setProperty("ProjectID", Current().CurrentProjectID);
     owner->setProperty("strProjectName", QStringLiteral("Packaging line"));
     owner->show();
     return new power::frmEditPercents(*owner, owner);

@@ -178,7 +178,10 @@ const std::map<QString, std::function<void(QWidget *)>> &Openers()
 {
     static const std::map<QString, std::function<void(QWidget *)>> openers = {
         {QStringLiteral("frmPowerSupplySize"),
-         [](QWidget *w) { w->setProperty("strProjectName", QStringLiteral("Packaging line")); }},
+         [](QWidget *w) {
+             w->setProperty("ProjectID", Current().CurrentProjectID);
+             w->setProperty("strProjectName", QStringLiteral("Packaging line"));
+         }},
         {QStringLiteral("frmSearch"),
          [](QWidget *w) { QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection); }},
     };

@@ -111,7 +111,7 @@ QString MechanismWindow::TooLargeResultsText() const
 bool MechanismWindow::ProjectNameAsk(QString &name)
 {
     name.clear();
-    if (Current().CurrentProjectID != 0)
+    if (projectId_ != 0)
         return true;
     if (ui::MsgBox(LoadLanguageString(2640), ui::Buttons::YesNo, LoadLanguageString(2570)) != ui::Answer::Yes)
         return true;
@@ -121,8 +121,8 @@ bool MechanismWindow::ProjectNameAsk(QString &name)
 
 void MechanismWindow::ProjectMake(const QString &name)
 {
-    Current().CurrentProjectID = mechanisms::ProjectAdd(name);
-    newProjectId_ = Current().CurrentProjectID;
+    projectId_ = mechanisms::ProjectAdd(name);
+    Current().CurrentProjectID = projectId_; // the main window shows the project made
     if (kind_.captionShowsNewProject)
         setWindowTitle(ui::TitleAsWritten(name));
 }
@@ -186,7 +186,7 @@ bool MechanismWindow::MechanismSave()
         return false;
     }
     ui::BusyPointer wait;
-    const bool adding = Flags().NewMechanism;
+    const bool adding = MechanismNew();
     // Both names are asked before anything is written: a Cancel at either leaves the file and the window as they
     // were. The project a first save makes then stands on its own, before the transaction.
     QString projectName;
@@ -199,7 +199,6 @@ bool MechanismWindow::MechanismSave()
     if (!projectName.isEmpty())
         ProjectMake(projectName);
     dao::Recordset &row = mechanisms::Mechanisms();
-    const std::int32_t mechIdBefore = Current().CurrentMechID;
     std::vector<std::pair<PartForm *, std::int32_t>> idsBefore;
     for (const Member &m : members_)
         idsBefore.emplace_back(m.form, EditorId(m.form));
@@ -210,12 +209,12 @@ bool MechanismWindow::MechanismSave()
         if (adding) {
             row.AddNew();
         } else {
-            if (!mechanisms::MechanismSeek(Current().CurrentMechID))
+            if (!mechanisms::MechanismSeek(mechId_))
                 throw errors::AppError(3021, LoadLanguageString(2617));
             row.Edit();
         }
         try {
-            row.Set(QStringLiteral("ProjectID"), Current().CurrentProjectID);
+            row.Set(QStringLiteral("ProjectID"), projectId_);
             if (adding)
                 row.Set(QStringLiteral("MechName"), mechanismName);
         } catch (...) {
@@ -230,12 +229,11 @@ bool MechanismWindow::MechanismSave()
             else if (kind_.storesNoReducers)
                 row.Set(QStringLiteral("reducersflag"), false);
             PartStatesSave(row);
-            if (Flags().DataChanged || adding || RefusedValueHeld() || !FiguresWithoutUnit().isEmpty())
+            if (edited_ || adding || RefusedValueHeld() || !FiguresWithoutUnit().isEmpty())
                 row.Set(QStringLiteral("logResultsCalculated"), false);
             row.Set(QStringLiteral("MechType"), mechanisms::MechType(kind_.mechTypeText));
         });
         const std::int32_t mechId = dao::ToLong(row.Get(QStringLiteral("MechID")));
-        Current().CurrentMechID = mechId;
         row.Edit();
         mechanisms::RowStore(row, [&] {
             PartIdsWrite(row);
@@ -248,15 +246,14 @@ bool MechanismWindow::MechanismSave()
         mechId_ = mechId;
     } catch (...) {
         // Nothing of this save stays: the editors forget the rows that were rolled back.
-        Current().CurrentMechID = mechIdBefore;
         for (const auto &[form, id] : idsBefore)
             EditorIdSet(form, id);
         Flags().OperationCancelled = true;
         throw;
     }
 
-    Flags().DataChanged = false;
-    Flags().NewMechanism = false;
+    edited_ = false;
+    EngineCursorSet(); // the profile is solved again below for this mechanism
     // From here on the inputs are in the file: a write the disk refuses leaves the results as they were stored
     // before, which is what the user is told, once.
     constexpr int kResultsNotStored = 3962;
@@ -272,11 +269,11 @@ bool MechanismWindow::MechanismSave()
                                                        : texts::Tell([&profileTold](const texts::Notice &n) {
                                                              profileTold << n.text;
                                                          });
-    const auto profileResolve = [refusedBefore, &profileTell] {
+    const auto profileResolve = [this, refusedBefore, &profileTell] {
         if (errors::RefusalsReported() != refusedBefore)
             return;
-        mechanisms::MechanismSeek(Current().CurrentMechID);
-        profile::ProfileUpdate(Current().CurrentMechID, profileTell);
+        mechanisms::MechanismSeek(mechId_);
+        profile::ProfileUpdate(mechId_, profileTell);
     };
     bool calculated = false;
     try {
@@ -303,7 +300,7 @@ bool MechanismWindow::ResultsAfterSave()
         return false;
     }
     try {
-        mechanisms::MechanismSeek(Current().CurrentMechID);
+        mechanisms::MechanismSeek(mechId_);
         ResultsCalculate();
     } catch (const errors::AppError &e) {
         Flags().OperationCancelled = true;
@@ -341,8 +338,7 @@ bool MechanismWindow::AllPartsValid()
     // The load typed in on the page has no button of its own: a figure it refuses stops the calculation too. So
     // does one in a stored row no shown part holds (the rows of reducers taken away), which the model reads.
     return valid && !RefusedValueHeld() && FiguresWithoutUnit().isEmpty() &&
-           (!mechanisms::MechanismSeek(Current().CurrentMechID) ||
-            database::StoredFiguresPass(mechanisms::Mechanisms()));
+           (!mechanisms::MechanismSeek(mechId_) || database::StoredFiguresPass(mechanisms::Mechanisms()));
 }
 
 void MechanismWindow::ResultsCalculate()
@@ -352,7 +348,7 @@ void MechanismWindow::ResultsCalculate()
         mechanisms::results::Store(kind_.loadModel, texts::ShowNotice);
     for (const Member &m : members_)
         m.form->FormShow();
-    Flags().DataChanged = false;
+    edited_ = false;
 }
 
 namespace {
@@ -381,9 +377,12 @@ void MechanismWindow::HeaderFillAfterSave()
     errors::GuardActivation(this, [this] { HeaderFill(); });
 }
 
+void MechanismWindow::EngineCursorSet() const { Current().CurrentMechID = mechId_; }
+
 bool MechanismWindow::ToolBarSave()
 {
     Flags().OperationCancelled = false;
+    EngineCursorSet();
     // A window opened from the tool bar writes nothing: only a mechanism edited since its results were stored
     // is saved first (a save stores the results again in the default units and solves the profile again).
     bool upToDate = false;
@@ -407,6 +406,7 @@ void MechanismWindow::cmdAddReducers_Click()
     } else {
         ReducersShow(true);
     }
+    edited_ = true; // the reducers taken away or added are saved, or asked about at Exit
     PartButtonsRefresh();
 }
 
@@ -424,7 +424,7 @@ void MechanismWindow::cmdSearch_Click()
 {
     if (!ToolBarSave())
         return;
-    if (kind_.searchNeedsProfile && !catalog_lookups::ProfileExists(Current().CurrentMechID)) {
+    if (kind_.searchNeedsProfile && !catalog_lookups::ProfileExists(mechId_)) {
         ui::MsgBox(texts::LoadLanguageString(2828) + QStringLiteral("\r\n") + texts::LoadLanguageString(2829),
                    ui::Buttons::OK, texts::LoadLanguageString(2830), ui::Icon::Information);
         cmdduviriprofile_Click();
@@ -435,8 +435,7 @@ void MechanismWindow::cmdSearch_Click()
 
 bool MechanismWindow::ResultsUpToDate()
 {
-    if (Flags().DataChanged || Flags().NewMechanism || RefusedValueHeld() ||
-        !mechanisms::MechanismSeek(Current().CurrentMechID))
+    if (edited_ || MechanismNew() || RefusedValueHeld() || !mechanisms::MechanismSeek(mechId_))
         return false;
     const dao::Value calculated = mechanisms::Mechanisms().Get(QStringLiteral("logResultsCalculated"));
     return !dao::IsNull(calculated) && dao::ToBool(calculated);
@@ -469,7 +468,7 @@ void MechanismWindow::cmdSelectedDetails_Click()
         // The details evaluate the system afresh for the window, through the stored profile points; nothing
         // of it stays in the projects file (the window computes its figures before it shows).
         dao::Transaction unkept(mechanisms::Mechanisms().Database());
-        if (!mechanisms::MechanismSeek(Current().CurrentMechID))
+        if (!mechanisms::MechanismSeek(mechId_))
             return;
         dao::Recordset &row = mechanisms::Mechanisms();
         if (!mechanisms::HasSelectedSystem(row))
@@ -511,19 +510,19 @@ bool MechanismWindow::ExitConfirmed()
     // value: the window is not left on a second question whose No would drop what the user chose to keep.
     const auto save = [&] {
         const bool ran = SaveGuarded(this, QStringLiteral("cmdExit_Click"), [this] { MechanismSave(); });
-        saveFailed = !ran || Flags().NewMechanism || Flags().DataChanged;
+        saveFailed = !ran || MechanismNew() || edited_;
     };
     const QString title = LoadLanguageString(2582);
-    if (Flags().NewMechanism) {
+    if (MechanismNew()) {
         switch (ui::MsgBox(LoadLanguageString(2583), ui::Buttons::YesNoCancel, title)) {
         case ui::Answer::Yes: save(); break;
-        case ui::Answer::No: Flags().DataChanged = false; break;
+        case ui::Answer::No: edited_ = false; break;
         default: return false;
         }
     }
     // "Mechanism data has changed" only after a change: a saved mechanism whose results could not be
     // calculated is left without the question when nothing was edited.
-    if (Flags().DataChanged && !saveFailed) {
+    if (edited_ && !saveFailed) {
         switch (ui::MsgBox(LoadLanguageString(2584), ui::Buttons::YesNoCancel, title)) {
         case ui::Answer::Yes: save(); break;
         case ui::Answer::No: break;
@@ -539,8 +538,6 @@ bool MechanismWindow::ExitConfirmed()
         m.window->deleteLater();
     }
     members_.clear();
-    Flags().DataChanged = false;
-    Flags().NewMechanism = false;
     hide(); // last: the window it stood in for comes back to the program as this one leaves it
     return true;
 }

@@ -3,7 +3,6 @@
 #include "foundation/errors/ActivationGuard.h"
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
@@ -87,8 +86,8 @@ std::vector<QSize> CaptionShapes(QLabel &caption)
 
 } // namespace
 
-MechanismWindow::MechanismWindow(const mechanisms::MechanismWindowSpec &kind, QWidget *parent)
-    : QWidget(parent, Qt::Window), kind_(kind)
+MechanismWindow::MechanismWindow(const mechanisms::MechanismWindowSpec &kind, MechanismOpening opening, QWidget *parent)
+    : QWidget(parent, Qt::Window), kind_(kind), mechId_(opening.mechId), projectId_(opening.projectId)
 {
     setObjectName(kind_.windowName);
     SetTag(this, QStringLiteral("RC=%1;").arg(kind_.captionRc));
@@ -279,10 +278,6 @@ void MechanismWindow::SetState(const QString &stateProperty, const QString &stat
 
 void MechanismWindow::Load()
 {
-    if (Flags().NewMechanism)
-        newProjectId_ = Current().CurrentProjectID;
-    else
-        mechId_ = Current().CurrentMechID;
     QString loading;
     // The mechanism's figures stored without a unit its list holds, in any of its windows: told once, when the
     // loading is done and its progress window gone, which would cover the box.
@@ -303,7 +298,7 @@ void MechanismWindow::Load()
             PartStatesLoad();
             SelectedDetailsRefresh();
             PictureLayout();
-            Flags().DataChanged = false;
+            edited_ = false;
         } catch (const errors::AppError &error) {
             if (loading.isEmpty())
                 throw;
@@ -356,7 +351,7 @@ void MechanismWindow::PartWindowsChain()
 
 void MechanismWindow::PartWindowsFill()
 {
-    if (Flags().NewMechanism) {
+    if (MechanismNew()) {
         ReducersShow(false);
         for (const Member &m : members_) {
             binding::FormDefaultsSet(m.window);
@@ -364,7 +359,7 @@ void MechanismWindow::PartWindowsFill()
         }
         return;
     }
-    if (!mechanisms::MechanismSeek(Current().CurrentMechID)) {
+    if (!mechanisms::MechanismSeek(mechId_)) {
         ui::MsgBox(texts::LoadLanguageString(2617), ui::Buttons::OK, texts::LoadLanguageString(2566));
         return;
     }
@@ -390,7 +385,7 @@ void MechanismWindow::PartStatesLoad()
 {
     for (const mechanisms::PartButtonSpec &spec : kind_.buttons)
         SetState(spec.stateProperty, mechanisms::Default);
-    if (Flags().NewMechanism || !mechanisms::MechanismSeek(Current().CurrentMechID))
+    if (MechanismNew() || !mechanisms::MechanismSeek(mechId_))
         return;
     dao::Recordset &row = mechanisms::Mechanisms();
     for (const mechanisms::PartButtonSpec &spec : kind_.buttons)
@@ -495,7 +490,7 @@ void MechanismWindow::HeaderFill()
 {
     // Read by this window's ids: the shared recordsets stand wherever other windows left them.
     catalog_lookups::ProjectHeaderFill(this, mechId_ != 0 ? catalog_lookups::StoredMechanismHeader(mechId_)
-                                                          : catalog_lookups::NewMechanismHeader(newProjectId_));
+                                                          : catalog_lookups::NewMechanismHeader(projectId_));
     HeaderFit();
 }
 
@@ -508,7 +503,7 @@ void MechanismWindow::HeaderFit()
 
 void MechanismWindow::SelectedDetailsRefresh()
 {
-    const bool saved = !Flags().NewMechanism && mechanisms::MechanismSeek(Current().CurrentMechID);
+    const bool saved = !MechanismNew() && mechanisms::MechanismSeek(mechId_);
     const bool shown = saved && mechanisms::HasSelectedSystem(mechanisms::Mechanisms());
     if (cmdSelectedDetails_->isHidden() != shown)
         return;

@@ -1,13 +1,17 @@
 #pragma once
 // The window of one mechanism, the same for every kind (MechanismWindowSpec says what differs). It edits the
-// mechanism's row of LeadScrews, the current row of the shared recordset, which the main window has
-// positioned (a saved mechanism) or which the first save adds (NewMechanism).
+// mechanism's row of LeadScrews: the stored mechanism its opener names, or a new one which the first save adds.
+// The mechanism's id, its project and the mark of edits not saved yet are the window's own: no other window
+// clears an edit of it or decides whether it is new. Its part windows read and mark them through
+// MechanismEdits.
 //
 // Its part windows are created by name through the window registry, named after their member
 // ("frmLoadCoupling") and driven through the PartForm interface; each reports its state back by the
 // property name of its part, with QObject::setProperty(owner, "ScrewState", "Valid"): the window keeps
 // the states as dynamic properties and repaints the part's button whenever one changes.
+#include "mechanisms/windows/frame/MechanismOpening.h"
 #include "mechanisms/windows/frame/MechanismWindowSpec.h"
+#include "mechanisms/windows/parts/MechanismEdits.h"
 
 #include <QList>
 #include <QPointer>
@@ -28,17 +32,22 @@ namespace mechanisms {
 class PartForm;
 class PictureButton;
 
-class MechanismWindow : public QWidget {
+class MechanismWindow : public QWidget, public MechanismEdits {
     Q_OBJECT
 
 public:
-    // Loads the window for the mechanism the shared flags name (NewMechanism, CurrentMechID):
-    // captions, part windows (with progress), the Next ring, defaults or the stored rows, the states.
-    // A failure is reported and the window opens as far as it was loaded.
-    explicit MechanismWindow(const mechanisms::MechanismWindowSpec &kind, QWidget *parent = nullptr);
+    // Loads the window for the mechanism `opening` names: captions, part windows (with progress), the Next ring,
+    // defaults or the stored rows, the states. A failure is reported and the window opens as far as it was loaded.
+    MechanismWindow(const mechanisms::MechanismWindowSpec &kind, MechanismOpening opening, QWidget *parent = nullptr);
     ~MechanismWindow() override;
 
     const mechanisms::MechanismWindowSpec &Kind() const { return kind_; }
+
+    // The mechanism shown (0 until a new one is first saved) and whether it was edited since it was loaded, saved
+    // or calculated.
+    std::int32_t MechanismId() const override { return mechId_; }
+    bool &EditMark() override { return edited_; }
+    bool Edited() const { return edited_; }
 
     // The state of a part ("Valid", "Invalid", "Default") by its property name ("ScrewState").
     QString State(const QString &stateProperty) const;
@@ -149,12 +158,16 @@ private:
     bool ProjectNameAsk(QString &name);
     // Makes the project of that name, the current one and this window's.
     void ProjectMake(const QString &name);
+    // Points the search engine's and the reports' current mechanism (Current().CurrentMechID) at this one, before
+    // the engine is run for it.
+    void EngineCursorSet() const;
 
     mechanisms::MechanismWindowSpec kind_;
-    // The mechanism shown, by its id (0 until a new one is first saved), and the project a new one goes into
-    // (0: none). What the window shows of them is read by these ids.
+    // The mechanism shown, by its id (0 until a new one is first saved), and its project (0: none). What the
+    // window shows of them is read by these ids.
     std::int32_t mechId_ = 0;
-    std::int32_t newProjectId_ = 0;
+    std::int32_t projectId_ = 0;
+    bool edited_ = false;
     std::vector<Member> members_;
     std::map<QString, PictureButton *> partButtons_;
     bool reducersPresent_ = false;

@@ -1,10 +1,11 @@
 #include "mechanisms/windows/frame/MechanismWindowOpen.h"
 
-#include "foundation/state/AppState.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/StandIn.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/windows/progress/frmPleaseWait.h"
+#include "mechanisms/windows/frame/MechanismWindow.h"
+#include "mechanisms/windows/frame/RegisterMechanismWindow.h"
 
 #include <QWidget>
 
@@ -39,20 +40,20 @@ private:
 
 } // namespace
 
-QWidget *MechanismWindowOpen(const QString &windowName, std::int32_t mechId, QWidget *caller)
+QWidget *MechanismWindowOpen(const QString &windowName, MechanismOpening opening, QWidget *caller)
 {
     if (!ui::Windows().Has(windowName)) {
         ui::OpenWindow(windowName); // tells the user it is not available
         return nullptr;
     }
-    // The window edits the mechanism the program's current identifier names, or a new one until its first save.
-    Flags().NewMechanism = mechId == 0;
-    if (mechId != 0)
-        Current().CurrentMechID = mechId;
     QWidget *window = nullptr;
     {
         const LoadingWait wait(windowName != QLatin1String("frmDirectDataEntry"));
-        window = ui::Windows().Create(windowName);
+        // The window keeps the mechanism it is given. A window of that name that is no registered kind (a stand-in)
+        // is made by its factory.
+        window = MechanismWindowCreate(windowName, opening);
+        if (!window)
+            window = ui::Windows().Create(windowName);
     }
     if (!window)
         return nullptr;

@@ -1,12 +1,12 @@
 #include "mechanisms/windows/motorkinds/ActuatorKind.h"
 
-#include "foundation/state/AppState.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/tags/Tag.h"
 #include "mechanisms/model/MechanismResults.h"
 #include "mechanisms/model/PartStates.h"
 #include "mechanisms/model/SubFormChecks.h"
 #include "mechanisms/windows/kinds/MechanismKinds.h"
+#include "mechanisms/windows/parts/MechanismEdits.h"
 #include "mechanisms/windows/subforms/FrictionRow.h"
 #include "mechanisms/windows/subforms/SimplePartWindow.h"
 #include "mechanisms/windows/subforms/SubFormRows.h"
@@ -70,7 +70,7 @@ using Rule = SimplePartWindow::LeaveRule;
 QCheckBox *TickBox(SimplePartWindow *window, const char *name, const char *tag)
 {
     auto *check = windows::NamedControl<QCheckBox>(nullptr, QLatin1String(name), {.tag = QLatin1String(tag)});
-    QObject::connect(check, &QCheckBox::clicked, window, [] { Flags().DataChanged = true; });
+    QObject::connect(check, &QCheckBox::clicked, window, [window] { EditMarkSet(window); });
     window->AddWide(check);
     return check;
 }

@@ -1,7 +1,6 @@
 #include "mechanisms/windows/motorkinds/LinearKind.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "common/texts/LanguageStrings.h"
@@ -11,6 +10,7 @@
 #include "mechanisms/model/MechanismResults.h"
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/windows/kinds/MechanismKinds.h"
+#include "mechanisms/windows/parts/MechanismEdits.h"
 #include "mechanisms/windows/subforms/FrictionRow.h"
 #include "mechanisms/windows/subforms/LeadScrewSubForms.h"
 #include "mechanisms/windows/subforms/SimplePartWindow.h"
@@ -79,7 +79,7 @@ void CounterweightAdd(SimplePartWindow *window)
     auto *check = new QCheckBox;
     check->setObjectName(QStringLiteral("chkCounterBalance"));
     SetTag(check, QStringLiteral("Field=logWeightCounter;RC=1739;"));
-    QObject::connect(check, &QCheckBox::clicked, window, [] { Flags().DataChanged = true; });
+    QObject::connect(check, &QCheckBox::clicked, window, [window] { EditMarkSet(window); });
     window->AddWide(check);
 }
 

@@ -1,7 +1,6 @@
 #include "mechanisms/windows/motorkinds/PowerSpeedsWindow.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "common/units/ValueConvert.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
@@ -9,6 +8,7 @@
 #include "common/windows/tags/Tag.h"
 #include "mechanisms/model/SubFormChecks.h"
 #include "mechanisms/pagechecks/PowerSpeeds.h"
+#include "mechanisms/windows/parts/MechanismEdits.h"
 #include "mechanisms/windows/subforms/SimplePartWindow.h"
 #include "mechanisms/windows/subforms/SubFormRows.h"
 
@@ -117,10 +117,10 @@ QWidget *NewPowerSpeedsWindow(QWidget *parent)
         return mechanisms::SpeedMarks{minimum->isChecked(), maximum->isChecked(), range->isChecked()};
     };
     for (QCheckBox *mark : {minimum, maximum, range}) {
-        QObject::connect(mark, &QCheckBox::clicked, window, [mark, marks] {
+        QObject::connect(mark, &QCheckBox::clicked, window, [window, mark, marks] {
             if (mechanisms::MarkedInputsCount(marks()) > 2)
                 mark->setChecked(false);
-            Flags().DataChanged = true;
+            EditMarkSet(window);
         });
     }
     QObject::connect(calculate, &QPushButton::clicked, window, [window, marks] {
@@ -137,7 +137,7 @@ QWidget *NewPowerSpeedsWindow(QWidget *parent)
         window->cmdExit_Click();
     });
     windows::FormCenter(window);
-    if (Flags().NewMechanism) {
+    if (OfNewMechanism(window)) {
         minimum->click();
         maximum->click();
     }

@@ -2,7 +2,6 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "common/texts/LanguageStrings.h"
@@ -19,6 +18,7 @@
 #include "database/Databases.h"
 #include "database/StoredFigures.h"
 #include "mechanisms/parts/PartRowEdit.h"
+#include "mechanisms/windows/parts/MechanismEdits.h"
 #include "mechanisms/windows/parts/PartControls.h"
 
 #include <QEvent>
@@ -79,7 +79,7 @@ void PartEditorWindow::MissingRowMessage() const
 void PartEditorWindow::FormShow()
 {
     dao::Recordset &table = Table();
-    if (!Flags().NewMechanism) {
+    if (!OfNewMechanism(this)) {
         table.Seek(QStringLiteral("="), {rowId_});
         if (!table.NoMatch()) {
             binding::RecordToForm(table, this);
@@ -98,7 +98,7 @@ void PartEditorWindow::FormShow()
 dao::Recordset &PartEditorWindow::SaveRowBegin()
 {
     dao::Recordset &table = Table();
-    mechanisms::SaveRowBegin(table, rowId_, Flags().NewMechanism, [this] { MissingRowMessage(); });
+    mechanisms::SaveRowBegin(table, rowId_, OfNewMechanism(this), [this] { MissingRowMessage(); });
     return table;
 }
 
@@ -140,7 +140,7 @@ void PartEditorWindow::CommandButtonsPlace(int right, int y)
 void PartEditorWindow::ValueBoxesWatch(const QList<QLineEdit *> &boxes)
 {
     for (QLineEdit *box : boxes) {
-        binding::MarkEditsOf(box, []() -> bool & { return Flags().DataChanged; });
+        binding::MarkEditsOf(box, [this]() -> bool & { return EditMarkOf(this); });
         box->installEventFilter(this);
         valueBoxes_.insert(box);
     }

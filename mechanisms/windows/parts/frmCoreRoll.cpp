@@ -1,7 +1,6 @@
 #include "mechanisms/windows/parts/frmCoreRoll.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Transaction.h"
 #include "platform/ui/Dialogs.h"
@@ -23,6 +22,7 @@
 #include "mechanisms/model/PartStates.h"
 #include "mechanisms/parts/PartKinds.h"
 #include "mechanisms/parts/PartRowEdit.h"
+#include "mechanisms/windows/parts/MechanismEdits.h"
 #include "mechanisms/windows/parts/PartControls.h"
 #include "mechanisms/windows/parts/PartDiagrams.h"
 #include "mechanisms/windows/picklists/PickListForms.h"
@@ -181,7 +181,7 @@ void frmCoreRoll::Load()
     PlaceRow(Friction, mechanisms::FrictionSlot, !rows_[Friction].label->isHidden());
     LayoutApply();
     units::UnitsCombosFill(this);
-    if (Flags().NewMechanism) {
+    if (OfNewMechanism(this)) {
         binding::FormDefaultsSet(this);
         units::DefaultUnitsApply(this);
     }
@@ -229,7 +229,7 @@ void frmCoreRoll::DefinedByClick(int index)
 {
     Q_UNUSED(index);
     LayoutApply();
-    Flags().DataChanged = true;
+    EditMarkSet(this);
 }
 
 void frmCoreRoll::PlaceRow(RowId id, int slot, bool visible)
@@ -399,7 +399,7 @@ void frmCoreRoll::FormSave()
     dao::Transaction transaction(*Databases().dbMech);
     mechanisms::RowStore(table, [&] {
         binding::FormToRecord(table, this);
-        table.Set(QStringLiteral("lngMechID"), Current().CurrentMechID);
+        table.Set(QStringLiteral("lngMechID"), MechanismIdOf(this));
         table.Set(QStringLiteral("strCylinderType"), cylinderType_);
     });
     const std::int32_t savedId = dao::ToLong(table.Get(QStringLiteral("lngCylinderID")));

@@ -1,7 +1,6 @@
 #include "mechanisms/windows/parts/frmReducer.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
@@ -24,6 +23,7 @@
 #include "mechanisms/parts/PartInertiaInputs.h"
 #include "mechanisms/parts/PartRowEdit.h"
 #include "mechanisms/parts/ReducerRules.h"
+#include "mechanisms/windows/parts/MechanismEdits.h"
 #include "mechanisms/windows/parts/PartControls.h"
 #include "mechanisms/windows/picklists/PickListForms.h"
 
@@ -306,7 +306,7 @@ void frmReducer::ConnectEvents()
     for (QComboBox *units :
          {pulleys_[Input].diameterUnits, pulleys_[Input].thicknessUnits, pulleys_[Input].densityUnits,
           pulleys_[Output].diameterUnits, pulleys_[Output].thicknessUnits, pulleys_[Output].densityUnits, cmbWB1Units_})
-        connect(units, &QComboBox::currentIndexChanged, this, [] { Flags().DataChanged = true; });
+        connect(units, &QComboBox::currentIndexChanged, this, [this] { EditMarkSet(this); });
 
     connect(pulleys_[Input].calc, &QPushButton::clicked, this, [this] { cmdCalcInertiaInput_Click(); });
     connect(pulleys_[Output].calc, &QPushButton::clicked, this, [this] { cmdCalcInertiaOutput_Click(); });
@@ -322,7 +322,7 @@ void frmReducer::Load()
     GeometryFit();
     windows::FormCenter(this);
     units::UnitsCombosFill(this);
-    if (Flags().NewMechanism) {
+    if (OfNewMechanism(this)) {
         units::DefaultUnitsApply(this);
         binding::FormDefaultsSet(this);
     }
@@ -344,7 +344,7 @@ void frmReducer::DefinitionClick(int index)
     pulleys_[Input].frame->setVisible(!gearbox);
     pulleys_[Output].frame->setVisible(!gearbox);
     frmGearbox_->setVisible(gearbox);
-    Flags().DataChanged = true;
+    EditMarkSet(this);
 }
 
 void frmReducer::PulleyByClick(Side side, int index)
@@ -498,12 +498,13 @@ void frmReducer::BoxLeft(QLineEdit *box)
 
 void frmReducer::Activated()
 {
-    const bool changed = Flags().DataChanged;
+    bool &mark = EditMarkOf(this);
+    const bool changed = mark;
     if (optReducer1Input_[0]->isChecked())
         optReducer1Input_[0]->setFocus();
     else if (optReducer1Input_[1]->isChecked())
         optReducer1Input_[1]->setFocus();
-    Flags().DataChanged = changed;
+    mark = changed;
 }
 
 } // namespace mechanisms

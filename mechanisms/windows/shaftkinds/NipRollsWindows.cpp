@@ -1,11 +1,11 @@
 #include "mechanisms/windows/shaftkinds/NipRollsWindows.h"
 
-#include "foundation/state/AppState.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/tags/Tag.h"
 #include "database/Databases.h"
+#include "mechanisms/windows/parts/MechanismEdits.h"
 #include "mechanisms/windows/subforms/SimplePartWindow.h"
 #include "mechanisms/windows/subforms/SubFormRows.h"
 #include "mechanisms/windows/summaries/RecordPage.h"
@@ -47,7 +47,7 @@ QWidget *TensionLength(SimplePartWindow *window)
     auto *units = windows::NamedControl<QComboBox>(beside, kWebUnits);
     binding::SetControlIndex(units, 4);
     SetTag(units, QStringLiteral("UnitType=Linear Displacement;Field=strTensionDistanceUnits;"));
-    QObject::connect(units, &QComboBox::currentIndexChanged, window, [] { Flags().DataChanged = true; });
+    QObject::connect(units, &QComboBox::currentIndexChanged, window, [window] { EditMarkSet(window); });
     line->addWidget(per);
     line->addWidget(units);
     return beside;

@@ -10,6 +10,7 @@
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
 #include "mechanisms/model/SubFormChecks.h"
+#include "mechanisms/windows/parts/MechanismEdits.h"
 #include "mechanisms/windows/picklists/PickListForms.h"
 #include "mechanisms/windows/subforms/SimplePartWindow.h"
 
@@ -77,7 +78,7 @@ void DefaultFrictionFromBox(SimplePartWindow *window)
 
 void FrictionDefaultShow(SimplePartWindow *window)
 {
-    if (!Flags().NewMechanism)
+    if (!OfNewMechanism(window))
         return;
     QLineEdit *box = FrictionBox(window);
     box->setText(

@@ -1,10 +1,10 @@
 #include "mechanisms/windows/subforms/RackConveyorSubForms.h"
 
-#include "foundation/state/AppState.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/tags/Tag.h"
+#include "mechanisms/windows/parts/MechanismEdits.h"
 #include "mechanisms/windows/subforms/FrictionRow.h"
 #include "mechanisms/windows/subforms/LeadScrewSubForms.h"
 #include "mechanisms/windows/subforms/SubFormRows.h"
@@ -30,7 +30,7 @@ void RackTravelsAdd(SimplePartWindow *window)
         auto *option = windows::NamedControl<QRadioButton>(group, QStringLiteral("optRackTravels"));
         binding::SetControlIndex(option, index);
         SetTag(option, QStringLiteral("Field=RackBy;RC=%1;").arg(index == 0 ? 1116 : 1113));
-        QObject::connect(option, &QRadioButton::toggled, window, [] { Flags().DataChanged = true; });
+        QObject::connect(option, &QRadioButton::toggled, window, [window] { EditMarkSet(window); });
         options[index] = option;
     }
     lines->addWidget(options[0]);

@@ -1,7 +1,6 @@
 #include "mechanisms/windows/subforms/SimplePartWindow.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "platform/ui/Dialogs.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/NamedControl.h"
@@ -20,6 +19,7 @@
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/model/PartStates.h"
 #include "mechanisms/model/SubFormChecks.h"
+#include "mechanisms/windows/parts/MechanismEdits.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -76,7 +76,7 @@ QLineEdit *SimplePartWindow::AddValue(const ValueRow &row)
     if (!tags::TagValue(box, QStringLiteral("UnitsControl")).isEmpty())
         binding::InstallUnitsPopup(box);
     box->installEventFilter(this);
-    binding::MarkEditsOf(box, []() -> bool & { return Flags().DataChanged; });
+    binding::MarkEditsOf(box, [this]() -> bool & { return EditMarkOf(this); });
     rules_[box] = row.leave;
 
     grid_->addWidget(label, row_, LabelColumn);
@@ -86,7 +86,7 @@ QLineEdit *SimplePartWindow::AddValue(const ValueRow &row)
         if (row.units.index >= 0)
             binding::SetControlIndex(units, row.units.index);
         SetTag(units, QStringLiteral("UnitType=%1;Field=%2;").arg(row.units.unitType, row.units.field));
-        connect(units, &QComboBox::currentIndexChanged, this, [] { Flags().DataChanged = true; });
+        connect(units, &QComboBox::currentIndexChanged, this, [this] { EditMarkSet(this); });
         grid_->addWidget(units, row_, UnitsColumn);
     } else if (row.suffixRc) {
         grid_->addWidget(Caption(this, QStringLiteral("lbl") + row.box.mid(3) + QStringLiteral("Suffix"), row.suffixRc),
@@ -136,7 +136,7 @@ void SimplePartWindow::Finish(int nextRc, int exitRc)
 
     texts::FormCaptionsLoad(this);
     units::UnitsCombosFill(this);
-    if (Flags().NewMechanism)
+    if (OfNewMechanism(this))
         units::DefaultUnitsApply(this);
 }
 

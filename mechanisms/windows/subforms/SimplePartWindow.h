@@ -3,9 +3,10 @@
 // boxes bound to fields of the current mechanism row, each with its label and its unit list or suffix,
 // in one column, Next and Exit at the bottom. The window is built row by row by the function of its
 // kind (SubFormDesigns.h) and behaves the same for every kind:
-//   - a change of a value box, unit list or option sets DataChanged; a box selects its whole text when
-//     it takes the focus; Shift + left click opens the unit convertor; the number box guard (NumberBoxes.h)
-//     refuses a typed value outside the box's quantity or range before the window sees it;
+//   - a change of a value box, unit list or option marks an edit of its mechanism window (MechanismEdits.h);
+//     a box selects its whole text when it takes the focus; Shift + left click opens the unit convertor; the
+//     number box guard (NumberBoxes.h) refuses a typed value outside the box's quantity or range before the
+//     window sees it;
 //   - leaving a box re-prints it by the box's rule (LeaveRule);
 //   - Exit closes the window as its close box does (the box being edited is judged first) and reports its
 //     part's state to the mechanism window (frmMainForm) by the state's property name (Invalid while a box

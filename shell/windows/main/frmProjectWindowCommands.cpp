@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QVariant>
 
+#include <algorithm>
 #include <memory>
 
 namespace shell {
@@ -167,7 +168,7 @@ void frmProjectWindow::NewMechanism(const QString &windowName)
 {
     if (Flags().ReportPrinting)
         return;
-    mechanisms::MechanismWindowOpen(windowName, 0, this);
+    mechanisms::MechanismWindowOpen(windowName, {.mechId = 0, .projectId = Current().CurrentProjectID}, this);
 }
 
 void frmProjectWindow::MechanismOpen()
@@ -177,7 +178,8 @@ void frmProjectWindow::MechanismOpen()
     const QString windowName = MechanismWindowOf(Databases().tblLeadScrews->Get(QStringLiteral("MechType")).toString());
     if (windowName.isEmpty())
         return;
-    mechanisms::MechanismWindowOpen(windowName, currentMechanism_, this);
+    mechanisms::MechanismWindowOpen(windowName, {.mechId = currentMechanism_, .projectId = Current().CurrentProjectID},
+                                    this);
 }
 
 void frmProjectWindow::SizeMotor()
@@ -220,6 +222,8 @@ void frmProjectWindow::PowerSupplySize()
         return;
     // Hidden until the window closes: the project it sizes cannot be changed or deleted behind it.
     if (QWidget *window = ui::OpenWindow(QStringLiteral("frmPowerSupplySize"))) {
+        window->setProperty("ProjectID", Current().CurrentProjectID);
+        window->setProperty("MechID", std::max(currentMechanism_, 0));
         window->setAttribute(Qt::WA_DeleteOnClose);
         ui::ShowInsteadOf(window, this);
     }
