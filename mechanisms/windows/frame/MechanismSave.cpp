@@ -416,7 +416,7 @@ void MechanismWindow::cmdduviriprofile_Click()
         return;
     errors::Guard(errors::ProcIn(QStringLiteral("cmdduviriprofile_Click"), this), [this] {
         ui::BusyPointer wait;
-        profile::ProfileEditorOpen(Current().CurrentMechID, this);
+        profile::ProfileEditorOpen(mechId_, this);
     });
 }
 
