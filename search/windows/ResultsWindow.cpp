@@ -659,7 +659,7 @@ void ResultsWindow::Leave(QObject *back)
 {
     hide();
     if (auto *window = qobject_cast<QWidget *>(back))
-        window->show();
+        ui::BringUp(window);
     leaving_ = true;
     close();
 }

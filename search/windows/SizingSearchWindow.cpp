@@ -4,6 +4,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/StandIn.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/LanguageFollow.h"
@@ -177,7 +178,7 @@ void SizingSearchWindow::showEvent(QShowEvent *event)
         QTimer::singleShot(0, this, [this, caller] {
             hide();
             if (auto *window = qobject_cast<QWidget *>(caller.data()))
-                window->show();
+                ui::BringUp(window);
         });
     }
 }
@@ -187,7 +188,7 @@ void SizingSearchWindow::cmdExit_Click()
     errors::Guard(errors::ProcIn(QStringLiteral("cmdExit_Click"), this), [this] {
         Leaving();
         if (auto *caller = qobject_cast<QWidget *>(callingForm_.data()))
-            caller->show();
+            ui::BringUp(caller);
         callingForm_ = nullptr;
         hide();
     });
