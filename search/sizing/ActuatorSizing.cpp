@@ -118,8 +118,8 @@ ActuatorSetup ActuatorSearchSetup(ActuatorSearchState &s)
         s.SetVoltagesToShow(row_read::Text(mechanisms, "VoltagesToShow", s.VoltagesToShow));
     }
     dao::Recordset &profiles = engineering::row_values::Shared(d.tblProfiles);
-    s.SetSizeWithDutyCycle(!row_read::SeekId(profiles, Current().CurrentMechID) ||
-                           StoredFlag(profiles, "logDefinedByDutyCycle"));
+    s.HasProfile = row_read::SeekId(profiles, Current().CurrentMechID);
+    s.SetSizeWithDutyCycle(s.HasProfile && StoredFlag(profiles, "logDefinedByDutyCycle"));
     return ActuatorSetup::Ready;
 }
 

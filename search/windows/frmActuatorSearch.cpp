@@ -169,9 +169,10 @@ void frmActuatorSearch::ShowState()
     chkVoltage_->setChecked(s.VoltageFilterActive);
     cmbSystemVoltage_->setEnabled(s.VoltageFilterActive);
     cmbSystemVoltage_->setCurrentIndex(s.voltageEntry);
-    // Neither caption shows before a set-up has found out which kind of profile the mechanism has.
-    lblWithDutyCycle_->setVisible(profileKnown_ && s.SizeWithDutyCycle);
-    lblWithDuviriProfile_->setVisible(profileKnown_ && !s.SizeWithDutyCycle);
+    // Neither caption shows before a set-up has found out which kind of profile the mechanism has, nor for a
+    // mechanism without one.
+    lblWithDutyCycle_->setVisible(profileKnown_ && s.HasProfile && s.SizeWithDutyCycle);
+    lblWithDuviriProfile_->setVisible(profileKnown_ && s.HasProfile && !s.SizeWithDutyCycle);
 }
 
 void frmActuatorSearch::Change(const char *procedure, bool refill, const std::function<void()> &change)
@@ -215,6 +216,7 @@ void frmActuatorSearch::setSizeWithDutyCycle(bool value)
 {
     Change("SizeWithDutyCycle", false, [this, value] {
         profileKnown_ = true;
+        State().HasProfile = true;
         State().SetSizeWithDutyCycle(value);
     });
 }

@@ -779,6 +779,29 @@ TEST_F(ActuatorSearch, SearchFromTheWindowListsTheCylindersAndStoresTheActuatorC
     EXPECT_FALSE(sizing_.isVisible());
 }
 
+// The window is headed by the kind of profile the cylinder has, and by none where it has none yet.
+TEST_F(ActuatorSearch, TheWindowIsHeadedByTheCylindersProfile)
+{
+    struct Case {
+        const char *profile;
+        bool dutyCycleShown, profileShown;
+    };
+    for (const Case &c : {Case{"segments", false, true}, Case{"duty cycle", true, false}, Case{"none", false, false}}) {
+        SCOPED_TRACE(c.profile);
+        const std::int32_t mechId = AddCylinder();
+        if (c.profile == std::string("duty cycle"))
+            Databases().dbMech->Execute(
+                QStringLiteral("UPDATE Profiles SET logDefinedByDutyCycle = 1 WHERE MechID = ?"), {mechId});
+        else if (c.profile == std::string("none"))
+            Databases().dbMech->Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {mechId});
+        ASSERT_TRUE(sizing_.SearchSetup());
+        sizing_.show();
+        EXPECT_EQ(Control<QLabel>(sizing_, "lblWithDutyCycle")->isVisible(), c.dutyCycleShown);
+        EXPECT_EQ(Control<QLabel>(sizing_, "lblWithDuviriProfile")->isVisible(), c.profileShown);
+        sizing_.hide();
+    }
+}
+
 // The sizing window's side of the road to the profile editor; tests/road/test_window_roads.cpp and test_ways_out.cpp
 // open the real editor on this road, from the main window and from the cylinder's window.
 TEST_F(ActuatorSearch, WithoutAProfileTheSearchLeadsToTheProfileEditor)
@@ -786,11 +809,8 @@ TEST_F(ActuatorSearch, WithoutAProfileTheSearchLeadsToTheProfileEditor)
     AddCylinder();
     Databases().dbMech->Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {Current().CurrentMechID});
     ASSERT_TRUE(sizing_.SearchSetup());
-    // No profile row at the set-up: sized by duty cycle, no brake during dwell.
-    EXPECT_TRUE(sizing_.SizeWithDutyCycle());
     caller_.show();
     ui::ShowInsteadOf(&sizing_, &caller_);
-    EXPECT_TRUE(Control<QLabel>(sizing_, "lblWithDutyCycle")->isVisible());
     EXPECT_FALSE(Control<QCheckBox>(sizing_, "chkBrakeDuringDwell")->isEnabled());
     SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
     QWidget *editor = nullptr;
