@@ -93,8 +93,10 @@ QHBoxLayout *SizingSearchWindow::CommandButtonsBuild()
 void SizingSearchWindow::SelectionFollow(QListWidget *list)
 {
     connect(list, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!syncing_)
-            PullSelection();
+        if (syncing_)
+            return;
+        PullSelection();
+        SearchButtonUpdate();
     });
 }
 
@@ -125,6 +127,7 @@ bool SizingSearchWindow::SystemTypesFill()
         PullSelection();
         const QScopedValueRollback<bool> restore(syncing_, true);
         TypesFill();
+        SearchButtonUpdate();
     });
 }
 
@@ -161,9 +164,17 @@ void SizingSearchWindow::NotCalculated(const std::function<void()> &shown)
 
 void SizingSearchWindow::SearchButtonBack()
 {
-    if (cmdSearch_->isEnabled())
+    if (searchUsable_)
         cmdSearch_->setVisible(true);
 }
+
+void SizingSearchWindow::SetSearchUsable(bool usable)
+{
+    searchUsable_ = usable;
+    SearchButtonUpdate();
+}
+
+void SizingSearchWindow::SearchButtonUpdate() { cmdSearch_->setEnabled(searchUsable_ && !running_ && TypesPicked()); }
 
 void SizingSearchWindow::showEvent(QShowEvent *event)
 {
@@ -171,6 +182,7 @@ void SizingSearchWindow::showEvent(QShowEvent *event)
     activating_ = true;
     errors::GuardActivation(this, [this] { Activate(); });
     activating_ = false;
+    SearchButtonUpdate();
     if (setupFailed_) {
         // The opener shows this window after a set-up that sent the user back: go back again.
         setupFailed_ = false;
@@ -219,6 +231,9 @@ void SizingSearchWindow::cmdSearch_Click()
 {
     if (running_)
         return; // one search at a time: a second would replace the rows the first one walks
+    PullSelection();
+    if (!searchUsable_ || !TypesPicked())
+        return; // nothing to size (Size system is disabled)
     if (!SearchAllowed())
         return;
     running_ = true;
@@ -230,7 +245,7 @@ void SizingSearchWindow::cmdSearch_Click()
     if (!self)
         return; // the search lets the window events run: this window may be gone after it
     running_ = false;
-    cmdSearch_->setEnabled(true);
+    SearchButtonUpdate();
     if (hadFocus)
         cmdSearch_->setFocus();
 }

@@ -86,6 +86,8 @@ protected:
     virtual void TypesFill() = 0;
     // Takes what the user selected in the lists into the session.
     virtual void PullSelection() const = 0;
+    // A drive line is picked in the list the search reads: Size system is usable only then.
+    virtual bool TypesPicked() const = 0;
     // The window is shown: the state in the controls (under "Form_Activate in <window>").
     virtual void Activate() = 0;
     // False when the search cannot run now (the window has told the user why).
@@ -101,6 +103,10 @@ protected:
     void NotCalculated(const std::function<void()> &shown = {});
     // The set-up succeeded: Size system shows again unless it is unusable.
     void SearchButtonBack();
+    // Whether the mechanism can be sized in this window at all (a linear motor without a valid profile cannot).
+    void SetSearchUsable(bool usable);
+    // Size system is enabled while the window can size, no search runs and a drive line is picked.
+    void SearchButtonUpdate();
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -120,6 +126,7 @@ private:
     QPointer<QObject> returnAfterFailedSetup_;
     bool running_ = false;
     bool setupFailed_ = false;
+    bool searchUsable_ = true;
 };
 
 } // namespace search

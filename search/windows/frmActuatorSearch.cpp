@@ -255,6 +255,8 @@ void frmActuatorSearch::setVoltageFilterActive(bool value)
 
 void frmActuatorSearch::PullSelection() const { search::TypeListPull(lstSystems_, State().list); }
 
+bool frmActuatorSearch::TypesPicked() const { return search::AnySelected(State().list); }
+
 void frmActuatorSearch::TypesFill()
 {
     lstSystems_->clear();

@@ -510,6 +510,7 @@ void frmSearch::setTypeToDisplay(std::int32_t family)
     }
     ShowState();
     SystemTypesFill();
+    SearchButtonUpdate(); // the list shown is another one
 }
 
 void frmSearch::setPreferredOnly(bool value)
@@ -712,6 +713,8 @@ void frmSearch::TypesFill()
     TypeListShow(lstSteppers_, s.lists.steppers);
 }
 
+bool frmSearch::TypesPicked() const { return Session().TypesPicked(); }
+
 void frmSearch::SystemsDefault()
 {
     for (QListWidget *list : {lstSystems_, lstDCServo_, lstLinear_})
@@ -761,7 +764,7 @@ bool frmSearch::SetupFromMechanism()
         const bool searchable = !linear || validProfile();
         lblLinearSearchWarning_->setVisible(!searchable);
         cmdSearch_->setVisible(searchable);
-        cmdSearch_->setEnabled(searchable);
+        SetSearchUsable(searchable);
         setTypeToDisplay(search::OpeningFamily(search::StoredFamily(), Flags().ShowADProducts, Flags().ShowObsolete));
 
         if (!found) {

@@ -779,6 +779,26 @@ TEST_F(ActuatorSearch, SearchFromTheWindowListsTheCylindersAndStoresTheActuatorC
     EXPECT_FALSE(sizing_.isVisible());
 }
 
+// The cylinder's drive lines: with none picked Size system is disabled and its handler searches nothing.
+TEST_F(ActuatorSearch, SizeSystemIsUsableOnlyWithADriveLinePicked)
+{
+    AddCylinder();
+    ASSERT_TRUE(sizing_.SearchSetup());
+    sizing_.show();
+    auto *search = Control<QPushButton>(sizing_, "cmdSearch");
+    auto *types = Control<QListWidget>(sizing_, "lstSystems");
+    ASSERT_GT(types->count(), 0);
+    types->item(0)->setSelected(true);
+    EXPECT_TRUE(search->isEnabled());
+    types->clearSelection();
+    EXPECT_FALSE(search->isEnabled());
+    sizing_.cmdSearch_Click();
+    EXPECT_EQ(MessagesOf(dialogs), QStringList());
+    EXPECT_EQ(ShownResults<search::frmActuatorSearchResults>(), nullptr);
+    types->item(0)->setSelected(true);
+    EXPECT_TRUE(search->isEnabled());
+}
+
 // The window is headed by the kind of profile the cylinder has, and by none where it has none yet.
 TEST_F(ActuatorSearch, TheWindowIsHeadedByTheCylindersProfile)
 {

@@ -693,19 +693,48 @@ TEST_F(SizingWindow, BothSizingWindowsShareTheirInstructionsAndTheirWayOut)
     }
 }
 
-TEST_F(SizingSearch, NothingSelectedFindsNoSystem)
+// A drive line un-picked in the list the search reads leaves nothing to size: Size system is disabled (its handler,
+// run by any road, searches nothing) until one is picked again; picks in a list not shown change nothing.
+TEST_F(SizingSearch, SizeSystemIsUsableOnlyWithADriveLinePicked)
 {
     auto window = Open();
     ASSERT_TRUE(window->SearchSetup());
     window->show();
-    ControlNeeded<QListWidget>(*window, "lstSystems")->clearSelection();
-    dialogs.QueueAnswer(ui::Answer::OK);
-    window->cmdSearch_Click();
-    EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("No systems in catalog from selection - search cancelled."));
-    EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("No data"));
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(Databases().rsSearchResults, nullptr);
-    EXPECT_EQ(ResultsWindow(), nullptr);
+    auto *search = ControlNeeded<QPushButton>(*window, "cmdSearch");
+    struct Case {
+        std::int32_t family;
+        const char *list;
+    };
+    for (const Case &c : {Case{search::Servo, "lstSystems"}, Case{search::Step, "lstSteppers"},
+                          Case{search::Gearmotor, "lstGearmotors"}}) {
+        SCOPED_TRACE(c.list);
+        window->setTypeToDisplay(c.family);
+        auto *list = ControlNeeded<QListWidget>(*window, c.list);
+        ASSERT_TRUE(list->isVisible());
+        ASSERT_GT(list->count(), 0);
+        list->item(0)->setSelected(true);
+        EXPECT_TRUE(search->isEnabled());
+        list->clearSelection();
+        EXPECT_FALSE(search->isEnabled());
+        window->cmdSearch_Click();
+        EXPECT_TRUE(dialogs.Shown().empty());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Databases().rsSearchResults, nullptr);
+        EXPECT_EQ(ResultsWindow(), nullptr);
+        // Another family whose list holds a pick makes Size system usable; back here it is not.
+        window->setTypeToDisplay(search::Servo == c.family ? search::Step : search::Servo);
+        ControlNeeded<QListWidget>(*window, search::Servo == c.family ? "lstSteppers" : "lstSystems")
+            ->item(0)
+            ->setSelected(true);
+        EXPECT_TRUE(search->isEnabled());
+        window->setTypeToDisplay(c.family);
+        EXPECT_FALSE(search->isEnabled());
+        list->item(0)->setSelected(true);
+        EXPECT_TRUE(search->isEnabled());
+        window->hide();
+        window->show();
+        EXPECT_TRUE(search->isEnabled()) << "shown again";
+    }
 }
 
 TEST_F(SizingSearch, SearchListsSelectsAndDetails)
