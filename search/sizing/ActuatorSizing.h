@@ -68,10 +68,10 @@ QString ActuatorSearchFilterSQL(const ActuatorSearchState &state);
 // What the set-up from the current mechanism found.
 enum class ActuatorSetup { Ready, MechanismMissing, NotCalculated };
 
-// Positions tblProjects on the current project and reads the stored filters of the current mechanism into the
+// Positions tblProjects on the mechanism's project and reads the stored filters of the mechanism into the
 // state (LeadScrews seeked on "Primary" and put back as it was); with calculated results also whether it has a
 // profile and whether that is a duty cycle.
-ActuatorSetup ActuatorSearchSetup(ActuatorSearchState &state);
+ActuatorSetup ActuatorSearchSetup(ActuatorSearchState &state, std::int32_t mechId);
 
 // The mechanism has a Profiles row.
 bool ProfileExists(std::int32_t mechId);

@@ -133,8 +133,9 @@ bool SizingSearchWindow::SystemTypesFill()
 
 // --- opening and leaving -------------------------------------------------------------------------------------------
 
-bool SizingSearchWindow::SearchSetup()
+bool SizingSearchWindow::SearchSetup(int mechId)
 {
+    mechId_ = mechId;
     setupFailed_ = false;
     return SetupFromMechanism();
 }

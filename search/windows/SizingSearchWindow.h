@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 class QCheckBox;
@@ -35,9 +36,11 @@ public:
     QObject *frmCallingForm() const { return callingForm_.data(); }
     void setFrmCallingForm(QObject *window) { callingForm_ = window; }
 
-    // Brings the window into the state stored with the current mechanism; false when the mechanism is gone
-    // or its results are not up to date (the window then returns to its opener).
-    Q_INVOKABLE bool SearchSetup();
+    // Brings the window into the state stored with the mechanism, which it sizes from now on; false when the
+    // mechanism is gone or its results are not up to date (the window then returns to its opener).
+    Q_INVOKABLE bool SearchSetup(int mechId);
+    // The mechanism the window sizes, as its opener named it.
+    std::int32_t MechID() const { return mechId_; }
 
     virtual bool IncludeQTV() const = 0;
     virtual void setIncludeQTV(bool value) = 0;
@@ -124,6 +127,7 @@ private:
 
     QPointer<QObject> callingForm_;
     QPointer<QObject> returnAfterFailedSetup_;
+    std::int32_t mechId_ = -1;
     bool running_ = false;
     bool setupFailed_ = false;
     bool searchUsable_ = true;

@@ -283,7 +283,7 @@ bool frmActuatorSearch::SetupFromMechanism()
 {
     bool ready = false;
     errors::Guard(QStringLiteral("SearchSetup"), [&] {
-        const search::ActuatorSetup setup = search::ActuatorSearchSetup(State());
+        const search::ActuatorSetup setup = search::ActuatorSearchSetup(State(), MechID());
         profileKnown_ = setup == search::ActuatorSetup::Ready;
         ShowState();
         SystemTypesFill();
@@ -305,7 +305,7 @@ bool frmActuatorSearch::ActuatorSearchValid()
 {
     bool valid = false;
     errors::Guard(QStringLiteral("ActuatorSearchValid"), [&] {
-        if (search::ProfileExists(Current().CurrentMechID)) {
+        if (search::ProfileExists(MechID())) {
             valid = true;
             return;
         }
@@ -345,7 +345,7 @@ void frmActuatorSearch::Activate()
 void frmActuatorSearch::SearchRun()
 {
     ui::BusyPointer hourglass;
-    search::ActuatorSearchRun(State().BrakeDuringDwell, this);
+    search::ActuatorSearchRun(State().BrakeDuringDwell, MechID(), this);
 }
 
 } // namespace search

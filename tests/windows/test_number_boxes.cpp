@@ -179,7 +179,9 @@ const std::map<QString, std::function<void(QWidget *)>> &Openers()
         {QStringLiteral("frmPowerSupplySize"),
          [](QWidget *w) { w->setProperty("strProjectName", QStringLiteral("Packaging line")); }},
         {QStringLiteral("frmSearch"),
-         [](QWidget *w) { QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection); }},
+         [](QWidget *w) {
+             QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection, Q_ARG(int, Current().CurrentMechID));
+         }},
     };
     return openers;
 }
