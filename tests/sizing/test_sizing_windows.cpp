@@ -794,8 +794,9 @@ TEST_F(SizingSearch, SizeSystemIsUsableOnlyWithADriveLinePicked)
 TEST_F(SizingSearch, TheSearchWindowsSizeTheMechanismTheirOpenerNamed)
 {
     const std::int32_t named = Current().CurrentMechID;
-    AddMechanism(QStringLiteral("Rotary"), {{QStringLiteral("logResultsCalculated"), false}}, {});
-    ASSERT_NE(Current().CurrentMechID, named);
+    const std::int32_t other = AddMechanism(QStringLiteral("Rotary"), {{QStringLiteral("logResultsCalculated"), false}},
+                                            {});
+    ASSERT_NE(other, named);
     QWidget caller;
     caller.show();
     auto *sizing = qobject_cast<search::frmSearch *>(search::SizingWindowOpen(&caller, named));
@@ -804,9 +805,21 @@ TEST_F(SizingSearch, TheSearchWindowsSizeTheMechanismTheirOpenerNamed)
     EXPECT_TRUE(sizing->isVisible());
     ControlNeeded<QListWidget>(*sizing, "lstSystems")->item(0)->setSelected(true);
     sizing->cmdSearch_Click();
-    QWidget *results = ResultsWindow();
+    search::frmSearchResults *results = ResultsWindow();
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(results->property("MechID").toInt(), named);
+    // Another window left the shared row on the other mechanism: Select stores the choice with the named one.
+    Databases().tblLeadScrews->Seek(QStringLiteral("="), {other});
+    ClickRow(*results, 0);
+    ControlNeeded<QPushButton>(*results, "cmdSaveSelection")->click();
+    const auto selected = [this](std::int32_t mechId) {
+        auto row = Projects().OpenRecordset(QStringLiteral("SELECT SelectedSystem FROM LeadScrews WHERE MechID = ?"),
+                                            dao::RecordsetType::Snapshot, {mechId});
+        const dao::Value value = row->Get(QStringLiteral("SelectedSystem"));
+        return dao::IsNull(value) ? -1 : dao::ToLong(value);
+    };
+    EXPECT_EQ(selected(named), 1);
+    EXPECT_EQ(selected(other), -1);
     results->close();
     QApplication::processEvents();
     sizing->cmdExit_Click();
