@@ -2,17 +2,29 @@
 
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 
 namespace search {
 
-bool SeekCurrentMechanism()
+bool SeekMechanism(std::int32_t mechId)
 {
     dao::Recordset &mechanisms = engineering::row_values::Shared(Databases().tblLeadScrews);
     mechanisms.SetIndex(QStringLiteral("Primary"));
-    mechanisms.Seek(QStringLiteral("="), {Current().CurrentMechID});
+    mechanisms.Seek(QStringLiteral("="), {mechId});
     return !mechanisms.NoMatch();
+}
+
+bool SeekCurrentMechanism() { return SeekMechanism(Current().CurrentMechID); }
+
+std::int32_t PositionedMechanismId()
+{
+    const dao::Recordset &mechanisms = engineering::row_values::Shared(Databases().tblLeadScrews);
+    if (mechanisms.Eof() || mechanisms.Bof())
+        return -1;
+    const dao::Value id = mechanisms.Get(QStringLiteral("MechID"));
+    return dao::IsNull(id) ? -1 : dao::ToLong(id);
 }
 
 } // namespace search

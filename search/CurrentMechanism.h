@@ -1,10 +1,16 @@
 #pragma once
-// The current mechanism (Current().CurrentMechID) as the search finds it in tblLeadScrews.
+// A mechanism as the search finds it in tblLeadScrews: the one a window holds, by its id, and the one the shared
+// row stands on for the engine's reads.
+#include <cstdint>
 
 namespace search {
 
-// Positions the shared tblLeadScrews on the current mechanism (index "Primary"); false when no row has it,
-// which the caller tells with MechanismMissing() (SearchNotices.h).
+// Positions the shared tblLeadScrews on the mechanism (index "Primary"); false when no row has it, which the
+// caller tells with MechanismMissing() (SearchNotices.h).
+bool SeekMechanism(std::int32_t mechId);
+// The same for the current mechanism (Current().CurrentMechID).
 bool SeekCurrentMechanism();
+// The id of the mechanism the shared tblLeadScrews stands on; -1 where it stands on none.
+std::int32_t PositionedMechanismId();
 
 } // namespace search

@@ -1,12 +1,12 @@
 #include "search/sizing/ActuatorResults.h"
 
-#include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "engineering/ProfilePoints.h"
 #include "engineering/RowValues.h"
 #include "engineering/ScrewLimits.h"
+#include "search/CurrentMechanism.h"
 #include "search/sizing/ResultRows.h"
 #include "search/sizing/ServoDetails.h"
 #include "search/sizing/StepResults.h"
@@ -33,7 +33,7 @@ float RequiredDuty()
 {
     database::SharedDatabases &d = Databases();
     dao::Recordset &profiles = engineering::row_values::Shared(d.tblProfiles);
-    if (row_read::SeekId(profiles, Current().CurrentMechID) && row_read::Flag(profiles, "logDefinedByDutyCycle"))
+    if (row_read::SeekId(profiles, PositionedMechanismId()) && row_read::Flag(profiles, "logDefinedByDutyCycle"))
         return row_read::Number(profiles, "sngDutyCycle", 50.0f);
     return ProfilePointsDuty();
 }

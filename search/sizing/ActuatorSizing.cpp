@@ -1,6 +1,5 @@
 #include "search/sizing/ActuatorSizing.h"
 
-#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "database/Databases.h"
 #include "database/StoredFigures.h"
@@ -97,14 +96,15 @@ bool StoredFlag(const dao::Recordset &row, const char *column) { return row_read
 
 } // namespace
 
-ActuatorSetup ActuatorSearchSetup(ActuatorSearchState &s)
+ActuatorSetup ActuatorSearchSetup(ActuatorSearchState &s, std::int32_t mechId)
 {
     database::SharedDatabases &d = Databases();
-    engineering::row_values::Shared(d.tblProjects).Seek(QStringLiteral("="), {Current().CurrentProjectID});
     dao::Recordset &mechanisms = engineering::row_values::Shared(d.tblLeadScrews);
     catalog::KeptPosition kept(mechanisms);
-    if (!SeekCurrentMechanism())
+    if (!SeekMechanism(mechId))
         return ActuatorSetup::MechanismMissing;
+    engineering::row_values::Shared(d.tblProjects)
+        .Seek(QStringLiteral("="), {mechanisms.Get(QStringLiteral("ProjectID"))});
     s.VoltageFilterActive = StoredFlag(mechanisms, "VoltageFilterActive");
     if (s.VoltageFilterActive)
         s.SetVoltagesToShow(row_read::Text(mechanisms, "VoltagesToShow", QStringLiteral("ANY")));
@@ -118,8 +118,8 @@ ActuatorSetup ActuatorSearchSetup(ActuatorSearchState &s)
         s.SetVoltagesToShow(row_read::Text(mechanisms, "VoltagesToShow", s.VoltagesToShow));
     }
     dao::Recordset &profiles = engineering::row_values::Shared(d.tblProfiles);
-    s.SetSizeWithDutyCycle(!row_read::SeekId(profiles, Current().CurrentMechID) ||
-                           StoredFlag(profiles, "logDefinedByDutyCycle"));
+    s.HasProfile = row_read::SeekId(profiles, mechId);
+    s.SetSizeWithDutyCycle(s.HasProfile && StoredFlag(profiles, "logDefinedByDutyCycle"));
     return ActuatorSetup::Ready;
 }
 

@@ -26,7 +26,8 @@ struct ActuatorSearchState {
     bool MillionInchesRequired = false;
     bool VoltageFilterActive = false;
     QString VoltagesToShow = QStringLiteral("ALL");
-    bool SizeWithDutyCycle = false;
+    bool SizeWithDutyCycle = false; // the mechanism's profile is a duty cycle
+    bool HasProfile = false;        // the mechanism has a profile (a sizing window heads it by its kind)
 
     // What the controls show beside the values.
     int voltageEntry = 0;           // the selected entry of the voltage list
@@ -67,10 +68,10 @@ QString ActuatorSearchFilterSQL(const ActuatorSearchState &state);
 // What the set-up from the current mechanism found.
 enum class ActuatorSetup { Ready, MechanismMissing, NotCalculated };
 
-// Positions tblProjects on the current project and reads the stored filters of the current mechanism into the
-// state (LeadScrews seeked on "Primary" and put back as it was); with calculated results also the profile
-// kind (no Profiles row: sized by duty cycle).
-ActuatorSetup ActuatorSearchSetup(ActuatorSearchState &state);
+// Positions tblProjects on the mechanism's project and reads the stored filters of the mechanism into the
+// state (LeadScrews seeked on "Primary" and put back as it was); with calculated results also whether it has a
+// profile and whether that is a duty cycle.
+ActuatorSetup ActuatorSearchSetup(ActuatorSearchState &state, std::int32_t mechId);
 
 // The mechanism has a Profiles row.
 bool ProfileExists(std::int32_t mechId);

@@ -1,6 +1,5 @@
 #include "search/sizing/KindDetails.h"
 
-#include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/settings/Settings.h"
 #include "common/format/NumberFormat.h"
@@ -14,6 +13,7 @@
 #include "engineering/ProfilePoints.h"
 #include "engineering/RowValues.h"
 #include "engineering/ScrewLimits.h"
+#include "search/CurrentMechanism.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/SystemCalculations.h"
 #include "search/sizing/ActuatorResults.h"
@@ -415,7 +415,7 @@ ActuatorDuty ActuatorDutyOf()
     const auto percent = [](float value) {
         return format::Picture(value, QStringLiteral("#0")) + QStringLiteral(" %");
     };
-    if (row_read::SeekId(profiles, Current().CurrentMechID) && row_read::Flag(profiles, "logDefinedByDutyCycle")) {
+    if (row_read::SeekId(profiles, PositionedMechanismId()) && row_read::Flag(profiles, "logDefinedByDutyCycle")) {
         duty.byDutyCycle = true;
         duty.selection = QStringLiteral("per % duty method");
         duty.duty = percent(row_read::Number(profiles, "sngDutyCycle"));

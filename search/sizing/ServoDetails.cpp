@@ -1,6 +1,5 @@
 #include "search/sizing/ServoDetails.h"
 
-#include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
@@ -16,6 +15,7 @@
 #include "engineering/ProfilePoint.h"
 #include "engineering/ProfilePoints.h"
 #include "engineering/RowValues.h"
+#include "search/CurrentMechanism.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/sizing/ServoResults.h"
 
@@ -191,7 +191,7 @@ engineering::ProfilePoints MechanismProfilePoints(LoadUnitRule rule)
     const engineering::row_values::StoredFigure load = engineering::row_values::Figure(
         mechanism, "sngFt", "strFtUnits", rotary ? QStringLiteral("N-m") : QStringLiteral("N"));
     engineering::ProfilePoints points;
-    points.setParentID(Current().CurrentMechID);
+    points.setParentID(PositionedMechanismId());
     dao::Recordset &table = Shared(d.tblProfilePoints);
     table.SetIndex(QStringLiteral("ProfileID"));
     points.Populate(table, load.value, load.units);

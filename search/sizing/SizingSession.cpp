@@ -14,6 +14,12 @@ QString SizingSession::WhereClause()
     return keptCondition;
 }
 
+bool SizingSession::TypesPicked() const
+{
+    const TypeList *list = FamilyList(lists, family);
+    return !list || AnySelected(*list);
+}
+
 QString SizingSession::SearchFilterSQL()
 {
     // Linear motors are servo systems: the step choice of the servo families never reaches a linear search.

@@ -36,6 +36,9 @@ struct SizingSession {
     // that is no family keeps the last condition.
     QString WhereClause();
     QString SearchFilterSQL();
+    // A drive line of the family's list is picked: there is something to size (a family code that is no family
+    // counts as picked, keeping the last condition).
+    bool TypesPicked() const;
 };
 
 // Why the system of a results row cannot be taken for the mechanism (`systemRow` stands on its catalog row):

@@ -5,6 +5,8 @@
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 
+#include <algorithm>
+
 namespace search {
 
 QString DisplayName(const QString &text, std::int32_t languageOffset)
@@ -32,6 +34,11 @@ bool StatusShown(const TypeRow &t, bool preferredOnly, bool includeQTV, bool inc
     if (preferredOnly && (t.legacy || t.obsolete))
         return unreleasedShown;
     return true;
+}
+
+bool AnySelected(const TypeList &list)
+{
+    return std::any_of(list.begin(), list.end(), [](const TypeItem &item) { return item.selected; });
 }
 
 QString RememberedSelection(const TypeList &list)

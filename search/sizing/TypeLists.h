@@ -26,6 +26,9 @@ QString DisplayName(const QString &text, std::int32_t languageOffset);
 // The status rule of the servo, direct-drive, gearmotor and step lists; preferredOnly is the list's flag.
 bool StatusShown(const TypeRow &type, bool preferredOnly, bool includeQTV, bool includeObsolete);
 
+// An item of the list is selected.
+bool AnySelected(const TypeList &list);
+
 // "|12|40|": the selected items' ids in list order.
 QString RememberedSelection(const TypeList &list);
 

@@ -20,8 +20,10 @@
 #include "common/windows/units/DefaultUnits.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
+#include "search/CurrentMechanism.h"
 #include "search/SearchLoop.h"
 #include "search/SelectionProfile.h"
+#include "catalog_lookups/ProjectHeaderTexts.h"
 #include "catalog_lookups/windows/ProjectHeader.h"
 #include "catalog_lookups/windows/ProjectHeaderStrip.h"
 
@@ -282,6 +284,9 @@ void DetailsWindow::SearchAgain()
     constexpr int kFiguresNotStored = 3964; // the catalog refused the system's figures
     const texts::RefusedWriteTold told(kFiguresNotStored);
     errors::Guard(errors::ProcIn(QStringLiteral("SearchAgain"), this), [this] {
+        // The engine reads the window's mechanism where the shared row stands.
+        if (mechId_ >= 0)
+            search::SeekMechanism(mechId_);
         // A mechanism whose duviri profile is not valid (or gone) has none to weigh the system against: the
         // user hears why, and no window of figures worked from an empty profile shows.
         if ((alwaysProfile_ || usesProfile_) && !search::ProfileToSizeAgainst()) {
@@ -375,7 +380,7 @@ void DetailsWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     errors::GuardActivation(this, [this] {
-        catalog_lookups::ProjectHeaderFill(this);
+        catalog_lookups::ProjectHeaderFill(this, catalog_lookups::StoredMechanismHeader(mechId_));
         Activated();
     });
 }

@@ -4,8 +4,8 @@
 // system offers with the % margin of each, the kind's own figures below it, the profile table with its unit
 // labels, and Exit. A kind describes its grid and figures in a `Design` and computes one system in `Compute()`;
 // the frame shows the figures by label name. Every road opens it through search::DetailsOpen, which sets
-// UsesProfile (where the kind uses it), then SelectedSystem (which recomputes and fills), and shows it when it
-// was filled (Evaluated); the header names the current mechanism and its project from their rows. Showing
+// MechID, UsesProfile (where the kind uses it), then SelectedSystem (which recomputes and fills), and shows it when
+// it was filled (Evaluated); the header names the window's mechanism and its project from their rows. Showing
 // the details of a system writes nothing to the mechanism, whether it is the selected system or not.
 #include "engineering/ProfilePoints.h"
 #include "search/sizing/KindDetails.h"
@@ -28,11 +28,15 @@ namespace search {
 
 class DetailsWindow : public QDialog {
     Q_OBJECT
+    Q_PROPERTY(int MechID READ MechID WRITE setMechID)
     Q_PROPERTY(bool UsesProfile READ UsesProfile WRITE setUsesProfile)
     Q_PROPERTY(int SelectedSystem READ SelectedSystem WRITE setSelectedSystem)
     Q_PROPERTY(bool Evaluated READ Evaluated)
 
 public:
+    // The mechanism the system is weighed against, as the opener named it.
+    int MechID() const { return mechId_; }
+    void setMechID(int mechId) { mechId_ = mechId; }
     bool UsesProfile() const { return usesProfile_; }
     void setUsesProfile(bool value) { usesProfile_ = value; }
     int SelectedSystem() const { return selectedSystem_; }
@@ -108,6 +112,7 @@ private:
     bool alwaysProfile_;
     std::optional<search::PointLoads> pointLoads_; // the shown system's loads at the profile points
     bool usesProfile_ = false;
+    int mechId_ = -1;
     int selectedSystem_ = -1;
     bool evaluated_ = false;
     bool loading_ = false;

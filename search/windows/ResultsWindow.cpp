@@ -22,9 +22,11 @@
 #include "database/Databases.h"
 #include "database/ReplacedFiles.h"
 #include "engineering/RowValues.h"
+#include "search/CurrentMechanism.h"
 #include "search/SearchNotices.h"
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/SizingSession.h"
+#include "catalog_lookups/ProjectHeaderTexts.h"
 #include "catalog_lookups/SystemPresence.h"
 #include "catalog_lookups/windows/ProjectHeader.h"
 #include "catalog_lookups/windows/ProjectHeaderStrip.h"
@@ -323,10 +325,21 @@ void ResultsWindow::Load()
     engineering::row_values::Shared(d.tblSystems).SetIndex(QStringLiteral("Primary"));
     loaded_ = true;
     sortChoice_ = lastSortChoice_ = 0;
+    Mechanism();
     ResultsFill();
 }
 
-void ResultsWindow::HeaderFill() { catalog_lookups::ProjectHeaderFill(this); }
+void ResultsWindow::HeaderFill()
+{
+    catalog_lookups::ProjectHeaderFill(this, catalog_lookups::StoredMechanismHeader(mechId_));
+}
+
+dao::Recordset &ResultsWindow::Mechanism() const
+{
+    if (mechId_ >= 0) // a window made outside the runs (the every-window tests) reads the row where it stands
+        SeekMechanism(mechId_);
+    return engineering::row_values::Shared(Databases().tblLeadScrews);
+}
 
 QString ResultsWindow::Instructions()
 {
@@ -341,16 +354,15 @@ QString ResultsWindow::InstructionsNaming(const QString &text)
     return text.arg(search::CaptionNamed(LoadLanguageString(2378)));
 }
 
-bool ResultsWindow::MechanismHasSelection()
+bool ResultsWindow::MechanismHasSelection() const
 {
-    return !dao::IsNull(
-        engineering::row_values::Shared(Databases().tblLeadScrews).Get(QStringLiteral("SelectedSystem")));
+    const dao::Recordset &mechanism = Mechanism();
+    return !mechanism.Eof() && !mechanism.Bof() && !dao::IsNull(mechanism.Get(QStringLiteral("SelectedSystem")));
 }
 
-std::int32_t ResultsWindow::StoredSelection()
+std::int32_t ResultsWindow::StoredSelection() const
 {
-    return dao::ToLong(
-        engineering::row_values::Shared(Databases().tblLeadScrews).Get(QStringLiteral("SelectedSystem")));
+    return dao::ToLong(Mechanism().Get(QStringLiteral("SelectedSystem")));
 }
 
 bool ResultsWindow::StoreSelection(std::unique_ptr<dao::Recordset> &systemsTable, search::SelectionWrite write,
@@ -389,10 +401,11 @@ bool ResultsWindow::StoreSelection(std::unique_ptr<dao::Recordset> &systemsTable
                        ui::Buttons::OK, QStringLiteral("Search Criteria Save Failed"), ui::Icon::Exclamation);
         }
     }
-    if (!search::SaveSelection(engineering::row_values::Shared(Databases().tblLeadScrews), systems, write)) {
+    if (!search::SaveSelection(Mechanism(), systems, write)) {
         gone();
         return false;
     }
+    DetailsOfFormerSelectionClose(mechId_, write.systemId);
     return true;
 }
 
@@ -454,7 +467,7 @@ void ResultsWindow::StartRowSelect()
 std::int32_t ResultsWindow::StoredSelectionOfKind() const
 {
     // Step systems are numbered in a table of their own: a stored step system is not a row of the other lists.
-    dao::Recordset &mechanism = engineering::row_values::Shared(Databases().tblLeadScrews);
+    dao::Recordset &mechanism = Mechanism();
     if (mechanism.Eof() || mechanism.Bof() || dao::IsNull(mechanism.Get(QStringLiteral("SelectedSystem"))))
         return -1;
     if (dao::ToBool(dao::ValueOr(mechanism.Get(QStringLiteral("SavedSystemIsStepper")), false)) != StepSpecs())
@@ -465,6 +478,7 @@ std::int32_t ResultsWindow::StoredSelectionOfKind() const
 void ResultsWindow::ShowAllClicked()
 {
     ui::BusyPointer hourglass;
+    Mechanism();
     ResultsFill();
     if (lvResults_->isEnabled() && lvResults_->isVisible())
         lvResults_->setFocus();
@@ -481,8 +495,10 @@ void ResultsWindow::SortBy(const QString &columnKey)
         if (!SearchedCatalogOpen())
             return;
         sortChoice_ = choice;
-        if (sortChoice_ != lastSortChoice_)
+        if (sortChoice_ != lastSortChoice_) {
+            Mechanism();
             ResultsFill();
+        }
         lastSortChoice_ = sortChoice_;
     });
 }
@@ -559,8 +575,8 @@ bool ResultsWindow::ShowSelectedDetails(const QString &window, bool weighsProfil
     const std::int32_t systemId = SelectedSystemId();
     if (systemId < 0)
         return false;
-    DetailsOpen(window, systemId, weighsProfile ? std::optional<bool>(!search::Session().ignoreProfile) : std::nullopt,
-                this, true);
+    DetailsOpen(window, mechId_, systemId,
+                weighsProfile ? std::optional<bool>(!search::Session().ignoreProfile) : std::nullopt, this, true);
     return true;
 }
 
@@ -661,7 +677,7 @@ void ResultsWindow::Leave(QObject *back)
 {
     hide();
     if (auto *window = qobject_cast<QWidget *>(back))
-        window->show();
+        ui::BringUp(window);
     leaving_ = true;
     close();
 }

@@ -17,6 +17,9 @@
 #include <memory>
 #include <vector>
 
+namespace dao {
+class Recordset;
+}
 namespace lists {
 class ColorListView;
 }
@@ -31,6 +34,7 @@ class ResultsWindow : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QObject *frmCallingForm READ frmCallingForm WRITE setFrmCallingForm)
     Q_PROPERTY(bool logComplexSearch READ logComplexSearch WRITE setLogComplexSearch)
+    Q_PROPERTY(int MechID READ MechID WRITE setMechID)
 
 public:
     struct Column {
@@ -55,6 +59,9 @@ public:
     QObject *frmCallingForm() const { return callingForm_.data(); }
     void setFrmCallingForm(QObject *window) { callingForm_ = window; }
     bool logComplexSearch() const { return complexSearch_; }
+    // The mechanism whose search the window shows, as the run named it.
+    int MechID() const { return mechId_; }
+    void setMechID(int mechId) { mechId_ = mechId; }
     void setLogComplexSearch(bool value) { complexSearch_ = value; }
 
     // Rebuilds the list from the catalog rows and selects its first row.
@@ -129,8 +136,10 @@ protected:
     static QString Instructions();
     // An instruction text with the Select button's caption, as the button reads, put in for its "%1".
     static QString InstructionsNaming(const QString &text);
-    // The current mechanism has a saved system (the power-supply button is shown only then).
-    static bool MechanismHasSelection();
+    // The mechanism's row: the shared tblLeadScrews positioned on it (the engine reads it there).
+    dao::Recordset &Mechanism() const;
+    // The mechanism has a saved system (the power-supply button is shown only then).
+    bool MechanismHasSelection() const;
     // Stores the selected row's system with the mechanism: the system is sought in the catalog table first
     // (ListedSystemGone and nothing written when it is not there), and a system that was
     // not evaluated is refused with the reason (NotEvaluatedReason); then `criteriaSave`
@@ -139,7 +148,7 @@ protected:
     bool StoreSelection(std::unique_ptr<dao::Recordset> &systemsTable, search::SelectionWrite write,
                         const std::function<bool()> &criteriaSave);
     // The system the mechanism row now holds.
-    static std::int32_t StoredSelection();
+    std::int32_t StoredSelection() const;
     void RunGuarded(const char *procedure, const std::function<void()> &body);
 
     QPushButton *Button(const QString &name) const;
@@ -171,6 +180,7 @@ private:
     std::int32_t chosenSystemId_ = -1; // the row the user last clicked
     quint64 searchedCatalog_ = 0;      // the catalog file the listed results were read from (FileOpening)
     bool complexSearch_ = false;
+    std::int32_t mechId_ = -1;
     bool leaving_ = false;
     std::vector<Column> columns_;
 };

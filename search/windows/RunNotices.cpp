@@ -5,9 +5,9 @@
 
 namespace search {
 
-std::optional<MechanismInputs> CurrentMechanismOrMessage(MechanismParts parts)
+std::optional<MechanismInputs> MechanismOrMessage(std::int32_t mechId, MechanismParts parts)
 {
-    if (!SeekCurrentMechanism()) {
+    if (!SeekMechanism(mechId)) {
         texts::ShowNotice(MechanismMissing());
         return std::nullopt;
     }

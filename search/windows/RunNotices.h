@@ -4,12 +4,13 @@
 #include "search/MechanismInputs.h"
 #include "search/SearchNotices.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace search {
 
-// The current mechanism's inputs for a run (tblLeadScrews positioned on it, then ReadMechanism with those
-// parts); empty, and the user told MechanismMissing(), when the current mechanism is gone.
-std::optional<MechanismInputs> CurrentMechanismOrMessage(MechanismParts parts);
+// The mechanism's inputs for a run (tblLeadScrews positioned on it, then ReadMechanism with those parts);
+// empty, and the user told MechanismMissing(), when the mechanism is gone.
+std::optional<MechanismInputs> MechanismOrMessage(std::int32_t mechId, MechanismParts parts);
 
 } // namespace search

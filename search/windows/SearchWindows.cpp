@@ -15,8 +15,10 @@
 #include "search/CurrentMechanism.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/sizing/SizingSession.h"
+#include "search/windows/DetailsWindow.h"
 #include "search/windows/RunNotices.h"
 
+#include <QApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QVariant>
@@ -47,13 +49,14 @@ QString RunProblemsText(const SearchRunReport &report)
     return text;
 }
 
-// The results window of the run takes over from the calling window, modeless.
-void ShowResultsWindow(SizingRun run, QWidget *callingWindow)
+// The results window of the run for the mechanism takes over from the calling window, modeless.
+void ShowResultsWindow(SizingRun run, std::int32_t mechId, QWidget *callingWindow)
 {
     QWidget *results = ui::OpenWindow(ResultsWindowOf(run));
     if (!results)
         return;
     results->setAttribute(Qt::WA_DeleteOnClose);
+    results->setProperty("MechID", mechId);
     results->setProperty("logComplexSearch", UsesProfile(run));
     results->setProperty("MotorOnlySearch", IsMotorOnlyRun(run));
     ui::ShowInsteadOf(results, callingWindow);
@@ -70,7 +73,7 @@ SizingRunRequest RequestOfWindow(SizingRun run, QWidget *callingWindow)
 
 } // namespace
 
-void RunSearchFromWindow(const SizingRunRequest &request, QWidget *callingWindow)
+void RunSearchFromWindow(const SizingRunRequest &request, std::int32_t mechId, QWidget *callingWindow)
 {
     const QString procedure = callingWindow && !callingWindow->objectName().isEmpty()
                                   ? RunName(request.run) + QStringLiteral(" in ") + callingWindow->objectName()
@@ -82,7 +85,7 @@ void RunSearchFromWindow(const SizingRunRequest &request, QWidget *callingWindow
         const QPointer<QWidget> caller(callingWindow);
         {
             ui::BusyPointer hourglass;
-            std::optional<MechanismInputs> mechanism = CurrentMechanismOrMessage(MechanismPartsOf(request.run));
+            std::optional<MechanismInputs> mechanism = MechanismOrMessage(mechId, MechanismPartsOf(request.run));
             if (!mechanism)
                 return;
             const std::unique_ptr<SearchProgress> progress = OpenSearchProgress();
@@ -101,27 +104,27 @@ void RunSearchFromWindow(const SizingRunRequest &request, QWidget *callingWindow
         if (!report.problems.empty())
             ui::MsgBox(RunProblemsText(report), ui::Buttons::OK, texts::LoadLanguageString(2839),
                        ui::Icon::Information);
-        ShowResultsWindow(request.run, caller);
+        ShowResultsWindow(request.run, mechId, caller);
     });
 }
 
-void LinearSearchRun(QWidget *callingWindow)
+void LinearSearchRun(std::int32_t mechId, QWidget *callingWindow)
 {
-    RunSearchFromWindow(RequestOfWindow(SizingRun::LinearMotor, callingWindow), callingWindow);
+    RunSearchFromWindow(RequestOfWindow(SizingRun::LinearMotor, callingWindow), mechId, callingWindow);
 }
 
-void ActuatorSearchRun(bool brakeDuringDwell, QWidget *callingWindow)
+void ActuatorSearchRun(bool brakeDuringDwell, std::int32_t mechId, QWidget *callingWindow)
 {
     SizingRunRequest request = RequestOfWindow(SizingRun::Actuator, callingWindow);
     request.brakeDuringDwell = brakeDuringDwell;
-    RunSearchFromWindow(request, callingWindow);
+    RunSearchFromWindow(request, mechId, callingWindow);
 }
 
-QWidget *SizingWindowOpen(QWidget *caller)
+QWidget *SizingWindowOpen(QWidget *caller, std::int32_t mechId)
 {
     QWidget *window = nullptr;
     errors::Guard(QStringLiteral("SizingWindowOpen"), [&] {
-        const bool actuator = SeekCurrentMechanism() &&
+        const bool actuator = SeekMechanism(mechId) &&
                               Shared(Databases().tblLeadScrews).Get(QStringLiteral("MechType")).toString() ==
                                   QLatin1String("ACTUATOR");
         QWidget *sizing = ui::OpenWindow(actuator ? QStringLiteral("frmActuatorSearch") : QStringLiteral("frmSearch"));
@@ -130,7 +133,8 @@ QWidget *SizingWindowOpen(QWidget *caller)
         // The set-up that sends the user back goes back to the caller, which still shows.
         sizing->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(caller));
         bool ready = false;
-        QMetaObject::invokeMethod(sizing, "SearchSetup", Qt::DirectConnection, Q_RETURN_ARG(bool, ready));
+        QMetaObject::invokeMethod(sizing, "SearchSetup", Qt::DirectConnection, Q_RETURN_ARG(bool, ready),
+                                  Q_ARG(int, mechId));
         if (!ready)
             return;
         ui::ShowInsteadOf(sizing, caller);
@@ -139,12 +143,15 @@ QWidget *SizingWindowOpen(QWidget *caller)
     return window;
 }
 
-void DetailsOpen(const QString &name, std::int32_t systemId, std::optional<bool> usesProfile, QWidget *parent,
-                 bool modal, const std::function<void()> &computed)
+void DetailsOpen(const QString &name, std::int32_t mechId, std::int32_t systemId, std::optional<bool> usesProfile,
+                 QWidget *parent, bool modal, const std::function<void()> &computed)
 {
+    // The window reads the mechanism's row as it is made (the kind of its profile units).
+    SeekMechanism(mechId);
     std::unique_ptr<QWidget> details(ui::OpenWindow(name, parent));
     if (!details)
         return;
+    details->setProperty("MechID", mechId);
     if (usesProfile)
         details->setProperty("UsesProfile", *usesProfile);
     details->setProperty("SelectedSystem", systemId);
@@ -160,9 +167,20 @@ void DetailsOpen(const QString &name, std::int32_t systemId, std::optional<bool>
     details.release()->show();
 }
 
-void SearchDetailsShow(std::int32_t systemId, bool usesProfile, bool stepper, const std::function<void()> &computed)
+void DetailsOfFormerSelectionClose(std::int32_t mechId, std::int32_t selectedSystemId)
 {
-    DetailsOpen(stepper ? QStringLiteral("frmStepSearchDetails") : QStringLiteral("frmSearchDetails"), systemId,
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *details = qobject_cast<DetailsWindow *>(window);
+        if (details && details->isVisible() && !details->isModal() && details->MechID() == mechId &&
+            details->SelectedSystem() != selectedSystemId)
+            details->close();
+    }
+}
+
+void SearchDetailsShow(std::int32_t mechId, std::int32_t systemId, bool usesProfile, bool stepper,
+                       const std::function<void()> &computed)
+{
+    DetailsOpen(stepper ? QStringLiteral("frmStepSearchDetails") : QStringLiteral("frmSearchDetails"), mechId, systemId,
                 usesProfile, nullptr, true, computed);
 }
 

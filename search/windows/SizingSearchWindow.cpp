@@ -4,6 +4,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/windows/ui/StandIn.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/LanguageFollow.h"
@@ -92,8 +93,10 @@ QHBoxLayout *SizingSearchWindow::CommandButtonsBuild()
 void SizingSearchWindow::SelectionFollow(QListWidget *list)
 {
     connect(list, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!syncing_)
-            PullSelection();
+        if (syncing_)
+            return;
+        PullSelection();
+        SearchButtonUpdate();
     });
 }
 
@@ -124,13 +127,15 @@ bool SizingSearchWindow::SystemTypesFill()
         PullSelection();
         const QScopedValueRollback<bool> restore(syncing_, true);
         TypesFill();
+        SearchButtonUpdate();
     });
 }
 
 // --- opening and leaving -------------------------------------------------------------------------------------------
 
-bool SizingSearchWindow::SearchSetup()
+bool SizingSearchWindow::SearchSetup(int mechId)
 {
+    mechId_ = mechId;
     setupFailed_ = false;
     return SetupFromMechanism();
 }
@@ -160,9 +165,17 @@ void SizingSearchWindow::NotCalculated(const std::function<void()> &shown)
 
 void SizingSearchWindow::SearchButtonBack()
 {
-    if (cmdSearch_->isEnabled())
+    if (searchUsable_)
         cmdSearch_->setVisible(true);
 }
+
+void SizingSearchWindow::SetSearchUsable(bool usable)
+{
+    searchUsable_ = usable;
+    SearchButtonUpdate();
+}
+
+void SizingSearchWindow::SearchButtonUpdate() { cmdSearch_->setEnabled(searchUsable_ && !running_ && TypesPicked()); }
 
 void SizingSearchWindow::showEvent(QShowEvent *event)
 {
@@ -170,6 +183,7 @@ void SizingSearchWindow::showEvent(QShowEvent *event)
     activating_ = true;
     errors::GuardActivation(this, [this] { Activate(); });
     activating_ = false;
+    SearchButtonUpdate();
     if (setupFailed_) {
         // The opener shows this window after a set-up that sent the user back: go back again.
         setupFailed_ = false;
@@ -177,7 +191,7 @@ void SizingSearchWindow::showEvent(QShowEvent *event)
         QTimer::singleShot(0, this, [this, caller] {
             hide();
             if (auto *window = qobject_cast<QWidget *>(caller.data()))
-                window->show();
+                ui::BringUp(window);
         });
     }
 }
@@ -187,7 +201,7 @@ void SizingSearchWindow::cmdExit_Click()
     errors::Guard(errors::ProcIn(QStringLiteral("cmdExit_Click"), this), [this] {
         Leaving();
         if (auto *caller = qobject_cast<QWidget *>(callingForm_.data()))
-            caller->show();
+            ui::BringUp(caller);
         callingForm_ = nullptr;
         hide();
     });
@@ -218,6 +232,9 @@ void SizingSearchWindow::cmdSearch_Click()
 {
     if (running_)
         return; // one search at a time: a second would replace the rows the first one walks
+    PullSelection();
+    if (!searchUsable_ || !TypesPicked())
+        return; // nothing to size (Size system is disabled)
     if (!SearchAllowed())
         return;
     running_ = true;
@@ -229,7 +246,7 @@ void SizingSearchWindow::cmdSearch_Click()
     if (!self)
         return; // the search lets the window events run: this window may be gone after it
     running_ = false;
-    cmdSearch_->setEnabled(true);
+    SearchButtonUpdate();
     if (hadFocus)
         cmdSearch_->setFocus();
 }

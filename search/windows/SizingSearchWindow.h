@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 class QCheckBox;
@@ -35,9 +36,11 @@ public:
     QObject *frmCallingForm() const { return callingForm_.data(); }
     void setFrmCallingForm(QObject *window) { callingForm_ = window; }
 
-    // Brings the window into the state stored with the current mechanism; false when the mechanism is gone
-    // or its results are not up to date (the window then returns to its opener).
-    Q_INVOKABLE bool SearchSetup();
+    // Brings the window into the state stored with the mechanism, which it sizes from now on; false when the
+    // mechanism is gone or its results are not up to date (the window then returns to its opener).
+    Q_INVOKABLE bool SearchSetup(int mechId);
+    // The mechanism the window sizes, as its opener named it.
+    std::int32_t MechID() const { return mechId_; }
 
     virtual bool IncludeQTV() const = 0;
     virtual void setIncludeQTV(bool value) = 0;
@@ -86,6 +89,8 @@ protected:
     virtual void TypesFill() = 0;
     // Takes what the user selected in the lists into the session.
     virtual void PullSelection() const = 0;
+    // A drive line is picked in the list the search reads: Size system is usable only then.
+    virtual bool TypesPicked() const = 0;
     // The window is shown: the state in the controls (under "Form_Activate in <window>").
     virtual void Activate() = 0;
     // False when the search cannot run now (the window has told the user why).
@@ -101,6 +106,10 @@ protected:
     void NotCalculated(const std::function<void()> &shown = {});
     // The set-up succeeded: Size system shows again unless it is unusable.
     void SearchButtonBack();
+    // Whether the mechanism can be sized in this window at all (a linear motor without a valid profile cannot).
+    void SetSearchUsable(bool usable);
+    // Size system is enabled while the window can size, no search runs and a drive line is picked.
+    void SearchButtonUpdate();
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -118,8 +127,10 @@ private:
 
     QPointer<QObject> callingForm_;
     QPointer<QObject> returnAfterFailedSetup_;
+    std::int32_t mechId_ = -1;
     bool running_ = false;
     bool setupFailed_ = false;
+    bool searchUsable_ = true;
 };
 
 } // namespace search

@@ -169,9 +169,10 @@ void frmActuatorSearch::ShowState()
     chkVoltage_->setChecked(s.VoltageFilterActive);
     cmbSystemVoltage_->setEnabled(s.VoltageFilterActive);
     cmbSystemVoltage_->setCurrentIndex(s.voltageEntry);
-    // Neither caption shows before a set-up has found out which kind of profile the mechanism has.
-    lblWithDutyCycle_->setVisible(profileKnown_ && s.SizeWithDutyCycle);
-    lblWithDuviriProfile_->setVisible(profileKnown_ && !s.SizeWithDutyCycle);
+    // Neither caption shows before a set-up has found out which kind of profile the mechanism has, nor for a
+    // mechanism without one.
+    lblWithDutyCycle_->setVisible(profileKnown_ && s.HasProfile && s.SizeWithDutyCycle);
+    lblWithDuviriProfile_->setVisible(profileKnown_ && s.HasProfile && !s.SizeWithDutyCycle);
 }
 
 void frmActuatorSearch::Change(const char *procedure, bool refill, const std::function<void()> &change)
@@ -215,6 +216,7 @@ void frmActuatorSearch::setSizeWithDutyCycle(bool value)
 {
     Change("SizeWithDutyCycle", false, [this, value] {
         profileKnown_ = true;
+        State().HasProfile = true;
         State().SetSizeWithDutyCycle(value);
     });
 }
@@ -253,6 +255,8 @@ void frmActuatorSearch::setVoltageFilterActive(bool value)
 
 void frmActuatorSearch::PullSelection() const { search::TypeListPull(lstSystems_, State().list); }
 
+bool frmActuatorSearch::TypesPicked() const { return search::AnySelected(State().list); }
+
 void frmActuatorSearch::TypesFill()
 {
     lstSystems_->clear();
@@ -279,7 +283,7 @@ bool frmActuatorSearch::SetupFromMechanism()
 {
     bool ready = false;
     errors::Guard(QStringLiteral("SearchSetup"), [&] {
-        const search::ActuatorSetup setup = search::ActuatorSearchSetup(State());
+        const search::ActuatorSetup setup = search::ActuatorSearchSetup(State(), MechID());
         profileKnown_ = setup == search::ActuatorSetup::Ready;
         ShowState();
         SystemTypesFill();
@@ -301,7 +305,7 @@ bool frmActuatorSearch::ActuatorSearchValid()
 {
     bool valid = false;
     errors::Guard(QStringLiteral("ActuatorSearchValid"), [&] {
-        if (search::ProfileExists(Current().CurrentMechID)) {
+        if (search::ProfileExists(MechID())) {
             valid = true;
             return;
         }
@@ -341,7 +345,7 @@ void frmActuatorSearch::Activate()
 void frmActuatorSearch::SearchRun()
 {
     ui::BusyPointer hourglass;
-    search::ActuatorSearchRun(State().BrakeDuringDwell, this);
+    search::ActuatorSearchRun(State().BrakeDuringDwell, MechID(), this);
 }
 
 } // namespace search

@@ -64,6 +64,7 @@ protected:
     void InstructionsSet() override;
     void TypesFill() override;
     void PullSelection() const override;
+    bool TypesPicked() const override;
     void Activate() override;
     // A search needs a profile.
     bool SearchAllowed() override { return ActuatorSearchValid(); }

@@ -66,7 +66,7 @@ void frmActuatorSearchResults::Load()
 {
     // The profile kind: a duviri profile, or a duty cycle (also when the mechanism has no profile row).
     dao::Recordset &profiles = engineering::row_values::Shared(Databases().tblProfiles);
-    setLogComplexSearch(search::row_read::SeekId(profiles, Current().CurrentMechID) &&
+    setLogComplexSearch(search::row_read::SeekId(profiles, MechID()) &&
                         !search::row_read::Flag(profiles, "logDefinedByDutyCycle"));
     ResultsWindow::Load();
 }
@@ -107,9 +107,8 @@ void frmActuatorSearchResults::RowClick(bool refresh)
 
 bool frmActuatorSearchResults::SearchCriteriaSave()
 {
-    return errors::Guard(QStringLiteral("SearchCriteriaSave"), [] {
-        search::SaveActuatorCriteria(engineering::row_values::Shared(Databases().tblLeadScrews), Session().actuator);
-    });
+    return errors::Guard(QStringLiteral("SearchCriteriaSave"),
+                         [this] { search::SaveActuatorCriteria(Mechanism(), Session().actuator); });
 }
 
 void frmActuatorSearchResults::cmdSaveSelection_Click()

@@ -79,9 +79,8 @@ void frmGearmotorSearchResults::RowClick(bool)
 
 bool frmGearmotorSearchResults::SearchCriteriaSave()
 {
-    return errors::Guard(QStringLiteral("SearchCriteriaSave"), [] {
-        search::SaveGearmotorCriteria(engineering::row_values::Shared(Databases().tblLeadScrews), Session().filters);
-    });
+    return errors::Guard(QStringLiteral("SearchCriteriaSave"),
+                         [this] { search::SaveGearmotorCriteria(Mechanism(), Session().filters); });
 }
 
 void frmGearmotorSearchResults::cmdSaveSelection_Click()

@@ -510,6 +510,7 @@ void frmSearch::setTypeToDisplay(std::int32_t family)
     }
     ShowState();
     SystemTypesFill();
+    SearchButtonUpdate(); // the list shown is another one
 }
 
 void frmSearch::setPreferredOnly(bool value)
@@ -712,6 +713,8 @@ void frmSearch::TypesFill()
     TypeListShow(lstSteppers_, s.lists.steppers);
 }
 
+bool frmSearch::TypesPicked() const { return Session().TypesPicked(); }
+
 void frmSearch::SystemsDefault()
 {
     for (QListWidget *list : {lstSystems_, lstDCServo_, lstLinear_})
@@ -741,27 +744,29 @@ bool frmSearch::SetupFromMechanism()
         database::SharedDatabases &d = Databases();
         dao::Recordset &mechanisms = engineering::row_values::Shared(d.tblLeadScrews);
         dao::Recordset &profiles = engineering::row_values::Shared(d.tblProfiles);
-        const auto validProfile = [&profiles] {
-            profiles.Seek(QStringLiteral("="), {Current().CurrentMechID});
+        const auto validProfile = [this, &profiles] {
+            profiles.Seek(QStringLiteral("="), {MechID()});
             if (profiles.NoMatch())
                 return false;
             const dao::Value valid = profiles.Get(QStringLiteral("ValidProfile"));
             return !dao::IsNull(valid) && dao::ToBool(valid);
         };
 
-        engineering::row_values::Shared(d.tblProjects).Seek(QStringLiteral("="), {Current().CurrentProjectID});
         catalog::SavedPosition saved(mechanisms);
         const auto restorePosition = [&] { saved.Restore(); };
         // The window learns the kind from the mechanism's own row, whoever opened it: a linear motor is sized
         // among the linear motors, and only with a valid profile.
-        const bool found = search::SeekCurrentMechanism();
+        const bool found = search::SeekMechanism(MechID());
+        if (found)
+            engineering::row_values::Shared(d.tblProjects)
+                .Seek(QStringLiteral("="), {mechanisms.Get(QStringLiteral("ProjectID"))});
         const bool linear = found &&
                             mechanisms.Get(QStringLiteral("MechType")).toString() == texts::LoadEnglishString(3048);
         setLinearMode(linear);
         const bool searchable = !linear || validProfile();
         lblLinearSearchWarning_->setVisible(!searchable);
         cmdSearch_->setVisible(searchable);
-        cmdSearch_->setEnabled(searchable);
+        SetSearchUsable(searchable);
         setTypeToDisplay(search::OpeningFamily(search::StoredFamily(), Flags().ShowADProducts, Flags().ShowObsolete));
 
         if (!found) {
@@ -820,11 +825,11 @@ void frmSearch::SearchRun()
     search::SizingSession &s = Session();
     s.searchIgnoresProfile = chkIgnoreDuviriProfile_->isChecked();
     if (LinearMode()) {
-        search::LinearSearchRun(this);
+        search::LinearSearchRun(MechID(), this);
         return;
     }
     const search::SizingRun run = search::ChooseRun(s.family, s.searchIgnoresProfile);
-    search::RunSearchFromWindow(search::RequestFor(run, s.family, s.filters, SearchFilterSQL()), this);
+    search::RunSearchFromWindow(search::RequestFor(run, s.family, s.filters, SearchFilterSQL()), MechID(), this);
 }
 
 } // namespace search

@@ -54,6 +54,7 @@ protected:
     void InstructionsSet() override;
     void TypesFill() override;
     void PullSelection() const override;
+    bool TypesPicked() const override;
     void Activate() override;
     void SearchRun() override;
     // The family shown is kept for the next opening.

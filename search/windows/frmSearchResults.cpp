@@ -86,9 +86,8 @@ void frmSearchResults::RowClick(bool refresh)
 
 bool frmSearchResults::SearchCriteriaSave()
 {
-    return errors::Guard(QStringLiteral("SearchCriteriaSave"), [] {
-        search::SaveServoCriteria(engineering::row_values::Shared(Databases().tblLeadScrews), Session().filters);
-    });
+    return errors::Guard(QStringLiteral("SearchCriteriaSave"),
+                         [this] { search::SaveServoCriteria(Mechanism(), Session().filters); });
 }
 
 void frmSearchResults::cmdSaveSelection_Click()

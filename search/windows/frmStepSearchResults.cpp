@@ -76,9 +76,8 @@ void frmStepSearchResults::RowClick(bool)
 
 bool frmStepSearchResults::SearchCriteriaSave()
 {
-    return errors::Guard(QStringLiteral("SearchCriteriaSave"), [] {
-        search::SaveStepCriteria(engineering::row_values::Shared(Databases().tblLeadScrews), Session().filters);
-    });
+    return errors::Guard(QStringLiteral("SearchCriteriaSave"),
+                         [this] { search::SaveStepCriteria(Mechanism(), Session().filters); });
 }
 
 void frmStepSearchResults::cmdSaveSelection_Click()

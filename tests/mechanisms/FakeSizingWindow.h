@@ -11,7 +11,7 @@ public:
         setObjectName(QStringLiteral("frmSearch"));
     }
 
-    Q_INVOKABLE bool SearchSetup()
+    Q_INVOKABLE bool SearchSetup(int)
     {
         ++setups;
         return ready_;

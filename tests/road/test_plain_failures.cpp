@@ -1511,7 +1511,15 @@ TEST_F(PlainFailures, ACatalogDamagedInPlaceIsOnePlainBoxOnEveryRoad)
         {"the curve window", browserOpen, [&] { Click(*browser(), "cmdNTCurve"); }, browser},
         {"the sizing window", mechanismOpen, [&] { Click(*Shown<mechanisms::MechanismWindow>(), "cmdSearch"); },
          [] { return static_cast<QWidget *>(Shown<search::frmSearch>()); }},
-        {"the search", sizingOpen, [&] { Click(*Shown<search::frmSearch>(), "cmdSearch"); },
+        {"the search", sizingOpen,
+         [&] {
+             // A damaged catalog read on an earlier road emptied the lists: the user picks a drive line again.
+             auto *sizing = Shown<search::frmSearch>();
+             auto *lines = testsupport::ControlNeeded<QListWidget>(*sizing, "lstSystems");
+             if (lines->selectedItems().isEmpty() && lines->count() > 0)
+                 lines->item(0)->setSelected(true);
+             Click(*sizing, "cmdSearch");
+         },
          [] { return static_cast<QWidget *>(Shown<search::frmSearch>()); }},
     };
     TellingCounted();

@@ -205,7 +205,8 @@ TEST_F(RefusedFigureRoads, EveryRoadTakesAMechanismHoldingARefusedFigureAsNotCal
              Current().CurrentMechID = m.mechId;
              std::unique_ptr<QWidget> search(ui::OpenWindow(QStringLiteral("frmSearch"), nullptr));
              ASSERT_NE(search, nullptr);
-             QMetaObject::invokeMethod(search.get(), "SearchSetup", Qt::DirectConnection);
+             QMetaObject::invokeMethod(search.get(), "SearchSetup", Qt::DirectConnection,
+                                       Q_ARG(int, Current().CurrentMechID));
          },
          text(2635), true},
         {"power supply sizing",

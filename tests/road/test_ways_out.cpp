@@ -18,6 +18,7 @@
 #include "fixtures/WindowAway.h"
 #include "support/WindowSystemLimit.h"
 #include "support/XInput.h"
+#include "support/XStacking.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPointer>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QWindow>
 #include <QtCore/qtestsupport_core.h>
@@ -405,6 +407,53 @@ TEST_P(WaysOut, EachLeavesTheUserTheWindowItStoodInFor)
         if (HasFatalFailure())
             return;
     }
+}
+
+// The catalog browser open beside the work, opened after the sizing window's first showing: the sizing window shown
+// a second time comes up in front of it and takes the keys, and so does the main window when the sizing window goes.
+// With QV_WAYS_OUT_PICTURES=<folder>, the X screen at each step as the user sees it.
+TEST_F(WaysOut, TheSizingWindowShownAgainComesUpInFrontOfTheCatalogBrowser)
+{
+    Made("frmLeadScrewMain", true);
+    ASSERT_FALSE(HasFailure());
+    BackToMain();
+    const auto picture = [](const char *name) {
+        const QString folder = qEnvironmentVariable("QV_WAYS_OUT_PICTURES");
+        if (!folder.isEmpty()) {
+            QTest::qWait(300); // the window system has drawn the windows
+            QGuiApplication::primaryScreen()->grabWindow(0).save(folder + QLatin1Char('/') + QLatin1String(name) +
+                                                                 QStringLiteral(".png"));
+        }
+    };
+    const auto inFrontWithTheKeys = [](QWidget *window, QWidget *behind, const char *what) {
+        ASSERT_TRUE(window && behind) << what;
+        EXPECT_TRUE(WaitUntil([&] { return OnScreen(window) && testsupport::XStackedAbove(*window, *behind); }))
+            << what << ": " << window->objectName().toStdString() << " behind the catalog browser";
+        EXPECT_TRUE(WaitUntil([&] { return window->isActiveWindow(); })) << what << ": not the active window";
+        const auto id = static_cast<xcb_window_t>(window->winId());
+        EXPECT_TRUE(WaitUntil([id] { return testsupport::XFocus() == id; })) << what << ": the keys go elsewhere";
+    };
+    UserClick(Main(), "cmdSizeMotor");
+    ASSERT_TRUE(WaitUntil([] { return OnScreen(ShownWindow("frmSearch")); })) << "no sizing window";
+    QWidget *sizing = ShownWindow("frmSearch");
+    UserClick(*sizing, "cmdExit");
+    ASSERT_TRUE(WaitUntil([&] { return OnScreen(&Main()) && !sizing->isVisible(); }));
+    UserClick(Main(), "cmdBrowseCatalog");
+    ASSERT_TRUE(WaitUntil([] { return OnScreen(ShownWindow("frmSystemList")); })) << "no catalog browser";
+    QWidget *browser = ShownWindow("frmSystemList");
+    ASSERT_TRUE(fixtures::Activate(&Main())); // back to the work beside the browser
+    picture(German() ? "de-1-browser-beside" : "en-1-browser-beside");
+
+    UserClick(Main(), "cmdSizeMotor");
+    ASSERT_TRUE(WaitUntil([sizing] { return sizing->isVisible(); })) << "the sizing window not shown again";
+    inFrontWithTheKeys(sizing, browser, "the sizing window shown again");
+    picture(German() ? "de-2-sizing-again" : "en-2-sizing-again");
+    ASSERT_TRUE(fixtures::Activate(browser)); // the user looks something up in the browser
+    UserClick(*sizing, "cmdExit");
+    inFrontWithTheKeys(&Main(), browser, "the main window back");
+    picture(German() ? "de-3-main-back" : "en-3-main-back");
+    browser->close();
+    QApplication::processEvents();
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, WaysOut, ::testing::ValuesIn([] {

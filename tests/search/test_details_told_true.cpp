@@ -1,5 +1,6 @@
 // What the results windows tell of a listed system whose figures cannot be worked (a unit of its motor missing): a
 // box that says nothing stored was changed leaves the catalog and the projects as they were, for every kind.
+#include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/shell/Desktop.h"
 #include "common/texts/LanguageStrings.h"
@@ -39,7 +40,7 @@ protected:
     {
         window_.setFrmCallingForm(&caller_);
         window_.setLinearMode(linear);
-        ASSERT_TRUE(window_.SearchSetup());
+        ASSERT_TRUE(window_.SearchSetup(Current().CurrentMechID));
         if (!linear)
             window_.setTypeToDisplay(family);
         window_.show();

@@ -4,6 +4,7 @@
 // and a Select from the sizing windows afterwards: on a replaced catalog they size with the new file's rows
 // and store what a program started afresh on it stores; a replaced projects file is told plainly, and
 // neither file is written. Never the error report (an unscripted box fails the test).
+#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/lists/ColorListView.h"
@@ -76,7 +77,7 @@ protected:
     {
         CloseResults();
         search::frmSearch window;
-        if (!window.SearchSetup())
+        if (!window.SearchSetup(Current().CurrentMechID))
             return nullptr;
         window.show();
         auto *types = window.findChild<QListWidget *>(QStringLiteral("lstSystems"));

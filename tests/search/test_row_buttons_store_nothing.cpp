@@ -3,6 +3,7 @@
 // without writing anything to the projects file, for every kind of system.
 #include "foundation/errors/ErrorPresenter.h"
 #include "foundation/errors/ErrorReport.h"
+#include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/ScriptedDialogs.h"
@@ -49,7 +50,7 @@ protected:
     {
         window_.setFrmCallingForm(&caller_);
         window_.setLinearMode(linear);
-        ASSERT_TRUE(window_.SearchSetup());
+        ASSERT_TRUE(window_.SearchSetup(Current().CurrentMechID));
         if (!linear)
             window_.setTypeToDisplay(family);
         window_.show();
@@ -221,7 +222,7 @@ TEST_F(RowButtons, TheSelectedSystemDetailsOfTheMechanismWindowWriteNothing)
     std::vector<double> listed;
     dialogs.QueueModal(QStringLiteral("frmSearchDetails"),
                        [&](QWidget *details) { listed = ListedLoads(*details, QStringLiteral("N-m")); });
-    search::SearchDetailsShow(MechanismValue("SelectedSystem").toInt(), true, false);
+    search::SearchDetailsShow(Current().CurrentMechID, MechanismValue("SelectedSystem").toInt(), true, false);
     EXPECT_TRUE(Near(listed, StoredLoads(QStringLiteral("N-m"))));
     EXPECT_EQ(fixtures::ContentChanges(stored, fixtures::DatabaseContent(*Databases().dbMech)), "");
     EXPECT_EQ(fixtures::FileChangeCounter(MechPath()), counter);

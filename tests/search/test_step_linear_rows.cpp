@@ -1,6 +1,7 @@
 // Step, linear-motor and electric-cylinder calculations, the two search runs and the linear recalculation
 // on real rows.
 #include "foundation/errors/AppError.h"
+#include "foundation/state/AppState.h"
 #include "platform/windows/ui/StandIn.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/windows/errors/ErrorReportCapture.h"
@@ -457,7 +458,7 @@ TEST_F(LinearRows, LinearSearchRunNamesTheSystemsItCouldNotEvaluateThenOpensTheR
     w.sizing.show();
 
     dialogs_.QueueAnswer(ui::Answer::OK);
-    search::LinearSearchRun(&w.sizing);
+    search::LinearSearchRun(Current().CurrentMechID, &w.sizing);
 
     ASSERT_NE(w.opened, nullptr);
     EXPECT_TRUE(w.opened->isVisible());
@@ -479,7 +480,7 @@ TEST_F(LinearRows, LinearSearchRunWithoutAValidProfileEvaluatesNothing)
     RunWindows w("frmLinearSearchResults", 1);
 
     dialogs_.QueueAnswer(ui::Answer::OK);
-    search::LinearSearchRun(&w.sizing);
+    search::LinearSearchRun(Current().CurrentMechID, &w.sizing);
 
     EXPECT_EQ(w.opened, nullptr);
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
@@ -494,7 +495,7 @@ TEST_F(LinearRows, TheRunFindsTheCurrentMechanismWhateverIndexTheTableIsOn)
     Databases().tblLeadScrews->SetIndex(QStringLiteral("ProjectID"));
     RunWindows w("frmLinearSearchResults", 1);
 
-    search::LinearSearchRun(&w.sizing);
+    search::LinearSearchRun(Current().CurrentMechID, &w.sizing);
 
     EXPECT_TRUE(dialogs_.Shown().empty());
     EXPECT_NE(w.opened, nullptr);
@@ -506,10 +507,10 @@ TEST_F(LinearRows, RunStopsOnAMissingMechanismOrAnEmptySelection)
     RunWindows w("frmLinearSearchResults", 7);
 
     dialogs_.QueueAnswer(ui::Answer::OK);
-    search::LinearSearchRun(&w.sizing);
+    search::LinearSearchRun(Current().CurrentMechID, &w.sizing);
     dialogs_.QueueAnswer(ui::Answer::OK);
     Current().CurrentMechID = 4242;
-    search::LinearSearchRun(&w.sizing);
+    search::LinearSearchRun(Current().CurrentMechID, &w.sizing);
 
     ASSERT_EQ(dialogs_.Shown().size(), 2u);
     EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("No systems in catalog from selection - search cancelled."));
@@ -731,7 +732,7 @@ TEST_F(ActuatorRows, ActuatorSearchRunNamesTheSystemsItCouldNotEvaluate)
                         {{QStringLiteral("MotorID"), 1}, {QStringLiteral("lngActuatorID"), 99}});
     RunWindows w("frmActuatorSearchResults", 1);
     dialogs_.QueueAnswer(ui::Answer::OK);
-    search::ActuatorSearchRun(false, &w.sizing);
+    search::ActuatorSearchRun(false, Current().CurrentMechID, &w.sizing);
     ASSERT_NE(w.opened, nullptr);
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
     EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("1 of the 2 systems searched could not be evaluated; they are "
@@ -742,7 +743,7 @@ TEST_F(ActuatorRows, ActuatorSearchRunAndTheSelectedSystemsRecalculation)
 {
     {
         RunWindows w("frmActuatorSearchResults", 1);
-        search::ActuatorSearchRun(false, &w.sizing);
+        search::ActuatorSearchRun(false, Current().CurrentMechID, &w.sizing);
         ASSERT_NE(w.opened, nullptr);
         EXPECT_EQ(ui::StoodInFor(w.opened), &w.sizing);
         EXPECT_TRUE(SystemValue(1, "logMarratSvN").toBool());

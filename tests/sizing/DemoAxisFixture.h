@@ -89,7 +89,7 @@ inline void SearchEveryType(search::frmSearch &window, QWidget &caller, std::int
 {
     window.setFrmCallingForm(&caller);
     window.setLinearMode(linear);
-    ASSERT_TRUE(window.SearchSetup());
+    ASSERT_TRUE(window.SearchSetup(Current().CurrentMechID));
     if (!linear)
         window.setTypeToDisplay(family);
     window.show();
@@ -103,7 +103,7 @@ inline void SearchEveryType(search::frmSearch &window, QWidget &caller, std::int
 inline void SearchEveryCylinder(search::frmActuatorSearch &window, QWidget &caller)
 {
     window.setFrmCallingForm(&caller);
-    ASSERT_TRUE(window.SearchSetup());
+    ASSERT_TRUE(window.SearchSetup(Current().CurrentMechID));
     window.show();
     SelectAll(Control<QListWidget>(window, "lstSystems"));
     window.cmdSearch_Click();

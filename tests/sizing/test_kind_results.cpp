@@ -1,5 +1,6 @@
 // The gearmotor, step, linear-motor and actuator results windows over the demo catalog: a search from the
 // sizing window (or the actuator run) to the list, and a selection stored with the mechanism.
+#include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/StandIn.h"
@@ -21,6 +22,7 @@
 #include "reports/LongestNames.h"
 #include "reports/PdfLayoutCheck.h"
 #include "search/windows/ResultsWindow.h"
+#include "search/windows/SearchWindows.h"
 #include "search/windows/frmActuatorSearch.h"
 #include "search/windows/frmActuatorSearchResults.h"
 #include "search/windows/frmGearmotorSearchResults.h"
@@ -31,6 +33,7 @@
 #include "fixtures/PdfTools.h"
 #include "support/ControlNamed.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -38,6 +41,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -45,6 +49,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 using search::Session;
 using sizing_fixture::ClickRow;
@@ -721,7 +726,7 @@ TEST_F(ActuatorSearch, SearchFromTheWindowListsTheCylindersAndStoresTheActuatorC
 {
     AddCylinder({{QStringLiteral("BrakeFilterActive"), true}});
     sizing_.setFrmCallingForm(&caller_);
-    ASSERT_TRUE(sizing_.SearchSetup());
+    ASSERT_TRUE(sizing_.SearchSetup(Current().CurrentMechID));
     sizing_.show();
     EXPECT_TRUE(Control<QLabel>(sizing_, "lblWithDuviriProfile")->isVisible());
     QListWidget *types = Control<QListWidget>(sizing_, "lstSystems");
@@ -779,18 +784,95 @@ TEST_F(ActuatorSearch, SearchFromTheWindowListsTheCylindersAndStoresTheActuatorC
     EXPECT_FALSE(sizing_.isVisible());
 }
 
+// The cylinder's drive lines: with none picked Size system is disabled and its handler searches nothing.
+TEST_F(ActuatorSearch, SizeSystemIsUsableOnlyWithADriveLinePicked)
+{
+    AddCylinder();
+    ASSERT_TRUE(sizing_.SearchSetup(Current().CurrentMechID));
+    sizing_.show();
+    auto *search = Control<QPushButton>(sizing_, "cmdSearch");
+    auto *types = Control<QListWidget>(sizing_, "lstSystems");
+    ASSERT_GT(types->count(), 0);
+    types->item(0)->setSelected(true);
+    EXPECT_TRUE(search->isEnabled());
+    types->clearSelection();
+    EXPECT_FALSE(search->isEnabled());
+    sizing_.cmdSearch_Click();
+    EXPECT_EQ(MessagesOf(dialogs), QStringList());
+    EXPECT_EQ(ShownResults<search::frmActuatorSearchResults>(), nullptr);
+    types->item(0)->setSelected(true);
+    EXPECT_TRUE(search->isEnabled());
+}
+
+// The details of the selected system left open beside the mechanism window (where the cylinder's window opens
+// them) while the user sizes again: a new selection closes them, the same system selected again keeps them.
+TEST_F(ActuatorSearch, DetailsLeftOpenBesideNeverShowAFormerSelection)
+{
+    const std::int32_t mechId = AddCylinder();
+    caller_.show();
+    sizing_.setFrmCallingForm(&caller_);
+    ASSERT_TRUE(sizing_.SearchSetup(mechId));
+    ui::ShowInsteadOf(&sizing_, &caller_);
+    SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
+    sizing_.cmdSearch_Click();
+    auto *results = ShownResults<search::frmActuatorSearchResults>();
+    ASSERT_NE(results, nullptr);
+    auto *list = Control<lists::ColorListView>(*results, "lvResults");
+    ASSERT_GT(list->topLevelItemCount(), 1);
+    const auto select = [&](int row) {
+        ClickRow(list, row);
+        Control<QPushButton>(*results, "cmdSaveSelection")->click();
+        return MechanismValue("SelectedSystem").toInt();
+    };
+    const std::int32_t first = select(0);
+    ASSERT_EQ(first, RowSystem(list->topLevelItem(0)));
+    search::DetailsOpen(QStringLiteral("frmActuatorSearchDetails"), mechId, first, std::nullopt, &caller_, false);
+    QPointer<QWidget> details;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("frmActuatorSearchDetails") && window->isVisible())
+            details = window;
+    ASSERT_TRUE(details);
+
+    EXPECT_EQ(select(0), first);
+    EXPECT_TRUE(details && details->isVisible()) << "the same system selected again";
+    EXPECT_NE(select(1), first);
+    EXPECT_TRUE(!details || !details->isVisible()) << "a former selection still shown as the selected system";
+    EXPECT_EQ(MessagesOf(dialogs), QStringList());
+    delete details.data();
+}
+
+// The window is headed by the kind of profile the cylinder has, and by none where it has none yet.
+TEST_F(ActuatorSearch, TheWindowIsHeadedByTheCylindersProfile)
+{
+    struct Case {
+        const char *profile;
+        bool dutyCycleShown, profileShown;
+    };
+    for (const Case &c : {Case{"segments", false, true}, Case{"duty cycle", true, false}, Case{"none", false, false}}) {
+        SCOPED_TRACE(c.profile);
+        const std::int32_t mechId = AddCylinder();
+        if (c.profile == std::string("duty cycle"))
+            Databases().dbMech->Execute(
+                QStringLiteral("UPDATE Profiles SET logDefinedByDutyCycle = 1 WHERE MechID = ?"), {mechId});
+        else if (c.profile == std::string("none"))
+            Databases().dbMech->Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {mechId});
+        ASSERT_TRUE(sizing_.SearchSetup(Current().CurrentMechID));
+        sizing_.show();
+        EXPECT_EQ(Control<QLabel>(sizing_, "lblWithDutyCycle")->isVisible(), c.dutyCycleShown);
+        EXPECT_EQ(Control<QLabel>(sizing_, "lblWithDuviriProfile")->isVisible(), c.profileShown);
+        sizing_.hide();
+    }
+}
+
 // The sizing window's side of the road to the profile editor; tests/road/test_window_roads.cpp and test_ways_out.cpp
 // open the real editor on this road, from the main window and from the cylinder's window.
 TEST_F(ActuatorSearch, WithoutAProfileTheSearchLeadsToTheProfileEditor)
 {
     AddCylinder();
     Databases().dbMech->Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {Current().CurrentMechID});
-    ASSERT_TRUE(sizing_.SearchSetup());
-    // No profile row at the set-up: sized by duty cycle, no brake during dwell.
-    EXPECT_TRUE(sizing_.SizeWithDutyCycle());
+    ASSERT_TRUE(sizing_.SearchSetup(Current().CurrentMechID));
     caller_.show();
     ui::ShowInsteadOf(&sizing_, &caller_);
-    EXPECT_TRUE(Control<QLabel>(sizing_, "lblWithDutyCycle")->isVisible());
     EXPECT_FALSE(Control<QCheckBox>(sizing_, "chkBrakeDuringDwell")->isEnabled());
     SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
     QWidget *editor = nullptr;
@@ -823,7 +905,7 @@ TEST_F(ActuatorSearch, AMechanismWithoutResultsSendsTheUserBack)
     caller_.show();
     sizing_.setFrmCallingForm(&caller_);
     dialogs.QueueAnswer(ui::Answer::OK);
-    EXPECT_FALSE(sizing_.SearchSetup());
+    EXPECT_FALSE(sizing_.SearchSetup(Current().CurrentMechID));
     EXPECT_EQ(MessagesOf(dialogs),
               QStringList{QStringLiteral("You may not use this mechanism - the results have not been updated.")});
     EXPECT_TRUE(Flags().OperationCancelled);
@@ -831,7 +913,7 @@ TEST_F(ActuatorSearch, AMechanismWithoutResultsSendsTheUserBack)
     EXPECT_TRUE(Control<QPushButton>(sizing_, "cmdSearch")->isHidden());
 
     SetMechanismValue("logResultsCalculated", true);
-    ASSERT_TRUE(sizing_.SearchSetup());
+    ASSERT_TRUE(sizing_.SearchSetup(Current().CurrentMechID));
     EXPECT_FALSE(Control<QPushButton>(sizing_, "cmdSearch")->isHidden());
 }
 
@@ -850,7 +932,7 @@ TEST_F(ActuatorSearch, AProfileWithoutTimeAsksNoDutyAndReportsNothing)
     Databases().dbMech->Execute(QStringLiteral("DELETE FROM ProfilePoints WHERE ProfileID = ?"),
                                 {Current().CurrentMechID});
     sizing_.setFrmCallingForm(&caller_);
-    ASSERT_TRUE(sizing_.SearchSetup());
+    ASSERT_TRUE(sizing_.SearchSetup(Current().CurrentMechID));
     sizing_.show();
     SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
     dialogs.QueueAnswer(ui::Answer::OK);
@@ -1107,7 +1189,7 @@ TEST_F(ActuatorSearch, StoredBrakeAndTheFilterControls)
     AddCylinder({{QStringLiteral("FailSafeType"), 2},
                  {QStringLiteral("VoltageFilterActive"), true},
                  {QStringLiteral("VoltagesToShow"), QStringLiteral("400 V")}});
-    ASSERT_TRUE(sizing_.SearchSetup());
+    ASSERT_TRUE(sizing_.SearchSetup(Current().CurrentMechID));
     sizing_.show();
     const auto option = [&](const char *name, int index) {
         return testsupport::ControlNamed<QRadioButton>(sizing_, name, index);
@@ -1158,6 +1240,7 @@ protected:
     {
         std::unique_ptr<QWidget> details(ui::OpenWindow(QLatin1String(window)));
         details->setProperty("UsesProfile", usesProfile);
+        details->setProperty("MechID", Current().CurrentMechID);
         details->setProperty("SelectedSystem", systemId);
         details->show();
         return details;

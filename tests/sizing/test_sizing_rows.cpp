@@ -1,6 +1,7 @@
 // The sizing rules on real rows: criteria and selection kept with a mechanism, the stored choices of the
 // window, the margins, the results list and its row click, and the details figures.
 #include "foundation/errors/AppError.h"
+#include "foundation/state/AppState.h"
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"
 #include "search/ResultColumns.h"
@@ -144,7 +145,8 @@ TEST_F(SizingRows, CriteriaOfTheOtherKinds)
 
     // What the actuator sizing window reads back from the row.
     ActuatorSearchState back;
-    EXPECT_EQ(ActuatorSearchSetup(back), ActuatorSetup::NotCalculated); // the fixture's axis is not calculated
+    EXPECT_EQ(ActuatorSearchSetup(back, Current().CurrentMechID),
+              ActuatorSetup::NotCalculated); // the fixture's axis is not calculated
     EXPECT_EQ(back.FailSafeType, 2);
     EXPECT_EQ(back.MotorMountFilter, QStringLiteral("Parallel"));
     EXPECT_EQ(back.VoltagesToShow, QStringLiteral("480 V"));

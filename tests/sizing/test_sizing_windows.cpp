@@ -1,5 +1,6 @@
 // The "Size system" window, the margins dialog, the servo results and details windows, driven through their
 // controls over a small catalog, and one search over the demo catalog for a lead-screw axis.
+#include "foundation/state/AppState.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/StandIn.h"
 #include "platform/windows/ui/WindowRegistry.h"
@@ -13,6 +14,7 @@
 #include "search/sizing/ServoResults.h"
 #include "search/windows/RegisterSizingWindows.h"
 #include "search/windows/SearchWindows.h"
+#include "search/windows/SizingSearchWindow.h"
 #include "search/windows/frmActuatorSearch.h"
 #include "search/windows/frmSearch.h"
 #include "search/windows/frmSearchDetails.h"
@@ -276,7 +278,7 @@ TEST_F(SizingWindow, SetUpFromTheMechanismRow)
     AddRotaryMechanism({{QStringLiteral("logResultsCalculated"), false}});
     auto window = Open(&caller);
     dialogs.QueueAnswer(ui::Answer::OK);
-    EXPECT_FALSE(window->SearchSetup());
+    EXPECT_FALSE(window->SearchSetup(Current().CurrentMechID));
     EXPECT_EQ(dialogs.Shown().back().text,
               QStringLiteral("You may not use this mechanism - the results have not been updated."));
     EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("Invalid data"));
@@ -286,6 +288,56 @@ TEST_F(SizingWindow, SetUpFromTheMechanismRow)
     QApplication::processEvents();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(caller.isVisible());
+}
+
+// A set-up that sends the user back shows no sizing window, not even for a moment: the opener never hides, and the
+// user hears why once. The real windows of both kinds, opened as every road opens them.
+TEST_F(SizingWindow, ASetUpThatSendsTheUserBackShowsNoSizingWindow)
+{
+    struct Case {
+        const char *what;
+        const char *mechType;
+        bool gone;
+    };
+    for (const Case &c :
+         {Case{"results not calculated", "Rotary", false},
+          Case{"a cylinder's results not calculated", "ACTUATOR", false}, Case{"the mechanism gone", "Rotary", true}}) {
+        SCOPED_TRACE(c.what);
+        const std::int32_t mechId = AddMechanism(QLatin1String(c.mechType),
+                                                 {{QStringLiteral("logResultsCalculated"), c.gone}}, {});
+        if (c.gone)
+            Projects().Execute(QStringLiteral("DELETE FROM LeadScrews WHERE MechID = ?"), {mechId});
+        QWidget caller;
+        caller.show();
+        // Every showing of a sizing window and every hiding of the opener, however short.
+        class Seen : public QObject {
+        public:
+            explicit Seen(QWidget *caller) : caller_(caller) { qApp->installEventFilter(this); }
+            int sizingShown = 0, callerHidden = 0;
+
+        protected:
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Show && qobject_cast<search::SizingSearchWindow *>(watched))
+                    ++sizingShown;
+                if (event->type() == QEvent::Hide && watched == caller_)
+                    ++callerHidden;
+                return false;
+            }
+
+        private:
+            QWidget *caller_;
+        } seen(&caller);
+        const std::size_t told = dialogs.Shown().size();
+        dialogs.QueueAnswer(ui::Answer::OK);
+        EXPECT_EQ(search::SizingWindowOpen(&caller, mechId), nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(seen.sizingShown, 0);
+        EXPECT_EQ(seen.callerHidden, 0);
+        EXPECT_TRUE(caller.isVisible());
+        EXPECT_EQ(dialogs.Shown().size(), told + 1);
+        Flags().OperationCancelled = false;
+    }
 }
 
 TEST_F(SizingWindow, SetUpRestoresTheStoredCriteria)
@@ -303,7 +355,7 @@ TEST_F(SizingWindow, SetUpRestoresTheStoredCriteria)
     fixtures::AddRow(Projects(), QStringLiteral("Profiles"), {});
     Projects().Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {mechId});
     auto window = Open();
-    ASSERT_TRUE(window->SearchSetup());
+    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
     EXPECT_EQ(ControlNeeded<QComboBox>(*window, "cmbSystemVoltage")->currentText(), QStringLiteral("230 V/240 V"));
     EXPECT_TRUE(ControlNeeded<QCheckBox>(*window, "chkWithBrake")->isChecked());
     EXPECT_FALSE(Session().filters.DCServoMode);
@@ -333,11 +385,11 @@ TEST_F(SizingWindow, LinearMechanismNeedsAValidProfile)
     auto window = Open();
     window->setLinearMode(true);
     window->show();
-    ASSERT_TRUE(window->SearchSetup());
+    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
     EXPECT_TRUE(ControlNeeded<QLabel>(*window, "lblLinearSearchWarning")->isVisible());
     EXPECT_FALSE(ControlNeeded<QPushButton>(*window, "cmdSearch")->isVisible());
     Projects().Execute(QStringLiteral("UPDATE Profiles SET ValidProfile = -1"));
-    ASSERT_TRUE(window->SearchSetup());
+    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
     EXPECT_FALSE(ControlNeeded<QLabel>(*window, "lblLinearSearchWarning")->isVisible());
     EXPECT_TRUE(ControlNeeded<QPushButton>(*window, "cmdSearch")->isVisible());
 }
@@ -440,7 +492,7 @@ protected:
     // A search over both servo types, its results window shown.
     search::frmSearchResults *SearchBothTypes(search::frmSearch &window)
     {
-        EXPECT_TRUE(window.SearchSetup());
+        EXPECT_TRUE(window.SearchSetup(Current().CurrentMechID));
         window.show();
         auto *types = ControlNeeded<QListWidget>(window, "lstSystems");
         for (int i = 0; i < types->count(); ++i)
@@ -693,26 +745,91 @@ TEST_F(SizingWindow, BothSizingWindowsShareTheirInstructionsAndTheirWayOut)
     }
 }
 
-TEST_F(SizingSearch, NothingSelectedFindsNoSystem)
+// A drive line un-picked in the list the search reads leaves nothing to size: Size system is disabled (its handler,
+// run by any road, searches nothing) until one is picked again; picks in a list not shown change nothing.
+TEST_F(SizingSearch, SizeSystemIsUsableOnlyWithADriveLinePicked)
 {
     auto window = Open();
-    ASSERT_TRUE(window->SearchSetup());
+    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
     window->show();
-    ControlNeeded<QListWidget>(*window, "lstSystems")->clearSelection();
-    dialogs.QueueAnswer(ui::Answer::OK);
-    window->cmdSearch_Click();
-    EXPECT_EQ(dialogs.Shown().back().text, QStringLiteral("No systems in catalog from selection - search cancelled."));
-    EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("No data"));
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(Databases().rsSearchResults, nullptr);
-    EXPECT_EQ(ResultsWindow(), nullptr);
+    auto *search = ControlNeeded<QPushButton>(*window, "cmdSearch");
+    struct Case {
+        std::int32_t family;
+        const char *list;
+    };
+    for (const Case &c : {Case{search::Servo, "lstSystems"}, Case{search::Step, "lstSteppers"},
+                          Case{search::Gearmotor, "lstGearmotors"}}) {
+        SCOPED_TRACE(c.list);
+        window->setTypeToDisplay(c.family);
+        auto *list = ControlNeeded<QListWidget>(*window, c.list);
+        ASSERT_TRUE(list->isVisible());
+        ASSERT_GT(list->count(), 0);
+        list->item(0)->setSelected(true);
+        EXPECT_TRUE(search->isEnabled());
+        list->clearSelection();
+        EXPECT_FALSE(search->isEnabled());
+        window->cmdSearch_Click();
+        EXPECT_TRUE(dialogs.Shown().empty());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Databases().rsSearchResults, nullptr);
+        EXPECT_EQ(ResultsWindow(), nullptr);
+        // Another family whose list holds a pick makes Size system usable; back here it is not.
+        window->setTypeToDisplay(search::Servo == c.family ? search::Step : search::Servo);
+        ControlNeeded<QListWidget>(*window, search::Servo == c.family ? "lstSteppers" : "lstSystems")
+            ->item(0)
+            ->setSelected(true);
+        EXPECT_TRUE(search->isEnabled());
+        window->setTypeToDisplay(c.family);
+        EXPECT_FALSE(search->isEnabled());
+        list->item(0)->setSelected(true);
+        EXPECT_TRUE(search->isEnabled());
+        window->hide();
+        window->show();
+        EXPECT_TRUE(search->isEnabled()) << "shown again";
+    }
+}
+
+// The sizing window sizes the mechanism its opener names, whatever mechanism is current meanwhile (another one, not
+// calculated, which would send the user back), and hands it to its results window.
+TEST_F(SizingSearch, TheSearchWindowsSizeTheMechanismTheirOpenerNamed)
+{
+    const std::int32_t named = Current().CurrentMechID;
+    const std::int32_t other = AddMechanism(QStringLiteral("Rotary"), {{QStringLiteral("logResultsCalculated"), false}},
+                                            {});
+    ASSERT_NE(other, named);
+    QWidget caller;
+    caller.show();
+    auto *sizing = qobject_cast<search::frmSearch *>(search::SizingWindowOpen(&caller, named));
+    ASSERT_NE(sizing, nullptr) << "the current mechanism decided instead of the named one";
+    EXPECT_EQ(sizing->MechID(), named);
+    EXPECT_TRUE(sizing->isVisible());
+    ControlNeeded<QListWidget>(*sizing, "lstSystems")->item(0)->setSelected(true);
+    sizing->cmdSearch_Click();
+    search::frmSearchResults *results = ResultsWindow();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->property("MechID").toInt(), named);
+    // Another window left the shared row on the other mechanism: Select stores the choice with the named one.
+    Databases().tblLeadScrews->Seek(QStringLiteral("="), {other});
+    ClickRow(*results, 0);
+    ControlNeeded<QPushButton>(*results, "cmdSaveSelection")->click();
+    const auto selected = [this](std::int32_t mechId) {
+        auto row = Projects().OpenRecordset(QStringLiteral("SELECT SelectedSystem FROM LeadScrews WHERE MechID = ?"),
+                                            dao::RecordsetType::Snapshot, {mechId});
+        const dao::Value value = row->Get(QStringLiteral("SelectedSystem"));
+        return dao::IsNull(value) ? -1 : dao::ToLong(value);
+    };
+    EXPECT_EQ(selected(named), 1);
+    EXPECT_EQ(selected(other), -1);
+    results->close();
+    QApplication::processEvents();
+    sizing->cmdExit_Click();
 }
 
 TEST_F(SizingSearch, SearchListsSelectsAndDetails)
 {
     QWidget caller;
     auto window = Open(&caller);
-    ASSERT_TRUE(window->SearchSetup());
+    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
     window->show();
     window->cmdSearch_Click();
     search::frmSearchResults *results = ResultsWindow();
@@ -772,7 +889,7 @@ TEST_F(SizingSearch, ReturnAfterASearchSearchesAgainAndOnExitDoesNothing)
     };
     QWidget caller;
     auto window = Open(&caller);
-    ASSERT_TRUE(window->SearchSetup());
+    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
     window->show();
     ControlNeeded<QPushButton>(*window, "cmdSearch")->setFocus();
     pressReturn(*window);
@@ -802,7 +919,7 @@ TEST_F(SizingSearch, ReturnAfterASearchSearchesAgainAndOnExitDoesNothing)
 TEST_F(SizingSearch, ACriteriaSaveThatFailsIsReportedAndWarnedAbout)
 {
     auto window = Open();
-    ASSERT_TRUE(window->SearchSetup());
+    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
     window->show();
     window->cmdSearch_Click();
     search::frmSearchResults *results = ResultsWindow();
@@ -849,7 +966,7 @@ TEST_F(SizingSearch, SystemsThatCannotBeEvaluatedAreNamedAfterTheRun)
                                 {{QStringLiteral("MotorID"), 90 + added}, {QStringLiteral("AmpID"), 1}});
         Flags().LanguageOffset = c.german ? 20000 : 0;
         auto window = Open();
-        ASSERT_TRUE(window->SearchSetup());
+        ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
         window->show();
         dialogs.QueueAnswer(ui::Answer::OK);
         window->cmdSearch_Click();
@@ -877,7 +994,7 @@ TEST_F(SizingSearch, AMechanismWithoutAProfileIsNeverSizedAgainstOne)
 {
     Projects().Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {Current().CurrentMechID});
     auto window = Open();
-    ASSERT_TRUE(window->SearchSetup());
+    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
     window->show();
     auto *ignore = ControlNeeded<QCheckBox>(*window, "chkIgnoreDuviriProfile");
     EXPECT_TRUE(ignore->isChecked());
@@ -903,7 +1020,7 @@ TEST_F(SizingSearch, AMechanismWithoutAProfileIsNeverSizedAgainstOne)
     QApplication::processEvents();
 
     AddRotaryMechanism({{QStringLiteral("logResultsCalculated"), true}});
-    ASSERT_TRUE(window->SearchSetup());
+    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
     EXPECT_FALSE(ignore->isChecked());
     EXPECT_TRUE(ignore->isEnabled());
     EXPECT_FALSE(Session().ignoreProfile);
@@ -912,7 +1029,7 @@ TEST_F(SizingSearch, AMechanismWithoutAProfileIsNeverSizedAgainstOne)
 TEST_F(SizingSearch, PowerSupplyTakesOverFromTheResults)
 {
     auto window = Open();
-    ASSERT_TRUE(window->SearchSetup());
+    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
     window->show();
     window->cmdSearch_Click();
     search::frmSearchResults *results = ResultsWindow();
@@ -995,9 +1112,10 @@ TEST_F(SizingSearch, MotorAndDriveShowTheClickedRowWhateverTheBrowserBesideItSel
 
 TEST_F(SizingSearch, DetailsWindowShowsTheProfileInTheChosenUnits)
 {
-    ASSERT_TRUE(Open()->SearchSetup());
+    ASSERT_TRUE(Open()->SearchSetup(Current().CurrentMechID));
     search::frmSearchDetails details;
     details.setProperty("UsesProfile", true);
+    details.setProperty("MechID", Current().CurrentMechID);
     details.setProperty("SelectedSystem", 1);
     details.show();
     EXPECT_EQ(ControlNeeded<QLabel>(details, "lblSystemName")->text(), QStringLiteral("System 1"));
@@ -1023,6 +1141,7 @@ TEST_F(SizingSearch, DetailsWindowShowsTheProfileInTheChosenUnits)
 
     search::frmSearchDetails withoutProfile;
     withoutProfile.setProperty("UsesProfile", false);
+    withoutProfile.setProperty("MechID", Current().CurrentMechID);
     withoutProfile.setProperty("SelectedSystem", 1);
     withoutProfile.show();
     EXPECT_FALSE(ControlNeeded<QLabel>(withoutProfile, "lblDisplayUnits", 0)->isVisible());
@@ -1032,7 +1151,7 @@ TEST_F(SizingSearch, DetailsWindowShowsTheProfileInTheChosenUnits)
 // The unit labels of the details windows say in the user's language that a click on one chooses its unit.
 TEST_F(SizingSearch, DetailsUnitLabelsTellTheirClickInTheUsersLanguage)
 {
-    ASSERT_TRUE(Open()->SearchSetup());
+    ASSERT_TRUE(Open()->SearchSetup(Current().CurrentMechID));
     const auto english = qScopeGuard([] { Flags().LanguageOffset = 0; });
     for (const auto &[offset, tip] :
          {std::pair{0, "Click to choose the unit"}, std::pair{20000, "Klicken, um die Einheit zu w\u00e4hlen"}}) {
@@ -1048,12 +1167,13 @@ TEST_F(SizingSearch, DetailsOfASystemWithoutItsMotorTellTheCalculationsNoticeFir
 {
     fixtures::AddSystem(3, QStringLiteral("Lost motor"), 1,
                         {{QStringLiteral("MotorID"), 9}, {QStringLiteral("AmpID"), 1}});
-    ASSERT_TRUE(Open()->SearchSetup());
+    ASSERT_TRUE(Open()->SearchSetup(Current().CurrentMechID));
     const std::size_t before = dialogs.Shown().size();
     dialogs.QueueAnswer(ui::Answer::OK);
     dialogs.QueueAnswer(ui::Answer::OK);
     search::frmSearchDetails details;
     details.setProperty("UsesProfile", false);
+    details.setProperty("MechID", Current().CurrentMechID);
     details.setProperty("SelectedSystem", 3);
     details.show();
     ASSERT_EQ(dialogs.Shown().size(), before + 2);
@@ -1065,7 +1185,7 @@ TEST_F(SizingSearch, DetailsOfASystemWithoutItsMotorTellTheCalculationsNoticeFir
 TEST_F(SizingSearch, SearchSummaryReport)
 {
     auto window = Open();
-    ASSERT_TRUE(window->SearchSetup());
+    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
     window->show();
     window->cmdSearch_Click();
     search::frmSearchResults *results = ResultsWindow();
@@ -1106,7 +1226,7 @@ TEST_F(SizingSearch, SearchSummaryReport)
 TEST_F(SizingSearch, TheSelectionOutlivesTheProgramAndItsDetailsMatchTheList)
 {
     auto window = Open();
-    ASSERT_TRUE(window->SearchSetup());
+    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
     window->show();
     window->cmdSearch_Click();
     search::frmSearchResults *results = ResultsWindow();
@@ -1135,7 +1255,7 @@ TEST_F(SizingSearch, TheSelectionOutlivesTheProgramAndItsDetailsMatchTheList)
         for (const char *margin : {"lblRatioTc", "lblRatioTp", "lblRatioN", "lblRatioPower"})
             detailed << QString::number(std::lround(ControlNeeded<QLabel>(*details, margin)->text().toDouble()));
     });
-    search::SearchDetailsShow(1, true, false);
+    search::SearchDetailsShow(Current().CurrentMechID, 1, true, false);
     EXPECT_EQ(header, QStringLiteral("System 1"));
     EXPECT_EQ(detailed, listed); // the same margins, the list's rounded to whole percent
 }
@@ -1143,7 +1263,7 @@ TEST_F(SizingSearch, TheSelectionOutlivesTheProgramAndItsDetailsMatchTheList)
 TEST_F(SizingSearch, ASecondClickDuringARunDoesNothing)
 {
     auto window = Open();
-    ASSERT_TRUE(window->SearchSetup());
+    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
     window->show();
     int opened = 0;
     ui::ScopedWindowFactory results(QStringLiteral("frmSearchResults"), [&](QWidget *) -> QWidget * {
@@ -1172,7 +1292,7 @@ TEST_F(DemoLeadScrew, SearchFromTheWindowListsThePassingSystemsWithTheirMargins)
     QWidget caller;
     search::frmSearch window;
     window.setFrmCallingForm(&caller);
-    ASSERT_TRUE(window.SearchSetup());
+    ASSERT_TRUE(window.SearchSetup(Current().CurrentMechID));
     window.show();
     auto *types = ControlNeeded<QListWidget>(window, "lstSystems");
     for (int i = 0; i < types->count(); ++i)

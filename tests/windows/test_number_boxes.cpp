@@ -183,7 +183,9 @@ const std::map<QString, std::function<void(QWidget *)>> &Openers()
              w->setProperty("strProjectName", QStringLiteral("Packaging line"));
          }},
         {QStringLiteral("frmSearch"),
-         [](QWidget *w) { QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection); }},
+         [](QWidget *w) {
+             QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection, Q_ARG(int, Current().CurrentMechID));
+         }},
     };
     return openers;
 }

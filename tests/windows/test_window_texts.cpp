@@ -247,8 +247,13 @@ const std::map<QString, std::function<void(QWidget *)>> &Openers()
                      {value, Current().CurrentMechID});
              };
              calculated(true);
-             QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection);
+             QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection, Q_ARG(int, Current().CurrentMechID));
              calculated(false);
+         }},
+        {QStringLiteral("frmActuatorSearch"), // the user picks a drive line first, as its instructions ask
+         [](QWidget *w) {
+             if (auto *list = w->findChild<QListWidget *>(QStringLiteral("lstSystems")); list && list->count() > 0)
+                 list->item(0)->setSelected(true);
          }},
         {QStringLiteral("frmStepLargeNTCurve"), // opened from a step search, whose current system is a step system
          [](QWidget *) {

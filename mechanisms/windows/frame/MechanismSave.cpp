@@ -430,7 +430,8 @@ void MechanismWindow::cmdSearch_Click()
         cmdduviriprofile_Click();
         return;
     }
-    errors::Guard(errors::ProcIn(QStringLiteral("cmdSearch_Click"), this), [this] { search::SizingWindowOpen(this); });
+    errors::Guard(errors::ProcIn(QStringLiteral("cmdSearch_Click"), this),
+                  [this] { search::SizingWindowOpen(this, mechId_); });
 }
 
 bool MechanismWindow::ResultsUpToDate()
@@ -486,9 +487,9 @@ void MechanismWindow::cmdSelectedDetails_Click()
         }
         const auto computed = [&unkept] { unkept.Rollback(); };
         if (!kind_.detailsWindow.isEmpty()) // beside the mechanism window
-            search::DetailsOpen(kind_.detailsWindow, systemId, std::nullopt, this, false, computed);
+            search::DetailsOpen(kind_.detailsWindow, mechId_, systemId, std::nullopt, this, false, computed);
         else
-            search::SearchDetailsShow(systemId, flag("logSelectionUsesProfile"), flag("SavedSystemIsStepper"),
+            search::SearchDetailsShow(mechId_, systemId, flag("logSelectionUsesProfile"), flag("SavedSystemIsStepper"),
                                       computed);
     });
 }

@@ -68,7 +68,7 @@ private:
         QWidget *back = caller_ ? caller_.data() : MainWindow();
         End();
         if (back && !back->isVisible())
-            back->show();
+            BringUp(back);
     }
 
     QPointer<QWidget> window_;
@@ -124,6 +124,13 @@ void SetMainWindow(QWidget *window) { MainWindowHeld() = window; }
 
 QWidget *MainWindow() { return MainWindowHeld().data(); }
 
+void BringUp(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void ShowInsteadOf(QWidget *window, QWidget *caller)
 {
     if (!window)
@@ -135,7 +142,7 @@ void ShowInsteadOf(QWidget *window, QWidget *caller)
         if (StandInWatch *watch = WatchOf(caller))
             watch->StepAside();
     // Shown before the caller hides, so that some window of the program always shows.
-    window->show();
+    BringUp(window);
     if (caller)
         caller->hide();
 }
@@ -148,7 +155,7 @@ void HandOver(QWidget *window, QWidget *next)
     if (StandInWatch *watch = WatchOf(window))
         watch->End();
     Place(next, caller);
-    next->show();
+    BringUp(next);
     window->hide();
 }
 

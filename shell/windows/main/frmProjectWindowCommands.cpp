@@ -199,7 +199,7 @@ void frmProjectWindow::SizeMotor()
         ui::MsgBox(LoadLanguageString(2620), ui::Buttons::OK, LoadLanguageString(2621), ui::Icon::Exclamation);
         return;
     }
-    search::SizingWindowOpen(this);
+    search::SizingWindowOpen(this, currentMechanism_);
 }
 
 void frmProjectWindow::DuviriProfile()
