@@ -52,11 +52,11 @@ protected:
         }
     }
 
-    // As the browser opens it: SystemAdding set, properties given, Load, shown.
+    // As the browser opens it: properties given, Load, shown.
     void Open(DefineVariant variant, bool adding, bool customMode = false, std::int32_t typeId = 1)
     {
-        CatalogEdit().SystemAdding = adding;
         window = std::make_unique<catalog_admin::frmDefineSystem>(variant);
+        window->setProperty("AddFlag", adding);
         window->SetCustomMode(customMode);
         window->SetSystemTypeID(typeId);
         window->Load();
@@ -124,7 +124,7 @@ TEST_F(DefineTest, AddingAServoSystemWritesTheRowAndCloses)
     Click("cmdSave");
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(Row(101), "New system/1/2/1/VX servo/-/-/0/-1");
-    EXPECT_FALSE(CatalogEdit().SystemAdding);
+    EXPECT_FALSE(window->property("AddFlag").toBool());
     EXPECT_EQ(At(*Databases().tblSystems, "SystemID"), "101");
 }
 
@@ -243,10 +243,8 @@ TEST_F(DefineTest, OutsideDeveloperModeOrdinarySystemsOnlyShow)
     EXPECT_FALSE(Control<QPushButton>("cmdSave")->isVisible());
     EXPECT_FALSE(Control<QPushButton>("cmdNTCurve")->isVisible());
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    CatalogEdit().SystemAdding = true;
     QApplication::sendEvent(window.get(), &escape);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(CatalogEdit().SystemAdding);
 }
 
 TEST_F(DefineTest, CustomSystemsAreDefinedFromThreeFiguresByEveryUser)
@@ -270,7 +268,7 @@ TEST_F(DefineTest, CustomSystemsAreDefinedFromThreeFiguresByEveryUser)
     EXPECT_EQ(opened[0].properties.value("CustomMode"), true);
     EXPECT_EQ(opened[0].systemId, 101);
     EXPECT_EQ(opened[0].systemName, "ABCDEFGHIJKLMNOP");
-    EXPECT_FALSE(CatalogEdit().SystemAdding);
+    EXPECT_FALSE(window->property("AddFlag").toBool());
     EXPECT_EQ(Column("SELECT printf('%s/%g/%g/%g', strMName, sngRatedPower, sngNMax, sngJm) AS r FROM Motors "
                      "WHERE lngMotorID = 5",
                      "r"),

@@ -473,6 +473,7 @@ TEST_F(BrowserTest, InDeveloperModeTheCurveButtonOpensTheEditors)
     Control<QPushButton>("cmdNTCurve")->click(); // modeless: no modal show
     ASSERT_EQ(opened.back().name, "frmSpeedForceEntry");
     EXPECT_EQ(opened.back().properties.value("CustomMode"), false);
+    EXPECT_EQ(opened.back().properties.value("SystemName"), "EC-2 / VD-G1");
 
     Option(1)->setChecked(true);
     Select("SM step");
@@ -484,6 +485,9 @@ TEST_F(BrowserTest, InDeveloperModeTheCurveButtonOpensTheEditors)
     dialogs.QueueModal("frmSpeedTorqueEntry");
     Control<QPushButton>("cmdNTCurve")->click();
     EXPECT_EQ(opened.back().properties.value("CustomMode"), false);
+    // The editor is given the selected system, not the program's current one.
+    EXPECT_EQ(opened.back().properties.value("SystemID"), 101);
+    EXPECT_EQ(opened.back().properties.value("SystemName"), "VX-04 / VD-G1");
 }
 
 TEST_F(BrowserTest, DeleteButtonAsksThenDeletesTheSystemWithItsCurves)
@@ -575,15 +579,16 @@ TEST_F(BrowserTest, DefinitionCommandsOpenTheWindowOfTheKind)
     Open();
     dialogs.QueueModal("frmDefineSystem");
     Control<QPushButton>("cmdAdd")->click();
-    EXPECT_TRUE(CatalogEdit().SystemAdding);
     ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].properties.value("AddFlag"), true);
     EXPECT_EQ(opened[0].properties.value("SystemTypeID"), 1);
     EXPECT_EQ(opened[0].properties.value("CustomMode"), false);
 
     Select("VX-04 / VD-G1");
     dialogs.QueueModal("frmDefineSystem");
     Control<QPushButton>("cmdEdit")->click();
-    EXPECT_FALSE(CatalogEdit().SystemAdding);
+    EXPECT_EQ(opened.back().properties.value("AddFlag"), false);
+    EXPECT_EQ(opened.back().properties.value("SystemID"), 101);
     EXPECT_EQ(opened.back().systemId, 101);
     EXPECT_EQ(At(*Databases().tblSystems, "SystemID"), "101");
     EXPECT_TRUE(Control<QListWidget>("lstSystems")->selectedItems().isEmpty());
@@ -599,9 +604,7 @@ TEST_F(BrowserTest, DefinitionCommandsOpenTheWindowOfTheKind)
     window->show();
     Option(6)->setChecked(true);
     const std::size_t before = opened.size();
-    CatalogEdit().SystemAdding = false;
     Control<QPushButton>("cmdAdd")->click();
-    EXPECT_TRUE(CatalogEdit().SystemAdding);
     EXPECT_EQ(opened.size(), before);
 }
 
@@ -622,7 +625,7 @@ TEST_F(BrowserTest, CustomTypesOutsideDeveloperModeEditInCustomMode)
     window->findChild<QPushButton *>("cmdMotorSpecs")->setVisible(true);
     dialogs.QueueModal("frmMotorSpecs");
     Control<QPushButton>("cmdMotorSpecs")->click();
-    EXPECT_TRUE(CatalogEdit().MotorAdding);
+    EXPECT_EQ(opened.back().properties.value("AddFlag"), true);
 }
 
 TEST_F(BrowserTest, PictureButtonsShowTheirThreeFaces)

@@ -118,8 +118,6 @@ charts::ChartObject &CurveEntryWindow::Chart()
 
 void CurveEntryWindow::LoadBegin(const std::vector<std::pair<std::int16_t, std::int32_t>> &colours, bool clearChart)
 {
-    systemId_ = Current().CurrentSystemID;
-    systemName_ = Current().CurrentSystemName;
     texts::FormCaptionsLoad(this);
     sgGraph_->DataReset();
     if (clearChart)
