@@ -5,7 +5,6 @@
 #include "common/windows/ToolTips.h"
 #include "common/windows/Twips.h"
 #include "common/windows/tags/TagValue.h"
-#include "curves/state/CurveWindowObject.h"
 #include "catalog_admin/windows/systems/frmSystemList.h"
 #include "CatalogAdminFixture.h"
 #include "WindowDouble.h"
@@ -400,47 +399,40 @@ TEST_F(BrowserTest, ATipGoesWhenTheBrowserLeavesTheFront)
     EXPECT_FALSE(windows::frmHelp::Instance().isVisible());
 }
 
-// Each curve window is told the browser's flags whatever an earlier opening (a results window's, a report's) left in
-// its window object, which outlives the window.
+// Each curve window is given the whole set of the browser's flags and the selected system before it loads.
 TEST_F(BrowserTest, TheCurveButtonOpensTheWindowOfTheCurveKind)
 {
-    const auto leftOver = [](const char *name) {
-        curves::CurveWindowObject &object = curves::WindowObject(QLatin1String(name));
-        object.ReportMode = object.CustomMode = object.logShowPeakPoints = object.logShowPeaksFromMech = true;
-        object.MaxSpeedPointShow = object.ShowingSearchResult = true;
+    const auto flags = [this] {
+        std::vector<QVariant> given;
+        for (const char *name : {"ReportMode", "CustomMode", "logShowPeakPoints", "logShowPeaksFromMech",
+                                 "MaxSpeedPointShow", "ShowingSearchResult"})
+            given.push_back(opened.back().properties.value(QLatin1String(name)));
+        return given;
     };
-    const auto flags = [](const char *name) {
-        const curves::CurveWindowObject &o = curves::WindowObject(QLatin1String(name));
-        return std::vector<bool>{o.ReportMode,           o.CustomMode,        o.logShowPeakPoints,
-                                 o.logShowPeaksFromMech, o.MaxSpeedPointShow, o.ShowingSearchResult};
-    };
-    const std::vector<bool> defaults(6, false);
+    const std::vector<QVariant> defaults(6, QVariant(false));
     Open();
     Select("VX-04 / VD-G1");
-    leftOver("frmLargeNTCurve");
     dialogs.QueueModal("frmLargeNTCurve",
                        [](QWidget *w) { EXPECT_TRUE(w->findChild<QWidget *>("cmdPrint")->isVisibleTo(w)); });
     Control<QPushButton>("cmdNTCurve")->click();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(opened[0].loaded);
-    EXPECT_EQ(flags("frmLargeNTCurve"), defaults);
-    EXPECT_EQ(opened[0].systemId, 101);
+    EXPECT_EQ(flags(), defaults);
+    EXPECT_EQ(opened[0].properties.value("SystemID"), 101);
 
     Option(2)->setChecked(true);
     Select("EC-2 / VD-G1");
-    leftOver("frmLargeActuatorNFCurve");
     dialogs.QueueModal("frmLargeActuatorNFCurve");
     Control<QPushButton>("cmdNTCurve")->click();
     EXPECT_EQ(opened.back().name, "frmLargeActuatorNFCurve");
-    EXPECT_EQ(flags("frmLargeActuatorNFCurve"), defaults);
+    EXPECT_EQ(flags(), defaults);
 
     Option(1)->setChecked(true);
     Select("SM step");
-    leftOver("frmStepLargeNTCurve");
     dialogs.QueueModal("frmStepLargeNTCurve");
     Control<QPushButton>("cmdNTCurve")->click();
     EXPECT_EQ(opened.back().name, "frmStepLargeNTCurve");
-    EXPECT_EQ(flags("frmStepLargeNTCurve"), defaults);
+    EXPECT_EQ(flags(), defaults);
 
     // Power-speed types have no curve window.
     Option(0)->setChecked(true);

@@ -8,6 +8,7 @@
 // system when another one is picked there. Its point edits are stored as they are made: it holds no unsaved
 // edit and asks nothing at Exit.
 #include "curves/logic/CurveDataSets.h"
+#include "curves/windows/CurveWindowOpen.h"
 
 #include <QDialog>
 
@@ -96,9 +97,9 @@ protected:
     // Empties the test speed and the results.
     void ClearResults();
     void Solve();
-    // Opens a large curve window modal over this one, for this window's system (`systems`, tblSystems or
-    // tblStepSystems, stands on its row meanwhile).
-    void OpenLargeWindow(const QString &name, const QVariantMap &properties, dao::Recordset &systems);
+    // Opens a large curve window modal over this one (curves::CurveWindowOpen) on this window's system
+    // (`systems`, tblSystems or tblStepSystems, stands on its row meanwhile).
+    void OpenLargeWindow(const QString &name, curves::CurveOpening opening, dao::Recordset &systems);
 
     QLabel *lblDriveName_ = nullptr;
     glintplot::GlintplotControl *sgGraph_ = nullptr;

@@ -1034,7 +1034,7 @@ void frmSystemList::RodlessSpecsClick()
 void frmSystemList::CurveWindowShow(const QString &name, bool takesCustomMode)
 {
     const std::unique_ptr<QWidget> window = curves::CurveWindowOpen(
-        name, {.customMode = takesCustomMode && CustomMode()}, this);
+        name, {.customMode = takesCustomMode && CustomMode(), .systemId = ownSystemId_}, this);
     if (!window)
         return;
     if (auto *print = window->findChild<QWidget *>(QStringLiteral("cmdPrint")))
