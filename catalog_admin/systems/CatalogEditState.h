@@ -1,6 +1,7 @@
 #pragma once
-// The system type chosen last in the catalog browser, which the definition windows it opens show. The
-// values outlive the windows (the type stays chosen after the browser closes).
+// The system type chosen last in the catalog browser, kept by the browser alone (it gives the definition
+// windows it opens the type as values of their own). The values outlive the browser: a reopened one starts
+// from the type chosen last.
 #include <QString>
 
 #include <cstdint>

@@ -19,7 +19,6 @@
 #include <memory>
 
 using namespace catalog_test;
-using catalog_admin::CatalogEdit;
 using DefineVariant = catalog_admin::frmDefineSystem::Variant;
 
 namespace {
@@ -41,8 +40,6 @@ protected:
         Add("StepAmps", {{"lngAmpID", 1}, {"strAmpName", "SD-1"}});
         fixtures::AddSystem(100, "VX-04 / VD-G1", 1,
                             {{"MotorID", 1}, {"AmpID", 1}, {"SystemType", "VX servo"}, {"logLegacy", true}});
-        CatalogEdit().CurrentSystemTypeID = 1;
-        CatalogEdit().CurrentSystemTypeName = QStringLiteral("VX servo");
         for (const char *name : {"frmSpeedForceEntry", "frmSpeedTorqueEntry", "frmStepSpeedTorqueEntry"}) {
             const QString windowName = QString::fromLatin1(name);
             doubles.push_back(
@@ -59,6 +56,8 @@ protected:
         window->setProperty("AddFlag", adding);
         window->SetCustomMode(customMode);
         window->SetSystemTypeID(typeId);
+        window->setProperty("SystemTypeName", typeName);
+        window->setProperty("SystemTypeStored", typeStored);
         window->Load();
         window->show();
     }
@@ -106,6 +105,8 @@ protected:
     std::vector<OpenedWindow> opened;
     std::vector<std::unique_ptr<ui::ScopedWindowFactory>> doubles;
     std::unique_ptr<catalog_admin::frmDefineSystem> window;
+    QString typeName = QStringLiteral("VX servo"); // the type the browser chose
+    QString typeStored;
 };
 
 TEST_F(DefineTest, AddingAServoSystemWritesTheRowAndCloses)
@@ -225,8 +226,8 @@ TEST_F(DefineTest, TheSystemTypeReadsInTheUsersLanguage)
         EXPECT_EQ(Row(102), QStringLiteral("Both/1/2/1/%1/-/-/0/0").arg(stored));
 
         // A new system of the type the browser chose.
-        CatalogEdit().CurrentSystemTypeName = QStringLiteral("VX servo systems 230 V");
-        CatalogEdit().CurrentSystemTypeStored = stored;
+        typeName = QStringLiteral("VX servo systems 230 V");
+        typeStored = stored;
         Open(DefineVariant::Servo, true);
         EXPECT_EQ(Control<QLabel>("lblSystemType")->text(), QString::fromUtf8(c.shown));
     }

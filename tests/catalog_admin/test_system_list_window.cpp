@@ -573,6 +573,7 @@ TEST_F(BrowserTest, DefinitionCommandsOpenTheWindowOfTheKind)
     Control<QPushButton>("cmdAdd")->click();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].properties.value("AddFlag"), true);
+    EXPECT_EQ(opened[0].properties.value("SystemTypeName"), "VX servo"); // the type chosen in the browser
     EXPECT_EQ(opened[0].properties.value("SystemTypeID"), 1);
     EXPECT_EQ(opened[0].properties.value("CustomMode"), false);
 

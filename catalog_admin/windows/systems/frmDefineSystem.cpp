@@ -17,7 +17,6 @@
 #include "database/Databases.h"
 #include "catalog_lookups/SystemPresence.h"
 #include "catalog_lookups/windows/RecordWindows.h"
-#include "catalog_admin/systems/CatalogEditState.h"
 #include "catalog_admin/systems/DefinitionLists.h"
 #include "catalog_admin/systems/DefinitionSave.h"
 #include "catalog_admin/systems/SystemDeletion.h"
@@ -39,7 +38,6 @@
 
 namespace catalog_admin {
 
-using catalog_admin::CatalogEdit;
 
 namespace {
 
@@ -296,10 +294,9 @@ void frmDefineSystem::Load()
 {
     Handle("Form_Load", [&] {
         texts::FormCaptionsLoad(this);
-        lblSystemTypeID_->setText(QString::number(CatalogEdit().CurrentSystemTypeID));
-        storedSystemType_ = CatalogEdit().CurrentSystemTypeName;
-        SystemTypeShow(CatalogEdit().CurrentSystemTypeStored.isEmpty() ? storedSystemType_
-                                                                       : CatalogEdit().CurrentSystemTypeStored);
+        lblSystemTypeID_->setText(QString::number(systemTypeId_));
+        storedSystemType_ = systemTypeName_;
+        SystemTypeShow(systemTypeStored_.isEmpty() ? storedSystemType_ : systemTypeStored_);
         ShowModeControls();
         database::SharedDatabases &d = Databases();
         dao::Recordset &systems = catalog_admin::SystemsTable(variant_ == Variant::Step);

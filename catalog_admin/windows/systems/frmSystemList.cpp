@@ -1105,6 +1105,8 @@ void frmSystemList::DefinitionShow(bool adding, std::int32_t systemId)
     if (name.isEmpty())
         return;
     QVariantMap properties{{QStringLiteral("SystemTypeID"), SystemTypeID()},
+                           {QStringLiteral("SystemTypeName"), CatalogEdit().CurrentSystemTypeName},
+                           {QStringLiteral("SystemTypeStored"), CatalogEdit().CurrentSystemTypeStored},
                            {QStringLiteral("AddFlag"), adding},
                            {QStringLiteral("SystemID"), systemId}};
     if (kind != Kind::Step)
