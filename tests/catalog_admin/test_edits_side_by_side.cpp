@@ -224,6 +224,16 @@ std::vector<Other> Others()
     };
 }
 
+// The catalog's rows after `other` ran beside the drive window (`drive`) or another: `before` with what it stored.
+QMap<QString, QString> AfterOther(QMap<QString, QString> rows, const Other &other, bool drive)
+{
+    if (other.stores == Other::Stores::OtherRecord)
+        rows[drive ? QStringLiteral("Motors 4") : QStringLiteral("Amps 2")] = QStringLiteral("Other saved");
+    if (other.stores == Other::Stores::NewDrive)
+        rows[QStringLiteral("Amps %1").arg(Count("SELECT max(lngAmpID) FROM Amps") + 1)] = QStringLiteral("VD-new");
+    return rows;
+}
+
 class EditsSideBySide : public ::testing::Test {
 protected:
     EditsSideBySide() : settingsFolder(settingsDir.path())
@@ -258,13 +268,8 @@ TEST_F(EditsSideBySide, AnEditIsAskedAboutAtItsOwnExitWhateverAnotherWindowDid)
             const bool drive = std::string(holder.name) == "drive";
             const QString edit = QStringLiteral("Kept %1").arg(++number);
             const QMap<QString, QString> before = CatalogRows();
-            QMap<QString, QString> expected = before;
+            QMap<QString, QString> expected = AfterOther(before, other, drive);
             expected[holder.row] = holder.box ? edit : QString::number(before.value(holder.row).toInt() + 1);
-            if (other.stores == Other::Stores::OtherRecord)
-                expected[drive ? QStringLiteral("Motors 4") : QStringLiteral("Amps 2")] = QStringLiteral("Other saved");
-            if (other.stores == Other::Stores::NewDrive)
-                expected[QStringLiteral("Amps %1").arg(Count("SELECT max(lngAmpID) FROM Amps") + 1)] = QStringLiteral(
-                    "VD-new");
             holder.open(dialogs, [&](QWidget &window) {
                 if (holder.box) {
                     TypeInto(window, holder.box, edit);
@@ -310,6 +315,7 @@ TEST_F(EditsSideBySide, AWindowWithoutAnEditAsksNothing)
         for (const Other &other : Others()) {
             SCOPED_TRACE(std::string(holder.name) + " beside " + other.name);
             const bool drive = std::string(holder.name) == "drive";
+            const QMap<QString, QString> expected = AfterOther(CatalogRows(), other, drive);
             holder.open(dialogs, [&](QWidget &window) {
                 other.run(dialogs, drive);
                 EXPECT_FALSE(HoldsEdit(window));
@@ -318,10 +324,46 @@ TEST_F(EditsSideBySide, AWindowWithoutAnEditAsksNothing)
                 EXPECT_EQ(dialogs.Shown().size(), asked);
                 EXPECT_FALSE(window.isVisible());
             });
+            EXPECT_EQ(CatalogRows(), expected);
             EXPECT_TRUE(dialogs.Failures().isEmpty()) << dialogs.Failures().join('\n').toStdString();
             EXPECT_EQ(dialogs.PendingAnswers(), 0);
         }
     }
+}
+
+// The linear motor window is one at a time: opened again for another system while it holds an edit, it asks
+// first; Cancel keeps the edit on its motor, No drops it and shows the other system's motor.
+TEST_F(EditsSideBySide, TheOpenLinearMotorWindowLoadsAnotherMotorOnlyAfterItsEditIsAskedAbout)
+{
+    const QMap<QString, QString> before = CatalogRows();
+    ASSERT_TRUE(catalog_lookups::MotorShow(false, 901));
+    const QPointer<QWidget> window = catalog_lookups::LinearMotorWindow();
+    ASSERT_TRUE(window);
+    TypeInto(*window, "txtMName", QStringLiteral("LC-050-1 kept"));
+    struct Case {
+        ui::Answer answer;
+        QString shown;
+        bool holdsEdit;
+    };
+    for (const Case &c : {Case{ui::Answer::Cancel, QStringLiteral("LC-050-1 kept"), true},
+                          Case{ui::Answer::No, QStringLiteral("LC-050-2"), false}}) {
+        const std::size_t asked = dialogs.Shown().size();
+        dialogs.QueueAnswer(c.answer);
+        ASSERT_TRUE(catalog_lookups::MotorShow(false, 902));
+        ASSERT_EQ(dialogs.Shown().size(), asked + 1);
+        EXPECT_EQ(dialogs.Shown().back().text, kAskedAtExit);
+        ASSERT_EQ(catalog_lookups::LinearMotorWindow(), window.data()); // still the one window
+        EXPECT_EQ(ControlNamed<QLineEdit>(window.data(), "txtMName")->text(), c.shown);
+        EXPECT_EQ(HoldsEdit(*window), c.holdsEdit);
+    }
+    // Opened again without an edit, it asks nothing.
+    const std::size_t asked = dialogs.Shown().size();
+    ASSERT_TRUE(catalog_lookups::MotorShow(false, 901));
+    EXPECT_EQ(dialogs.Shown().size(), asked);
+    EXPECT_EQ(ControlNamed<QLineEdit>(window.data(), "txtMName")->text(), "LC-050-1");
+    delete window.data();
+    EXPECT_EQ(CatalogRows(), before);
+    EXPECT_TRUE(dialogs.Failures().isEmpty()) << dialogs.Failures().join('\n').toStdString();
 }
 
 } // namespace
