@@ -1,7 +1,6 @@
 #include "catalog_lookups/windows/RecordWindows.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "platform/dao/Value.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
@@ -14,6 +13,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QVariant>
+#include <QVariantMap>
 #include <QWidget>
 
 #include <memory>
@@ -40,32 +40,57 @@ void Load(QWidget *window)
         QMetaObject::invokeMethod(window, "Load", Qt::DirectConnection);
 }
 
-// Creates the window (the user is told when it is not available), sets its property, loads it and,
-// for an existing record, clears DataChanged; then shows it modal and deletes it. False when the window
-// is not available.
-bool ShowModalRecordWindow(const char *name, const char *property = nullptr, bool value = false,
-                           bool clearDataChanged = false)
+void Give(QWidget *window, const QVariantMap &properties)
 {
-    std::unique_ptr<QWidget> window(ui::OpenWindow(QString::fromLatin1(name)));
+    for (auto it = properties.constBegin(); it != properties.constEnd(); ++it)
+        window->setProperty(it.key().toLatin1().constData(), it.value());
+}
+
+// The identifier of the row `products` stands on; 0 without one.
+std::int32_t ShownId(dao::Recordset &products, const char *field)
+{
+    if (products.Bof() || products.Eof())
+        return 0;
+    return dao::ToLong(products.Get(QString::fromLatin1(field)));
+}
+
+// Creates the window (the user is told when it is not available), gives it `properties`, loads it, shows
+// it modal and deletes it. False when the window is not available.
+bool ShowModalRecordWindow(const QString &name, const QVariantMap &properties, bool busy = false)
+{
+    std::optional<ui::BusyPointer> hourglass;
+    if (busy)
+        hourglass.emplace();
+    std::unique_ptr<QWidget> window(ui::OpenWindow(name));
     if (!window)
         return false;
-    if (property)
-        window->setProperty(property, value);
+    Give(window.get(), properties);
     Load(window.get());
-    if (clearDataChanged)
-        Flags().DataChanged = false;
+    hourglass.reset();
     ui::ShowModal(window.get());
     return true;
 }
 
-bool ShowLinearMotorWindow()
+bool ShowLinearMotorWindow(const QVariantMap &properties)
 {
     if (!g_linearMotorWindow) {
         g_linearMotorWindow = ui::OpenWindow(QStringLiteral("frmLinearMotorSpecs"));
         if (!g_linearMotorWindow)
             return false;
         g_linearMotorWindow->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        // The open window loads another motor only once its own edit is saved or dropped.
+        bool mayLoad = true;
+        if (g_linearMotorWindow->metaObject()->indexOfMethod("MayLoadAgain()") >= 0)
+            QMetaObject::invokeMethod(g_linearMotorWindow, "MayLoadAgain", Qt::DirectConnection,
+                                      Q_RETURN_ARG(bool, mayLoad));
+        if (!mayLoad) {
+            g_linearMotorWindow->raise();
+            g_linearMotorWindow->activateWindow();
+            return true;
+        }
     }
+    Give(g_linearMotorWindow, properties);
     Load(g_linearMotorWindow);
     g_linearMotorWindow->show();
     g_linearMotorWindow->raise();
@@ -96,7 +121,9 @@ bool ShowProductWindow(const ProductWindow &w, std::int32_t systemId)
                 SeekProduct(w.products, id, QString::fromLatin1(w.missingText));
         }
         const bool adding = id == -1;
-        ShowModalRecordWindow(w.window, "AddFlag", adding, !adding);
+        ShowModalRecordWindow(QString::fromLatin1(w.window),
+                              {{QStringLiteral("AddFlag"), adding},
+                               {QStringLiteral("RecordID"), adding ? 0 : ShownId(w.products, w.identifierField)}});
         return true;
     } catch (...) {
         errors::ReportCurrentException(QString::fromLatin1(w.procedure));
@@ -112,14 +139,18 @@ bool AmpShow(bool stepper, std::int32_t systemId)
         database::SharedDatabases &d = Databases();
         dao::Recordset &systems = stepper ? *d.tblStepSystems : *d.tblSystems;
         dao::Recordset &amps = stepper ? *d.tblStepAmps : *d.tblAmps;
+        std::int32_t ampId = 0; // none: the row the drive recordset stands on
         if (systemId > 0) {
             systems.Seek(QStringLiteral("="), {systemId});
-            if (systems.NoMatch())
+            if (systems.NoMatch()) {
                 texts::ShowNotice(DatabaseNotice(kSystemGone));
-            else
+            } else {
                 SeekProduct(amps, StoredIdentifier(systems, "AmpID"), texts::LoadLanguageString(kAmpNotFound));
+                ampId = ShownId(amps, "lngAmpID");
+            }
         }
-        ShowModalRecordWindow(stepper ? "frmStepAmpSpecs" : "frmAmpSpecs");
+        ShowModalRecordWindow(stepper ? QStringLiteral("frmStepAmpSpecs") : QStringLiteral("frmAmpSpecs"),
+                              {{QStringLiteral("AddFlag"), false}, {QStringLiteral("RecordID"), ampId}});
         return true;
     } catch (...) {
         errors::ReportCurrentException(QStringLiteral("AmpShow in mdlCode"));
@@ -133,19 +164,27 @@ bool MotorShow(bool stepper, std::int32_t systemId)
         database::SharedDatabases &d = Databases();
         dao::Recordset &systems = stepper ? *d.tblStepSystems : *d.tblSystems;
         dao::Recordset &motors = stepper ? *d.tblStepMotors : *d.tblMotors;
+        QString systemName;
         if (systemId > 0) {
             systems.Seek(QStringLiteral("="), {systemId});
             if (systems.NoMatch())
                 return false;
+            systemName = dao::ValueOr(systems.Get(QStringLiteral("SystemName")), QString()).toString();
             SeekProduct(motors, StoredIdentifier(systems, "MotorID"), texts::LoadLanguageString(kMotorNotFound));
         }
         const QString kind = dao::ToText(database::NullCheck(motors.Fields(QStringLiteral("strMType")), QString()));
         if (kind == QStringLiteral("Spindle"))
             return true;
-        if (kind == QStringLiteral("Linear"))
-            ShowLinearMotorWindow();
-        else
-            ShowModalRecordWindow(stepper ? "frmStepMotorSpecs" : "frmMotorSpecs");
+        const QVariantMap opening{{QStringLiteral("AddFlag"), false},
+                                  {QStringLiteral("RecordID"), ShownId(motors, "lngMotorID")}};
+        if (kind == QStringLiteral("Linear")) {
+            QVariantMap linear = opening;
+            linear.insert(QStringLiteral("SystemName"), systemName);
+            ShowLinearMotorWindow(linear);
+        } else {
+            ShowModalRecordWindow(stepper ? QStringLiteral("frmStepMotorSpecs") : QStringLiteral("frmMotorSpecs"),
+                                  opening);
+        }
         return true;
     } catch (...) {
         errors::ReportCurrentException(QStringLiteral("MotorShow in mdlCode"));
@@ -175,11 +214,34 @@ bool RodlessActuatorShow(std::int32_t systemId)
                              systemId);
 }
 
-void SpeedTorqueEntryShow(bool customMode)
+bool RecordAdd(const QString &windowName, bool busy)
 {
-    if (!catalog_lookups::Exists())
-        return;
-    ShowModalRecordWindow("frmSpeedTorqueEntry", "CustomMode", customMode);
+    return ShowModalRecordWindow(windowName, {{QStringLiteral("AddFlag"), true}}, busy);
+}
+
+std::unique_ptr<QWidget> CurveEntryOpen(const QString &windowName, const CurveEntryOpening &opening)
+{
+    if (opening.systemId <= 0)
+        return nullptr;
+    std::unique_ptr<QWidget> window(ui::OpenWindow(windowName));
+    if (!window)
+        return nullptr;
+    Give(window.get(), {{QStringLiteral("SystemID"), opening.systemId},
+                        {QStringLiteral("SystemName"), opening.systemName},
+                        {QStringLiteral("CustomMode"), opening.customMode}});
+    Load(window.get());
+    return window;
+}
+
+void CurveEntryShow(const QString &windowName, const CurveEntryOpening &opening, bool busy)
+{
+    std::optional<ui::BusyPointer> hourglass;
+    if (busy)
+        hourglass.emplace();
+    const std::unique_ptr<QWidget> window = CurveEntryOpen(windowName, opening);
+    hourglass.reset();
+    if (window)
+        ui::ShowModal(window.get());
 }
 
 QWidget *LinearMotorWindow() { return g_linearMotorWindow; }

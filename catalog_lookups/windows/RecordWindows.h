@@ -1,21 +1,23 @@
 #pragma once
-// Opening the catalog record windows on a system: the drive, motor, electric cylinder, slide and rodless
-// positioner specification windows and the speed-torque curve entry window. The opener names the system by
-// its identifier (0 or less: none), never by the program's current system, which another window (the
-// catalog browser beside a results window) may have changed since. Each procedure positions the shared
-// recordset the window shows on that system's row, then opens the window through the window registry
-// (ui::Windows()) by its name.
+// Opening the catalog record windows: the drive, motor, electric cylinder, slide and rodless positioner
+// specification windows on a system or for a new record, and the curve entry windows on a system. The opener
+// names the system by its identifier (0 or less: none), never by the program's current system, which another
+// window (the catalog browser beside a results window) may have changed since. Each procedure finds the record
+// of that system and opens the window through the window registry (ui::Windows()) by its name.
 //
-// What a record window offers the opener (all optional):
-//  - a property "AddFlag" (actuator, slide, rodless positioner) or "CustomMode" (curve entry), set with
-//    QObject::setProperty before the window loads; a window declares it as Q_PROPERTY to react at once;
-//  - an invokable "Load()" that reads the shared recordset; the opener calls it after setting the
-//    property. A window without one loads in its constructor.
+// A window is given what it holds as values of its own, set with QObject::setProperty before it loads, and
+// reads nothing of it from program-wide state, so no other window can change it:
+//  - a record window: "AddFlag" (a new record) and "RecordID" (the record it shows; 0: the row its recordset
+//    stands on), the linear motor window also "SystemName" (the system it was opened on);
+//  - a curve entry window: "SystemID", "SystemName" and "CustomMode".
+// It then loads by its invokable "Load()" (a window without one loads in its constructor). Each window keeps
+// its own "changed" state: opening, saving or leaving one never changes what another holds.
 // Modal windows are shown with ui::ShowModal and deleted when they close; the linear motor window is
 // modeless and single: opening it again brings the open one to the front and loads it again.
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 class QWidget;
 
@@ -36,9 +38,22 @@ bool ActuatorShow(std::int32_t systemId);
 bool SlideShow(std::int32_t systemId);
 bool RodlessActuatorShow(std::int32_t systemId);
 
-// frmSpeedTorqueEntry, modal, with CustomMode set; nothing without a current system. Errors pass to
-// the caller.
-void SpeedTorqueEntryShow(bool customMode);
+// The record window `windowName` for a new record, modal (with `busy` the busy pointer while it loads);
+// false when it is not available.
+bool RecordAdd(const QString &windowName, bool busy = false);
+
+// What a curve entry window ("frmSpeedTorqueEntry", "frmStepSpeedTorqueEntry", "frmSpeedForceEntry") is opened
+// on: the system (0 or less: none) and its name as shown.
+struct CurveEntryOpening {
+    std::int32_t systemId = 0;
+    QString systemName;
+    bool customMode = false;
+};
+// The window given `opening` and loaded, for the caller to show; nullptr without a system or when the window
+// is not available. Errors pass to the caller.
+std::unique_ptr<QWidget> CurveEntryOpen(const QString &windowName, const CurveEntryOpening &opening);
+// The same shown modal and deleted when it closes (with `busy` the busy pointer while it loads).
+void CurveEntryShow(const QString &windowName, const CurveEntryOpening &opening, bool busy = false);
 
 // The open modeless linear motor window, or nullptr.
 QWidget *LinearMotorWindow();

@@ -1,9 +1,7 @@
 #pragma once
-// A curve window is one object for the whole run: callers set its flags before they load it, and closing
-// destroys its controls but keeps these values. Each window name has one such object; the window widget
-// reads and writes it, so a widget made again finds what the last caller left.
-#include <QString>
-
+// What a large curve window holds of its own: the flags its opener gives before it loads
+// (curves::CurveWindowOpen) and the state of its drawing. Each window keeps its own; no other window reads
+// or sets them.
 #include <cstdint>
 
 namespace curves {
@@ -25,11 +23,8 @@ struct CurveWindowObject {
     bool DeratingsActive = false;
     std::int32_t AltTemp = -1;
     bool AltTempPresent = false;
+    // The system drawn; 0 until the window loads without one given (it then takes the program's current one).
+    std::int32_t SystemID = 0;
 };
-
-CurveWindowObject &WindowObject(const QString &windowName);
-
-// Every window object back to its first state (tests).
-void ResetWindowObjects();
 
 } // namespace curves

@@ -98,8 +98,6 @@ CurveFrame::CurveFrame(QWidget *window, const FrameSpec &spec) : QObject(window)
 
 CurveFrame::~CurveFrame() = default;
 
-CurveWindowObject &CurveFrame::Object() const { return WindowObject(window_->objectName()); }
-
 void CurveFrame::Build(const FrameSpec &spec)
 {
     chart_ = CreateCurveChart(window_);
@@ -441,7 +439,7 @@ void CurveFrame::GraphAllCurves()
         if (drawsMotorType && !drawsMotorType(motorType))
             continue;
         const std::int32_t systemId = dao::ToLong(systems.Get(QStringLiteral("SystemID")));
-        Current().CurrentSystemID = systemId;
+        settings_.SystemID = systemId;
         if (beforeWalkDraw)
             beforeWalkDraw();
         Replot();

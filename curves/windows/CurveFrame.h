@@ -5,8 +5,8 @@
 // "Graph All Curves" walk and Print button, and the exit button.
 //
 // A window owns one frame and gives it what is its own: the title settings and the drawing of the
-// re-plot, the test-speed solve, print, the walk's rule of which systems it draws. The frame reaches the
-// window's lasting flags through the window object (CurveWindowObject.h).
+// re-plot, the test-speed solve, print, the walk's rule of which systems it draws. The frame holds the
+// window's own flags and state (CurveWindowObject.h).
 #include "charts/windows/ChartObject.h"
 #include "curves/state/CurveWindowObject.h"
 
@@ -65,7 +65,8 @@ public:
     std::function<bool(const QString &motorType)> drawsMotorType; // the walk's rule
     std::function<void()> beforeWalkDraw;                         // the walk, before each system's re-plot
 
-    CurveWindowObject &Object() const;
+    CurveWindowObject &Object() { return settings_; }
+    const CurveWindowObject &Object() const { return settings_; }
     charts::ChartObject &Chart() { return chart_; }
     QWidget *Window() const { return window_; }
 
@@ -127,6 +128,7 @@ private:
     FrameSpec spec_;
     charts::ChartObject chart_;
     bool unloaded_ = false;
+    CurveWindowObject settings_;
 
     QPushButton *picSpeedX_ = nullptr;
     QPushButton *picSpeedY_ = nullptr;

@@ -1,7 +1,6 @@
 #include "curves/windows/CurveWindowOpen.h"
 
 #include "platform/windows/ui/WindowRegistry.h"
-#include "curves/state/CurveWindowObject.h"
 
 #include <QMetaObject>
 #include <QWidget>
@@ -10,15 +9,17 @@ namespace curves {
 
 std::unique_ptr<QWidget> CurveWindowOpen(const QString &name, const CurveOpening &opening, QWidget *parent)
 {
-    CurveWindowObject &object = WindowObject(name);
-    object.ReportMode = opening.reportMode;
-    object.CustomMode = opening.customMode;
-    object.logShowPeakPoints = opening.showPeakPoints;
-    object.logShowPeaksFromMech = opening.peaksFromMechanism;
-    object.MaxSpeedPointShow = opening.maxSpeedPoint;
-    object.ShowingSearchResult = opening.showingSearchResult;
     std::unique_ptr<QWidget> window(ui::OpenWindow(name, parent));
-    if (window && window->metaObject()->indexOfMethod("Load()") >= 0)
+    if (!window)
+        return nullptr;
+    window->setProperty("ReportMode", opening.reportMode);
+    window->setProperty("CustomMode", opening.customMode);
+    window->setProperty("logShowPeakPoints", opening.showPeakPoints);
+    window->setProperty("logShowPeaksFromMech", opening.peaksFromMechanism);
+    window->setProperty("MaxSpeedPointShow", opening.maxSpeedPoint);
+    window->setProperty("ShowingSearchResult", opening.showingSearchResult);
+    window->setProperty("SystemID", opening.systemId);
+    if (window->metaObject()->indexOfMethod("Load()") >= 0)
         QMetaObject::invokeMethod(window.get(), "Load", Qt::DirectConnection);
     return window;
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The one road to a large curve window ("frmLargeNTCurve", "frmStepLargeNTCurve", "frmLargeNFCurve",
-// "frmLargeActuatorNFCurve"). The window reads the flags its opener gives from its window object
-// (CurveWindowObject.h), which outlives the widget: every road hands the whole set, so a flag one road leaves
-// alone takes its default instead of what an earlier opening (the catalog browser's custom mode) left there.
+// "frmLargeActuatorNFCurve"). The window is given the whole set of flags and the system it draws as values of its
+// own; nothing an earlier window was given reaches it.
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 class QWidget;
@@ -18,10 +18,12 @@ struct CurveOpening {
     bool peaksFromMechanism = false;
     bool maxSpeedPoint = false;       // the speed-force windows
     bool showingSearchResult = false; // the electric-cylinder window
+    // The system drawn; 0: the program's current one (its row current in the systems table).
+    std::int32_t systemId = 0;
 };
 
-// The window of that name over `parent`, its window object given `opening`, loaded (it draws the system
-// Current().CurrentSystemID names); nullptr when the registry has none (the user is told).
+// The window of that name over `parent`, given `opening`, loaded (it draws); nullptr when the registry has none
+// (the user is told).
 std::unique_ptr<QWidget> CurveWindowOpen(const QString &name, const CurveOpening &opening, QWidget *parent);
 
 } // namespace curves

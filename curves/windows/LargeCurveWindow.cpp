@@ -24,7 +24,15 @@ LargeCurveWindow::~LargeCurveWindow()
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
 }
 
-CurveWindowObject &LargeCurveWindow::object() const { return WindowObject(objectName()); }
+void LargeCurveWindow::SystemTake(dao::Recordset &systems)
+{
+    if (SystemId() <= 0) {
+        setSystemId(Current().CurrentSystemID);
+        return;
+    }
+    systems.SetIndex(QStringLiteral("Primary"));
+    systems.Seek(QStringLiteral("="), {SystemId()});
+}
 
 void LargeCurveWindow::closeEvent(QCloseEvent *event)
 {
@@ -49,7 +57,7 @@ void LargeCurveWindow::ContinuousAndPeakSolve()
     const QString speedUnits = frame_->SpeedUnitText();
     const QString forceUnits = frame_->ForceUnitText();
     CurveFrame::ShowResult(frame_->ContinuousResult(),
-                           search::NTContCurveInterpolate(Current().CurrentSystemID, speed, speedUnits, forceUnits));
+                           search::NTContCurveInterpolate(SystemId(), speed, speedUnits, forceUnits));
     frame_->ContinuousResultUnits()->setText(forceUnits);
     const std::int32_t systemId = dao::ToLong(Databases().tblSystems->Get(QStringLiteral("SystemID")));
     CurveFrame::ShowResult(frame_->PeakResult(),

@@ -1,11 +1,15 @@
 #pragma once
 // What the large curve windows have in common: their frame, the flags every one of them takes from its
 // opener, the re-plot, the chart picture for reports, and the unloading that saves the axis choice.
-// A window gives its name (which names its window object, CurveWindowObject.h) and its frame's spec, and
-// adds its own Load() and drawing.
+// A window gives its name and its frame's spec, and adds its own Load() and drawing. What the opener gives
+// (the properties below, curves::CurveWindowOpen) is the window's own, held by its frame.
 #include "curves/windows/CurveFrame.h"
 
 #include <QWidget>
+
+namespace dao {
+class Recordset;
+}
 
 namespace curves {
 
@@ -16,6 +20,9 @@ class LargeCurveWindow : public QWidget {
     Q_PROPERTY(bool logShowPeakPoints READ logShowPeakPoints WRITE setLogShowPeakPoints)
     Q_PROPERTY(bool logShowPeaksFromMech READ logShowPeaksFromMech WRITE setLogShowPeaksFromMech)
     Q_PROPERTY(bool SpeedX READ SpeedX WRITE setSpeedX)
+    Q_PROPERTY(bool MaxSpeedPointShow READ MaxSpeedPointShow WRITE setMaxSpeedPointShow)
+    Q_PROPERTY(bool ShowingSearchResult READ ShowingSearchResult WRITE setShowingSearchResult)
+    Q_PROPERTY(qint32 SystemID READ SystemId WRITE setSystemId)
 
 public:
     ~LargeCurveWindow() override;
@@ -28,6 +35,13 @@ public:
     void setLogShowPeakPoints(bool value) { object().logShowPeakPoints = value; }
     bool logShowPeaksFromMech() const { return object().logShowPeaksFromMech; }
     void setLogShowPeaksFromMech(bool value) { object().logShowPeaksFromMech = value; }
+    bool MaxSpeedPointShow() const { return object().MaxSpeedPointShow; }
+    void setMaxSpeedPointShow(bool value) { object().MaxSpeedPointShow = value; }
+    bool ShowingSearchResult() const { return object().ShowingSearchResult; }
+    void setShowingSearchResult(bool value) { object().ShowingSearchResult = value; }
+    // The system drawn: given by the opener, else at Load the program's current one.
+    qint32 SystemId() const { return object().SystemID; }
+    void setSystemId(qint32 id) { object().SystemID = id; }
     bool SpeedX() const { return frame_->SpeedX(); }
     void setSpeedX(bool value) { frame_->SetSpeedX(value); }
 
@@ -42,7 +56,11 @@ protected:
     LargeCurveWindow(const QString &windowName, const FrameSpec &spec, QWidget *parent);
 
     void closeEvent(QCloseEvent *event) override;
-    CurveWindowObject &object() const;
+    CurveWindowObject &object() { return frame_->Object(); }
+    const CurveWindowObject &object() const { return frame_->Object(); }
+    // At Load: the system given is put as the current row of `systems`, which the drawing reads; a window
+    // given none draws the program's current system (the row its opener left `systems` on).
+    void SystemTake(dao::Recordset &systems);
     // The test-speed solve of the speed-force windows: the continuous and the peak curve of the system at
     // the test speed, in the units shown.
     void ContinuousAndPeakSolve();

@@ -35,6 +35,7 @@ void frmLargeActuatorNFCurve::Load()
 {
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         using namespace curves;
+        SystemTake(*Databases().tblSystems);
         texts::FormCaptionsLoad(this);
         charts::ChartObject &chart = frame_->Chart();
         SetLegend(chart, 1, texts::LoadLanguageString(3032), Colors::Blue, Symbols::None);

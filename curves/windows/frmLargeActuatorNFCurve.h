@@ -4,9 +4,9 @@
 // and column-load lines and the continuous and peak points the mechanism requires; with the test-speed
 // solve.
 //
-// The system is the current row of tblSystems, its actuator the current row of tblActuators, the mechanism
-// the current row of tblLeadScrews; Current().CurrentSystemID names the system. The opener sets the
-// properties, calls Load() (which builds and draws) and shows the window modal.
+// The system is the one the opener gives (SystemID), made the current row of tblSystems at Load; its
+// actuator the current row of tblActuators, the mechanism the current row of tblLeadScrews. The opener sets
+// the properties, calls Load() (which builds and draws) and shows the window modal.
 #include "curves/logic/ActuatorCurves.h"
 #include "curves/windows/LargeCurveWindow.h"
 

@@ -1,7 +1,6 @@
 #include "curves/windows/frmLargeNFCurve.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
@@ -53,6 +52,7 @@ void frmLargeNFCurve::Load()
 {
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         using namespace curves;
+        SystemTake(*Databases().tblSystems);
         texts::FormCaptionsLoad(this);
         charts::ChartObject &chart = frame_->Chart();
         SetSpeedForceLegends(chart);
@@ -74,7 +74,7 @@ void frmLargeNFCurve::CGLargeNFCurveShow(const QString &speedUnits, const QStrin
         object().MaxSpeedPointShow = maxSpeedPointShow;
         charts::ChartObject &chart = frame_->Chart();
         const bool speedX = frame_->SpeedX();
-        const std::int32_t systemId = Current().CurrentSystemID;
+        const std::int32_t systemId = SystemId();
         stage = QStringLiteral("Resetting data");
         chart.Call(QStringLiteral("DataReset"));
         chart.Call(QStringLiteral("GraphClear"));

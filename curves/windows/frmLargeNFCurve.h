@@ -3,7 +3,7 @@
 // continuous and peak points a mechanism requires and the force required at its maximum speed when the
 // opener asks for them; with the test-speed solve.
 //
-// The system is the current row of tblSystems, and Current().CurrentSystemID names the same system. The
+// The system is the one the opener gives (SystemID), made the current row of tblSystems at Load. The
 // opener sets the properties, calls Load() (which draws) and shows the window modal.
 #include "curves/windows/LargeCurveWindow.h"
 

@@ -2,7 +2,6 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
@@ -101,6 +100,7 @@ frmLargeNTCurve::frmLargeNTCurve(QWidget *parent) : LargeCurveWindow(kWindow, Sp
 void frmLargeNTCurve::Load()
 {
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
+        SystemTake(*Databases().tblSystems);
         texts::FormCaptionsLoad(this);
         AltTempCheck();
         DeratingsFill();
@@ -178,7 +178,7 @@ bool frmLargeNTCurve::AltTempCheck()
 {
     return errors::Guard(QStringLiteral("AltTempCheck"), [this] {
         std::int32_t altTemp = -1;
-        const bool present = curves::AltTempOf(Current().CurrentSystemID, altTemp);
+        const bool present = curves::AltTempOf(SystemId(), altTemp);
         setAltTemp(present ? altTemp : -1);
         setAltTempPresent(present);
     });
@@ -193,7 +193,7 @@ bool frmLargeNTCurve::DeratingsFill()
         dao::Recordset &systems = *Databases().tblSystems;
         catalog::KeptPosition keep(systems);
         systems.SetIndex(QStringLiteral("Primary"));
-        systems.Seek(QStringLiteral("="), {Current().CurrentSystemID});
+        systems.Seek(QStringLiteral("="), {SystemId()});
         if (systems.NoMatch())
             return;
         found = true;
@@ -211,7 +211,7 @@ bool frmLargeNTCurve::DeratingsSetup()
         auto &d = Databases();
         catalog::KeptPosition systems(*d.tblSystems);
         d.tblSystems->SetIndex(QStringLiteral("Primary"));
-        d.tblSystems->Seek(QStringLiteral("="), {Current().CurrentSystemID});
+        d.tblSystems->Seek(QStringLiteral("="), {SystemId()});
         if (d.tblSystems->NoMatch())
             return;
         const std::int32_t motorId = dao::ToLong(dao::ValueOr(d.tblSystems->Get(QStringLiteral("MotorID")), -1));
@@ -258,8 +258,7 @@ bool frmLargeNTCurve::TestSpeedSolve()
         const float derating = units::ValueConvert(CurrentDeratingValue(), QStringLiteral("N-m"), torqueUnits);
         const std::int32_t systemId = dao::ToLong(
             Databases().tblSystems->Get(QStringLiteral("SystemID"))); // the SystemsTable row
-        const float continuous =
-            search::NTContCurveInterpolate(Current().CurrentSystemID, speed, speedUnits, torqueUnits) - derating;
+        const float continuous = search::NTContCurveInterpolate(SystemId(), speed, speedUnits, torqueUnits) - derating;
         curves::CurveFrame::ShowResult(frame_->ContinuousResult(), std::max(continuous, 0.0f));
         frame_->ContinuousResultUnits()->setText(torqueUnits);
         curves::CurveFrame::ShowResult(frame_->PeakResult(),
@@ -281,7 +280,7 @@ void frmLargeNTCurve::CGLargeNTCurveShow(const QString &speedUnits, const QStrin
     using namespace curves;
     errors::RunStaged(QStringLiteral("CGLargeNTCurveShow in mdlCode"), [&](QString &stage) {
         charts::ChartObject &chart = frame_->Chart();
-        const std::int32_t systemId = Current().CurrentSystemID;
+        const std::int32_t systemId = SystemId();
         std::int32_t altTemp = 80;
         const bool alt = AltTempOf(systemId, altTemp);
         const bool speedX = frame_->SpeedX();

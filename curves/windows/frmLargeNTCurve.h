@@ -4,9 +4,9 @@
 // available, the continuous torque at an alternate temperature rise when the catalog has that curve, and
 // on request the points a mechanism requires; with the test-speed solve.
 //
-// The system is the current row of tblSystems, and Current().CurrentSystemID names the same system. The
+// The system is the one the opener gives (SystemID), made the current row of tblSystems at Load. The
 // opener sets the properties, calls Load() (which draws), then CurrentDeratingChosen, and shows it modal.
-// The properties live in the window object (CurveWindowObject.h) and outlast the widget.
+// The properties are the window's own.
 #include "curves/windows/LargeCurveWindow.h"
 
 class QComboBox;

@@ -113,7 +113,6 @@ frmNFActuatorCurveGenerate::~frmNFActuatorCurveGenerate()
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Unload"), this), [this] { frame_->Unload(); });
 }
 
-curves::CurveWindowObject &frmNFActuatorCurveGenerate::object() const { return curves::WindowObject(kWindow); }
 
 void frmNFActuatorCurveGenerate::Build()
 {

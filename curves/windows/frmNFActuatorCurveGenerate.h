@@ -92,7 +92,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    curves::CurveWindowObject &object() const;
+    curves::CurveWindowObject &object() { return settings_; }
+    const curves::CurveWindowObject &object() const { return settings_; }
+    curves::CurveWindowObject settings_;
     void Build();
     void Connect();
     void Titles();

@@ -1,7 +1,6 @@
 #include "curves/windows/frmStepLargeNTCurve.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/texts/LanguageStrings.h"
@@ -54,6 +53,7 @@ void frmStepLargeNTCurve::Load()
 {
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [this] {
         using namespace curves;
+        SystemTake(*Databases().tblStepSystems);
         texts::FormCaptionsLoad(this);
         charts::ChartObject &chart = frame_->Chart();
         // The title is set here only: neither the re-plot nor the drawing changes it.
@@ -85,7 +85,7 @@ void frmStepLargeNTCurve::Solve()
     const QString torqueUnits = frame_->ForceUnitText();
     curves::CurveFrame::ShowResult(
         frame_->ContinuousResult(),
-        search::NTStepCurveInterpolate(Current().CurrentSystemID, speed, frame_->SpeedUnitText(), torqueUnits));
+        search::NTStepCurveInterpolate(SystemId(), speed, frame_->SpeedUnitText(), torqueUnits));
     frame_->ContinuousResultUnits()->setText(torqueUnits);
 }
 
@@ -109,8 +109,7 @@ void frmStepLargeNTCurve::CGStepLargeNTCurveShow(const QString &speedUnits, cons
         chart.Let(QStringLiteral("NumSets"), std::int16_t(showPeakPoints ? (showPeaksFromMech ? 2 : 3) : 1));
         QString loaderStage;
         stage = QStringLiteral("Plotting step curve");
-        SendDataSet(StepCurveSet(Current().CurrentSystemID, speedUnits, torqueUnits, reportMode, speedX, loaderStage),
-                    chart);
+        SendDataSet(StepCurveSet(SystemId(), speedUnits, torqueUnits, reportMode, speedX, loaderStage), chart);
         if (showPeakPoints) {
             stage = QStringLiteral("Setting required points");
             dao::Recordset &row = showPeaksFromMech ? *Databases().tblLeadScrews : *Databases().tblStepSystems;

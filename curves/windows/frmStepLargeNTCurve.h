@@ -3,7 +3,7 @@
 // a mechanism requires and the torque at the system's maximum speed when the opener asks for them; with
 // the test-speed solve.
 //
-// The system is the current row of tblStepSystems, and Current().CurrentSystemID names the same system.
+// The system is the one the opener gives (SystemID), made the current row of tblStepSystems at Load.
 // The opener sets the properties, calls Load() (which draws) and shows the window modal.
 #include "curves/windows/LargeCurveWindow.h"
 

@@ -8,6 +8,7 @@
 #include "common/QStringPrint.h"
 #include "database/Databases.h"
 #include "catalog_admin/systems/CatalogEditState.h"
+#include "catalog_admin/windows/records/SpecProtocol.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 
@@ -82,6 +83,13 @@ inline QString At(dao::Recordset &rs, const char *field)
     if (rs.Bof() || rs.Eof() || rs.NoMatch())
         return QStringLiteral("<none>");
     return dao::ValueOr(rs.Get(QString::fromLatin1(field)), QStringLiteral("-")).toString();
+}
+
+// Whether a record window holds an unsaved edit of its own.
+inline bool HoldsEdit(const QWidget &window)
+{
+    const auto *protocol = window.findChild<catalog_admin::SpecProtocol *>();
+    return protocol && protocol->DataChanged();
 }
 
 // The mode flags, the current identifiers and the catalog editing state at start-up (the program folder

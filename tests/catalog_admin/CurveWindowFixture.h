@@ -61,19 +61,28 @@ protected:
                 }));
     }
 
-    // Makes `systemId` the current system, as the catalog browser does before it opens an editor.
-    static void Pick(std::int32_t systemId, const QString &name, bool step = false)
+    // Picks `systemId` in the catalog browser: the program's current system, and the one the next editor
+    // opened is given.
+    void Pick(std::int32_t systemId, const QString &name, bool step = false)
     {
         Current().CurrentSystemID = systemId;
         Current().CurrentSystemName = name;
+        picked = {systemId, name};
         dao::Recordset &systems = step ? *Databases().tblStepSystems : *Databases().tblSystems;
         systems.Seek("=", {systemId});
+    }
+    // What the browser gives an editor it opens: the picked system.
+    void Give(QWidget &window) const
+    {
+        window.setProperty("SystemID", picked.first);
+        window.setProperty("SystemName", picked.second);
     }
 
     template <typename Window>
     std::unique_ptr<Window> Open()
     {
         auto window = std::make_unique<Window>();
+        Give(*window);
         window->Load();
         window->show();
         window->activateWindow();
@@ -153,6 +162,7 @@ protected:
 
     ui::TestDialogs dialogs;
     std::vector<OpenedWindow> opened;
+    std::pair<std::int32_t, QString> picked{0, {}};
     std::vector<std::unique_ptr<ui::ScopedWindowFactory>> doubles;
 };
 

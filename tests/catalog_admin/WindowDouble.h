@@ -38,8 +38,10 @@ public:
         w.loaded = true;
         for (const QByteArray &name : dynamicPropertyNames())
             w.properties.insert(QString::fromLatin1(name), property(name.constData()));
-        w.systemId = Current().CurrentSystemID;
-        w.systemName = Current().CurrentSystemName;
+        // The system the opener gives; a window given none reads the program's current one.
+        w.systemId = property("SystemID").isValid() ? property("SystemID").toInt() : Current().CurrentSystemID;
+        w.systemName = property("SystemName").isValid() ? property("SystemName").toString()
+                                                        : Current().CurrentSystemName;
     }
 
 private:

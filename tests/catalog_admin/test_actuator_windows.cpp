@@ -55,13 +55,7 @@ protected:
                           {"strFrameType", "B"}});
         Add("Actuators", {{"lngActuatorID", 9}, {"strModelNumber", "EC-9"}, {"strScrewType", "roller"}});
     }
-    void TearDown() override
-    {
-        window.reset();
-        for (ActuatorVariant v :
-             {ActuatorVariant::ElectricCylinder, ActuatorVariant::RodlessPositioner, ActuatorVariant::PrecisionTable})
-            catalog_admin::frmActuatorSpecs(v).SetAddFlag(true); // every member's flag as at the start of a run
-    }
+    void TearDown() override { window.reset(); }
     void Open(ActuatorVariant variant, std::optional<bool> addFlag)
     {
         window = std::make_unique<catalog_admin::frmActuatorSpecs>(variant);
@@ -78,20 +72,23 @@ protected:
     std::unique_ptr<catalog_admin::frmActuatorSpecs> window;
 };
 
-TEST_F(ActuatorTest, AWindowWithoutAnOpenerAddsUntilItHasBeenClosed)
+// Whether a window adds is its own: a window the opener tells nothing adds, whatever an earlier one did.
+TEST_F(ActuatorTest, AWindowWithoutAnOpenerAddsWhateverAnEarlierOneDid)
 {
     Databases().tblActuators->Seek("=", {4});
-    Open(ActuatorVariant::ElectricCylinder, std::nullopt);
-    EXPECT_TRUE(window->AddFlag());
-    EXPECT_TRUE(Model()->text().isEmpty());
-    EXPECT_TRUE(Value(0)->text().isEmpty());
-    EXPECT_FALSE(window->findChild<QLabel *>("lblAddFlag")->isHidden());
-    EXPECT_TRUE(window->findChild<QPushButton *>("cmdDimensions")->isHidden());
-    Click("cmdExit");
-    EXPECT_FALSE(window->AddFlag());
-    Open(ActuatorVariant::ElectricCylinder, std::nullopt);
+    Open(ActuatorVariant::ElectricCylinder, false);
     EXPECT_EQ(Model()->text(), "EC-2");
     EXPECT_TRUE(window->findChild<QLabel *>("lblAddFlag")->isHidden());
+    Click("cmdExit");
+    for (int opening = 0; opening < 2; ++opening) {
+        Open(ActuatorVariant::ElectricCylinder, std::nullopt);
+        EXPECT_TRUE(window->AddFlag());
+        EXPECT_TRUE(Model()->text().isEmpty());
+        EXPECT_TRUE(Value(0)->text().isEmpty());
+        EXPECT_FALSE(window->findChild<QLabel *>("lblAddFlag")->isHidden());
+        EXPECT_TRUE(window->findChild<QPushButton *>("cmdDimensions")->isHidden());
+        Click("cmdExit");
+    }
 }
 
 // The side load document is delivered beside the program; when it is not there, the message names it.

@@ -20,7 +20,6 @@
 #include <memory>
 
 using namespace catalog_test;
-using catalog_admin::CatalogEdit;
 using DefineVariant = catalog_admin::frmDefineSystem::Variant;
 
 namespace {
@@ -42,8 +41,6 @@ protected:
         Add("StepAmps", {{"lngAmpID", 1}, {"strAmpName", "SD-1"}});
         fixtures::AddSystem(100, "VX-04 / VD-G1", 1,
                             {{"MotorID", 1}, {"AmpID", 1}, {"SystemType", "VX servo"}, {"logLegacy", true}});
-        CatalogEdit().CurrentSystemTypeID = 1;
-        CatalogEdit().CurrentSystemTypeName = QStringLiteral("VX servo");
         for (const char *name : {"frmSpeedForceEntry", "frmSpeedTorqueEntry", "frmStepSpeedTorqueEntry"}) {
             const QString windowName = QString::fromLatin1(name);
             doubles.push_back(
@@ -53,13 +50,15 @@ protected:
         }
     }
 
-    // As the browser opens it: SystemAdding set, properties given, Load, shown.
+    // As the browser opens it: properties given, Load, shown.
     void Open(DefineVariant variant, bool adding, bool customMode = false, std::int32_t typeId = 1)
     {
-        CatalogEdit().SystemAdding = adding;
         window = std::make_unique<catalog_admin::frmDefineSystem>(variant);
+        window->setProperty("AddFlag", adding);
         window->SetCustomMode(customMode);
         window->SetSystemTypeID(typeId);
+        window->setProperty("SystemTypeName", typeName);
+        window->setProperty("SystemTypeStored", typeStored);
         window->Load();
         window->show();
     }
@@ -107,6 +106,8 @@ protected:
     std::vector<OpenedWindow> opened;
     std::vector<std::unique_ptr<ui::ScopedWindowFactory>> doubles;
     std::unique_ptr<catalog_admin::frmDefineSystem> window;
+    QString typeName = QStringLiteral("VX servo"); // the type the browser chose
+    QString typeStored;
 };
 
 TEST_F(DefineTest, AddingAServoSystemWritesTheRowAndCloses)
@@ -125,7 +126,7 @@ TEST_F(DefineTest, AddingAServoSystemWritesTheRowAndCloses)
     Click("cmdSave");
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(Row(101), "New system/1/2/1/VX servo/-/-/0/-1");
-    EXPECT_FALSE(CatalogEdit().SystemAdding);
+    EXPECT_FALSE(window->property("AddFlag").toBool());
     EXPECT_EQ(At(*Databases().tblSystems, "SystemID"), "101");
 }
 
@@ -226,8 +227,8 @@ TEST_F(DefineTest, TheSystemTypeReadsInTheUsersLanguage)
         EXPECT_EQ(Row(102), QStringLiteral("Both/1/2/1/%1/-/-/0/0").arg(stored));
 
         // A new system of the type the browser chose.
-        CatalogEdit().CurrentSystemTypeName = QStringLiteral("VX servo systems 230 V");
-        CatalogEdit().CurrentSystemTypeStored = stored;
+        typeName = QStringLiteral("VX servo systems 230 V");
+        typeStored = stored;
         Open(DefineVariant::Servo, true);
         EXPECT_EQ(Control<QLabel>("lblSystemType")->text(), QString::fromUtf8(c.shown));
     }
@@ -244,10 +245,8 @@ TEST_F(DefineTest, OutsideDeveloperModeOrdinarySystemsOnlyShow)
     EXPECT_FALSE(Control<QPushButton>("cmdSave")->isVisible());
     EXPECT_FALSE(Control<QPushButton>("cmdNTCurve")->isVisible());
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    CatalogEdit().SystemAdding = true;
     QApplication::sendEvent(window.get(), &escape);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_FALSE(CatalogEdit().SystemAdding);
 }
 
 TEST_F(DefineTest, CustomSystemsAreDefinedFromThreeFiguresByEveryUser)
@@ -271,7 +270,7 @@ TEST_F(DefineTest, CustomSystemsAreDefinedFromThreeFiguresByEveryUser)
     EXPECT_EQ(opened[0].properties.value("CustomMode"), true);
     EXPECT_EQ(opened[0].systemId, 101);
     EXPECT_EQ(opened[0].systemName, "ABCDEFGHIJKLMNOP");
-    EXPECT_FALSE(CatalogEdit().SystemAdding);
+    EXPECT_FALSE(window->property("AddFlag").toBool());
     EXPECT_EQ(Column("SELECT printf('%s/%g/%g/%g', strMName, sngRatedPower, sngNMax, sngJm) AS r FROM Motors "
                      "WHERE lngMotorID = 5",
                      "r"),

@@ -107,7 +107,7 @@ TEST_F(DriveTest, ShowsTheDriveInTheUsersUnitsWithItsDriveTypeAndFrame)
     for (int i = 0; i < Control<QComboBox>("cmbAmpFrameType")->count(); ++i)
         letters << Control<QComboBox>("cmbAmpFrameType")->itemText(i);
     EXPECT_EQ(letters.join(""), "ABCDEFGHIJKLMNORSUVWXYZ");
-    EXPECT_FALSE(Flags().DataChanged);
+    EXPECT_FALSE(HoldsEdit(*window));
 }
 
 // The drive sheet reads the drive window's figures without the window: the texts, rows and outline the window
@@ -216,7 +216,7 @@ TEST_F(DriveTest, MovesAskBeforeDroppingAnEdit)
     Click("cmdTop");
     EXPECT_EQ(Box("txtAmpName")->text(), "VD-G1");
     EXPECT_EQ(Row(7), "VD-K7/DUNMORIVAL/270/9");
-    EXPECT_FALSE(Flags().DataChanged);
+    EXPECT_FALSE(HoldsEdit(*window));
 }
 
 // A number the box refused and gave back changed nothing: Exit does not ask about changes.
@@ -247,7 +247,7 @@ TEST_F(DriveTest, AddKeepsTheShownValuesAndSaveTakesTheNextIdentifier)
     Flags().DeveloperMode = true;
     Open(AmpVariant::Servo, 7);
     Click("cmdAdd");
-    EXPECT_TRUE(CatalogEdit().AmpAdding);
+    EXPECT_TRUE(window->AddFlag());
     EXPECT_TRUE(Box("txtAmpName")->text().isEmpty());
     EXPECT_EQ(Control<QComboBox>("cmbAmpType")->currentText(), "Servo");
     EXPECT_TRUE(Box("txtDc")->isVisible());
@@ -256,8 +256,8 @@ TEST_F(DriveTest, AddKeepsTheShownValuesAndSaveTakesTheNextIdentifier)
     Click("cmdSave");
     EXPECT_EQ(Row(8), "VD-N8/Servo/270/0");
     EXPECT_EQ(At(*Databases().tblAmps, "lngAmpID"), "8");
-    EXPECT_FALSE(CatalogEdit().AmpAdding);
-    EXPECT_FALSE(Flags().DataChanged);
+    EXPECT_FALSE(window->AddFlag());
+    EXPECT_FALSE(HoldsEdit(*window));
 
     // Editing a stored drive writes logCustomMode No too.
     Box("txtAmpSpec", 12)->setText("240");
@@ -311,8 +311,8 @@ TEST_F(DriveTest, ASaveThatCannotBeMadeStoresNothingAndKeepsTheEntry)
               "The save failed to generate a new AmpID.\r\nYour changes have not been saved.");
     EXPECT_EQ(dialogs.Shown().back().title, "Save failure");
     EXPECT_EQ(dialogs.Shown().back().icon, ui::Icon::Information);
-    EXPECT_TRUE(CatalogEdit().AmpAdding);
-    EXPECT_TRUE(Flags().DataChanged);
+    EXPECT_TRUE(window->AddFlag());
+    EXPECT_TRUE(HoldsEdit(*window));
     EXPECT_EQ(Box("txtAmpName")->text(), "Never stored");
     EXPECT_EQ(Count("SELECT Count(*) FROM Amps WHERE strAmpName = 'Never stored'"), 0);
 }

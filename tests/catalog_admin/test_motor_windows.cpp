@@ -239,7 +239,7 @@ TEST_F(MotorTest, TheOptionSheetChoosesDevicesAndShowsTheTotals)
     EXPECT_FALSE(resolver->isEnabled());
     EXPECT_TRUE(motor->ResolverSelected());
     EXPECT_EQ(Box("txtValue", 1)->text(), "0.00105"); // own inertia + resolver
-    EXPECT_FALSE(Flags().DataChanged);
+    EXPECT_FALSE(HoldsEdit(*motor));
     EXPECT_EQ(motor->AltTemp(), 80);
     EXPECT_EQ(ControlNamed<QLabel>(motor.get(), "lblAltTemp")->text(), "Cont. Tq. (stall) @ 80\u00B0C rise:");
 
@@ -417,9 +417,10 @@ TEST_F(MotorTest, SetAsDefaultUnitShowsTheTotalsInTheNewUnit)
 class DimensionTest : public MotorTest {
 protected:
     void OpenDimensions(bool brake, bool sineEncoder,
-                        catalog_admin::FrameFamily family = catalog_admin::FrameFamily::Motor)
+                        catalog_admin::FrameFamily family = catalog_admin::FrameFamily::Motor, bool adding = false)
     {
         window = std::make_unique<catalog_admin::frmMotorDimensions>(family);
+        window->SetAddFlag(adding);
         window->setProperty("BrakeSelected", brake);
         window->setProperty("SinEncSelected", sineEncoder);
         window->Load();
@@ -543,9 +544,8 @@ TEST_F(DimensionTest, AMissingAdderCountsAsNothingAndAFailedNewRowStaysOpen)
     EXPECT_TRUE(dialogs.Shown().empty());
 
     Flags().DeveloperMode = true;
-    CatalogEdit().MotorAdding = true;
     fixtures::AddRow(*Databases().dbSystems, "Motors", {{"lngMotorID", std::numeric_limits<std::int32_t>::max()}});
-    OpenDimensions(false, false);
+    OpenDimensions(false, false, catalog_admin::FrameFamily::Motor, true);
     EXPECT_TRUE(Size(0)->text().isEmpty());
     Size(0)->setText("60");
     std::vector<error_dialog::ReportedError> reports;
@@ -555,7 +555,7 @@ TEST_F(DimensionTest, AMissingAdderCountsAsNothingAndAFailedNewRowStaysOpen)
     EXPECT_EQ(dialogs.Shown().back().text,
               "There was an error generating a new MotorID.\r\nYour changes have not been saved.");
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(CatalogEdit().MotorAdding);
+    EXPECT_TRUE(window->AddFlag());
 }
 
 TEST_F(DimensionTest, StepMotorDimensionsAddTheRowTheSpecificationWindowThenEdits)
@@ -572,19 +572,26 @@ TEST_F(DimensionTest, StepMotorDimensionsAddTheRowTheSpecificationWindowThenEdit
     auto step = std::make_unique<catalog_admin::frmStepMotorSpecs>();
     step->Load();
     step->findChild<QPushButton *>("cmdAdd")->click();
-    EXPECT_TRUE(CatalogEdit().MotorAdding);
+    EXPECT_TRUE(step->AddFlag());
     EXPECT_TRUE(ControlNamed<QLineEdit>(step.get(), "txtMName")->text().isEmpty());
     EXPECT_EQ(ControlNamed<QLineEdit>(step.get(), "txtValue", 7)->text(), "2"); // phases kept
     EXPECT_EQ(ControlNamed<QLineEdit>(step.get(), "txtValue", 8)->text(), "4"); // winding type kept
     EXPECT_EQ(step->findChild<QPlainTextEdit *>("txtNotes")->toPlainText(), "Kept");
     EXPECT_EQ(ControlNamed<QLineEdit>(step.get(), "txtValue", 0)->text(), "0.0");
 
-    OpenDimensions(false, false, catalog_admin::FrameFamily::StepMotor);
-    Frames()->setCurrentIndex(Frames()->findText("BB"));
-    EXPECT_TRUE(ControlNamed<QLabel>(window.get(), "lblShaftLength")->isHidden());
-    Size(0)->setText("57");
-    window->findChild<QPushButton *>("cmdSave")->click();
-    EXPECT_FALSE(CatalogEdit().MotorAdding);
+    // The dimension window opened from the new step motor stores it; the step motor window then edits that row.
+    const ui::ScopedWindowFactory realDimensions(QStringLiteral("frmStepMotorDimensions"), [](QWidget *parent) {
+        return new catalog_admin::frmMotorDimensions(catalog_admin::FrameFamily::StepMotor, parent);
+    });
+    dialogs.QueueModal("frmStepMotorDimensions", [](QWidget *dimensions) {
+        auto *frames = dimensions->findChild<QComboBox *>("cmbMFrameType");
+        frames->setCurrentIndex(frames->findText("BB"));
+        EXPECT_TRUE(ControlNamed<QLabel>(dimensions, "lblShaftLength")->isHidden());
+        ControlNamed<QLineEdit>(dimensions, "txtMotorSizes", 0)->setText("57");
+        dimensions->findChild<QPushButton *>("cmdSave")->click();
+    });
+    ControlNamed<QPushButton>(step.get(), "cmdDimensions")->click();
+    EXPECT_FALSE(step->AddFlag());
     EXPECT_EQ(
         Column("SELECT printf('%d/%g/%s', lngMotorID, sngDIm, strMFrameType) AS r FROM StepMotors WHERE lngMotorID = 8",
                "r"),
@@ -607,9 +614,13 @@ TEST_F(DimensionTest, StepMotorDimensionsAddTheRowTheSpecificationWindowThenEdit
 
 class LinearTest : public MotorTest {
 protected:
-    void OpenLinear()
+    // As the opener gives it: the motor of the system it is opened on (none: a new motor).
+    void OpenLinear(std::int32_t motorId = 0, const QString &systemName = {})
     {
         linear = std::make_unique<catalog_admin::frmLinearMotorSpecs>();
+        linear->setProperty("AddFlag", motorId == 0);
+        linear->setProperty("RecordID", motorId);
+        linear->setProperty("SystemName", systemName);
         linear->Load();
         linear->show();
     }
@@ -622,9 +633,8 @@ protected:
 
 TEST_F(LinearTest, OpensOnTheSystemsLinearMotorWithItsMagnetWayLengths)
 {
-    Databases().tblSystems->Seek("=", {60});
     Flags().DegreesAvailable = false;
-    OpenLinear();
+    OpenLinear(6, "LC-6 / VD");
     EXPECT_EQ(Box("txtMName")->text(), "LC-6");
     EXPECT_EQ(ControlNamed<QLabel>(linear.get(), "lblMagnetWayLengths")->text(), "64 mm, 256 mm");
     EXPECT_EQ(ControlNamed<QLabel>(linear.get(), "lblRatedAmbientTempUnits")->text(), "deg C");
@@ -633,11 +643,18 @@ TEST_F(LinearTest, OpensOnTheSystemsLinearMotorWithItsMagnetWayLengths)
     EXPECT_FALSE(linear->MotorAdding());
     linear.reset();
 
-    Databases().tblSystems->Seek("=", {61}); // the system's motor is no linear motor: a new one
-    OpenLinear();
+    OpenLinear(1, "VX / VD"); // the system's motor is no linear motor: a new one
     EXPECT_TRUE(linear->MotorAdding());
     EXPECT_EQ(Box("txtMName")->text(), "Motor Name");
     EXPECT_EQ(Box("txtValue", 0)->text(), "0.0");
+
+    // Loaded hidden by the report builder, which names no motor: the motor of the systems row.
+    Databases().tblSystems->Seek("=", {60});
+    linear = std::make_unique<catalog_admin::frmLinearMotorSpecs>();
+    linear->Load();
+    EXPECT_FALSE(linear->MotorAdding());
+    EXPECT_EQ(Box("txtMName")->text(), "LC-6");
+    EXPECT_EQ(linear->property("PerformanceSystemName").toString(), "LC-6 / VD");
 }
 
 // Left open beside the catalog browser, the window heads the motor sheet's performance block with the system
@@ -645,8 +662,7 @@ TEST_F(LinearTest, OpensOnTheSystemsLinearMotorWithItsMagnetWayLengths)
 TEST_F(LinearTest, TheSheetIsHeadedByTheSystemTheWindowWasOpenedOn)
 {
     Add("Motors", {{"lngMotorID", 8}, {"strMName", "LC-8"}, {"strMType", "Linear"}});
-    Databases().tblSystems->Seek("=", {60});
-    OpenLinear();
+    OpenLinear(6, "LC-6 / VD");
     Databases().tblSystems->Seek("=", {61}); // another system clicked in the browser
     EXPECT_EQ(linear->property("PerformanceSystemName").toString(), "LC-6 / VD");
     ControlNamed<QPushButton>(linear.get(), "cmdBottom")->click();
@@ -659,9 +675,7 @@ TEST_F(LinearTest, TheSheetIsHeadedByTheSystemTheWindowWasOpenedOn)
 TEST_F(LinearTest, ANewLinearMotorIsSavedWithItsOwnFlagsAndTheMotorsIdentifier)
 {
     Flags().DeveloperMode = true;
-    CatalogEdit().MotorAdding = true; // "Add Linear Motor" in the browser
-    OpenLinear();
-    EXPECT_FALSE(CatalogEdit().MotorAdding); // the flag is the window's own now
+    OpenLinear(); // "Add Linear Motor" in the browser
     EXPECT_TRUE(linear->MotorAdding());
     EXPECT_EQ(ControlNamed<QLabel>(linear.get(), "cmbUnits", 0)->text().trimmed(), "m/s"); // stored units
     ControlNamed<QCheckBox>(linear.get(), "chkMagnetWayLength", 4)->click();
@@ -675,7 +689,7 @@ TEST_F(LinearTest, ANewLinearMotorIsSavedWithItsOwnFlagsAndTheMotorsIdentifier)
                "r"),
         QStringList{"Motor Name/Linear/-1"});
     EXPECT_FALSE(linear->MotorAdding());
-    EXPECT_FALSE(Flags().DataChanged);
+    EXPECT_FALSE(linear->DataChanged());
 
     Box("txtMName")->setText("LC-7b");
     dialogs.QueueAnswer(ui::Answer::Cancel);

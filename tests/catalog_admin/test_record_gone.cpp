@@ -107,7 +107,6 @@ protected:
     {
         window.reset();
         database::Steps().Tell = {};
-        catalog_admin::frmActuatorSpecs(catalog_admin::frmActuatorSpecs::Variant::ElectricCylinder).SetAddFlag(true);
     }
 
     ui::TestDialogs dialogs;

@@ -36,6 +36,7 @@ protected:
     {
         window = std::make_unique<catalog_admin::frmSpeedTorqueEntry>();
         window->setCustomMode(customMode);
+        Give(*window);
         window->Load();
         window->show();
         window->activateWindow();
@@ -555,7 +556,7 @@ TEST_F(ServoCurveWindow, TheCatalogOpenerShowsItModalWithTheCustomMode)
         EXPECT_EQ(window->findChild<QLabel *>("lblDriveName")->text(), "VD-G1 / BLM-40");
         EXPECT_TRUE(window->findChild<QGroupBox *>("fraInstructions")->isVisibleTo(window));
     });
-    catalog_lookups::SpeedTorqueEntryShow(true);
+    catalog_lookups::CurveEntryShow(QStringLiteral("frmSpeedTorqueEntry"), {kServo, "VD-G1 / BLM-40", true});
     EXPECT_EQ(dialogs.Shown().size(), 1u);
 }
 

@@ -5,7 +5,6 @@
 #include "common/windows/ToolTips.h"
 #include "common/windows/Twips.h"
 #include "common/windows/tags/TagValue.h"
-#include "curves/state/CurveWindowObject.h"
 #include "catalog_admin/windows/systems/frmSystemList.h"
 #include "CatalogAdminFixture.h"
 #include "WindowDouble.h"
@@ -421,47 +420,40 @@ TEST_F(BrowserTest, ATipGoesWhenTheBrowserLeavesTheFront)
     EXPECT_FALSE(windows::frmHelp::Instance().isVisible());
 }
 
-// Each curve window is told the browser's flags whatever an earlier opening (a results window's, a report's) left in
-// its window object, which outlives the window.
+// Each curve window is given the whole set of the browser's flags and the selected system before it loads.
 TEST_F(BrowserTest, TheCurveButtonOpensTheWindowOfTheCurveKind)
 {
-    const auto leftOver = [](const char *name) {
-        curves::CurveWindowObject &object = curves::WindowObject(QLatin1String(name));
-        object.ReportMode = object.CustomMode = object.logShowPeakPoints = object.logShowPeaksFromMech = true;
-        object.MaxSpeedPointShow = object.ShowingSearchResult = true;
+    const auto flags = [this] {
+        std::vector<QVariant> given;
+        for (const char *name : {"ReportMode", "CustomMode", "logShowPeakPoints", "logShowPeaksFromMech",
+                                 "MaxSpeedPointShow", "ShowingSearchResult"})
+            given.push_back(opened.back().properties.value(QLatin1String(name)));
+        return given;
     };
-    const auto flags = [](const char *name) {
-        const curves::CurveWindowObject &o = curves::WindowObject(QLatin1String(name));
-        return std::vector<bool>{o.ReportMode,           o.CustomMode,        o.logShowPeakPoints,
-                                 o.logShowPeaksFromMech, o.MaxSpeedPointShow, o.ShowingSearchResult};
-    };
-    const std::vector<bool> defaults(6, false);
+    const std::vector<QVariant> defaults(6, QVariant(false));
     Open();
     Select("VX-04 / VD-G1");
-    leftOver("frmLargeNTCurve");
     dialogs.QueueModal("frmLargeNTCurve",
                        [](QWidget *w) { EXPECT_TRUE(w->findChild<QWidget *>("cmdPrint")->isVisibleTo(w)); });
     Control<QPushButton>("cmdNTCurve")->click();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(opened[0].loaded);
-    EXPECT_EQ(flags("frmLargeNTCurve"), defaults);
-    EXPECT_EQ(opened[0].systemId, 101);
+    EXPECT_EQ(flags(), defaults);
+    EXPECT_EQ(opened[0].properties.value("SystemID"), 101);
 
     Option(2)->setChecked(true);
     Select("EC-2 / VD-G1");
-    leftOver("frmLargeActuatorNFCurve");
     dialogs.QueueModal("frmLargeActuatorNFCurve");
     Control<QPushButton>("cmdNTCurve")->click();
     EXPECT_EQ(opened.back().name, "frmLargeActuatorNFCurve");
-    EXPECT_EQ(flags("frmLargeActuatorNFCurve"), defaults);
+    EXPECT_EQ(flags(), defaults);
 
     Option(1)->setChecked(true);
     Select("SM step");
-    leftOver("frmStepLargeNTCurve");
     dialogs.QueueModal("frmStepLargeNTCurve");
     Control<QPushButton>("cmdNTCurve")->click();
     EXPECT_EQ(opened.back().name, "frmStepLargeNTCurve");
-    EXPECT_EQ(flags("frmStepLargeNTCurve"), defaults);
+    EXPECT_EQ(flags(), defaults);
 
     // Power-speed types have no curve window.
     Option(0)->setChecked(true);
@@ -494,6 +486,7 @@ TEST_F(BrowserTest, InDeveloperModeTheCurveButtonOpensTheEditors)
     Control<QPushButton>("cmdNTCurve")->click(); // modeless: no modal show
     ASSERT_EQ(opened.back().name, "frmSpeedForceEntry");
     EXPECT_EQ(opened.back().properties.value("CustomMode"), false);
+    EXPECT_EQ(opened.back().properties.value("SystemName"), "EC-2 / VD-G1");
 
     Option(1)->setChecked(true);
     Select("SM step");
@@ -505,6 +498,9 @@ TEST_F(BrowserTest, InDeveloperModeTheCurveButtonOpensTheEditors)
     dialogs.QueueModal("frmSpeedTorqueEntry");
     Control<QPushButton>("cmdNTCurve")->click();
     EXPECT_EQ(opened.back().properties.value("CustomMode"), false);
+    // The editor is given the selected system, not the program's current one.
+    EXPECT_EQ(opened.back().properties.value("SystemID"), 101);
+    EXPECT_EQ(opened.back().properties.value("SystemName"), "VX-04 / VD-G1");
 }
 
 TEST_F(BrowserTest, DeleteButtonAsksThenDeletesTheSystemWithItsCurves)
@@ -596,15 +592,17 @@ TEST_F(BrowserTest, DefinitionCommandsOpenTheWindowOfTheKind)
     Open();
     dialogs.QueueModal("frmDefineSystem");
     Control<QPushButton>("cmdAdd")->click();
-    EXPECT_TRUE(CatalogEdit().SystemAdding);
     ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].properties.value("AddFlag"), true);
+    EXPECT_EQ(opened[0].properties.value("SystemTypeName"), "VX servo"); // the type chosen in the browser
     EXPECT_EQ(opened[0].properties.value("SystemTypeID"), 1);
     EXPECT_EQ(opened[0].properties.value("CustomMode"), false);
 
     Select("VX-04 / VD-G1");
     dialogs.QueueModal("frmDefineSystem");
     Control<QPushButton>("cmdEdit")->click();
-    EXPECT_FALSE(CatalogEdit().SystemAdding);
+    EXPECT_EQ(opened.back().properties.value("AddFlag"), false);
+    EXPECT_EQ(opened.back().properties.value("SystemID"), 101);
     EXPECT_EQ(opened.back().systemId, 101);
     EXPECT_EQ(At(*Databases().tblSystems, "SystemID"), "101");
     EXPECT_TRUE(Control<QListWidget>("lstSystems")->selectedItems().isEmpty());
@@ -620,9 +618,7 @@ TEST_F(BrowserTest, DefinitionCommandsOpenTheWindowOfTheKind)
     window->show();
     Option(6)->setChecked(true);
     const std::size_t before = opened.size();
-    CatalogEdit().SystemAdding = false;
     Control<QPushButton>("cmdAdd")->click();
-    EXPECT_TRUE(CatalogEdit().SystemAdding);
     EXPECT_EQ(opened.size(), before);
 }
 
@@ -643,7 +639,7 @@ TEST_F(BrowserTest, CustomTypesOutsideDeveloperModeEditInCustomMode)
     window->findChild<QPushButton *>("cmdMotorSpecs")->setVisible(true);
     dialogs.QueueModal("frmMotorSpecs");
     Control<QPushButton>("cmdMotorSpecs")->click();
-    EXPECT_TRUE(CatalogEdit().MotorAdding);
+    EXPECT_EQ(opened.back().properties.value("AddFlag"), true);
 }
 
 TEST_F(BrowserTest, PictureButtonsShowTheirThreeFaces)

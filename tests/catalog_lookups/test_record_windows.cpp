@@ -54,7 +54,7 @@ protected:
             {"frmStepAmpSpecs", [shared] { return RowOf(*shared->tblStepAmps, "lngAmpID"); }},
             {"frmMotorSpecs", [shared] { return RowOf(*shared->tblMotors, "lngMotorID"); }},
             {"frmStepMotorSpecs", [shared] { return RowOf(*shared->tblStepMotors, "lngMotorID"); }},
-            {"frmLinearMotorSpecs", [shared] { return RowOf(*shared->tblSystems, "SystemID"); }},
+            {"frmLinearMotorSpecs", [] { return QString(); }},
             {"frmActuatorSpecs", [shared] { return RowOf(*shared->tblActuators, "lngActuatorID"); }},
             {"frmSlideSpecs", [shared] { return RowOf(*shared->tblSlides, "lngSlideID"); }},
             {"frmRodlessActuatorSpecs", [shared] { return RowOf(*shared->tblSlides, "lngSlideID"); }},
@@ -99,18 +99,20 @@ TEST_F(RecordWindowsTest, MotorShowChoosesTheWindowByTheMotorKind)
     EXPECT_TRUE(catalog_lookups::MotorShow(false, 102));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].shownRow, "8");
+    EXPECT_EQ(seen[0].recordId, 8);
 
     ExpectModal("frmStepMotorSpecs"); // step motor 71 ("Hybrid")
     EXPECT_TRUE(catalog_lookups::MotorShow(true, 100));
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].shownRow, "71");
+    EXPECT_EQ(seen[1].recordId, 71);
 
     EXPECT_TRUE(catalog_lookups::MotorShow(false, 103)); // modeless: returns with the window open
     ASSERT_NE(catalog_lookups::LinearMotorWindow(), nullptr);
     EXPECT_TRUE(catalog_lookups::LinearMotorWindow()->isVisible());
     EXPECT_EQ(catalog_lookups::LinearMotorWindow()->objectName(), "frmLinearMotorSpecs");
     ASSERT_EQ(seen.size(), 3u);
-    EXPECT_EQ(seen[2].shownRow, "103");
+    EXPECT_EQ(seen[2].recordId, 9); // the system's linear motor
 }
 
 TEST_F(RecordWindowsTest, ProductWindowsOpenInAddingModeWithoutAProduct)
@@ -143,8 +145,9 @@ TEST_F(RecordWindowsTest, ProductWindowsOpenInAddingModeWithoutAProduct)
         EXPECT_EQ(seen[0].addFlag, c.adding);
         if (!c.adding) {
             EXPECT_EQ(seen[0].shownRow, c.shownRow);
+            EXPECT_EQ(QString::number(seen[0].recordId), c.shownRow); // the window is told which record it shows
         }
-        EXPECT_EQ(Flags().DataChanged, c.adding); // cleared after an existing record was loaded
+        EXPECT_TRUE(Flags().DataChanged); // what another window holds is not the opener's to change
         if (!c.message.isEmpty()) {
             EXPECT_EQ(dialogs.Shown().at(dialogs.Shown().size() - 2).text, c.message);
         }
@@ -168,17 +171,19 @@ TEST_F(RecordWindowsTest, AGoneSystemOpensOnlyTheDriveWindow)
     EXPECT_EQ(seen[0].shownRow, "4"); // where the drive recordset stood
 }
 
-TEST_F(RecordWindowsTest, SpeedTorqueEntryOpensOnlyForACurrentSystem)
+// The curve entry window is given its system, whatever system is current in the program.
+TEST_F(RecordWindowsTest, CurveEntryOpensOnlyOnTheSystemItIsGiven)
 {
-    SetCurrent(100, QString());
-    catalog_lookups::SpeedTorqueEntryShow(true);
+    SetCurrent(103, QStringLiteral("current"));
+    catalog_lookups::CurveEntryShow(QStringLiteral("frmSpeedTorqueEntry"), {0, QStringLiteral("none"), true});
     EXPECT_TRUE(seen.empty());
 
-    SetCurrent(100);
     ExpectModal("frmSpeedTorqueEntry");
-    catalog_lookups::SpeedTorqueEntryShow(true);
+    catalog_lookups::CurveEntryShow(QStringLiteral("frmSpeedTorqueEntry"), {100, QStringLiteral("Servo"), true});
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].customMode);
+    EXPECT_EQ(seen[0].systemId, 100);
+    EXPECT_EQ(seen[0].systemName, "Servo");
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "database/Databases.h"
-#include "curves/state/CurveWindowObject.h"
 #include "curves/windows/CurveWindows.h"
 #include "FakeChart.h"
 #include "fixtures/ProgramFolder.h"
@@ -23,16 +22,8 @@ namespace curvestest {
 
 class CurveWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        RegisterCurveWindows();
-        curves::ResetWindowObjects();
-    }
-    void TearDown() override
-    {
-        curves::ResetWindowObjects();
-        ResetAppState();
-    }
+    void SetUp() override { RegisterCurveWindows(); }
+    void TearDown() override { ResetAppState(); }
 
     // Points (speed i x step in speedUnits, value start - i x fall in valueUnits), i = 0 .. count - 1.
     static void AddCurve(const char *table, std::int32_t systemId, int count, float step, float start, float fall,

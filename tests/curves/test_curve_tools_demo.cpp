@@ -28,14 +28,9 @@ protected:
     void SetUp() override
     {
         RegisterCurveWindows();
-        curves::ResetWindowObjects();
         curves::ResetExportObjects();
     }
-    void TearDown() override
-    {
-        curves::ResetWindowObjects();
-        ResetAppState();
-    }
+    void TearDown() override { ResetAppState(); }
 
     QTemporaryDir settingsFolder;
     settings::ScopedSettingsFolder scopedSettings{settingsFolder.path()};

@@ -22,6 +22,8 @@
 #include <QPushButton>
 
 #include <optional>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -264,6 +266,22 @@ TEST_F(ServoWindow, TheTestSpeedBoxKeepsANumber)
     }
 }
 
+// Two windows side by side each hold the flags and the system they were opened with; a window made later starts
+// from its defaults, whatever the others were given.
+TEST_F(ServoWindow, EachWindowHoldsItsOwnFlagsAndSystem)
+{
+    auto first = OpenServo(100, true, true);
+    auto second = OpenServo(101, false, false);
+    const curves::frmLargeNTCurve fresh;
+    const std::vector<std::tuple<const QWidget *, bool, bool, int>> cases = {
+        {first.get(), true, true, 100}, {second.get(), false, false, 101}, {&fresh, false, false, 0}};
+    for (const auto &[window, points, fromMech, system] : cases) {
+        EXPECT_EQ(window->property("logShowPeakPoints").toBool(), points) << system;
+        EXPECT_EQ(window->property("logShowPeaksFromMech").toBool(), fromMech) << system;
+        EXPECT_EQ(window->property("SystemID").toInt(), system);
+    }
+}
+
 TEST_F(ServoWindow, ReportPicturesAndTheWalkOverAllSystems)
 {
     auto window = OpenServo(100, true);
@@ -279,7 +297,9 @@ TEST_F(ServoWindow, ReportPicturesAndTheWalkOverAllSystems)
         EXPECT_TRUE(QFile::exists(folder.File(QStringLiteral("%1.bmp").arg(id)))) << id;
     for (int id : {103, 105})
         EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("%1.bmp").arg(id)))) << id;
-    EXPECT_EQ(Current().CurrentSystemID, 104);
+    // The walk drew each system as the window's own: the program's current system is left as it was.
+    EXPECT_EQ(window->property("SystemID"), 104);
+    EXPECT_EQ(Current().CurrentSystemID, 100);
 }
 
 // A picture of the walk that cannot be saved (a folder holds its name) ends the walk with one plain box in the

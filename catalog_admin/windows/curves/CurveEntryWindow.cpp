@@ -118,8 +118,6 @@ charts::ChartObject &CurveEntryWindow::Chart()
 
 void CurveEntryWindow::LoadBegin(const std::vector<std::pair<std::int16_t, std::int32_t>> &colours, bool clearChart)
 {
-    systemId_ = Current().CurrentSystemID;
-    systemName_ = Current().CurrentSystemName;
     texts::FormCaptionsLoad(this);
     sgGraph_->DataReset();
     if (clearChart)
@@ -212,29 +210,15 @@ void CurveEntryWindow::Solve()
     });
 }
 
-void CurveEntryWindow::OpenLargeWindow(const QString &name, const QVariantMap &properties, dao::Recordset &systems)
+void CurveEntryWindow::OpenLargeWindow(const QString &name, curves::CurveOpening opening, dao::Recordset &systems)
 {
-    // The large window draws the current system and reads its row: this window's system, for as long
-    // as it is open; the identifiers and the row the program had come back afterwards.
+    // The large window draws this window's system; the systems table stands on its row meanwhile, and on the
+    // row it had afterwards.
     catalog_admin::PlaceKeeper place(systems);
-    systems.SetIndex(QStringLiteral("Primary"));
-    systems.Seek(QStringLiteral("="), {systemId_});
-    state::CurrentIds &current = Current();
-    const std::int32_t id = current.CurrentSystemID;
-    const QString systemName = current.CurrentSystemName;
-    current.CurrentSystemID = systemId_;
-    current.CurrentSystemName = systemName_;
-    struct Restore {
-        state::CurrentIds &current;
-        std::int32_t id;
-        QString name;
-        ~Restore()
-        {
-            current.CurrentSystemID = id;
-            current.CurrentSystemName = name;
-        }
-    } restore{current, id, systemName};
-    ShowModalWindow(name, properties, this);
+    opening.systemId = systemId_;
+    const std::unique_ptr<QWidget> window = curves::CurveWindowOpen(name, opening, this);
+    if (window)
+        ui::ShowModal(window.get());
 }
 
 } // namespace curve_windows

@@ -3,10 +3,12 @@
 // the system they edit, the small chart with its display units, the test speed with Solve, the hidden
 // Graph button, the exit picture, and the handling of a failing handler.
 //
-// The window edits the system that was current when it loaded (Current().CurrentSystemID and
-// CurrentSystemName): a window left open beside the catalog browser keeps working on its system when
-// another one is picked there.
+// The window edits the system its opener gives before Load() (SystemID, and SystemName as shown;
+// catalog_lookups::CurveEntryOpen): a window left open beside the catalog browser keeps working on its
+// system when another one is picked there. Its point edits are stored as they are made: it holds no unsaved
+// edit and asks nothing at Exit.
 #include "curves/logic/CurveDataSets.h"
+#include "curves/windows/CurveWindowOpen.h"
 
 #include <QDialog>
 
@@ -37,6 +39,8 @@ namespace curve_windows {
 
 class CurveEntryWindow : public QDialog {
     Q_OBJECT
+    Q_PROPERTY(qint32 SystemID MEMBER systemId_)
+    Q_PROPERTY(QString SystemName MEMBER systemName_)
 public:
     std::int32_t SystemId() const { return systemId_; }
     glintplot::GlintplotControl *SmallChart() const { return sgGraph_; }
@@ -66,7 +70,7 @@ protected:
     // Runs a handler; a failure is reported as "<name> in <window>".
     bool Handle(const char *name, const std::function<void()> &body);
 
-    // Loading: the system is taken from the current identifiers and its name shown; captions in the
+    // Loading: the system's name shown; captions in the
     // user's language; the chart reset (and cleared) with the sets' colours, set 1 current.
     void LoadBegin(const std::vector<std::pair<std::int16_t, std::int32_t>> &colours, bool clearChart);
     // One result row under the test speed: its caption (a string-table number), the names of the result
@@ -93,9 +97,9 @@ protected:
     // Empties the test speed and the results.
     void ClearResults();
     void Solve();
-    // Opens a large curve window modal over this one, for this window's system (`systems`, tblSystems or
-    // tblStepSystems, stands on its row meanwhile).
-    void OpenLargeWindow(const QString &name, const QVariantMap &properties, dao::Recordset &systems);
+    // Opens a large curve window modal over this one (curves::CurveWindowOpen) on this window's system
+    // (`systems`, tblSystems or tblStepSystems, stands on its row meanwhile).
+    void OpenLargeWindow(const QString &name, curves::CurveOpening opening, dao::Recordset &systems);
 
     QLabel *lblDriveName_ = nullptr;
     glintplot::GlintplotControl *sgGraph_ = nullptr;

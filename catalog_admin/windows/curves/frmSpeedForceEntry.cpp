@@ -100,12 +100,8 @@ frmSpeedForceEntry::frmSpeedForceEntry(QWidget *parent)
     peak_->SetPartner(continuous_);
 
     connect(sgGraph_, &glintplot::GlintplotControl::DblClick, this, [this] {
-        Handle("sgGraph_DblClick", [this] {
-            OpenLargeWindow(
-                QStringLiteral("frmLargeNFCurve"),
-                {{QStringLiteral("logShowPeakPoints"), false}, {QStringLiteral("logShowPeaksFromMech"), false}},
-                *Databases().tblSystems);
-        });
+        Handle("sgGraph_DblClick",
+               [this] { OpenLargeWindow(QStringLiteral("frmLargeNFCurve"), {}, *Databases().tblSystems); });
     });
 
     std::vector<QWidget *> order{cmbSpeedDisplayUnits_, cmbValueDisplayUnits_, txtTestSpeed_, cmdSolve_};

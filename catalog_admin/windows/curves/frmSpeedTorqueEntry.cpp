@@ -312,12 +312,7 @@ bool frmSpeedTorqueEntry::LargeCurveShow()
         return false;
     largeShowing_ = true;
     const bool shown = errors::Guard(QStringLiteral("LargeCurveShow"), [this] {
-        OpenLargeWindow(QStringLiteral("frmLargeNTCurve"),
-                        {{QStringLiteral("ReportMode"), false},
-                         {QStringLiteral("logShowPeakPoints"), false},
-                         {QStringLiteral("logShowPeaksFromMech"), false},
-                         {QStringLiteral("CustomMode"), customMode_}},
-                        *Databases().tblSystems);
+        OpenLargeWindow(QStringLiteral("frmLargeNTCurve"), {.customMode = customMode_}, *Databases().tblSystems);
     });
     largeShowing_ = false;
     return shown;

@@ -92,13 +92,8 @@ frmStepSpeedTorqueEntry::frmStepSpeedTorqueEntry(QWidget *parent)
         this, column.parts, rules, [this] { return SystemId(); }, [this] { Graph(); });
 
     connect(sgGraph_, &glintplot::GlintplotControl::DblClick, this, [this] {
-        Handle("sgGraph_DblClick", [this] {
-            OpenLargeWindow(QStringLiteral("frmStepLargeNTCurve"),
-                            {{QStringLiteral("logShowPeakPoints"), false},
-                             {QStringLiteral("logShowPeaksFromMech"), false},
-                             {QStringLiteral("CustomMode"), false}},
-                            *Databases().tblStepSystems);
-        });
+        Handle("sgGraph_DblClick",
+               [this] { OpenLargeWindow(QStringLiteral("frmStepLargeNTCurve"), {}, *Databases().tblStepSystems); });
     });
 
     std::vector<QWidget *> order = column.focusOrder;

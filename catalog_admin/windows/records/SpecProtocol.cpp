@@ -3,6 +3,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
+#include "platform/dao/Value.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "common/texts/LanguageStrings.h"
@@ -64,9 +65,8 @@ std::map<const QObject *, unsigned> &Handlers()
 
 } // namespace
 
-SpecProtocol::SpecProtocol(QWidget *window, Member member, QLineEdit *nameBox, bool &adding, bool &dataChanged)
-    : QObject(window), window_(window), member_(std::move(member)), nameBox_(nameBox), adding_(adding),
-      dataChanged_(dataChanged)
+SpecProtocol::SpecProtocol(QWidget *window, Member member, QLineEdit *nameBox)
+    : QObject(window), window_(window), member_(std::move(member)), nameBox_(nameBox)
 {
     window->setProperty("qvCatalogRecord", true); // its number boxes hold catalog ratings (NumberBoxes)
     unitMenu_ = new binding::UnitMenu(window);
@@ -237,9 +237,39 @@ void SpecProtocol::ShowStoredUnits()
         binding::StoredUnitsShow(window_);
 }
 
+bool SpecProtocol::SeekRecord(std::int32_t id)
+{
+    dao::Recordset &rs = member_.recordset();
+    if (rs.Index().isEmpty())
+        rs.FindFirst(member_.idField + QStringLiteral(" = ?"), {id});
+    else
+        rs.Seek(QStringLiteral("="), {id});
+    if (rs.NoMatch())
+        return false;
+    recordId_ = id;
+    return true;
+}
+
+void SpecProtocol::KeepShownId()
+{
+    dao::Recordset &rs = member_.recordset();
+    if (!member_.idField.isEmpty() && catalog_admin::OnStoredRow(rs))
+        recordId_ = dao::ToLong(rs.Get(member_.idField));
+}
+
+void SpecProtocol::ShowOpened()
+{
+    if (adding_)
+        return;
+    if (recordId_ > 0)
+        SeekRecord(recordId_); // one the catalog lacks: the row the opener left the recordset on
+    ShowRow(true);
+}
+
 void SpecProtocol::ShowRow(bool converted)
 {
     dao::Recordset &rs = member_.recordset();
+    KeepShownId();
     if (converted)
         binding::SpecFieldsShow(rs, window_);
     else if (!binding::RecordToForm(rs, window_))
@@ -320,6 +350,7 @@ void SpecProtocol::Add()
             dataChanged_ = false;
         }
         adding_ = true;
+        recordId_ = 0;
         if (beforeAddDefaults)
             beforeAddDefaults();
         // New values are typed in the units they are stored in, as the developer saw them before.
@@ -355,7 +386,9 @@ bool SpecProtocol::Save()
     const texts::RefusedWriteTold told(kRecordNotSaved);
     const bool ok = errors::Guard(QStringLiteral("cmdSave_Click in ") + window_->objectName(), [&] {
         // Another program may have deleted the record, or put a catalog without it in place of this one.
-        gone = !adding_ && !(beforeSave ? beforeSave() : catalog_admin::OnStoredRow(rs));
+        gone = !adding_ && !(beforeSave      ? beforeSave()
+                             : recordId_ > 0 ? SeekRecord(recordId_)
+                                             : catalog_admin::OnStoredRow(rs));
         if (gone)
             return;
         stored = catalog_admin::StoreRow(rs, adding_, [&] {
@@ -384,19 +417,13 @@ bool SpecProtocol::Save()
         return false;
     adding_ = false;
     dataChanged_ = false;
+    KeepShownId();
     if (afterSave)
         afterSave();
     return true;
 }
 
-bool SpecProtocol::Exit()
-{
-    if (Developer() && !AskToSave(2561, member_.promptTitle))
-        return false;
-    adding_ = false;
-    dataChanged_ = false;
-    return true;
-}
+bool SpecProtocol::Exit() { return !Developer() || AskToSave(2561, member_.promptTitle); }
 
 // --- units ---------------------------------------------------------------------------------------------
 

@@ -12,6 +12,10 @@
 // Failures are reported as "<handler> in <window>" through the error dialog; a refused or failed save
 // stores nothing, keeps the typed values and the adding state, and a question answered "save" goes on
 // only after the save succeeded.
+//
+// What the window holds is its own: whether it makes a new record, the identifier of the record it shows
+// (a save edits that record, whatever row the shared recordset stands on by then) and whether the user
+// changed it. No other window reads or sets them.
 #include <QObject>
 #include <QString>
 
@@ -47,8 +51,7 @@ public:
         std::int32_t promptTitle = 2562; // "Data update"
     };
 
-    // `adding` and `dataChanged` are the flags the window works with (shared ones, or its own).
-    SpecProtocol(QWidget *window, Member member, QLineEdit *nameBox, bool &adding, bool &dataChanged);
+    SpecProtocol(QWidget *window, Member member, QLineEdit *nameBox);
 
     QWidget *Window() const { return window_; }
     dao::Recordset &Recordset() const { return member_.recordset(); }
@@ -57,6 +60,12 @@ public:
     void SetAdding(bool adding) { adding_ = adding; }
     bool DataChanged() const { return dataChanged_; }
     void SetDataChanged(bool changed) { dataChanged_ = changed; }
+    // The record shown (its member.idField); 0: none yet, or a new one.
+    std::int32_t RecordId() const { return recordId_; }
+    // The record the opener names, before the window loads (ShowOpened shows it).
+    void SetRecordId(std::int32_t id) { recordId_ = id; }
+    // Puts the recordset on the record `id` and keeps it as the one shown; false when the catalog has none.
+    bool SeekRecord(std::int32_t id);
 
     // --- wiring -------------------------------------------------------------------------------
     enum BoxHandler : unsigned {
@@ -86,6 +95,9 @@ public:
     void LoadBegin(bool boldUnits = true);
     // Developer mode: every units label shows its box's stored unit.
     void ShowStoredUnits();
+    // Loading the opener's record: none when adding; the record RecordId names, or the row the recordset
+    // stands on when it names none (or one the catalog lacks), shown converted.
+    void ShowOpened();
     // The current row into the bound controls: converted into the shown units, or as stored.
     void ShowRow(bool converted);
     void LoadEnd() { loading_ = false; }
@@ -96,7 +108,7 @@ public:
     std::function<void()> beforeAddDefaults;
     std::function<void()> afterAddDefaults;
     // Positions the row a save edits; false when that row is no longer in the catalog. Without it a save
-    // edits the row the recordset stands on.
+    // edits the record shown (RecordId), or the row the recordset stands on when none was read yet.
     std::function<bool()> beforeSave;
     std::function<void(dao::Recordset &)> writeOwnFields; // the window's own fields of a save
     std::function<void()> afterSave;
@@ -120,13 +132,16 @@ private:
     void UnitsLabelClicked(QLabel *label);
     void UnitPicked(const QString &caption);
     void SetAsDefaultPicked();
+    // Keeps the identifier of the row the recordset stands on as the record shown.
+    void KeepShownId();
     void Handle(const char *name, const std::function<void()> &body);
 
     QWidget *window_;
     Member member_;
     QLineEdit *nameBox_;
-    bool &adding_;
-    bool &dataChanged_;
+    bool adding_ = false;
+    bool dataChanged_ = false;
+    std::int32_t recordId_ = 0;
     QPushButton *exit_ = nullptr;
     binding::UnitMenu *unitMenu_ = nullptr;
     QLabel *activeUnitsLabel_ = nullptr;

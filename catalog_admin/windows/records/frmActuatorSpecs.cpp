@@ -17,7 +17,7 @@
 #include "database/Databases.h"
 #include "catalog_admin/windows/records/RecordControls.h"
 #include "catalog_admin/windows/records/SpecProtocol.h"
-#include "catalog_admin/windows/systems/OpenByName.h"
+#include "catalog_admin/windows/records/frmMotorDimensions.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -106,13 +106,6 @@ Member MemberOf(Variant variant)
             {QStringLiteral("inline"), QStringLiteral("parallel"), QStringLiteral("transverse")},
             {QStringLiteral("rida"), QStringLiteral("ballscrew"), QStringLiteral("belt")},
             QStringLiteral("rida")};
-}
-
-// Each member's AddFlag: yes until a window of the member has been closed.
-bool &AddFlagOf(Variant variant)
-{
-    static bool flags[3] = {true, true, true};
-    return flags[static_cast<int>(variant)];
 }
 
 dao::Recordset &RecordsOf(Variant variant)
@@ -214,12 +207,16 @@ frmActuatorSpecs::frmActuatorSpecs(Variant variant, QWidget *parent) : QDialog(p
 
 frmActuatorSpecs::~frmActuatorSpecs() { delete commands_; }
 
-bool frmActuatorSpecs::AddFlag() const { return AddFlagOf(variant_); }
+bool frmActuatorSpecs::AddFlag() const { return protocol_->Adding(); }
+
+qint32 frmActuatorSpecs::RecordID() const { return protocol_->RecordId(); }
+
+void frmActuatorSpecs::SetRecordID(qint32 id) { protocol_->SetRecordId(id); }
 
 void frmActuatorSpecs::SetAddFlag(bool adding)
 {
     errors::Guard(QStringLiteral("AddFlag"), [&] {
-        AddFlagOf(variant_) = adding;
+        protocol_->SetAdding(adding);
         if (loaded_)
             MarkMode();
     });
@@ -356,7 +353,8 @@ void frmActuatorSpecs::Wire()
     protocolMember.emptyNameFixed = QStringLiteral("A model number is required.");
     protocolMember.emptyNameTitle = 2565; // "Insufficient data"
     protocolMember.idFailureLine = member.idFailure;
-    protocol_ = new SpecProtocol(this, protocolMember, txtModelNumber_, AddFlagOf(variant_), Flags().DataChanged);
+    protocol_ = new SpecProtocol(this, protocolMember, txtModelNumber_);
+    protocol_->SetAdding(true); // an opener that names no record gets a new one
     protocol_->SetExitButton(commands_->exit);
     using P = SpecProtocol;
     for (QLineEdit *box : findChildren<QLineEdit *>()) {
@@ -378,10 +376,7 @@ void frmActuatorSpecs::Wire()
     }
     protocol_->WatchUnitsLabels();
     protocol_->showOwnControls = [this](bool) { ShowLists(); };
-    protocol_->afterShow = [this] {
-        shownKey_ = dao::ToLong(protocol_->Recordset().Get(MemberOf(variant_).keyField));
-        MarkMode();
-    };
+    protocol_->afterShow = [this] { MarkMode(); };
     protocol_->afterAddDefaults = [this] {
         binding::RecordClear(this);
         binding::FormDefaultsSet(this);
@@ -389,21 +384,12 @@ void frmActuatorSpecs::Wire()
         record_controls::ListDefaultSet(cmbMotorMount_);
         MarkMode();
     };
-    protocol_->beforeSave = [this] {
-        // The record this window shows, whatever row the shared recordset stands on by now.
-        dao::Recordset &rs = protocol_->Recordset();
-        rs.Seek(QStringLiteral("="), {shownKey_});
-        return !rs.NoMatch();
-    };
     protocol_->writeOwnFields = [this](dao::Recordset &rs) {
         record_controls::ListFieldWrite(rs, cmbScrewType_);
         record_controls::ListFieldWrite(rs, cmbMotorMount_);
         rs.Set(QStringLiteral("logCustomMode"), false);
     };
-    protocol_->afterSave = [this] {
-        shownKey_ = dao::ToLong(protocol_->Recordset().Get(MemberOf(variant_).keyField));
-        MarkMode();
-    };
+    protocol_->afterSave = [this] { MarkMode(); };
 
     protocol_->ConnectCommands(commands_->top, commands_->previous, commands_->next, commands_->bottom, commands_->add,
                                commands_->save);
@@ -425,8 +411,7 @@ void frmActuatorSpecs::Load()
         lblScrewType_->setVisible(!developer);
         lblMotorMount_->setVisible(!developer);
         protocol_->ShowStoredUnits();
-        if (!AddFlag())
-            protocol_->ShowRow(true);
+        protocol_->ShowOpened();
         protocol_->SetDataChanged(false);
         QApplication::restoreOverrideCursor();
         for (QPushButton *b : commands_->DeveloperOnly())
@@ -466,7 +451,7 @@ void frmActuatorSpecs::ShowLists()
 void frmActuatorSpecs::DimensionsClick()
 {
     errors::Guard(QStringLiteral("cmdDimensions_Click in ") + objectName(),
-                  [&] { catalog_admin::ShowModalByName(QString::fromLatin1(MemberOf(variant_).dimensions)); });
+                  [&] { DimensionsShow(QString::fromLatin1(MemberOf(variant_).dimensions), *protocol_); });
 }
 
 } // namespace catalog_admin

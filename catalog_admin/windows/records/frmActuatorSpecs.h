@@ -6,8 +6,8 @@
 // Users read the product in their units and print its sheet; in developer mode the maintenance-only
 // values show, and the table can be walked, added to and saved in stored units.
 //
-// AddFlag: the window makes a new record. Each of the three keeps its flag for the whole run: it is yes
-// until a window of that name has been closed, and an opener sets it before Load() to choose.
+// The opener gives, before Load(), AddFlag (the window makes a new record; yes unless the opener says no) or
+// the RecordID of the record shown; the window keeps both as its own.
 #include <QDialog>
 #include <QString>
 
@@ -25,6 +25,7 @@ class SpecProtocol;
 class frmActuatorSpecs : public QDialog {
     Q_OBJECT
     Q_PROPERTY(bool AddFlag READ AddFlag WRITE SetAddFlag)
+    Q_PROPERTY(qint32 RecordID READ RecordID WRITE SetRecordID)
 public:
     enum class Variant { ElectricCylinder, RodlessPositioner, PrecisionTable };
     explicit frmActuatorSpecs(Variant variant, QWidget *parent = nullptr);
@@ -38,6 +39,8 @@ public:
     // Stores the flag and, on a loaded window, marks the mode: "Adding a record.", light yellow bound
     // boxes, no Dimensions button while adding.
     void SetAddFlag(bool adding);
+    qint32 RecordID() const;
+    void SetRecordID(qint32 id);
 
 private:
     void BuildControls();
@@ -50,7 +53,6 @@ private:
     SpecProtocol *protocol_ = nullptr;
     record_controls::CommandRow *commands_ = nullptr;
     bool loaded_ = false;
-    std::int32_t shownKey_ = 0; // the record shown, which Save writes
     QLineEdit *txtModelNumber_ = nullptr;
     QComboBox *cmbScrewType_ = nullptr;
     QComboBox *cmbMotorMount_ = nullptr;

@@ -13,7 +13,6 @@
 #include "database/Databases.h"
 #include "catalog_admin/records/DriveFigures.h"
 #include "catalog_admin/records/FrameOutlines.h"
-#include "catalog_admin/systems/CatalogEditState.h"
 #include "catalog_admin/windows/records/RecordControls.h"
 #include "catalog_admin/windows/records/SpecProtocol.h"
 
@@ -202,7 +201,6 @@ void frmAmpSpecs::Wire()
 {
     using P = SpecProtocol;
     const bool step = variant_ == Variant::Step;
-    catalog_admin::CatalogEditing &edit = catalog_admin::CatalogEdit();
     SpecProtocol::Member member;
     member.recordset = [step]() -> dao::Recordset & { return Drives(step ? Variant::Step : Variant::Servo); };
     member.table = step ? QStringLiteral("StepAmps") : QStringLiteral("Amps");
@@ -210,7 +208,7 @@ void frmAmpSpecs::Wire()
     member.emptyNameText = 2563;  // "You must fill in an amplifier name."
     member.emptyNameTitle = 2565; // "Insufficient data"
     member.idFailureLine = QStringLiteral("The save failed to generate a new AmpID.");
-    protocol_ = new SpecProtocol(this, member, txtAmpName_, edit.AmpAdding, Flags().DataChanged);
+    protocol_ = new SpecProtocol(this, member, txtAmpName_);
     protocol_->SetExitButton(commands_->exit);
     // Every edit marks the record changed, so no typed value is dropped without a question.
     for (QLineEdit *box : findChildren<QLineEdit *>()) {
@@ -329,6 +327,14 @@ void frmAmpSpecs::ShowLists(bool)
         SetAmpType(letter);
 }
 
+bool frmAmpSpecs::AddFlag() const { return protocol_->Adding(); }
+
+void frmAmpSpecs::SetAddFlag(bool adding) { protocol_->SetAdding(adding); }
+
+qint32 frmAmpSpecs::RecordID() const { return protocol_->RecordId(); }
+
+void frmAmpSpecs::SetRecordID(qint32 id) { protocol_->SetRecordId(id); }
+
 void frmAmpSpecs::Load()
 {
     errors::Guard(QStringLiteral("Form_Load in ") + objectName(), [&] {
@@ -350,8 +356,7 @@ void frmAmpSpecs::Load()
         protocol_->ShowStoredUnits();
         if (variant_ == Variant::Servo)
             AmpFrameTypesFill();
-        if (!protocol_->Adding())
-            protocol_->ShowRow(true);
+        protocol_->ShowOpened();
         QApplication::restoreOverrideCursor();
         for (QPushButton *b : commands_->DeveloperOnly())
             b->setVisible(developer);

@@ -1,6 +1,6 @@
 #pragma once
 // The drive record windows: "frmAmpSpecs" shows a servo drive (a row of Amps through tblAmps) and
-// "frmStepAmpSpecs" a step drive (StepAmps through tblStepAmps), each on the row its opener positioned,
+// "frmStepAmpSpecs" a step drive (StepAmps through tblStepAmps), each on the record its opener names,
 // with its frame letter's outline picture and description. One design serves both names; the step
 // drive has no drive type, phases, currents or regeneration values.
 #include <QDialog>
@@ -21,6 +21,8 @@ class SpecProtocol;
 
 class frmAmpSpecs : public QDialog {
     Q_OBJECT
+    Q_PROPERTY(bool AddFlag READ AddFlag WRITE SetAddFlag)
+    Q_PROPERTY(qint32 RecordID READ RecordID WRITE SetRecordID)
     Q_PROPERTY(QString AmpType READ AmpType WRITE SetAmpType)
 public:
     enum class Variant { Servo, Step };
@@ -30,6 +32,12 @@ public:
     static QString WindowName(Variant variant);
 
     Q_INVOKABLE void Load();
+    // What the opener gives before Load(): a new record, or the record of that identifier; the window keeps
+    // them as its own (Save and Add change them).
+    bool AddFlag() const;
+    void SetAddFlag(bool adding);
+    qint32 RecordID() const;
+    void SetRecordID(qint32 id);
 
     // Fills the frame letter list; false after a reported failure.
     bool AmpFrameTypesFill();

@@ -17,7 +17,6 @@
 #include "catalog/SavedPosition.h"
 #include "catalog_admin/records/DimensionTotals.h"
 #include "catalog_admin/records/RecordTags.h"
-#include "catalog_admin/systems/CatalogEditState.h"
 #include "catalog_admin/windows/records/RecordControls.h"
 #include "catalog_admin/windows/records/SpecProtocol.h"
 #include "catalog_admin/windows/systems/OpenByName.h"
@@ -266,7 +265,7 @@ void frmLinearMotorSpecs::Wire()
     member.emptyNameTitle = 2631; // "Incomplete entry"
     member.idFailureLine = QStringLiteral("There was an error generating a new MotorID.");
     member.promptTitle = 2558; // "Data has changed."
-    protocol_ = new SpecProtocol(this, member, txtMName_, adding_, dataChanged_);
+    protocol_ = new SpecProtocol(this, member, txtMName_);
     protocol_->SetExitButton(commands_->exit);
     using P = SpecProtocol;
     for (QLineEdit *box : findChildren<QLineEdit *>()) {
@@ -279,9 +278,12 @@ void frmLinearMotorSpecs::Wire()
     protocol_->WatchUnitsLabels();
     for (QCheckBox *box : chkMagnetWayLength_) {
         connect(box, &QCheckBox::toggled, this, [this] { MagnetWayLengthsBuild(); });
-        connect(box, &QCheckBox::clicked, this, [this] { dataChanged_ = true; }); // a user's tick is an edit
+        connect(box, &QCheckBox::clicked, this,
+                [this] { protocol_->SetDataChanged(true); }); // a user's tick is an edit
     }
-    protocol_->unitPickRecordset = [this]() -> dao::Recordset * { return adding_ ? nullptr : motors_.get(); };
+    protocol_->unitPickRecordset = [this]() -> dao::Recordset * {
+        return protocol_->Adding() ? nullptr : motors_.get();
+    };
     protocol_->writeOwnFields = [](dao::Recordset &rs) {
         rs.Set(QStringLiteral("strMType"), QStringLiteral("Linear"));
     };
@@ -293,13 +295,24 @@ void frmLinearMotorSpecs::Wire()
     connect(commands_->dimensions, &QPushButton::clicked, this, [this] { DimensionsClick(); });
 }
 
+bool frmLinearMotorSpecs::MotorAdding() const { return protocol_->Adding(); }
+
+bool frmLinearMotorSpecs::DataChanged() const { return protocol_->DataChanged(); }
+
+bool frmLinearMotorSpecs::MayLoadAgain() { return protocol_->Exit(); }
+
+bool frmLinearMotorSpecs::AddFlag() const { return protocol_->Adding(); }
+
+void frmLinearMotorSpecs::SetAddFlag(bool adding) { protocol_->SetAdding(adding); }
+
+qint32 frmLinearMotorSpecs::RecordID() const { return protocol_->RecordId(); }
+
+void frmLinearMotorSpecs::SetRecordID(qint32 id) { protocol_->SetRecordId(id); }
+
 void frmLinearMotorSpecs::Load()
 {
     errors::Guard(QStringLiteral("Form_Load in frmLinearMotorSpecs"), [&] {
         const bool developer = Flags().DeveloperMode;
-        // The browser's "Add Linear Motor" asks for a new motor; the flag is this window's from here on.
-        adding_ = catalog_admin::CatalogEdit().MotorAdding;
-        catalog_admin::CatalogEdit().MotorAdding = false;
         protocol_->LoadBegin(false);
         const bool degrees = Flags().DegreesAvailable;
         lblRatedAmbientTempUnits_->setText(degrees ? QStringLiteral("\u00B0C") : QStringLiteral("deg C"));
@@ -315,23 +328,24 @@ void frmLinearMotorSpecs::Load()
             protocol_->ShowStoredUnits(); // new values are typed in the units they are stored in
             binding::FormDefaultsSet(this);
         };
-        if (adding_) {
-            showDefaults();
-        } else {
+        // The motor the opener names; one the catalog lacks (no linear motor): a new motor. A window whose opener
+        // names none (the report builder's, loaded hidden) shows the motor of the systems row.
+        if (!protocol_->Adding() && protocol_->RecordId() <= 0) {
             dao::Recordset &systems = *Databases().tblSystems;
-            const bool onSystem = catalog::HasCurrentRow(systems);
-            if (onSystem)
-                motors_->FindFirst(QStringLiteral("lngMotorID = ?"), {systems.Get(QStringLiteral("MotorID"))});
-            if (!onSystem || motors_->NoMatch() || motors_->Eof()) {
-                adding_ = true;
-                showDefaults();
-            } else {
+            if (catalog::HasCurrentRow(systems)) {
+                protocol_->SetRecordId(dao::ToLong(systems.Get(QStringLiteral("MotorID"))));
                 openedSystemName_ = dao::ValueOr(systems.Get(QStringLiteral("SystemName")), QString()).toString();
-                openedMotorId_ = motors_->Get(QStringLiteral("lngMotorID"));
-                protocol_->ShowRow(true);
             }
         }
-        dataChanged_ = false;
+        if (!protocol_->Adding() && (protocol_->RecordId() <= 0 || !protocol_->SeekRecord(protocol_->RecordId())))
+            protocol_->SetAdding(true);
+        if (protocol_->Adding()) {
+            showDefaults();
+        } else {
+            openedMotorId_ = motors_->Get(QStringLiteral("lngMotorID"));
+            protocol_->ShowRow(true);
+        }
+        protocol_->SetDataChanged(false);
         QApplication::restoreOverrideCursor();
         for (QPushButton *b : commands_->DeveloperOnly())
             b->setVisible(developer);
@@ -363,7 +377,7 @@ bool frmLinearMotorSpecs::MoveRow(int move)
     dao::Recordset &rs = *motors_;
     auto none = [&](bool startAdding) {
         if (startAdding)
-            adding_ = true;
+            protocol_->SetAdding(true);
         binding::FormDefaultsSet(this);
         return false;
     };
@@ -397,7 +411,7 @@ bool frmLinearMotorSpecs::MoveRow(int move)
 
 QString frmLinearMotorSpecs::PerformanceSystemName() const
 {
-    const bool onOpenedMotor = motors_ && !adding_ && !motors_->Bof() && !motors_->Eof() &&
+    const bool onOpenedMotor = motors_ && !protocol_->Adding() && !motors_->Bof() && !motors_->Eof() &&
                                motors_->Get(QStringLiteral("lngMotorID")) == openedMotorId_;
     return onOpenedMotor ? openedSystemName_ : QString();
 }
@@ -407,7 +421,7 @@ QString frmLinearMotorSpecs::PerformanceSystemName() const
 void frmLinearMotorSpecs::PrintClick()
 {
     errors::Guard(QStringLiteral("cmdPrintMotorReport_Click in frmLinearMotorSpecs"), [&] {
-        if (adding_ || dataChanged_) {
+        if (protocol_->Adding() || protocol_->DataChanged()) {
             ui::MsgBox(QStringLiteral("Save the motor before printing its sheet."), ui::Buttons::OK,
                        texts::LoadLanguageString(2631));
             return;
@@ -427,7 +441,7 @@ void frmLinearMotorSpecs::DimensionsClick()
         // The dimension window shows tblMotors' current row: the motor shown here, for as long as it is open.
         dao::Recordset &motors = *Databases().tblMotors;
         catalog::SavedPosition position(motors);
-        if (!adding_)
+        if (!protocol_->Adding())
             motors.Seek(QStringLiteral("="), {motors_->Get(QStringLiteral("lngMotorID"))});
         catalog_admin::ShowModalByName(QStringLiteral("frmMotorDimensions"), {}, true);
         position.Restore();

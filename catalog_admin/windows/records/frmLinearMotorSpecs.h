@@ -1,9 +1,9 @@
 #pragma once
 // "frmLinearMotorSpecs": one linear motor (a row of Motors whose strMType is "Linear"), read through a
-// recordset of its own so that the shared tblMotors keeps its row. It opens on the motor of the current
-// system (tblSystems' current row), or for a new motor. Opened beside the browser, it keeps its own
-// adding and changed flags, so other record windows never see them; it works on the motor it loaded
-// whatever the browser selects meanwhile.
+// recordset of its own so that the shared tblMotors keeps its row. It opens on the motor its opener names
+// (RecordID, with the SystemName of the system it was opened on; none named: the motor of tblSystems' current
+// row), or for a new motor. Opened beside the browser, it keeps its own adding and changed flags, so other
+// record windows never see them; it works on the motor it loaded whatever the browser selects meanwhile.
 #include <QDialog>
 #include <QString>
 #include <QVariant>
@@ -26,6 +26,9 @@ class SpecProtocol;
 
 class frmLinearMotorSpecs : public QDialog {
     Q_OBJECT
+    Q_PROPERTY(bool AddFlag READ AddFlag WRITE SetAddFlag)
+    Q_PROPERTY(qint32 RecordID READ RecordID WRITE SetRecordID)
+    Q_PROPERTY(QString SystemName MEMBER openedSystemName_)
     // The system whose name heads the performance block of the motor sheet: the one the window was opened
     // on while it shows that system's motor, else none (empty).
     Q_PROPERTY(QString PerformanceSystemName READ PerformanceSystemName)
@@ -34,12 +37,21 @@ public:
     ~frmLinearMotorSpecs() override;
 
     Q_INVOKABLE void Load();
+    // What the opener gives before Load(): a new record, or the record of that identifier; the window keeps
+    // them as its own (Save and Add change them).
+    bool AddFlag() const;
+    void SetAddFlag(bool adding);
+    qint32 RecordID() const;
+    void SetRecordID(qint32 id);
 
     // The magnet-way lengths ticked, as users see them; false after a reported failure.
     bool MagnetWayLengthsBuild();
 
-    bool MotorAdding() const { return adding_; }
-    bool DataChanged() const { return dataChanged_; }
+    bool MotorAdding() const;
+    bool DataChanged() const;
+    // Before the open window is loaded again for another motor: true when it holds no unsaved edit, or the
+    // user saved or dropped it (developer mode asks).
+    Q_INVOKABLE bool MayLoadAgain();
     QString PerformanceSystemName() const;
 
 private:
@@ -52,8 +64,6 @@ private:
     std::unique_ptr<dao::Recordset> motors_;
     SpecProtocol *protocol_ = nullptr;
     record_controls::CommandRow *commands_ = nullptr;
-    bool adding_ = false;
-    bool dataChanged_ = false;
     QString openedSystemName_; // the system the window was opened on, and its motor
     QVariant openedMotorId_;
     QLineEdit *txtMName_ = nullptr;

@@ -3,6 +3,7 @@
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
+#include "platform/ui/Dialogs.h"
 #include "common/binding/FieldText.h"
 #include "common/format/SigDigs.h"
 #include "common/texts/LanguageStrings.h"
@@ -16,9 +17,9 @@
 #include "database/Databases.h"
 #include "catalog_admin/records/DimensionTotals.h"
 #include "catalog_admin/records/MotorDimensionFigures.h"
-#include "catalog_admin/systems/CatalogEditState.h"
 #include "catalog_admin/windows/records/RecordControls.h"
 #include "catalog_admin/windows/records/SpecProtocol.h"
+#include "catalog_admin/windows/systems/OpenByName.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,6 +30,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <optional>
 
 namespace catalog_admin {
 
@@ -73,7 +77,7 @@ struct VariantSpec {
     QString rows[5]; // captions of the product windows (the motors take string-table texts)
     QString fields[5];
     QStringList notes; // lblInstructions(0), (1), (2); empty: one note, text 3037
-    bool adds;         // adds a row while MotorAdding is set
+    bool adds;         // adds a row when opened as adding
     QString table;
 };
 
@@ -313,10 +317,11 @@ void frmMotorDimensions::Wire()
     SpecProtocol::Member member;
     member.recordset = spec.recordset;
     member.table = spec.table;
-    member.idField = IsMotorFamily(variant_) ? QStringLiteral("lngMotorID") : QStringLiteral("lngSlideID");
+    member.idField = IsMotorFamily(variant_)                     ? QStringLiteral("lngMotorID")
+                     : variant_ == FrameFamily::ElectricCylinder ? QStringLiteral("lngActuatorID")
+                                                                 : QStringLiteral("lngSlideID");
     member.idFailureLine = QStringLiteral("There was an error generating a new MotorID.");
-    bool &adding = spec.adds ? catalog_admin::CatalogEdit().MotorAdding : noAdding_;
-    protocol_ = new SpecProtocol(this, member, nullptr, adding, dataChanged_);
+    protocol_ = new SpecProtocol(this, member, nullptr);
     protocol_->SetExitButton(cmdCancel_);
     for (QLineEdit *box : boxes_)
         protocol_->WatchBox(box, SpecProtocol::Focus | SpecProtocol::NumberFilter | SpecProtocol::Reformat);
@@ -360,6 +365,14 @@ bool frmMotorDimensions::FramesList()
     });
 }
 
+bool frmMotorDimensions::AddFlag() const { return protocol_->Adding(); }
+
+void frmMotorDimensions::SetAddFlag(bool adding) { protocol_->SetAdding(adding && SpecOf(variant_).adds); }
+
+qint32 frmMotorDimensions::RecordID() const { return protocol_->RecordId(); }
+
+void frmMotorDimensions::SetRecordID(qint32 id) { protocol_->SetRecordId(id); }
+
 void frmMotorDimensions::Load()
 {
     errors::Guard(QStringLiteral("Form_Load in ") + objectName(), [&] {
@@ -370,8 +383,7 @@ void frmMotorDimensions::Load()
             windows::FormCenter(this);
         protocol_->ShowStoredUnits();
         cmbMFrameType_->setVisible(developer);
-        if (!protocol_->Adding())
-            protocol_->ShowRow(true);
+        protocol_->ShowOpened();
         protocol_->LoadEnd();
     });
 }
@@ -493,6 +505,24 @@ void frmMotorDimensions::BaseBoxLeft(int row)
         else
             MotorWeightCalc();
     });
+}
+
+void DimensionsShow(const QString &name, SpecProtocol &record, QVariantMap properties)
+{
+    properties.insert(QStringLiteral("AddFlag"), record.Adding());
+    properties.insert(QStringLiteral("RecordID"), record.RecordId());
+    std::optional<ui::BusyPointer> hourglass(std::in_place);
+    const std::unique_ptr<QWidget> window = OpenLoaded(name, properties);
+    hourglass.reset();
+    if (!window)
+        return;
+    ui::ShowModal(window.get());
+    // The new record the dimension window stored is the one the record window edits from now on.
+    const std::int32_t stored = window->property("RecordID").toInt();
+    if (record.Adding() && stored > 0) {
+        record.SetAdding(false);
+        record.SeekRecord(stored);
+    }
 }
 
 } // namespace catalog_admin

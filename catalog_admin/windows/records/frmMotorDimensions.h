@@ -4,16 +4,17 @@
 // five windows, each under its own name:
 //   frmMotorDimensions            a motor of tblMotors: three of the rows are totals of a base and the
 //                                 adders of the options the motor window reports as chosen
-//   frmStepMotorDimensions        a step motor of tblStepMotors (also adds a new row while the step motor
-//                                 window adds one)
+//   frmStepMotorDimensions        a step motor of tblStepMotors
 //   frmSlideDimensions            a precision table of tblSlides
 //   frmActuatorDimensions         an electric cylinder of tblActuators
 //   frmRodlessActuatorDimensions  a rodless positioner of tblSlides
+// The motor and step motor ones store a new record when opened with AddFlag (DimensionsShow).
 // The motor window's choices are kept for the whole run (an opener that sets none leaves the last ones).
 #include "catalog_admin/records/FrameOutlines.h"
 
 #include <QDialog>
 #include <QString>
+#include <QVariantMap>
 
 class QComboBox;
 class QLabel;
@@ -26,6 +27,8 @@ class SpecProtocol;
 
 class frmMotorDimensions : public QDialog {
     Q_OBJECT
+    Q_PROPERTY(bool AddFlag READ AddFlag WRITE SetAddFlag)
+    Q_PROPERTY(qint32 RecordID READ RecordID WRITE SetRecordID)
     Q_PROPERTY(bool BrakeSelected READ BrakeSelected WRITE SetBrakeSelected)
     Q_PROPERTY(bool SinEncSelected READ SinEncSelected WRITE SetSinEncSelected)
     Q_PROPERTY(bool ShaftSealSelected READ ShaftSealSelected WRITE SetShaftSealSelected)
@@ -39,6 +42,12 @@ public:
     static QString WindowName(Variant variant);
 
     Q_INVOKABLE void Load();
+    // What the opener gives before Load(): a new record, or the record of that identifier; the window keeps
+    // them as its own (Save and Add change them).
+    bool AddFlag() const;
+    void SetAddFlag(bool adding);
+    qint32 RecordID() const;
+    void SetRecordID(qint32 id);
 
     // Appends the family's frame codes to the list; false after a reported failure.
     bool FramesList();
@@ -70,8 +79,6 @@ private:
 
     Variant variant_;
     SpecProtocol *protocol_ = nullptr;
-    bool noAdding_ = false;    // the flag of the windows that never add
-    bool dataChanged_ = false; // these windows ask nothing about unsaved values
     float totalLength_ = 0.0f;
     float totalShaftDia_ = 0.0f;
     float totalWeight_ = 0.0f;
@@ -89,5 +96,10 @@ private:
     QLabel *lblBaseShaftDia_ = nullptr, *lblSinEncBoreAdder_ = nullptr;
     QLabel *lblMWeight_ = nullptr, *lblBrakeWtAdd_ = nullptr;
 };
+
+// Opens the dimension window `name` modal, given `properties` and the record `record` shows: while that
+// record is new, a motor dimension window adds it, and the record it stored is the one `record` edits from
+// then on.
+void DimensionsShow(const QString &name, SpecProtocol &record, QVariantMap properties = {});
 
 } // namespace catalog_admin

@@ -21,10 +21,9 @@
 #include "catalog_lookups/CatalogLookups.h"
 #include "catalog_admin/records/MotorSpecFigures.h"
 #include "catalog_admin/records/MotorSpecRows.h"
-#include "catalog_admin/systems/CatalogEditState.h"
 #include "catalog_admin/windows/records/RecordControls.h"
 #include "catalog_admin/windows/records/SpecProtocol.h"
-#include "catalog_admin/windows/systems/OpenByName.h"
+#include "catalog_admin/windows/records/frmMotorDimensions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -263,8 +262,7 @@ void frmMotorSpecs::Wire()
     member.emptyNameText = 2564;  // "You must fill in a motor name."
     member.emptyNameTitle = 2579; // "Invalid data"
     member.idFailureLine = QStringLiteral("There was an error generating a new MotorID.");
-    protocol_ = new SpecProtocol(this, member, txtMName_, catalog_admin::CatalogEdit().MotorAdding,
-                                 Flags().DataChanged);
+    protocol_ = new SpecProtocol(this, member, txtMName_);
     protocol_->SetExitButton(commands_->exit);
     for (QLineEdit *box : findChildren<QLineEdit *>()) {
         if (box == txtMName_)
@@ -337,6 +335,14 @@ void frmMotorSpecs::Wire()
 
 // --- loading -------------------------------------------------------------------------------------
 
+bool frmMotorSpecs::AddFlag() const { return protocol_->Adding(); }
+
+void frmMotorSpecs::SetAddFlag(bool adding) { protocol_->SetAdding(adding); }
+
+qint32 frmMotorSpecs::RecordID() const { return protocol_->RecordId(); }
+
+void frmMotorSpecs::SetRecordID(qint32 id) { protocol_->SetRecordId(id); }
+
 void frmMotorSpecs::Load()
 {
     errors::Guard(QStringLiteral("Form_Load in frmMotorSpecs"), [&] {
@@ -351,7 +357,7 @@ void frmMotorSpecs::Load()
         }
         protocol_->ShowStoredUnits();
         if (!protocol_->Adding()) {
-            protocol_->ShowRow(true);
+            protocol_->ShowOpened();
             dao::Recordset &rs = Motors();
             const catalog_admin::MotorLoadRules rules = catalog_admin::MotorLoadRulesOf(
                 [&rs](const QString &field) { return rs.Get(field); });
@@ -566,11 +572,10 @@ void frmMotorSpecs::DimensionsClick()
 {
     errors::Guard(QStringLiteral("cmdDimensions_Click in frmMotorSpecs"), [&] {
         // The choices reach the dimension window before it loads: its totals depend on them.
-        catalog_admin::ShowModalByName(QStringLiteral("frmMotorDimensions"),
-                                       {{QStringLiteral("BrakeSelected"), BrakeSelected()},
-                                        {QStringLiteral("SinEncSelected"), SinEncSelected()},
-                                        {QStringLiteral("ShaftSealSelected"), ShaftSealSelected()}},
-                                       true);
+        DimensionsShow(QStringLiteral("frmMotorDimensions"), *protocol_,
+                       {{QStringLiteral("BrakeSelected"), BrakeSelected()},
+                        {QStringLiteral("SinEncSelected"), SinEncSelected()},
+                        {QStringLiteral("ShaftSealSelected"), ShaftSealSelected()}});
     });
 }
 

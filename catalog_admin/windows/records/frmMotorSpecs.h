@@ -25,6 +25,8 @@ class SpecProtocol;
 
 class frmMotorSpecs : public QDialog {
     Q_OBJECT
+    Q_PROPERTY(bool AddFlag READ AddFlag WRITE SetAddFlag)
+    Q_PROPERTY(qint32 RecordID READ RecordID WRITE SetRecordID)
     Q_PROPERTY(bool BrakeSelected READ BrakeSelected WRITE SetBrakeSelected)
     Q_PROPERTY(bool ShaftSealSelected READ ShaftSealSelected WRITE SetShaftSealSelected)
     Q_PROPERTY(bool ResolverSelected READ ResolverSelected)
@@ -44,6 +46,12 @@ public:
     ~frmMotorSpecs() override;
 
     Q_INVOKABLE void Load();
+    // What the opener gives before Load(): a new record, or the record of that identifier; the window keeps
+    // them as its own (Save and Add change them).
+    bool AddFlag() const;
+    void SetAddFlag(bool adding);
+    qint32 RecordID() const;
+    void SetRecordID(qint32 id);
 
     bool BrakeSelected() const { return options_.BrakeSelected(); }
     void SetBrakeSelected(bool selected);

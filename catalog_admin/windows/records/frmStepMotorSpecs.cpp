@@ -11,10 +11,9 @@
 #include "common/windows/units/DefaultUnits.h"
 #include "database/Databases.h"
 #include "catalog_admin/records/RecordTags.h"
-#include "catalog_admin/systems/CatalogEditState.h"
 #include "catalog_admin/windows/records/RecordControls.h"
 #include "catalog_admin/windows/records/SpecProtocol.h"
-#include "catalog_admin/windows/systems/OpenByName.h"
+#include "catalog_admin/windows/records/frmMotorDimensions.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -175,7 +174,7 @@ frmStepMotorSpecs::frmStepMotorSpecs(QWidget *parent) : QDialog(parent)
     member.emptyNameText = 2564;  // "You must fill in a motor name."
     member.emptyNameTitle = 2579; // "Invalid data"
     member.idFailureLine = QStringLiteral("There was an error generating a new MotorID.");
-    protocol_ = new SpecProtocol(this, member, name, catalog_admin::CatalogEdit().MotorAdding, Flags().DataChanged);
+    protocol_ = new SpecProtocol(this, member, name);
     protocol_->SetExitButton(commands_->exit);
     using P = SpecProtocol;
     for (QLineEdit *box : findChildren<QLineEdit *>()) {
@@ -200,14 +199,21 @@ frmStepMotorSpecs::frmStepMotorSpecs(QWidget *parent) : QDialog(parent)
 
 frmStepMotorSpecs::~frmStepMotorSpecs() { delete commands_; }
 
+bool frmStepMotorSpecs::AddFlag() const { return protocol_->Adding(); }
+
+void frmStepMotorSpecs::SetAddFlag(bool adding) { protocol_->SetAdding(adding); }
+
+qint32 frmStepMotorSpecs::RecordID() const { return protocol_->RecordId(); }
+
+void frmStepMotorSpecs::SetRecordID(qint32 id) { protocol_->SetRecordId(id); }
+
 void frmStepMotorSpecs::Load()
 {
     errors::Guard(QStringLiteral("Form_Load in frmStepMotorSpecs"), [&] {
         protocol_->LoadBegin();
         windows::FormCenter(this);
         protocol_->ShowStoredUnits();
-        if (!protocol_->Adding())
-            protocol_->ShowRow(true);
+        protocol_->ShowOpened();
         QApplication::restoreOverrideCursor();
         const bool developer = Flags().DeveloperMode;
         for (QPushButton *b : commands_->DeveloperOnly())
@@ -221,7 +227,7 @@ void frmStepMotorSpecs::Load()
 void frmStepMotorSpecs::DimensionsClick()
 {
     errors::Guard(QStringLiteral("cmdDimensions_Click in frmStepMotorSpecs"),
-                  [&] { catalog_admin::ShowModalByName(QStringLiteral("frmStepMotorDimensions"), {}, true); });
+                  [&] { DimensionsShow(QStringLiteral("frmStepMotorDimensions"), *protocol_); });
 }
 
 } // namespace catalog_admin

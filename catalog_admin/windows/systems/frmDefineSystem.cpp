@@ -18,12 +18,10 @@
 #include "database/Databases.h"
 #include "catalog_lookups/SystemPresence.h"
 #include "catalog_lookups/windows/RecordWindows.h"
-#include "catalog_admin/systems/CatalogEditState.h"
 #include "catalog_admin/systems/DefinitionLists.h"
 #include "catalog_admin/systems/DefinitionSave.h"
 #include "catalog_admin/systems/SystemDeletion.h"
 #include "catalog_admin/systems/TypeNames.h"
-#include "catalog_admin/windows/systems/OpenByName.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,7 +39,6 @@
 
 namespace catalog_admin {
 
-using catalog_admin::CatalogEdit;
 
 namespace {
 
@@ -277,7 +274,7 @@ void frmDefineSystem::Handle(const char *name, const std::function<void()> &body
 
 void frmDefineSystem::keyPressEvent(QKeyEvent *event)
 {
-    // Escape is Cancel; the close box closes without touching SystemAdding.
+    // Escape is Cancel.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         cmdCancel_->click();
         return;
@@ -298,11 +295,9 @@ void frmDefineSystem::Load()
 {
     Handle("Form_Load", [&] {
         texts::FormCaptionsLoad(this);
-        lblSystemTypeID_->setText(QString::number(CatalogEdit().CurrentSystemTypeID));
-        storedSystemType_ = CatalogEdit().CurrentSystemTypeName;
-        SystemTypeShow(CatalogEdit().CurrentSystemTypeStored.isEmpty() ? storedSystemType_
-                                                                       : CatalogEdit().CurrentSystemTypeStored);
-        adding_ = CatalogEdit().SystemAdding;
+        lblSystemTypeID_->setText(QString::number(systemTypeId_));
+        storedSystemType_ = systemTypeName_;
+        SystemTypeShow(systemTypeStored_.isEmpty() ? storedSystemType_ : systemTypeStored_);
         ShowModeControls();
         database::SharedDatabases &d = Databases();
         dao::Recordset &systems = catalog_admin::SystemsTable(variant_ == Variant::Step);
@@ -313,7 +308,11 @@ void frmDefineSystem::Load()
                 chkLinear_->setVisible(true);
             }
         } else {
-            editedSystemId_ = dao::ToLong(systems.Get(QStringLiteral("SystemID")));
+            // The system the opener names; none (or one the catalog lacks): the row the recordset stands on.
+            if (editedSystemId_ > 0)
+                systems.Seek(QStringLiteral("="), {editedSystemId_});
+            if (editedSystemId_ <= 0 || systems.NoMatch())
+                editedSystemId_ = dao::ToLong(systems.Get(QStringLiteral("SystemID")));
             if (variant_ != Variant::Step) {
                 dao::Recordset &motors = *d.tblMotors;
                 motors.Seek(QStringLiteral("="), {systems.Get(QStringLiteral("MotorID"))});
@@ -511,7 +510,6 @@ bool frmDefineSystem::SystemSave()
         return false;
     adding_ = false;
     editedSystemId_ = savedId;
-    CatalogEdit().SystemAdding = false;
     return true;
 }
 
@@ -522,11 +520,7 @@ void frmDefineSystem::cmdSave_Click()
         accept();
 }
 
-void frmDefineSystem::cmdCancel_Click()
-{
-    CatalogEdit().SystemAdding = false;
-    reject();
-}
+void frmDefineSystem::cmdCancel_Click() { reject(); }
 
 void frmDefineSystem::cmdNTCurve_Click()
 {
@@ -535,20 +529,20 @@ void frmDefineSystem::cmdNTCurve_Click()
         if (!SystemSave() || Flags().OperationCancelled)
             return;
         dao::Recordset &systems = catalog_admin::SystemsTable(variant_ == Variant::Step);
-        Current().CurrentSystemName = dao::ValueOr(systems.Get(QStringLiteral("SystemName")), QString()).toString();
-        Current().CurrentSystemID = dao::ToLong(systems.Get(QStringLiteral("SystemID")));
-
-        using catalog_admin::ShowModalByName;
+        catalog_lookups::CurveEntryOpening opening{
+            dao::ToLong(systems.Get(QStringLiteral("SystemID"))),
+            dao::ValueOr(systems.Get(QStringLiteral("SystemName")), QString()).toString()};
         if (variant_ == Variant::Step) {
-            ShowModalByName(QStringLiteral("frmStepSpeedTorqueEntry"));
+            catalog_lookups::CurveEntryShow(QStringLiteral("frmStepSpeedTorqueEntry"), opening);
         } else if (HasProduct()) {
-            ShowModalByName(QStringLiteral("frmSpeedForceEntry"));
+            catalog_lookups::CurveEntryShow(QStringLiteral("frmSpeedForceEntry"), opening);
         } else if (chkSpindle_->isChecked()) {
-            // No power-speed curve window exists: the system is saved and made current only.
+            // No power-speed curve window exists: the system is saved only.
         } else if (chkLinear_->isChecked()) {
-            ShowModalByName(QStringLiteral("frmSpeedForceEntry"), {}, true); // the busy pointer while it loads
+            catalog_lookups::CurveEntryShow(QStringLiteral("frmSpeedForceEntry"), opening, true);
         } else {
-            catalog_lookups::SpeedTorqueEntryShow(customMode_);
+            opening.customMode = customMode_;
+            catalog_lookups::CurveEntryShow(QStringLiteral("frmSpeedTorqueEntry"), opening);
         }
     });
 }

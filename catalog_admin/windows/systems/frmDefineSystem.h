@@ -8,9 +8,10 @@
 //   frmDefineActuatorSystem         electric-cylinder systems (an Actuators row)
 //   frmDefineRodlessActuatorSystem  rodless-positioner systems (a Slides row)
 //   frmDefineSlideSystem            precision-table systems (a Slides row)
-// The opener sets the properties SystemTypeID and CustomMode, then calls Load(), then shows the window
-// modal. A system is added when CatalogEdit().SystemAdding is set at Load, otherwise the system the
-// systems recordset stands on is edited; after the first save the window edits the row it wrote.
+// The opener sets the properties SystemTypeID with SystemTypeName (the English piece of the type's name) and
+// SystemTypeStored (the name as stored), CustomMode, AddFlag (a new system) and SystemID (the system edited; 0:
+// the row the systems recordset stands on), then calls Load(), then shows the window modal. The window keeps
+// them as its own; after the first save it edits the row it wrote.
 #include <QDialog>
 #include <QString>
 
@@ -32,6 +33,10 @@ class frmDefineSystem : public QDialog {
     Q_OBJECT
     Q_PROPERTY(qint32 SystemTypeID READ SystemTypeID WRITE SetSystemTypeID)
     Q_PROPERTY(bool CustomMode READ CustomMode WRITE SetCustomMode)
+    Q_PROPERTY(QString SystemTypeName MEMBER systemTypeName_)
+    Q_PROPERTY(QString SystemTypeStored MEMBER systemTypeStored_)
+    Q_PROPERTY(bool AddFlag MEMBER adding_)
+    Q_PROPERTY(qint32 SystemID MEMBER editedSystemId_)
 public:
     enum class Variant { Servo, Step, Actuator, Rodless, Slide };
 
@@ -80,6 +85,8 @@ private:
 
     Variant variant_;
     std::int32_t systemTypeId_ = 0;
+    QString systemTypeName_;
+    QString systemTypeStored_;
     bool customMode_ = false;
     bool adding_ = false;
     std::int32_t editedSystemId_ = 0; // the system shown, once it exists

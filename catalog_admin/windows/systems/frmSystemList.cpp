@@ -949,7 +949,7 @@ void frmSystemList::SystemSelected()
         auto message = [](std::int32_t text) {
             ui::MsgBox(texts::LoadLanguageString(text), ui::Buttons::OK, texts::LoadLanguageString(2593));
         };
-        if (SeekSystem(ShowingSteppers(), Current().CurrentSystemID)) {
+        if (SeekSystem(ShowingSteppers(), ownSystemId_)) {
             dao::Recordset &systems = SystemsTable();
             const dao::Value motorId = systems.Get(QStringLiteral("MotorID"));
             if (!dao::IsNull(motorId)) {
@@ -998,8 +998,7 @@ void frmSystemList::MotorSpecsClick()
         if (HasSelection()) {
             catalog_lookups::MotorShow(ShowingSteppers(), SelectedSystemId());
         } else if (CustomMode()) {
-            CatalogEdit().MotorAdding = true;
-            catalog_admin::ShowModalByName(QStringLiteral("frmMotorSpecs"));
+            catalog_lookups::RecordAdd(QStringLiteral("frmMotorSpecs"));
         }
     });
 }
@@ -1011,8 +1010,7 @@ void frmSystemList::AmpSpecsClick()
         if (HasSelection()) {
             catalog_lookups::AmpShow(ShowingSteppers(), SelectedSystemId());
         } else if (CustomMode()) {
-            CatalogEdit().AmpAdding = true;
-            catalog_admin::ShowModalByName(QStringLiteral("frmAmpSpecs"));
+            catalog_lookups::RecordAdd(QStringLiteral("frmAmpSpecs"));
         }
     });
 }
@@ -1041,7 +1039,7 @@ void frmSystemList::RodlessSpecsClick()
 void frmSystemList::CurveWindowShow(const QString &name, bool takesCustomMode)
 {
     const std::unique_ptr<QWidget> window = curves::CurveWindowOpen(
-        name, {.customMode = takesCustomMode && CustomMode()}, this);
+        name, {.customMode = takesCustomMode && CustomMode(), .systemId = ownSystemId_}, this);
     if (!window)
         return;
     if (auto *print = window->findChild<QWidget *>(QStringLiteral("cmdPrint")))
@@ -1063,8 +1061,8 @@ void frmSystemList::CurveClick()
         if (curve == QLatin1String("Speed Force")) {
             if (developer) {
                 // Beside the browser: it deletes itself when it closes.
-                QWidget *editor = catalog_admin::OpenLoaded(QStringLiteral("frmSpeedForceEntry"),
-                                                            {{QStringLiteral("CustomMode"), CustomMode()}})
+                QWidget *editor = catalog_lookups::CurveEntryOpen(QStringLiteral("frmSpeedForceEntry"),
+                                                                  OwnCurveEntryOpening())
                                       .release();
                 if (!editor)
                     return;
@@ -1078,15 +1076,21 @@ void frmSystemList::CurveClick()
             return;
         }
         if (ShowingSteppers() && developer) {
-            catalog_admin::ShowModalByName(QStringLiteral("frmStepSpeedTorqueEntry"));
+            catalog_lookups::CurveEntryShow(QStringLiteral("frmStepSpeedTorqueEntry"),
+                                            {ownSystemId_, ownSystemName_, false});
         } else if (ShowingSteppers()) {
             CurveWindowShow(QStringLiteral("frmStepLargeNTCurve"), false);
         } else if (developer) {
-            catalog_lookups::SpeedTorqueEntryShow(CustomMode());
+            catalog_lookups::CurveEntryShow(QStringLiteral("frmSpeedTorqueEntry"), OwnCurveEntryOpening());
         } else {
             CurveWindowShow(QStringLiteral("frmLargeNTCurve"), true);
         }
     });
+}
+
+catalog_lookups::CurveEntryOpening frmSystemList::OwnCurveEntryOpening() const
+{
+    return {ownSystemId_, ownSystemName_, CustomMode()};
 }
 
 void frmSystemList::PrintClick()
@@ -1098,14 +1102,18 @@ void frmSystemList::PrintClick()
     });
 }
 
-void frmSystemList::DefinitionShow()
+void frmSystemList::DefinitionShow(bool adding, std::int32_t systemId)
 {
     using namespace catalog_admin;
     const std::int32_t kind = TypeToDisplay();
     const QString name = DefinitionWindow(kind);
     if (name.isEmpty())
         return;
-    QVariantMap properties{{QStringLiteral("SystemTypeID"), SystemTypeID()}};
+    QVariantMap properties{{QStringLiteral("SystemTypeID"), SystemTypeID()},
+                           {QStringLiteral("SystemTypeName"), CatalogEdit().CurrentSystemTypeName},
+                           {QStringLiteral("SystemTypeStored"), CatalogEdit().CurrentSystemTypeStored},
+                           {QStringLiteral("AddFlag"), adding},
+                           {QStringLiteral("SystemID"), systemId}};
     if (kind != Kind::Step)
         properties.insert(QStringLiteral("CustomMode"), kind == Kind::Servo && CustomMode());
     ShowModalByName(name, properties);
@@ -1113,10 +1121,7 @@ void frmSystemList::DefinitionShow()
 
 void frmSystemList::AddClick()
 {
-    Handle("cmdAdd_Click", [&] {
-        CatalogEdit().SystemAdding = true;
-        DefinitionShow();
-    });
+    Handle("cmdAdd_Click", [&] { DefinitionShow(true, 0); });
     SystemTypeChosen();
 }
 
@@ -1140,8 +1145,7 @@ void frmSystemList::SystemDoubleClick()
         if (!catalog_admin::SeekSystem(ShowingSteppers(), ownSystemId_))
             return;
         listAgain = true;
-        CatalogEdit().SystemAdding = false;
-        DefinitionShow();
+        DefinitionShow(false, ownSystemId_);
     });
     if (listAgain)
         SystemTypeChosen();
@@ -1197,10 +1201,7 @@ void frmSystemList::DeleteKey()
 
 void frmSystemList::LinearMotorsClick()
 {
-    Handle("cmdLinearMotors_Click", [&] {
-        CatalogEdit().MotorAdding = true;
-        catalog_admin::ShowModalByName(QStringLiteral("frmLinearMotorSpecs"), {}, true);
-    });
+    Handle("cmdLinearMotors_Click", [&] { catalog_lookups::RecordAdd(QStringLiteral("frmLinearMotorSpecs"), true); });
 }
 
 void frmSystemList::ExitClick()

@@ -6,6 +6,8 @@
 //
 // The filter choices are members of the browser, not of one window: they last for the whole run, so a
 // reopened browser starts from the choices of the last opening (and shows them in its boxes).
+#include "catalog_lookups/windows/RecordWindows.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -135,8 +137,11 @@ private:
     void LinearMotorsClick();
     void ExitClick();
 
-    // Opens the definition window of the kind on the positioned system; nothing under a kind without one.
-    void DefinitionShow();
+    // Opens the definition window of the kind for a new system or on the system `systemId` (positioned);
+    // nothing under a kind without one.
+    void DefinitionShow(bool adding, std::int32_t systemId);
+    // A curve entry window's opening on the browser's own system, in the browser's custom mode.
+    catalog_lookups::CurveEntryOpening OwnCurveEntryOpening() const;
     // A large curve window of the selected system, modal (curves::CurveWindowOpen); in the browser's custom mode
     // when the window takes it.
     void CurveWindowShow(const QString &name, bool takesCustomMode);

@@ -92,7 +92,7 @@ public:
 
     QString SpeedUnits() const override { return FrameOf(hold_.Window()).SpeedUnitText(); }
     QString LoadUnits() const override { return FrameOf(hold_.Window()).ForceUnitText(); }
-    bool CustomMode() const override { return curves::WindowObject(CurveWindowName(kind_)).CustomMode; }
+    bool CustomMode() const override { return hold_.Window()->property("CustomMode").toBool(); }
 
     void Draw(float deratingNm) override
     {
@@ -102,7 +102,7 @@ public:
             actuator->PlotCurves();
             return;
         }
-        curves::CurveWindowObject &object = curves::WindowObject(CurveWindowName(kind_));
+        curves::CurveWindowObject &object = FrameOf(window).Object();
         const float chosen = object.CurrentDeratingValue;
         const auto chosenBack = qScopeGuard([&] { object.CurrentDeratingValue = chosen; });
         if (kind_ == CurveKind::Servo)
@@ -250,17 +250,21 @@ bool ProgramReportWindows::FiguresWithoutWindow(const QString &windowName)
 
 void ProgramReportWindows::CurveFlagsSet(CurveKind kind, const CurveFlags &flags)
 {
-    curves::CurveWindowObject &object = curves::WindowObject(CurveWindowName(kind));
-    if (flags.reportMode)
-        object.ReportMode = *flags.reportMode;
-    if (flags.showPeakPoints)
-        object.logShowPeakPoints = *flags.showPeakPoints;
-    if (flags.peaksFromMechanism)
-        object.logShowPeaksFromMech = *flags.peaksFromMechanism;
-    if (flags.maxSpeedPoint)
-        object.MaxSpeedPointShow = *flags.maxSpeedPoint;
-    if (flags.showingSearchResult)
-        object.ShowingSearchResult = *flags.showingSearchResult;
+    QVariantMap given;
+    const std::pair<const char *, const std::optional<bool> &> named[] = {
+        {"ReportMode", flags.reportMode},
+        {"logShowPeakPoints", flags.showPeakPoints},
+        {"logShowPeaksFromMech", flags.peaksFromMechanism},
+        {"MaxSpeedPointShow", flags.maxSpeedPoint},
+        {"ShowingSearchResult", flags.showingSearchResult}};
+    for (const auto &[property, value] : named)
+        if (value)
+            given.insert(QString::fromLatin1(property), *value);
+    QVariantMap &kept = curveFlags_[kind];
+    kept.insert(given);
+    if (QWidget *open = LoadedWindow(CurveWindowName(kind)))
+        for (auto it = given.cbegin(); it != given.cend(); ++it)
+            open->setProperty(it.key().toLatin1().constData(), it.value());
 }
 
 std::unique_ptr<CurveWindow> ProgramReportWindows::CurveWindowUse(CurveKind kind)
@@ -268,7 +272,7 @@ std::unique_ptr<CurveWindow> ProgramReportWindows::CurveWindowUse(CurveKind kind
     const QString name = CurveWindowName(kind);
     if (QWidget *open = LoadedWindow(name))
         return std::make_unique<ProgramCurveWindow>(kind, open, false);
-    return std::make_unique<ProgramCurveWindow>(kind, WindowMake(name, {}), true);
+    return std::make_unique<ProgramCurveWindow>(kind, WindowMake(name, curveFlags_[kind]), true);
 }
 
 std::unique_ptr<RecordWindow> ProgramReportWindows::RecordWindowUse(const QString &windowName,

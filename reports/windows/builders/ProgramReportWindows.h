@@ -6,7 +6,9 @@
 #include "reports/builders/ReportWindows.h"
 
 #include <QPointer>
+#include <QVariantMap>
 
+#include <map>
 #include <optional>
 
 class QWidget;
@@ -31,6 +33,8 @@ public:
 private:
     QPointer<QWidget> caller_;
     std::optional<ui::BusyPointer> hourglass_;
+    // The flags set for each kind of curve window: given to the open window at once, and to one made later.
+    std::map<CurveKind, QVariantMap> curveFlags_;
 };
 
 // The open window of that name (shown or hidden), or null.
