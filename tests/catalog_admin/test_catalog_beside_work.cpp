@@ -59,7 +59,8 @@ TEST_F(CatalogBesideWork, OpeningSpecificationsFromTheBrowserChangesNothingAMech
     QWidget *browser = ShownWindow("frmSystemList");
     ASSERT_NE(browser, nullptr);
 
-    QPointer<QWidget> mechanism = mechanisms::MechanismWindowOpen(QStringLiteral("frmLeadScrewMain"), mechId, &Main());
+    QPointer<QWidget> mechanism = mechanisms::MechanismWindowOpen(QStringLiteral("frmLeadScrewMain"),
+                                                                  {mechId, Current().CurrentProjectID}, &Main());
     ASSERT_TRUE(mechanism);
     auto *window = qobject_cast<mechanisms::MechanismWindow *>(mechanism.data());
     ASSERT_NE(window, nullptr);
