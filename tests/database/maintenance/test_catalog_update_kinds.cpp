@@ -237,7 +237,7 @@ protected:
             if (!heldBefore[m.mechanism] && !held && !database::NameInCatalog(*catalog, before, m.stepper)) {
                 EXPECT_EQ(now, before) << "a number the catalog holds nothing under is kept";
             }
-            const QString line = QStringLiteral("\"%1\" selects %2").arg(m.mechanism, m.product);
+            const QString line = QStringLiteral("\"%1\" of project \"Line 1\" selects %2").arg(m.mechanism, m.product);
             EXPECT_EQ(maintenancetest::DroppedLines(text).contains(line),
                       !held && (heldBefore[m.mechanism] || now != before))
                 << "told when its product is gone, and when it is moved off a number given to another system: "
@@ -246,7 +246,8 @@ protected:
                       m.deliveredAs && !heldBefore[m.mechanism] && held)
                 << "told when its product is back: " << text.toStdString();
         }
-        EXPECT_TRUE(text.contains(QStringLiteral("\n%1, selected by \"OWN1\"").arg(kOwn))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\n%1, selected by \"OWN1\" of project \"Line 1\"").arg(kOwn)))
+            << text.toStdString();
     }
 
     std::unique_ptr<fixtures::ProgramFolder> folder;
@@ -315,13 +316,13 @@ TEST_F(CatalogUpdateKinds, AStepSystemGoneAndBackIsToldInTheLanguageShown)
          "it again to choose another system:",
          "The new catalog holds again the systems these mechanisms select, which the catalog in use no longer held. "
          "Each mechanism selects its system again:",
-         "\"CONV1\" selects SM17-1 / SD-24"},
+         "\"CONV1\" of project \"Line 1\" selects SM17-1 / SD-24"},
         {20000,
          "Der neue Katalog enthält die Systeme nicht mehr, die für diese Mechaniken gewählt sind. Jede Mechanik behält "
          "ihre Werte; legen Sie sie erneut aus, um ein anderes System zu wählen:",
          "Der neue Katalog enthält wieder die Systeme, die für diese Mechaniken gewählt sind und die der bisherige "
          "Katalog nicht mehr enthielt. Für jede Mechanik ist ihr System wieder gewählt:",
-         "für \"CONV1\" ist SM17-1 / SD-24 gewählt"},
+         "für \"CONV1\" im Projekt \"Line 1\" ist SM17-1 / SD-24 gewählt"},
     };
     for (const auto &language : languages) {
         SCOPED_TRACE(language.offset);
