@@ -43,9 +43,16 @@ struct ImportSummary {
     std::int32_t firstProjectId = 0;        // the first project added; 0 when none
     std::vector<std::int32_t> mechanismIds; // the mechanisms added, in the file's order
     QStringList notices;                    // what the user should know of the file as a whole
-    QStringList renamed;                    // each name stored otherwise than the file gives it, with its line
-    QStringList skipped;                    // what was left out, with its line
-    // "Imported 1 project and 2 mechanisms.", the notices, the names changed and what was skipped
+    // The selections judged against this catalog (shell/exchange/ImportedSelections.h), each mechanism named with
+    // its project and its system by name: pointed at their product under another number, kept as no longer in the
+    // catalog, and those the file does not say what they are and this catalog cannot tell.
+    QStringList moved;
+    QStringList dropped;
+    QStringList notChecked;
+    QStringList renamed; // each name stored otherwise than the file gives it, with its line
+    QStringList skipped; // what was left out, with its line
+    // "Imported 1 project and 2 mechanisms.", the notices, the selections judged, the names changed and what was
+    // skipped
     QString Text() const;
 };
 

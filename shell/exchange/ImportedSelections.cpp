@@ -1,0 +1,127 @@
+#include "shell/exchange/ImportedSelections.h"
+
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
+#include "platform/dao/Value.h"
+#include "common/texts/Isolated.h"
+#include "common/texts/LanguageStrings.h"
+#include "database/Databases.h"
+#include "database/maintenance/CatalogUpdateTold.h"
+#include "database/maintenance/DroppedSystems.h"
+
+#include <QString>
+
+namespace shell {
+namespace {
+
+constexpr int kListed = 3833; // "%1: %2"
+
+// An imported mechanism's selection as its row holds it.
+struct Selection {
+    QString mechanism;
+    std::optional<QString> project;
+    std::int32_t number = 0;
+    std::optional<bool> stepper; // none: the row does not say (a file written before the flag)
+};
+
+std::optional<Selection> SelectionOf(dao::Database &mech, std::int32_t mechId)
+{
+    auto row = mech.OpenRecordset(
+        QStringLiteral("SELECT m.MechName, m.SelectedSystem, m.SavedSystemIsStepper, p.PROJECTNAME, p.ProjectID "
+                       "FROM LeadScrews m LEFT JOIN Projects p ON p.ProjectID = m.ProjectID WHERE m.MechID = ?"),
+        dao::RecordsetType::Snapshot, {mechId});
+    if (row->Eof() || dao::IsNull(row->Get(1)) || dao::ToLong(row->Get(1)) == -1)
+        return std::nullopt;
+    Selection selection;
+    selection.mechanism = dao::IsNull(row->Get(0)) ? QString() : row->Get(0).toString();
+    selection.number = dao::ToLong(row->Get(1));
+    if (!dao::IsNull(row->Get(2)))
+        selection.stepper = dao::ToBool(row->Get(2));
+    if (!dao::IsNull(row->Get(4)))
+        selection.project = dao::IsNull(row->Get(3)) ? QString() : row->Get(3).toString();
+    return selection;
+}
+
+// The mechanism with its project, and the system by its name where there is one.
+QString Listed(const Selection &selection, const QString &system)
+{
+    const QString mechanism = database::MechanismOfProject(selection.mechanism, selection.project);
+    return system.isEmpty() ? mechanism : texts::LoadLanguageString(kListed).arg(mechanism, texts::Isolated(system));
+}
+
+// Where the product the file names is in `catalog`: its number, and the list the summary names it in (none: it
+// stays where it is, and nothing is said).
+struct Judged {
+    std::int32_t number = 0;
+    QStringList SelectionsJudged::*list = nullptr;
+};
+
+Judged ProductJudge(dao::Database &catalog, const database::SelectedProduct &product, std::int32_t number)
+{
+    if (const std::optional<database::ProductPlace> place = database::ProductIn(catalog, product, number)) {
+        if (place->kept)
+            return {place->number, &SelectionsJudged::dropped};
+        return {place->number, place->number != number ? &SelectionsJudged::moved : nullptr};
+    }
+    // A system the file knows nothing of either (deleted before the export) stays on a number this catalog holds
+    // nothing under: it names no product here.
+    if (product.name.isEmpty() && !database::NameInCatalog(catalog, number, product.stepper) &&
+        !database::DroppedSystemKept(catalog, number, product.stepper))
+        return {number, &SelectionsJudged::dropped};
+    return {database::ProductKeep(catalog, product), &SelectionsJudged::dropped};
+}
+
+// A file that does not say what the system is: a vendor's number stands for the vendor's product in every catalog,
+// unless this catalog records it as delivered to a product it no longer holds. The numbers of the user's own systems,
+// and those a catalog update gave, are each folder's own; and a number this catalog holds nothing under tells
+// nothing.
+QStringList SelectionsJudged::*OldSelectionJudge(const database::SelectedProduct &here, std::int32_t number)
+{
+    if (here.origin != database::SelectedProduct::Origin::Vendor || here.deliveredAs != number)
+        return &SelectionsJudged::notChecked;
+    return here.kept ? &SelectionsJudged::dropped : nullptr;
+}
+
+} // namespace
+
+SelectionsJudged ImportedSelectionsJudge(const std::vector<ImportedSelection> &selections)
+{
+    dao::Database &mech = *Databases().dbMech;
+    dao::Database &catalog = *Databases().dbSystems;
+    SelectionsJudged judged;
+    dao::Transaction names(catalog);
+    for (const ImportedSelection &imported : selections) {
+        const std::optional<Selection> selection = SelectionOf(mech, imported.mechanism);
+        if (!selection)
+            continue;
+        const std::int32_t number = selection->number;
+        // The row's flag says which table the mechanism reads its system from; the file's line which the product is
+        // of, also where a row of an earlier file has no flag.
+        const bool stepper = selection->stepper.value_or(imported.product && imported.product->stepper);
+        std::int32_t to = number;
+        QStringList SelectionsJudged::*list = nullptr;
+        QString shown; // the system as the summary names it
+        if (imported.product && imported.product->stepper == stepper) {
+            const Judged verdict = ProductJudge(catalog, *imported.product, number);
+            to = verdict.number;
+            list = verdict.list;
+            shown = imported.product->name;
+        } else {
+            const database::SelectedProduct here = database::SelectedProductOf(catalog, number, stepper);
+            list = database::DeliveredToAnother(catalog, number, stepper) ? &SelectionsJudged::notChecked
+                                                                          : OldSelectionJudge(here, number);
+            shown = here.name;
+        }
+        if (list)
+            (judged.*list) << Listed(*selection, shown);
+        if (to != number || (!selection->stepper && imported.product))
+            mech.Execute(QStringLiteral("UPDATE LeadScrews SET SelectedSystem = ?, SavedSystemIsStepper = ? "
+                                        "WHERE MechID = ?"),
+                         {to, stepper, imported.mechanism});
+    }
+    names.Commit();
+    return judged;
+}
+
+} // namespace shell
