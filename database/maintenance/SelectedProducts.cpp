@@ -58,6 +58,17 @@ SelectedProduct SelectedProductOf(dao::Database &catalog, std::int32_t number, b
     return product;
 }
 
+SelectedProduct SelectedProductMarked(dao::Database &catalog, std::int32_t number, bool stepper)
+{
+    SelectedProduct product = SelectedProductOf(catalog, number, stepper);
+    if (product.origin == SelectedProduct::Origin::Own && product.identity.isEmpty() &&
+        NameInCatalog(catalog, number, stepper)) {
+        product.identity = NewSystemIdentity();
+        OwnSystemsMark(catalog, {{number, product.identity}});
+    }
+    return product;
+}
+
 std::optional<QString> VendorProductAt(dao::Database &catalog, std::int32_t deliveredAs, const QString &name,
                                        bool stepper, const std::vector<std::int32_t> &ownRows)
 {
@@ -121,14 +132,6 @@ std::int32_t ProductKeep(dao::Database &catalog, const SelectedProduct &product)
             catalog, number, product.stepper,
             {product.name, product.origin == SelectedProduct::Origin::Vendor ? product.deliveredAs : number});
     return number;
-}
-
-bool DeliveredToAnother(dao::Database &catalog, std::int32_t number, bool stepper)
-{
-    for (const auto &[system, what] : DroppedSystemsKept(catalog, stepper))
-        if (what.deliveredAs == number && system != number)
-            return true;
-    return false;
 }
 
 } // namespace database

@@ -31,6 +31,10 @@ struct SelectedProduct {
 // What `catalog` knows of the system it holds or keeps under `number`.
 SelectedProduct SelectedProductOf(dao::Database &catalog, std::int32_t number, bool stepper);
 
+// As SelectedProductOf, for the product to be known elsewhere: the user's own system made since the last update is
+// given its identity (marked as the update marks it), so that its folder knows it again after an update renumbers it.
+SelectedProduct SelectedProductMarked(dao::Database &catalog, std::int32_t number, bool stepper);
+
 // A vendor's product is the row of its delivered number and name, never one of `ownRows` (the user's systems);
 // the row's name when it is there.
 std::optional<QString> VendorProductAt(dao::Database &catalog, std::int32_t deliveredAs, const QString &name,
@@ -50,9 +54,5 @@ std::int32_t ProductKeep(dao::Database &catalog, const SelectedProduct &product)
 
 // A number of the table of its kind (StepSystems or Systems) that no row holds, reserved in that table's history.
 std::int32_t FreshSystemNumber(dao::Database &catalog, bool stepper);
-
-// Whether `catalog` records that the vendor delivered `number` to a product it no longer holds under it: a product
-// dropped, or moved off the number when the vendor gave it to another system.
-bool DeliveredToAnother(dao::Database &catalog, std::int32_t number, bool stepper);
 
 } // namespace database

@@ -11,8 +11,9 @@
 // as the file gives them, beside any project or mechanism of the same name; a name that is not as every name is
 // stored (texts::StoredName) is made so, a row without a name is named after its line, and the summary names
 // each with what was changed. The systems the mechanisms name by
-// id (SelectedSystem) may be another installation's: the catalog's history is raised above them, so that no
-// system added later takes one of those ids.
+// id (SelectedSystem) may be another installation's: each is judged by what the file says it is and pointed at its
+// product as this catalog holds it, or kept as no longer in the catalog (ImportedSelections.h), and the catalog's
+// history is raised above the ids they name, so that no system added later takes one of those ids.
 #include "foundation/errors/AppError.h"
 
 #include <QByteArray>

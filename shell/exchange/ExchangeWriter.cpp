@@ -246,6 +246,8 @@ QByteArray ExchangeText(const std::vector<std::int32_t> &projectIds, ExportCount
 {
     dao::Database &db = *Databases().dbMech;
     dao::Transaction reading(db); // one consistent view, and fast reads
+    // The user's own systems the file names are marked with their identities as they are named.
+    dao::Transaction marking(*Databases().dbSystems);
     Writer writer(db);
     ExportCount counted;
     for (std::int32_t projectId : projectIds) {
@@ -269,8 +271,8 @@ QByteArray ExchangeText(const std::vector<std::int32_t> &projectIds, ExportCount
             const dao::Value selected = mechanisms->Get(QStringLiteral("SelectedSystem"));
             if (!dao::IsNull(selected) && dao::ToLong(selected) != -1) {
                 const dao::Value stepper = mechanisms->Get(QStringLiteral("SavedSystemIsStepper"));
-                writer.SelectionLine(database::SelectedProductOf(*Databases().dbSystems, dao::ToLong(selected),
-                                                                 !dao::IsNull(stepper) && dao::ToBool(stepper)));
+                writer.SelectionLine(database::SelectedProductMarked(*Databases().dbSystems, dao::ToLong(selected),
+                                                                     !dao::IsNull(stepper) && dao::ToBool(stepper)));
             }
             for (const database::PartLink &link : database::PartLinks()) {
                 const dao::Value partId = mechanisms->Get(link.idColumn);
@@ -284,6 +286,7 @@ QByteArray ExchangeText(const std::vector<std::int32_t> &projectIds, ExportCount
         }
     }
     reading.Commit();
+    marking.Commit();
     if (count)
         *count = counted;
     return writer.Close(counted.projects, counted.mechanisms);

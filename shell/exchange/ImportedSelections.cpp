@@ -72,17 +72,6 @@ Judged ProductJudge(dao::Database &catalog, const database::SelectedProduct &pro
     return {database::ProductKeep(catalog, product), &SelectionsJudged::dropped};
 }
 
-// A file that does not say what the system is: a vendor's number stands for the vendor's product in every catalog,
-// unless this catalog records it as delivered to a product it no longer holds. The numbers of the user's own systems,
-// and those a catalog update gave, are each folder's own; and a number this catalog holds nothing under tells
-// nothing.
-QStringList SelectionsJudged::*OldSelectionJudge(const database::SelectedProduct &here, std::int32_t number)
-{
-    if (here.origin != database::SelectedProduct::Origin::Vendor || here.deliveredAs != number)
-        return &SelectionsJudged::notChecked;
-    return here.kept ? &SelectionsJudged::dropped : nullptr;
-}
-
 } // namespace
 
 SelectionsJudged ImportedSelectionsJudge(const std::vector<ImportedSelection> &selections)
@@ -108,10 +97,12 @@ SelectionsJudged ImportedSelectionsJudge(const std::vector<ImportedSelection> &s
             list = verdict.list;
             shown = imported.product->name;
         } else {
-            const database::SelectedProduct here = database::SelectedProductOf(catalog, number, stepper);
-            list = database::DeliveredToAnother(catalog, number, stepper) ? &SelectionsJudged::notChecked
-                                                                          : OldSelectionJudge(here, number);
-            shown = here.name;
+            // A file that does not say what the system is: a number means its product only in the catalog that gave
+            // it, and a vendor may give its number to another product from one catalog to the next. Nothing here
+            // tells which product the file meant: the selection stays as the file names it, said with what this
+            // catalog shows under its number.
+            list = &SelectionsJudged::notChecked;
+            shown = database::SelectedProductOf(catalog, number, stepper).name;
         }
         if (list)
             (judged.*list) << Listed(*selection, shown);

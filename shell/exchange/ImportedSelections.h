@@ -8,9 +8,8 @@
 // - a product this catalog does not hold is kept as no longer in the catalog, under its own name, at a fresh number
 //   no row holds.
 // A selection is never left on a number this catalog gives another product. A file that does not say what a system
-// is (written before files did) is judged by what this catalog knows: a vendor's number that it records as delivered
-// to a product it no longer holds, a number of the user's own systems or one it gave a selection itself, or one it
-// holds nothing under, cannot be told, and stays as the file names it; the summary lists each.
+// is (written before files did) cannot be judged: each of its selections stays as the file names it, and the
+// summary lists it with what this catalog shows under its number.
 #include "database/maintenance/SelectedProducts.h"
 
 #include <QStringList>
