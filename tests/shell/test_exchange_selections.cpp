@@ -139,6 +139,18 @@ QByteArray WithoutSelectionLines(const QByteArray &file)
     return text.toUtf8();
 }
 
+// The number each mechanism of the file selects, by its name.
+std::map<QString, int> FileNumbers(const QByteArray &file)
+{
+    std::map<QString, int> numbers;
+    static const QRegularExpression mechanism(
+        QStringLiteral("^MechName=([^\\r\\n]*)\\r\\n(?:[^\\[\\r\\n][^\\r\\n]*\\r\\n)*?SelectedSystem=(-?\\d+)\\r$"),
+        QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &match : mechanism.globalMatch(QString::fromUtf8(file)))
+        numbers[match.captured(1)] = match.captured(2).toInt();
+    return numbers;
+}
+
 // A mechanism's selection as its row holds it.
 struct Selected {
     int number = 0;
@@ -295,6 +307,8 @@ protected:
                 EXPECT_TRUE(there && SameName(*there, product.first)) << shown.toStdString();
                 EXPECT_TRUE(SameName(shown, product.first))
                     << "its header and details name it: " << shown.toStdString();
+                EXPECT_EQ(listed(summary.moved, mechanism), selected.number != FileNumbers(file).at(mechanism))
+                    << "told where it is selected under another number: " << told.toStdString();
             } else {
                 EXPECT_EQ(there, std::nullopt) << "no other product under its number: " << there->toStdString();
                 const std::optional<QString> kept = database::DroppedSystemName(Catalog(), selected.number,
