@@ -64,11 +64,11 @@ Judged ProductJudge(dao::Database &catalog, const database::SelectedProduct &pro
             return {place->number, &SelectionsJudged::dropped};
         return {place->number, place->number != number ? &SelectionsJudged::moved : nullptr};
     }
-    // A system the file knows nothing of either (deleted before the export) stays on a number this catalog holds
-    // nothing under: it names no product here.
+    // A system its folder knew nothing of either (deleted in the browser before the export) stays on a number this
+    // catalog holds nothing under: it names no product here either, as it named none there.
     if (product.name.isEmpty() && !database::NameInCatalog(catalog, number, product.stepper) &&
         !database::DroppedSystemKept(catalog, number, product.stepper))
-        return {number, &SelectionsJudged::dropped};
+        return {number, nullptr};
     return {database::ProductKeep(catalog, product), &SelectionsJudged::dropped};
 }
 
