@@ -31,6 +31,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <vector>
@@ -87,32 +88,23 @@ bool SameName(const QString &a, const QString &b)
 
 QString TableOf(bool stepper) { return stepper ? QStringLiteral("StepSystems") : QStringLiteral("Systems"); }
 
-void AddSystemRow(dao::Database &db, bool stepper, int id, int type, const QString &name)
-{
-    QVariantMap row{{"SystemID", id}, {"SystemName", name}, {"SystemTypeID", type}};
-    if (type == 50)
-        row.insert("lngActuatorID", 1);
-    AddRow(db, TableOf(stepper), row);
-    if (!stepper)
-        fixtures::AddCurvePoints(db, "PeakCurves", id, 2, 3.0);
-}
-
 // A vendor's rows: under each product's number what `holds` says.
 void VendorRows(dao::Database &db, Holds holds)
 {
     AddRow(db, "Actuators", {{"lngActuatorID", 1}, {"strModelNumber", "EC-32"}});
     for (int i = 0; i < kStepFillers; ++i)
-        AddSystemRow(db, true, kStepFillersFrom + i, 1, QStringLiteral("SM-FILL-%1").arg(kStepFillersFrom + i));
+        fixtures::AddCatalogSystem(db, true, kStepFillersFrom + i, 1,
+                                   QStringLiteral("SM-FILL-%1").arg(kStepFillersFrom + i));
     for (const Kind &kind : kKinds) {
         if (holds == Holds::Nothing)
             continue;
         const QString name = holds == Holds::Other       ? kind.other
                              : holds == Holds::Respelled ? RespelledName(kind.product)
                                                          : kind.product;
-        AddSystemRow(db, kind.stepper, kind.id, kind.type, name);
+        fixtures::AddCatalogSystem(db, kind.stepper, kind.id, kind.type, name);
     }
     if (holds == Holds::Other)
-        AddSystemRow(db, false, kOwnId, 1, kAtTheOwnId);
+        fixtures::AddCatalogSystem(db, false, kOwnId, 1, kAtTheOwnId);
 }
 
 // A system of the user's own, as the browser makes it: a custom type with a motor and drive of its own.

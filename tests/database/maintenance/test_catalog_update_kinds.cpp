@@ -69,18 +69,6 @@ struct Sized {
     std::optional<int> deliveredAs; // none: the user's own system
 };
 
-QString TableOf(bool stepper) { return stepper ? QStringLiteral("StepSystems") : QStringLiteral("Systems"); }
-
-void AddSystemRow(dao::Database &db, bool stepper, int id, int type, const QString &name)
-{
-    QVariantMap row{{"SystemID", id}, {"SystemName", name}, {"SystemTypeID", type}};
-    if (type == 50)
-        row.insert("lngActuatorID", 1);
-    AddRow(db, TableOf(stepper), row);
-    if (!stepper)
-        fixtures::AddCurvePoints(db, "PeakCurves", id, 2, 3.0);
-}
-
 std::optional<QString> NameAt(const QString &catalog, bool stepper, int id)
 {
     auto db = dao::Database::Open(catalog, dao::OpenMode::Shared, true);
@@ -134,10 +122,10 @@ protected:
         AddRow(*db, "Actuators", {{"lngActuatorID", 1}, {"strModelNumber", "EC-32"}});
         for (const Kind &kind : kKinds)
             if (holds != Holds::Nothing)
-                AddSystemRow(*db, kind.stepper, kind.id, kind.type,
-                             holds == Holds::Product ? kind.product : kind.other);
+                fixtures::AddCatalogSystem(*db, kind.stepper, kind.id, kind.type,
+                                           holds == Holds::Product ? kind.product : kind.other);
         if (holds == Holds::Other)
-            AddSystemRow(*db, false, kOwnId, 1, kAtTheOwnId);
+            fixtures::AddCatalogSystem(*db, false, kOwnId, 1, kAtTheOwnId);
     }
 
     // The way back: the kept previous catalog put in as the new one.
