@@ -15,7 +15,8 @@
 namespace shell {
 namespace {
 
-constexpr int kListed = 3833; // "%1: %2"
+constexpr int kListed = 3833;     // "%1: %2"
+constexpr int kHeldBefore = 3837; // "(this catalog held %1 under that number before)"
 
 // An imported mechanism's selection as its row holds it.
 struct Selection {
@@ -72,6 +73,18 @@ Judged ProductJudge(dao::Database &catalog, const database::SelectedProduct &pro
     return {database::ProductKeep(catalog, product), &SelectionsJudged::dropped};
 }
 
+// What this catalog records of a number of a file that does not say what its system is: the products the vendor
+// had delivered under it and this catalog keeps as no longer in it, "(this catalog held VX-04 under that number
+// before)"; empty when it records none.
+QString HeldBefore(dao::Database &catalog, std::int32_t number, bool stepper)
+{
+    QStringList names;
+    for (const auto &[system, kept] : database::DroppedSystemsKept(catalog, stepper))
+        if (kept.deliveredAs == number && system != number)
+            names << texts::Isolated(kept.name);
+    return names.isEmpty() ? QString() : texts::LoadLanguageString(kHeldBefore).arg(names.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 SelectionsJudged ImportedSelectionsJudge(const std::vector<ImportedSelection> &selections)
@@ -90,7 +103,8 @@ SelectionsJudged ImportedSelectionsJudge(const std::vector<ImportedSelection> &s
         const bool stepper = selection->stepper.value_or(imported.product && imported.product->stepper);
         std::int32_t to = number;
         QStringList SelectionsJudged::*list = nullptr;
-        QString shown; // the system as the summary names it
+        QString shown;  // the system as the summary names it
+        QString before; // what this catalog records of the number
         if (imported.product && imported.product->stepper == stepper) {
             const Judged verdict = ProductJudge(catalog, *imported.product, number);
             to = verdict.number;
@@ -100,12 +114,14 @@ SelectionsJudged ImportedSelectionsJudge(const std::vector<ImportedSelection> &s
             // A file that does not say what the system is: a number means its product only in the catalog that gave
             // it, and a vendor may give its number to another product from one catalog to the next. Nothing here
             // tells which product the file meant: the selection stays as the file names it, said with what this
-            // catalog shows under its number.
+            // catalog shows under its number and the products it records the vendor delivered under it before.
             list = &SelectionsJudged::notChecked;
             shown = database::SelectedProductOf(catalog, number, stepper).name;
+            before = HeldBefore(catalog, number, stepper);
         }
         if (list)
-            (judged.*list) << Listed(*selection, shown);
+            (judged.*list) << (before.isEmpty() ? Listed(*selection, shown)
+                                                : Listed(*selection, shown) + QLatin1Char(' ') + before);
         if (to != number || (!selection->stepper && imported.product))
             mech.Execute(QStringLiteral("UPDATE LeadScrews SET SelectedSystem = ?, SavedSystemIsStepper = ? "
                                         "WHERE MechID = ?"),

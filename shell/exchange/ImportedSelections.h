@@ -9,7 +9,8 @@
 //   no row holds.
 // A selection is never left on a number this catalog gives another product. A file that does not say what a system
 // is (written before files did) cannot be judged: each of its selections stays as the file names it, and the
-// summary lists it with what this catalog shows under its number.
+// summary lists it with what this catalog shows under its number, and the products this catalog records the vendor
+// delivered under that number before.
 #include "database/maintenance/SelectedProducts.h"
 
 #include <QStringList>

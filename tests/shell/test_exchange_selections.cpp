@@ -436,6 +436,23 @@ TEST_F(ExchangeSelections, TheSummaryNamesEachSelectionInTheLanguageShown)
     }
 }
 
+// A file of an earlier version restored into its own folder after the vendor gave the numbers to other products: the
+// summary names, beside what each number holds now, the product the folder records under it before.
+TEST_F(ExchangeSelections, AnEarlierFileIsToldWhatItsNumbersHeldBefore)
+{
+    FolderStart(Holds::Product, kOwn);
+    const QByteArray file = WithoutSelectionLines(shell::ExchangeText({ProjectAdd()}));
+    Update(Holds::Other);
+    const shell::ImportSummary summary = shell::ExchangeImport(file, 0);
+    for (const Kind &kind : kKinds) {
+        SCOPED_TRACE(kind.what);
+        EXPECT_TRUE(summary.notChecked.contains(
+            QStringLiteral("\"%1\" of project \"Line 1\": %2 (this catalog held %3 under that number before)")
+                .arg(kind.mechanism, kind.other, kind.product)))
+            << summary.Text().toStdString();
+    }
+}
+
 // The program killed at any file step of an import that keeps every product as no longer in the catalog under a
 // fresh number (the power cut there, on the projects file or the catalog), then started again: the projects file
 // holds the import whole or nothing of it, and every mechanism's system is shown as before the import, or as the
