@@ -15,6 +15,16 @@ namespace {
 
 QString SystemsTable(bool stepper) { return stepper ? QStringLiteral("StepSystems") : QStringLiteral("Systems"); }
 
+// Whether the row `id` of Systems is of a custom type: only such a row can be one of the user's own, and the
+// catalog's rows are read for the user's own only then (a catalog holds many systems, few of them custom).
+bool OfCustomType(dao::Database &catalog, std::int32_t id)
+{
+    return !catalog
+                .OpenRecordset(QStringLiteral("SELECT 1 FROM Systems WHERE SystemID = ? AND ") + kCustomTypes,
+                               dao::RecordsetType::Snapshot, {id})
+                ->Eof();
+}
+
 std::vector<std::int32_t> OwnRowsIn(dao::Database &catalog)
 {
     std::vector<std::int32_t> rows;
@@ -31,7 +41,9 @@ SelectedProduct SelectedProductOf(dao::Database &catalog, std::int32_t number, b
     product.stepper = stepper;
     if (const std::optional<QString> name = NameInCatalog(catalog, number, stepper)) {
         product.name = *name;
-        const std::map<std::int32_t, QString> own = stepper ? std::map<std::int32_t, QString>() : OwnSystems(catalog);
+        const std::map<std::int32_t, QString> own = !stepper && OfCustomType(catalog, number)
+                                                        ? OwnSystems(catalog)
+                                                        : std::map<std::int32_t, QString>();
         if (const auto mine = own.find(number); mine != own.end()) {
             product.origin = SelectedProduct::Origin::Own;
             product.identity = mine->second;
@@ -104,7 +116,8 @@ std::optional<ProductPlace> ProductIn(dao::Database &catalog, const SelectedProd
     case SelectedProduct::Origin::Vendor: break;
     }
     if (VendorProductAt(catalog, product.deliveredAs, product.name, product.stepper,
-                        product.stepper ? std::vector<std::int32_t>() : OwnRowsIn(catalog)))
+                        !product.stepper && OfCustomType(catalog, product.deliveredAs) ? OwnRowsIn(catalog)
+                                                                                       : std::vector<std::int32_t>()))
         return ProductPlace{product.deliveredAs, false};
     std::optional<ProductPlace> kept;
     for (const auto &[system, what] : DroppedSystemsKept(catalog, product.stepper))
