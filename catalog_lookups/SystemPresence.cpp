@@ -26,6 +26,8 @@ constexpr int kListedSystemsLeftOut = 3793;     // "These systems of the list ar
 constexpr int kMechanismNamedSystemGone = 3946; // "The system selected for mechanism "%1", %2, is no longer ..."
 constexpr int kNamedSystemGoneReport = 3947;    // "The system selected for this mechanism, %1, is ... The report ..."
 constexpr int kLeftOutNamed = 10;
+constexpr int kMechanismsSystemsGone = 3836; // "The systems selected for these mechanisms are no longer ...:"
+constexpr int kListed = 3833;                // "%1: %2"
 
 } // namespace
 
@@ -87,6 +89,20 @@ texts::Notice MechanismSystemGone(const QString &mechanismName, std::int32_t sys
                                               ui::Icon::Information);
     notice.text = name ? notice.text.arg(texts::Isolated(mechanismName), texts::Isolated(*name))
                        : notice.text.arg(texts::Isolated(mechanismName));
+    return notice;
+}
+
+texts::Notice MechanismsSystemsGone(const std::vector<MechanismSelecting> &mechanisms, bool stepper)
+{
+    if (mechanisms.size() == 1)
+        return MechanismSystemGone(mechanisms.front().mechanismName, mechanisms.front().systemId, stepper);
+    texts::Notice notice = texts::TableNotice(kMechanismsSystemsGone, kSystemGoneTitle, ui::Icon::Information);
+    for (const MechanismSelecting &mechanism : mechanisms) {
+        const QString named = QStringLiteral("\"%1\"").arg(texts::Isolated(mechanism.mechanismName));
+        const std::optional<QString> system = GoneSystemName(mechanism.systemId, stepper);
+        notice.text += QStringLiteral("\n") +
+                       (system ? texts::LoadLanguageString(kListed).arg(named, texts::Isolated(*system)) : named);
+    }
     return notice;
 }
 

@@ -33,6 +33,14 @@ QString GoneSystemLabel(std::int32_t systemId, bool stepper);
 // The same for a mechanism named among others (a project's axes): "The system selected for mechanism "X axis",
 // VX-04 / VD-G1, is no longer in the catalog."
 texts::Notice MechanismSystemGone(const QString &mechanismName, std::int32_t systemId, bool stepper);
+// The same for every mechanism of a project whose system is no longer in the catalog, in one box: the one
+// mechanism's as above, or "The systems selected for these mechanisms are no longer in the catalog, ..." and a line
+// for each: "X axis": VX-04 / VD-G1 where the catalog keeps its system's name, else "X axis".
+struct MechanismSelecting {
+    QString mechanismName;
+    std::int32_t systemId = 0;
+};
+texts::Notice MechanismsSystemsGone(const std::vector<MechanismSelecting> &mechanisms, bool stepper);
 // What a curve editor says when the system it edits was deleted: nothing is stored.
 texts::Notice EditedSystemGone();
 // "This system is no longer in the catalog.": a row of search results whose system was deleted since.

@@ -15,11 +15,15 @@
 #include "power/PowerSupplyCalculation.h"
 #include "power/ProjectMechanisms.h"
 
+#include <vector>
+
 namespace power {
 
 namespace {
 
-void RefreshSelection(dao::Recordset &mech, dao::Database &catalog, const texts::Tell &tell)
+// `gone` gathers the mechanisms whose system is no longer in the catalog.
+void RefreshSelection(dao::Recordset &mech, dao::Database &catalog, const texts::Tell &tell,
+                      std::vector<catalog_lookups::MechanismSelecting> &gone)
 {
     const std::int32_t systemId = dao::ToLong(mech.Get(QStringLiteral("SelectedSystem")));
     auto system = catalog.OpenRecordset(QStringLiteral("SELECT * FROM Systems WHERE SystemID = ?"),
@@ -27,7 +31,7 @@ void RefreshSelection(dao::Recordset &mech, dao::Database &catalog, const texts:
     if (system->Bof() || system->Eof()) {
         // Deleted from the catalog since it was selected: the axis is listed as not sized, and the user hears
         // why. The mechanism keeps its selection, which its own windows and report name as gone.
-        tell(catalog_lookups::MechanismSystemGone(TextOrEmpty(mech, "MechName"), systemId, false));
+        gone.push_back({TextOrEmpty(mech, "MechName"), systemId});
         return;
     }
     const QString mechType = TextOrEmpty(mech, "MechType");
@@ -83,13 +87,17 @@ void SavedSystemsRefresh(std::int32_t projectId, const texts::Tell &tell)
     // axis, and a failure leaves no axis half refreshed.
     dao::Transaction mechanisms(*Databases().dbMech);
     dao::Transaction systems(catalog);
+    // The axes whose systems are no longer in the catalog are told in one box, every one named.
+    std::vector<catalog_lookups::MechanismSelecting> gone;
     ForEachProjectMechanism(projectId, [&](dao::Recordset &mech) {
         if (!search::HasSelectedSystem(mech) || FlagOrNo(mech, "SavedSystemIsStepper"))
             return;
-        RefreshSelection(mech, catalog, tell);
+        RefreshSelection(mech, catalog, tell, gone);
     });
     systems.Commit();
     mechanisms.Commit();
+    if (!gone.empty())
+        tell(catalog_lookups::MechanismsSystemsGone(gone, false));
 }
 
 } // namespace power

@@ -125,7 +125,7 @@ QStringList MechanismsSelecting(const std::vector<MechanismSelection> &selection
     QStringList mechanisms;
     for (const MechanismSelection &selection : selections)
         if (!selection.stepper && selection.system == system)
-            mechanisms << selection.mechanism;
+            mechanisms << SelectionNamed(selection);
     return mechanisms;
 }
 

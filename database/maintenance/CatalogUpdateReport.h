@@ -14,7 +14,8 @@
 
 namespace database {
 
-// One of the user's systems, with the mechanisms (by name) that select it once the new catalog is in place.
+// One of the user's systems, with the mechanisms that select it once the new catalog is in place, each named with
+// its project (MechanismOfProject, CatalogUpdateTold.h).
 struct SystemTold {
     QString name;
     QStringList mechanisms;

@@ -37,8 +37,8 @@ constexpr int kCameBack = 3870;   // "These systems of yours, which the catalog 
 constexpr int kUnknown = 3871;    // "The new catalog brings these systems of the custom types. ..."
 constexpr int kReturned = 3872;   // "The new catalog holds again the systems these mechanisms select, ..."
 constexpr int kMechanismsNamed = 10;
-
-QString Quoted(const QString &name) { return QStringLiteral("\"%1\"").arg(texts::Isolated(name.trimmed())); }
+constexpr int kOfProject = 3834; // "\"%1\" of project \"%2\""
+constexpr int kNoProject = 3835; // "\"%1\" (no project)"
 
 QString MechanismsNamed(const QStringList &names) { return texts::NamedList(names, kMechanismsNamed); }
 
@@ -57,13 +57,10 @@ QString NumbersChanged(const SystemTold &system)
 
 QString SystemLine(const SystemTold &system)
 {
-    QStringList mechanisms;
-    for (const QString &mechanism : system.mechanisms)
-        mechanisms << Quoted(mechanism);
-    QString line = mechanisms.isEmpty()
+    QString line = system.mechanisms.isEmpty()
                        ? texts::LoadLanguageString(kSelectedByNone).arg(texts::Isolated(system.name.trimmed()))
                        : texts::LoadLanguageString(kSelectedBy)
-                             .arg(texts::Isolated(system.name.trimmed()), MechanismsNamed(mechanisms));
+                             .arg(texts::Isolated(system.name.trimmed()), MechanismsNamed(system.mechanisms));
     if (Flags().DeveloperMode && system.Moved())
         line += QStringLiteral(" (%1)").arg(NumbersChanged(system));
     return line;
@@ -87,12 +84,19 @@ QString SelectionsParagraph(int heading, const std::vector<DroppedSelection> &se
         return {};
     QStringList lines{texts::LoadLanguageString(heading)};
     for (const DroppedSelection &selection : selections)
-        lines << texts::LoadLanguageString(kMechanismSelects)
-                     .arg(Quoted(selection.mechanism), texts::Isolated(selection.system));
+        lines
+            << texts::LoadLanguageString(kMechanismSelects).arg(selection.mechanism, texts::Isolated(selection.system));
     return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
+
+QString MechanismOfProject(const QString &mechanism, const std::optional<QString> &project)
+{
+    const QString name = texts::Isolated(mechanism.trimmed());
+    return project ? texts::LoadLanguageString(kOfProject).arg(name, texts::Isolated(project->trimmed()))
+                   : texts::LoadLanguageString(kNoProject).arg(name);
+}
 
 std::optional<texts::Notice> CatalogUpdatedTold(const UpdateReport &report)
 {

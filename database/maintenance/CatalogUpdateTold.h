@@ -19,6 +19,10 @@ namespace database {
 // "Catalog updated", when the update changed anything of the user's rows: none when the report is empty.
 std::optional<texts::Notice> CatalogUpdatedTold(const UpdateReport &report);
 
+// How a mechanism is named among those of every project, as the boxes that list mechanisms of several projects
+// name it: "Axis" of project "Line 1", or "Axis" (no project).
+QString MechanismOfProject(const QString &mechanism, const std::optional<QString> &project);
+
 // The trouble `trouble` met at the file `file` (a name of the program folder), as a sentence: a refused write by
 // its cause (texts::RefusalCauseText, naming `file`, or the folder that stands under the name refused), other
 // trouble by its kind.

@@ -4,6 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "database/RecordHelpers.h"
+#include "database/maintenance/CatalogUpdateTold.h"
 
 #include <map>
 #include <utility>
@@ -28,18 +29,31 @@ std::vector<MechanismSelection> MechanismSelections(dao::Database &mech)
     const QString stepper = FieldExists(mech, table, QStringLiteral("SavedSystemIsStepper"))
                                 ? QStringLiteral("SavedSystemIsStepper")
                                 : QStringLiteral("NULL");
-    auto rows = mech.OpenRecordset(QStringLiteral("SELECT %1, SelectedSystem, %2 FROM LeadScrews "
-                                                  "WHERE SelectedSystem IS NOT NULL AND SelectedSystem <> -1 "
-                                                  "ORDER BY MechID")
-                                       .arg(name, stepper),
-                                   dao::RecordsetType::Snapshot);
+    // A project's name, and whether the mechanism has a project at all.
+    const bool projects = mech.HasTable(QStringLiteral("Projects")) &&
+                          FieldExists(mech, table, QStringLiteral("ProjectID"));
+    auto rows = mech.OpenRecordset(
+        QStringLiteral("SELECT %1, SelectedSystem, %2, %3 FROM LeadScrews m "
+                       "WHERE SelectedSystem IS NOT NULL AND SelectedSystem <> -1 ORDER BY MechID")
+            .arg(name, stepper,
+                 projects ? QStringLiteral("(SELECT ifnull(PROJECTNAME, '') FROM Projects p WHERE p.ProjectID = "
+                                           "m.ProjectID)")
+                          : QStringLiteral("NULL")),
+        dao::RecordsetType::Snapshot);
     std::vector<MechanismSelection> selections;
     for (; !rows->Eof(); rows->MoveNext()) {
         const dao::Value flag = rows->Get(2);
+        const dao::Value project = rows->Get(3);
         selections.push_back({dao::IsNull(rows->Get(0)) ? QString() : rows->Get(0).toString(),
-                              dao::ToLong(rows->Get(1)), !dao::IsNull(flag) && dao::ToBool(flag), std::nullopt});
+                              dao::ToLong(rows->Get(1)), !dao::IsNull(flag) && dao::ToBool(flag), std::nullopt,
+                              dao::IsNull(project) ? std::nullopt : std::optional<QString>(project.toString())});
     }
     return selections;
+}
+
+QString SelectionNamed(const MechanismSelection &selection)
+{
+    return MechanismOfProject(selection.mechanism, selection.project);
 }
 
 std::vector<DroppedSelection> DroppedSystemsKeep(dao::Database &current, dao::Database &next,
@@ -62,21 +76,48 @@ std::vector<DroppedSelection> DroppedSystemsKeep(dao::Database &current, dao::Da
         kept[{selection.system, selection.stepper}] = *system;
         // A selection moved to a number no row holds left one the new catalog gives another system: told too.
         if (held || selection.movedFrom)
-            dropped.push_back({selection.mechanism, system->name});
+            dropped.push_back({SelectionNamed(selection), system->name});
     }
     if (next.HasTable(kDropped)) {
         next.Execute(QStringLiteral("DELETE FROM DroppedSystems"));
         if (!FieldExists(next, kDropped, kDeliveredAs))
             next.Execute(QStringLiteral("ALTER TABLE DroppedSystems ADD COLUMN DeliveredID LONG"));
-    } else if (!kept.empty()) {
-        next.Execute(QStringLiteral("CREATE TABLE DroppedSystems (SystemID LONG NOT NULL, Stepper BIT, "
-                                    "SystemName TEXT(70) COLLATE NOCASE, DeliveredID LONG)"));
     }
     for (const auto &[system, what] : kept)
-        next.Execute(QStringLiteral("INSERT INTO DroppedSystems (SystemID, Stepper, SystemName, DeliveredID) "
-                                    "VALUES (?, ?, ?, ?)"),
-                     {system.first, system.second, what.name, what.deliveredAs});
+        DroppedSystemKeep(next, system.first, system.second, what);
     return dropped;
+}
+
+void DroppedSystemKeep(dao::Database &catalog, std::int32_t system, bool stepper, const KeptSystem &kept)
+{
+    if (!catalog.HasTable(kDropped))
+        catalog.Execute(QStringLiteral("CREATE TABLE DroppedSystems (SystemID LONG NOT NULL, Stepper BIT, "
+                                       "SystemName TEXT(70) COLLATE NOCASE, DeliveredID LONG)"));
+    else if (!FieldExists(catalog, kDropped, kDeliveredAs))
+        catalog.Execute(QStringLiteral("ALTER TABLE DroppedSystems ADD COLUMN DeliveredID LONG"));
+    catalog.Execute(QStringLiteral("INSERT INTO DroppedSystems (SystemID, Stepper, SystemName, DeliveredID) "
+                                   "VALUES (?, ?, ?, ?)"),
+                    {system, stepper, kept.name, kept.deliveredAs});
+}
+
+std::vector<std::pair<std::int32_t, KeptSystem>> DroppedSystemsKept(dao::Database &catalog, bool stepper)
+{
+    std::vector<std::pair<std::int32_t, KeptSystem>> kept;
+    if (!catalog.HasTable(kDropped))
+        return kept;
+    const QString deliveredAs = FieldExists(catalog, kDropped, kDeliveredAs) ? kDeliveredAs : QStringLiteral("NULL");
+    auto rows = catalog.OpenRecordset(
+        QStringLiteral("SELECT SystemID, SystemName, %1 FROM DroppedSystems WHERE Stepper = ? ORDER BY SystemID")
+            .arg(deliveredAs),
+        dao::RecordsetType::Snapshot, {stepper});
+    for (; !rows->Eof(); rows->MoveNext()) {
+        if (dao::IsNull(rows->Get(1)))
+            continue;
+        const std::int32_t system = dao::ToLong(rows->Get(0));
+        kept.push_back(
+            {system, {rows->Get(1).toString(), dao::IsNull(rows->Get(2)) ? system : dao::ToLong(rows->Get(2))}});
+    }
+    return kept;
 }
 
 std::optional<QString> NameInCatalog(dao::Database &catalog, std::int32_t system, bool stepper)
@@ -112,7 +153,7 @@ std::optional<QString> DroppedSystemName(dao::Database &catalog, std::int32_t sy
 
 bool SameSystemName(const QString &a, const QString &b)
 {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+    return a.simplified().compare(b.simplified(), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace database

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace dao {
@@ -24,12 +25,17 @@ struct MechanismSelection {
     std::int32_t system = 0;
     bool stepper = false;                  // a system of StepSystems; a row without the flag selects one of Systems
     std::optional<std::int32_t> movedFrom; // the number it held before the update pointed it at `system`
+    std::optional<QString> project;        // the name of its project; none: it has none
 };
+
+// The mechanism as the boxes name it among those of every project: "Axis" of project "Line 1".
+QString SelectionNamed(const MechanismSelection &selection);
 
 // Every selection of the projects file `mech`, in the order of the mechanisms.
 std::vector<MechanismSelection> MechanismSelections(dao::Database &mech);
 
-// A selection of a system the new catalog lacks, with the system's name.
+// A selection of a system the new catalog lacks, with the system's name; the mechanism named with its project
+// (SelectionNamed).
 struct DroppedSelection {
     QString mechanism;
     QString system;
@@ -51,6 +57,14 @@ struct KeptSystem {
 std::vector<DroppedSelection> DroppedSystemsKeep(dao::Database &current, dao::Database &next,
                                                  const std::vector<MechanismSelection> &selections);
 
+// Keeps in `catalog` the name of a system it no longer holds, which mechanisms select under `system` (the table
+// made when first needed).
+void DroppedSystemKeep(dao::Database &catalog, std::int32_t system, bool stepper, const KeptSystem &kept);
+
+// Every system of StepSystems (`stepper`) or Systems that `catalog` keeps as no longer in it, by the number the
+// mechanisms select, in the order of the numbers.
+std::vector<std::pair<std::int32_t, KeptSystem>> DroppedSystemsKept(dao::Database &catalog, bool stepper);
+
 // The system's name in the catalog's rows (empty when Null); none when it has no such row.
 std::optional<QString> NameInCatalog(dao::Database &catalog, std::int32_t system, bool stepper);
 
@@ -62,7 +76,8 @@ std::optional<KeptSystem> DroppedSystemKept(dao::Database &catalog, std::int32_t
 std::optional<QString> DroppedSystemName(dao::Database &catalog, std::int32_t system, bool stepper);
 
 // Whether two names of a catalog's rows name one product: the catalog compares names without regard to case,
-// and blanks around a name are no part of it.
+// blanks around a name are no part of it, and a run of blanks inside it counts as one ("VX-04  / VD" is
+// "vx-04 / vd"). The one rule wherever a vendor's product is known by its name.
 bool SameSystemName(const QString &a, const QString &b);
 
 } // namespace database

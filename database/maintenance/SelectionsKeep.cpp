@@ -4,11 +4,11 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "database/maintenance/CustomSystemsPlan.h"
+#include "database/maintenance/SelectedProducts.h"
 #include "database/maintenance/SystemOrigins.h"
 
 #include <QString>
 
-#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -36,11 +36,6 @@ void RowRenumber(dao::Database &catalog, std::int32_t from, std::int32_t to)
     for (const char *table : {"Systems", "ContinuousCurves", "PeakCurves", "AltTempCurves", "SystemOrigins"})
         if (catalog.HasTable(QString::fromLatin1(table)))
             catalog.Execute(QStringLiteral("UPDATE %1 SET SystemID = ? WHERE SystemID = ?").arg(table), {to, from});
-}
-
-std::int32_t FreshNumber(dao::Database &next, bool stepper)
-{
-    return FreshId(next, stepper ? QStringLiteral("StepSystems") : QStringLiteral("Systems"));
 }
 
 } // namespace
@@ -91,7 +86,7 @@ SelectionsKept SelectionsKeep(dao::Database &current, dao::Database &next,
         }
         std::int32_t at = row;
         if (another) {
-            at = FreshNumber(next, false);
+            at = FreshSystemNumber(next, false);
             RowRenumber(next, row, at);
             kept.rows.push_back({row, at});
         }
@@ -101,12 +96,8 @@ SelectionsKept SelectionsKeep(dao::Database &current, dao::Database &next,
 
     // A vendor's product is the row of its number and name, never one the file marks as the user's.
     const std::vector<std::int32_t> ownRows = MarkedOwnRows(next);
-    const auto productIn = [&](const KeptSystem &product, bool stepper) -> std::optional<QString> {
-        const std::optional<QString> there = NameInCatalog(next, product.deliveredAs, stepper);
-        if (!there || !SameSystemName(*there, product.name) ||
-            (!stepper && std::find(ownRows.begin(), ownRows.end(), product.deliveredAs) != ownRows.end()))
-            return std::nullopt;
-        return there;
+    const auto productIn = [&](const KeptSystem &product, bool stepper) {
+        return VendorProductAt(next, product.deliveredAs, product.name, stepper, ownRows);
     };
     std::map<Number, QString> returned; // the product each number's selections follow back to, by its name there
     for (const auto &[number, what] : selected) {
@@ -131,11 +122,11 @@ SelectionsKept SelectionsKeep(dao::Database &current, dao::Database &next,
         } else if (!there) {
             continue;
         }
-        kept.moves.push_back({system, FreshNumber(next, stepper), stepper});
+        kept.moves.push_back({system, FreshSystemNumber(next, stepper), stepper});
     }
     for (const MechanismSelection &selection : selections)
         if (const auto product = returned.find({selection.stepper, selection.system}); product != returned.end())
-            kept.returned.push_back({selection.mechanism, product->second});
+            kept.returned.push_back({SelectionNamed(selection), product->second});
     return kept;
 }
 

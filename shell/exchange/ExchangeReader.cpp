@@ -21,6 +21,7 @@
 #include "shell/exchange/ExchangeJudging.h"
 #include "shell/exchange/ExchangeSections.h"
 #include "shell/exchange/ExchangeValues.h"
+#include "shell/exchange/ImportedSelections.h"
 #include "shell/main/MechanismKinds.h"
 #include "shell/projects/ProjectStore.h"
 
@@ -233,7 +234,8 @@ void FieldsRead(FileText &text, const Section &section, std::vector<FieldLine> &
 struct ImportedMechanism {
     std::int32_t id = 0;
     QString name;
-    bool notCalculated = false; // the file marks it so: its window saved it without results
+    bool notCalculated = false;                       // the file marks it so: its window saved it without results
+    std::optional<database::SelectedProduct> product; // what the file says its selected system is
 };
 
 class Importer {
@@ -246,7 +248,7 @@ public:
     void Apply(const Section &section)
     {
         if (section.table.isEmpty()) {
-            summary_.skipped << SummaryText(3509).arg(section.line).arg(section.name);
+            SelectionLineRead(section);
             return;
         }
         const QString &table = section.table;
@@ -493,6 +495,23 @@ private:
         return {};
     }
 
+    // A section we do not know is skipped, but for the line that says what the system the mechanism before it
+    // selects is; one that cannot be read is skipped too, and the selection is judged as an earlier file's.
+    void SelectionLineRead(const Section &section)
+    {
+        database::SelectedProduct product;
+        bool readable = false;
+        if (section.hasFields || !IsSelectedSystemLine(section.name, &product, &readable) || !readable) {
+            summary_.skipped << SummaryText(3509).arg(section.line).arg(section.name);
+        } else if (!mechanism_) {
+            summary_.skipped << SummaryText(3510).arg(section.line).arg(section.name);
+        } else if (imported_.back().product) {
+            summary_.skipped << SummaryText(3512).arg(section.line).arg(section.name);
+        } else {
+            imported_.back().product = product;
+        }
+    }
+
     void Repeated(const Section &section)
     {
         summary_.skipped << SummaryText(3512).arg(section.line).arg(section.table);
@@ -539,7 +558,7 @@ private:
         const dao::Recordset &row = Table(section.table);
         const dao::Value calculated = row.Get(QStringLiteral("logResultsCalculated"));
         imported_.push_back({mechanism.id, row.Get(QStringLiteral("MechName")).toString(),
-                             !dao::IsNull(calculated) && !dao::ToBool(calculated)});
+                             !dao::IsNull(calculated) && !dao::ToBool(calculated), std::nullopt});
         mechanism_ = std::move(mechanism);
         ++summary_.mechanisms;
     }
@@ -708,6 +727,9 @@ QString ImportSummary::Text() const
         for (const QString &line : lines)
             text += QStringLiteral("\r\n") + line;
     };
+    listed(3830, moved);
+    listed(3831, dropped);
+    listed(3832, notChecked);
     listed(3825, renamed);
     listed(3507, skipped);
     return text;
@@ -740,6 +762,17 @@ ImportSummary ExchangeImport(const QByteArray &bytes, std::int32_t currentProjec
             section.fields.swap(fields);
         }
         importer.Finish();
+    }
+    // Each selection points at its product as this catalog holds it, before the loads are calculated and the
+    // profiles solved against the selected systems.
+    {
+        std::vector<ImportedSelection> selections;
+        for (const ImportedMechanism &mechanism : imported)
+            selections.push_back({mechanism.id, mechanism.product});
+        const SelectionsJudged judged = ImportedSelectionsJudge(selections);
+        summary.moved = judged.moved;
+        summary.dropped = judged.dropped;
+        summary.notChecked = judged.notChecked;
     }
     // An imported mechanism may name a system of another installation's catalog, one this catalog never
     // had: no system added here may take its id. The catalog's history is raised before the rows stand; a

@@ -11,8 +11,9 @@
 // as the file gives them, beside any project or mechanism of the same name; a name that is not as every name is
 // stored (texts::StoredName) is made so, a row without a name is named after its line, and the summary names
 // each with what was changed. The systems the mechanisms name by
-// id (SelectedSystem) may be another installation's: the catalog's history is raised above them, so that no
-// system added later takes one of those ids.
+// id (SelectedSystem) may be another installation's: each is judged by what the file says it is and pointed at its
+// product as this catalog holds it, or kept as no longer in the catalog (ImportedSelections.h), and the catalog's
+// history is raised above the ids they name, so that no system added later takes one of those ids.
 #include "foundation/errors/AppError.h"
 
 #include <QByteArray>
@@ -43,9 +44,16 @@ struct ImportSummary {
     std::int32_t firstProjectId = 0;        // the first project added; 0 when none
     std::vector<std::int32_t> mechanismIds; // the mechanisms added, in the file's order
     QStringList notices;                    // what the user should know of the file as a whole
-    QStringList renamed;                    // each name stored otherwise than the file gives it, with its line
-    QStringList skipped;                    // what was left out, with its line
-    // "Imported 1 project and 2 mechanisms.", the notices, the names changed and what was skipped
+    // The selections judged against this catalog (shell/exchange/ImportedSelections.h), each mechanism named with
+    // its project and its system by name: pointed at their product under another number, kept as no longer in the
+    // catalog, and those the file does not say what they are and this catalog cannot tell.
+    QStringList moved;
+    QStringList dropped;
+    QStringList notChecked;
+    QStringList renamed; // each name stored otherwise than the file gives it, with its line
+    QStringList skipped; // what was left out, with its line
+    // "Imported 1 project and 2 mechanisms.", the notices, the selections judged, the names changed and what was
+    // skipped
     QString Text() const;
 };
 

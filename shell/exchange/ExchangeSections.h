@@ -2,6 +2,8 @@
 // The sections of a project exchange file and the tables they stand for: "[~Projects]",
 // "[~Leadscrews]" (table LeadScrews), "[~Profiles]", "[~ProfilePoints]" and one per part or reducer
 // table ("[~Cylinders]", "[~Reducer1]", ...).
+#include "database/maintenance/SelectedProducts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,5 +30,13 @@ bool IsOpening(const QString &sectionName);
 // A closing line's counts; false when `sectionName` is not a closing line. `readable` tells whether the
 // counts could be read.
 bool IsClosing(const QString &sectionName, FileCounts *counts, bool *readable);
+
+// The line after a mechanism's section that says what the system it selects is, wherever the file goes
+// (database/maintenance/SelectedProducts.h), a section line too:
+// "[~Selected System Kind=System Origin=Vendor Delivered=101 Kept=False Identity= Name=VX-04 / VD-G1]". The name
+// comes last and is written as a text value is (ExchangeValues.h).
+QString SelectedSystemLine(const database::SelectedProduct &product);
+// Whether `sectionName` is such a line; `product` its reading, `readable` whether it could be read.
+bool IsSelectedSystemLine(const QString &sectionName, database::SelectedProduct *product, bool *readable);
 
 } // namespace shell

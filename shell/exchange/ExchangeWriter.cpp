@@ -8,6 +8,7 @@
 #include "platform/dao/Types.h"
 #include "database/Databases.h"
 #include "database/MechanismTables.h"
+#include "database/maintenance/SelectedProducts.h"
 #include "shell/exchange/ExchangeJudging.h"
 #include "shell/exchange/ExchangeSections.h"
 #include "shell/exchange/ExchangeValues.h"
@@ -117,6 +118,13 @@ public:
             throw ExportRefused(refused);
         }
         customProfile_.reset();
+    }
+
+    // The line that says what the system the mechanism selects is: a section of the file that counts as a row.
+    void SelectionLine(const database::SelectedProduct &product)
+    {
+        Line(SelectedSystemLine(product));
+        ++counts_.rows;
     }
 
     // The closing line that counts what the file holds; the file's text.
@@ -238,6 +246,8 @@ QByteArray ExchangeText(const std::vector<std::int32_t> &projectIds, ExportCount
 {
     dao::Database &db = *Databases().dbMech;
     dao::Transaction reading(db); // one consistent view, and fast reads
+    // The user's own systems the file names are marked with their identities as they are named.
+    dao::Transaction marking(*Databases().dbSystems);
     Writer writer(db);
     ExportCount counted;
     for (std::int32_t projectId : projectIds) {
@@ -257,6 +267,13 @@ QByteArray ExchangeText(const std::vector<std::int32_t> &projectIds, ExportCount
             writer.MechanismStart(mechanisms->Get(QStringLiteral("MechName")).toString());
             writer.Rows(QStringLiteral("LeadScrews"), QStringLiteral("MechID"), mechId);
             ++counted.mechanisms;
+            // A number means its system only in this folder's catalog: the file says what the system is.
+            const dao::Value selected = mechanisms->Get(QStringLiteral("SelectedSystem"));
+            if (!dao::IsNull(selected) && dao::ToLong(selected) != -1) {
+                const dao::Value stepper = mechanisms->Get(QStringLiteral("SavedSystemIsStepper"));
+                writer.SelectionLine(database::SelectedProductMarked(*Databases().dbSystems, dao::ToLong(selected),
+                                                                     !dao::IsNull(stepper) && dao::ToBool(stepper)));
+            }
             for (const database::PartLink &link : database::PartLinks()) {
                 const dao::Value partId = mechanisms->Get(link.idColumn);
                 if (!dao::IsNull(partId))
@@ -269,6 +286,7 @@ QByteArray ExchangeText(const std::vector<std::int32_t> &projectIds, ExportCount
         }
     }
     reading.Commit();
+    marking.Commit();
     if (count)
         *count = counted;
     return writer.Close(counted.projects, counted.mechanisms);

@@ -46,7 +46,8 @@ TEST_F(DroppedSystemTest, TheHeaderAndDetailsNameASystemTheNewCatalogNoLongerHol
     const std::vector<texts::Notice> told = OpenWithTheUpdate();
     ASSERT_TRUE(Databases().IsOpen());
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_TRUE(told[0].text.contains(QStringLiteral("\"Stored axis\" selects ") + name)) << told[0].text.toStdString();
+    EXPECT_TRUE(told[0].text.contains(QStringLiteral("\"Stored axis\" of project \"Packaging line\" selects ") + name))
+        << told[0].text.toStdString();
     Databases().dbSystems->Execute(QStringLiteral("DELETE FROM Systems WHERE SystemID = 13"));
 
     const struct {

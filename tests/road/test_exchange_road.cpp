@@ -7,6 +7,7 @@
 #include "common/units/UnitCodes.h"
 #include "database/Databases.h"
 #include "database/MechanismTables.h"
+#include "database/maintenance/DroppedSystems.h"
 #include "profile/ProfileEditor.h"
 #include "profile/ProfileStorage.h"
 #include "mechanisms/model/MechanismRows.h"
@@ -26,6 +27,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTreeWidget>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -307,6 +311,59 @@ TEST_F(ExchangeRoad, AnExportedProjectComesBackWhole)
         }
     }
     EXPECT_EQ(differing, 0) << "values changed by the round trip, of " << before.size() << " lines";
+}
+
+// Every text the project tree shows, its items' and their children's.
+QStringList TreeShows(const QTreeWidget &tree)
+{
+    QStringList shown;
+    std::function<void(const QTreeWidgetItem &)> walk = [&](const QTreeWidgetItem &item) {
+        shown << item.text(0);
+        for (int i = 0; i < item.childCount(); ++i)
+            walk(*item.child(i));
+    };
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        walk(*tree.topLevelItem(i));
+    return shown;
+}
+
+// A project sized here, exported and imported into a folder whose vendor gave the selected system's number to
+// another product: the imported mechanism shows the system it was sized with, as no longer in the catalog, in the
+// tree and in the import's summary, and nothing shows the other product as its system.
+TEST_F(ExchangeRoad, AnImportedMechanismNeverShowsTheProductAnotherCatalogHoldsUnderItsNumber)
+{
+    NewProject(QStringLiteral("Sized here"));
+    mechanisms::MechanismWindow *up = LeadScrew(QStringLiteral("Up"), "90", "50");
+    ASSERT_NE(up, nullptr);
+    ThirdTrapezoid(*up, "100", "0.6", "0.4");
+    SizeAndSelect(*up, 0, "frmSearchResults");
+    const std::int32_t upId = Current().CurrentMechID;
+    Leave(*up);
+    auto row = Databases().dbMech->OpenRecordset(
+        QStringLiteral("SELECT SelectedSystem FROM LeadScrews WHERE MechID = ?"), dao::RecordsetType::Snapshot, {upId});
+    const std::int32_t number = dao::ToLong(row->Get(0));
+    const std::optional<QString> product = database::NameInCatalog(*Databases().dbSystems, number, false);
+    ASSERT_TRUE(product.has_value());
+
+    const QString path = ProgramFile(QStringLiteral("sized.txt"));
+    dialogs.QueueSaveFile(path);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    ControlNeeded<QAction>(Main(), "mnuFileExportAll")->trigger();
+    // The other folder's catalog: its vendor delivers another product under the number.
+    const QString other = QStringLiteral("NEW-2016 / SD-N");
+    Databases().dbSystems->Execute(QStringLiteral("UPDATE Systems SET SystemName = ? WHERE SystemID = ?"),
+                                   {other, number});
+    dialogs.QueueOpenFile(path);
+    dialogs.QueueAnswer(ui::Answer::OK);
+    ControlNeeded<QAction>(Main(), "mnuFileImport")->trigger();
+    const QString summary = dialogs.Shown().back().text;
+    EXPECT_TRUE(summary.contains(QStringLiteral("\"Up\" of project \"Sized here\": ") + *product))
+        << summary.toStdString();
+    const QStringList shown = TreeShows(*ControlNeeded<QTreeWidget>(Main(), "tvProjects"));
+    EXPECT_EQ(shown.filter(QStringLiteral("%1 (no longer in the catalog)").arg(*product)).size(), 1)
+        << shown.join(" | ").toStdString();
+    EXPECT_EQ(shown.filter(other).size(), 1)
+        << "only the mechanism sized here shows the product now under the number: " << shown.join(" | ").toStdString();
 }
 
 } // namespace

@@ -430,7 +430,7 @@ TEST_F(CatalogReplacement, CustomSystemsKeepTheirIdsUnlessTheNewCatalogDeliversR
         ExpectReplaced(c.at);
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].title, "Catalog updated");
-        EXPECT_TRUE(boxes.Shown()[0].text.endsWith("MyServo A, selected by \"On MyServo A\"\n"
+        EXPECT_TRUE(boxes.Shown()[0].text.endsWith("MyServo A, selected by \"On MyServo A\" (no project)\n"
                                                    "MyServo B, selected by no mechanism" +
                                                    c.unknown))
             << boxes.Shown()[0].text.toStdString();
@@ -752,7 +752,7 @@ TEST_F(CatalogReplacement, AKillAtAnyStepLeavesBothFilesAsTheyWereOrTheUpdateDon
         ASSERT_EQ(toldWhole.size(), 1u);
         if (delivery == Delivery::TheWayBack) {
             for (const char *said : {"are back as the new catalog holds them:\nMyServo B, selected by no mechanism",
-                                     "\"On the vendor system\" selects Vendor system"})
+                                     "\"On the vendor system\" (no project) selects Vendor system"})
                 EXPECT_TRUE(toldWhole[0].text.contains(QString::fromLatin1(said))) << toldWhole[0].text.toStdString();
         }
         const QStringList updatedCatalog = CatalogRows(Systems());

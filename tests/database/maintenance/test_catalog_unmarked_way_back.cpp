@@ -156,11 +156,12 @@ TEST_F(UnmarkedWayBack, RowsEqualToTheUsersSystemsAreTheirsAndComeOverOnce)
         QString selectedByW;  // "MyServo A" selected by "W axis"
         QString selectedNone; // "MyServo B" selected by no mechanism
         QString wSelectsGone; // "W axis" selects the vendor's system gone
-    } says[] = {{"\n\nThe new catalog brings these systems of the custom types.", "\nMyServo A, selected by \"W axis\"",
-                 "\nMyServo B, selected by no mechanism", "\"W axis\" selects " + kVendorAtTheOldId},
+    } says[] = {{"\n\nThe new catalog brings these systems of the custom types.",
+                 "\nMyServo A, selected by \"W axis\" (no project)", "\nMyServo B, selected by no mechanism",
+                 "\"W axis\" (no project) selects " + kVendorAtTheOldId},
                 {"\n\nDer neue Katalog bringt diese Systeme der eigenen Typen mit.",
-                 "\nMyServo A, gewählt für \"W axis\"", "\nMyServo B, für keine Mechanik gewählt",
-                 "für \"W axis\" ist " + kVendorAtTheOldId + " gewählt"}};
+                 "\nMyServo A, gewählt für \"W axis\" (kein Projekt)", "\nMyServo B, für keine Mechanik gewählt",
+                 "für \"W axis\" (kein Projekt) ist " + kVendorAtTheOldId + " gewählt"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();

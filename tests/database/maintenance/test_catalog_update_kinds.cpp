@@ -69,18 +69,6 @@ struct Sized {
     std::optional<int> deliveredAs; // none: the user's own system
 };
 
-QString TableOf(bool stepper) { return stepper ? QStringLiteral("StepSystems") : QStringLiteral("Systems"); }
-
-void AddSystemRow(dao::Database &db, bool stepper, int id, int type, const QString &name)
-{
-    QVariantMap row{{"SystemID", id}, {"SystemName", name}, {"SystemTypeID", type}};
-    if (type == 50)
-        row.insert("lngActuatorID", 1);
-    AddRow(db, TableOf(stepper), row);
-    if (!stepper)
-        fixtures::AddCurvePoints(db, "PeakCurves", id, 2, 3.0);
-}
-
 std::optional<QString> NameAt(const QString &catalog, bool stepper, int id)
 {
     auto db = dao::Database::Open(catalog, dao::OpenMode::Shared, true);
@@ -134,10 +122,10 @@ protected:
         AddRow(*db, "Actuators", {{"lngActuatorID", 1}, {"strModelNumber", "EC-32"}});
         for (const Kind &kind : kKinds)
             if (holds != Holds::Nothing)
-                AddSystemRow(*db, kind.stepper, kind.id, kind.type,
-                             holds == Holds::Product ? kind.product : kind.other);
+                fixtures::AddCatalogSystem(*db, kind.stepper, kind.id, kind.type,
+                                           holds == Holds::Product ? kind.product : kind.other);
         if (holds == Holds::Other)
-            AddSystemRow(*db, false, kOwnId, 1, kAtTheOwnId);
+            fixtures::AddCatalogSystem(*db, false, kOwnId, 1, kAtTheOwnId);
     }
 
     // The way back: the kept previous catalog put in as the new one.
@@ -237,7 +225,7 @@ protected:
             if (!heldBefore[m.mechanism] && !held && !database::NameInCatalog(*catalog, before, m.stepper)) {
                 EXPECT_EQ(now, before) << "a number the catalog holds nothing under is kept";
             }
-            const QString line = QStringLiteral("\"%1\" selects %2").arg(m.mechanism, m.product);
+            const QString line = QStringLiteral("\"%1\" of project \"Line 1\" selects %2").arg(m.mechanism, m.product);
             EXPECT_EQ(maintenancetest::DroppedLines(text).contains(line),
                       !held && (heldBefore[m.mechanism] || now != before))
                 << "told when its product is gone, and when it is moved off a number given to another system: "
@@ -246,7 +234,8 @@ protected:
                       m.deliveredAs && !heldBefore[m.mechanism] && held)
                 << "told when its product is back: " << text.toStdString();
         }
-        EXPECT_TRUE(text.contains(QStringLiteral("\n%1, selected by \"OWN1\"").arg(kOwn))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\n%1, selected by \"OWN1\" of project \"Line 1\"").arg(kOwn)))
+            << text.toStdString();
     }
 
     std::unique_ptr<fixtures::ProgramFolder> folder;
@@ -315,13 +304,13 @@ TEST_F(CatalogUpdateKinds, AStepSystemGoneAndBackIsToldInTheLanguageShown)
          "it again to choose another system:",
          "The new catalog holds again the systems these mechanisms select, which the catalog in use no longer held. "
          "Each mechanism selects its system again:",
-         "\"CONV1\" selects SM17-1 / SD-24"},
+         "\"CONV1\" of project \"Line 1\" selects SM17-1 / SD-24"},
         {20000,
          "Der neue Katalog enthält die Systeme nicht mehr, die für diese Mechaniken gewählt sind. Jede Mechanik behält "
          "ihre Werte; legen Sie sie erneut aus, um ein anderes System zu wählen:",
          "Der neue Katalog enthält wieder die Systeme, die für diese Mechaniken gewählt sind und die der bisherige "
          "Katalog nicht mehr enthielt. Für jede Mechanik ist ihr System wieder gewählt:",
-         "für \"CONV1\" ist SM17-1 / SD-24 gewählt"},
+         "für \"CONV1\" im Projekt \"Line 1\" ist SM17-1 / SD-24 gewählt"},
     };
     for (const auto &language : languages) {
         SCOPED_TRACE(language.offset);

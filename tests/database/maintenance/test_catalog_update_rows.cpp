@@ -266,12 +266,13 @@ protected:
             }
             // Told when the system is gone, and when the mechanism is moved off a number given to another system.
             const bool held = !before[i].systemName.isEmpty();
-            const QString dropped = QStringLiteral("\"%1\" selects %2")
+            const QString dropped = QStringLiteral("\"%1\" (no project) selects %2")
                                         .arg(before[i].mechanism, held ? before[i].systemName : before[i].keptName);
             const bool droppedNow = now[i].systemName.isEmpty() &&
                                     (held || (now[i].system != before[i].system && !before[i].keptName.isEmpty()));
             EXPECT_EQ(maintenancetest::DroppedLines(text).contains(dropped), droppedNow) << text.toStdString();
-            const QString returned = QStringLiteral("\"%1\" selects %2").arg(before[i].mechanism, before[i].keptName);
+            const QString returned =
+                QStringLiteral("\"%1\" (no project) selects %2").arg(before[i].mechanism, before[i].keptName);
             const bool returnedNow = before[i].systemName.isEmpty() && !now[i].systemName.isEmpty();
             EXPECT_EQ(maintenancetest::ReturnedLines(text).contains(returned), returnedNow) << text.toStdString();
             if (droppedNow) {
@@ -285,7 +286,7 @@ protected:
             QStringList mechanisms;
             for (const Selection &s : before)
                 if (!s.stepper && s.systemName == name)
-                    mechanisms << QStringLiteral("\"%1\"").arg(s.mechanism);
+                    mechanisms << QStringLiteral("\"%1\" (no project)").arg(s.mechanism);
             const QString line = mechanisms.isEmpty() ? name + ", selected by no mechanism"
                                                       : name + ", selected by " + mechanisms.join(", ");
             EXPECT_TRUE(text.contains("\n" + line + "\n") || text.endsWith("\n" + line)) << text.toStdString();
@@ -374,8 +375,8 @@ TEST_F(CatalogUpdateRows, ASystemTheUserDeletedThatTheWayBackBringsBackIsNamed)
     } languages[] = {
         {0,
          "\n\nThese systems of yours, which the catalog in use no longer held, are back as the new catalog holds "
-         "them:\nMyServo B, selected by \"Z axis\"",
-         "\nMyServo B, selected by \"Z axis\""},
+         "them:\nMyServo B, selected by \"Z axis\" (no project)",
+         "\nMyServo B, selected by \"Z axis\" (no project)"},
         {20000,
          "\n\nDiese Ihrer Systeme, die der bisherige Katalog nicht mehr enthielt, sind wieder da, wie der neue "
          "Katalog sie enthält:\nMyServo B, gewählt für \"Z axis\"",
@@ -483,13 +484,13 @@ protected:
                         EXPECT_TRUE(line.contains(QStringLiteral("\"%1\"").arg(now.mechanism)))
                             << "named beside the system that came back: " << text.toStdString();
                     }
-                const QString returned = QStringLiteral("\"%1\" selects %2").arg(now.mechanism, system);
+                const QString returned = QStringLiteral("\"%1\" (no project) selects %2").arg(now.mechanism, system);
                 EXPECT_EQ(maintenancetest::ReturnedLines(text).contains(returned),
                           !heldBefore[now.mechanism] && !userSystems.contains(system))
                     << "a vendor's product held again is told: " << text.toStdString();
             } else {
                 EXPECT_EQ(now.systemName, QString()) << "no other system under its number";
-                const QString dropped = QStringLiteral("\"%1\" selects %2").arg(now.mechanism, system);
+                const QString dropped = QStringLiteral("\"%1\" (no project) selects %2").arg(now.mechanism, system);
                 EXPECT_EQ(maintenancetest::DroppedLines(text).contains(dropped),
                           heldBefore[now.mechanism] ||
                               (now.system != numbersBefore[now.mechanism] && !now.keptName.isEmpty()))
@@ -602,9 +603,10 @@ TEST_F(CatalogUpdateSelections, TheSystemThatComesBackTakesNoNumberAnotherMechan
 
     ASSERT_EQ(told.size(), 1u);
     const QString text = told[0].text;
-    EXPECT_TRUE(text.contains("are back as the new catalog holds them:\nMyServo A, selected by \"X axis\"\n"))
+    EXPECT_TRUE(
+        text.contains("are back as the new catalog holds them:\nMyServo A, selected by \"X axis\" (no project)\n"))
         << text.toStdString();
-    EXPECT_TRUE(maintenancetest::DroppedLines(text).contains("\"DIRECT1\" selects " + kVendorAtCustomId))
+    EXPECT_TRUE(maintenancetest::DroppedLines(text).contains("\"DIRECT1\" (no project) selects " + kVendorAtCustomId))
         << text.toStdString();
     EXPECT_NE(IdOf("MyServo A"), 501);
     EXPECT_EQ(Values(Systems(), "SELECT count(*) FROM Systems WHERE SystemID = 501"), QStringList{"0"});
@@ -678,12 +680,12 @@ TEST_F(CatalogUpdateRows, RecordNumbersAreToldInDeveloperModeOnly)
         const QStringList ids = moved.split('/');
         const QString numbers =
             QStringLiteral(
-                "MyServo A, selected by \"X axis\" (system 501 is now %1, its motor 7 is now %2, its drive 9 "
+                "MyServo A, selected by \"X axis\" (no project) (system 501 is now %1, its motor 7 is now %2, its drive 9 "
                 "is now %3)")
                 .arg(ids.value(0), ids.value(1), ids.value(2));
         EXPECT_EQ(told[0].text.contains(numbers), developer) << told[0].text.toStdString();
-        EXPECT_TRUE(told[0].text.contains("MyServo B, selected by \"Z axis\"\n") ||
-                    told[0].text.endsWith("MyServo B, selected by \"Z axis\""))
+        EXPECT_TRUE(told[0].text.contains("MyServo B, selected by \"Z axis\" (no project)\n") ||
+                    told[0].text.endsWith("MyServo B, selected by \"Z axis\" (no project)"))
             << "a system that kept its numbers: " << told[0].text.toStdString();
     }
 }

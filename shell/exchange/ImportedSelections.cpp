@@ -1,0 +1,134 @@
+#include "shell/exchange/ImportedSelections.h"
+
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/Transaction.h"
+#include "platform/dao/Value.h"
+#include "common/texts/Isolated.h"
+#include "common/texts/LanguageStrings.h"
+#include "database/Databases.h"
+#include "database/maintenance/CatalogUpdateTold.h"
+#include "database/maintenance/DroppedSystems.h"
+
+#include <QString>
+
+namespace shell {
+namespace {
+
+constexpr int kListed = 3833;     // "%1: %2"
+constexpr int kHeldBefore = 3837; // "(this catalog held %1 under that number before)"
+
+// An imported mechanism's selection as its row holds it.
+struct Selection {
+    QString mechanism;
+    std::optional<QString> project;
+    std::int32_t number = 0;
+    std::optional<bool> stepper; // none: the row does not say (a file written before the flag)
+};
+
+std::optional<Selection> SelectionOf(dao::Database &mech, std::int32_t mechId)
+{
+    auto row = mech.OpenRecordset(
+        QStringLiteral("SELECT m.MechName, m.SelectedSystem, m.SavedSystemIsStepper, p.PROJECTNAME, p.ProjectID "
+                       "FROM LeadScrews m LEFT JOIN Projects p ON p.ProjectID = m.ProjectID WHERE m.MechID = ?"),
+        dao::RecordsetType::Snapshot, {mechId});
+    if (row->Eof() || dao::IsNull(row->Get(1)) || dao::ToLong(row->Get(1)) == -1)
+        return std::nullopt;
+    Selection selection;
+    selection.mechanism = dao::IsNull(row->Get(0)) ? QString() : row->Get(0).toString();
+    selection.number = dao::ToLong(row->Get(1));
+    if (!dao::IsNull(row->Get(2)))
+        selection.stepper = dao::ToBool(row->Get(2));
+    if (!dao::IsNull(row->Get(4)))
+        selection.project = dao::IsNull(row->Get(3)) ? QString() : row->Get(3).toString();
+    return selection;
+}
+
+// The mechanism with its project, and the system by its name where there is one.
+QString Listed(const Selection &selection, const QString &system)
+{
+    const QString mechanism = database::MechanismOfProject(selection.mechanism, selection.project);
+    return system.isEmpty() ? mechanism : texts::LoadLanguageString(kListed).arg(mechanism, texts::Isolated(system));
+}
+
+// Where the product the file names is in `catalog`: its number, and the list the summary names it in (none: it
+// stays where it is, and nothing is said).
+struct Judged {
+    std::int32_t number = 0;
+    QStringList SelectionsJudged::*list = nullptr;
+};
+
+Judged ProductJudge(dao::Database &catalog, const database::SelectedProduct &product, std::int32_t number)
+{
+    if (const std::optional<database::ProductPlace> place = database::ProductIn(catalog, product, number)) {
+        if (place->kept)
+            return {place->number, &SelectionsJudged::dropped};
+        return {place->number, place->number != number ? &SelectionsJudged::moved : nullptr};
+    }
+    // A system its folder knew nothing of either (deleted in the browser before the export) stays on a number this
+    // catalog holds nothing under: it names no product here either, as it named none there.
+    if (product.name.isEmpty() && !database::NameInCatalog(catalog, number, product.stepper) &&
+        !database::DroppedSystemKept(catalog, number, product.stepper))
+        return {number, nullptr};
+    return {database::ProductKeep(catalog, product), &SelectionsJudged::dropped};
+}
+
+// What this catalog records of a number of a file that does not say what its system is: the products the vendor
+// had delivered under it and this catalog keeps as no longer in it, "(this catalog held VX-04 under that number
+// before)"; empty when it records none.
+QString HeldBefore(dao::Database &catalog, std::int32_t number, bool stepper)
+{
+    QStringList names;
+    for (const auto &[system, kept] : database::DroppedSystemsKept(catalog, stepper))
+        if (kept.deliveredAs == number && system != number)
+            names << texts::Isolated(kept.name);
+    return names.isEmpty() ? QString() : texts::LoadLanguageString(kHeldBefore).arg(names.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+SelectionsJudged ImportedSelectionsJudge(const std::vector<ImportedSelection> &selections)
+{
+    dao::Database &mech = *Databases().dbMech;
+    dao::Database &catalog = *Databases().dbSystems;
+    SelectionsJudged judged;
+    dao::Transaction names(catalog);
+    for (const ImportedSelection &imported : selections) {
+        const std::optional<Selection> selection = SelectionOf(mech, imported.mechanism);
+        if (!selection)
+            continue;
+        const std::int32_t number = selection->number;
+        // The row's flag says which table the mechanism reads its system from; the file's line which the product is
+        // of, also where a row of an earlier file has no flag.
+        const bool stepper = selection->stepper.value_or(imported.product && imported.product->stepper);
+        std::int32_t to = number;
+        QStringList SelectionsJudged::*list = nullptr;
+        QString shown;  // the system as the summary names it
+        QString before; // what this catalog records of the number
+        if (imported.product && imported.product->stepper == stepper) {
+            const Judged verdict = ProductJudge(catalog, *imported.product, number);
+            to = verdict.number;
+            list = verdict.list;
+            shown = imported.product->name;
+        } else {
+            // A file that does not say what the system is: a number means its product only in the catalog that gave
+            // it, and a vendor may give its number to another product from one catalog to the next. Nothing here
+            // tells which product the file meant: the selection stays as the file names it, said with what this
+            // catalog shows under its number and the products it records the vendor delivered under it before.
+            list = &SelectionsJudged::notChecked;
+            shown = database::SelectedProductOf(catalog, number, stepper).name;
+            before = HeldBefore(catalog, number, stepper);
+        }
+        if (list)
+            (judged.*list) << (before.isEmpty() ? Listed(*selection, shown)
+                                                : Listed(*selection, shown) + QLatin1Char(' ') + before);
+        if (to != number || (!selection->stepper && imported.product))
+            mech.Execute(QStringLiteral("UPDATE LeadScrews SET SelectedSystem = ?, SavedSystemIsStepper = ? "
+                                        "WHERE MechID = ?"),
+                         {to, stepper, imported.mechanism});
+    }
+    names.Commit();
+    return judged;
+}
+
+} // namespace shell
