@@ -84,8 +84,8 @@ QString SelectionsParagraph(int heading, const std::vector<DroppedSelection> &se
         return {};
     QStringList lines{texts::LoadLanguageString(heading)};
     for (const DroppedSelection &selection : selections)
-        lines
-            << texts::LoadLanguageString(kMechanismSelects).arg(selection.mechanism, texts::Isolated(selection.system));
+        lines << texts::LoadLanguageString(kMechanismSelects)
+                     .arg(texts::Isolated(selection.mechanism), texts::Isolated(selection.system));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -93,9 +93,9 @@ QString SelectionsParagraph(int heading, const std::vector<DroppedSelection> &se
 
 QString MechanismOfProject(const QString &mechanism, const std::optional<QString> &project)
 {
-    const QString name = texts::Isolated(mechanism.trimmed());
-    return project ? texts::LoadLanguageString(kOfProject).arg(name, texts::Isolated(project->trimmed()))
-                   : texts::LoadLanguageString(kNoProject).arg(name);
+    return project ? texts::LoadLanguageString(kOfProject)
+                         .arg(texts::Isolated(mechanism.trimmed()), texts::Isolated(project->trimmed()))
+                   : texts::LoadLanguageString(kNoProject).arg(texts::Isolated(mechanism.trimmed()));
 }
 
 std::optional<texts::Notice> CatalogUpdatedTold(const UpdateReport &report)

@@ -13,9 +13,6 @@ struct ModeFlags {
     bool ShowPreRelease = false;
     bool ShowObsolete = false;
     bool OperationCancelled = false;
-    bool NewMechanism = false;
-    bool NewProfile = false;
-    bool DataChanged = false;
     bool ReportPrinting = false;
     std::int32_t LanguageOffset = 0; // 0 English, 10000 French, 20000 German
     bool NoDegrees = false;          // "NODEGREES" on the command line

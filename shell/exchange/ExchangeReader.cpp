@@ -504,9 +504,9 @@ private:
         if (section.hasFields || !IsSelectedSystemLine(section.name, &product, &readable) || !readable) {
             summary_.skipped << SummaryText(3509).arg(section.line).arg(section.name);
         } else if (!mechanism_) {
-            summary_.skipped << SummaryText(3510).arg(section.line).arg(section.name);
+            summary_.skipped << SummaryText(3510).arg(section.line).arg(texts::Isolated(section.name));
         } else if (imported_.back().product) {
-            summary_.skipped << SummaryText(3512).arg(section.line).arg(section.name);
+            summary_.skipped << SummaryText(3512).arg(section.line).arg(texts::Isolated(section.name));
         } else {
             imported_.back().product = product;
         }
@@ -682,15 +682,11 @@ QString ImportedProfileResolve(std::int32_t mechId, const texts::Tell &tell)
 {
     QString failure;
     const std::int32_t mechBefore = Current().CurrentMechID;
-    const bool newProfileBefore = Flags().NewProfile;
     const errors::ErrorsCaught caught([&failure](std::int32_t, const QString &description, const QString &) {
         if (failure.isEmpty())
             failure = description;
     });
-    const auto stateBack = qScopeGuard([&] {
-        Current().CurrentMechID = mechBefore;
-        Flags().NewProfile = newProfileBefore;
-    });
+    const auto stateBack = qScopeGuard([&] { Current().CurrentMechID = mechBefore; });
     try {
         Current().CurrentMechID = mechId;
         if (mechanisms::MechanismSeek(mechId))

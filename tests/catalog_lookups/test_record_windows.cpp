@@ -136,7 +136,6 @@ TEST_F(RecordWindowsTest, ProductWindowsOpenInAddingModeWithoutAProduct)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         seen.clear();
-        Flags().DataChanged = true;
         if (!c.message.isEmpty())
             dialogs.QueueAnswer(ui::Answer::OK);
         ExpectModal(c.window);
@@ -147,7 +146,6 @@ TEST_F(RecordWindowsTest, ProductWindowsOpenInAddingModeWithoutAProduct)
             EXPECT_EQ(seen[0].shownRow, c.shownRow);
             EXPECT_EQ(QString::number(seen[0].recordId), c.shownRow); // the window is told which record it shows
         }
-        EXPECT_TRUE(Flags().DataChanged); // what another window holds is not the opener's to change
         if (!c.message.isEmpty()) {
             EXPECT_EQ(dialogs.Shown().at(dialogs.Shown().size() - 2).text, c.message);
         }

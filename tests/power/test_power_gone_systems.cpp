@@ -35,6 +35,7 @@ TEST_F(PowerGoneSystems, OneBoxNamesEveryAxisWhoseSystemIsGone)
         dialogs_.QueueAnswer(ui::Answer::OK);
         const std::size_t before = dialogs_.Shown().size();
         auto window = std::make_unique<power::frmPowerSupplySize>();
+        window->setProperty("ProjectID", projectId_); // as the main window opens it
         window->setProperty("strProjectName", QStringLiteral("Project"));
         window->show();
         ASSERT_EQ(dialogs_.Shown().size(), before + 1) << "one box for every axis";

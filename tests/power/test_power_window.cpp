@@ -1520,9 +1520,8 @@ TEST_F(PowerWindow, AProjectNameFromRightToLeftStandsBesideItsCaption)
     const QString project = QString::fromUtf8("\u05e6\u05d9\u05e8 12 Axis \u05e8\u05d0\u05e9\u05d9 B");
     Projects().Execute(QStringLiteral("UPDATE Projects SET PROJECTNAME = ? WHERE ProjectID = ?"),
                        {project, projectId_});
-    power::frmPowerSupplySize window;
-    window.show();
-    const QString shown = Control<QLabel>(window, "lblProjectName")->text();
+    const auto window = Open();
+    const QString shown = Control<QLabel>(*window, "lblProjectName")->text();
     EXPECT_FALSE(shown.isRightToLeft());
     EXPECT_EQ(testsupport::ShownFromTheLeft(shown), testsupport::ShownFromTheLeft(project));
 }

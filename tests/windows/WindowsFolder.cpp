@@ -34,7 +34,6 @@ WindowsFolder::WindowsFolder()
     d.tblLeadScrews->SetIndex(QStringLiteral("Primary"));
     d.tblLeadScrews->Seek(QStringLiteral("="), {Current().CurrentMechID});
     CatalogRowsMakeCurrent();
-    Flags().NewProfile = true;
 }
 
 void WindowsFolder::CatalogRowsMakeCurrent()

@@ -14,7 +14,6 @@
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "mechanisms/windows/frame/MechanismWindow.h"
 #include "mechanisms/windows/frame/MechanismWindowSpec.h"
-#include "shell/main/MechanismKinds.h"
 #include "app/windows/ProgramWindows.h"
 #include "WindowsFolder.h"
 #include "fixtures/ModalShow.h"
@@ -165,14 +164,6 @@ QWidgetList ShownWindows()
     return shown;
 }
 
-// A mechanism window opens as the main window's New command opens it: on a new mechanism of its kind.
-void NewMechanismOfItsKind(const QString &window)
-{
-    for (const shell::MechanismCommand &kind : MechanismKinds())
-        if (kind.windowName == window)
-            Flags().NewMechanism = true;
-}
-
 struct WindowCase {
     QString name;
 };
@@ -185,7 +176,6 @@ protected:
     {
         dialogs.SetFailureHandler([](const QString &) {});
     }
-    void TearDown() override { Flags().NewMechanism = false; }
 
     ui::ScriptedDialogs dialogs; // questions are answered as closing them would
 };
@@ -203,7 +193,6 @@ TEST_P(EveryWindow, ClosedGivesTheKeysBackToItsOpener)
     opener.box->setFocus();
     QCoreApplication::processEvents();
 
-    NewMechanismOfItsKind(name);
     window_tests::WindowsFolder::CatalogRowsMakeCurrent();
     QPointer<QWidget> window = ui::Windows().Create(name);
     if (!window) {
@@ -266,7 +255,6 @@ TEST(Activation, AStackOfModalWindowsClosedOneByOne)
     REQUIRE_X_INPUT();
     ui::ScriptedDialogs dialogs;
     dialogs.SetFailureHandler([](const QString &) {});
-    Flags().NewMechanism = true;
     const std::unique_ptr<QWidget> created(ui::Windows().Create(QStringLiteral("frmLeadScrewMain")));
     auto *mechanism = qobject_cast<mechanisms::MechanismWindow *>(created.get());
     ASSERT_TRUE(mechanism);
@@ -328,7 +316,6 @@ TEST(Activation, AStackOfModalWindowsClosedOneByOne)
     TypeOnKeyboard("alt+s");
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.Shown().size() > shown; }, testsupport::kWindowSystemLimitMs))
         << "Alt+S did not run the mechanism window's Save";
-    Flags().NewMechanism = false;
 }
 
 // Without a window manager a window shown does not take the activation: the modal window the user works in keeps it

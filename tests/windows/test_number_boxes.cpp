@@ -30,7 +30,6 @@
 #include "mechanisms/windows/frame/MechanismWindowSpec.h"
 #include "shell/exchange/ExchangeJudging.h"
 #include "shell/exchange/ExchangeValues.h"
-#include "shell/main/MechanismKinds.h"
 #include "app/windows/ProgramWindows.h"
 #include "WindowsFolder.h"
 #include "fixtures/ModalShow.h"
@@ -136,15 +135,6 @@ public:
 
     std::unique_ptr<window_tests::WindowsFolder> folder;
 };
-
-// A mechanism window opens as the main window's New command opens it: on a new mechanism of its kind.
-bool NewMechanismOfItsKind(const QString &window)
-{
-    for (const shell::MechanismCommand &kind : MechanismKinds())
-        if (kind.windowName == window)
-            return Flags().NewMechanism = true;
-    return false;
-}
 
 // Windows a chart window opens on its own chart: they open here on the curve export window's chart, as its
 // Fonts and Data Sets buttons open them.
@@ -362,7 +352,6 @@ protected:
     }
     void TearDown() override
     {
-        Flags().NewMechanism = false;
         Flags().LanguageOffset = 0;
         QLocale::setDefault(previousLocale_);
     }
@@ -407,7 +396,6 @@ struct ClosedAtTheEnd {
 // Opens the window as its opener does; null, with the reason, when it cannot be opened on its own.
 QPointer<QWidget> Open(const QString &name, ReportedErrors &errors, QString *skipped)
 {
-    NewMechanismOfItsKind(name);
     const auto direct = DirectWindows().find(name);
     QPointer<QWidget> window = direct != DirectWindows().end() ? direct->second()
                                : OpenedOnTheExportChart(name)  ? OpenOnTheExportChart(name)
@@ -444,7 +432,6 @@ struct Found {
     const QWidget *active = nullptr;
     QStringList windows;
     std::map<QString, quint64> tables;
-    bool dataChanged = false;
     bool operator==(const Found &) const = default;
 };
 
@@ -481,7 +468,6 @@ Found FoundIn(QWidget *window)
         if (shown->isVisible())
             found.windows << shown->objectName();
     found.tables = StoredVersions();
-    found.dataChanged = Flags().DataChanged;
     return found;
 }
 
@@ -495,7 +481,6 @@ public:
         if (window_ && handedOn_ && of_ == c) {
             // What the last case left queued runs first, as it does before a window opened anew is handed over.
             QCoreApplication::processEvents();
-            NewMechanismOfItsKind(c.window);
             if (window_ && FoundIn(window_) == opened_) {
                 handedOn_ = false;
                 return window_;

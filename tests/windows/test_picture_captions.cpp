@@ -119,7 +119,6 @@ protected:
     void TearDown() override
     {
         Flags().LanguageOffset = 0;
-        Flags().NewMechanism = false;
         QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
     }
 
@@ -146,7 +145,6 @@ protected:
 TEST_P(PictureCaptions, CoverNoDrawingAndNoControl)
 {
     Flags().LanguageOffset = GetParam().german ? 20000 : 0;
-    Flags().NewMechanism = true;
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), GetParam().pointSize));
     ui::ScriptedDialogs boxes;
     boxes.SetFailureHandler([](const QString &) {}); // "Remove the reducers?" is answered Yes below

@@ -193,12 +193,10 @@ const SettingsSave kSaves[] = {
      "User Info", "Phone"},
     {"a lead screw slide's friction, Set As Default",
      [](ui::ScriptedDialogs &) {
-         Flags().NewMechanism = true;
          if (auto slide = Opened("frmLeadScrewSlide")) {
              Type(slide.get(), "cmbCof", QStringLiteral("0.12"));
              Click(slide.get(), "cmdDefaultMuSet");
          }
-         Flags().NewMechanism = false;
      },
      "Defaults", "DefaultMu"},
     {"Admin > Clear Registry",

@@ -191,12 +191,8 @@ const WriteRoad kRoads[] = {
      "Steigung darf nicht negativ sein."},
     // A new mechanism's save asks for its name only once the figures are judged: a name given to a save that
     // is refused anyway is asked again.
-    {"new mechanism row (lead screw, the screw's lead)",
-     [] {
-         Flags().NewMechanism = true;
-         return Opened("frmLeadScrewMain");
-     },
-     ScrewLead, [](QWidget *opened) { Mechanism(opened).cmdSave_Click(); }, MechanismRows, "Lead cannot be negative.",
+    {"new mechanism row (lead screw, the screw's lead)", [] { return Opened("frmLeadScrewMain"); }, ScrewLead,
+     [](QWidget *opened) { Mechanism(opened).cmdSave_Click(); }, MechanismRows, "Lead cannot be negative.",
      "Steigung darf nicht negativ sein."},
     {"profile (move time)", [] { return Opened("frmTriangleProfile"); },
      [](QWidget *opened) { return opened->findChild<QLineEdit *>(QStringLiteral("txtTmTri")); },
@@ -252,7 +248,6 @@ protected:
     }
     void TearDown() override
     {
-        Flags().NewMechanism = false;
         Flags().DeveloperMode = false;
         Flags().LanguageOffset = 0;
         QLocale::setDefault(previousLocale_);
