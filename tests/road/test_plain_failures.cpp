@@ -1176,7 +1176,8 @@ TEST_P(StoredUnits, AStoredFigureIsReadInItsUnitOrToldOnEveryRoad)
                                 texts::LoadLanguageString(3883).section(QStringLiteral("%1"), 0, 0),
                                 texts::LoadLanguageString(3747).section(QStringLiteral("%1"), 0, 0),
                                 texts::LoadLanguageString(3995).section(QStringLiteral("%1"), 0, 0),
-                                texts::LoadLanguageString(3992).section(QStringLiteral("%1"), 0, 0)};
+                                texts::LoadLanguageString(3992).section(QStringLiteral("%1"), 0, 0),
+                                texts::LoadLanguageString(3993).section(QStringLiteral("%1"), 0, 0)};
     const bool faulty = GetParam() != Spoiled::Unpadded;
     QStringList toldWhere; // "table.column: roads", for the failure messages
     for (const Column &column : columns) {
