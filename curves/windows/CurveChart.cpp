@@ -165,9 +165,9 @@ QString ChartPictureSaveTold(charts::ChartObject &chart, const QString &path, in
     return written;
 }
 
-QString ChartBitmapSaveAsked(charts::ChartObject &chart, const QString &proc)
+QString ChartBitmapSaveAsked(charts::ChartObject &chart, int commandText, const QString &proc)
 {
-    const QString file = ui::SaveFileName(QStringLiteral("Save Profile Graph"), QString(),
+    const QString file = ui::SaveFileName(texts::LoadCaptionAsName(commandText), QString(),
                                           QStringLiteral("Bitmap (*.bmp)"));
     if (file.isEmpty())
         return {};

@@ -418,6 +418,10 @@ TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad
              boxes.QueueSaveFile(path);
              boxes.QueueAnswer(ui::Answer::OK);
              Click(*Shown<profile::frmTriangleProfile>(), "picSaveGraph");
+             for (const ui::ShownBox &box : boxes.Shown())
+                 if (box.kind == ui::BoxKind::SaveFile) {
+                     EXPECT_EQ(box.title, texts::LoadCaptionAsName(1477)) << "titled as the menu's command";
+                 }
          }},
         {"the curve export",
          QStringLiteral("export.png"),
