@@ -544,7 +544,12 @@ TEST_P(PartUnits, ASaveWithEveryUnitSpoiledStoresTheWindowAndNamesEachFigure)
             named << opening;
             if (c.spoiling == Spoiling::LeadBesideAFigure &&
                 std::none_of(named.begin(), named.end(), [](const QString &line) { return line.startsWith("Lead"); }))
-                named << QStringLiteral("Lead:") + opening.value(0).section(u':', -1);
+                named << QStringLiteral("Lead: ") + (way == Way::Unknown ? QStringLiteral("the unit \"furlong\", which "
+                                                                                          "Quarveltonix does not know")
+                                                     : way == Way::OtherFigure
+                                                         ? QStringLiteral("the unit \"kg(m)\", which is not a unit of "
+                                                                          "this figure")
+                                                         : QStringLiteral("no unit"));
             named.removeAll(QString());
             ASSERT_FALSE(named.isEmpty());
 
