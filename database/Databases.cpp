@@ -302,6 +302,40 @@ void CatalogMadeWholeCheck(const QString &path, const QString &dataFolder)
         QStringLiteral("DatabasesCreateMissing"));
 }
 
+constexpr int kScriptMissing = 3927; // "The program folder %1 is incomplete: the script %2 ... is missing."
+constexpr int kScriptDamaged = 3928; // "The program folder %1 is damaged: the script %2 ... cannot be run."
+
+QString ScriptText(int text, const QString &script)
+{
+    return texts::LoadLanguageString(text).arg(QDir::toNativeSeparators(QFileInfo(SystemsPath()).absolutePath()),
+                                               QDir::toNativeSeparators(QFileInfo(script).absoluteFilePath()));
+}
+
+// A script a database is made from that the program folder lacks: told by its name, before anything is made.
+void ScriptsPresentCheck(const QStringList &scripts)
+{
+    for (const QString &script : scripts)
+        if (!QFileInfo(script).isFile())
+            throw ProgramFolderIncomplete(ScriptText(kScriptMissing, script), QStringLiteral("DatabasesCreateMissing"));
+}
+
+// The database made from its scripts; a script the database engine cannot run (cut short, or changed) is told by its
+// name, not by the engine's words.
+void MadeFromScripts(const QString &path, const QStringList &scripts)
+{
+    try {
+        dao::Database::Create(path, scripts);
+    } catch (const errors::AppError &e) {
+        if (e.Refusal())
+            throw;
+        for (const QString &script : scripts)
+            if (e.Description().contains(QLatin1Char('\'') + QDir::toNativeSeparators(script) + QLatin1Char('\'')))
+                throw ProgramFolderIncomplete(ScriptText(kScriptDamaged, script),
+                                              QStringLiteral("DatabasesCreateMissing"));
+        throw;
+    }
+}
+
 } // namespace
 
 std::vector<EmptyDatabaseKept> DatabasesCreateMissing(const QString &dataFolder)
@@ -312,12 +346,25 @@ std::vector<EmptyDatabaseKept> DatabasesCreateMissing(const QString &dataFolder)
     std::vector<EmptyDatabaseKept> kept;
     EmptyFileSetAside(SystemsPath(), kept);
     EmptyFileSetAside(MechPath(), kept);
-    if (!QFileInfo::exists(SystemsPath())) {
-        dao::Database::Create(SystemsPath(), CatalogScripts(data));
+    const bool catalogMissing = !QFileInfo::exists(SystemsPath());
+    const bool projectsMissing = !QFileInfo::exists(MechPath());
+    const QStringList catalogScripts = catalogMissing ? CatalogScripts(data) : QStringList();
+    const QStringList projectsScripts = projectsMissing ? QStringList{data + QStringLiteral("schema/mech.sql")}
+                                                        : QStringList();
+    ScriptsPresentCheck(catalogScripts + projectsScripts);
+    if (catalogMissing) {
+        MadeFromScripts(SystemsPath(), catalogScripts);
         CatalogMadeWholeCheck(SystemsPath(), data);
     }
-    if (!QFileInfo::exists(MechPath()))
-        dao::Database::Create(MechPath(), {data + QStringLiteral("schema/mech.sql")});
+    if (projectsMissing) {
+        try {
+            MadeFromScripts(MechPath(), projectsScripts);
+        } catch (const ProgramFolderIncomplete &) {
+            if (catalogMissing) // made by this start: the next one makes both
+                QFile::remove(SystemsPath());
+            throw;
+        }
+    }
     return kept;
 }
 

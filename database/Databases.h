@@ -117,8 +117,8 @@ public:
 // (opening it later reports what is wrong with it). A write the folder refuses (an empty file that cannot be
 // set aside, a folder under a database's name, a folder that cannot be written) raises with its refusal, naming
 // the database file. A catalog whose data scripts left a table empty that they fill (a script missing from the
-// program folder) is not kept: ProgramFolderIncomplete. `dataFolder` holds schema/, seed/ and catalog/
-// (default: DataFolder()).
+// program folder) is not kept: ProgramFolderIncomplete; so is a schema script missing, or any script the database
+// engine cannot run (then nothing is made). `dataFolder` holds schema/, seed/ and catalog/ (default: DataFolder()).
 std::vector<EmptyDatabaseKept> DatabasesCreateMissing(const QString &dataFolder = QString());
 
 // The scripts a new catalog is built from, in this order: schema/systems.sql, seed/*.sql and catalog/*.sql

@@ -3,6 +3,9 @@
 #include "common/texts/LanguageStrings.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <utility>
 
 namespace texts {
 
@@ -28,6 +31,20 @@ int CauseText(errors::RefusalCause cause)
     return kDeviceFailed;
 }
 
+// The texts of a file not written that say an earlier file of its name is kept, each with its words for a name that
+// holds no file.
+constexpr std::pair<int, int> kEarlierFileKept[] = {
+    {3911, 3916}, {3912, 3917}, {3913, 3918}, {3895, 3919}, {3914, 3926}};
+
+// `what`, or its words for a file not written when its name (the first of `args`) holds no earlier file.
+int WhatOfTheFile(int what, const QStringList &args)
+{
+    for (const auto &[kept, none] : kEarlierFileKept)
+        if (what == kept && !args.isEmpty() && !QFileInfo(args.front()).isFile())
+            return none;
+    return what;
+}
+
 } // namespace
 
 QString RefusalCauseText(const errors::WriteRefusal &refusal)
@@ -39,7 +56,7 @@ QString RefusalCauseText(const errors::WriteRefusal &refusal)
 
 QString RefusedWriteText(int what, const QStringList &args, const errors::WriteRefusal &refusal)
 {
-    QString text = LoadLanguageString(what);
+    QString text = LoadLanguageString(WhatOfTheFile(what, args));
     for (const QString &arg : args)
         text = text.arg(arg);
     return text + QStringLiteral("\n\n") + RefusalCauseText(refusal);
@@ -47,7 +64,8 @@ QString RefusedWriteText(int what, const QStringList &args, const errors::WriteR
 
 Notice RefusedWriteNotice(int what, const QStringList &args, const errors::WriteRefusal &refusal)
 {
-    return {what, RefusedWriteText(what, args, refusal), QStringLiteral("Quarveltonix"), ui::Icon::Exclamation};
+    return {WhatOfTheFile(what, args), RefusedWriteText(what, args, refusal), QStringLiteral("Quarveltonix"),
+            ui::Icon::Exclamation};
 }
 
 Notice ChangeNotStoredNotice(const errors::WriteRefusal &refusal)

@@ -16,7 +16,8 @@ namespace texts {
 // Why the write was refused and what to do about it.
 QString RefusalCauseText(const errors::WriteRefusal &refusal);
 
-// String-table text `what` (its %1, %2 ... filled from `args`), a blank line, and the cause.
+// String-table text `what` (its %1, %2 ... filled from `args`), a blank line, and the cause. A text that says an
+// earlier file of the name kept says so only where the name (the first of `args`) holds a file.
 QString RefusedWriteText(int what, const QStringList &args, const errors::WriteRefusal &refusal);
 
 // The same as a notice titled with the program's name.

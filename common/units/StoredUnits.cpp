@@ -43,9 +43,4 @@ QString UnitFaultsText(const QStringList &lines)
     return texts::LoadLanguageString(3995).arg(lines.join(QLatin1Char('\n')));
 }
 
-QString UnitFaultsSavedText(const QStringList &lines)
-{
-    return texts::LoadLanguageString(3992).arg(lines.join(QLatin1Char('\n')));
-}
-
 } // namespace units

@@ -43,8 +43,4 @@ QString UnitFaultLine(const QString &figureName, const dao::Value &stored, UnitF
 // in the list beside it.
 QString UnitFaultsText(const QStringList &lines);
 
-// The message of a save that stored the mechanism with such figures: the inputs are saved as they stand, each of the
-// figures keeps its stored unit, and the results are not calculated until each has a unit.
-QString UnitFaultsSavedText(const QStringList &lines);
-
 } // namespace units

@@ -1,6 +1,8 @@
 #include "common/windows/ScreenFit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFontMetrics>
 #include <QLayout>
 #include <QMainWindow>
@@ -73,8 +75,36 @@ int WrappedTextsHeight(const QWidget *window, int width)
 // The room a scroll bar takes across the content.
 int ScrollBarExtent(const QWidget *window) { return window->style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
 
-// Puts what the window shows into a scroll area that fills it; the window's controls keep the size they need.
-void ScrollAreaPut(QWidget *window)
+// The row of buttons a window's layout ends with (its Exit, OK, Print ...), taken out of the layout to stay in sight
+// below the scroll area; nullptr where the layout ends otherwise, or with a row wider than `room`.
+QLayoutItem *ButtonRowTaken(QLayout *layout, int room)
+{
+    auto *column = qobject_cast<QBoxLayout *>(layout);
+    if (!column || column->direction() != QBoxLayout::TopToBottom || column->count() < 2)
+        return nullptr;
+    const QLayout *row = column->itemAt(column->count() - 1)->layout();
+    if (!row)
+        return nullptr;
+    bool buttons = false;
+    for (int i = 0; i < row->count(); ++i) {
+        QLayoutItem *item = row->itemAt(i);
+        if (item->layout())
+            return nullptr;
+        if (QWidget *widget = item->widget()) {
+            if (!qobject_cast<QAbstractButton *>(widget))
+                return nullptr;
+            buttons = true;
+        }
+    }
+    const QMargins margins = layout->contentsMargins();
+    if (!buttons || row->minimumSize().width() + margins.left() + margins.right() > room)
+        return nullptr;
+    return column->takeAt(column->count() - 1);
+}
+
+// Puts what the window shows into a scroll area that fills it; the window's controls keep the size they need. The
+// row of buttons its layout ends with stays below the scroll area, in sight.
+void ScrollAreaPut(QWidget *window, const QSize &room)
 {
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QLatin1String(ScrollName));
@@ -88,12 +118,21 @@ void ScrollAreaPut(QWidget *window)
         auto *content = new QWidget;
         content->setObjectName(QStringLiteral("ScreenFitContent"));
         const QList<QWidget *> children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-        if (QLayout *layout = window->layout())
+        QLayoutItem *buttonRow = nullptr;
+        QMargins margins;
+        if (QLayout *layout = window->layout()) {
+            margins = layout->contentsMargins();
+            buttonRow = ButtonRowTaken(layout, room.width());
             content->setLayout(layout); // takes the layout and the controls it places
-        else
+        } else {
             content->setMinimumSize(window->childrenRect().united(QRect(QPoint(), window->size())).size());
+        }
+        QList<QWidget *> inRow;
+        for (int i = 0; buttonRow && i < buttonRow->layout()->count(); ++i)
+            if (QWidget *button = buttonRow->layout()->itemAt(i)->widget())
+                inRow << button;
         for (QWidget *child : children) {
-            if (child->isWindow() || child->parentWidget() != window)
+            if (child->isWindow() || child->parentWidget() != window || inRow.contains(child))
                 continue;
             const bool hidden = child->isHidden();
             const QRect place = child->geometry();
@@ -105,6 +144,10 @@ void ScrollAreaPut(QWidget *window)
         auto *outer = new QVBoxLayout(window);
         outer->setContentsMargins(0, 0, 0, 0);
         outer->addWidget(scroll);
+        if (buttonRow) {
+            buttonRow->layout()->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
+            outer->addItem(buttonRow);
+        }
         scroll->show();
     }
     if (focus)
@@ -180,7 +223,7 @@ bool FitToScreen(QWidget *window)
     const bool fixed = window->minimumSize() == window->maximumSize();
     const QSize needed = wanted.expandedTo(least);
     if (!window->findChild<QScrollArea *>(QLatin1String(ScrollName), Qt::FindDirectChildrenOnly))
-        ScrollAreaPut(window);
+        ScrollAreaPut(window, room);
     window->setMinimumSize(0, 0);
     window->setMaximumSize(fixed ? needed + QSize(ScrollBarExtent(window), ScrollBarExtent(window))
                                  : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));

@@ -54,6 +54,7 @@ namespace {
 constexpr int kPictureNotSaved = 3912;
 // "The picture %1 was not saved: Quarveltonix could not convert it to the picture type %2. ..."
 constexpr int kPictureNotConverted = 3920;
+constexpr int kPictureNotConvertedNoEarlier = 3923; // the same where no file of that name is kept
 
 const QString kChartScratchPrefix = QStringLiteral("quarveltonix-chart-");
 constexpr qint64 kChartScratchStaleSeconds = 60 * 60; // a picture takes seconds, never an hour
@@ -148,7 +149,8 @@ QString ChartPictureSave(charts::ChartObject &chart, const QString &path)
         converted.open(QIODevice::WriteOnly);
         if (picture.isNull() || !picture.save(&converted, format.constData()))
             throw errors::AppError(ErrorNumbers::PathFileAccess,
-                                   texts::LoadLanguageString(kPictureNotConverted)
+                                   texts::LoadLanguageString(QFileInfo(target).isFile() ? kPictureNotConverted
+                                                                                        : kPictureNotConvertedNoEarlier)
                                        .arg(QDir::toNativeSeparators(target), QString::fromLatin1(format).toUpper()));
         content = converted.data();
     }
@@ -165,9 +167,9 @@ QString ChartPictureSaveTold(charts::ChartObject &chart, const QString &path, in
     return written;
 }
 
-QString ChartBitmapSaveAsked(charts::ChartObject &chart, const QString &proc)
+QString ChartBitmapSaveAsked(charts::ChartObject &chart, int commandText, const QString &proc)
 {
-    const QString file = ui::SaveFileName(QStringLiteral("Save Profile Graph"), QString(),
+    const QString file = ui::SaveFileName(texts::LoadCaptionAsName(commandText), QString(),
                                           QStringLiteral("Bitmap (*.bmp)"));
     if (file.isEmpty())
         return {};

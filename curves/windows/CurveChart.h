@@ -44,10 +44,10 @@ QString PictureFileName(const QString &path);
 // other failure goes to the error report under `proc`. The name written, or empty after a failure.
 QString ChartPictureSaveTold(charts::ChartObject &chart, const QString &path, int refusedText, const QString &proc);
 
-// The graph menus' "Save as bitmap": asks for the bitmap's name, adds ".bmp" when it has not that suffix and
-// saves the chart's picture there as ChartPictureSaveTold does. The name written, or empty when the user gave
-// none or the save failed.
-QString ChartBitmapSaveAsked(charts::ChartObject &chart, const QString &proc);
+// The graph menus' "Save as bitmap": asks for the bitmap's name in a dialog titled as the menu's command (string
+// `commandText`), adds ".bmp" when it has not that suffix and saves the chart's picture there as
+// ChartPictureSaveTold does. The name written, or empty when the user gave none or the save failed.
+QString ChartBitmapSaveAsked(charts::ChartObject &chart, int commandText, const QString &proc);
 
 // The chart's present picture as ChartPictureSave's bitmap, drawn into a scratch file of its own and decoded
 // by Read() (in the fewest bytes that hold it, CompactBitmapRead), also once the chart and its window are

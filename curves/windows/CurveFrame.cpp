@@ -413,7 +413,7 @@ void CurveFrame::GraphMenu() { binding::PopupMenu(mnuGraph_); }
 
 void CurveFrame::SaveAsBitmap()
 {
-    if (ChartBitmapSaveAsked(chart_, Proc("mnuSaveAsBitmap_Click")).isEmpty())
+    if (ChartBitmapSaveAsked(chart_, spec_.saveBitmapText, Proc("mnuSaveAsBitmap_Click")).isEmpty())
         return;
     if (spec_.redrawAfterSave)
         chart_.Call(QStringLiteral("GraphDraw"));

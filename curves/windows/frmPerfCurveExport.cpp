@@ -230,6 +230,10 @@ void frmPerfCurveExport::Build()
     panel->addStretch(1);
 
     frame_->ChartRow()->insertLayout(0, panel);
+    // The preview beside the panel takes four fifths of the other curve windows' chart, so that the window and its
+    // Exit fit a screen of 1024 x 768.
+    QWidget *chart = frame_->Chart().Widget();
+    chart->setFixedSize(chart->width() * 4 / 5, chart->height() * 4 / 5);
 }
 
 void frmPerfCurveExport::Connect()

@@ -952,11 +952,12 @@ void frmTriangleProfile::GraphMenu()
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("mnuGraph"));
-    QAction *save = menu.addAction(texts::LoadLanguageString(1477));
+    constexpr int kSaveAsBitmap = 1477;
+    QAction *save = menu.addAction(texts::LoadLanguageString(kSaveAsBitmap));
     save->setObjectName(QStringLiteral("mnuGraphSaveGraphAsBitmap"));
     connect(save, &QAction::triggered, this, [this] {
         const QString proc = errors::ProcIn(QStringLiteral("mnuGraphSaveGraphAsBitmap_Click"), this);
-        errors::Guard(proc, [&] { curves::ChartBitmapSaveAsked(mgProfile_, proc); });
+        errors::Guard(proc, [&] { curves::ChartBitmapSaveAsked(mgProfile_, kSaveAsBitmap, proc); });
     });
     binding::PopupMenu(&menu);
 }

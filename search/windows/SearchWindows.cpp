@@ -40,7 +40,10 @@ constexpr int kResultsNotKept = 3963; // the catalog refused the search's result
 // many more there are.
 QString RunProblemsText(const SearchRunReport &report)
 {
-    QString text = texts::LoadLanguageString(2838).arg(report.problems.size()).arg(report.total);
+    constexpr int kOneNotEvaluated = 3994, kSomeNotEvaluated = 2838;
+    QString text = texts::LoadLanguageString(report.problems.size() == 1 ? kOneNotEvaluated : kSomeNotEvaluated)
+                       .arg(report.problems.size())
+                       .arg(report.total);
     const std::size_t named = std::min<std::size_t>(report.problems.size(), 10);
     for (std::size_t i = 0; i < named; ++i)
         text += QStringLiteral("\r\n") + RowProblemText(report.problems[i]);

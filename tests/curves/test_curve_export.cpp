@@ -325,35 +325,47 @@ TEST_F(ExportWindow, TheFileHoldsTheFormatItsNameGives)
 
 // A picture that cannot be converted to the type its name asks for (the chart's bitmap unreadable) is no refused
 // write: told so, in the language shown, never as a full or read-only disk, and an earlier file of that name is kept
-// as it was.
+// as it was, which the message says only where there was one.
 TEST_F(ExportWindow, APictureThatCannotBeConvertedIsToldSoAndTheEarlierFileKept)
 {
     auto window = OpenServoA();
     charts.Last()->savesUnreadable = true;
-    const QString name = folder.Path() + "Curves/a.png";
     QDir().mkpath(folder.Path() + "Curves");
+    const QString name = folder.Path() + "Curves/a.png";
     {
         QFile earlier(name);
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
     }
-    for (const int language : {0, 20000}) {
-        SCOPED_TRACE(language);
-        Flags().LanguageOffset = language;
-        QCoreApplication::processEvents(); // the events run between two gestures
-        Child<QLineEdit>(window.get(), "txtExportFilename")->setText(name);
-        dialogs.QueueAnswer(ui::Answer::OK);
-        const std::size_t before = dialogs.Shown().size();
-        Child<QPushButton>(window.get(), "cmdExport")->click();
-        ASSERT_EQ(dialogs.Shown().size(), before + 1);
-        const QString told = dialogs.Shown().back().text;
-        EXPECT_EQ(told, texts::LoadLanguageString(3920).arg(QDir::toNativeSeparators(name), QStringLiteral("PNG")));
-        for (const int refused : {3955, 3956, 3959, 3960, 3961})
-            EXPECT_FALSE(told.contains(texts::LoadLanguageString(refused).section(QStringLiteral("%1"), -1).left(30)))
-                << told.toStdString();
-        QFile file(name);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), QByteArray("earlier"));
+    const QString first = folder.Path() + "Curves/first.png"; // no file of that name
+    for (const QString &picture : {name, first}) {
+        for (const int language : {0, 20000}) {
+            SCOPED_TRACE(picture.toStdString() + " " + std::to_string(language));
+            Flags().LanguageOffset = language;
+            QCoreApplication::processEvents(); // the events run between two gestures
+            Child<QLineEdit>(window.get(), "txtExportFilename")->setText(picture);
+            dialogs.QueueAnswer(ui::Answer::OK);
+            const std::size_t before = dialogs.Shown().size();
+            Child<QPushButton>(window.get(), "cmdExport")->click();
+            ASSERT_EQ(dialogs.Shown().size(), before + 1);
+            const QString told = dialogs.Shown().back().text;
+            const QString kept =
+                texts::LoadLanguageString(3920).section(QStringLiteral("\n\n"), 0, 0).section(QStringLiteral(". "), -1);
+            EXPECT_EQ(told.contains(kept), picture == name) << told.toStdString();
+            if (picture == name) {
+                EXPECT_EQ(told,
+                          texts::LoadLanguageString(3920).arg(QDir::toNativeSeparators(name), QStringLiteral("PNG")));
+            }
+            for (const int refused : {3955, 3956, 3959, 3960, 3961})
+                EXPECT_FALSE(
+                    told.contains(texts::LoadLanguageString(refused).section(QStringLiteral("%1"), -1).left(30)))
+                    << told.toStdString();
+        }
     }
+    Flags().LanguageOffset = 0;
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("earlier"));
+    EXPECT_FALSE(QFile::exists(first));
 }
 
 // The window's own chart shows the picture at the window's share of the export size; the exported

@@ -241,6 +241,7 @@ TEST_F(ServoWindow, TheGraphMenuAndBitmapFiles)
     EXPECT_TRUE(written.readAll().startsWith("BM"));
     EXPECT_EQ(chart->draws, draws + 1); // this window draws again after saving
     EXPECT_EQ(dialogs.Shown().back().filter, "Bitmap (*.bmp)");
+    EXPECT_EQ(dialogs.Shown().back().title, "Save as bitmap"); // the speed-torque curve's, as its menu says
 
     // A folder that does not exist: told plainly, naming the file.
     const QString missing = folder.File("no such folder/curve.bmp");

@@ -15,12 +15,14 @@
 #include "common/windows/tags/TagValue.h"
 #include "database/Databases.h"
 #include "database/MechanismTables.h"
+#include "profile/windows/frmTriangleProfile.h"
 #include "mechanisms/model/PartStates.h"
 #include "mechanisms/windows/frame/MechanismWindow.h"
 #include "mechanisms/windows/frame/MechanismWindowSpec.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "FirstStart.h"
 #include "fixtures/Rows.h"
+#include "support/RealBoxes.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -80,7 +82,7 @@ protected:
     }
 
     // The kind made through its windows: the figures a user types, every shown part left by its Exit, saved.
-    std::int32_t Made(std::int32_t &projectId)
+    std::int32_t Made(std::int32_t &projectId, bool profiled = false)
     {
         NewProject(QStringLiteral("Units"));
         projectId = Current().CurrentProjectID;
@@ -101,6 +103,14 @@ protected:
         }
         dialogs.QueueInput(QStringLiteral("Axis"));
         Press(*mechanism, "cmdSave");
+        if (profiled) { // the first sizing's 1/3 trapezoid, where the kind's profile takes it
+            Press(*mechanism, "cmdduviriprofile");
+            if (auto *profile = Shown<profile::frmTriangleProfile>()) {
+                SaveThirdTrapezoid(*profile, "100", "0.6", "0.4");
+                Press(*profile, "cmdExit");
+                QApplication::processEvents();
+            }
+        }
         const std::int32_t mechId = Current().CurrentMechID;
         Press(*mechanism, "cmdExit");
         QApplication::processEvents();
@@ -354,18 +364,24 @@ namespace {
 // material and dimensions; pulleys and belt with pulleys by dimensions).
 enum class Parts { AsMade, ByWeight, ByMaterial };
 
-// Every unit list of every window of the kind, its part shown or not, spoiled at once in its row in each faulty way,
-// with the part editors in each mode: the Save stores the window as it stands (a figure typed is stored), every unit
-// as it was, the results not calculated, and answers with the one box that names each figure the opening named,
-// never a conversion to a unit not stored, nor "Nothing stored was changed".
+// Which stored units are spoiled: every unit list of every window of the kind; the lead the profile reads (a result
+// of every kind but the lead screw's, whose window shows it) beside the figure of the kind's table; or only the
+// units of the profile row, which no window of the mechanism shows.
+enum class Spoiling { EveryWindowUnit, LeadBesideAFigure, ProfileRowOnly };
+
+// Every spoiling of a profiled mechanism of the kind, with the part editors in each mode for every window unit: the
+// Save stores the window as it stands (a figure typed is stored), every unit as it was, and answers with one real
+// box that says the mechanism is saved and names each figure a window names as it opens (the mechanism's, the
+// profile's) and the lead, never "Nothing stored was changed", a conversion left unnamed, nor a second box.
 TEST_P(PartUnits, ASaveWithEveryUnitSpoiledStoresTheWindowAndNamesEachFigure)
 {
     const Figure &figure = GetParam();
     std::int32_t projectId = 0;
-    const std::int32_t mechId = Made(projectId);
+    const std::int32_t mechId = Made(projectId, true);
     ASSERT_NE(mechId, 0);
     dao::Database &mech = *Databases().dbMech;
     const RowOf mechanismRow{QStringLiteral("LeadScrews"), QStringLiteral("MechID"), mechId};
+    const RowOf profileRow{QStringLiteral("Profiles"), QStringLiteral("MechID"), mechId};
 
     // The unit lists of every part window and the row each one's unit is stored in.
     struct Spoil {
@@ -409,28 +425,73 @@ TEST_P(PartUnits, ASaveWithEveryUnitSpoiledStoresTheWindowAndNamesEachFigure)
     }
     ASSERT_FALSE(spoils.empty());
     const QString figureColumn = QStringLiteral("sng") + QLatin1String(figure.unitColumn).mid(3).chopped(5);
+    const Spoil figureSpoil = [&] {
+        for (const Spoil &spoil : spoils)
+            if (spoil.unitColumn == QLatin1String(figure.unitColumn))
+                return spoil;
+        return Spoil{mechanismRow, QLatin1String(figure.unitColumn), false};
+    }();
+    const QVariantMap made = RowRead(mechanismRow);
+    const bool leadHeld = made.value(QStringLiteral("sngLead")).toDouble() != 0.0 &&
+                          !made.value(QStringLiteral("strLeadUnits")).toString().trimmed().isEmpty();
+    std::vector<Spoil> profileSpoils;
+    const QVariantMap profileMade = RowRead(profileRow);
+    for (auto it = profileMade.begin(); it != profileMade.end(); ++it)
+        if (it.key().endsWith(QLatin1String("Units")) && !it->toString().trimmed().isEmpty() &&
+            !profileMade.value(it.key().chopped(5)).isNull())
+            profileSpoils.push_back({profileRow, it.key(), false});
+
     const QStringList untrue{texts::LoadLanguageString(3885).section(QStringLiteral("%1"), 0, 0),
                              texts::LoadLanguageString(3883).section(QStringLiteral("%1"), 0, 0),
+                             texts::LoadLanguageString(3884).section(QStringLiteral("%1"), 0, 0),
                              texts::LoadLanguageString(3470).section(QStringLiteral("%1"), 0, 0),
-                             texts::LoadLanguageString(2578), texts::LoadLanguageString(3995).section(u'\n', -1)};
+                             texts::LoadLanguageString(2578),
+                             texts::LoadLanguageString(3995).section(u'\n', -1)};
     const QString saved = texts::LoadLanguageString(3992).section(QStringLiteral("%1"), 0, 0);
+    const QString savedCalculated = texts::LoadLanguageString(3993).section(QStringLiteral("%1"), 0, 0);
 
-    for (const Parts parts : {Parts::AsMade, Parts::ByWeight, Parts::ByMaterial}) {
+    struct Case {
+        Spoiling spoiling;
+        Parts parts;
+    };
+    std::vector<Case> cases;
+    for (const Parts parts : {Parts::AsMade, Parts::ByWeight, Parts::ByMaterial})
+        cases.push_back({Spoiling::EveryWindowUnit, parts});
+    if (leadHeld)
+        cases.push_back({Spoiling::LeadBesideAFigure, Parts::AsMade});
+    if (!profileSpoils.empty())
+        cases.push_back({Spoiling::ProfileRowOnly, Parts::AsMade});
+
+    for (const Case &c : cases) {
         for (const Way way : {Way::Null, Way::Blank, Way::Unknown, Way::OtherFigure}) {
-            SCOPED_TRACE(QStringLiteral("parts %1, way %2").arg(int(parts)).arg(int(way)).toStdString());
+            SCOPED_TRACE(QStringLiteral("spoiling %1, parts %2, way %3")
+                             .arg(int(c.spoiling))
+                             .arg(int(c.parts))
+                             .arg(int(way))
+                             .toStdString());
             dao::Transaction undone(mech);
             for (const RowOf &row : editorRows) {
-                if (parts == Parts::AsMade)
+                if (c.parts == Parts::AsMade)
                     break;
                 const bool reducer = row.key == QLatin1String("lngReducerID");
                 const QString sql = reducer ? QStringLiteral("UPDATE %1 SET ReducerDefine = ?, InputPulleyBy = ?, "
                                                              "OutputPulleyBy = ? WHERE %2 = ?")
                                             : QStringLiteral("UPDATE %1 SET strDefinedBy = ? WHERE %2 = ?");
-                const QString by = texts::LoadEnglishString(parts == Parts::ByWeight ? 1758 : 1757);
+                const QString by = texts::LoadEnglishString(c.parts == Parts::ByWeight ? 1758 : 1757);
                 mech.Execute(sql.arg(row.table, row.key),
                              reducer ? QVariantList{texts::LoadEnglishString(1975), texts::LoadEnglishString(1992),
                                                     texts::LoadEnglishString(1992), row.id}
                                      : QVariantList{by, row.id});
+            }
+            std::vector<Spoil> spoiled;
+            switch (c.spoiling) {
+            case Spoiling::EveryWindowUnit: spoiled = spoils; break;
+            case Spoiling::LeadBesideAFigure:
+                spoiled = {figureSpoil};
+                if (figureSpoil.unitColumn != QLatin1String("strLeadUnits"))
+                    spoiled.push_back({mechanismRow, QStringLiteral("strLeadUnits"), false});
+                break;
+            case Spoiling::ProfileRowOnly: spoiled = profileSpoils; break;
             }
             const auto spoiledUnit = [way](const Spoil &spoil) -> QVariant {
                 switch (way) {
@@ -443,23 +504,53 @@ TEST_P(PartUnits, ASaveWithEveryUnitSpoiledStoresTheWindowAndNamesEachFigure)
                 }
                 return {};
             };
-            for (const Spoil &spoil : spoils)
+            for (const Spoil &spoil : spoiled)
                 mech.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
                                  .arg(spoil.row.table, spoil.unitColumn, spoil.row.key),
                              {spoiledUnit(spoil), spoil.row.id});
             std::vector<QVariantMap> before;
             for (const RowOf &row : editorRows)
                 before.push_back(RowRead(row));
+            const QVariantMap profileBefore = RowRead(profileRow);
 
-            std::size_t from = dialogs.Shown().size();
-            Main().TreeSelect(projectId, mechId);
-            Main().MechanismOpen();
+            // The figures the windows name as they open: the mechanism's, and the profile's.
+            const auto namedOpening = [&](const std::function<void()> &open) {
+                const std::size_t from = dialogs.Shown().size();
+                open();
+                const QStringList told = ToldSince(from);
+                EXPECT_LE(told.size(), 1) << told.join(QStringLiteral("\n---\n")).toStdString();
+                return told.isEmpty() ? QStringList() : told[0].split(QStringLiteral("\n\n")).value(1).split(u'\n');
+            };
+            QStringList named;
+            if (c.spoiling == Spoiling::ProfileRowOnly) {
+                named = namedOpening([&] {
+                    Main().TreeSelect(projectId, mechId);
+                    Trigger("mnuDuviriProfile");
+                });
+                auto *profile = Shown<profile::frmTriangleProfile>();
+                ASSERT_NE(profile, nullptr);
+                Press(*profile, "cmdExit");
+                QApplication::processEvents();
+            }
             auto *mechanism = Shown<mechanisms::MechanismWindow>();
+            const QStringList opening = namedOpening([&] {
+                if (!mechanism) {
+                    Main().TreeSelect(projectId, mechId);
+                    Main().MechanismOpen();
+                }
+            });
+            mechanism = Shown<mechanisms::MechanismWindow>();
             ASSERT_NE(mechanism, nullptr);
-            const QStringList opening = ToldSince(from);
-            ASSERT_EQ(opening.size(), 1) << opening.join(QStringLiteral("\n---\n")).toStdString();
-            // The figures it names: the lines between its first paragraph and its last.
-            const QStringList named = opening[0].split(QStringLiteral("\n\n")).value(1).split(u'\n');
+            named << opening;
+            if (c.spoiling == Spoiling::LeadBesideAFigure &&
+                std::none_of(named.begin(), named.end(), [](const QString &line) { return line.startsWith("Lead"); }))
+                named << QStringLiteral("Lead: ") + (way == Way::Unknown ? QStringLiteral("the unit \"furlong\", which "
+                                                                                          "Quarveltonix does not know")
+                                                     : way == Way::OtherFigure
+                                                         ? QStringLiteral("the unit \"kg(m)\", which is not a unit of "
+                                                                          "this figure")
+                                                         : QStringLiteral("no unit"));
+            named.removeAll(QString());
             ASSERT_FALSE(named.isEmpty());
 
             // A figure typed into the part's window before the save.
@@ -472,32 +563,34 @@ TEST_P(PartUnits, ASaveWithEveryUnitSpoiledStoresTheWindowAndNamesEachFigure)
             ASSERT_NE(box, nullptr) << figureColumn.toStdString();
             box->setText(QStringLiteral("7"));
 
-            from = dialogs.Shown().size();
-            Press(*mechanism, "cmdSave");
-            QApplication::processEvents();
-            const QStringList told = ToldSince(from);
+            QStringList told;
+            {
+                const testsupport::RealBoxes boxes;
+                Press(*mechanism, "cmdSave");
+                QApplication::processEvents();
+                for (const testsupport::RealBox &shown : boxes.Shown())
+                    told << shown.text;
+            }
             ASSERT_EQ(told.size(), 1) << told.join(QStringLiteral("\n---\n")).toStdString();
-            EXPECT_TRUE(told[0].startsWith(saved)) << told[0].toStdString();
+            EXPECT_TRUE(told[0].startsWith(c.spoiling == Spoiling::ProfileRowOnly ? savedCalculated : saved))
+                << told[0].toStdString();
             for (const QString &line : named)
-                EXPECT_TRUE(told[0].contains(u'\n' + line + u'\n')) << "not named: " << line.toStdString();
+                EXPECT_TRUE(told[0].contains(u'\n' + line + u'\n')) << "not named: " << line.toStdString() << "\n"
+                                                                    << told[0].toStdString();
             for (const QString &words : untrue)
                 EXPECT_FALSE(told[0].contains(words)) << told[0].toStdString();
             Press(*mechanism, "cmdExit");
             QApplication::processEvents();
 
-            // The window stored as it stood, every unit as it was, the part editors' worked figures as they were.
-            const RowOf figureRow = [&] {
-                for (const Spoil &spoil : spoils)
-                    if (spoil.unitColumn == QLatin1String(figure.unitColumn))
-                        return spoil.row;
-                return mechanismRow;
-            }();
-            EXPECT_EQ(RowRead(figureRow).value(figureColumn).toDouble(), 7.0);
-            EXPECT_FALSE(RowRead(mechanismRow).value(QStringLiteral("logResultsCalculated")).toBool());
-            for (const Spoil &spoil : spoils) {
+            // The window stored as it stood, every unit as it was, the part editors' worked figures and the
+            // profile's figures as they were.
+            EXPECT_EQ(RowRead(figureSpoil.row).value(figureColumn).toDouble(), 7.0);
+            EXPECT_EQ(RowRead(mechanismRow).value(QStringLiteral("logResultsCalculated")).toBool(),
+                      c.spoiling == Spoiling::ProfileRowOnly);
+            for (const Spoil &spoil : spoiled) {
                 const QVariant now = RowRead(spoil.row).value(spoil.unitColumn);
-                const QVariant spoiled = spoiledUnit(spoil);
-                EXPECT_TRUE(now.isNull() == spoiled.isNull() && now.toString() == spoiled.toString())
+                const QVariant unit = spoiledUnit(spoil);
+                EXPECT_TRUE(now.isNull() == unit.isNull() && now.toString() == unit.toString())
                     << spoil.row.table.toStdString() << "." << spoil.unitColumn.toStdString() << " holds "
                     << now.toString().toStdString();
             }
@@ -509,6 +602,11 @@ TEST_P(PartUnits, ASaveWithEveryUnitSpoiledStoresTheWindowAndNamesEachFigure)
                             << editorRows[i].table.toStdString() << "." << worked;
                     }
                 }
+            const QVariantMap profileAfter = RowRead(profileRow);
+            for (const Spoil &spoil : profileSpoils) {
+                const QString value = spoil.unitColumn.chopped(5);
+                EXPECT_EQ(profileAfter.value(value), profileBefore.value(value)) << value.toStdString();
+            }
             undone.Rollback();
         }
     }

@@ -340,7 +340,8 @@ TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad
         testsupport::ControlNeeded<QListWidget>(*ShownWindow("frmSystemList"), "lstSystems")->setCurrentRow(0);
     };
 
-    enum class Failure { FullDisk, ReadOnlyFolder, MissingFolder, FolderUnderItsName };
+    // A read-only folder with a file of that name in it, and without one.
+    enum class Failure { FullDisk, ReadOnlyFolder, ReadOnlyFolderNoFile, MissingFolder, FolderUnderItsName };
     const auto printed = [](ui::ScriptedDialogs &boxes) {
         boxes.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) { Click(*setup, "cmdPrint"); });
     };
@@ -418,6 +419,10 @@ TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad
              boxes.QueueSaveFile(path);
              boxes.QueueAnswer(ui::Answer::OK);
              Click(*Shown<profile::frmTriangleProfile>(), "picSaveGraph");
+             for (const ui::ShownBox &box : boxes.Shown())
+                 if (box.kind == ui::BoxKind::SaveFile) {
+                     EXPECT_EQ(box.title, texts::LoadCaptionAsName(1477)) << "titled as the menu's command";
+                 }
          }},
         {"the curve export",
          QStringLiteral("export.png"),
@@ -480,12 +485,13 @@ TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad
         if (german)
             German();
         for (const Road &road : roads) {
-            for (const Failure failure :
-                 {Failure::FullDisk, Failure::ReadOnlyFolder, Failure::MissingFolder, Failure::FolderUnderItsName}) {
+            for (const Failure failure : {Failure::FullDisk, Failure::ReadOnlyFolder, Failure::ReadOnlyFolderNoFile,
+                                          Failure::MissingFolder, Failure::FolderUnderItsName}) {
                 if (failure == Failure::MissingFolder && !road.named)
                     continue; // the program folder is there while the program runs
-                const char *const failures[] = {"a full disk", "a read-only folder", "a folder that does not exist",
-                                                "a folder under the file's name"};
+                const char *const failures[] = {"a full disk", "a read-only folder",
+                                                "a read-only folder without an earlier file",
+                                                "a folder that does not exist", "a folder under the file's name"};
                 SCOPED_TRACE(std::string(road.what) + ", " + failures[int(failure)] + (german ? " (German)" : ""));
                 const QString folder = !road.named ? ProgramFile(QString()).chopped(1)
                                        : failure == Failure::MissingFolder
@@ -493,8 +499,10 @@ TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad
                                            : usersFolder.path();
                 const QString path = folder + QLatin1Char('/') + road.file;
                 const QString native = QDir::toNativeSeparators(path);
-                const errors::RefusalCause cause = failure == Failure::FullDisk         ? errors::RefusalCause::DiskFull
-                                                   : failure == Failure::ReadOnlyFolder ? errors::RefusalCause::ReadOnly
+                const errors::RefusalCause cause = failure == Failure::FullDisk ? errors::RefusalCause::DiskFull
+                                                   : failure == Failure::ReadOnlyFolder ||
+                                                           failure == Failure::ReadOnlyFolderNoFile
+                                                       ? errors::RefusalCause::ReadOnly
                                                    : failure == Failure::MissingFolder
                                                        ? errors::RefusalCause::FolderMissing
                                                        : errors::RefusalCause::FolderInPlace;
@@ -502,19 +510,20 @@ TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad
                 const auto expectedFor = [&](const QString &refused) {
                     return texts::RefusedWriteText(road.told != 0 ? road.told : 3911, {native}, {cause, refused});
                 };
+                std::optional<QByteArray> before; // the earlier file
+                if (failure == Failure::FolderUnderItsName) {
+                    ASSERT_TRUE(QDir().mkpath(path));
+                } else if (failure != Failure::MissingFolder && failure != Failure::ReadOnlyFolderNoFile) {
+                    QFile file(path);
+                    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+                    before = earlier;
+                }
+                // Judged with the earlier file in place, as the gesture meets it.
                 const QString expected = expectedFor(path);
                 // A picture is drawn into a temporary file first: a full disk may meet that one instead.
                 const QRegularExpression drawnFirst(QRegularExpression::anchoredPattern(
                     QRegularExpression::escape(expectedFor(QStringLiteral("ScratchFile")))
                         .replace(QStringLiteral("ScratchFile"), QStringLiteral(".*chart\\.bmp"))));
-                std::optional<QByteArray> before; // the earlier file
-                if (failure == Failure::FolderUnderItsName) {
-                    ASSERT_TRUE(QDir().mkpath(path));
-                } else if (failure != Failure::MissingFolder) {
-                    QFile file(path);
-                    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
-                    before = earlier;
-                }
                 const QStringList inFolder = entries(folder);
                 if (road.open)
                     road.open();
@@ -531,6 +540,11 @@ TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad
                     for (const ui::ShownBox &box : boxes.Shown())
                         if (box.kind == ui::BoxKind::Message)
                             told << box.text;
+                    // An earlier file is said to be kept only where there was one.
+                    const QString earlierKept = texts::LoadLanguageString(road.told != 0 ? road.told : 3911)
+                                                    .section(QStringLiteral("\n\n"), 1, 1);
+                    if (told.size() == 1 && told[0].contains(earlierKept) != before.has_value())
+                        wrong += before ? "the earlier file not said to be kept " : "an earlier file said to be kept ";
                     if (told != QStringList(expected) &&
                         !(failure == Failure::FullDisk && told.size() == 1 && drawnFirst.match(told[0]).hasMatch()))
                         wrong += "told: [" + told.join(QStringLiteral("] [")).toStdString() + "] ";
@@ -554,7 +568,7 @@ TEST_F(PlainFailures, AFileForTheUserThatCannotBeWrittenIsOnePlainBoxOnEveryRoad
                     return wrong;
                 };
                 std::optional<std::string> outcome;
-                if (failure == Failure::ReadOnlyFolder) {
+                if (failure == Failure::ReadOnlyFolder || failure == Failure::ReadOnlyFolderNoFile) {
                     outcome = fixtures::OnReadOnlyFolder(folder, gesture);
                 } else if (failure == Failure::FullDisk) {
                     const fixtures::DiskLimit full(rlim_t(earlier.size()) + 16); // room for a few bytes more
@@ -1176,7 +1190,8 @@ TEST_P(StoredUnits, AStoredFigureIsReadInItsUnitOrToldOnEveryRoad)
                                 texts::LoadLanguageString(3883).section(QStringLiteral("%1"), 0, 0),
                                 texts::LoadLanguageString(3747).section(QStringLiteral("%1"), 0, 0),
                                 texts::LoadLanguageString(3995).section(QStringLiteral("%1"), 0, 0),
-                                texts::LoadLanguageString(3992).section(QStringLiteral("%1"), 0, 0)};
+                                texts::LoadLanguageString(3992).section(QStringLiteral("%1"), 0, 0),
+                                texts::LoadLanguageString(3993).section(QStringLiteral("%1"), 0, 0)};
     const bool faulty = GetParam() != Spoiled::Unpadded;
     QStringList toldWhere; // "table.column: roads", for the failure messages
     for (const Column &column : columns) {

@@ -468,7 +468,7 @@ TEST_F(LinearRows, LinearSearchRunNamesTheSystemsItCouldNotEvaluateThenOpensTheR
     EXPECT_EQ(SystemValue(2, "sngRatioTp").toFloat(), 0.0f); // motor missing: fails, no stale ratio
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
     EXPECT_EQ(dialogs_.Shown()[0].title, QStringLiteral("Search"));
-    EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("1 of the 2 systems searched could not be evaluated; they are "
+    EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("1 of the 2 systems searched could not be evaluated; it is "
                                                        "listed as failing:\r\nMotor not found for Linear 2"));
 }
 
@@ -735,7 +735,7 @@ TEST_F(ActuatorRows, ActuatorSearchRunNamesTheSystemsItCouldNotEvaluate)
     search::ActuatorSearchRun(false, Current().CurrentMechID, &w.sizing);
     ASSERT_NE(w.opened, nullptr);
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
-    EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("1 of the 2 systems searched could not be evaluated; they are "
+    EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("1 of the 2 systems searched could not be evaluated; it is "
                                                        "listed as failing:\r\nActuator not found for: Cylinder 2"));
 }
 

@@ -392,13 +392,19 @@ TEST_F(DatabasesStartup, AReadOnlyFolderMadeWritableTakesTheNextWrite)
 
 TEST_F(DatabasesStartup, FailuresAreToldAndNothingStaysOpen)
 {
+    // Damaged files are told with the engine's error; a data folder without the scripts by the first script it lacks.
+    const QString noData = QStringLiteral("/nonexistent/quarveltonix-data");
     const struct {
         const char *what;
         bool junkFiles;
         const char *dataFolder;
+        QString told; // the message begins so
     } cases[] = {
-        {"damaged files", true, nullptr},
-        {"no scripts to build from", false, "/nonexistent/quarveltonix-data"},
+        {"damaged files", true, nullptr, QStringLiteral("Quarveltonix could not open its databases")},
+        {"no scripts to build from", false, "/nonexistent/quarveltonix-data",
+         texts::LoadLanguageString(3927).arg(
+             QDir::toNativeSeparators(QFileInfo(database::SystemsPath()).absolutePath()),
+             QDir::toNativeSeparators(noData + QStringLiteral("/schema/systems.sql")))},
     };
     for (const auto &c : cases) {
         QFile::remove(database::SystemsPath());
@@ -417,8 +423,9 @@ TEST_F(DatabasesStartup, FailuresAreToldAndNothingStaysOpen)
         EXPECT_FALSE(ProgramDatabasesOpen(texts::ShowNotice)) << c.what;
         EXPECT_FALSE(Databases().IsOpen()) << c.what;
         ASSERT_EQ(dialogs.Shown().size(), 1u) << c.what;
-        EXPECT_TRUE(dialogs.Shown()[0].text.startsWith("Quarveltonix could not open its databases")) << c.what;
-        EXPECT_TRUE(dialogs.Shown()[0].text.contains("Error ")) << c.what;
+        EXPECT_TRUE(dialogs.Shown()[0].text.startsWith(c.told))
+            << c.what << ": " << dialogs.Shown()[0].text.toStdString();
+        EXPECT_EQ(dialogs.Shown()[0].text.contains("Error "), c.junkFiles) << c.what;
     }
 }
 
@@ -523,6 +530,32 @@ TEST_F(DatabasesStartup, AFirstStartThatCannotMakeItsDatabasesIsToldByItsCause)
                              return texts::LoadLanguageString(3925).arg(folderShown,
                                                                         QDir::toNativeSeparators(data.path()), empty);
                          }});
+    // A script a database is made from that is missing, or cut short: told by its name (never the database engine's
+    // error), and nothing is made.
+    const struct {
+        const char *script;
+        bool cutShort;
+    } broken[] = {{"schema/systems.sql", false},
+                  {"schema/mech.sql", false},
+                  {"schema/systems.sql", true},
+                  {"catalog/30_systems.sql", true},
+                  {"schema/mech.sql", true}};
+    for (const auto &b : broken)
+        cases.push_back({b.script,
+                         [&, script = QString::fromLatin1(b.script), cutShort = b.cutShort] {
+                             dataWithout(cutShort ? QString() : script);
+                             if (!cutShort)
+                                 return;
+                             QFile file(data.path() + '/' + script);
+                             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                             const QByteArray whole = file.readAll();
+                             ASSERT_TRUE(file.resize(whole.size() / 2));
+                         },
+                         false,
+                         [&, script = QString::fromLatin1(b.script), cutShort = b.cutShort] {
+                             return texts::LoadLanguageString(cutShort ? 3928 : 3927)
+                                 .arg(folderShown, QDir::toNativeSeparators(data.path() + '/' + script));
+                         }});
     for (const bool german : {false, true}) {
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(c.what) + (german ? " (German)" : " (English)"));
@@ -542,6 +575,8 @@ TEST_F(DatabasesStartup, AFirstStartThatCannotMakeItsDatabasesIsToldByItsCause)
                     wrong += "a database stayed open; ";
                 if (QFileInfo(systems).isFile())
                     wrong += "a catalog was left; ";
+                if (QFileInfo(database::MechPath()).isFile())
+                    wrong += "a projects file was made; ";
                 if (dialogs.ShownTexts() != QStringList(c.told()))
                     wrong += "shown: " + dialogs.ShownTexts().join(" | ").toStdString() + "; ";
                 for (const QString &failure : dialogs.Failures())

@@ -950,13 +950,18 @@ TEST_F(SizingSearch, SystemsThatCannotBeEvaluatedAreNamedAfterTheRun)
     const struct {
         int lost;
         bool german;
-        const char *says;    // the message begins so
+        const char *says;    // the message's first line, in the one or the many form
         const char *andMore; // its last line, when not every system is named
     } cases[] = {
-        {1, false, "1 of the 2 systems searched could not be evaluated", nullptr},
-        {10, false, "10 of the 11 systems searched could not be evaluated", nullptr},
-        {14, false, "14 of the 15 systems searched could not be evaluated", "... and 4 more"},
-        {14, true, "14 der 15 durchsuchten Systeme konnten nicht bewertet werden", "... und 4 weitere"},
+        {1, false, "1 of the 2 systems searched could not be evaluated; it is listed as failing:", nullptr},
+        {1, true,
+         "1 der 2 durchsuchten Systeme konnte nicht bewertet werden; es wird als nicht geeignet geführt:", nullptr},
+        {10, false, "10 of the 11 systems searched could not be evaluated; they are listed as failing:", nullptr},
+        {14, false,
+         "14 of the 15 systems searched could not be evaluated; they are listed as failing:", "... and 4 more"},
+        {14, true,
+         "14 der 15 durchsuchten Systeme konnten nicht bewertet werden; sie werden als nicht geeignet geführt:",
+         "... und 4 weitere"},
     };
     int added = 0;
     for (const auto &c : cases) {
@@ -975,8 +980,8 @@ TEST_F(SizingSearch, SystemsThatCannotBeEvaluatedAreNamedAfterTheRun)
         if (!c.german) {
             EXPECT_EQ(told.title, QStringLiteral("Search"));
         }
-        EXPECT_TRUE(told.text.startsWith(QString::fromUtf8(c.says))) << told.text.toStdString();
         const QStringList lines = told.text.split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lines.at(0), QString::fromUtf8(c.says));
         EXPECT_EQ(lines.size(), 1 + std::min(c.lost, 10) + (c.andMore ? 1 : 0)) << told.text.toStdString();
         EXPECT_TRUE(lines.at(1).contains(QStringLiteral("Lost motor 1"))) << told.text.toStdString();
         if (c.andMore) {

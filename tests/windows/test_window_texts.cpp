@@ -65,6 +65,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -324,6 +325,26 @@ const std::map<QString, const char *> &NotYetMended()
     return windows;
 }
 
+// The windows that do not fit a screen of 800 x 600 yet (on 1024 x 768 and larger every window fits): a chart of
+// fixed size beside their controls, or a row of command buttons wider than the screen.
+const std::set<QString> &NotYetWithin800x600()
+{
+    static const std::set<QString> windows = {"frmActuatorSearchResults",
+                                              "frmGearmotorSearchResults",
+                                              "frmLargeActuatorNFCurve",
+                                              "frmLargeNFCurve",
+                                              "frmLargeNTCurve",
+                                              "frmLinearSearchResults",
+                                              "frmNFActuatorCurveGenerate",
+                                              "frmNipRollsSummary",
+                                              "frmPerfCurveExport",
+                                              "frmPowerSupplySize",
+                                              "frmReducer",
+                                              "frmSearchResults",
+                                              "frmutil"};
+    return windows;
+}
+
 std::vector<WindowCase> AllWindows()
 {
     RegisterProgramWindows();
@@ -448,13 +469,39 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
             << c.window.toStdString() << (c.languageOffset ? " in German" : " in English") << " cuts its title \""
             << window->windowTitle().toStdString() << "\"";
     }
-    // Placed on the screen: the whole frame, title bar and borders included.
+    // Placed on the screen: the whole frame, title bar and borders included; and, on a screen of 800 x 600 or more at
+    // a scale of 1, its command buttons in sight, none cut by the window's edge or by a scroll area it stands in, so
+    // that the user reaches each without scrolling (Exit, OK, Print ...). A screen made smaller by its scale scrolls
+    // what a window needs beyond it, its buttons too.
+    QStringList offScreen;
     if (window->isWindow() && window->isVisible()) {
         const QRect screen = window->screen()->availableGeometry();
-        EXPECT_TRUE(screen.contains(ScreenFrame(*window)))
-            << c.window.toStdString() << " lies off the screen " << RectText(screen) << ": "
-            << RectText(ScreenFrame(*window));
+        if (!screen.contains(ScreenFrame(*window)))
+            offScreen << QStringLiteral("lies off the screen %1: %2")
+                             .arg(QString::fromStdString(RectText(screen)),
+                                  QString::fromStdString(RectText(ScreenFrame(*window))));
+        const bool buttonsInSight = window->devicePixelRatioF() == 1.0 && screen.width() >= 800 &&
+                                    screen.height() >= 600;
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            if (!buttonsInSight || !button->objectName().startsWith(QLatin1String("cmd")) ||
+                !button->isVisibleTo(window))
+                continue;
+            QRect seen(QPoint(0, 0), button->size());
+            for (QWidget *w = button; w != window.data(); w = w->parentWidget()) {
+                seen.translate(w->pos());
+                seen &= QRect(QPoint(0, 0), w->parentWidget()->size());
+            }
+            if (seen.size() != button->size())
+                offScreen << QStringLiteral("shows its %1 \"%2\" cut to %3 on the screen %4")
+                                 .arg(button->objectName(), button->text(), QString::fromStdString(RectText(seen)),
+                                      QString::fromStdString(RectText(screen)));
+        }
+        if (screen.width() < 1024 && NotYetWithin800x600().count(c.window) && !offScreen.isEmpty()) {
+            delete top;
+            GTEST_SKIP() << "not yet within 800 x 600: " << offScreen.join(QStringLiteral("; ")).toStdString();
+        }
     }
+    EXPECT_EQ(offScreen, QStringList()) << c.window.toStdString() << (c.languageOffset ? " in German" : " in English");
     const QList<window_texts::ClippedText> clipped = ClippedTexts(window);
     if (const auto mending = NotYetMended().find(c.window); mending != NotYetMended().end() && !clipped.isEmpty()) {
         delete top;

@@ -12,7 +12,6 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/format/NumberReading.h"
 #include "common/texts/LanguageStrings.h"
-#include "common/units/StoredUnits.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/binding/WrittenFigures.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
@@ -33,10 +32,12 @@
 #include "mechanisms/model/MechanismRows.h"
 #include "mechanisms/model/PartStates.h"
 #include "mechanisms/parts/PartKinds.h"
+#include "mechanisms/windows/frame/MechanismSaveAnswer.h"
 #include "mechanisms/windows/frame/MechanismWindow.h"
 #include "mechanisms/windows/frame/PictureButton.h"
 #include "mechanisms/windows/parts/PartForms.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -44,6 +45,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace mechanisms {
 
@@ -262,30 +264,55 @@ bool MechanismWindow::MechanismSave()
     // The stored profile is solved again against the results as they now stand: fresh ones, or none when
     // they could not be computed (the profile is then stored as not valid). Results the disk refused leave the
     // stored ones, which the stored profile was solved against.
-    // A save that leaves figures without a unit tells what it stored in one box, the profile's fate included.
-    const QStringList unitless = FiguresWithoutUnit();
-    QStringList profileTold;
-    const texts::Tell profileTell = unitless.isEmpty() ? texts::Tell(texts::ShowNotice)
-                                                       : texts::Tell([&profileTold](const texts::Notice &n) {
-                                                             profileTold << n.text;
-                                                         });
+    // What the later steps meet of figures they cannot read (a unit a window shows as none, the lead, the profile's
+    // own figures) is told in one box with what the save stored, the profile's fate included.
+    std::vector<texts::Notice> profileTold;
+    const texts::Tell profileTell = [&profileTold](const texts::Notice &n) { profileTold.push_back(n); };
     const auto profileResolve = [this, refusedBefore, &profileTell] {
         if (errors::RefusalsReported() != refusedBefore)
             return;
         mechanisms::MechanismSeek(mechId_);
         profile::ProfileUpdate(mechId_, profileTell);
     };
+    const auto profileShow = [&profileTold] {
+        for (const texts::Notice &notice : profileTold)
+            texts::ShowNotice(notice);
+    };
     bool calculated = false;
-    try {
-        calculated = ResultsAfterSave();
-    } catch (...) {
+    QStringList conversions;
+    {
+        const UnitFailuresKept kept;
+        try {
+            calculated = ResultsAfterSave();
+        } catch (...) {
+            profileResolve();
+            profileShow();
+            throw;
+        }
         profileResolve();
-        throw;
+        conversions = kept.Kept();
     }
-    profileResolve();
-    if (!unitless.isEmpty() && errors::RefusalsReported() == refusedBefore)
-        ui::MsgBox((QStringList{units::UnitFaultsSavedText(unitless)} + profileTold).join(QStringLiteral("\n\n")),
-                   ui::Buttons::OK, LoadLanguageString(2579), ui::Icon::Exclamation);
+    if (errors::RefusalsReported() != refusedBefore) {
+        profileShow();
+        return calculated;
+    }
+    // A unit column a window shows: that window names its figure.
+    const auto shown = [this](const QString &column) {
+        for (const Member &m : members_)
+            for (QComboBox *list : m.window->findChildren<QComboBox *>())
+                if (tags::TagValue(list, QStringLiteral("Field")) == column)
+                    return true;
+        return false;
+    };
+    QStringList figures = FiguresWithoutUnit();
+    for (const QString &line : StoredFiguresWithoutUnit(mechId_, shown))
+        if (!figures.contains(line))
+            figures << line;
+    const QString answer = SaveAnswer(calculated, figures, conversions, profileTold);
+    if (answer.isEmpty())
+        profileShow();
+    else
+        ui::MsgBox(answer, ui::Buttons::OK, LoadLanguageString(2579), ui::Icon::Exclamation);
     return calculated;
 }
 
