@@ -64,6 +64,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -437,12 +438,14 @@ void BM_CatalogUpdate(benchmark::State &state)
         state.SkipWithError("the databases did not open");
         return;
     }
-    // Delivered some time ago, as the user put it in.
+    // Delivered before the start, as the user put it in: its change time (which the rename and the time set move to
+    // now) seconds before the start.
     QFile::rename(delivery, folder.File("newsystems.mdb"));
     QFile delivered(folder.File("newsystems.mdb"));
     if (delivered.open(QIODevice::ReadWrite))
         delivered.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime);
     delivered.close();
+    QThread::msleep(2500);
 
     const quint64 checksBefore = dao::Database::WholeFileChecks();
     for (auto _ : state) {
