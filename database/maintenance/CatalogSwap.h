@@ -42,9 +42,9 @@ struct SwapDone {
 };
 
 // Swaps in the work file, marked with `stamp` (CatalogUpdateMark.h), as described above: `delivered` is what the
-// copy it was made from read of the delivered file. `stage` names the step reached and `file` the file it works on. A failure
-// before the rename is undone and raised (the record stays only when the undoing failed too: the next opening
-// finishes it). Every handle on the three files must be closed.
+// copy it was made from read of the delivered file. `stage` names the step reached and `file` the file it works on.
+// A failure before the rename is undone and raised (the record stays only when the undoing failed too: the next
+// opening finishes it). Every handle on the three files must be closed.
 SwapDone CatalogSwap(const QByteArray &stamp, const CopiedFrom &delivered, const std::vector<SystemMove> &moves,
                      QString &stage, QString &file);
 

@@ -12,6 +12,7 @@
 #include "database/MaintenanceCommands.h"
 #include "database/RecordHelpers.h"
 #include "database/maintenance/CatalogReplacement.h"
+#include "database/maintenance/FileSteps.h"
 #include "MaintenanceFiles.h"
 #include "OldSchema.h"
 #include "fixtures/DiskLimit.h"
@@ -20,6 +21,7 @@
 #include "fixtures/Rows.h"
 #include "support/FileWays.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -978,6 +980,20 @@ TEST_F(CatalogReplacement, DamageOnTheWayFromTheDeliveredFileToTheCatalogIsFound
             << told.toStdString();
         EXPECT_EQ(LineChanges(before.currentCatalog, Content(Systems())), "");
         EXPECT_EQ(LineChanges(before.projectRows, Content(Mech(), false)), "");
+    }
+}
+
+// The digest that names a delivered file in the update's record and in the new catalog is the one earlier versions
+// wrote there (SHA-256 in hex), so that a stopped update of an earlier version still finds the file it took over.
+TEST(DeliveredFileDigest, IsTheOneEarlierVersionsWrote)
+{
+    for (const int size : {0, 1, 55, 56, 64, 1000003}) {
+        QByteArray content(size, '\0');
+        for (int i = 0; i < size; ++i)
+            content[i] = char(i * 131 + i / 7);
+        EXPECT_EQ(database::ContentDigest(content),
+                  QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex())
+            << size << " bytes";
     }
 }
 
