@@ -25,6 +25,14 @@
 // process (its files are not new, the user's settings are there), and the start is the first of this
 // process, as every start is: run each alone in a fresh process with --benchmark_filter=StartupWork/10000/ (or
 // StartupWork/40000/). whole_file_checks counts the database opens of the start that read their file whole.
+//
+// BM_CatalogUpdate/N: the start that takes over a delivered catalog ("newsystems.mdb") of N servo systems, from
+// opening the databases to their being open with the new catalog in place. The folder was started once before by
+// another process (the catalog in use is as a later start finds it); the delivered file is the same synthetic
+// catalog but for the systems it no longer holds, and 200 mechanisms select a system each: the vendor's systems it
+// keeps, those it dropped and the user's own systems, which the update carries into it. Run each size alone in a
+// fresh process (--benchmark_filter=CatalogUpdate/10000/, CatalogUpdate/50000/); whole_file_checks counts the
+// database opens that read their file whole, kept_mechanisms the mechanisms whose selection names their system.
 #include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Types.h"
@@ -56,12 +64,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -320,5 +330,143 @@ void BM_StartupWork(benchmark::State &state)
     state.counters["whole_file_checks"] = static_cast<double>(dao::Database::WholeFileChecks() - checksBefore);
 }
 BENCHMARK(BM_StartupWork)->Apply(CatalogSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The catalog update's sizes: 10,000 and 50,000 servo systems; a smoke run takes the small catalog alone.
+void UpdateSizes(benchmark::internal::Benchmark *benchmark)
+{
+    if (bench::SmokeRun())
+        benchmark->Arg(bench::kSmokeCatalogSize.servoSystems);
+    else
+        benchmark->Arg(10000)->Arg(50000);
+}
+
+constexpr int kUpdateMechanisms = 200;
+constexpr int kOwnSystems = 10;     // the user's systems in the catalog in use (types 34 and 35)
+constexpr int kDroppedSystems = 10; // the delivered catalog no longer holds them
+
+// The systems the mechanisms select, one each: every tenth the user's own, every tenth after it one the
+// delivered catalog dropped, the others the vendor's systems it keeps, spread over the catalog.
+std::vector<std::int32_t> SelectedSystems(const std::vector<std::int32_t> &catalogIds, std::int32_t ownIds)
+{
+    std::vector<std::int32_t> selected;
+    const std::size_t stride = std::max<std::size_t>(1, catalogIds.size() / kUpdateMechanisms);
+    for (int m = 0; m < kUpdateMechanisms; ++m) {
+        if (m % 10 == 0)
+            selected.push_back(ownIds + (m / 10) % kOwnSystems);
+        else
+            selected.push_back(catalogIds[(static_cast<std::size_t>(m) * stride) % catalogIds.size()]);
+    }
+    return selected;
+}
+
+std::vector<std::int32_t> SystemIds(dao::Database &catalog)
+{
+    std::vector<std::int32_t> ids;
+    auto rows = catalog.OpenRecordset(QStringLiteral("SELECT SystemID FROM Systems ORDER BY SystemID"),
+                                      dao::RecordsetType::Snapshot);
+    for (; !rows->Eof(); rows->MoveNext())
+        ids.push_back(static_cast<std::int32_t>(dao::ToLong(rows->Get(0))));
+    return ids;
+}
+
+// The user's own systems under the ids from `ownIds` on, each with a motor, a drive and curves of its own.
+void OwnSystemsAdd(dao::Database &catalog, std::int32_t ownIds)
+{
+    for (int s = 0; s < kOwnSystems; ++s) {
+        const std::int32_t id = ownIds + s;
+        fixtures::AddRow(catalog, QStringLiteral("Motors"),
+                         {{"lngMotorID", id}, {"strMName", QStringLiteral("MyMotor %1").arg(s)}});
+        fixtures::AddRow(
+            catalog, QStringLiteral("Amps"),
+            {{"lngAmpID", id}, {"strAmpName", QStringLiteral("MyDrive %1").arg(s)}, {"sngVBusMax", 320.0}});
+        fixtures::AddRow(catalog, QStringLiteral("Systems"),
+                         {{"SystemID", id},
+                          {"SystemName", QStringLiteral("MyServo %1").arg(s)},
+                          {"SystemTypeID", s % 2 ? 35 : 34},
+                          {"MotorID", id},
+                          {"AmpID", id}});
+        for (const char *table : {"PeakCurves", "ContinuousCurves"})
+            fixtures::AddCurvePoints(catalog, QString::fromLatin1(table), id, 8, 12.0);
+    }
+}
+
+void BM_CatalogUpdate(benchmark::State &state)
+{
+    const int servoSystems = static_cast<int>(state.range(0));
+    ProgramFolder folder(bench::CatalogSize{servoSystems, servoSystems / 10});
+    // The vendor's next catalog: the same products but for a few it no longer delivers.
+    const QString delivery = folder.File("delivery.mdb");
+    QFile::copy(folder.File("systems.mdb"), delivery);
+    std::vector<std::int32_t> selected;
+    {
+        auto catalog = dao::Database::Open(folder.File("systems.mdb"), dao::OpenMode::Shared, false,
+                                           database::CatalogConnect());
+        const std::vector<std::int32_t> ids = SystemIds(*catalog);
+        const std::int32_t ownIds = ids.back() + 1;
+        selected = SelectedSystems(ids, ownIds);
+        OwnSystemsAdd(*catalog, ownIds);
+        catalog->Close();
+        auto next = dao::Database::Open(delivery, dao::OpenMode::Shared, false, database::CatalogConnect());
+        for (int m = 1, dropped = 0; m < kUpdateMechanisms && dropped < kDroppedSystems; m += 10, ++dropped)
+            next->Execute(QStringLiteral("DELETE FROM Systems WHERE SystemID = %1").arg(selected[m]));
+        next->Close();
+    }
+    database::DatabasesOpen();
+    const std::int32_t project = fixtures::AddProject(QStringLiteral("Update"));
+    for (int m = 0; m < kUpdateMechanisms; ++m)
+        fixtures::AddMechanism(project, QStringLiteral("Axis %1").arg(m), QStringLiteral("Leadscrew"),
+                               {{"SelectedSystem", selected[m]}, {"SavedSystemIsStepper", false}});
+    database::DatabasesClose();
+
+    folder.Age();
+    dao::Database::KeepCheckRecordsIn(folder.File("checked-databases")); // as the program keeps them
+    std::vector<texts::Notice> told;
+    database::MaintenanceStepsInstall([&](const texts::Notice &notice) { told.push_back(notice); });
+    RegisterShellWindows();
+    // The start before, in a process of its own: this one knows of it only what it left in the folder.
+    const pid_t earlierStart = fork();
+    if (earlierStart == 0) {
+        const bool opened = ProgramDatabasesOpen([](const texts::Notice &) {});
+        if (opened)
+            StartupSettingsApply();
+        database::DatabasesClose();
+        _exit(opened ? 0 : 1);
+    }
+    int status = -1;
+    if (earlierStart < 0 || waitpid(earlierStart, &status, 0) != earlierStart || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        state.SkipWithError("the databases did not open");
+        return;
+    }
+    // Delivered before the start, as the user put it in: its change time (which the rename and the time set move to
+    // now) seconds before the start.
+    QFile::rename(delivery, folder.File("newsystems.mdb"));
+    QFile delivered(folder.File("newsystems.mdb"));
+    if (delivered.open(QIODevice::ReadWrite))
+        delivered.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime);
+    delivered.close();
+    QThread::msleep(2500);
+
+    const quint64 checksBefore = dao::Database::WholeFileChecks();
+    for (auto _ : state) {
+        if (!ProgramDatabasesOpen([&](const texts::Notice &notice) { told.push_back(notice); })) {
+            state.SkipWithError("the databases did not open");
+            return;
+        }
+    }
+    state.counters["whole_file_checks"] = static_cast<double>(dao::Database::WholeFileChecks() - checksBefore);
+    if (QFile::exists(folder.File("newsystems.mdb")) ||
+        std::none_of(told.begin(), told.end(), [](const texts::Notice &n) { return n.title == "Catalog updated"; }))
+        state.SkipWithError("the delivered catalog was not taken over");
+    int kept = 0;
+    auto mechanisms = Databases().dbMech->OpenRecordset(QStringLiteral("SELECT SelectedSystem FROM LeadScrews"),
+                                                        dao::RecordsetType::Snapshot);
+    for (; !mechanisms->Eof(); mechanisms->MoveNext())
+        kept += std::count(selected.begin(), selected.end(), dao::ToLong(mechanisms->Get(0))) > 0 ? 1 : 0;
+    state.counters["kept_mechanisms"] = kept;
+    state.counters["systems"] = static_cast<double>(Databases().tblSystems->RecordCount());
+    database::DatabasesClose();
+}
+BENCHMARK(BM_CatalogUpdate)->Apply(UpdateSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

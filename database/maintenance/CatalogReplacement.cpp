@@ -350,11 +350,11 @@ bool DatabaseUpgradeCheck(const texts::Tell &tell)
                 }
                 // The delivered file stays as it came until the update is done: the custom systems go into a copy.
                 stage = QStringLiteral("Copying newsystems.mdb");
-                const QByteArray delivered = DeliveredDigest(newSystems);
                 file = CatalogWorkFile();
                 RemoveQuietly(CatalogWorkFile() + QStringLiteral("-journal"));
-                Files().Copy(newSystems, CatalogWorkFile());
-                const auto carried = CustomSystemsCarry(systems, CatalogWorkFile(), delivered, stage, file, copyTell);
+                const CopiedFrom delivered = Files().DigestedCopy(newSystems, CatalogWorkFile());
+                const auto carried = CustomSystemsCarry(systems, CatalogWorkFile(), delivered.digest, stage, file,
+                                                        copyTell);
                 if (!carried)
                     return;
                 // Every connection is closed here: the files may be copied and renamed.

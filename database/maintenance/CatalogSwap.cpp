@@ -6,7 +6,6 @@
 #include "database/maintenance/FileSteps.h"
 #include "database/maintenance/ProgramFiles.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,20 +36,17 @@ struct SwapRecord {
                            QStringLiteral("Could not read '%1': %2").arg(QDir::toNativeSeparators(path), why));
 }
 
-} // namespace
-
+// The digest that names a delivered file (the file at `path`). Raises when it cannot be read.
 QByteArray DeliveredDigest(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         Unreadable(path, file.errorString());
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file) || file.error() != QFileDevice::NoError)
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
         Unreadable(path, file.errorString());
-    return hash.result().toHex();
+    return ContentDigest(content);
 }
-
-namespace {
 
 QByteArray RecordText(const SwapRecord &record)
 {
@@ -102,15 +98,26 @@ void SwapUndo(const std::vector<SystemMove> &moves)
     WorkDatabaseRemove(CatalogWorkFile());
 }
 
+// Whether the file at the delivered file's name is the one the update took over: the very file the copy read,
+// unchanged since, or one of the same content.
+bool TakenOver(const CopiedFrom &delivered)
+{
+    if (!QFileInfo(DeliveredCatalog()).isFile())
+        return false;
+    if (delivered.version && FileVersionAt(DeliveredCatalog()) == delivered.version)
+        return true;
+    return DeliveredDigest(DeliveredCatalog()) == delivered.digest;
+}
+
 // The rename happened: the moves the projects file records belong to the catalog in place and are forgotten (a
 // stop leaves them to the next opening), the delivered file it took over goes (a newer one put in its place since
 // stays and waits to be taken over in turn), then the record.
-std::optional<LeftOver> SwapFinish(const QByteArray &delivered, QString &file)
+std::optional<LeftOver> SwapFinish(const CopiedFrom &delivered, QString &file)
 {
     errors::BestEffort([] { SelectionMovesSettle(); });
     try {
         file = DeliveredCatalog();
-        if (QFileInfo(DeliveredCatalog()).isFile() && DeliveredDigest(DeliveredCatalog()) == delivered)
+        if (TakenOver(delivered))
             Files().Remove(DeliveredCatalog());
         file = CatalogSwapRecordFile();
         if (QFileInfo::exists(CatalogSwapRecordFile()))
@@ -139,12 +146,12 @@ QString CatalogWorkFile() { return ProgramFile(QStringLiteral("newsystems.work")
 QString CatalogSwapRecordFile() { return ProgramFile(QStringLiteral("newsystems.update")); }
 QString CatalogBackupWorkFile() { return ProgramFile(QStringLiteral("newsystems.old")); }
 
-SwapDone CatalogSwap(const QByteArray &stamp, const QByteArray &delivered, const std::vector<SystemMove> &moves,
+SwapDone CatalogSwap(const QByteArray &stamp, const CopiedFrom &delivered, const std::vector<SystemMove> &moves,
                      QString &stage, QString &file)
 {
     stage = QStringLiteral("Recording the catalog update");
     file = CatalogSwapRecordFile();
-    const SwapRecord record{delivered, stamp, {}};
+    const SwapRecord record{delivered.digest, stamp, {}};
     Files().Write(CatalogSwapRecordFile(), RecordText(record));
     SwapDone done;
     try {
@@ -191,7 +198,7 @@ std::optional<LeftOver> InterruptedSwapResolve(QString &file)
         const bool renamed = record.stamp.isEmpty() ? !QFileInfo(CatalogWorkFile()).isFile()
                                                     : CatalogCarries(record.stamp);
         if (renamed) {
-            leftOver = SwapFinish(record.newCatalog, file);
+            leftOver = SwapFinish({record.newCatalog, std::nullopt}, file);
         } else {
             file = MechPath();
             SwapUndo(record.moves);
@@ -207,7 +214,7 @@ std::optional<LeftOver> InterruptedSwapResolve(QString &file)
             const std::optional<CatalogMark> mark = CatalogMarkRead();
             if (mark && mark->untold && !mark->delivered.isEmpty() &&
                 DeliveredDigest(DeliveredCatalog()) == mark->delivered)
-                leftOver = SwapFinish(mark->delivered, file);
+                leftOver = SwapFinish({mark->delivered, std::nullopt}, file);
         }
     }
     CatalogUpdateLeftoversRemove();

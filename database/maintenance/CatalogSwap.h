@@ -8,9 +8,11 @@
 // is undone, the mechanisms pointed back (SelectionMoves.h: the projects file records the moves with the
 // mechanisms it moved, so a record deleted by hand changes nothing of it). Once
 // "systems.mdb" carries it, the update is done, and only the delivered "newsystems.mdb" is left to remove: the
-// very file the update took over (the record and the catalog name it by its digest), never a newer one put in
-// its place since.
+// very file the update took over, never a newer one put in its place since. The record and the catalog name it by
+// the digest of its content, made as it was copied; within the update the file's version the copy read tells
+// it as well (FileSteps.h), so that it is not read again while it stands unchanged.
 #include "foundation/errors/AppError.h"
+#include "database/maintenance/FileSteps.h"
 #include "database/maintenance/SelectionMoves.h"
 
 #include <QByteArray>
@@ -28,9 +30,6 @@ QString CatalogWorkFile();
 QString CatalogSwapRecordFile();
 QString CatalogBackupWorkFile();
 
-// The digest that names a delivered file (the file at `path`). Raises when it cannot be read.
-QByteArray DeliveredDigest(const QString &path);
-
 // A file of the update that could not be removed once the new catalog was in place, and why.
 struct LeftOver {
     errors::AppError trouble;
@@ -42,11 +41,11 @@ struct SwapDone {
     std::optional<LeftOver> leftOver;
 };
 
-// Swaps in the work file, marked with `stamp` (CatalogUpdateMark.h), as described above: the delivered file it was
-// made from has the digest `delivered`. `stage` names the step reached and `file` the file it works on. A failure
-// before the rename is undone and raised (the record stays only when the undoing failed too: the next opening
-// finishes it). Every handle on the three files must be closed.
-SwapDone CatalogSwap(const QByteArray &stamp, const QByteArray &delivered, const std::vector<SystemMove> &moves,
+// Swaps in the work file, marked with `stamp` (CatalogUpdateMark.h), as described above: `delivered` is what the
+// copy it was made from read of the delivered file. `stage` names the step reached and `file` the file it works on.
+// A failure before the rename is undone and raised (the record stays only when the undoing failed too: the next
+// opening finishes it). Every handle on the three files must be closed.
+SwapDone CatalogSwap(const QByteArray &stamp, const CopiedFrom &delivered, const std::vector<SystemMove> &moves,
                      QString &stage, QString &file);
 
 // At each opening, before anything reads the files: finishes or undoes a swap that was stopped part-way, as

@@ -11,9 +11,12 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <openssl/evp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -38,7 +41,65 @@ QString Native(const QString &path) { return QDir::toNativeSeparators(path); }
     throw files::RefusedWriteError(files::RefusalAt(path, systemError), what);
 }
 
+FileVersion VersionOf(const struct stat &st)
+{
+    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+std::optional<FileVersion> VersionOf(const QFile &file)
+{
+    struct stat st {};
+    if (::fstat(file.handle(), &st) != 0)
+        return std::nullopt;
+    return VersionOf(st);
+}
+
+// A file whose last change lies this far before a read began is told apart from any change made after it: file
+// times advance in ticks of milliseconds.
+constexpr qint64 kSettledNs = 2LL * 1000000000;
+
+qint64 NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+void OpenToRead(QFile &source)
+{
+    if (!source.open(QIODevice::ReadOnly))
+        Fail(QStringLiteral("Could not read '%1': %2").arg(Native(source.fileName()), source.errorString()));
+}
+
+QByteArray ReadAll(QFile &source)
+{
+    const QByteArray content = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        Fail(QStringLiteral("Could not read '%1': %2").arg(Native(source.fileName()), source.errorString()));
+    return content;
+}
+
 } // namespace
+
+std::optional<FileVersion> FileVersionAt(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return VersionOf(st);
+}
+
+QByteArray ContentDigest(const QByteArray &content)
+{
+    // SHA-256 through the crypto library, which uses the processor's own instructions for it where it has them
+    // (Qt's portable code took sixteen times as long: seconds for a large catalog).
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(content.constData(), static_cast<size_t>(content.size()), digest, &size, EVP_sha256(), nullptr) != 1)
+        throw errors::AppError(ErrorNumbers::OutOfMemory, QStringLiteral("The digest of a file could not be made."));
+    return QByteArray(reinterpret_cast<const char *>(digest), static_cast<qsizetype>(size)).toHex();
+}
 
 qint64 FileSteps::Size(const QString &path)
 {
@@ -63,12 +124,22 @@ void FileSteps::Remove(const QString &path)
 void FileSteps::Copy(const QString &from, const QString &to)
 {
     QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        Fail(QStringLiteral("Could not read '%1': %2").arg(Native(from), source.errorString()));
-    const QByteArray content = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        Fail(QStringLiteral("Could not read '%1': %2").arg(Native(from), source.errorString()));
+    OpenToRead(source);
+    files::WriteWholeFile(to, ReadAll(source), QStringLiteral("FileSteps::Copy"));
+}
+
+CopiedFrom FileSteps::DigestedCopy(const QString &from, const QString &to)
+{
+    QFile source(from);
+    OpenToRead(source);
+    const std::optional<FileVersion> before = VersionOf(source);
+    const qint64 readFrom = NowNs();
+    const QByteArray content = ReadAll(source);
+    CopiedFrom copied{ContentDigest(content), VersionOf(source)};
+    if (!before || copied.version != before || readFrom - before->changedNs <= kSettledNs)
+        copied.version.reset();
     files::WriteWholeFile(to, content, QStringLiteral("FileSteps::Copy"));
+    return copied;
 }
 
 void FileSteps::Write(const QString &path, const QByteArray &content)
@@ -80,12 +151,15 @@ void FileSteps::CopyDatabase(const QString &from, const QString &to) { dao::Data
 
 void FileSteps::Rename(const QString &from, const QString &to)
 {
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
-        const int systemError = errno;
-        Refused(to, systemError,
-                QStringLiteral("Could not rename '%1' to '%2': %3")
-                    .arg(Native(from), Native(to), QString::fromLocal8Bit(std::strerror(systemError))));
-    }
+    // A database checked whole in this process is still the file it was under its new name.
+    dao::Database::RenameKeepingCheck(from, to, [&] {
+        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+            const int systemError = errno;
+            Refused(to, systemError,
+                    QStringLiteral("Could not rename '%1' to '%2': %3")
+                        .arg(Native(from), Native(to), QString::fromLocal8Bit(std::strerror(systemError))));
+        }
+    });
     // The new name must outlive a power cut as well: the folder's entry is written out too.
     const int folder = ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
     if (folder >= 0) {

@@ -7,8 +7,34 @@
 //   ScopedFileSteps failing(myDouble);   // tests: installs a double until the scope ends
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
+
+#include <optional>
 
 namespace database {
+
+// Which file stands at a path and when it last changed, from the file system alone: a write changes the change
+// time, a file put in its place is another inode (or changed later than the one it replaced).
+struct FileVersion {
+    quint64 device = 0, inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0, changedNs = 0;
+    friend bool operator==(const FileVersion &, const FileVersion &) = default;
+};
+
+// Empty when no file stands at the path (or it cannot be looked at).
+std::optional<FileVersion> FileVersionAt(const QString &path);
+
+// The digest that names a file's content, in hex (of a delivered catalog: CatalogSwap.h).
+QByteArray ContentDigest(const QByteArray &content);
+
+// What a copy read (FileSteps::DigestedCopy): the digest of the content it copied, and the version of the file it
+// read that content from. The version is empty when the file changed while it was read, or so shortly before
+// that a change within the same tick of the file clock could not be told from none.
+struct CopiedFrom {
+    QByteArray digest;
+    std::optional<FileVersion> version;
+};
 
 class FileSteps {
 public:
@@ -18,6 +44,8 @@ public:
     // A copy of `from` under `to`, written whole (files::WriteWholeFile): it replaces an earlier `to` only
     // when complete, and a failure (61 for a full disk, 75 otherwise, naming `to`) leaves no part of it.
     virtual void Copy(const QString &from, const QString &to);
+    // The same copy, which tells what it read.
+    virtual CopiedFrom DigestedCopy(const QString &from, const QString &to);
     // `content` as the file `path`, written whole in the same way.
     virtual void Write(const QString &path, const QByteArray &content);
     // A database file's committed state through the engine, while others may have it open and write

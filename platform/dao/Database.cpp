@@ -56,6 +56,10 @@ std::unique_ptr<Database> Database::Open(const QString &path, OpenMode mode, boo
 
 quint64 Database::WholeFileChecks() { return detail::Connection::WholeFileChecks(); }
 void Database::ForgetWholeFileChecks() { detail::Connection::ForgetChecks(); }
+void Database::RenameKeepingCheck(const QString &from, const QString &to, const std::function<void()> &rename)
+{
+    detail::Connection::RenameKeepingCheck(from, to, rename);
+}
 void Database::KeepCheckRecordsIn(const QString &folder) { detail::KeepStampsIn(folder); }
 
 namespace {

@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 namespace dao {
@@ -62,6 +63,10 @@ public:
     static void KeepCheckRecordsIn(const QString &folder);
     // Forgets which files this process checked, as a new process would start (for the tests).
     static void ForgetWholeFileChecks();
+    // Renames the file at `from` to `to` through `rename` (which raises when it fails; no connection has either
+    // file open). A file this process checked whole, unchanged right before the rename, stays checked under the
+    // new name while it is as it was but for the change time the rename set.
+    static void RenameKeepingCheck(const QString &from, const QString &to, const std::function<void()> &rename);
 
     // A caller that brought the file's structure to what `wanted` names (a digest of the caller's making: its
     // program and the schema it reads) marks the file so; a later process asks whether the file still has the

@@ -5,9 +5,12 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QScopeGuard>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -206,6 +209,61 @@ TEST_F(Files, OnlyAFileChangedByThisProcessAloneIsTakenAsChecked)
         f.write(QByteArray(4096, '\x5a'));
     }
     EXPECT_EQ(ErrorOf([&] { dao::Database::Open(path); }), dao::Err::DatabaseDamaged);
+}
+
+// A file this process checked and renamed (a catalog update's copy taking the catalog's name) is not checked whole
+// again under its new name. A change before the rename (even one that keeps the size and puts the modification
+// time back) or after it, and a file renamed that was never checked, are checked at the next open.
+TEST_F(Files, ARenamedFileKeepsItsCheckOnlyWhileUnchanged)
+{
+    const QString moved = dir.filePath("moved.mdb");
+    const auto checksOfOpen = [](const QString &file) {
+        const quint64 before = dao::Database::WholeFileChecks();
+        dao::Database::Open(file)->Close();
+        return dao::Database::WholeFileChecks() - before;
+    };
+    const auto rename = [](const QString &from, const QString &to) {
+        dao::Database::RenameKeepingCheck(from, to, [&] { ASSERT_TRUE(QFile::rename(from, to)); });
+    };
+    const auto damage = [](const QString &file) { // its modification time put back to the nanosecond
+        struct stat was {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &was), 0);
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.seek(4096);
+            f.write(QByteArray(4096, '\x5a'));
+        }
+        const struct timespec times[2] = {was.st_atim, was.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+    };
+    const auto build = [&](const QString &file) {
+        dao::Database::Create(file, {daotest::WriteScript(dir, "mech.sql", kProjectsSchema)});
+    };
+    const auto checkedAndWritten = [](const QString &file) { // by this process alone
+        auto writer = dao::Database::Open(file);
+        writer->Execute(QStringLiteral("INSERT INTO Projects (ProjectID, PROJECTNAME) VALUES (30, 'x')"));
+    };
+    checkedAndWritten(path);
+    rename(path, moved);
+    EXPECT_EQ(checksOfOpen(moved), 0u);
+    EXPECT_EQ(checksOfOpen(moved), 0u);
+
+    damage(moved);
+    rename(moved, path);
+    EXPECT_EQ(ErrorOf([&] { dao::Database::Open(path); }), dao::Err::DatabaseDamaged) << "changed before the rename";
+
+    ASSERT_TRUE(QFile::remove(path));
+    build(path);
+    checkedAndWritten(path);
+    rename(path, moved);
+    damage(moved);
+    EXPECT_EQ(ErrorOf([&] { dao::Database::Open(moved); }), dao::Err::DatabaseDamaged) << "changed after the rename";
+
+    const QString unchecked = dir.filePath("unchecked.mdb");
+    build(unchecked);
+    rename(unchecked, path);
+    EXPECT_EQ(checksOfOpen(path), 1u) << "never checked";
 }
 
 // A later process finds a file checked and unchanged since without reading it whole: the stamp of the

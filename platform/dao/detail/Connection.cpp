@@ -716,6 +716,22 @@ void Connection::TrustOwnCommit()
 
 quint64 Connection::WholeFileChecks() { return WholeFileCheckCount(); }
 
+void Connection::RenameKeepingCheck(const QString &from, const QString &to, const std::function<void()> &rename)
+{
+    const QString fromPath = QFileInfo(from).absoluteFilePath();
+    const QString toPath = QFileInfo(to).absoluteFilePath();
+    const auto checked = CheckedFiles().constFind(fromPath);
+    const std::optional<FileStamp> was = checked != CheckedFiles().constEnd() && StampOf(fromPath) == *checked
+                                             ? std::optional<FileStamp>(*checked)
+                                             : std::nullopt;
+    rename();
+    CheckedFiles().remove(fromPath);
+    const std::optional<FileStamp> now = StampOf(toPath);
+    if (was && now && now->device == was->device && now->inode == was->inode && now->size == was->size &&
+        now->modifiedNs == was->modifiedNs && now->changeCounter == was->changeCounter)
+        CheckedFiles().insert(toPath, *now);
+}
+
 void Connection::ForgetChecks()
 {
     CheckedFiles().clear();

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -171,6 +172,7 @@ public:
     static quint64 WholeFileChecks();
     // Forgets which files this process checked, as a new process starts (for the tests).
     static void ForgetChecks();
+    static void RenameKeepingCheck(const QString &from, const QString &to, const std::function<void()> &rename);
 
     // COUNTER numbering: the next number for the table's counter column.
     qint64 NextCounter(const TableInfo &table);

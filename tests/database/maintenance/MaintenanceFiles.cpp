@@ -172,6 +172,12 @@ void FailingFileSteps::Copy(const QString &from, const QString &to)
     FileSteps::Copy(from, to);
 }
 
+database::CopiedFrom FailingFileSteps::DigestedCopy(const QString &from, const QString &to)
+{
+    Step(QStringLiteral("Copy %1 %2").arg(Name(from), Name(to)));
+    return FileSteps::DigestedCopy(from, to);
+}
+
 void FailingFileSteps::Write(const QString &path, const QByteArray &content)
 {
     Step(QStringLiteral("Write ") + Name(path));

@@ -61,6 +61,7 @@ public:
     qint64 Size(const QString &path) override;
     void Remove(const QString &path) override;
     void Copy(const QString &from, const QString &to) override;
+    database::CopiedFrom DigestedCopy(const QString &from, const QString &to) override;
     void Write(const QString &path, const QByteArray &content) override;
     void CopyDatabase(const QString &from, const QString &to) override;
     void Rename(const QString &from, const QString &to) override;

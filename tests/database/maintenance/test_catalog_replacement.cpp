@@ -1,6 +1,7 @@
 // Taking over a new catalog file while keeping the user's custom systems.
 #include "foundation/errors/ToldError.h"
 #include "foundation/state/AppState.h"
+#include "platform/dao/DaoError.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
@@ -11,6 +12,7 @@
 #include "database/MaintenanceCommands.h"
 #include "database/RecordHelpers.h"
 #include "database/maintenance/CatalogReplacement.h"
+#include "database/maintenance/FileSteps.h"
 #include "MaintenanceFiles.h"
 #include "OldSchema.h"
 #include "fixtures/DiskLimit.h"
@@ -19,13 +21,18 @@
 #include "fixtures/Rows.h"
 #include "support/FileWays.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <functional>
@@ -67,10 +74,56 @@ public:
         fixtures::DiskLimit full(4096);
         FileSteps::Copy(from, to);
     }
+    database::CopiedFrom DigestedCopy(const QString &from, const QString &to) override
+    {
+        if (!only_.isEmpty() && QFileInfo(to).fileName() != only_)
+            return FileSteps::DigestedCopy(from, to);
+        fixtures::DiskLimit full(4096);
+        return FileSteps::DigestedCopy(from, to);
+    }
 
 private:
     QString only_;
 };
+
+// File steps that let a test change the files while the update copies the delivered file and right before the copy
+// takes the catalog's name, as another program might.
+class ChangedMeanwhile : public database::FileSteps {
+public:
+    std::function<void(const QString &from)> beforeCopy = [](const QString &) {};
+    std::function<void(const QString &to)> afterCopy = [](const QString &) {};
+    std::function<void()> beforeSwap = [] {};
+
+    database::CopiedFrom DigestedCopy(const QString &from, const QString &to) override
+    {
+        beforeCopy(from);
+        const database::CopiedFrom copied = FileSteps::DigestedCopy(from, to);
+        afterCopy(to);
+        return copied;
+    }
+    void Rename(const QString &from, const QString &to) override
+    {
+        if (QFileInfo(from).fileName() == "newsystems.work")
+            beforeSwap();
+        FileSteps::Rename(from, to);
+    }
+};
+
+// The pages after the first overwritten beside the engine, the file's size and modification time (to the
+// nanosecond) kept.
+void Damage(const QString &path)
+{
+    struct stat was {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &was), 0);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(4096));
+        file.write(QByteArray(8192, '\x5a'));
+    }
+    const struct timespec times[2] = {was.st_atim, was.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
 
 // Where the custom systems MyServo A and MyServo B went: their ids and the ids of the placeholder motor and drive
 // they share.
@@ -816,6 +869,132 @@ TEST_F(CatalogReplacement, ANewerCatalogPutInAfterAStopIsTakenOverNotRemoved)
     ASSERT_EQ(told.size(), 2u) << "the stopped update, then the newer one";
     for (const texts::Notice &notice : told)
         EXPECT_EQ(notice.title, "Catalog updated");
+}
+
+// The delivered file changed while the update runs, by another program or by the vendor's next catalog put in its
+// place: the file the update took over is removed once the new catalog is in place, any other stays and is taken
+// over at the next opening. The delivered file is older than the file clock's tick, as one delivered before the
+// start, so that the update knows it by the version it read as well as by its digest.
+TEST_F(CatalogReplacement, ADeliveredFileChangedDuringTheUpdateStaysToBeTakenOverInTurn)
+{
+    const auto newerCatalog = [](const QString &path) {
+        auto newer = dao::Database::Open(path);
+        AddSystem(*newer, 600, 12, "Newer vendor system", 5, 4);
+    };
+    const struct {
+        const char *what;
+        std::function<void()> meanwhile;
+        bool taken; // the delivered file is the one the update took over
+    } cases[] = {
+        {"untouched", [] {}, true},
+        {"written in place with the same bytes",
+         [this] {
+             const QByteArray same = Bytes(NewSystems());
+             QFile file(NewSystems());
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.write(same);
+         },
+         true},
+        {"a system added in place", [&, this] { newerCatalog(NewSystems()); }, false},
+        {"the next catalog put in its place",
+         [&, this] {
+             const QString next = folder->File("next.mdb");
+             ASSERT_TRUE(QFile::copy(NewSystems(), next));
+             newerCatalog(next);
+             ASSERT_TRUE(QFile::rename(next, NewSystems()) ||
+                         (QFile::remove(NewSystems()) && QFile::rename(next, NewSystems())));
+         },
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Prepare(Delivery::RowsAtTheCustomIds);
+        QThread::msleep(2100);
+        ChangedMeanwhile changing;
+        changing.beforeSwap = c.meanwhile;
+        std::vector<texts::Notice> told;
+        {
+            database::ScopedFileSteps scoped(changing);
+            EXPECT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
+        }
+        if (c.taken) {
+            ExpectReplaced({504, 502, 8, 9});
+            continue;
+        }
+        EXPECT_TRUE(QFileInfo::exists(NewSystems()));
+        EXPECT_EQ(Values(Systems(), "SELECT SystemID FROM Systems WHERE SystemName = 'MyServo A'"), QStringList{"504"});
+        EXPECT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told.push_back(n); }));
+        EXPECT_EQ(Values(Systems(), "SELECT SystemName FROM Systems WHERE SystemID = 600"),
+                  QStringList{"Newer vendor system"});
+        EXPECT_FALSE(QFileInfo::exists(NewSystems()));
+    }
+}
+
+// Damage met on the way from the delivered file to the catalog: the delivered file changed after its check and
+// before its copy, the copy damaged as it was written, the copy damaged after the update's last write to it and
+// before it takes the catalog's name (its size and modification time kept). None is used as a sound catalog: the
+// update stops with one plain message naming the damaged copy, the catalog and the projects as they were, or the
+// catalog's next opening meets the damage.
+TEST_F(CatalogReplacement, DamageOnTheWayFromTheDeliveredFileToTheCatalogIsFound)
+{
+    const struct {
+        const char *what;
+        std::function<void(ChangedMeanwhile &)> arrange;
+        bool updateStops;
+    } cases[] = {
+        {"the delivered file changed before its copy",
+         [](ChangedMeanwhile &steps) { steps.beforeCopy = [](const QString &from) { Damage(from); }; }, true},
+        {"the copy damaged as it was written",
+         [](ChangedMeanwhile &steps) { steps.afterCopy = [](const QString &to) { Damage(to); }; }, true},
+        {"the copy damaged before it takes the catalog's name",
+         [this](ChangedMeanwhile &steps) { steps.beforeSwap = [this] { Damage(folder->File("newsystems.work")); }; },
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Prepare(Delivery::RowsAtTheCustomIds);
+        ChangedMeanwhile changing;
+        c.arrange(changing);
+        ui::TestDialogs boxes;
+        if (c.updateStops)
+            boxes.QueueAnswer(ui::Answer::OK);
+        {
+            database::ScopedFileSteps scoped(changing);
+            if (c.updateStops)
+                EXPECT_THROW(database::DatabaseUpgradeCheck(texts::ShowNotice), errors::ToldError);
+            else
+                database::DatabaseUpgradeCheck(texts::ShowNotice);
+        }
+        if (!c.updateStops) {
+            try {
+                dao::Database::Open(Systems());
+                ADD_FAILURE() << "the damaged catalog opened";
+            } catch (const dao::DaoError &e) {
+                EXPECT_EQ(e.Number(), dao::Err::DatabaseDamaged);
+            }
+            continue;
+        }
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        const QString told = boxes.Shown()[0].text;
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(folder->File("newsystems.work")) + " is damaged."))
+            << told.toStdString();
+        EXPECT_EQ(LineChanges(before.currentCatalog, Content(Systems())), "");
+        EXPECT_EQ(LineChanges(before.projectRows, Content(Mech(), false)), "");
+    }
+}
+
+// The digest that names a delivered file in the update's record and in the new catalog is the one earlier versions
+// wrote there (SHA-256 in hex), so that a stopped update of an earlier version still finds the file it took over.
+TEST(DeliveredFileDigest, IsTheOneEarlierVersionsWrote)
+{
+    for (const int size : {0, 1, 55, 56, 64, 1000003}) {
+        QByteArray content(size, '\0');
+        for (int i = 0; i < size; ++i)
+            content[i] = char(i * 131 + i / 7);
+        EXPECT_EQ(database::ContentDigest(content),
+                  QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex())
+            << size << " bytes";
+    }
 }
 
 // A record an earlier version of the program wrote names no stamp: the work file tells then, as it told that
