@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libsqlite3-dev sqlite3
+  libssl-dev   # libcrypto: the SHA-256 of a delivered catalog
   libhpdf-dev libharfbuzz-dev libfribidi-dev   # the PDF writer: subsets and shaping of the report font, text order
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
