@@ -583,7 +583,11 @@ bool ResultsWindow::ShowSelectedDetails(const QString &window, bool weighsProfil
 void ResultsWindow::ShowCurve(const QString &window, const curves::CurveOpening &opening,
                               const std::function<void(QWidget *)> &afterLoad)
 {
-    const std::unique_ptr<QWidget> curve = curves::CurveWindowOpen(window, opening, this);
+    // The system of the row chosen here, not whatever system another window made the program's current one.
+    curves::CurveOpening given = opening;
+    if (given.systemId == 0 && SelectedSystemId() > 0)
+        given.systemId = SelectedSystemId();
+    const std::unique_ptr<QWidget> curve = curves::CurveWindowOpen(window, given, this);
     if (!curve)
         return;
     if (afterLoad)
@@ -597,7 +601,7 @@ void ResultsWindow::cmdSizePS_Click()
     if (!power)
         return;
     power->setProperty("ProjectID", Current().CurrentProjectID); // the project and mechanism sized here
-    power->setProperty("MechID", Current().CurrentMechID);
+    power->setProperty("MechID", mechId_ > 0 ? mechId_ : Current().CurrentMechID);
     power->setAttribute(Qt::WA_DeleteOnClose);
     // The power supply window takes this window's place: its going brings back the sizing window.
     leaving_ = true;
