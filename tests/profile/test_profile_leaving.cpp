@@ -162,8 +162,9 @@ TEST_F(ProfileLeavingTest, EveryWayOutWithEachAnswerStoresOnlyAProfileThatSolves
                 for (const testsupport::RealBox &box : boxes.Shown())
                     titles.push_back(box.title);
                 EXPECT_EQ(titles, c.titles);
-                if (titles.size() > 1)
+                if (titles.size() > 1) {
                     EXPECT_EQ(boxes.Shown()[1].text, discard) << boxes.Shown()[1].text.toStdString();
+                }
             }
             EXPECT_EQ(Left(), c.left);
             EXPECT_EQ(opener.isVisible(), c.left);

@@ -166,17 +166,20 @@ protected:
         for (const char *file : {"systems.mdb", "mech.mdb", "oldsystems.mdb"}) {
             QFile::remove(folder.File(file));
             QFile::remove(folder.File(QString::fromLatin1(file) + "-journal"));
-            if (QFile::exists(from + "/" + file))
+            if (QFile::exists(from + "/" + file)) {
                 EXPECT_TRUE(QFile::copy(from + "/" + file, folder.File(file)));
+            }
         }
         database::DatabasesOpen();
     }
     void FilesKeep(const QTemporaryDir &to)
     {
         database::DatabasesClose();
-        for (const char *file : {"systems.mdb", "mech.mdb", "oldsystems.mdb"})
-            if (QFile::exists(folder.File(file)))
+        for (const char *file : {"systems.mdb", "mech.mdb", "oldsystems.mdb"}) {
+            if (QFile::exists(folder.File(file))) {
                 EXPECT_TRUE(QFile::copy(folder.File(file), to.filePath(file)));
+            }
+        }
         database::DatabasesOpen();
     }
 
