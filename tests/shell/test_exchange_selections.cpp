@@ -512,9 +512,10 @@ TEST_F(ExchangeSelections, AKillAtAnyStepOfTheImportLeavesItWholeOrNotThere)
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed at the step";
             const QStringList after = atStart();
-            if (after != whole)
+            if (after != whole) {
                 EXPECT_EQ(after, before) << "neither nothing nor the whole import:\n"
                                          << fixtures::ContentChanges(whole, after);
+            }
         }
     }
     putBack();
