@@ -345,6 +345,7 @@ void CurveFrame::ScreenRoomFit()
                                                           : 0;
     const int width = qMax(design.width() / 2, design.width() - qMax(0, wanted.width() + scrollBar - room.width()));
     chart->setFixedSize(width, qMax(design.height() / 2, design.height() - qMax(0, wanted.height() - room.height())));
+    chartRow_->invalidate();
     mainLayout_->invalidate();
     if (mainLayout_->totalSizeHint().height() == wanted.height()) // the chart is not what makes the window tall
         chart->setFixedHeight(design.height());
