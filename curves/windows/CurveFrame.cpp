@@ -11,6 +11,7 @@
 #include "common/windows/ExitButton.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/ReturnKey.h"
+#include "common/windows/ScreenFit.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/Twips.h"
 #include "common/windows/binding/PopupMenu.h"
@@ -38,6 +39,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace curves {
@@ -315,13 +317,46 @@ void CurveFrame::Connect()
         txtTestSpeed_->installEventFilter(this);
     if (spec_.exitFocusAndEnter)
         cmdExit_->installEventFilter(this);
+    window_->installEventFilter(this);
 }
 
 QString CurveFrame::Proc(const char *handler) const { return errors::ProcIn(QString::fromLatin1(handler), window_); }
 
+void CurveFrame::ScreenRoomFit()
+{
+    roomFitted_ = true;
+    const QSize room = windows::ScreenRoom(window_);
+    const QMargins margins = mainLayout_->contentsMargins();
+    mainLayout_->activate();
+    const bool rowTooWide = bottomRow_->sizeHint().width() > room.width() - margins.left() - margins.right();
+    if ((rowTooWide || mainLayout_->totalSizeHint().height() > room.height()) &&
+        bottomRow_->indexOf(buttonColumn_) >= 0) {
+        // The buttons become the window's last row, which stays in sight where the rest must scroll.
+        bottomRow_->removeItem(buttonColumn_);
+        buttonColumn_->setDirection(QBoxLayout::LeftToRight);
+        mainLayout_->addLayout(buttonColumn_);
+    }
+    mainLayout_->invalidate();
+    QWidget *chart = chart_.Widget();
+    const QSize design = chart->size();
+    const QSize wanted = mainLayout_->totalSizeHint();
+    // A window that still scrolls up and down has a scroll bar beside its controls.
+    const int scrollBar = wanted.height() > room.height() ? window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                                                          : 0;
+    const int width = qMax(design.width() / 2, design.width() - qMax(0, wanted.width() + scrollBar - room.width()));
+    chart->setFixedSize(width, qMax(design.height() / 2, design.height() - qMax(0, wanted.height() - room.height())));
+    chartRow_->invalidate();
+    mainLayout_->invalidate();
+    if (mainLayout_->totalSizeHint().height() == wanted.height()) // the chart is not what makes the window tall
+        chart->setFixedHeight(design.height());
+}
+
 bool CurveFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtTestSpeed_) {
+    if (watched == window_) {
+        if (event->type() == QEvent::Show && !roomFitted_)
+            ScreenRoomFit();
+    } else if (watched == txtTestSpeed_) {
         if (event->type() == QEvent::FocusIn)
             windows::TextSelectAll(txtTestSpeed_);
         else if (event->type() == QEvent::FocusOut && keyfilters::MayActOnFocusOut(txtTestSpeed_, event))

@@ -121,6 +121,9 @@ private:
     void Build(const FrameSpec &spec);
     void Connect();
     void TestSpeedLeft();
+    // On a screen narrower or lower than the window's design: the button column moves beside the chart where the
+    // row below is too wide, and the chart gives up the room the screen lacks.
+    void ScreenRoomFit();
     bool eventFilter(QObject *watched, QEvent *event) override;
     QString Proc(const char *handler) const;
 
@@ -128,6 +131,7 @@ private:
     FrameSpec spec_;
     charts::ChartObject chart_;
     bool unloaded_ = false;
+    bool roomFitted_ = false;
     CurveWindowObject settings_;
 
     QPushButton *picSpeedX_ = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/ScreenFit.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/binding/WrittenFigures.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
@@ -43,6 +44,8 @@ namespace system_types {
 namespace {
 
 const char *const kWindow = "frmutil";
+// The first buttons of the row move through the records (<<, 10<, <, >, >10, >>), the others edit.
+constexpr int kBrowseButtons = 6;
 
 dao::Recordset &SystemTypes() { return *Databases().tblSystemTypes; }
 
@@ -235,6 +238,14 @@ void frmutil::Layout()
     layout->addLayout(fields);
     layout->addLayout(checks);
     layout->addLayout(row);
+    // On a screen narrower than the row, the buttons that edit wrap below those that browse.
+    const QMargins margins = layout->contentsMargins();
+    if (row->sizeHint().width() + margins.left() + margins.right() > windows::ScreenRoom(this).width()) {
+        auto *editing = new QHBoxLayout;
+        while (row->count() > kBrowseButtons)
+            editing->addItem(row->takeAt(kBrowseButtons));
+        layout->addLayout(editing);
+    }
 }
 
 void frmutil::Handle(const char *name, const std::function<void()> &body)

@@ -10,6 +10,7 @@
 #include "common/units/ValueConvert.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/ScreenFit.h"
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
@@ -244,16 +245,29 @@ void frmReducer::GeometryFit()
         if (r.units)
             frameW = std::max(frameW, unitsX + HintWidth(r.units) + kMargin);
     }
+    // The gearbox has nothing on the left: on a screen narrower than its long unit text needs (the gear ratio's, in
+    // German), its rows start at the frame's left edge.
+    int gearboxShift = 0;
+    if (2 * kMargin + frameW > windows::ScreenRoom(this).width()) {
+        gearboxShift = labelX - kMargin;
+        frameW = unitsX + unitsW + kMargin;
+        for (const RowPlace &r : rowPlaces_) {
+            if (r.units)
+                frameW = std::max(frameW, unitsX + HintWidth(r.units) + kMargin -
+                                              (r.label->parentWidget() == frmGearbox_ ? gearboxShift : 0));
+        }
+    }
     const int top = fontMetrics().height() + 2 * kGap;
 
     for (const RowPlace &r : rowPlaces_) {
         const int y = top + r.row * rowStep;
-        r.label->setGeometry(labelX, y, labelW, rowH);
-        r.box->setGeometry(boxX, y, kBoxW, rowH);
+        const int shift = r.label->parentWidget() == frmGearbox_ ? gearboxShift : 0;
+        r.label->setGeometry(labelX - shift, y, labelW, rowH);
+        r.box->setGeometry(boxX - shift, y, kBoxW, rowH);
         if (r.pick)
-            r.pick->setGeometry(pickX, y, pickW, rowH);
+            r.pick->setGeometry(pickX - shift, y, pickW, rowH);
         if (r.units)
-            r.units->setGeometry(unitsX, y, std::max(unitsW, HintWidth(r.units)), rowH);
+            r.units->setGeometry(unitsX - shift, y, std::max(unitsW, HintWidth(r.units)), rowH);
     }
     for (const PulleyControls &p : pulleys_) {
         p.by[1]->setGeometry(kMargin, top, left, rowH);

@@ -8,6 +8,7 @@
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/ReturnKey.h"
+#include "common/windows/ScreenFit.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/texts/FormCaptions.h"
@@ -22,6 +23,8 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace mechanisms {
 
@@ -194,6 +197,27 @@ void ProjectNameShow(QWidget *window)
         label->setText(database::MechanismProjectName(mechanism));
 }
 
+namespace {
+
+// The groups in `count` columns, in their order top to bottom, each as high as its rows.
+QHBoxLayout *GroupColumns(const std::vector<QGroupBox *> &boxes, int count)
+{
+    auto *columns = new QHBoxLayout;
+    std::vector<QVBoxLayout *> column;
+    for (int i = 0; i < count; ++i)
+        column.push_back(new QVBoxLayout);
+    const int perColumn = (static_cast<int>(boxes.size()) + count - 1) / count;
+    for (std::size_t position = 0; position < boxes.size(); ++position)
+        column[position / perColumn]->addWidget(boxes[position]);
+    for (QVBoxLayout *side : column) {
+        side->addStretch(1);
+        columns->addLayout(side);
+    }
+    return columns;
+}
+
+} // namespace
+
 QWidget *MechanismWindowOf(QWidget *window)
 {
     for (QWidget *up = window ? window->parentWidget() : nullptr; up; up = up->parentWidget()) {
@@ -212,11 +236,7 @@ InputSummaryWindow::InputSummaryWindow(const SummaryDesign &design, QWidget *par
     outer->addLayout(
         mechanisms::NameHeader(this, design.applicationRc, design.mechanismRc, QStringLiteral("lblMechName")));
 
-    // The groups in two columns, in their order top to bottom, each as high as its rows.
-    auto *columns = new QHBoxLayout;
-    QVBoxLayout *column[2] = {new QVBoxLayout, new QVBoxLayout};
-    const int perColumn = (static_cast<int>(design.groups.size()) + 1) / 2;
-    int position = 0;
+    std::vector<QGroupBox *> boxes;
     for (const SummaryGroup &group : design.groups) {
         auto *box = new QGroupBox(this);
         auto *grid = new QGridLayout(box);
@@ -236,13 +256,9 @@ InputSummaryWindow::InputSummaryWindow(const SummaryDesign &design, QWidget *par
                 QLatin1String(row.key), QLatin1String(row.field), QLatin1String(row.format));
             mechanisms::AddRow(grid, line++, row.captionRc, value, row.units);
         }
-        column[position++ / perColumn]->addWidget(box);
+        boxes.push_back(box);
     }
-    for (QVBoxLayout *side : column) {
-        side->addStretch(1);
-        columns->addLayout(side);
-    }
-    outer->addLayout(columns);
+    outer->addLayout(GroupColumns(boxes, 2));
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -257,6 +273,12 @@ InputSummaryWindow::InputSummaryWindow(const SummaryDesign &design, QWidget *par
     outer->addLayout(buttons);
     connect(reducers, &QPushButton::clicked, this, [this] { cmdReducers_Click(); });
     connect(exit, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    // On a screen lower than the window, three columns: each group's title and button in sight, the rest scrolls.
+    if (outer->totalSizeHint().height() > windows::ScreenRoom(this).height()) {
+        QLayoutItem *two = outer->takeAt(1);
+        delete two;
+        outer->insertLayout(1, GroupColumns(boxes, 3));
+    }
 
     Load();
 }
