@@ -329,9 +329,9 @@ const std::map<QString, const char *> &NotYetMended()
 // fixed size beside their controls, or a row of command buttons wider than the screen.
 const std::set<QString> &NotYetWithin800x600()
 {
-    static const std::set<QString> windows = {"frmLargeActuatorNFCurve",    "frmLargeNFCurve",    "frmLargeNTCurve",
-                                              "frmNFActuatorCurveGenerate", "frmNipRollsSummary", "frmPerfCurveExport",
-                                              "frmPowerSupplySize",         "frmReducer",         "frmutil"};
+    static const std::set<QString> windows = {
+        "frmLargeActuatorNFCurve", "frmLargeNFCurve",    "frmLargeNTCurve", "frmNFActuatorCurveGenerate",
+        "frmNipRollsSummary",      "frmPerfCurveExport", "frmReducer",      "frmutil"};
     return windows;
 }
 
