@@ -16,6 +16,7 @@
 #include "common/windows/LanguageFollow.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/ReturnKey.h"
+#include "common/windows/ScreenFit.h"
 #include "common/windows/Twips.h"
 #include "common/windows/binding/Controls.h"
 #include "common/windows/binding/RecordBinding.h"
@@ -376,7 +377,32 @@ void frmPowerSupplySize::BuildControls()
     texts::PictureLoad(186, cmdExit_);
     buttons->addWidget(cmdExit_, 0, Qt::AlignRight | Qt::AlignBottom);
     bottom->addLayout(buttons);
+    buttonColumn_ = buttons;
     root->addLayout(bottom);
+}
+
+void frmPowerSupplySize::ArrangeForScreen()
+{
+    if (!buttonColumn_)
+        return;
+    layout()->activate();
+    const QSize room = windows::ScreenRoom(this);
+    const QSize least = layout()->totalMinimumSize();
+    if (least.width() <= room.width() && least.height() <= room.height())
+        return;
+    for (QPushButton *button : {cmdSave_, cmdPrint_, cmdExit_})
+        buttonColumn_->removeWidget(button);
+    if (auto *bottom = qobject_cast<QLayout *>(buttonColumn_->parent()))
+        bottom->removeItem(buttonColumn_);
+    delete buttonColumn_;
+    buttonColumn_ = nullptr;
+    auto *row = new QHBoxLayout;
+    row->addWidget(cmdSave_);
+    row->addWidget(cmdPrint_);
+    row->addStretch();
+    row->addWidget(cmdExit_);
+    qobject_cast<QBoxLayout *>(layout())->addLayout(row);
+    lvMechanisms_->setMinimumHeight(lvMechanisms_->fontMetrics().height() * 5);
 }
 
 // The print button shows the printer picture; its caption is the tip, and the button's text while no
@@ -438,6 +464,7 @@ void frmPowerSupplySize::showEvent(QShowEvent *event)
     if (!loaded_) {
         loaded_ = true;
         Load();
+        ArrangeForScreen();
     }
 }
 

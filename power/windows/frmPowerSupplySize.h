@@ -25,6 +25,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
+class QVBoxLayout;
 
 namespace power {
 
@@ -89,6 +90,9 @@ protected:
 
 private:
     void BuildControls();
+    // On a screen too small for the window, the buttons go from their column beside the results to a row below
+    // them, which stays in sight while the rest scrolls, and the list gives up height.
+    void ArrangeForScreen();
     void PrintButtonShow();
     void ConnectEvents();
     // The texts in the user's language: the captions, the print button and the list's headings.
@@ -169,6 +173,7 @@ private:
            *lblWattsPeak_ = nullptr, *lblResRegen_ = nullptr;
     QLabel *lblReturnedPower_ = nullptr; // the axes whose load returns power, and that they count 0
     QPushButton *cmdSave_ = nullptr, *cmdPrint_ = nullptr, *cmdExit_ = nullptr;
+    QVBoxLayout *buttonColumn_ = nullptr; // none once the buttons stand in a row
 };
 
 // The plain message that a setting of power supply sizing was not saved: the disk refused the write.

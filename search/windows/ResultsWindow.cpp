@@ -14,6 +14,7 @@
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/ReturnKey.h"
+#include "common/windows/ScreenFit.h"
 #include "common/windows/Twips.h"
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/lists/ColorRows.h"
@@ -48,10 +49,14 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QList>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -100,6 +105,10 @@ const ButtonText kResultButtons[] = {
     {"cmdActuatorSpecs", 2874, "Click to view electric cylinder specs"},
 };
 
+// The list's height, and the least it keeps on a screen short of height.
+constexpr int kListHeight = 260;
+constexpr int kLeastListHeight = 160;
+
 // The buttons that act on the selected row: usable only while a row is selected.
 const char *const kRowButtons[] = {"cmdMotorSpecs", "cmdAmpSpecs",      "cmdNTCurve",
                                    "cmdDetails",    "cmdSaveSelection", "cmdActuatorSpecs"};
@@ -118,9 +127,7 @@ ResultsWindow::ResultsWindow(const Design &design, QWidget *parent) : QDialog(pa
 void ResultsWindow::BuildControls(const Design &design)
 {
     auto *root = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
-    auto *headerColumn = new QVBoxLayout;
-    headerColumn->addWidget(catalog_lookups::ProjectHeaderStrip(this));
+    QWidget *strip = catalog_lookups::ProjectHeaderStrip(this);
     if (design.profileCaption) {
         lblWithProfile_ = BoldFont(windows::NamedControl<QLabel>(this, QStringLiteral("lblWithProfile")));
         lblWithProfile_->setAutoFillBackground(true);
@@ -128,9 +135,7 @@ void ResultsWindow::BuildControls(const Design &design)
         yellow.setColor(QPalette::Window, QColor(255, 255, 0));
         lblWithProfile_->setPalette(yellow);
         lblWithProfile_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-        headerColumn->addWidget(lblWithProfile_);
     }
-    top->addLayout(headerColumn, 1);
 
     auto *legend = windows::NamedControl<QGroupBox>(this, QStringLiteral("Picture1"));
     auto *legendGrid = new QGridLayout(legend);
@@ -140,20 +145,32 @@ void ResultsWindow::BuildControls(const Design &design)
         legendGrid->addWidget(new QLabel(caption, legend), row, 1);
         ++row;
     }
-    top->addWidget(legend);
+    QLabel *note = nullptr;
     if (!design.note.isEmpty()) {
-        auto *note = windows::NamedControl<QLabel>(this, QStringLiteral("Label3"), {.text = design.note});
+        note = windows::NamedControl<QLabel>(this, QStringLiteral("Label3"), {.text = design.note});
         note->setWordWrap(true);
         note->setMinimumWidth(200);
         note->setMaximumWidth(260);
-        top->addWidget(note);
     }
-    root->addLayout(top);
+    top_ = new QHBoxLayout;
+    headerColumn_ = new QVBoxLayout;
+    headerColumn_->addWidget(strip);
+    if (lblWithProfile_)
+        headerColumn_->addWidget(lblWithProfile_);
+    top_->addLayout(headerColumn_, 1);
+    top_->addWidget(legend);
+    if (note)
+        top_->addWidget(note);
+    root->addLayout(top_);
+    belowStrip_ = new QHBoxLayout; // filled on a narrow screen (ArrangeForScreen)
+    root->addLayout(belowStrip_);
+    legend_ = legend;
+    note_ = note;
 
-    auto *margins = BoldFont(
+    auto *marginCaption = BoldFont(
         windows::NamedControl<QLabel>(this, QStringLiteral("Label1"), {.text = design.marginCaption}));
-    margins->setAlignment(Qt::AlignCenter);
-    root->addWidget(margins);
+    marginCaption->setAlignment(Qt::AlignCenter);
+    root->addWidget(marginCaption);
 
     lvResults_ = windows::NamedControl<lists::ColorListView>(this, QStringLiteral("lvResults"));
     lvResults_->setRootIsDecorated(false);
@@ -178,7 +195,7 @@ void ResultsWindow::BuildControls(const Design &design)
         if (c.hidden)
             lvResults_->setColumnHidden(i, true);
     }
-    lvResults_->setMinimumSize(700, 260);
+    lvResults_->setMinimumSize(700, kListHeight);
     connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
         if (column >= 0 && column < static_cast<int>(columns_.size()))
             SortBy(columns_[static_cast<std::size_t>(column)].key);
@@ -221,20 +238,44 @@ void ResultsWindow::BuildControls(const Design &design)
     middle->addWidget(chkShowAll_);
     root->addLayout(middle);
 
-    auto *buttons = new QHBoxLayout;
+    // Each command button takes the width its caption needs where the row is short of room, and the row goes
+    // on in a second one where even that is too wide for the screen.
+    QList<QPushButton *> commands;
     for (const ButtonText &b : kResultButtons) {
         if (!design.buttons.contains(QLatin1String(b.name)))
             continue;
         auto *button = windows::NamedControl<QPushButton>(this, QLatin1String(b.name),
                                                           {.text = LoadLanguageString(b.caption)});
         button->setToolTip(QLatin1String(b.tip));
-        buttons->addWidget(button);
+        commands << button;
     }
-    buttons->addStretch();
     auto *exit = windows::NamedControl<QPushButton>(this, QStringLiteral("cmdExit"),
                                                     {.text = LoadLanguageString(2299)});
     exit->setToolTip(QStringLiteral("Exit this form"));
     windows::ReturnIgnoredSet(exit); // Return on a focused button runs it, but not on Exit
+    const QMargins margins = root->contentsMargins();
+    int rowWidth = margins.left() + margins.right();
+    for (QPushButton *button : commands + QList<QPushButton *>{exit}) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const int padding =
+            button->style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(0, 0), button).width();
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + padding);
+        rowWidth += button->minimumWidth() + root->spacing();
+    }
+    const qsizetype firstRow = rowWidth > windows::ScreenRoom(this).width() ? (commands.size() + 1) / 2
+                                                                            : commands.size();
+    auto *buttons = new QHBoxLayout;
+    for (qsizetype i = 0; i < firstRow; ++i)
+        buttons->addWidget(commands[i]);
+    if (firstRow < commands.size()) {
+        buttons->addStretch();
+        root->addLayout(buttons);
+        buttons = new QHBoxLayout;
+        for (qsizetype i = firstRow; i < commands.size(); ++i)
+            buttons->addWidget(commands[i]);
+    }
+    buttons->addStretch();
     buttons->addWidget(exit);
     root->addLayout(buttons);
 
@@ -313,6 +354,41 @@ void ResultsWindow::showEvent(QShowEvent *event)
         HeaderFill();
         lvResults_->setFocus();
     });
+    ArrangeForScreen();
+}
+
+void ResultsWindow::ArrangeForScreen()
+{
+    if (!belowStrip_->isEmpty())
+        return;
+    // The strip has just been filled: its size is known once its own layout has taken it in.
+    if (QLayout *strip = headerColumn_->itemAt(0)->widget()->layout())
+        strip->activate();
+    layout()->activate();
+    const QMargins margins = layout()->contentsMargins();
+    const int spacing = top_->spacing();
+    const int beside = margins.left() + margins.right() + headerColumn_->minimumSize().width() + spacing +
+                       legend_->minimumSizeHint().width() + (note_ ? spacing + note_->minimumWidth() : 0);
+    if (beside <= windows::ScreenRoom(this).width())
+        return;
+    if (lblWithProfile_) {
+        headerColumn_->removeWidget(lblWithProfile_);
+        belowStrip_->addWidget(lblWithProfile_, 0, Qt::AlignTop);
+    }
+    belowStrip_->addStretch();
+    top_->removeWidget(legend_);
+    belowStrip_->addWidget(legend_);
+    if (note_) {
+        top_->removeWidget(note_);
+        belowStrip_->addWidget(note_);
+    }
+    // The list gives up as much of its height as the legend row takes, where the screen is short of it too.
+    layout()->activate();
+    const QSize room = windows::ScreenRoom(this);
+    const int least = layout()->hasHeightForWidth() ? layout()->totalMinimumHeightForWidth(room.width())
+                                                    : layout()->totalMinimumSize().height();
+    if (const int over = least - room.height(); over > 0)
+        lvResults_->setMinimumHeight(std::max(kLeastListHeight, lvResults_->minimumHeight() - over));
 }
 
 QString ResultsWindow::ProfileCaption() const { return LoadLanguageString(complexSearch_ ? 2518 : 2519); }

@@ -24,9 +24,11 @@ namespace lists {
 class ColorListView;
 }
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTreeWidgetItem;
+class QVBoxLayout;
 
 namespace search {
 
@@ -171,6 +173,9 @@ protected:
 
 private:
     void BuildControls(const Design &design);
+    // On a screen too narrow for the legend and the note beside the header strip (whose picture, loaded with the
+    // header, sets its width), they go below it, beside the profile caption, and the list is lower.
+    void ArrangeForScreen();
     void SaveGeometry();
 
     // The system stored with the mechanism when it is one of this window's kind (step or not), else -1.
@@ -183,6 +188,11 @@ private:
     std::int32_t mechId_ = -1;
     bool leaving_ = false;
     std::vector<Column> columns_;
+    QHBoxLayout *top_ = nullptr;
+    QVBoxLayout *headerColumn_ = nullptr;
+    QHBoxLayout *belowStrip_ = nullptr;
+    QWidget *legend_ = nullptr;
+    QLabel *note_ = nullptr;
 };
 
 } // namespace search

@@ -325,12 +325,11 @@ const std::map<QString, const char *> &NotYetMended()
     return windows;
 }
 
-// The windows that do not fit a screen of 800 x 600 yet (on 1024 x 768 and larger every window fits): a chart of
-// fixed size beside their controls, or a row of command buttons wider than the screen.
+// The windows that do not fit a screen of 800 x 600 yet, each skipped there with what it shows cut: none now (on
+// 1024 x 768 and larger every window fits).
 const std::set<QString> &NotYetWithin800x600()
 {
-    static const std::set<QString> windows = {"frmActuatorSearchResults", "frmGearmotorSearchResults",
-                                              "frmLinearSearchResults", "frmPowerSupplySize", "frmSearchResults"};
+    static const std::set<QString> windows;
     return windows;
 }
 
