@@ -39,6 +39,7 @@ constexpr int kReturned = 3872;   // "The new catalog holds again the systems th
 constexpr int kMechanismsNamed = 10;
 constexpr int kOfProject = 3834; // "\"%1\" of project \"%2\""
 constexpr int kNoProject = 3835; // "\"%1\" (no project)"
+constexpr int kNamesake = 3998;  // "(%1 of %2 projects of that name)"
 
 QString MechanismsNamed(const QStringList &names) { return texts::NamedList(names, kMechanismsNamed); }
 
@@ -91,11 +92,14 @@ QString SelectionsParagraph(int heading, const std::vector<DroppedSelection> &se
 
 } // namespace
 
-QString MechanismOfProject(const QString &mechanism, const std::optional<QString> &project)
+QString MechanismOfProject(const QString &mechanism, const std::optional<QString> &project, int namesake, int namesakes)
 {
-    return project ? texts::LoadLanguageString(kOfProject)
-                         .arg(texts::Isolated(mechanism.trimmed()), texts::Isolated(project->trimmed()))
-                   : texts::LoadLanguageString(kNoProject).arg(texts::Isolated(mechanism.trimmed()));
+    if (!project)
+        return texts::LoadLanguageString(kNoProject).arg(texts::Isolated(mechanism.trimmed()));
+    const QString named = texts::LoadLanguageString(kOfProject)
+                              .arg(texts::Isolated(mechanism.trimmed()), texts::Isolated(project->trimmed()));
+    return namesakes > 1 ? named + QLatin1Char(' ') + texts::LoadLanguageString(kNamesake).arg(namesake).arg(namesakes)
+                         : named;
 }
 
 std::optional<texts::Notice> CatalogUpdatedTold(const UpdateReport &report)

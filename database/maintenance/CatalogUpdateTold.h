@@ -20,8 +20,10 @@ namespace database {
 std::optional<texts::Notice> CatalogUpdatedTold(const UpdateReport &report);
 
 // How a mechanism is named among those of every project, as the boxes that list mechanisms of several projects
-// name it: "Axis" of project "Line 1", or "Axis" (no project).
-QString MechanismOfProject(const QString &mechanism, const std::optional<QString> &project);
+// name it: "Axis" of project "Line 1", or "Axis" (no project); where `namesakes` projects bear that name, which of
+// them: "Axis" of project "Line 1" (2 of 2 projects of that name).
+QString MechanismOfProject(const QString &mechanism, const std::optional<QString> &project, int namesake = 0,
+                           int namesakes = 0);
 
 // The trouble `trouble` met at the file `file` (a name of the program folder), as a sentence: a refused write by
 // its cause (texts::RefusalCauseText, naming `file`, or the folder that stands under the name refused), other

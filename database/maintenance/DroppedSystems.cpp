@@ -32,13 +32,21 @@ std::vector<MechanismSelection> MechanismSelections(dao::Database &mech)
     // A project's name, and whether the mechanism has a project at all.
     const bool projects = mech.HasTable(QStringLiteral("Projects")) &&
                           FieldExists(mech, table, QStringLiteral("ProjectID"));
+    // The projects that bear the name as the boxes show it, up to the mechanism's own (`upTo`) or all.
+    const auto namesakes = [](const char *upTo) {
+        return QStringLiteral("(SELECT count(*) FROM Projects p, Projects q WHERE p.ProjectID = m.ProjectID AND "
+                              "trim(ifnull(q.PROJECTNAME, '')) = trim(ifnull(p.PROJECTNAME, ''))%1)")
+            .arg(QLatin1String(upTo));
+    };
     auto rows = mech.OpenRecordset(
-        QStringLiteral("SELECT %1, SelectedSystem, %2, %3 FROM LeadScrews m "
+        QStringLiteral("SELECT %1, SelectedSystem, %2, %3, %4, %5 FROM LeadScrews m "
                        "WHERE SelectedSystem IS NOT NULL AND SelectedSystem <> -1 ORDER BY MechID")
             .arg(name, stepper,
                  projects ? QStringLiteral("(SELECT ifnull(PROJECTNAME, '') FROM Projects p WHERE p.ProjectID = "
                                            "m.ProjectID)")
-                          : QStringLiteral("NULL")),
+                          : QStringLiteral("NULL"),
+                 projects ? namesakes(" AND q.ProjectID <= p.ProjectID") : QStringLiteral("0"),
+                 projects ? namesakes("") : QStringLiteral("0")),
         dao::RecordsetType::Snapshot);
     std::vector<MechanismSelection> selections;
     for (; !rows->Eof(); rows->MoveNext()) {
@@ -46,14 +54,15 @@ std::vector<MechanismSelection> MechanismSelections(dao::Database &mech)
         const dao::Value project = rows->Get(3);
         selections.push_back({dao::IsNull(rows->Get(0)) ? QString() : rows->Get(0).toString(),
                               dao::ToLong(rows->Get(1)), !dao::IsNull(flag) && dao::ToBool(flag), std::nullopt,
-                              dao::IsNull(project) ? std::nullopt : std::optional<QString>(project.toString())});
+                              dao::IsNull(project) ? std::nullopt : std::optional<QString>(project.toString()),
+                              int(dao::ToLong(rows->Get(4))), int(dao::ToLong(rows->Get(5)))});
     }
     return selections;
 }
 
 QString SelectionNamed(const MechanismSelection &selection)
 {
-    return MechanismOfProject(selection.mechanism, selection.project);
+    return MechanismOfProject(selection.mechanism, selection.project, selection.namesake, selection.namesakes);
 }
 
 std::vector<DroppedSelection> DroppedSystemsKeep(dao::Database &current, dao::Database &next,

@@ -26,9 +26,12 @@ struct MechanismSelection {
     bool stepper = false;                  // a system of StepSystems; a row without the flag selects one of Systems
     std::optional<std::int32_t> movedFrom; // the number it held before the update pointed it at `system`
     std::optional<QString> project;        // the name of its project; none: it has none
+    int namesake = 0;  // where several projects bear that name: its project's place among them, as the tree lists them
+    int namesakes = 0; // how many projects bear that name
 };
 
-// The mechanism as the boxes name it among those of every project: "Axis" of project "Line 1".
+// The mechanism as the boxes name it among those of every project: "Axis" of project "Line 1", and where several
+// projects bear that name, which of them.
 QString SelectionNamed(const MechanismSelection &selection);
 
 // Every selection of the projects file `mech`, in the order of the mechanisms.

@@ -12,6 +12,9 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <utility>
+
 namespace shell {
 namespace {
 
@@ -73,16 +76,58 @@ Judged ProductJudge(dao::Database &catalog, const database::SelectedProduct &pro
     return {database::ProductKeep(catalog, product), &SelectionsJudged::dropped};
 }
 
-// What this catalog records of a number of a file that does not say what its system is: the products the vendor
-// had delivered under it and this catalog keeps as no longer in it, "(this catalog held VX-04 under that number
-// before)"; empty when it records none.
-QString HeldBefore(dao::Database &catalog, std::int32_t number, bool stepper)
+// The products the vendor had delivered under a number of a file that does not say what its system is, which this
+// catalog keeps as no longer in it under numbers of its own, each once by name: the number holds another product
+// now (or none).
+std::vector<std::pair<std::int32_t, database::KeptSystem>> HeldBefore(dao::Database &catalog, std::int32_t number,
+                                                                      bool stepper)
+{
+    std::vector<std::pair<std::int32_t, database::KeptSystem>> before;
+    for (const auto &[system, kept] : database::DroppedSystemsKept(catalog, stepper)) {
+        const QString &name = kept.name;
+        if (kept.deliveredAs == number && system != number &&
+            std::none_of(before.begin(), before.end(),
+                         [&](const auto &named) { return database::SameSystemName(named.second.name, name); }))
+            before.emplace_back(system, kept);
+    }
+    return before;
+}
+
+// "(this catalog held VX-04 under that number before)"
+QString HeldBeforeSaid(const std::vector<std::pair<std::int32_t, database::KeptSystem>> &before)
 {
     QStringList names;
-    for (const auto &[system, kept] : database::DroppedSystemsKept(catalog, stepper))
-        if (kept.deliveredAs == number && system != number)
-            names << texts::Isolated(kept.name);
-    return names.isEmpty() ? QString() : texts::LoadLanguageString(kHeldBefore).arg(names.join(QStringLiteral(", ")));
+    for (const auto &[system, kept] : before)
+        names << texts::Isolated(kept.name);
+    return texts::LoadLanguageString(kHeldBefore).arg(names.join(QStringLiteral(", ")));
+}
+
+// A number of a file that does not say what its system is, judged by what this catalog records of it. The vendor
+// numbers its products alike in every catalog, so the file meant the vendor's product this catalog records under
+// the number: the one it keeps as no longer in it under that number (the selection stays there); or the one the
+// vendor delivered under it before giving it to the product it holds now, which the selection follows to where this
+// catalog keeps its name. Where the record names no product, or more than one, it cannot tell; `before` then says
+// what it records.
+std::optional<Judged> RecordJudge(dao::Database &catalog, std::int32_t number, bool stepper, QString &shown,
+                                  QString &before)
+{
+    const std::optional<QString> there = database::NameInCatalog(catalog, number, stepper);
+    if (!there) {
+        const std::optional<database::KeptSystem> kept = database::DroppedSystemKept(catalog, number, stepper);
+        if (!kept || kept->deliveredAs != number)
+            return std::nullopt;
+        shown = kept->name;
+        return Judged{number, &SelectionsJudged::dropped};
+    }
+    const auto held = HeldBefore(catalog, number, stepper);
+    if (held.empty())
+        return std::nullopt;
+    if (held.size() > 1 || database::SameSystemName(held.front().second.name, *there)) {
+        before = HeldBeforeSaid(held);
+        return std::nullopt;
+    }
+    shown = held.front().second.name;
+    return Judged{held.front().first, &SelectionsJudged::dropped};
 }
 
 } // namespace
@@ -112,12 +157,16 @@ SelectionsJudged ImportedSelectionsJudge(const std::vector<ImportedSelection> &s
             shown = imported.product->name;
         } else {
             // A file that does not say what the system is: a number means its product only in the catalog that gave
-            // it, and a vendor may give its number to another product from one catalog to the next. Nothing here
-            // tells which product the file meant: the selection stays as the file names it, said with what this
-            // catalog shows under its number and the products it records the vendor delivered under it before.
-            list = &SelectionsJudged::notChecked;
-            shown = database::SelectedProductOf(catalog, number, stepper).name;
-            before = HeldBefore(catalog, number, stepper);
+            // it, and a vendor may give its number to another product from one catalog to the next. Where this
+            // catalog's record does not tell which product the file meant, the selection stays as the file names it,
+            // said with what this catalog shows under its number and the products it records there before.
+            if (const std::optional<Judged> verdict = RecordJudge(catalog, number, stepper, shown, before)) {
+                to = verdict->number;
+                list = verdict->list;
+            } else {
+                list = &SelectionsJudged::notChecked;
+                shown = database::SelectedProductOf(catalog, number, stepper).name;
+            }
         }
         if (list)
             (judged.*list) << (before.isEmpty() ? Listed(*selection, shown)

@@ -8,9 +8,11 @@
 // - a product this catalog does not hold is kept as no longer in the catalog, under its own name, at a fresh number
 //   no row holds.
 // A selection is never left on a number this catalog gives another product. A file that does not say what a system
-// is (written before files did) cannot be judged: each of its selections stays as the file names it, and the
-// summary lists it with what this catalog shows under its number, and the products this catalog records the vendor
-// delivered under that number before.
+// is (written before files did) is judged by this catalog's record of the vendor's numbers: a selection of a number
+// whose product it keeps as no longer in it, or whose product it records the vendor gave that number away from, is
+// kept as no longer in the catalog, where it keeps that product's name. Where the record does not tell, the
+// selection stays as the file names it, and the summary lists it with what this catalog shows under its number and
+// the products it records there before.
 #include "database/maintenance/SelectedProducts.h"
 
 #include <QStringList>
@@ -32,7 +34,7 @@ struct ImportedSelection {
 struct SelectionsJudged {
     QStringList moved;      // selected under another number, where this catalog holds or keeps the product
     QStringList dropped;    // not in this catalog: kept as no longer in it
-    QStringList notChecked; // the file does not say, and this catalog cannot tell
+    QStringList notChecked; // the file does not say, and this catalog's record cannot tell
 };
 
 // Judges each mechanism's selection and points it where its product is, in the projects file's open transaction.

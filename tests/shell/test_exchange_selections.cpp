@@ -14,6 +14,7 @@
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
 #include "database/maintenance/DroppedSystems.h"
+#include "database/maintenance/SelectedProducts.h"
 #include "catalog_lookups/ProjectHeaderTexts.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeWriter.h"
@@ -30,6 +31,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -267,8 +269,10 @@ protected:
         return products;
     }
 
-    // Imports the file and checks every mechanism of it against the product it was sized with.
-    void ImportAndCheck(const QByteArray &file, bool saysWhatEachIs)
+    // Imports the file and checks every mechanism of it against the product it was sized with. A file without the
+    // lines that say what each system is may leave a selection unchecked, said so, unless `recordTells`: then the
+    // folder's record of the vendor's numbers tells what each vendor's number the file selects meant.
+    void ImportAndCheck(const QByteArray &file, bool saysWhatEachIs, bool recordTells = false)
     {
         const std::map<QString, Selected> theirsBefore = SelectionsOf("Line 0");
         const shell::ImportSummary summary = shell::ExchangeImport(file, 0);
@@ -294,8 +298,14 @@ protected:
             const std::optional<QString> there = database::NameInCatalog(Catalog(), selected.number, selected.stepper);
             const std::optional<int> held = HeldAt(product.first, product.second);
             const QString shown = catalog_lookups::SelectedSystemName(selected.number, selected.stepper);
-            if (!saysWhatEachIs && listed(summary.notChecked, mechanism))
+            if (!saysWhatEachIs && listed(summary.notChecked, mechanism)) {
+                const QString &name = mechanism;
+                const auto kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                               [&](const Kind &k) { return k.mechanism == name; });
+                EXPECT_FALSE(recordTells && kind != std::end(kKinds) && FileNumbers(file).at(mechanism) == kind->id)
+                    << "the folder's record tells what the vendor's number meant: " << told.toStdString();
                 continue; // could not be checked, and said so
+            }
             if (held) {
                 EXPECT_EQ(selected.number, *held)
                     << "it selects its product where the catalog holds it: " << told.toStdString();
@@ -335,14 +345,15 @@ protected:
             const char *what;
             std::optional<Holds> otherFolder; // none: the folder that exported, after an update
             Holds holds;
+            bool recordTells; // its record of the vendor's numbers tells what a file of an earlier version meant
         } receivers[] = {
-            {"another folder holding the products at their numbers", Holds::Product, Holds::Product},
-            {"another folder holding other products at their numbers", Holds::Other, Holds::Other},
-            {"another folder without them", Holds::Nothing, Holds::Nothing},
-            {"its own folder as it was", std::nullopt, Holds::Product},
-            {"its own folder after other products took their numbers", std::nullopt, Holds::Other},
-            {"its own folder after they were dropped", std::nullopt, Holds::Nothing},
-            {"its own folder after they were delivered again respelled", std::nullopt, Holds::Respelled},
+            {"another folder holding the products at their numbers", Holds::Product, Holds::Product, false},
+            {"another folder holding other products at their numbers", Holds::Other, Holds::Other, false},
+            {"another folder without them", Holds::Nothing, Holds::Nothing, false},
+            {"its own folder as it was", std::nullopt, Holds::Product, false},
+            {"its own folder after other products took their numbers", std::nullopt, Holds::Other, true},
+            {"its own folder after they were dropped", std::nullopt, Holds::Nothing, true},
+            {"its own folder after they were delivered again respelled", std::nullopt, Holds::Respelled, false},
         };
         for (const auto &receiver : receivers) {
             SCOPED_TRACE(receiver.what);
@@ -357,7 +368,7 @@ protected:
                 }
                 if (HasFatalFailure())
                     return;
-                ImportAndCheck(lines ? file : WithoutSelectionLines(file), lines);
+                ImportAndCheck(lines ? file : WithoutSelectionLines(file), lines, receiver.recordTells);
                 if (HasFatalFailure())
                     return;
             }
@@ -439,19 +450,36 @@ TEST_F(ExchangeSelections, TheSummaryNamesEachSelectionInTheLanguageShown)
     }
 }
 
-// A file of an earlier version restored into its own folder after the vendor gave the numbers to other products: the
-// summary names, beside what each number holds now, the product the folder records under it before.
-TEST_F(ExchangeSelections, AnEarlierFileIsToldWhatItsNumbersHeldBefore)
+// A file of an earlier version restored into its own folder after the vendor gave the numbers to other products:
+// each selection follows the product the folder records the vendor delivered under its number before, kept as no
+// longer in the catalog. Where the folder records two products under one number it cannot tell which the file
+// meant: the summary names both beside what the number holds now.
+TEST_F(ExchangeSelections, AnEarlierFileIsJudgedByWhatItsNumbersHeldBefore)
 {
     FolderStart(Holds::Product, kOwn);
     const QByteArray file = WithoutSelectionLines(shell::ExchangeText({ProjectAdd()}));
     Update(Holds::Other);
+    const Kind &twice = kKinds[0];
+    database::DroppedSystemKeep(Catalog(), database::FreshSystemNumber(Catalog(), twice.stepper), twice.stepper,
+                                {QStringLiteral("VX-OLD / VD-OLD"), twice.id});
     const shell::ImportSummary summary = shell::ExchangeImport(file, 0);
+    const std::map<QString, Selected> imported = SelectionsOf("Line 1");
     for (const Kind &kind : kKinds) {
         SCOPED_TRACE(kind.what);
-        EXPECT_TRUE(summary.notChecked.contains(
-            QStringLiteral("\"%1\" of project \"Line 1\": %2 (this catalog held %3 under that number before)")
-                .arg(kind.mechanism, kind.other, kind.product)))
+        const Selected selected = imported.at(kind.mechanism);
+        if (&kind == &twice) {
+            EXPECT_EQ(selected.number, kind.id) << "kept as the file names it";
+            EXPECT_TRUE(summary.notChecked.contains(
+                QStringLiteral("\"%1\" of project \"Line 1\": %2 (this catalog held %3, VX-OLD / VD-OLD under that "
+                               "number before)")
+                    .arg(kind.mechanism, kind.other, kind.product)))
+                << summary.Text().toStdString();
+            continue;
+        }
+        EXPECT_EQ(database::NameInCatalog(Catalog(), selected.number, kind.stepper), std::nullopt);
+        EXPECT_EQ(database::DroppedSystemName(Catalog(), selected.number, kind.stepper), kind.product);
+        EXPECT_TRUE(summary.dropped.contains(
+            QStringLiteral("\"%1\" of project \"Line 1\": %2").arg(kind.mechanism, kind.product)))
             << summary.Text().toStdString();
     }
 }

@@ -333,6 +333,48 @@ TEST_F(CatalogUpdateKinds, AStepSystemGoneAndBackIsToldInTheLanguageShown)
     }
 }
 
+// A project imported twice: two projects bear its name, and the box tells their mechanisms apart, in the
+// language shown, as the tree lists the projects; a project of a name of its own is named as ever.
+TEST_F(CatalogUpdateKinds, MechanismsOfProjectsOfOneNameAreToldApart)
+{
+    const struct {
+        int offset;
+        QStringList lines;
+    } languages[] = {
+        {0,
+         {"\"CONV1\" of project \"Line 1\" (1 of 2 projects of that name) selects SM17-1 / SD-24",
+          "\"CONV1\" of project \"Line 1\" (2 of 2 projects of that name) selects SM17-1 / SD-24",
+          "\"CONV1\" of project \"Line 2\" selects SM17-1 / SD-24"}},
+        {20000,
+         {"für \"CONV1\" im Projekt \"Line 1\" (1 von 2 Projekten dieses Namens) ist SM17-1 / SD-24 gewählt",
+          "für \"CONV1\" im Projekt \"Line 1\" (2 von 2 Projekten dieses Namens) ist SM17-1 / SD-24 gewählt",
+          "für \"CONV1\" im Projekt \"Line 2\" ist SM17-1 / SD-24 gewählt"}},
+    };
+    for (const auto &language : languages) {
+        SCOPED_TRACE(language.offset);
+        SetUp();
+        {
+            auto mech = dao::Database::Open(Mech());
+            AddRow(*mech, "Projects", {{"ProjectID", 2}, {"PROJECTNAME", "Line 1 "}});
+            AddRow(*mech, "Projects", {{"ProjectID", 3}, {"PROJECTNAME", "Line 2"}});
+            for (const int project : {2, 3})
+                AddRow(*mech, "LeadScrews",
+                       {{"ProjectID", project},
+                        {"MechName", "CONV1"},
+                        {"MechType", "Conveyor"},
+                        {"SelectedSystem", 2001},
+                        {"SavedSystemIsStepper", true}});
+        }
+        Deliver(Holds::Nothing);
+        QString told;
+        Flags().LanguageOffset = language.offset;
+        ASSERT_TRUE(database::DatabaseUpgradeCheck([&](const texts::Notice &n) { told += n.text; }));
+        Flags().LanguageOffset = 0;
+        for (const QString &line : language.lines)
+            EXPECT_TRUE(told.contains(line)) << line.toStdString() << "\n" << told.toStdString();
+    }
+}
+
 // The program killed at any file step of an update or a way back that moves a step selection off the number its
 // product comes back under while another mechanism follows that product back onto it, the delivered file left
 // waiting or removed before the next start: started again, the projects file is exactly as before the update
