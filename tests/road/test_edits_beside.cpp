@@ -413,8 +413,9 @@ TEST_P(EditsBeside, AnEditIsAskedAboutAtItsExitAndSavedBeforeItsSizing)
             ASSERT_NE(held, nullptr);
             ASSERT_EQ(held->MechanismId(), held_) << "the window shows another mechanism";
             const std::optional<Edit> typed = in == EditIn::Nothing ? std::nullopt : Typed(*held, in);
-            if (in == EditIn::PartWindow)
+            if (in == EditIn::PartWindow) {
                 ASSERT_TRUE(typed) << "no part window to type into";
+            }
             if (in == EditIn::PartEditor && !typed) { // the kind has none
                 PressShown(*held, "cmdExit");
                 continue;
