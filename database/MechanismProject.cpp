@@ -20,4 +20,14 @@ QString MechanismProjectName(const dao::Recordset &mechanism)
     return dao::IsNull(name) ? QString() : dao::ToText(name);
 }
 
+std::int32_t MechanismProjectId(std::int32_t mechId)
+{
+    const auto mechanism = Databases().dbMech->OpenRecordset(
+        QStringLiteral("SELECT ProjectID FROM LeadScrews WHERE MechID = ?"), dao::RecordsetType::Snapshot, {mechId});
+    if (mechanism->Eof())
+        return 0;
+    const dao::Value projectId = mechanism->Get(QStringLiteral("ProjectID"));
+    return dao::IsNull(projectId) ? 0 : dao::ToLong(projectId);
+}
+
 } // namespace database

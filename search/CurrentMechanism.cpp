@@ -1,6 +1,5 @@
 #include "search/CurrentMechanism.h"
 
-#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/Value.h"
 #include "database/Databases.h"
@@ -15,8 +14,6 @@ bool SeekMechanism(std::int32_t mechId)
     mechanisms.Seek(QStringLiteral("="), {mechId});
     return !mechanisms.NoMatch();
 }
-
-bool SeekCurrentMechanism() { return SeekMechanism(Current().CurrentMechID); }
 
 std::int32_t PositionedMechanismId()
 {

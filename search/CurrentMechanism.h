@@ -1,6 +1,5 @@
 #pragma once
-// A mechanism as the search finds it in tblLeadScrews: the one a window holds, by its id, and the one the shared
-// row stands on for the engine's reads.
+// A mechanism as the search finds it in tblLeadScrews: the one a window holds, by its id.
 #include <cstdint>
 
 namespace search {
@@ -8,8 +7,6 @@ namespace search {
 // Positions the shared tblLeadScrews on the mechanism (index "Primary"); false when no row has it, which the
 // caller tells with MechanismMissing() (SearchNotices.h).
 bool SeekMechanism(std::int32_t mechId);
-// The same for the current mechanism (Current().CurrentMechID).
-bool SeekCurrentMechanism();
 // The id of the mechanism the shared tblLeadScrews stands on; -1 where it stands on none.
 std::int32_t PositionedMechanismId();
 

@@ -102,6 +102,9 @@ namespace {
 
 QString Code(const char *unit) { return QString::fromLatin1(unit).leftJustified(10, QLatin1Char(' ')); }
 
+// The id of the benchmark's mechanism: the first row of the new projects file.
+constexpr std::int32_t kBenchMechanism = 1;
+
 // A program folder with the synthetic catalog and one rotary mechanism whose profile has 20 segments:
 // five moves of accelerate, run, decelerate and dwell, each at another speed.
 class SearchBench {
@@ -180,10 +183,9 @@ private:
 
     void MakeMechanismCurrent()
     {
-        Current().CurrentMechID = 1;
         dao::Recordset &mechanisms = *Databases().tblLeadScrews;
         mechanisms.SetIndex(QStringLiteral("Primary"));
-        mechanisms.Seek(QStringLiteral("="), {1});
+        mechanisms.Seek(QStringLiteral("="), {kBenchMechanism});
     }
 
     QTemporaryDir dir_;
@@ -748,7 +750,7 @@ std::unique_ptr<power::frmPowerSupplySize> PowerSupplyWindowShown(int &mechanism
 {
     auto window = std::make_unique<power::frmPowerSupplySize>();
     window->setProperty("ProjectID", Current().CurrentProjectID);
-    window->setProperty("MechID", Current().CurrentMechID);
+    window->setProperty("MechID", kBenchMechanism);
     window->setProperty("strProjectName", QStringLiteral("Bench"));
     window->show();
     bench::PaintedOnce(window.get());
@@ -818,9 +820,9 @@ public:
     }
     void Tell(const texts::Notice &notice) override { program_.Tell(notice); }
     void Busy(bool busy) override { program_.Busy(busy); }
-    void ProfilePictureSave(bool dutyCycle, const QString &path) override
+    void ProfilePictureSave(std::int32_t mechId, bool dutyCycle, const QString &path) override
     {
-        program_.ProfilePictureSave(dutyCycle, path);
+        program_.ProfilePictureSave(mechId, dutyCycle, path);
     }
     bool IsLoaded(const QString &windowName) override { return program_.IsLoaded(windowName); }
     void CurveFlagsSet(reports::CurveKind kind, const reports::CurveFlags &flags) override
@@ -870,7 +872,7 @@ void BM_MechanismReport(benchmark::State &state)
     const std::uint64_t curveReads = search::CatalogReads::CurveTableReads();
     for (auto _ : state) {
         ConfirmedReportWindows windows;
-        reports::MechanismReportRun(windows);
+        reports::MechanismReportRun(windows, kBenchMechanism);
     }
     MechanismReportCounted(state, opened, curveReads);
 }
@@ -891,7 +893,6 @@ void BM_FirstMechanismReport(benchmark::State &state)
     database::DatabasesOpen();
     RegisterProgramWindows(); // the report opens the profile editor and the curve window by name
     shell::FirstTimeSetup();  // the user's units, as a first start sets them, in which the report prints
-    Current().CurrentMechID = mechanism;
     Databases().tblLeadScrews->SetIndex(QStringLiteral("Primary"));
     Databases().tblLeadScrews->Seek(QStringLiteral("="), {mechanism});
     Current().CurrentProjectID = dao::ToLong(Databases().tblLeadScrews->Get(QStringLiteral("ProjectID")));
@@ -901,7 +902,7 @@ void BM_FirstMechanismReport(benchmark::State &state)
     desktop::ScopedOpenRecorder opened; // no viewer
     for (auto _ : state) {
         ConfirmedReportWindows windows;
-        reports::MechanismReportRun(windows);
+        reports::MechanismReportRun(windows, mechanism);
     }
     state.counters["systems"] = static_cast<double>(bench.Systems());
     MechanismReportCounted(state, opened, 0);

@@ -1,7 +1,6 @@
 #include "catalog_lookups/windows/ProjectHeader.h"
 
 #include "foundation/errors/AppError.h"
-#include "foundation/state/AppState.h"
 #include "common/windows/texts/FormCaptions.h"
 
 #include <QLabel>
@@ -56,7 +55,5 @@ void ProjectHeaderFill(QWidget *window, const HeaderTexts &shown)
     for (QLabel *label : {project, mechanism, system})
         label->raise();
 }
-
-void ProjectHeaderFill(QWidget *window) { ProjectHeaderFill(window, StoredMechanismHeader(Current().CurrentMechID)); }
 
 } // namespace catalog_lookups

@@ -11,9 +11,4 @@ namespace catalog_lookups {
 // `shown`; a line without a text shows no grey box. Traps nothing: a missing control raises to the calling window.
 void ProjectHeaderFill(QWidget *window, const HeaderTexts &shown);
 
-// The same with the header of the stored mechanism the search engine's current mechanism names (CurrentMechID),
-// for the windows that stand on it (the profile, the sizing results and details). Read by that id
-// (ProjectHeaderTexts.h); a row that is gone shows as none. A database error raises to the calling window.
-void ProjectHeaderFill(QWidget *window);
-
 } // namespace catalog_lookups

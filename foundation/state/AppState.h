@@ -26,7 +26,6 @@ struct ModeFlags {
 
 struct CurrentIds {
     std::int32_t CurrentProjectID = 0;
-    std::int32_t CurrentMechID = 0;
     std::int32_t CurrentSystemID = 0;
     QString CurrentSystemName; // the current catalog system's name; empty: there is none
 };

@@ -39,8 +39,8 @@ frmTriangleProfile *ProfileEditorMake(std::int32_t mechId, QWidget *parent)
 QWidget *ProfileEditorOpen(std::int32_t mechId, QWidget *caller)
 {
     const QString name = QStringLiteral("frmTriangleProfile");
-    if (!ui::Windows().Has(name)) {
-        ui::OpenWindow(name); // tells the user it is not available
+    if (!ui::Windows().IsForRecord(name)) {
+        ui::OpenRecordWindow(name, mechId); // tells the user it is not available
         return nullptr;
     }
     if (ResultsMissing(mechId)) {

@@ -1,6 +1,5 @@
 #include "profile/windows/RegisterProfileWindows.h"
 
-#include "foundation/state/AppState.h"
 #include "platform/windows/ui/WindowRegistry.h"
 #include "profile/windows/ProfileEditorOpen.h"
 #include "profile/windows/frmTriangleProfile.h"
@@ -9,11 +8,11 @@ namespace profile {
 
 void RegisterProfileWindows()
 {
-    // A road that makes the editor by its name (a report's picture of the profile, the cylinder sizing sending the
-    // user to define one) means the mechanism the program works on.
-    ui::Windows().Register(QStringLiteral("frmTriangleProfile"), [](QWidget *parent) -> QWidget * {
-        return ProfileEditorMake(Current().CurrentMechID, parent);
-    });
+    // The roads that cannot link the editor (a report's picture of the profile, the cylinder sizing sending the user
+    // to define one) make it by name, always for the mechanism they hold.
+    ui::Windows().RegisterForRecord(
+        QStringLiteral("frmTriangleProfile"),
+        [](std::int32_t mechId, QWidget *parent) -> QWidget * { return ProfileEditorMake(mechId, parent); });
 }
 
 } // namespace profile

@@ -508,7 +508,7 @@ void frmTriangleProfile::ConnectEvents()
     connect(cmdDeleteProfile_, &QPushButton::clicked, this, [this] { DeleteClicked(); });
     connect(cmdExit_, &QPushButton::clicked, this, [this] { ExitClicked(); });
     connect(cmdPrint_, &QPushButton::clicked, this, [this] {
-        reports::MechanismReportsPrint(this, {.noResults = true, .noInputs = true, .noSystemData = true});
+        reports::MechanismReportsPrint(this, MechId(), {.noResults = true, .noInputs = true, .noSystemData = true});
         raise();
     });
     connect(picSaveGraph_, &QPushButton::clicked, this, [this] { GraphMenu(); });
@@ -700,7 +700,8 @@ bool frmTriangleProfile::StoredUnitFaultsShow(bool actuator)
 
 void frmTriangleProfile::HeaderFill()
 {
-    errors::GuardActivation(this, [&] { catalog_lookups::ProjectHeaderFill(this); });
+    errors::GuardActivation(
+        this, [&] { catalog_lookups::ProjectHeaderFill(this, catalog_lookups::StoredMechanismHeader(MechId())); });
 }
 
 void frmTriangleProfile::showEvent(QShowEvent *event)

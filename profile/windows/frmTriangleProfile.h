@@ -34,10 +34,14 @@ namespace profile {
 class frmTriangleProfile : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool logHideSegment READ logHideSegment WRITE setLogHideSegment)
+    Q_PROPERTY(int MechId READ MechId CONSTANT)
 
 public:
     frmTriangleProfile(std::int32_t mechId, bool newProfile, QWidget *parent = nullptr);
     ~frmTriangleProfile() override;
+
+    // The mechanism whose profile the window edits.
+    std::int32_t MechId() const { return editor_->MechId(); }
 
     // Set by the report builder around the plot whose picture it saves.
     bool logHideSegment() const { return editor_->hideSegment; }

@@ -33,6 +33,8 @@ namespace reports {
 namespace {
 
 const QString kOutput = QStringLiteral("MechResults.PDF");
+constexpr int kMechanismNotFound = 2617; // "The mechanism selected was not found in the database."
+constexpr int kMechanismNotFoundTitle = 2566;
 
 struct KindTemplates {
     int englishText; // 0: the literal "ACTUATOR"
@@ -52,6 +54,17 @@ const KindTemplates kKinds[] = {
     {3048, "liinput.rpt", ""},
     {0, "actinput.rpt", ""},
 };
+
+// The builders read the mechanism from the shared tblLeadScrews row, which the windows the report uses (the profile
+// editor, the curve windows) and any other window may move: the report stands it on its own mechanism before each
+// part that reads it. False when the mechanism is gone.
+bool MechanismRowOn(std::int32_t mechId)
+{
+    dao::Recordset &mechanisms = *Databases().tblLeadScrews;
+    mechanisms.SetIndex(QStringLiteral("Primary"));
+    mechanisms.Seek(QStringLiteral("="), {mechId});
+    return !mechanisms.NoMatch();
+}
 
 // The sections go to a PDF document, unless the user sent the report to the printer.
 std::unique_ptr<ReportDocument> DocumentBegin(ReportWindows &windows)
@@ -142,14 +155,14 @@ std::optional<texts::Notice> LeftOutNotice(const ProfileLeftOut &left, const QSt
 
 // The profile editor's print asks for the profile alone: a profile not valid has nothing to print, and the
 // user hears so before the setup is asked or an earlier document is given up.
-bool ProfileAloneUnprintable(const MechanismReportParts &parts)
+bool ProfileAloneUnprintable(std::int32_t mechId, const MechanismReportParts &parts)
 {
     if (!parts.noResults || !parts.noInputs || !parts.noSystemData || parts.noProfile)
         return false;
     bool unprintable = false;
     errors::Guard(QStringLiteral("MechanismReportsPrint_Click in frmReportSetup"), [&] {
+        MechanismRowOn(mechId);
         const dao::Recordset &mechanism = *Databases().tblLeadScrews;
-        const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
         if (!database::ResultsUsable(mechanism) || row::Flag(mechanism, QStringLiteral("logIgnoreDuviriProfile")) ||
             !catalog_lookups::ProfileExists(mechId))
             return;
@@ -178,11 +191,18 @@ QString CofText(bool bearingSupported, float cof)
     return bearingSupported ? format::Picture(cof, QStringLiteral("#0.0000")) : QStringLiteral("N/A");
 }
 
-void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &parts)
+void MechanismReportRun(ReportWindows &windows, std::int32_t mechId, const MechanismReportParts &parts)
 {
     if (Flags().ReportPrinting)
         return;
-    if (ProfileAloneUnprintable(parts)) {
+    bool found = false;
+    errors::Guard(QStringLiteral("MechanismReportsPrint_Click in frmReportSetup"),
+                  [&] { found = MechanismRowOn(mechId); });
+    if (!found) {
+        windows.Tell(texts::TableNotice(kMechanismNotFound, kMechanismNotFoundTitle));
+        return;
+    }
+    if (ProfileAloneUnprintable(mechId, parts)) {
         windows.Tell(search::ProfileNotValid(kProfileNotPrinted,
                                              row::Text(*Databases().tblLeadScrews, QStringLiteral("MechName"))));
         return;
@@ -212,8 +232,9 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
     errors::Guard(QStringLiteral("MechanismReportsPrint_Click in frmReportSetup"), [&] {
         // The sections evaluate the selected system again (its catalog row, the profile's torques).
         const PrintWritesNothing unkept;
+        if (!MechanismRowOn(mechId))
+            return;
         const dao::Recordset &mechanism = *Databases().tblLeadScrews;
-        const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
         const QString mechType = dao::ToText(mechanism.Get(QStringLiteral("MechType")));
         const bool stepper = row::Flag(mechanism, QStringLiteral("SavedSystemIsStepper"));
         const std::optional<MechanismTemplates> templates = MechanismTemplatesOf(mechType);
@@ -230,7 +251,9 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
             // The profile window made for the picture solves the profile again as it loads it, and stores it
             // when it reads otherwise (a unit shown in another spelling than it is stored, a system gone from
             // the catalog): printing writes nothing to the projects file.
-            EvaluatedWithoutStoring([&] { windows.ProfilePictureSave(dutyCycle, PicturePath(ProfilePicture)); });
+            EvaluatedWithoutStoring(
+                [&] { windows.ProfilePictureSave(mechId, dutyCycle, PicturePath(ProfilePicture)); });
+            MechanismRowOn(mechId);
         }
         // A system deleted from the catalog since it was selected: the report goes without its pages, and the
         // user hears of it once.
@@ -252,6 +275,7 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
             PictureDelete(CurvePicture);
         } else if (resultsPrinted) {
             CurvePictureSave(windows, mechType, stepper);
+            MechanismRowOn(mechId);
         }
         if (!templates || oneMessage.Failed())
             return;
@@ -280,13 +304,15 @@ void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &part
             document->Print(inputs);
         }
         if (!parts.noProfile && profilePrintable && !ignoreProfile) {
+            MechanismRowOn(mechId);
+            catalog_lookups::ProfileExists(mechId); // the page reads the profile row too
             ReportSection profile;
             if (reports::DuviriProfileReportBuild(windows, profile))
                 document->Print(profile);
         }
         if (sheetAsked && systemGone)
             GoneSystemPrint(*document, criteria, systemId, stepper);
-        else if (sheetAsked && !left.sheet)
+        else if (sheetAsked && !left.sheet && MechanismRowOn(mechId))
             SystemDataPrint(windows, *document);
 
         document->Finish();

@@ -1,5 +1,5 @@
 #pragma once
-// The mechanism report: everything about the current mechanism in one document, "MechResults.PDF" of the
+// The mechanism report: everything about one mechanism, by its id, in one document, "MechResults.PDF" of the
 // program folder, opened in the user's PDF viewer. Its sections, in order: the mechanism's results (for
 // linear motors and electric cylinders their single input page), its inputs, its duviri profile and the
 // data sheet of the system selected for it. The user confirms the report setup first.
@@ -9,6 +9,7 @@
 // for meanwhile is ignored. A report that ends early or fails writes no document and shows none.
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace reports {
@@ -34,6 +35,7 @@ std::optional<MechanismTemplates> MechanismTemplatesOf(const QString &mechType);
 // "N/A" otherwise.
 QString CofText(bool bearingSupported, float cof);
 
-void MechanismReportRun(ReportWindows &windows, const MechanismReportParts &parts = {});
+// The report of mechanism `mechId`; a mechanism that is gone is told and prints nothing.
+void MechanismReportRun(ReportWindows &windows, std::int32_t mechId, const MechanismReportParts &parts = {});
 
 } // namespace reports

@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -95,10 +96,10 @@ public:
     // disabled; false puts both back.
     virtual void Busy(bool busy) = 0;
 
-    // The profile editor's picture of the current mechanism's profile, written to path: its chart drawn
+    // The profile editor's picture of mechanism `mechId`'s profile, written to path: its chart drawn
     // from the stored points without the highlighted segment, or, for a profile defined by duty cycle,
-    // its duty-cycle picture. An editor that is showing stays so and shows its chart as before.
-    virtual void ProfilePictureSave(bool dutyCycle, const QString &path) = 0;
+    // its duty-cycle picture. An editor of that mechanism that is showing stays so and shows its chart as before.
+    virtual void ProfilePictureSave(std::int32_t mechId, bool dutyCycle, const QString &path) = 0;
 
     virtual bool IsLoaded(const QString &windowName) = 0;
     virtual void CurveFlagsSet(CurveKind kind, const CurveFlags &flags) = 0;

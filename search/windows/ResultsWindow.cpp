@@ -21,6 +21,7 @@
 #include "common/windows/texts/RefusedWrite.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
+#include "database/MechanismProject.h"
 #include "database/ReplacedFiles.h"
 #include "engineering/RowValues.h"
 #include "search/CurrentMechanism.h"
@@ -676,8 +677,9 @@ void ResultsWindow::cmdSizePS_Click()
     QWidget *power = ui::OpenWindow(QStringLiteral("frmPowerSupplySize"));
     if (!power)
         return;
-    power->setProperty("ProjectID", Current().CurrentProjectID); // the project and mechanism sized here
-    power->setProperty("MechID", mechId_ > 0 ? mechId_ : Current().CurrentMechID);
+    // The mechanism sized here and its own project, whichever the main window has chosen meanwhile.
+    power->setProperty("ProjectID", database::MechanismProjectId(mechId_));
+    power->setProperty("MechID", mechId_);
     power->setAttribute(Qt::WA_DeleteOnClose);
     // The power supply window takes this window's place: its going brings back the sizing window.
     leaving_ = true;
@@ -687,7 +689,7 @@ void ResultsWindow::cmdSizePS_Click()
 
 void ResultsWindow::cmdReports_Click()
 {
-    reports::MechanismReportsPrint(this);
+    reports::MechanismReportsPrint(this, mechId_);
     // The row's buttons are shown afresh. A row whose system has left the catalog is not told again here: the
     // report has said so of the mechanism's system (most often the row's), and each button tells it when used.
     const std::int32_t systemId = SelectedSystemId();

@@ -313,8 +313,9 @@ bool frmActuatorSearch::ActuatorSearchValid()
                        QStringLiteral("is required before a sizing calculation can be performed.") +
                        QStringLiteral("\r\nClick 'Ok' to go to the Duviri Profile window."),
                    ui::Buttons::OK, QStringLiteral("Duviri Profile Required"), ui::Icon::Information);
-        // The profile editor takes this window's place: its going brings back the window this one stood in for.
-        if (QWidget *profile = ui::OpenWindow(QStringLiteral("frmTriangleProfile")))
+        // The editor of this window's mechanism takes this window's place: its going brings back the window this
+        // one stood in for.
+        if (QWidget *profile = ui::OpenRecordWindow(QStringLiteral("frmTriangleProfile"), MechID()))
             ui::HandOver(this, profile);
         else
             cmdExit_Click();

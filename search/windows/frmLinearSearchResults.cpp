@@ -183,7 +183,7 @@ void frmLinearSearchResults::cmdNTCurve_Click()
     ShowCurve(QStringLiteral("frmLargeNFCurve"), {.showPeakPoints = true, .maxSpeedPoint = true});
 }
 
-void frmLinearSearchResults::cmdReports_Click() { reports::MechanismReportsPrint(this); }
+void frmLinearSearchResults::cmdReports_Click() { reports::MechanismReportsPrint(this, MechID()); }
 
 void frmLinearSearchResults::cmdPrintSearchResults_Click() { PrintSummary(QStringLiteral("LINRSMRY.RPT")); }
 

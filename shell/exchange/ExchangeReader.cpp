@@ -28,7 +28,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QScopeGuard>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -677,18 +676,15 @@ void CompletenessCheck(std::vector<Section> &sections, ImportSummary &summary)
 // mechanism does: one the mechanism refuses (too fast for it, or its results not computed) is stored not
 // valid, and `tell` says so. A profile that could not be solved again (an error, not shown but given back
 // to be said in the summary; empty: none) is stored not valid as well: nothing the import has not checked
-// is offered to a sizing. The current mechanism and profile state are left as they were.
+// is offered to a sizing.
 QString ImportedProfileResolve(std::int32_t mechId, const texts::Tell &tell)
 {
     QString failure;
-    const std::int32_t mechBefore = Current().CurrentMechID;
     const errors::ErrorsCaught caught([&failure](std::int32_t, const QString &description, const QString &) {
         if (failure.isEmpty())
             failure = description;
     });
-    const auto stateBack = qScopeGuard([&] { Current().CurrentMechID = mechBefore; });
     try {
-        Current().CurrentMechID = mechId;
         if (mechanisms::MechanismSeek(mechId))
             profile::ProfileUpdate(mechId, tell);
     } catch (...) {

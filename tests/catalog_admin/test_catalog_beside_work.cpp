@@ -48,7 +48,7 @@ TEST_F(CatalogBesideWork, OpeningSpecificationsFromTheBrowserChangesNothingAMech
     PartsGiven(*made);
     dialogs.QueueInput(QStringLiteral("Infeed axis"));
     Click(*made, "cmdSave");
-    const std::int32_t mechId = Current().CurrentMechID;
+    const std::int32_t mechId = fixtures::NewestMechanism();
     ASSERT_GT(mechId, 0);
     Leave(*made);
     ASSERT_TRUE(Main().isVisible());

@@ -46,14 +46,14 @@ protected:
     QString Label(const char *name) { return window.findChild<QLabel *>(QString::fromLatin1(name))->text(); }
 
     // The header as a mechanism window fills it: a new mechanism's with the project it goes into (the current
-    // one here), a stored one's with the mechanism the current identifier names.
+    // one here), a stored one's with the mechanism the window shows.
     void Fill(bool newMechanism)
     {
         if (newMechanism)
             catalog_lookups::ProjectHeaderFill(&window,
                                                catalog_lookups::NewMechanismHeader(Current().CurrentProjectID));
         else
-            catalog_lookups::ProjectHeaderFill(&window);
+            catalog_lookups::ProjectHeaderFill(&window, catalog_lookups::StoredMechanismHeader(shown));
     }
 
     // The mechanism made current, as the main window leaves it when it opens the mechanism.
@@ -61,13 +61,14 @@ protected:
     {
         const std::int32_t mech = fixtures::AddMechanism(project, "Infeed axis", "Leadscrew", fields);
         Current().CurrentProjectID = project;
-        Current().CurrentMechID = mech;
+        shown = mech;
         Databases().tblProjects->Seek("=", {project});
         Databases().tblLeadScrews->Seek("=", {mech});
     }
 
     fixtures::ProgramFolder folder;
     QWidget window;
+    std::int32_t shown = 0; // the stored mechanism the window shows
     std::int32_t project = 0;
 };
 
@@ -115,7 +116,7 @@ TEST_F(HeaderTest, ASavedMechanismNamesItsOwnProjectOrNone)
     } cases[] = {{without, false, ""}, {own, false, "Packaging line"}, {without, true, "Audit axes"}};
     for (const auto &c : cases) {
         Current().CurrentProjectID = other;
-        Current().CurrentMechID = c.mech;
+        shown = c.mech;
         Databases().tblProjects->Seek("=", {other});
         Databases().tblLeadScrews->Seek("=", {c.mech});
         Fill(c.newMechanism);
@@ -156,11 +157,10 @@ TEST_F(HeaderTest, ReadsEveryLineByItsIdWhereverTheSharedRowsStand)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        Current().CurrentMechID = c.mech;
         Current().CurrentProjectID = 0;
         Databases().tblProjects->Seek("=", {other});
         Databases().tblLeadScrews->Seek("=", {elsewhere});
-        EXPECT_NO_THROW(catalog_lookups::ProjectHeaderFill(&window));
+        EXPECT_NO_THROW(catalog_lookups::ProjectHeaderFill(&window, catalog_lookups::StoredMechanismHeader(c.mech)));
         EXPECT_EQ(Label("lblProjectName"), c.project);
         EXPECT_EQ(Label("lblMechName"), c.mechanism);
         EXPECT_EQ(Label("lblSelectedSystem"), c.system);
@@ -178,7 +178,7 @@ TEST_F(HeaderTest, KeepsTheEarlierRowOfTheSystemsRecordset)
 {
     ShowMechanism({{"SelectedSystem", 100}});
     Databases().tblSystems->Seek("=", {101});
-    catalog_lookups::ProjectHeaderFill(&window);
+    Fill(false);
     EXPECT_EQ(Label("lblSelectedSystem"), "Servo 100");
     EXPECT_EQ(dao::ToLong(Databases().tblSystems->Get("SystemID")), 101);
 }
@@ -197,7 +197,7 @@ TEST_F(HeaderTest, ARowDeletedUnderTheSystemsRecordsetIsNoFault)
         fixtures::AddSystem(102, "Servo 102", 1);
         Databases().tblSystems->Seek("=", {102});
         Databases().dbSystems->Execute("DELETE FROM Systems WHERE SystemID = 102");
-        EXPECT_NO_THROW(catalog_lookups::ProjectHeaderFill(&window));
+        EXPECT_NO_THROW(Fill(false));
         EXPECT_EQ(Label("lblSelectedSystem"), c.shown);
     }
 }
@@ -250,7 +250,7 @@ TEST_F(HeaderTest, NamesTheSavedSystemAfterTheSystemsRecordsetsRowWasDeleted)
             systems.Seek("=", {101});
             ASSERT_FALSE(systems.NoMatch());
             way.remove(kind.table);
-            EXPECT_NO_THROW(catalog_lookups::ProjectHeaderFill(&window));
+            EXPECT_NO_THROW(Fill(false));
             EXPECT_EQ(Label("lblSelectedSystem"), kind.shown);
             fixtures::AddRow(*Databases().dbSystems, kind.table,
                              {{"SystemID", 101}, {"SystemName", kind.stepper ? "Step 101" : "Servo 101"}});
@@ -262,7 +262,8 @@ TEST_F(HeaderTest, AWindowWithoutTheHeaderControlsRaisesToTheCaller)
 {
     ShowMechanism({});
     QWidget bare;
-    EXPECT_THROW(catalog_lookups::ProjectHeaderFill(&bare), errors::AppError);
+    EXPECT_THROW(catalog_lookups::ProjectHeaderFill(&bare, catalog_lookups::StoredMechanismHeader(shown)),
+                 errors::AppError);
 }
 
 // --- chart ---------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
+#include "fixtures/Rows.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,7 +17,6 @@ PartsFixture::PartsFixture()
     for (const auto &[type, unit] : defaults)
         SetDefaultUnit(QString::fromLatin1(type), QString::fromLatin1(unit));
     Flags().OperationCancelled = false;
-    Current().CurrentMechID = 0;
     Current().CurrentProjectID = 0;
 }
 
@@ -25,7 +25,6 @@ PartsFixture::~PartsFixture()
     Flags().LanguageOffset = 0;
     Flags().OperationCancelled = false;
     Program().DefaultFriction = 0.005;
-    Current().CurrentMechID = 0;
     Current().CurrentProjectID = 0;
 }
 

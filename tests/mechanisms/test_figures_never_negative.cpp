@@ -130,8 +130,8 @@ TEST_F(FiguresNeverNegative, EveryBoxOfThePartWindowsRefusesMinusFive)
 {
     const std::set<Figure> figures = NeverNegative();
     std::set<Figure> met;
-    Current().CurrentMechID = AddMechanismRow({}); // the row the windows that show a mechanism's figures read
-    MechanismRow(Current().CurrentMechID);
+    AddMechanismRow({}); // the row the windows that show a mechanism's figures read
+    MechanismRow(fixtures::NewestMechanism());
     for (const QString &name : ui::Windows().Names()) {
         std::unique_ptr<QWidget> made = MakeWindow(name);
         if (auto *mechanism = qobject_cast<mechanisms::MechanismWindow *>(made.get())) {

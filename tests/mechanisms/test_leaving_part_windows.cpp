@@ -19,6 +19,7 @@
 #include "MechanismFixture.h"
 #include "fixtures/PressedButtons.h"
 #include "fixtures/RefusedNumberText.h"
+#include "fixtures/Rows.h"
 #include "support/WindowSystemLimit.h"
 
 #include <QAbstractButton>
@@ -68,7 +69,7 @@ protected:
         if (auto *reducer = dynamic_cast<mechanisms::ReducerForm *>(part))
             return SeekRow(spec.partType.endsWith(QLatin1Char('2')) ? Databases().tblReducer2 : Databases().tblReducer1,
                            reducer->ReducerID());
-        return MechanismRow(Current().CurrentMechID);
+        return MechanismRow(fixtures::NewestMechanism());
     }
 
     // The mark of edits the box's window sets: its mechanism window's.
@@ -237,7 +238,7 @@ TEST_F(LeavingPartWindows, ASaveWhileAPartWindowHoldsARefusedTextStoresItsLastGo
         dialogs.SetFailureHandler([](const QString &) {});
         SaveNew(*mechanism);
         dialogs.SetFailureHandler([](const QString &message) { ADD_FAILURE() << message.toStdString(); });
-        EXPECT_FLOAT_EQ(MechanismRow(Current().CurrentMechID).Get(QStringLiteral("sngEffS")).toFloat(), 90.0f);
+        EXPECT_FLOAT_EQ(MechanismRow(fixtures::NewestMechanism()).Get(QStringLiteral("sngEffS")).toFloat(), 90.0f);
         mechanism->hide();
     }
 }
@@ -473,7 +474,7 @@ TEST_F(LeavingPartWindows, TheMechanismWindowsOwnBoxesAreJudgedBeforeItSaves)
         for (const auto &[field, box] : figures) {
             SCOPED_TRACE(field.toStdString());
             ASSERT_TRUE(box);
-            const QVariant value = MechanismRow(Current().CurrentMechID).Get(field);
+            const QVariant value = MechanismRow(fixtures::NewestMechanism()).Get(field);
             EXPECT_FALSE(value.isNull());
             EXPECT_FLOAT_EQ(value.toFloat(), static_cast<float>(keyfilters::ReadNumberBox(box, box->text()).value));
         }

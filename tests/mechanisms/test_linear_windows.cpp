@@ -64,7 +64,7 @@ TEST_F(LinearWindowTest, ALeadScrewIsEnteredSavedAndComputed)
     Type(*window, "frmLeadScrewSlide", "txtValue", 3, "500.0");
     Type(*window, "frmLeadScrewForces", "txtValue", 0, "0.0123456");
     SaveNew(*window, QStringLiteral("Z axis"));
-    dao::Recordset &row = MechanismRow(Current().CurrentMechID);
+    dao::Recordset &row = MechanismRow(fixtures::NewestMechanism());
     EXPECT_EQ(row.Get("MechType").toString(), "Leadscrew");
     EXPECT_TRUE(row.Get("logResultsCalculated").toBool());
     EXPECT_NEAR(row.Get("sngNmm").toDouble(), 3000.0, 1e-3);
@@ -78,12 +78,12 @@ TEST_F(LinearWindowTest, ALeadScrewIsEnteredSavedAndComputed)
     window->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdResults"))->click();
 
     // The outputs show the stored figures: torques to 4 significant digits, speeds to 3.
-    dao::Recordset &stored = MechanismRow(Current().CurrentMechID);
+    dao::Recordset &stored = MechanismRow(fixtures::NewestMechanism());
     stored.Edit();
     stored.Set("sngTqT", 0.0123456);
     stored.Set("sngNmm", 1234.5678);
     stored.Update();
-    MechanismRow(Current().CurrentMechID);
+    MechanismRow(fixtures::NewestMechanism());
     std::unique_ptr<QWidget> outputs(ui::Windows().Create(QStringLiteral("frmLsOutputs")));
     EXPECT_EQ(Label(outputs.get(), QStringLiteral("lblOutput"), 0), "0.01235");
     EXPECT_EQ(Label(outputs.get(), QStringLiteral("lblOutput"), 15), "1230");
@@ -108,7 +108,7 @@ TEST_F(LinearWindowTest, ASaveWhoseResultsCannotBeCalculatedSaysTheInputsAreSave
         "The inputs of this mechanism are saved, but its results could not be calculated"))
         << told.Told()[0].description.toStdString();
     EXPECT_TRUE(told.Told()[0].description.contains("zz")) << told.Told()[0].description.toStdString();
-    dao::Recordset &row = MechanismRow(Current().CurrentMechID);
+    dao::Recordset &row = MechanismRow(fixtures::NewestMechanism());
     EXPECT_EQ(row.Get("MechName").toString().trimmed(), "Z axis");
     EXPECT_FALSE(row.Get("logResultsCalculated").toBool());
 }
@@ -133,7 +133,7 @@ TEST_F(LinearWindowTest, ResultsTooLargeToCalculateNameTheInputsToChange)
         << message.toStdString();
     EXPECT_TRUE(message.endsWith("Change these inputs and save again: Part/tooling weight")) << message.toStdString();
     EXPECT_TRUE(Flags().OperationCancelled);
-    EXPECT_FALSE(MechanismRow(Current().CurrentMechID).Get("logResultsCalculated").toBool());
+    EXPECT_FALSE(MechanismRow(fixtures::NewestMechanism()).Get("logResultsCalculated").toBool());
 }
 
 TEST_F(LinearWindowTest, ARackNeedsItsPinionLeftValidAndStoresItsEfficiency)
@@ -150,7 +150,7 @@ TEST_F(LinearWindowTest, ARackNeedsItsPinionLeftValidAndStoresItsEfficiency)
     window->cmdSave_Click();
     EXPECT_EQ(dialogs.Shown().back().text, "Data has been saved, but results won't be calculated.");
     EXPECT_EQ(window->State(QStringLiteral("PinionState")), "Invalid");
-    const std::int32_t mechId = Current().CurrentMechID;
+    const std::int32_t mechId = fixtures::NewestMechanism();
     EXPECT_FALSE(MechanismRow(mechId).Get("PinionID").isNull());
 
     Type(*window, "frmPinion", "txtOD", -1, "100.0");
@@ -175,7 +175,7 @@ TEST_F(LinearWindowTest, AConveyorStoresItsRollsAndTheirNumber)
     Type(*window, "frmPartConveyor", "txtEffS", -1, "120");
     Leave(PartBox(*window, "frmPartConveyor", "txtEffS"));
     SaveNew(*window, QStringLiteral("Infeed"));
-    dao::Recordset &row = MechanismRow(Current().CurrentMechID);
+    dao::Recordset &row = MechanismRow(fixtures::NewestMechanism());
     EXPECT_EQ(row.Get("intConveyorRollCount").toInt(), 4);
     EXPECT_FALSE(row.Get("ConveyorRollsID").isNull());
     EXPECT_EQ(row.Get("MechType").toString(), "Conveyor");

@@ -126,7 +126,7 @@ TEST_F(MechanismWindowTest, AFirstSaveAsksTheNameAndStoresTheRowsStatesAndIds)
     ASSERT_EQ(MechanismCount(), before + 1);
     EXPECT_FALSE(window->MechanismNew());
     EXPECT_FALSE(Flags().OperationCancelled);
-    const std::int32_t mechId = Current().CurrentMechID;
+    const std::int32_t mechId = fixtures::NewestMechanism();
     dao::Recordset &row = MechanismRow(mechId);
     EXPECT_EQ(row.Get("MechName").toString(), "Feed axis");
     EXPECT_EQ(row.Get("ProjectID").toInt(), projectId);
@@ -180,7 +180,7 @@ TEST_F(MechanismWindowTest, ARefusedEfficiencyIsNeverStored)
         ->click();
     EXPECT_EQ(window->State(QStringLiteral("ScrewState")), "Valid");
     SaveNew(*window, QStringLiteral("Feed axis"));
-    dao::Recordset &row = MechanismRow(Current().CurrentMechID);
+    dao::Recordset &row = MechanismRow(fixtures::NewestMechanism());
     EXPECT_FLOAT_EQ(row.Get("sngEffS").toFloat(), 90.0f);
     EXPECT_TRUE(row.Get("logResultsCalculated").toBool());
     keyfilters::RemoveNumberBoxGuard();
@@ -207,7 +207,7 @@ TEST_F(MechanismWindowTest, AnEmptyNameStoresNothingAndTheNextSaveAsksAgain)
     EXPECT_EQ(dialogs.Shown().at(dialogs.Shown().size() - 2).text,
               "Mechanism name can't exceed 40 characters.  Your entry will be truncated.");
     EXPECT_EQ(dialogs.Shown().at(dialogs.Shown().size() - 2).title, "Too many characters in entry");
-    EXPECT_EQ(MechanismRow(Current().CurrentMechID).Get("MechName").toString(), forty);
+    EXPECT_EQ(MechanismRow(fixtures::NewestMechanism()).Get("MechName").toString(), forty);
 }
 
 TEST_F(MechanismWindowTest, WithoutAProjectTheSaveOffersOneAndCutsItsName)
@@ -249,9 +249,9 @@ TEST_F(MechanismWindowTest, WithoutAProjectTheSaveOffersOneAndCutsItsName)
                       "Project name can't exceed 40 characters.  Your entry will be truncated.");
             EXPECT_EQ(Databases().tblProjects->Get("PROJECTNAME").toString(), QString(40, u'p'));
             EXPECT_NE(Current().CurrentProjectID, 0);
-            EXPECT_EQ(MechanismRow(Current().CurrentMechID).Get("ProjectID").toInt(), Current().CurrentProjectID);
+            EXPECT_EQ(MechanismRow(fixtures::NewestMechanism()).Get("ProjectID").toInt(), Current().CurrentProjectID);
         } else if (c.stored) {
-            EXPECT_EQ(MechanismRow(Current().CurrentMechID).Get("ProjectID").toInt(), 0);
+            EXPECT_EQ(MechanismRow(fixtures::NewestMechanism()).Get("ProjectID").toInt(), 0);
         }
         Flags().OperationCancelled = false;
     }
@@ -268,7 +268,7 @@ TEST_F(MechanismWindowTest, TheNamesAFirstSaveAsksForAreOneLine)
     dialogs.QueueInput(QStringLiteral("\tFeed\naxis \r\n 1"));
     window->cmdSave_Click();
     EXPECT_EQ(Databases().tblProjects->Get("PROJECTNAME").toString(), "North hall B");
-    EXPECT_EQ(MechanismRow(Current().CurrentMechID).Get("MechName").toString(), "Feed axis 1");
+    EXPECT_EQ(MechanismRow(fixtures::NewestMechanism()).Get("MechName").toString(), "Feed axis 1");
 }
 
 TEST_F(MechanismWindowTest, AnInvalidPartSavesTheDataButStopsTheCalculationAndTheToolBar)
@@ -287,7 +287,7 @@ TEST_F(MechanismWindowTest, AnInvalidPartSavesTheDataButStopsTheCalculationAndTh
     EXPECT_EQ(resultsOpened, 0);
     EXPECT_TRUE(Flags().OperationCancelled);
     EXPECT_EQ(window->State(QStringLiteral("ScrewState")), "Invalid") << "the screw was never left valid";
-    dao::Recordset &row = MechanismRow(Current().CurrentMechID);
+    dao::Recordset &row = MechanismRow(fixtures::NewestMechanism());
     EXPECT_FALSE(row.Get("logResultsCalculated").toBool());
     EXPECT_TRUE(dao::IsNull(row.Get("sngTqT")));
 
@@ -301,7 +301,7 @@ TEST_F(MechanismWindowTest, AnInvalidPartSavesTheDataButStopsTheCalculationAndTh
     dialogs.QueueModal(QString());
     window->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdResults"))->click();
     EXPECT_EQ(resultsOpened, 1);
-    EXPECT_TRUE(MechanismRow(Current().CurrentMechID).Get("logResultsCalculated").toBool());
+    EXPECT_TRUE(MechanismRow(fixtures::NewestMechanism()).Get("logResultsCalculated").toBool());
 }
 
 // Every save checks the stored profile again against the results it leaves: a save that could not compute
@@ -315,7 +315,7 @@ TEST_F(MechanismWindowTest, EverySaveChecksTheStoredProfileAgainstTheResultsItLe
     PartBox(*window, "frmLeadScrewForces", "txtValue", 0)->setText(QStringLiteral("100.0"));
     PartBox(*window, "frmLeadScrewScrew", "txtValue", 2)->setText(QStringLiteral("10.0"));
     SaveNew(*window, QStringLiteral("Feed axis"));
-    const std::int32_t mechId = Current().CurrentMechID;
+    const std::int32_t mechId = fixtures::NewestMechanism();
     dao::Recordset &row = MechanismRow(mechId);
     row.Edit();
     row.Set(QStringLiteral("sngNmm"), 3000.0f);
@@ -404,7 +404,7 @@ TEST_F(MechanismWindowTest, ASavedMechanismReopensAndSavesAgainWithEveryValueKep
     dialogs.QueueInput(QStringLiteral("Round trip"));
     dialogs.QueueAnswer(ui::Answer::OK); // results not calculated: the coupling is invalid
     window->cmdSave_Click();
-    const std::int32_t mechId = Current().CurrentMechID;
+    const std::int32_t mechId = fixtures::NewestMechanism();
     const auto snapshot = [&] {
         dao::Recordset &row = MechanismRow(mechId);
         QVariantMap all = RowValues(row);
@@ -641,7 +641,7 @@ TEST_F(MechanismWindowTest, ExitOfANewMechanismSavesOnYes)
     dialogs.QueueInput(QStringLiteral("Saved at exit"));
     window->cmdExit_Click();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(MechanismRow(Current().CurrentMechID).Get("MechName").toString(), "Saved at exit");
+    EXPECT_EQ(MechanismRow(fixtures::NewestMechanism()).Get("MechName").toString(), "Saved at exit");
     EXPECT_EQ(dialogs.Shown().front().text, "New mechanism has not been saved.  Save before exit?");
 }
 
@@ -684,7 +684,7 @@ TEST_F(MechanismWindowTest, ANameCancelledAtExitReturnsToTheWindowWithNothingLos
         window->cmdExit_Click();
         EXPECT_FALSE(window->isVisible());
         ASSERT_EQ(MechanismCount(), stored + 1);
-        dao::Recordset &row = MechanismRow(Current().CurrentMechID);
+        dao::Recordset &row = MechanismRow(fixtures::NewestMechanism());
         EXPECT_EQ(row.Get("MechName").toString(), "Kept");
         EXPECT_FLOAT_EQ(row.Get("sngFt").toFloat(), 12.5f);
     }
@@ -871,7 +871,7 @@ TEST_F(MechanismWindowTest, ACalculationThatFailsIsReportedAndLeavesTheResultsNo
     EXPECT_TRUE(told.Told()[0].description.startsWith("The inputs of this mechanism are saved"))
         << told.Told()[0].description.toStdString();
     EXPECT_TRUE(Flags().OperationCancelled);
-    dao::Recordset &row = MechanismRow(Current().CurrentMechID);
+    dao::Recordset &row = MechanismRow(fixtures::NewestMechanism());
     EXPECT_FALSE(row.Get("logResultsCalculated").toBool()) << "the inputs were saved, the results not";
     EXPECT_FLOAT_EQ(row.Get("sngTqT").toFloat(), 2.5f);
     EXPECT_EQ(row.EditMode(), dao::EditMode::None);

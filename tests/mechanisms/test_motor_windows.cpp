@@ -60,7 +60,7 @@ TEST_F(MotorWindowTest, ANewLinearAxisStartsWithOneMotorAndTheDefaultFrictionAnd
         ->findChild<QCheckBox *>(QStringLiteral("chkCounterBalance"))
         ->click();
     SaveNew(*window, QStringLiteral("Pick and place"));
-    dao::Recordset &row = MechanismRow(Current().CurrentMechID);
+    dao::Recordset &row = MechanismRow(fixtures::NewestMechanism());
     EXPECT_EQ(row.Get("MechType").toString(), "Linear");
     EXPECT_FALSE(row.Get("reducersflag").toBool());
     EXPECT_FALSE(dao::IsNull(row.Get("reducersflag"))) << "stored False, not left empty";
@@ -211,7 +211,7 @@ TEST_F(MotorWindowTest, AnElectricCylinderNeedsAStrokeAndAProfileBeforeItsSearch
     window->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdSearch"))->click();
     EXPECT_EQ(dialogs.Shown().back().text, "Data has been saved, but results won't be calculated.");
     {
-        dao::Recordset &row = MechanismRow(Current().CurrentMechID);
+        dao::Recordset &row = MechanismRow(fixtures::NewestMechanism());
         EXPECT_EQ(row.Get("MechType").toString(), "ACTUATOR");
         EXPECT_FALSE(row.Get("reducersflag").toBool());
         EXPECT_FALSE(dao::IsNull(row.Get("reducersflag"))) << "stored False, not left empty";
@@ -236,7 +236,7 @@ TEST_F(MotorWindowTest, AnElectricCylinderNeedsAStrokeAndAProfileBeforeItsSearch
         }
     }
     EXPECT_TRUE(asked);
-    EXPECT_TRUE(MechanismRow(Current().CurrentMechID).Get("logResultsCalculated").toBool());
+    EXPECT_TRUE(MechanismRow(fixtures::NewestMechanism()).Get("logResultsCalculated").toBool());
 }
 
 TEST_F(MotorWindowTest, SelectedSystemDetailsOpenTheKindsOwnDetailsWindow)

@@ -57,7 +57,7 @@ TEST_F(NipRollsWindowTest, TheLoadWaitsForTheDriveRollsToBeConfirmedWithADiamete
     EXPECT_EQ(dialogs.Shown().back().text, "Data has been saved, but results won't be calculated.");
     EXPECT_EQ(window->State(QStringLiteral("DriveRollsState")), "Invalid");
     EXPECT_EQ(ButtonState(*window, "cmdDriveRolls"), "Invalid");
-    const std::int32_t mechId = Current().CurrentMechID;
+    const std::int32_t mechId = fixtures::NewestMechanism();
     {
         dao::Recordset &row = MechanismRow(mechId);
         EXPECT_EQ(row.Get("MechType").toString(), "Nip Rolls");

@@ -96,7 +96,7 @@ protected:
         for (const mechanisms::PartButtonSpec &spec : window->Kind().buttons)
             LeaveByExit(*window, spec);
         SaveNew(*window);
-        const std::int32_t mechId = Current().CurrentMechID;
+        const std::int32_t mechId = fixtures::NewestMechanism();
         EXPECT_TRUE(MechanismRow(mechId).Get(QStringLiteral("logResultsCalculated")).toBool())
             << kind.toStdString() << " is not calculated with every part valid";
         for (const mechanisms::PartButtonSpec &spec : window->Kind().buttons)

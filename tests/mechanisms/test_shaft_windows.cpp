@@ -79,7 +79,7 @@ TEST_F(ShaftWindowTest, ARotaryTableKeepsItsReducersAndComputesWithEveryPartLeft
     EXPECT_TRUE(window->ReducersPresent());
 
     SaveNew(*window, QStringLiteral("Index table"));
-    const std::int32_t mechId = Current().CurrentMechID;
+    const std::int32_t mechId = fixtures::NewestMechanism();
     {
         dao::Recordset &row = MechanismRow(mechId);
         EXPECT_EQ(row.Get("MechType").toString(), "Rotary");
@@ -123,7 +123,7 @@ TEST_F(ShaftWindowTest, RotaryPartsAreStoredAsTypedAndABlankCountAsZero)
     Units(*window, "frmRotaryParts", "cmbR2Units", "mm");
     Type(*window, "frmRotaryParts", "txtCount", -1, "3");
     SaveNew(*window, QStringLiteral("Dial"));
-    const std::int32_t mechId = Current().CurrentMechID;
+    const std::int32_t mechId = fixtures::NewestMechanism();
     {
         dao::Recordset &row = MechanismRow(mechId);
         EXPECT_EQ(row.Get("intDriveRollCount").toInt(), 3);
@@ -197,7 +197,7 @@ TEST_F(ShaftWindowTest, DirectEntryStoresTheTypedLoadAndAlwaysComputes)
     Type(*window, "frmDirectEntryInputs", "txtValue", 3, "1.5");
     Units(*window, "frmDirectEntryInputs", "cmbJTrUnits", "kg-m^2");
     SaveNew(*window, QStringLiteral("Spindle")); // no "results won't be calculated": any answer would be unqueued
-    const std::int32_t mechId = Current().CurrentMechID;
+    const std::int32_t mechId = fixtures::NewestMechanism();
     {
         dao::Recordset &row = MechanismRow(mechId);
         EXPECT_EQ(row.Get("MechType").toString(), "Direct Entry");
@@ -235,7 +235,7 @@ TEST_F(ShaftWindowTest, DirectEntryStoresTheInertiaAsTypedWhateverDigitsTheBoxSh
     EXPECT_EQ(inertia->text().toStdString(), "0.000047") << "the box shows its six decimals";
     Units(*window, "frmDirectEntryInputs", "cmbJTrUnits", "kg-m^2");
     SaveNew(*window, QStringLiteral("Spindle"));
-    EXPECT_FLOAT_EQ(MechanismRow(Current().CurrentMechID).Get("sngJTrRot").toFloat(), 0.0000474f);
+    EXPECT_FLOAT_EQ(MechanismRow(fixtures::NewestMechanism()).Get("sngJTrRot").toFloat(), 0.0000474f);
 }
 
 TEST_F(ShaftWindowTest, DirectEntryIsCaptionedWithTheProjectItsSaveCreates)

@@ -95,6 +95,9 @@ QStringList NameWordsBelowAReadableSize(const QString &pdf)
 
 class PowerWindow : public power_fixture::PowerProject {
 protected:
+    // The mechanism the opener shows (the main window's choice, given as a value); 0: none.
+    std::int32_t mechanismShown_ = 0;
+
     PowerWindow()
     {
         // Drive families in display order: two offered, one not sized here, one not domestic, one of no group.
@@ -122,9 +125,9 @@ protected:
     std::unique_ptr<power::frmPowerSupplySize> Open(QObject *caller = nullptr)
     {
         auto window = std::make_unique<power::frmPowerSupplySize>();
-        // As the main window opens it: on its current project and mechanism.
+        // As the main window opens it: on its current project and the mechanism it shows.
         window->setProperty("ProjectID", Current().CurrentProjectID);
-        window->setProperty("MechID", Current().CurrentMechID);
+        window->setProperty("MechID", mechanismShown_);
         window->setProperty("strProjectName", QStringLiteral("Project")); // told when the project has gone
         window->setProperty("frmCallingForm", QVariant::fromValue<QObject *>(caller));
         window->show();
@@ -360,9 +363,9 @@ TEST_F(PowerWindow, OpensOnTheFamilyOfTheChosenSystems)
 
     // Axes of both families: the family of the current mechanism's system, else the first family listing one.
     AddAxis(QStringLiteral("G axis"), 2);
-    Current().CurrentMechID = mAxis;
+    mechanismShown_ = mAxis;
     EXPECT_EQ(Open()->AmpType(), QStringLiteral("LMYZ"));
-    Current().CurrentMechID = 0;
+    mechanismShown_ = 0;
     EXPECT_EQ(Open()->AmpType(), QStringLiteral("G"));
 }
 
@@ -373,7 +376,7 @@ TEST_F(PowerWindow, AnAxisWhoseSystemWasDeletedIsListedNotSized)
 {
     const std::int32_t gone = AddAxis(QStringLiteral("X axis"), 1); // an "M" drive
     AddAxis(QStringLiteral("Y axis"), 2);                           // a "G" drive
-    Current().CurrentMechID = gone;
+    mechanismShown_ = gone;
     Catalog().Execute(QStringLiteral("DELETE FROM Systems WHERE SystemID = 1"));
     const auto english = qScopeGuard([] { Flags().LanguageOffset = 0; });
     for (const int offset : {0, 20000}) {
@@ -432,7 +435,7 @@ TEST_F(PowerWindow, AnAxisWhoseSystemTheCatalogUpdateDroppedNamesIt)
         database::Steps() = saved;
     }
     ASSERT_FALSE(QFile::exists(delivered)) << "the update ran";
-    Current().CurrentMechID = 0;
+    mechanismShown_ = 0;
     const auto english = qScopeGuard([] { Flags().LanguageOffset = 0; });
     const QString name = QStringLiteral("System 1");
     const struct {

@@ -15,17 +15,12 @@ ProfileEngineFixture::ProfileEngineFixture()
     projectId = fixtures::AddProject(QStringLiteral("P1"));
 }
 
-ProfileEngineFixture::~ProfileEngineFixture()
-{
-    editor.reset();
-    Current().CurrentMechID = 0;
-}
+ProfileEngineFixture::~ProfileEngineFixture() { editor.reset(); }
 
 std::int32_t ProfileEngineFixture::UseMechanism(const QString &mechType, const QVariantMap &columns)
 {
     const std::int32_t id = fixtures::AddMechanism(projectId, QStringLiteral("M"), mechType,
                                                    fixtures::WithStoredUnits(mechType, columns));
-    Current().CurrentMechID = id;
     Databases().tblLeadScrews->Seek(QStringLiteral("="), {id});
     // As the openers leave it: the project's row current too (the window's header shows its name).
     Databases().tblProjects->SetIndex(QStringLiteral("Primary"));
@@ -59,7 +54,7 @@ void ProfileEngineFixture::TriangleForm(const char *speed, const char *disp, con
 engineering::ProfilePoints ProfileEngineFixture::StoredPoints()
 {
     engineering::ProfilePoints points;
-    points.setParentID(Current().CurrentMechID);
+    points.setParentID(fixtures::NewestMechanism());
     points.Populate(*Databases().tblProfilePoints, 0.0f, QStringLiteral("N"));
     return points;
 }
@@ -67,7 +62,7 @@ engineering::ProfilePoints ProfileEngineFixture::StoredPoints()
 int ProfileEngineFixture::ProfileRows()
 {
     auto rs = Databases().dbMech->OpenRecordset(
-        QStringLiteral("SELECT * FROM Profiles WHERE MechID = %1").arg(Current().CurrentMechID));
+        QStringLiteral("SELECT * FROM Profiles WHERE MechID = %1").arg(fixtures::NewestMechanism()));
     int n = 0;
     for (; !rs->Eof(); rs->MoveNext())
         ++n;
@@ -77,7 +72,7 @@ int ProfileEngineFixture::ProfileRows()
 dao::Value ProfileEngineFixture::StoredProfileField(const char *field)
 {
     auto rs = Databases().dbMech->OpenRecordset(
-        QStringLiteral("SELECT * FROM Profiles WHERE MechID = %1").arg(Current().CurrentMechID));
+        QStringLiteral("SELECT * FROM Profiles WHERE MechID = %1").arg(fixtures::NewestMechanism()));
     return rs->Eof() ? dao::Null() : rs->Get(QLatin1String(field));
 }
 

@@ -38,7 +38,7 @@ protected:
     ProfileEngineFixture();
     ~ProfileEngineFixture() override;
 
-    // Adds a mechanism, makes it current (CurrentMechID, tblLeadScrews, tblProfiles), opens the
+    // Adds a mechanism, makes it current (tblLeadScrews, tblProfiles), opens the
     // editor on it and gives the editor its kind.
     std::int32_t UseMechanism(const QString &mechType, const QVariantMap &columns = {});
     // A triangle form with the given marked inputs ("" leaves a box "0.0" unmarked) in the unit codes.

@@ -66,7 +66,7 @@ protected:
     {
         opener.show();
         editorWindow = qobject_cast<profile::frmTriangleProfile *>(
-            profile::ProfileEditorOpen(Current().CurrentMechID, &opener));
+            profile::ProfileEditorOpen(fixtures::NewestMechanism(), &opener));
         if (!editorWindow)
             return false;
         QApplication::setActiveWindow(editorWindow);

@@ -419,7 +419,7 @@ TEST_F(ProfileSaveTest, AFailedSaveLeavesTheStoredProfileAsItWas)
     point->setTimeUnits(fixtures::UnitCode(QStringLiteral("sec")));
     point->setSpeed(std::numeric_limits<float>::infinity());
     bad.Add(point);
-    EXPECT_THROW(profile::SaveProfile(editor->form, Current().CurrentMechID, true, bad), AlreadyReported);
+    EXPECT_THROW(profile::SaveProfile(editor->form, fixtures::NewestMechanism(), true, bad), AlreadyReported);
     EXPECT_EQ(reports.size(), 1u);
     EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("DispLTri")), 100.0f);
     EXPECT_EQ(StoredPoints().Count(), 3);

@@ -71,7 +71,7 @@ protected:
         editor = std::make_unique<ProfileEditor>();
         UseMechanism(QString::fromLatin1(c.mechType), c.columns);
         c.store(*editor);
-        ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
+        ASSERT_TRUE(profile::SeekProfile(fixtures::NewestMechanism()));
         EditRowOfMechanism(c.change);
         recalculator.calls.clear();
     }
@@ -81,7 +81,7 @@ protected:
     // flag and value), the mechanism's speed at the applied force and the re-evaluations.
     QString Outcome()
     {
-        const std::int32_t id = Current().CurrentMechID;
+        const std::int32_t id = fixtures::NewestMechanism();
         return Rows(QStringLiteral("SELECT * FROM Profiles WHERE MechID = %1").arg(id),
                     {QStringLiteral("ProfileType"), QStringLiteral("NmLTri"), QStringLiteral("DispLTri"),
                      QStringLiteral("TmTri"), QStringLiteral("AlTri"), QStringLiteral("ALTime"),
@@ -292,7 +292,7 @@ TEST_F(ProfileUpdateTest, StoredProfileIsSolvedAgainByItsTypeAndKind)
     for (const UpdateCase &c : Cases()) {
         SCOPED_TRACE(c.name);
         Prepare(c);
-        EXPECT_TRUE(profile::ProfileUpdate(Current().CurrentMechID, Unheard));
+        EXPECT_TRUE(profile::ProfileUpdate(fixtures::NewestMechanism(), Unheard));
         EXPECT_EQ(Outcome().toStdString(), c.outcome);
     }
 }
@@ -307,7 +307,7 @@ TEST_F(ProfileUpdateTest, OtherDefaultUnitsRewriteNoStoredFigure)
         {"Time", "msec"},
     };
     const auto units = [] {
-        const std::int32_t id = Current().CurrentMechID;
+        const std::int32_t id = fixtures::NewestMechanism();
         return Rows(QStringLiteral("SELECT * FROM Profiles WHERE MechID = %1").arg(id),
                     {QStringLiteral("NmLTriUnits"), QStringLiteral("DispLTriUnits"), QStringLiteral("TmTriUnits"),
                      QStringLiteral("AlTriUnits"), QStringLiteral("ALTimeUnits")},
@@ -321,8 +321,8 @@ TEST_F(ProfileUpdateTest, OtherDefaultUnitsRewriteNoStoredFigure)
         SCOPED_TRACE(c.name);
         Prepare(c);
         ASSERT_TRUE(
-            profile::ProfileUpdate(Current().CurrentMechID, Unheard)); // solved again in the units it was stored in
-        recalculator.calls.clear();                                    // the figures alone
+            profile::ProfileUpdate(fixtures::NewestMechanism(), Unheard)); // solved again in the units it was stored in
+        recalculator.calls.clear();                                        // the figures alone
         const QString figures = Outcome();
         const QString stored = units();
         QStringList metric;
@@ -330,7 +330,7 @@ TEST_F(ProfileUpdateTest, OtherDefaultUnitsRewriteNoStoredFigure)
             metric << settings::GetSetting(QStringLiteral("Default Units 440"), QLatin1String(type));
             SetDefaultUnit(QLatin1String(type), QLatin1String(unit));
         }
-        EXPECT_TRUE(profile::ProfileUpdate(Current().CurrentMechID, Unheard));
+        EXPECT_TRUE(profile::ProfileUpdate(fixtures::NewestMechanism(), Unheard));
         recalculator.calls.clear();
         EXPECT_EQ(units().toStdString(), stored.toStdString());
         EXPECT_EQ(Outcome().toStdString(), figures.toStdString());
@@ -344,8 +344,8 @@ TEST_F(ProfileUpdateTest, WhatTheReevaluationFindsGoesToTheCallersTell)
     Prepare(Cases().front());
     recalculator.notice = texts::TableNotice(2602, 2566);
     std::vector<texts::Notice> told;
-    EXPECT_TRUE(
-        profile::ProfileUpdate(Current().CurrentMechID, [&](const texts::Notice &notice) { told.push_back(notice); }));
+    EXPECT_TRUE(profile::ProfileUpdate(fixtures::NewestMechanism(),
+                                       [&](const texts::Notice &notice) { told.push_back(notice); }));
     EXPECT_EQ(told, std::vector<texts::Notice>(recalculator.calls.size(), *recalculator.notice));
     EXPECT_FALSE(told.empty());
 }
@@ -358,15 +358,15 @@ TEST_F(ProfileUpdateTest, ASystemDeletedFromTheCatalogIsNotReevaluated)
     Databases().dbSystems->Execute(QStringLiteral("DELETE FROM Systems WHERE SystemID = 12"));
     profile::ScopedRecalculator searchEngine(profile::SearchEngineRecalculator());
     std::vector<texts::Notice> told;
-    EXPECT_TRUE(
-        profile::ProfileUpdate(Current().CurrentMechID, [&](const texts::Notice &notice) { told.push_back(notice); }));
+    EXPECT_TRUE(profile::ProfileUpdate(fixtures::NewestMechanism(),
+                                       [&](const texts::Notice &notice) { told.push_back(notice); }));
     EXPECT_TRUE(told.empty()) << told.front().text.toStdString();
 }
 
 TEST_F(ProfileUpdateTest, MakesNoWindow)
 {
     Prepare(Cases().front());
-    EXPECT_TRUE(profile::ProfileUpdate(Current().CurrentMechID, texts::ShowNotice));
+    EXPECT_TRUE(profile::ProfileUpdate(fixtures::NewestMechanism(), texts::ShowNotice));
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()); // no profile window, nor any other
     EXPECT_EQ(recalculator.calls, (QStringList{QStringLiteral("Servo 12"), QStringLiteral("Servo 12")}));
 }
@@ -387,7 +387,7 @@ TEST_F(ProfileUpdateTest, AProfileTheMechanismNoLongerTakesIsStoredNotValidAndTo
         EditRowOfMechanism({{QStringLiteral("MechName"), QStringLiteral("Axis 1")}});
         std::vector<texts::Notice> told;
         const texts::Tell tell = [&](const texts::Notice &notice) { told.push_back(notice); };
-        EXPECT_TRUE(profile::ProfileUpdate(Current().CurrentMechID, tell));
+        EXPECT_TRUE(profile::ProfileUpdate(fixtures::NewestMechanism(), tell));
         EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
         const QString stored = StoredProfileField("Caution").toString();
         EXPECT_TRUE(stored.startsWith(
@@ -401,13 +401,13 @@ TEST_F(ProfileUpdateTest, AProfileTheMechanismNoLongerTakesIsStoredNotValidAndTo
 
         told.clear();
         EXPECT_TRUE(
-            profile::ProfileUpdate(Current().CurrentMechID, tell)); // saved again unmended: nothing more to tell
+            profile::ProfileUpdate(fixtures::NewestMechanism(), tell)); // saved again unmended: nothing more to tell
         EXPECT_TRUE(told.empty());
         EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
 
         EditRowOfMechanism(c.columns);
         EditRowOfMechanism({{QStringLiteral("logResultsCalculated"), true}});
-        EXPECT_TRUE(profile::ProfileUpdate(Current().CurrentMechID, tell));
+        EXPECT_TRUE(profile::ProfileUpdate(fixtures::NewestMechanism(), tell));
         EXPECT_TRUE(told.empty());
         EXPECT_TRUE(dao::ToBool(StoredProfileField("ValidProfile")))
             << StoredProfileField("Caution").toString().toStdString();

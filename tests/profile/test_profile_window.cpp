@@ -44,7 +44,7 @@ protected:
 
     profile::frmTriangleProfile *Open()
     {
-        profile = profile::ProfileEditorMake(Current().CurrentMechID);
+        profile = profile::ProfileEditorMake(fixtures::NewestMechanism());
         return profile;
     }
     template <typename T>
@@ -152,13 +152,9 @@ TEST_F(ProfileWindowTest, TheEditorKeepsTheMechanismItsOpenerNamed)
         return row->Eof() ? QVariant() : row->Get(0);
     };
 
-    // Both editors opened while the other mechanism is current; the stored profile's editor saved after the new
-    // one's loaded its own mechanism.
-    Current().CurrentMechID = fresh;
+    // Both editors open at once; the stored profile's editor saved after the new one's loaded its own mechanism.
     profile = profile::ProfileEditorMake(stored);
-    Current().CurrentMechID = stored;
     QPointer<profile::frmTriangleProfile> other = profile::ProfileEditorMake(fresh); // the new profile's editor
-    Current().CurrentMechID = fresh;
     EXPECT_TRUE(Mark("chkDisplacement")->isChecked());
     Control<QLineEdit>("txtTmTri")->setText(QStringLiteral("2"));
     ASSERT_TRUE(profile->ProfileSave());
@@ -444,7 +440,7 @@ TEST_F(ProfileWindowTest, StoredProfileIsSolvedAndStoredAgainOnLoading)
 
     // The lead changes: the stored profile's motor speed follows at the next loading.
     EditRowOfMechanism({{QStringLiteral("sngLead"), 5.0f}});
-    ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
+    ASSERT_TRUE(profile::SeekProfile(fixtures::NewestMechanism()));
     Open();
     EXPECT_TRUE(Mark("chkDisplacement")->isChecked());
     EXPECT_TRUE(Mark("chkMoveTime")->isChecked());
@@ -467,7 +463,7 @@ TEST_F(ProfileWindowTest, AFigureTypedToMoreDigitsThanShownStaysWhole)
     ASSERT_TRUE(profile->ProfileSave());
     delete profile.data();
 
-    ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
+    ASSERT_TRUE(profile::SeekProfile(fixtures::NewestMechanism()));
     Open();
     EXPECT_EQ(Control<QLineEdit>("txtDispLTri")->text(), QStringLiteral("100.2"));
     EXPECT_FLOAT_EQ(dao::ToSingle(StoredProfileField("DispLTri")), 100.25f);
@@ -528,8 +524,8 @@ TEST_F(ProfileWindowTest, AStoredProfileOfNoDisplacementIsStoredNotValidOnLoadin
     ASSERT_TRUE(SaveTriangle());
     delete profile.data();
     Databases().dbMech->Execute(QStringLiteral("UPDATE Profiles SET DispLTri = 0 WHERE MechID = ?"),
-                                {Current().CurrentMechID});
-    ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
+                                {fixtures::NewestMechanism()});
+    ASSERT_TRUE(profile::SeekProfile(fixtures::NewestMechanism()));
     ui::TestDialogs dialogs;
     dialogs.QueueAnswer(ui::Answer::OK);
     Open();
@@ -645,14 +641,14 @@ TEST_F(ProfileWindowTest, TheChartsLegendsAndLoadCaptionsAreTheSameInEveryLangua
 TEST_F(ProfileWindowTest, ProfileUpdateResavesAStoredProfileOnly)
 {
     UseMechanism(QStringLiteral("Leadscrew"), Limit());
-    EXPECT_TRUE(profile::ProfileUpdate(Current().CurrentMechID, texts::ShowNotice));
+    EXPECT_TRUE(profile::ProfileUpdate(fixtures::NewestMechanism(), texts::ShowNotice));
     EXPECT_EQ(ProfileRows(), 0);
 
     EditRowOfMechanism({{QStringLiteral("SelectedSystem"), 12}});
     TriangleForm("", "100", "1", "", false);
     ASSERT_TRUE(editor->ProfileSave());
     recalculator.calls.clear();
-    EXPECT_TRUE(profile::ProfileUpdate(Current().CurrentMechID, texts::ShowNotice));
+    EXPECT_TRUE(profile::ProfileUpdate(fixtures::NewestMechanism(), texts::ShowNotice));
     EXPECT_EQ(recalculator.calls, (QStringList{QStringLiteral("Servo 12"), QStringLiteral("Servo 12")}));
     EXPECT_EQ(StoredPoints().Count(), 3);
 }
@@ -673,9 +669,9 @@ private:
         dao::Database &db = *Databases().dbMech;
         db.Execute(QStringLiteral("UPDATE ProfilePoints SET sngTqRequired = 7, strTqRequiredUnits = ? "
                                   "WHERE ProfileID = ?"),
-                   {fixtures::UnitCode(unit), Current().CurrentMechID});
+                   {fixtures::UnitCode(unit), fixtures::NewestMechanism()});
         db.Execute(QStringLiteral("UPDATE LeadScrews SET sngWattsProfile = 7 WHERE MechID = ?"),
-                   {Current().CurrentMechID});
+                   {fixtures::NewestMechanism()});
         return std::nullopt;
     }
 };
@@ -755,7 +751,7 @@ TEST_F(ProfileWindowTest, AProfileStoredRoundedByAnEarlierVersionIsNotWrittenAga
 
     const auto roundedAsShown = [](const char *sql) {
         auto rows = Databases().dbMech->OpenRecordset(QString::fromLatin1(sql), dao::RecordsetType::Dynaset,
-                                                      {Current().CurrentMechID});
+                                                      {fixtures::NewestMechanism()});
         for (; !rows->Eof(); rows->MoveNext()) {
             rows->Edit();
             for (int i = 0; i < rows->FieldCount(); ++i) {
@@ -782,13 +778,20 @@ TEST_F(ProfileWindowTest, AProfileStoredRoundedByAnEarlierVersionIsNotWrittenAga
     EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
 }
 
-TEST_F(ProfileWindowTest, RegisteredByName)
+// The roads that cannot link the editor make it by name, always for the mechanism they hold: never without one,
+// and never for another mechanism, whatever the shared row stands on.
+TEST_F(ProfileWindowTest, RegisteredByNameForTheMechanismGiven)
 {
     profile::RegisterProfileWindows();
-    UseMechanism(QStringLiteral("Leadscrew"));
-    profile = qobject_cast<profile::frmTriangleProfile *>(ui::Windows().Create(QStringLiteral("frmTriangleProfile")));
+    const std::int32_t given = UseMechanism(QStringLiteral("Leadscrew"));
+    UseMechanism(QStringLiteral("Leadscrew")); // the shared row now on another mechanism
+    EXPECT_EQ(ui::Windows().Create(QStringLiteral("frmTriangleProfile")), nullptr) << "made without a mechanism";
+    profile = qobject_cast<profile::frmTriangleProfile *>(
+        ui::Windows().CreateForRecord(QStringLiteral("frmTriangleProfile"), given));
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->objectName(), QStringLiteral("frmTriangleProfile"));
+    EXPECT_EQ(profile->MechId(), given);
+    EXPECT_EQ(profile->property("MechId").toInt(), given);
     ui::Windows().Unregister(QStringLiteral("frmTriangleProfile"));
 }
 
@@ -814,7 +817,7 @@ TEST_F(ProfileWindowTest, ElectricCylinderDefinedByDutyCycle)
     delete profile.data();
 
     // Opened again: the duty-cycle page with the stored values.
-    ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
+    ASSERT_TRUE(profile::SeekProfile(fixtures::NewestMechanism()));
     Open();
     EXPECT_TRUE(profile->DefineByDutyCycle());
     EXPECT_FALSE(Control<QWidget>("fraDefineByDutyCycle")->isHidden());
@@ -905,7 +908,7 @@ TEST_F(ProfileWindowTest, AFigureStoredWithoutAUnitItsListHoldsIsToldAndNothingI
     EditRowOfMechanism({{QStringLiteral("strNftUnits"), QStringLiteral("furlong")}});
     const QStringList before = fixtures::DatabaseContent(mech);
 
-    ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
+    ASSERT_TRUE(profile::SeekProfile(fixtures::NewestMechanism()));
     ui::TestDialogs dialogs;
     dialogs.QueueAnswer(ui::Answer::OK);
     Open();

@@ -541,7 +541,7 @@ protected:
         EXPECT_NE(control, nullptr) << name;
         return control;
     }
-    void Open() { profile = profile::ProfileEditorMake(Current().CurrentMechID); }
+    void Open() { profile = profile::ProfileEditorMake(fixtures::NewestMechanism()); }
     QPointer<profile::frmTriangleProfile> profile;
 };
 
@@ -581,7 +581,7 @@ TEST_F(SegmentWindowTest, LoadingAnIncompleteCustomProfileSaysSo)
     Control<QPushButton>("picProfileType(3)")->click();
     delete profile.data();
 
-    ASSERT_TRUE(profile::SeekProfile(Current().CurrentMechID));
+    ASSERT_TRUE(profile::SeekProfile(fixtures::NewestMechanism()));
     Open();
     EXPECT_FALSE(Control<QLabel>("lblCaution")->isHidden());
     EXPECT_TRUE(Control<QLabel>("lblCaution")->text().startsWith(QStringLiteral("Incomplete Duviri Profile")))

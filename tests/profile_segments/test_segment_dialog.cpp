@@ -39,7 +39,6 @@ protected:
     {
         const std::int32_t project = fixtures::AddProject(QStringLiteral("P1"));
         const std::int32_t id = fixtures::AddMechanism(project, QStringLiteral("M"), QLatin1String(mechType));
-        Current().CurrentMechID = id;
         Databases().tblLeadScrews->Seek(QStringLiteral("="), {id});
     }
 

@@ -145,7 +145,6 @@ BuilderFixture::BuilderFixture()
                                     LeadScrewColumns());
     TriangleProfileAdd(mechId);
     Current().CurrentProjectID = projectId;
-    Current().CurrentMechID = mechId;
     MechanismCurrent();
     reports::ReportSetup() = reports::ReportSetupState();
     reports::ReportSetup().setPreviewOnly(true);

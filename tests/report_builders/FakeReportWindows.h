@@ -75,8 +75,9 @@ public:
     }
     void Tell(const texts::Notice &notice) override { texts::ShowNotice(notice); }
     void Busy(bool busy) override { log << (busy ? QStringLiteral("Busy") : QStringLiteral("Idle")); }
-    void ProfilePictureSave(bool dutyCycle, const QString &path) override
+    void ProfilePictureSave(std::int32_t mechId, bool dutyCycle, const QString &path) override
     {
+        profilePictureMechanisms.push_back(mechId);
         log << (dutyCycle ? QStringLiteral("Profile duty picture") : QStringLiteral("Profile chart picture"));
         reports::PictureWrite(QImage(), path);
     }
@@ -121,6 +122,7 @@ public:
     bool failPictureSave = false;
     QImage chartPicture; // what a curve window's chart shows (none: an empty picture)
     QStringList log;
+    std::vector<std::int32_t> profilePictureMechanisms; // the mechanism each profile picture was asked of
     QSet<QString> loaded;
     std::map<reports::CurveKind, reports::CurveFlags> curveFlags;
     std::vector<float> deratings; // what each Draw was given

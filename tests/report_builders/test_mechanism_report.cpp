@@ -54,7 +54,7 @@ protected:
         EXPECT_TRUE(writer);
         return *writer;
     }
-    void Run(const reports::MechanismReportParts &parts = {}) { reports::MechanismReportRun(windows, parts); }
+    void Run(const reports::MechanismReportParts &parts = {}) { reports::MechanismReportRun(windows, mechId, parts); }
 
     FakeReportWindows windows;
     std::shared_ptr<TeeWriter> writer;

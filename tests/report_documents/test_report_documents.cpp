@@ -105,7 +105,7 @@ protected:
                     box->setText(box->objectName().mid(3) + QStringLiteral(" Text"));
             setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
         });
-        reports::MechanismReportsPrint(nullptr, parts);
+        reports::MechanismReportsPrint(nullptr, mechId, parts);
         // The stored units print with their superscripts: a page can always draw them, whatever the screen's
         // fonts can (the tests run as on a screen without).
         for (const reports::DrawnBox &box : drawn.Boxes())
@@ -128,7 +128,7 @@ protected:
         dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
             setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
         });
-        reports::MechanismReportsPrint(nullptr, parts);
+        reports::MechanismReportsPrint(nullptr, mechId, parts);
     }
 
     // The current mechanism made one of kind `mechType` with the selected system `system` (a stepper's or not),
@@ -252,7 +252,7 @@ TEST_F(ReportDocuments, LeadScrewWithServoSystemInEnglishAndGerman)
 TEST_F(ReportDocuments, PrintingWithTheSelectedSystemGoneWritesNothing)
 {
     // Solved and stored as a save does.
-    ASSERT_TRUE(profile::ProfileUpdate(Current().CurrentMechID, [](const texts::Notice &) {}));
+    ASSERT_TRUE(profile::ProfileUpdate(fixtures::NewestMechanism(), [](const texts::Notice &) {}));
     MechanismCurrent();
     Print(QStringLiteral("leadscrew-before-delete"));
     ASSERT_TRUE(writer);
@@ -268,7 +268,7 @@ TEST_F(ReportDocuments, PrintingWithTheSelectedSystemGoneWritesNothing)
             dialogs.QueueAnswer(ui::Answer::OK); // then: the system is no longer in the catalog
             setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
         });
-        reports::MechanismReportsPrint(nullptr, {});
+        reports::MechanismReportsPrint(nullptr, mechId, {});
         Keep(QStringLiteral("MechResults.PDF"),
              offset ? QStringLiteral("system-gone-de") : QStringLiteral("system-gone-en"));
         EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
@@ -287,7 +287,7 @@ TEST_F(ReportDocuments, PrintingWithTheSelectedSystemGoneWritesNothing)
 // the language shown, with or without the profile page.
 TEST_F(ReportDocuments, ASystemTheCatalogUpdateDroppedIsNamed)
 {
-    ASSERT_TRUE(profile::ProfileUpdate(Current().CurrentMechID, [](const texts::Notice &) {}));
+    ASSERT_TRUE(profile::ProfileUpdate(fixtures::NewestMechanism(), [](const texts::Notice &) {}));
     const QString name = reports::SystemNameOf(kServoSystem, false);
     ASSERT_FALSE(name.isEmpty());
     database::DatabasesClose();
@@ -331,7 +331,7 @@ TEST_F(ReportDocuments, ASystemTheCatalogUpdateDroppedIsNamed)
                 setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
             });
             const std::size_t before = dialogs.Shown().size();
-            reports::MechanismReportsPrint(nullptr, {.noProfile = !withProfile});
+            reports::MechanismReportsPrint(nullptr, mechId, {.noProfile = !withProfile});
             Keep(QStringLiteral("MechResults.PDF"), QStringLiteral("system-dropped-%1%2")
                                                         .arg(language.offset ? "de" : "en")
                                                         .arg(withProfile ? "" : "-without-profile"));
@@ -357,14 +357,14 @@ TEST_F(ReportDocuments, PrintingWritesNothingWhateverTheScreenShows)
     for (const bool storedWithSuperscripts : {false, true}) {
         SCOPED_TRACE(storedWithSuperscripts);
         Flags().SuperscriptsAvailable = storedWithSuperscripts;
-        ASSERT_TRUE(profile::ProfileUpdate(Current().CurrentMechID, [](const texts::Notice &) {}));
+        ASSERT_TRUE(profile::ProfileUpdate(fixtures::NewestMechanism(), [](const texts::Notice &) {}));
         MechanismCurrent();
         Flags().SuperscriptsAvailable = !storedWithSuperscripts;
         const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
         dialogs.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
             setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click(); // the headings as they are
         });
-        reports::MechanismReportsPrint(nullptr, {});
+        reports::MechanismReportsPrint(nullptr, mechId, {});
         EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
         ASSERT_TRUE(writer);
         EXPECT_TRUE(writer->Texts().contains(QStringLiteral("0.3514")));
@@ -387,7 +387,7 @@ TEST_F(ReportDocuments, AReportOnAFullDiskIsOneMessageThatNamesTheFile)
                 setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
             });
             dialogs.QueueAnswer(ui::Answer::OK);
-            reports::MechanismReportsPrint(nullptr, {});
+            reports::MechanismReportsPrint(nullptr, mechId, {});
         }
         ASSERT_EQ(dialogs.Shown().size(), shownBefore + 2); // the setup window and the message
         const QString message = dialogs.Shown().back().text;
@@ -433,7 +433,7 @@ TEST_F(ReportDocuments, AReportOnAFullFileSystemIsTheDocumentOrOnePlainMessage)
                     setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
                 });
                 boxes.QueueAnswer(ui::Answer::OK);
-                reports::MechanismReportsPrint(nullptr, {});
+                reports::MechanismReportsPrint(nullptr, mechId, {});
                 std::string told = reported;
                 for (const ui::ShownBox &box : boxes.Shown())
                     told += "[" + box.text.toStdString() + "] ";
@@ -556,7 +556,7 @@ TEST_F(ReportDocuments, EveryReportPrintsTheNamesAsStored)
             setup->findChild<QLineEdit *>(QStringLiteral("txtPreparedForName"))->setText(preparedFor);
             setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
         });
-        reports::MechanismReportsPrint(nullptr, {});
+        reports::MechanismReportsPrint(nullptr, mechId, {});
         ASSERT_TRUE(writer);
         const QString text = textOf(QStringLiteral("MechResults.PDF"),
                                     QStringLiteral("names-") + QLatin1String(kind.name));
@@ -649,7 +649,7 @@ TEST_F(ReportDocuments, NamesAsLongAsANameMayBePrintWholeAndApart)
                 setup->findChild<QLineEdit *>(QStringLiteral("txtPreparedForName"))->setText(preparedFor);
                 setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
             });
-            reports::MechanismReportsPrint(nullptr, {});
+            reports::MechanismReportsPrint(nullptr, mechId, {});
             Keep(QStringLiteral("MechResults.PDF"),
                  QStringLiteral("long-names-%1-%2").arg(QLatin1String(kind.name), german ? "de" : "en"));
             // A name too wide for its place continues on the next line: read in the reader's order, its lines
@@ -718,7 +718,7 @@ TEST_F(ReportDocuments, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
                 QFile::remove(folder.File(QStringLiteral("MechResults.PDF")));
                 if (!script.drawn)
                     dialogs.QueueAnswer(ui::Answer::OK); // the characters not printed, told once
-                reports::MechanismReportsPrint(nullptr, {});
+                reports::MechanismReportsPrint(nullptr, mechId, {});
                 ASSERT_TRUE(QFile::exists(folder.File(QStringLiteral("MechResults.PDF"))));
                 Keep(QStringLiteral("MechResults.PDF"), keepAs);
             }
@@ -823,7 +823,7 @@ TEST_F(ReportDocuments, EveryTextPrintsInItsLinesSizeAndNoneBelow6Pt)
                     setup->findChild<QLineEdit *>(QStringLiteral("txtPreparedForName"))->setText(names.preparedFor);
                     setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
                 });
-                reports::MechanismReportsPrint(nullptr, {});
+                reports::MechanismReportsPrint(nullptr, mechId, {});
                 Keep(QStringLiteral("MechResults.PDF"), keepAs);
                 const QList<fixtures::PdfTextRun> runs = fixtures::PdfTextRuns(
                     folder.File(QStringLiteral("MechResults.PDF")));
@@ -1124,7 +1124,7 @@ TEST_F(ReportDocuments, PreparedForTextsTheDiskRefusesStillPrint)
         if (told)
             dialogs.QueueAnswer(ui::Answer::OK);
         writer.reset();
-        reports::MechanismReportsPrint(nullptr, {});
+        reports::MechanismReportsPrint(nullptr, mechId, {});
     };
     const auto keptCustomer = [] {
         return Databases()

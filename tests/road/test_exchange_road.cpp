@@ -17,6 +17,7 @@
 #include "shell/projects/ProjectStore.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "FirstStart.h"
+#include "fixtures/Rows.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -149,7 +150,6 @@ protected:
     // stores it: 0.2 s up to 250 mm/s, 0.2 s at it, 0.2 s down to rest.
     static void CustomProfile(std::int32_t mechId)
     {
-        Current().CurrentMechID = mechId;
         mechanisms::MechanismSeek(mechId);
         profile::ProfileEditor editor;
         editor.Open(mechId, !profile::SeekProfile(mechId));
@@ -222,7 +222,7 @@ TEST_F(ExchangeRoad, AnExportedProjectComesBackWhole)
     Part(*rack, "cmdScrew", "frmPinion", {{"txtOD", -1, "50"}, {"txtEff", -1, "95"}});
     Part(*rack, "cmdPart", "frmLeadScrewPart", {{"txtWp", -1, "10"}});
     SaveAs(*rack, QStringLiteral("Rack"));
-    const std::int32_t rackId = Current().CurrentMechID;
+    const std::int32_t rackId = fixtures::NewestMechanism();
     Leave(*rack);
     CustomProfile(rackId);
     // Opened again and saved, as a user goes on with the mechanism.
@@ -337,7 +337,7 @@ TEST_F(ExchangeRoad, AnImportedMechanismNeverShowsTheProductAnotherCatalogHoldsU
     ASSERT_NE(up, nullptr);
     ThirdTrapezoid(*up, "100", "0.6", "0.4");
     SizeAndSelect(*up, 0, "frmSearchResults");
-    const std::int32_t upId = Current().CurrentMechID;
+    const std::int32_t upId = fixtures::NewestMechanism();
     Leave(*up);
     auto row = Databases().dbMech->OpenRecordset(
         QStringLiteral("SELECT SelectedSystem FROM LeadScrews WHERE MechID = ?"), dao::RecordsetType::Snapshot, {upId});

@@ -40,6 +40,7 @@
 #include "mechanisms/windows/frame/MechanismWindow.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "FirstStart.h"
+#include "fixtures/Rows.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -64,7 +65,7 @@ protected:
     {
         dao::Recordset &row = *Databases().tblLeadScrews;
         row.SetIndex(QStringLiteral("Primary"));
-        row.Seek(QStringLiteral("="), {Current().CurrentMechID});
+        row.Seek(QStringLiteral("="), {fixtures::NewestMechanism()});
         EXPECT_FALSE(row.NoMatch());
         return row;
     }
@@ -322,7 +323,7 @@ TEST_F(FirstSizing, AUnitsSwitchRewritesNoStoredFigure)
     if (QWidget *search = Shown<search::frmSearch>())
         Click(*search, "cmdExit");
     ASSERT_TRUE(mechanism->isVisible());
-    const std::int32_t mechId = Current().CurrentMechID;
+    const std::int32_t mechId = fixtures::NewestMechanism();
     ASSERT_NE(MechanismRow().Get(QStringLiteral("sngWattsProfile")).toDouble(), 0.0) << "no power to keep";
 
     // Every stored column of the mechanism row, its profile row and its points.

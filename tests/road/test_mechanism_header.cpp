@@ -175,7 +175,7 @@ protected:
         UserClick(*window, "cmdSave");
         EXPECT_TRUE(WaitUntil([window] { return !window->MechanismNew(); })) << "not saved";
         ExpectHeader(*window, {projectShown, name, {}}, "its first save");
-        const std::int32_t mechId = Current().CurrentMechID;
+        const std::int32_t mechId = window->MechanismId();
         Leave(window);
         return mechId;
     }
@@ -198,7 +198,8 @@ protected:
             return nullptr;
         tree->scrollToItem(tree->currentItem());
         UserClick(tree->viewport(), tree->visualItemRect(tree->currentItem()).center());
-        EXPECT_TRUE(WaitUntil([mechId] { return Current().CurrentMechID == mechId; })) << "the click chose another";
+        EXPECT_TRUE(WaitUntil([this, mechId] { return Main().CurrentMechanism() == mechId; }))
+            << "the click chose another";
         QAction *open = Main().findChild<QAction *>(QStringLiteral("mnuMechanismOpen"));
         auto *menu = qobject_cast<QMenu *>(open->parent());
         EXPECT_TRUE(menu) << "Open is in no menu";

@@ -14,6 +14,7 @@
 #include "mechanisms/windows/frame/MechanismWindow.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "FirstStart.h"
+#include "fixtures/Rows.h"
 #include "fixtures/WindowAway.h"
 
 #include <QAction>
@@ -162,7 +163,7 @@ protected:
         dialogs.QueueInput(QStringLiteral("Infeed"));
         dialogs.QueueAnswer(ui::Answer::OK); // saved, but no results yet
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdSave")), Qt::LeftButton);
-        mechId_ = Current().CurrentMechID;
+        mechId_ = fixtures::NewestMechanism();
         Click(*window, "cmdExit");
         ASSERT_TRUE(QTest::qWaitFor([this] { return Main().isActiveWindow(); }));
         Main().TreeSelect(projectId_, mechanism ? mechId_ : -1);

@@ -252,7 +252,7 @@ TEST_F(OpenedAndLeft, EveryWindowOfEveryMechanismKindWritesNothing)
         Press(*mechanism, "cmdSave");
         Profile(*mechanism, true);
         Sizing(*mechanism, true);
-        made.emplace_back(kind.windowName, Current().CurrentMechID);
+        made.emplace_back(kind.windowName, fixtures::NewestMechanism());
         Press(*mechanism, "cmdExit");
         QApplication::processEvents();
         ASSERT_EQ(Shown<mechanisms::MechanismWindow>(), nullptr);
@@ -353,7 +353,7 @@ TEST_F(OpenedAndLeft, PartWindowsLeftWithoutAnEditMarkNothingInEitherLanguage)
                     Press(*mechanism->PartWindow(spec.partWindow), "cmdExit");
             }
             Press(*mechanism, "cmdSave");
-            made[offsetIndex].push_back(Current().CurrentMechID);
+            made[offsetIndex].push_back(fixtures::NewestMechanism());
             Press(*mechanism, "cmdExit");
             QApplication::processEvents();
             ASSERT_EQ(Shown<mechanisms::MechanismWindow>(), nullptr);

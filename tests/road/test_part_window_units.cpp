@@ -111,7 +111,7 @@ protected:
                 QApplication::processEvents();
             }
         }
-        const std::int32_t mechId = Current().CurrentMechID;
+        const std::int32_t mechId = fixtures::NewestMechanism();
         Press(*mechanism, "cmdExit");
         QApplication::processEvents();
         return mechId;

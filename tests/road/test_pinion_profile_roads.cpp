@@ -10,6 +10,7 @@
 #include "shell/windows/main/frmProjectWindow.h"
 #include "FirstStart.h"
 #include "RoadUser.h"
+#include "fixtures/Rows.h"
 
 #include <QApplication>
 
@@ -66,7 +67,7 @@ TEST_F(PinionProfileRoads, BothRoadsDoTheSameWithAndWithoutThePinion)
     user.Expect(texts::LoadLanguageString(2578), ui::Answer::OK);
     Press(*window, "cmdduviriprofile");
     user.ExpectAllAsked();
-    mechId = Current().CurrentMechID;
+    mechId = fixtures::NewestMechanism();
     ASSERT_NE(mechId, 0);
     EXPECT_EQ(Names(ShownWindows()), QStringList{QStringLiteral("frmRackAndPinion")});
     BackToMain(user.road);

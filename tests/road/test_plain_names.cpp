@@ -10,6 +10,7 @@
 #include "mechanisms/windows/frame/MechanismWindow.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "FirstStart.h"
+#include "fixtures/Rows.h"
 #include "support/OnScreen.h"
 
 #include <QAction>
@@ -93,7 +94,7 @@ protected:
         Click(*results, "cmdSaveSelection");
         ResultsLeave(*results);
         Leave(*mechanism);
-        mechanismId = Current().CurrentMechID;
+        mechanismId = fixtures::NewestMechanism();
     }
 
     // The sizing window from the mechanism's tool bar, searched with its defaults: the results window.

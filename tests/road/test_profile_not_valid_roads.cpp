@@ -20,6 +20,7 @@
 #include "shell/windows/main/frmProjectWindow.h"
 #include "FirstStart.h"
 #include "RoadUser.h"
+#include "fixtures/Rows.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -95,7 +96,7 @@ protected:
         PartsGiven(*window);
         user.names.push_back(name);
         Press(*window, "cmdSave");
-        mechId = Current().CurrentMechID;
+        mechId = fixtures::NewestMechanism();
         ThirdTrapezoid(*window, "100", "0.6", "0.4");
         SizeAndSelect(*window);
         Leave(*window);

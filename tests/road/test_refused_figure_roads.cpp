@@ -202,11 +202,9 @@ TEST_F(RefusedFigureRoads, EveryRoadTakesAMechanismHoldingARefusedFigureAsNotCal
         {"sizing window",
          [](const Made &m) {
              Current().CurrentProjectID = m.projectId;
-             Current().CurrentMechID = m.mechId;
              std::unique_ptr<QWidget> search(ui::OpenWindow(QStringLiteral("frmSearch"), nullptr));
              ASSERT_NE(search, nullptr);
-             QMetaObject::invokeMethod(search.get(), "SearchSetup", Qt::DirectConnection,
-                                       Q_ARG(int, Current().CurrentMechID));
+             QMetaObject::invokeMethod(search.get(), "SearchSetup", Qt::DirectConnection, Q_ARG(int, m.mechId));
          },
          text(2635), true},
         {"power supply sizing",

@@ -6,6 +6,7 @@
 #include "mechanisms/windows/frame/MechanismWindow.h"
 #include "shell/windows/main/frmProjectWindow.h"
 #include "FirstStart.h"
+#include "fixtures/Rows.h"
 
 #include <QAbstractButton>
 #include <QTreeWidget>
@@ -67,7 +68,7 @@ protected:
         dialogs.QueueInput(name);
         MouseClick(*mechanism, "cmdSave");
         ThirdTrapezoid(*mechanism, "100", "0.6", "0.4");
-        return Current().CurrentMechID;
+        return fixtures::NewestMechanism();
     }
 
     // In the results window: the first row clicked, then "Select system for mechanism". Answers the row's text.

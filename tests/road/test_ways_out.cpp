@@ -15,6 +15,7 @@
 #include "shell/windows/main/frmProjectWindow.h"
 #include "FirstStart.h"
 #include "RoadUser.h"
+#include "fixtures/Rows.h"
 #include "fixtures/WindowAway.h"
 #include "support/WindowSystemLimit.h"
 #include "support/XInput.h"
@@ -110,7 +111,7 @@ protected:
         }
         user.names.push_back(QStringLiteral("Axis"));
         PressShown(*window, "cmdSave");
-        const std::int32_t mechId = Current().CurrentMechID;
+        const std::int32_t mechId = fixtures::NewestMechanism();
         if (profiled) {
             ThirdTrapezoid(*window, "100", "0.6", "0.4");
             PressShown(*window, "cmdSearch");

@@ -25,6 +25,7 @@
 #include "shell/windows/startup/ProgramToFront.h"
 #include "FirstStart.h"
 #include "fixtures/HeaderClick.h"
+#include "fixtures/Rows.h"
 #include "support/WindowSystemLimit.h"
 #include "support/XInput.h"
 
@@ -610,7 +611,7 @@ protected:
         Parts(*mechanism, mechId < 0);
         if (mechId < 0) {
             ClickIn(*mechanism, "cmdSave");
-            mechId = Current().CurrentMechID;
+            mechId = fixtures::NewestMechanism();
         }
         if (mechanism)
             Profile(mechanism, closeBox);
@@ -847,7 +848,7 @@ TEST_F(WindowLife, ARefusedBoxTakesTheActivationBackSoTheNextTextIsJudgedToo)
     ClickIn(*mechanism, "cmdSave");
     dao::Recordset &row = *Databases().tblLeadScrews;
     row.SetIndex(QStringLiteral("Primary"));
-    row.Seek(QStringLiteral("="), {Current().CurrentMechID});
+    row.Seek(QStringLiteral("="), {fixtures::NewestMechanism()});
     ASSERT_FALSE(row.NoMatch());
     EXPECT_FLOAT_EQ(row.Get(QStringLiteral("sngEffS")).toFloat(), static_cast<float>(road::Number(good)));
     if (mechanism)

@@ -18,6 +18,7 @@
 #include "shell/windows/main/frmProjectWindow.h"
 #include "FirstStart.h"
 #include "RoadUser.h"
+#include "fixtures/Rows.h"
 #include "support/ControlNamed.h"
 
 #include <QAbstractButton>
@@ -188,7 +189,7 @@ protected:
     {
         auto row = Databases().dbMech->OpenRecordset(
             QStringLiteral("SELECT SelectedSystem FROM LeadScrews WHERE MechID = ?"), dao::RecordsetType::Snapshot,
-            {Current().CurrentMechID});
+            {fixtures::NewestMechanism()});
         return !row->Eof() && !dao::IsNull(row->Get(0)) && row->Get(0).toInt() != -1;
     }
     static QWidget *ResultsShown()
@@ -225,7 +226,7 @@ protected:
         PartsGiven(*window);
         user.names.push_back(QString::fromLatin1(StageName(stage)));
         PressShown(*window, "cmdSave");
-        const std::int32_t mechId = Current().CurrentMechID;
+        const std::int32_t mechId = fixtures::NewestMechanism();
         if (stage != Stage::Saved)
             Profiled(*window);
         if (stage == Stage::Selected)
@@ -726,7 +727,7 @@ TEST_F(WindowRoads, EveryRoadOfTheProgramOpensItsWindowWhole)
     PartsGiven(*made);
     user.names.push_back(QStringLiteral("Axis"));
     PressShown(*made, "cmdSave");
-    const std::int32_t axis = Current().CurrentMechID;
+    const std::int32_t axis = fixtures::NewestMechanism();
     ThirdTrapezoid(*made, "100", "0.6", "0.4");
     PressShown(*made, "cmdExit");
     user.lenient = false;

@@ -76,7 +76,6 @@ protected:
 
     void MakeCurrent(std::int32_t mechId)
     {
-        Current().CurrentMechID = mechId;
         Databases().tblLeadScrews->Seek(QStringLiteral("="), {mechId});
         ASSERT_FALSE(Databases().tblLeadScrews->NoMatch());
     }

@@ -40,7 +40,7 @@ protected:
     {
         window_.setFrmCallingForm(&caller_);
         window_.setLinearMode(linear);
-        ASSERT_TRUE(window_.SearchSetup(Current().CurrentMechID));
+        ASSERT_TRUE(window_.SearchSetup(fixtures::NewestMechanism()));
         if (!linear)
             window_.setTypeToDisplay(family);
         window_.show();

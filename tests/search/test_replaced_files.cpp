@@ -77,7 +77,7 @@ protected:
     {
         CloseResults();
         search::frmSearch window;
-        if (!window.SearchSetup(Current().CurrentMechID))
+        if (!window.SearchSetup(mechId_))
             return nullptr;
         window.show();
         auto *types = window.findChild<QListWidget *>(QStringLiteral("lstSystems"));

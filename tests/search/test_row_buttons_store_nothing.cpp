@@ -50,7 +50,7 @@ protected:
     {
         window_.setFrmCallingForm(&caller_);
         window_.setLinearMode(linear);
-        ASSERT_TRUE(window_.SearchSetup(Current().CurrentMechID));
+        ASSERT_TRUE(window_.SearchSetup(fixtures::NewestMechanism()));
         if (!linear)
             window_.setTypeToDisplay(family);
         window_.show();
@@ -78,7 +78,7 @@ protected:
         auto points = Databases().dbMech->OpenRecordset(
             QStringLiteral("SELECT sngTqRequired, strTqRequiredUnits FROM ProfilePoints WHERE ProfileID = ? "
                            "ORDER BY sngTime"),
-            dao::RecordsetType::Snapshot, {Current().CurrentMechID});
+            dao::RecordsetType::Snapshot, {fixtures::NewestMechanism()});
         for (; !points->Eof(); points->MoveNext())
             loads.push_back(units::ValueConvert(points->Get(QStringLiteral("sngTqRequired")),
                                                 points->Get(QStringLiteral("strTqRequiredUnits")), unit));
@@ -222,7 +222,7 @@ TEST_F(RowButtons, TheSelectedSystemDetailsOfTheMechanismWindowWriteNothing)
     std::vector<double> listed;
     dialogs.QueueModal(QStringLiteral("frmSearchDetails"),
                        [&](QWidget *details) { listed = ListedLoads(*details, QStringLiteral("N-m")); });
-    search::SearchDetailsShow(Current().CurrentMechID, MechanismValue("SelectedSystem").toInt(), true, false);
+    search::SearchDetailsShow(fixtures::NewestMechanism(), MechanismValue("SelectedSystem").toInt(), true, false);
     EXPECT_TRUE(Near(listed, StoredLoads(QStringLiteral("N-m"))));
     EXPECT_EQ(fixtures::ContentChanges(stored, fixtures::DatabaseContent(*Databases().dbMech)), "");
     EXPECT_EQ(fixtures::FileChangeCounter(MechPath()), counter);

@@ -8,6 +8,7 @@
 #include "search/MechanismInputs.h"
 #include "search/SelectionProfile.h"
 #include "SearchCatalogFixture.h"
+#include "fixtures/Rows.h"
 
 #include <functional>
 
@@ -20,7 +21,7 @@ class SelectionProfile : public SearchCatalog {};
 TEST_F(SelectionProfile, ASelectionLacksTheProfileItWasWeighedAgainst)
 {
     const auto set = [this](const char *sql) {
-        Projects().Execute(QString::fromLatin1(sql), {Current().CurrentMechID});
+        Projects().Execute(QString::fromLatin1(sql), {fixtures::NewestMechanism()});
     };
     const std::function<void()> asStored = [] {};
     const std::function<void()> deleted = [set] {
@@ -61,7 +62,7 @@ TEST_F(SelectionProfile, ASelectionLacksTheProfileItWasWeighedAgainst)
             {{0.0, 0.0, false}, {0.1, 0.1, false}, {0.2, 0.0, false}},
             QLatin1String(c.kind) == QLatin1String("Rotary") ? QStringLiteral("RPM") : QStringLiteral("m/s"));
         c.since();
-        MakeCurrent(Current().CurrentMechID);
+        MakeCurrent(fixtures::NewestMechanism());
         EXPECT_EQ(search::ProfileToSizeAgainst(), c.toSizeAgainst);
         EXPECT_EQ(search::ReadMechanism(search::MechanismParts::Profile).HasProfileToSize(), c.toSizeAgainst);
         EXPECT_EQ(search::SelectionLacksItsProfile(), c.lacks);

@@ -14,6 +14,7 @@
 #include "search/windows/frmSearchDetails.h"
 #include "SearchCatalogFixture.h"
 #include "fixtures/EngineFaults.h"
+#include "fixtures/Rows.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -918,7 +919,7 @@ TEST_F(ServoRows, DetailsWindowGetsTheSystemAndNamesItsMechanismFromItsRows)
     };
     dialogs_.QueueModal(QStringLiteral("frmSearchDetails"), look);
     Databases().tblProjects->MoveFirst();
-    search::SearchDetailsShow(Current().CurrentMechID, 1, true, false);
+    search::SearchDetailsShow(fixtures::NewestMechanism(), 1, true, false);
     EXPECT_EQ(seen.value(QStringLiteral("SelectedSystem")).toInt(), 1);
     EXPECT_TRUE(seen.value(QStringLiteral("UsesProfile")).toBool());
     EXPECT_EQ(seen.value(QStringLiteral("lblProjectName")).toString().trimmed(), QStringLiteral("Project"));
@@ -928,7 +929,7 @@ TEST_F(ServoRows, DetailsWindowGetsTheSystemAndNamesItsMechanismFromItsRows)
     Databases().tblProjects->Seek(QStringLiteral("="), {other});
     seen.clear();
     dialogs_.QueueModal(QStringLiteral("frmSearchDetails"), look);
-    search::SearchDetailsShow(Current().CurrentMechID, 1, true, false);
+    search::SearchDetailsShow(fixtures::NewestMechanism(), 1, true, false);
     EXPECT_EQ(seen.value(QStringLiteral("lblProjectName")).toString().trimmed(), QStringLiteral("Project"));
 }
 

@@ -11,6 +11,7 @@
 #include "search/SingleSystemProcedures.h"
 #include "search/windows/SearchWindows.h"
 #include "SearchCatalogFixture.h"
+#include "fixtures/Rows.h"
 
 #include <QWidget>
 
@@ -151,7 +152,7 @@ TEST_F(StepRows, ADirectEntryIsReadAtItsIntermittentSpeed)
 {
     // The same stored load as a direct entry: 0.5 N-m continuous at 1000 rpm, 1 N-m intermittent on top at
     // 3000 rpm, where the curve gives 3 N-m: 1.5 N-m there, not at 1000 rpm (5 N-m).
-    const std::int32_t mechId = Current().CurrentMechID;
+    const std::int32_t mechId = fixtures::NewestMechanism();
     Projects().Execute(QStringLiteral("UPDATE LeadScrews SET MechType = 'Direct Entry' WHERE MechID = ?"), {mechId});
     MakeCurrent(mechId);
     EXPECT_TRUE(search::StepSimpleCalculate(StepRow(1)).written);
@@ -458,7 +459,7 @@ TEST_F(LinearRows, LinearSearchRunNamesTheSystemsItCouldNotEvaluateThenOpensTheR
     w.sizing.show();
 
     dialogs_.QueueAnswer(ui::Answer::OK);
-    search::LinearSearchRun(Current().CurrentMechID, &w.sizing);
+    search::LinearSearchRun(fixtures::NewestMechanism(), &w.sizing);
 
     ASSERT_NE(w.opened, nullptr);
     EXPECT_TRUE(w.opened->isVisible());
@@ -480,7 +481,7 @@ TEST_F(LinearRows, LinearSearchRunWithoutAValidProfileEvaluatesNothing)
     RunWindows w("frmLinearSearchResults", 1);
 
     dialogs_.QueueAnswer(ui::Answer::OK);
-    search::LinearSearchRun(Current().CurrentMechID, &w.sizing);
+    search::LinearSearchRun(fixtures::NewestMechanism(), &w.sizing);
 
     EXPECT_EQ(w.opened, nullptr);
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
@@ -495,11 +496,11 @@ TEST_F(LinearRows, TheRunFindsTheCurrentMechanismWhateverIndexTheTableIsOn)
     Databases().tblLeadScrews->SetIndex(QStringLiteral("ProjectID"));
     RunWindows w("frmLinearSearchResults", 1);
 
-    search::LinearSearchRun(Current().CurrentMechID, &w.sizing);
+    search::LinearSearchRun(fixtures::NewestMechanism(), &w.sizing);
 
     EXPECT_TRUE(dialogs_.Shown().empty());
     EXPECT_NE(w.opened, nullptr);
-    EXPECT_EQ(Databases().tblLeadScrews->Get(QStringLiteral("MechID")).toInt(), Current().CurrentMechID);
+    EXPECT_EQ(Databases().tblLeadScrews->Get(QStringLiteral("MechID")).toInt(), fixtures::NewestMechanism());
 }
 
 TEST_F(LinearRows, RunStopsOnAMissingMechanismOrAnEmptySelection)
@@ -507,10 +508,9 @@ TEST_F(LinearRows, RunStopsOnAMissingMechanismOrAnEmptySelection)
     RunWindows w("frmLinearSearchResults", 7);
 
     dialogs_.QueueAnswer(ui::Answer::OK);
-    search::LinearSearchRun(Current().CurrentMechID, &w.sizing);
+    search::LinearSearchRun(fixtures::NewestMechanism(), &w.sizing);
     dialogs_.QueueAnswer(ui::Answer::OK);
-    Current().CurrentMechID = 4242;
-    search::LinearSearchRun(Current().CurrentMechID, &w.sizing);
+    search::LinearSearchRun(4242, &w.sizing);
 
     ASSERT_EQ(dialogs_.Shown().size(), 2u);
     EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("No systems in catalog from selection - search cancelled."));
@@ -701,7 +701,7 @@ TEST_F(ActuatorRows, ARowThatAsksNothingOfTheMotorIsNotEvaluated)
         SCOPED_TRACE(dutyCycle ? "by duty cycle" : "by profile");
         if (dutyCycle)
             Projects().Execute(QStringLiteral("UPDATE Profiles SET logDefinedByDutyCycle = True WHERE MechID = ?"),
-                               {Current().CurrentMechID});
+                               {fixtures::NewestMechanism()});
         search::SystemCalculator calculator(search::MechanismParts::Profile, search::CalcSetting::SearchRun);
         ExpectDamagedRowsNotEvaluated(
             Catalog(), "Systems", search::ResultKind::Actuator, {{1, "a cylinder at rest", [] {}, reason}},
@@ -732,7 +732,7 @@ TEST_F(ActuatorRows, ActuatorSearchRunNamesTheSystemsItCouldNotEvaluate)
                         {{QStringLiteral("MotorID"), 1}, {QStringLiteral("lngActuatorID"), 99}});
     RunWindows w("frmActuatorSearchResults", 1);
     dialogs_.QueueAnswer(ui::Answer::OK);
-    search::ActuatorSearchRun(false, Current().CurrentMechID, &w.sizing);
+    search::ActuatorSearchRun(false, fixtures::NewestMechanism(), &w.sizing);
     ASSERT_NE(w.opened, nullptr);
     ASSERT_EQ(dialogs_.Shown().size(), 1u);
     EXPECT_EQ(dialogs_.Shown()[0].text, QStringLiteral("1 of the 2 systems searched could not be evaluated; it is "
@@ -743,7 +743,7 @@ TEST_F(ActuatorRows, ActuatorSearchRunAndTheSelectedSystemsRecalculation)
 {
     {
         RunWindows w("frmActuatorSearchResults", 1);
-        search::ActuatorSearchRun(false, Current().CurrentMechID, &w.sizing);
+        search::ActuatorSearchRun(false, fixtures::NewestMechanism(), &w.sizing);
         ASSERT_NE(w.opened, nullptr);
         EXPECT_EQ(ui::StoodInFor(w.opened), &w.sizing);
         EXPECT_TRUE(SystemValue(1, "logMarratSvN").toBool());

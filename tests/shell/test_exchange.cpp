@@ -722,7 +722,6 @@ std::int32_t ScrewWithTriangleAdd(std::int32_t projectId, const char *name, doub
                  {"strNMaxLUnits", fixtures::UnitCode("mm/s")}});
     const std::int32_t mechId = fixtures::AddMechanism(projectId, name, "Leadscrew", more);
     EXPECT_TRUE(mechanisms::MechanismRecalculate(mechId, texts::ShowNotice));
-    Current().CurrentMechID = mechId;
     mechanisms::MechanismSeek(mechId);
     profile::ProfileEditor editor;
     editor.Open(mechId, !profile::SeekProfile(mechId));
@@ -740,7 +739,6 @@ std::int32_t ScrewWithTriangleAdd(std::int32_t projectId, const char *name, doub
     f.dwell = box("0.5", "sec", false);
     f.maxMotorSpeed = QStringLiteral("0.0");
     EXPECT_TRUE(editor.ProfileSave()) << f.caution.toStdString();
-    Current().CurrentMechID = 0;
     return mechId;
 }
 
@@ -808,7 +806,6 @@ TEST_F(ExchangeWithUnits, AnImportedProfileTheMechanismRefusesIsStoredNotValid)
         << text.toStdString();
     EXPECT_TRUE(text.contains(caution.left(40))) << text.toStdString();
     EXPECT_FALSE(text.contains("'Fits'")) << text.toStdString();
-    EXPECT_EQ(Current().CurrentMechID, 0) << "the current mechanism is left as it was";
 }
 
 // Evaluating the selected system fails as a database that cannot be read would make it fail.

@@ -514,7 +514,6 @@ TEST_F(ProjectWindow, MechanismCommandsCheckTheRowBeforeOpeningAWindow)
 
     window.TreeSelect(project, screw);
     EXPECT_EQ(window.CurrentMechanism(), screw);
-    EXPECT_EQ(Current().CurrentMechID, screw);
     dialogs.QueueAnswer(ui::Answer::OK);
     Click(window, "cmdSizeMotor");
     EXPECT_EQ(dialogs.Shown().back().title, "Unable to size motor");

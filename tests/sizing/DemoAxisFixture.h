@@ -89,7 +89,7 @@ inline void SearchEveryType(search::frmSearch &window, QWidget &caller, std::int
 {
     window.setFrmCallingForm(&caller);
     window.setLinearMode(linear);
-    ASSERT_TRUE(window.SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(window.SearchSetup(fixtures::NewestMechanism()));
     if (!linear)
         window.setTypeToDisplay(family);
     window.show();
@@ -103,7 +103,7 @@ inline void SearchEveryType(search::frmSearch &window, QWidget &caller, std::int
 inline void SearchEveryCylinder(search::frmActuatorSearch &window, QWidget &caller)
 {
     window.setFrmCallingForm(&caller);
-    ASSERT_TRUE(window.SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(window.SearchSetup(fixtures::NewestMechanism()));
     window.show();
     SelectAll(Control<QListWidget>(window, "lstSystems"));
     window.cmdSearch_Click();
@@ -169,7 +169,6 @@ protected:
                               {QStringLiteral("sngSpeed"), speed},
                               {QStringLiteral("sngSpeedUnits"), Unit(speedUnits)},
                               {QStringLiteral("LoadTorqueRequired"), false}});
-        Current().CurrentMechID = mechId;
         Databases().tblLeadScrews->Seek(QStringLiteral("="), {mechId});
         return mechId;
     }

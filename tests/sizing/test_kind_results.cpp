@@ -31,6 +31,7 @@
 #include "search/windows/frmStepSearchResults.h"
 #include "DemoAxisFixture.h"
 #include "fixtures/PdfTools.h"
+#include "fixtures/Rows.h"
 #include "support/ControlNamed.h"
 
 #include <QApplication>
@@ -726,7 +727,7 @@ TEST_F(ActuatorSearch, SearchFromTheWindowListsTheCylindersAndStoresTheActuatorC
 {
     AddCylinder({{QStringLiteral("BrakeFilterActive"), true}});
     sizing_.setFrmCallingForm(&caller_);
-    ASSERT_TRUE(sizing_.SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(sizing_.SearchSetup(fixtures::NewestMechanism()));
     sizing_.show();
     EXPECT_TRUE(Control<QLabel>(sizing_, "lblWithDuviriProfile")->isVisible());
     QListWidget *types = Control<QListWidget>(sizing_, "lstSystems");
@@ -788,7 +789,7 @@ TEST_F(ActuatorSearch, SearchFromTheWindowListsTheCylindersAndStoresTheActuatorC
 TEST_F(ActuatorSearch, SizeSystemIsUsableOnlyWithADriveLinePicked)
 {
     AddCylinder();
-    ASSERT_TRUE(sizing_.SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(sizing_.SearchSetup(fixtures::NewestMechanism()));
     sizing_.show();
     auto *search = Control<QPushButton>(sizing_, "cmdSearch");
     auto *types = Control<QListWidget>(sizing_, "lstSystems");
@@ -856,7 +857,7 @@ TEST_F(ActuatorSearch, TheWindowIsHeadedByTheCylindersProfile)
                 QStringLiteral("UPDATE Profiles SET logDefinedByDutyCycle = 1 WHERE MechID = ?"), {mechId});
         else if (c.profile == std::string("none"))
             Databases().dbMech->Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {mechId});
-        ASSERT_TRUE(sizing_.SearchSetup(Current().CurrentMechID));
+        ASSERT_TRUE(sizing_.SearchSetup(fixtures::NewestMechanism()));
         sizing_.show();
         EXPECT_EQ(Control<QLabel>(sizing_, "lblWithDutyCycle")->isVisible(), c.dutyCycleShown);
         EXPECT_EQ(Control<QLabel>(sizing_, "lblWithDuviriProfile")->isVisible(), c.profileShown);
@@ -865,19 +866,24 @@ TEST_F(ActuatorSearch, TheWindowIsHeadedByTheCylindersProfile)
 }
 
 // The sizing window's side of the road to the profile editor; tests/road/test_window_roads.cpp and test_ways_out.cpp
-// open the real editor on this road, from the main window and from the cylinder's window.
+// open the real editor on this road, from the main window and from the cylinder's window. The editor is the sized
+// cylinder's, though another cylinder was added after it and the shared row stands on that one.
 TEST_F(ActuatorSearch, WithoutAProfileTheSearchLeadsToTheProfileEditor)
 {
-    AddCylinder();
-    Databases().dbMech->Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {Current().CurrentMechID});
-    ASSERT_TRUE(sizing_.SearchSetup(Current().CurrentMechID));
+    const std::int32_t cylinder = AddCylinder();
+    Databases().dbMech->Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {cylinder});
+    ASSERT_TRUE(sizing_.SearchSetup(cylinder));
+    AddCylinder(); // the decoy
     caller_.show();
     ui::ShowInsteadOf(&sizing_, &caller_);
     EXPECT_FALSE(Control<QCheckBox>(sizing_, "chkBrakeDuringDwell")->isEnabled());
     SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
     QWidget *editor = nullptr;
-    ui::ScopedWindowFactory profile(QStringLiteral("frmTriangleProfile"),
-                                    [&](QWidget *) { return editor = new QWidget; });
+    std::int32_t editorMechanism = 0;
+    ui::ScopedRecordWindowFactory profile(QStringLiteral("frmTriangleProfile"), [&](std::int32_t mechId, QWidget *) {
+        editorMechanism = mechId;
+        return editor = new QWidget;
+    });
     dialogs.QueueAnswer(ui::Answer::OK);
 
     sizing_.cmdSearch_Click();
@@ -887,6 +893,7 @@ TEST_F(ActuatorSearch, WithoutAProfileTheSearchLeadsToTheProfileEditor)
         MessagesOf(dialogs).front().endsWith(QStringLiteral("\r\nClick 'Ok' to go to the Duviri Profile window.")));
     EXPECT_FALSE(sizing_.isVisible());
     ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editorMechanism, cylinder);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(Databases().rsSearchResults, nullptr);
     EXPECT_EQ(ShownResults<search::frmActuatorSearchResults>(), nullptr);
@@ -905,7 +912,7 @@ TEST_F(ActuatorSearch, AMechanismWithoutResultsSendsTheUserBack)
     caller_.show();
     sizing_.setFrmCallingForm(&caller_);
     dialogs.QueueAnswer(ui::Answer::OK);
-    EXPECT_FALSE(sizing_.SearchSetup(Current().CurrentMechID));
+    EXPECT_FALSE(sizing_.SearchSetup(fixtures::NewestMechanism()));
     EXPECT_EQ(MessagesOf(dialogs),
               QStringList{QStringLiteral("You may not use this mechanism - the results have not been updated.")});
     EXPECT_TRUE(Flags().OperationCancelled);
@@ -913,7 +920,7 @@ TEST_F(ActuatorSearch, AMechanismWithoutResultsSendsTheUserBack)
     EXPECT_TRUE(Control<QPushButton>(sizing_, "cmdSearch")->isHidden());
 
     SetMechanismValue("logResultsCalculated", true);
-    ASSERT_TRUE(sizing_.SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(sizing_.SearchSetup(fixtures::NewestMechanism()));
     EXPECT_FALSE(Control<QPushButton>(sizing_, "cmdSearch")->isHidden());
 }
 
@@ -930,9 +937,9 @@ TEST_F(ActuatorSearch, AProfileWithoutTimeAsksNoDutyAndReportsNothing)
 {
     AddCylinder();
     Databases().dbMech->Execute(QStringLiteral("DELETE FROM ProfilePoints WHERE ProfileID = ?"),
-                                {Current().CurrentMechID});
+                                {fixtures::NewestMechanism()});
     sizing_.setFrmCallingForm(&caller_);
-    ASSERT_TRUE(sizing_.SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(sizing_.SearchSetup(fixtures::NewestMechanism()));
     sizing_.show();
     SelectAll(Control<QListWidget>(sizing_, "lstSystems"));
     dialogs.QueueAnswer(ui::Answer::OK);
@@ -944,7 +951,7 @@ TEST_F(ActuatorSearch, AProfileWithoutTimeAsksNoDutyAndReportsNothing)
         << MessagesOf(dialogs)[0].toStdString();
     EXPECT_EQ(search::RequiredDuty(), 0.0f);
     EXPECT_EQ(search::ActuatorDutyOf().duty, QStringLiteral("0 %"));
-    Databases().dbMech->Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {Current().CurrentMechID});
+    Databases().dbMech->Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {fixtures::NewestMechanism()});
     EXPECT_EQ(search::RequiredDuty(), 0.0f);
     EXPECT_EQ(MessagesOf(dialogs).size(), 1);
 }
@@ -1189,7 +1196,7 @@ TEST_F(ActuatorSearch, StoredBrakeAndTheFilterControls)
     AddCylinder({{QStringLiteral("FailSafeType"), 2},
                  {QStringLiteral("VoltageFilterActive"), true},
                  {QStringLiteral("VoltagesToShow"), QStringLiteral("400 V")}});
-    ASSERT_TRUE(sizing_.SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(sizing_.SearchSetup(fixtures::NewestMechanism()));
     sizing_.show();
     const auto option = [&](const char *name, int index) {
         return testsupport::ControlNamed<QRadioButton>(sizing_, name, index);
@@ -1240,7 +1247,7 @@ protected:
     {
         std::unique_ptr<QWidget> details(ui::OpenWindow(QLatin1String(window)));
         details->setProperty("UsesProfile", usesProfile);
-        details->setProperty("MechID", Current().CurrentMechID);
+        details->setProperty("MechID", fixtures::NewestMechanism());
         details->setProperty("SelectedSystem", systemId);
         details->show();
         return details;
@@ -1394,7 +1401,7 @@ TEST_F(KindDetails, ActuatorByDutyCycleAndAnUnknownSystem)
             {{0.0, 0.0}, {0.1, 0.2}, {0.3, 0.2}, {0.4, 0.0}, {1.0, 0.0}}, "m/s");
     Databases().dbMech->Execute(
         QStringLiteral("UPDATE Profiles SET logDefinedByDutyCycle = True, sngDutyCycle = 37.6 WHERE MechID = ?"),
-        {Current().CurrentMechID});
+        {fixtures::NewestMechanism()});
     const std::int32_t system = FirstSystem("Systems", 50);
     ASSERT_GE(system, 0);
     auto details = Open("frmActuatorSearchDetails", system);

@@ -14,6 +14,7 @@
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/TypeLists.h"
 #include "SizingFixture.h"
+#include "fixtures/Rows.h"
 
 #include <QLocale>
 #include <QScopeGuard>
@@ -92,7 +93,7 @@ TEST_F(SizingRows, SelectionCopiesTheSystemRowAndClearsTheStepperFlag)
     for (const char *column : {"sngPeakTorqueRequired", "sngContinuousTorqueRequired", "sngPeakSpeedRequired",
                                "sngContinuousSpeedRequired", "sngRatioTc", "sngRatioTp", "sngRatioN"})
         EXPECT_EQ(dao::ToSingle(Stored(column)), dao::ToSingle(systems.Get(QLatin1String(column)))) << column;
-    EXPECT_EQ(dao::ToLong(Stored("MechID")), Current().CurrentMechID); // still on the mechanism
+    EXPECT_EQ(dao::ToLong(Stored("MechID")), fixtures::NewestMechanism()); // still on the mechanism
 
     // A system gone from the catalog since the search: nothing is written.
     EXPECT_FALSE(SaveServoSelection(Mechanism(), systems, {99, false, true}));
@@ -145,7 +146,7 @@ TEST_F(SizingRows, CriteriaOfTheOtherKinds)
 
     // What the actuator sizing window reads back from the row.
     ActuatorSearchState back;
-    EXPECT_EQ(ActuatorSearchSetup(back, Current().CurrentMechID),
+    EXPECT_EQ(ActuatorSearchSetup(back, fixtures::NewestMechanism()),
               ActuatorSetup::NotCalculated); // the fixture's axis is not calculated
     EXPECT_EQ(back.FailSafeType, 2);
     EXPECT_EQ(back.MotorMountFilter, QStringLiteral("Parallel"));

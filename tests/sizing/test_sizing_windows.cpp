@@ -23,6 +23,7 @@
 #include "catalog_admin/windows/systems/frmSystemList.h"
 #include "DemoAxisFixture.h"
 #include "SizingFixture.h"
+#include "fixtures/Rows.h"
 #include "fixtures/WindowAway.h"
 #include "support/ControlNamed.h"
 
@@ -278,7 +279,7 @@ TEST_F(SizingWindow, SetUpFromTheMechanismRow)
     AddRotaryMechanism({{QStringLiteral("logResultsCalculated"), false}});
     auto window = Open(&caller);
     dialogs.QueueAnswer(ui::Answer::OK);
-    EXPECT_FALSE(window->SearchSetup(Current().CurrentMechID));
+    EXPECT_FALSE(window->SearchSetup(fixtures::NewestMechanism()));
     EXPECT_EQ(dialogs.Shown().back().text,
               QStringLiteral("You may not use this mechanism - the results have not been updated."));
     EXPECT_EQ(dialogs.Shown().back().title, QStringLiteral("Invalid data"));
@@ -355,7 +356,7 @@ TEST_F(SizingWindow, SetUpRestoresTheStoredCriteria)
     fixtures::AddRow(Projects(), QStringLiteral("Profiles"), {});
     Projects().Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {mechId});
     auto window = Open();
-    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(window->SearchSetup(fixtures::NewestMechanism()));
     EXPECT_EQ(ControlNeeded<QComboBox>(*window, "cmbSystemVoltage")->currentText(), QStringLiteral("230 V/240 V"));
     EXPECT_TRUE(ControlNeeded<QCheckBox>(*window, "chkWithBrake")->isChecked());
     EXPECT_FALSE(Session().filters.DCServoMode);
@@ -385,11 +386,11 @@ TEST_F(SizingWindow, LinearMechanismNeedsAValidProfile)
     auto window = Open();
     window->setLinearMode(true);
     window->show();
-    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(window->SearchSetup(fixtures::NewestMechanism()));
     EXPECT_TRUE(ControlNeeded<QLabel>(*window, "lblLinearSearchWarning")->isVisible());
     EXPECT_FALSE(ControlNeeded<QPushButton>(*window, "cmdSearch")->isVisible());
     Projects().Execute(QStringLiteral("UPDATE Profiles SET ValidProfile = -1"));
-    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(window->SearchSetup(fixtures::NewestMechanism()));
     EXPECT_FALSE(ControlNeeded<QLabel>(*window, "lblLinearSearchWarning")->isVisible());
     EXPECT_TRUE(ControlNeeded<QPushButton>(*window, "cmdSearch")->isVisible());
 }
@@ -492,7 +493,7 @@ protected:
     // A search over both servo types, its results window shown.
     search::frmSearchResults *SearchBothTypes(search::frmSearch &window)
     {
-        EXPECT_TRUE(window.SearchSetup(Current().CurrentMechID));
+        EXPECT_TRUE(window.SearchSetup(fixtures::NewestMechanism()));
         window.show();
         auto *types = ControlNeeded<QListWidget>(window, "lstSystems");
         for (int i = 0; i < types->count(); ++i)
@@ -750,7 +751,7 @@ TEST_F(SizingWindow, BothSizingWindowsShareTheirInstructionsAndTheirWayOut)
 TEST_F(SizingSearch, SizeSystemIsUsableOnlyWithADriveLinePicked)
 {
     auto window = Open();
-    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(window->SearchSetup(fixtures::NewestMechanism()));
     window->show();
     auto *search = ControlNeeded<QPushButton>(*window, "cmdSearch");
     struct Case {
@@ -793,7 +794,7 @@ TEST_F(SizingSearch, SizeSystemIsUsableOnlyWithADriveLinePicked)
 // calculated, which would send the user back), and hands it to its results window.
 TEST_F(SizingSearch, TheSearchWindowsSizeTheMechanismTheirOpenerNamed)
 {
-    const std::int32_t named = Current().CurrentMechID;
+    const std::int32_t named = fixtures::NewestMechanism();
     const std::int32_t other = AddMechanism(QStringLiteral("Rotary"), {{QStringLiteral("logResultsCalculated"), false}},
                                             {});
     ASSERT_NE(other, named);
@@ -829,7 +830,7 @@ TEST_F(SizingSearch, SearchListsSelectsAndDetails)
 {
     QWidget caller;
     auto window = Open(&caller);
-    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(window->SearchSetup(fixtures::NewestMechanism()));
     window->show();
     window->cmdSearch_Click();
     search::frmSearchResults *results = ResultsWindow();
@@ -889,7 +890,7 @@ TEST_F(SizingSearch, ReturnAfterASearchSearchesAgainAndOnExitDoesNothing)
     };
     QWidget caller;
     auto window = Open(&caller);
-    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(window->SearchSetup(fixtures::NewestMechanism()));
     window->show();
     ControlNeeded<QPushButton>(*window, "cmdSearch")->setFocus();
     pressReturn(*window);
@@ -919,14 +920,14 @@ TEST_F(SizingSearch, ReturnAfterASearchSearchesAgainAndOnExitDoesNothing)
 TEST_F(SizingSearch, ACriteriaSaveThatFailsIsReportedAndWarnedAbout)
 {
     auto window = Open();
-    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(window->SearchSetup(fixtures::NewestMechanism()));
     window->show();
     window->cmdSearch_Click();
     search::frmSearchResults *results = ResultsWindow();
     ASSERT_NE(results, nullptr);
 
     // The mechanism is deleted behind the window's back: neither write can be made, both are reported.
-    Projects().Execute(QStringLiteral("DELETE FROM LeadScrews WHERE MechID = ?"), {Current().CurrentMechID});
+    Projects().Execute(QStringLiteral("DELETE FROM LeadScrews WHERE MechID = ?"), {fixtures::NewestMechanism()});
     std::vector<error_dialog::ReportedError> reports;
     error_dialog::ExpectErrorReport(dialogs, reports);
     dialogs.QueueAnswer(ui::Answer::OK);
@@ -971,7 +972,7 @@ TEST_F(SizingSearch, SystemsThatCannotBeEvaluatedAreNamedAfterTheRun)
                                 {{QStringLiteral("MotorID"), 90 + added}, {QStringLiteral("AmpID"), 1}});
         Flags().LanguageOffset = c.german ? 20000 : 0;
         auto window = Open();
-        ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
+        ASSERT_TRUE(window->SearchSetup(fixtures::NewestMechanism()));
         window->show();
         dialogs.QueueAnswer(ui::Answer::OK);
         window->cmdSearch_Click();
@@ -997,9 +998,9 @@ TEST_F(SizingSearch, SystemsThatCannotBeEvaluatedAreNamedAfterTheRun)
 // next mechanism, which has a profile, gets the box cleared and usable again.
 TEST_F(SizingSearch, AMechanismWithoutAProfileIsNeverSizedAgainstOne)
 {
-    Projects().Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {Current().CurrentMechID});
+    Projects().Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {fixtures::NewestMechanism()});
     auto window = Open();
-    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(window->SearchSetup(fixtures::NewestMechanism()));
     window->show();
     auto *ignore = ControlNeeded<QCheckBox>(*window, "chkIgnoreDuviriProfile");
     EXPECT_TRUE(ignore->isChecked());
@@ -1025,7 +1026,7 @@ TEST_F(SizingSearch, AMechanismWithoutAProfileIsNeverSizedAgainstOne)
     QApplication::processEvents();
 
     AddRotaryMechanism({{QStringLiteral("logResultsCalculated"), true}});
-    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(window->SearchSetup(fixtures::NewestMechanism()));
     EXPECT_FALSE(ignore->isChecked());
     EXPECT_TRUE(ignore->isEnabled());
     EXPECT_FALSE(Session().ignoreProfile);
@@ -1034,7 +1035,7 @@ TEST_F(SizingSearch, AMechanismWithoutAProfileIsNeverSizedAgainstOne)
 TEST_F(SizingSearch, PowerSupplyTakesOverFromTheResults)
 {
     auto window = Open();
-    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(window->SearchSetup(fixtures::NewestMechanism()));
     window->show();
     window->cmdSearch_Click();
     search::frmSearchResults *results = ResultsWindow();
@@ -1117,10 +1118,10 @@ TEST_F(SizingSearch, MotorAndDriveShowTheClickedRowWhateverTheBrowserBesideItSel
 
 TEST_F(SizingSearch, DetailsWindowShowsTheProfileInTheChosenUnits)
 {
-    ASSERT_TRUE(Open()->SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(Open()->SearchSetup(fixtures::NewestMechanism()));
     search::frmSearchDetails details;
     details.setProperty("UsesProfile", true);
-    details.setProperty("MechID", Current().CurrentMechID);
+    details.setProperty("MechID", fixtures::NewestMechanism());
     details.setProperty("SelectedSystem", 1);
     details.show();
     EXPECT_EQ(ControlNeeded<QLabel>(details, "lblSystemName")->text(), QStringLiteral("System 1"));
@@ -1146,7 +1147,7 @@ TEST_F(SizingSearch, DetailsWindowShowsTheProfileInTheChosenUnits)
 
     search::frmSearchDetails withoutProfile;
     withoutProfile.setProperty("UsesProfile", false);
-    withoutProfile.setProperty("MechID", Current().CurrentMechID);
+    withoutProfile.setProperty("MechID", fixtures::NewestMechanism());
     withoutProfile.setProperty("SelectedSystem", 1);
     withoutProfile.show();
     EXPECT_FALSE(ControlNeeded<QLabel>(withoutProfile, "lblDisplayUnits", 0)->isVisible());
@@ -1156,7 +1157,7 @@ TEST_F(SizingSearch, DetailsWindowShowsTheProfileInTheChosenUnits)
 // The unit labels of the details windows say in the user's language that a click on one chooses its unit.
 TEST_F(SizingSearch, DetailsUnitLabelsTellTheirClickInTheUsersLanguage)
 {
-    ASSERT_TRUE(Open()->SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(Open()->SearchSetup(fixtures::NewestMechanism()));
     const auto english = qScopeGuard([] { Flags().LanguageOffset = 0; });
     for (const auto &[offset, tip] :
          {std::pair{0, "Click to choose the unit"}, std::pair{20000, "Klicken, um die Einheit zu w\u00e4hlen"}}) {
@@ -1172,13 +1173,13 @@ TEST_F(SizingSearch, DetailsOfASystemWithoutItsMotorTellTheCalculationsNoticeFir
 {
     fixtures::AddSystem(3, QStringLiteral("Lost motor"), 1,
                         {{QStringLiteral("MotorID"), 9}, {QStringLiteral("AmpID"), 1}});
-    ASSERT_TRUE(Open()->SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(Open()->SearchSetup(fixtures::NewestMechanism()));
     const std::size_t before = dialogs.Shown().size();
     dialogs.QueueAnswer(ui::Answer::OK);
     dialogs.QueueAnswer(ui::Answer::OK);
     search::frmSearchDetails details;
     details.setProperty("UsesProfile", false);
-    details.setProperty("MechID", Current().CurrentMechID);
+    details.setProperty("MechID", fixtures::NewestMechanism());
     details.setProperty("SelectedSystem", 3);
     details.show();
     ASSERT_EQ(dialogs.Shown().size(), before + 2);
@@ -1190,7 +1191,7 @@ TEST_F(SizingSearch, DetailsOfASystemWithoutItsMotorTellTheCalculationsNoticeFir
 TEST_F(SizingSearch, SearchSummaryReport)
 {
     auto window = Open();
-    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(window->SearchSetup(fixtures::NewestMechanism()));
     window->show();
     window->cmdSearch_Click();
     search::frmSearchResults *results = ResultsWindow();
@@ -1231,7 +1232,7 @@ TEST_F(SizingSearch, SearchSummaryReport)
 TEST_F(SizingSearch, TheSelectionOutlivesTheProgramAndItsDetailsMatchTheList)
 {
     auto window = Open();
-    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(window->SearchSetup(fixtures::NewestMechanism()));
     window->show();
     window->cmdSearch_Click();
     search::frmSearchResults *results = ResultsWindow();
@@ -1249,7 +1250,7 @@ TEST_F(SizingSearch, TheSelectionOutlivesTheProgramAndItsDetailsMatchTheList)
     database::DatabasesClose();
     search::ResetSession();
     database::DatabasesOpen();
-    Databases().tblLeadScrews->Seek(QStringLiteral("="), {Current().CurrentMechID});
+    Databases().tblLeadScrews->Seek(QStringLiteral("="), {fixtures::NewestMechanism()});
     Databases().tblProjects->Seek(QStringLiteral("="), {Current().CurrentProjectID});
     ASSERT_EQ(dao::ToLong(Databases().tblLeadScrews->Get(QStringLiteral("SelectedSystem"))), 1);
 
@@ -1260,7 +1261,7 @@ TEST_F(SizingSearch, TheSelectionOutlivesTheProgramAndItsDetailsMatchTheList)
         for (const char *margin : {"lblRatioTc", "lblRatioTp", "lblRatioN", "lblRatioPower"})
             detailed << QString::number(std::lround(ControlNeeded<QLabel>(*details, margin)->text().toDouble()));
     });
-    search::SearchDetailsShow(Current().CurrentMechID, 1, true, false);
+    search::SearchDetailsShow(fixtures::NewestMechanism(), 1, true, false);
     EXPECT_EQ(header, QStringLiteral("System 1"));
     EXPECT_EQ(detailed, listed); // the same margins, the list's rounded to whole percent
 }
@@ -1268,7 +1269,7 @@ TEST_F(SizingSearch, TheSelectionOutlivesTheProgramAndItsDetailsMatchTheList)
 TEST_F(SizingSearch, ASecondClickDuringARunDoesNothing)
 {
     auto window = Open();
-    ASSERT_TRUE(window->SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(window->SearchSetup(fixtures::NewestMechanism()));
     window->show();
     int opened = 0;
     ui::ScopedWindowFactory results(QStringLiteral("frmSearchResults"), [&](QWidget *) -> QWidget * {
@@ -1297,7 +1298,7 @@ TEST_F(DemoLeadScrew, SearchFromTheWindowListsThePassingSystemsWithTheirMargins)
     QWidget caller;
     search::frmSearch window;
     window.setFrmCallingForm(&caller);
-    ASSERT_TRUE(window.SearchSetup(Current().CurrentMechID));
+    ASSERT_TRUE(window.SearchSetup(fixtures::NewestMechanism()));
     window.show();
     auto *types = ControlNeeded<QListWidget>(window, "lstSystems");
     for (int i = 0; i < types->count(); ++i)

@@ -2,6 +2,7 @@
 
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
+#include "platform/windows/ui/WindowRegistry.h"
 #include "database/Databases.h"
 #include "power/windows/frmEditPercents.h"
 #include "power/windows/frmPowerSupplySize.h"
@@ -20,6 +21,13 @@ QWidget *PercentDialogOpen()
     return new power::frmEditPercents(*owner, owner);
 }
 
+QWidget *WindowMade(const QString &name, QWidget *parent)
+{
+    if (ui::Windows().IsForRecord(name))
+        return ui::Windows().CreateForRecord(name, fixtures::NewestMechanism(), parent);
+    return ui::Windows().Create(name, parent);
+}
+
 WindowsFolder::WindowsFolder()
 {
     folder_ = std::make_unique<fixtures::ProgramFolder>(fixtures::FolderOptions{true, true, true});
@@ -27,12 +35,12 @@ WindowsFolder::WindowsFolder()
     StartupSettingsApply(); // the default units and margins of a first start
     fixtures::AddInstalledFiles(folder_->Path(), QStringLiteral(QV_PROGRAM_DIR));
     Current().CurrentProjectID = fixtures::AddProject(QStringLiteral("Packaging line"));
-    Current().CurrentMechID = fixtures::AddMechanism(Current().CurrentProjectID, QStringLiteral("Infeed axis"));
+    fixtures::AddMechanism(Current().CurrentProjectID, QStringLiteral("Infeed axis"));
     database::SharedDatabases &d = Databases();
     d.tblProjects->SetIndex(QStringLiteral("Primary"));
     d.tblProjects->Seek(QStringLiteral("="), {Current().CurrentProjectID});
     d.tblLeadScrews->SetIndex(QStringLiteral("Primary"));
-    d.tblLeadScrews->Seek(QStringLiteral("="), {Current().CurrentMechID});
+    d.tblLeadScrews->Seek(QStringLiteral("="), {fixtures::NewestMechanism()});
     CatalogRowsMakeCurrent();
 }
 

@@ -8,6 +8,8 @@
 #include "platform/shell/Desktop.h"
 #include "fixtures/ProgramFolder.h"
 
+#include <QString>
+
 #include <memory>
 
 class QWidget;
@@ -17,6 +19,10 @@ namespace window_tests {
 // The power supply window's percent dialog, which the program makes itself: it reads its rows from an open power
 // supply window on the current project, which owns it here.
 QWidget *PercentDialogOpen();
+
+// The registered window of that name, as its opener makes it: a window made for one record (the profile editor)
+// for the folder's mechanism. Null when none is registered.
+QWidget *WindowMade(const QString &name, QWidget *parent = nullptr);
 
 class WindowsFolder {
 public:

@@ -194,7 +194,7 @@ TEST_P(EveryWindow, ClosedGivesTheKeysBackToItsOpener)
     QCoreApplication::processEvents();
 
     window_tests::WindowsFolder::CatalogRowsMakeCurrent();
-    QPointer<QWidget> window = ui::Windows().Create(name);
+    QPointer<QWidget> window = window_tests::WindowMade(name);
     if (!window) {
         GTEST_SKIP() << name.toStdString() << " makes no window";
     }
@@ -255,7 +255,7 @@ TEST(Activation, AStackOfModalWindowsClosedOneByOne)
     REQUIRE_X_INPUT();
     ui::ScriptedDialogs dialogs;
     dialogs.SetFailureHandler([](const QString &) {});
-    const std::unique_ptr<QWidget> created(ui::Windows().Create(QStringLiteral("frmLeadScrewMain")));
+    const std::unique_ptr<QWidget> created(window_tests::WindowMade(QStringLiteral("frmLeadScrewMain")));
     auto *mechanism = qobject_cast<mechanisms::MechanismWindow *>(created.get());
     ASSERT_TRUE(mechanism);
     mechanism->show();

@@ -35,6 +35,7 @@
 #include "fixtures/ModalShow.h"
 #include "fixtures/PressedButtons.h"
 #include "fixtures/RefusedNumberText.h"
+#include "fixtures/Rows.h"
 #include "fixtures/WheelTurn.h"
 #include "fixtures/WindowAway.h"
 #include "support/WindowSystemLimit.h"
@@ -145,14 +146,14 @@ bool OpenedOnTheExportChart(const QString &name)
 
 QWidget *OpenOnTheExportChart(const QString &name)
 {
-    QWidget *exportWindow = ui::Windows().Create(QStringLiteral("frmPerfCurveExport"));
+    QWidget *exportWindow = window_tests::WindowMade(QStringLiteral("frmPerfCurveExport"));
     auto *chartWindow = qobject_cast<curves::frmPerfCurveExport *>(exportWindow);
     if (!chartWindow) {
         delete exportWindow;
         return nullptr;
     }
     chartWindow->show();
-    QWidget *window = ui::Windows().Create(name, chartWindow);
+    QWidget *window = window_tests::WindowMade(name, chartWindow);
     if (auto *fonts = qobject_cast<curves::frmGraphFontSettings *>(window)) {
         fonts->grfCurrentChart = &chartWindow->Frame().Chart();
         fonts->SettingsDisplay();
@@ -174,7 +175,7 @@ const std::map<QString, std::function<void(QWidget *)>> &Openers()
          }},
         {QStringLiteral("frmSearch"),
          [](QWidget *w) {
-             QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection, Q_ARG(int, Current().CurrentMechID));
+             QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection, Q_ARG(int, fixtures::NewestMechanism()));
          }},
     };
     return openers;
@@ -399,7 +400,7 @@ QPointer<QWidget> Open(const QString &name, ReportedErrors &errors, QString *ski
     const auto direct = DirectWindows().find(name);
     QPointer<QWidget> window = direct != DirectWindows().end() ? direct->second()
                                : OpenedOnTheExportChart(name)  ? OpenOnTheExportChart(name)
-                                                               : ui::Windows().Create(name);
+                                                               : window_tests::WindowMade(name);
     if (!window) {
         *skipped = name + QStringLiteral(" makes no window");
         return nullptr;

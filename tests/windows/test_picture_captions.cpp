@@ -148,7 +148,7 @@ TEST_P(PictureCaptions, CoverNoDrawingAndNoControl)
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), GetParam().pointSize));
     ui::ScriptedDialogs boxes;
     boxes.SetFailureHandler([](const QString &) {}); // "Remove the reducers?" is answered Yes below
-    std::unique_ptr<QWidget> opened(ui::Windows().Create(GetParam().window));
+    std::unique_ptr<QWidget> opened(window_tests::WindowMade(GetParam().window));
     auto *window = qobject_cast<mechanisms::MechanismWindow *>(opened.get());
     ASSERT_NE(window, nullptr);
     window->show();

@@ -69,7 +69,7 @@ void Type(QWidget *window, const char *box, const QString &text)
 // A window made by its registered name, shown as its opener shows it.
 std::unique_ptr<QWidget> Opened(const char *name)
 {
-    std::unique_ptr<QWidget> window(ui::Windows().Create(QLatin1String(name)));
+    std::unique_ptr<QWidget> window(window_tests::WindowMade(QLatin1String(name)));
     if (window)
         window->show();
     QApplication::processEvents();
@@ -149,7 +149,7 @@ const SettingsSave kSaves[] = {
      "LUMBRECT", "SEARCHRESULTSLEFT"},
     {"a speed-torque curve's axes flipped",
      [](ui::ScriptedDialogs &) {
-         std::unique_ptr<QWidget> curve(ui::Windows().Create(QStringLiteral("frmLargeNTCurve")));
+         std::unique_ptr<QWidget> curve(window_tests::WindowMade(QStringLiteral("frmLargeNTCurve")));
          if (!curve)
              return;
          curve->setProperty("logShowPeakPoints", false);
@@ -162,7 +162,7 @@ const SettingsSave kSaves[] = {
      "Settings", "FlipAxes"},
     {"the profile editor's segment, Plot keeps its inputs",
      [](ui::ScriptedDialogs &dialogs) {
-         std::unique_ptr<QWidget> window(ui::Windows().Create(QStringLiteral("frmTriangleSegments")));
+         std::unique_ptr<QWidget> window(window_tests::WindowMade(QStringLiteral("frmTriangleSegments")));
          profile::SegmentDialog *segment = profile::SegmentDialog::Of(window.get());
          if (!segment)
              return;

@@ -245,10 +245,10 @@ const std::map<QString, std::function<void(QWidget *)>> &Openers()
              const auto calculated = [](bool value) {
                  Databases().dbMech->Execute(
                      QStringLiteral("UPDATE LeadScrews SET logResultsCalculated = ? WHERE MechID = ?"),
-                     {value, Current().CurrentMechID});
+                     {value, fixtures::NewestMechanism()});
              };
              calculated(true);
-             QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection, Q_ARG(int, Current().CurrentMechID));
+             QMetaObject::invokeMethod(w, "SearchSetup", Qt::DirectConnection, Q_ARG(int, fixtures::NewestMechanism()));
              calculated(false);
          }},
         {QStringLiteral("frmActuatorSearch"), // the user picks a drive line first, as its instructions ask
@@ -290,7 +290,7 @@ const std::map<QString, std::function<QWidget *()>> &DirectWindows()
              window_tests::WindowsFolder::CatalogRowsMakeCurrent();
              const QScopedValueRollback<std::int32_t> stepSystem(
                  Current().CurrentSystemID, Databases().tblStepSystems->Get(QStringLiteral("SystemID")).toInt());
-             return ui::Windows().Create(QStringLiteral("StepNTSpecsPrint"));
+             return window_tests::WindowMade(QStringLiteral("StepNTSpecsPrint"));
          }},
         {QStringLiteral("frmEditPercents"), window_tests::PercentDialogOpen},
     };
@@ -420,7 +420,7 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
     boxes.SetFailureHandler([](const QString &) {});
 
     const auto direct = DirectWindows().find(c.window);
-    QPointer<QWidget> window = direct != DirectWindows().end() ? direct->second() : ui::Windows().Create(c.window);
+    QPointer<QWidget> window = direct != DirectWindows().end() ? direct->second() : window_tests::WindowMade(c.window);
     if (!window) {
         GTEST_SKIP() << c.window.toStdString() << " makes no window";
     }
@@ -520,7 +520,7 @@ TEST_P(PrintCommand, WritesItsDocumentAndOpensIt)
     ui::ScriptedDialogs boxes; // a message of any kind fails the case
     desktop::ScopedOpenRecorder viewer;
     const auto direct = DirectWindows().find(QLatin1String(GetParam()));
-    delete (direct != DirectWindows().end() ? direct->second() : ui::Windows().Create(QLatin1String(GetParam())));
+    delete (direct != DirectWindows().end() ? direct->second() : window_tests::WindowMade(QLatin1String(GetParam())));
     EXPECT_TRUE(boxes.Shown().empty()) << boxes.ShownTexts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(viewer.Requests().size(), 1) << viewer.Requests().join(QStringLiteral(" | ")).toStdString();
 }
@@ -556,7 +556,7 @@ TEST_P(Placement, ADetailsWindowIsCentredByTheSizeItShowsWith)
         Flags().LanguageOffset = offset;
         ui::ScriptedDialogs boxes;
         boxes.SetFailureHandler([](const QString &) {});
-        QPointer<QWidget> window = ui::Windows().Create(QLatin1String(GetParam()));
+        QPointer<QWidget> window = window_tests::WindowMade(QLatin1String(GetParam()));
         ASSERT_TRUE(window) << GetParam();
         window->show();
         SettleOnScreen(window);
@@ -644,7 +644,7 @@ QStringList ShownTexts(const QWidget *window)
 QWidget *OpenShown(const QString &name)
 {
     const auto direct = DirectWindows().find(name);
-    QWidget *window = direct != DirectWindows().end() ? direct->second() : ui::Windows().Create(name);
+    QWidget *window = direct != DirectWindows().end() ? direct->second() : window_tests::WindowMade(name);
     if (!window)
         return nullptr;
     PrepareAsOpened(window, name);
@@ -884,7 +884,7 @@ TEST_P(EveryWindowReturn, RunsTheFocusedButtonOrTheWindowsDefaultAndNeverAPictur
     ui::ScriptedDialogs boxes;
     boxes.SetFailureHandler([](const QString &) {});
     const auto direct = DirectWindows().find(name);
-    QPointer<QWidget> opened = direct != DirectWindows().end() ? direct->second() : ui::Windows().Create(name);
+    QPointer<QWidget> opened = direct != DirectWindows().end() ? direct->second() : window_tests::WindowMade(name);
     if (!opened) {
         GTEST_SKIP() << name.toStdString() << " makes no window";
     }

@@ -53,7 +53,7 @@ const auto *const kEnvironment = ::testing::AddGlobalTestEnvironment(new FolderE
 
 std::unique_ptr<QWidget> Opened(const char *name)
 {
-    std::unique_ptr<QWidget> window(ui::Windows().Create(QLatin1String(name)));
+    std::unique_ptr<QWidget> window(window_tests::WindowMade(QLatin1String(name)));
     if (window)
         window->show();
     QApplication::processEvents();
@@ -129,7 +129,7 @@ QStringList TriangleBlockInputs()
 // The segments dialog as the profile editor opens it for a triangle block, a displacement and a move time given.
 std::unique_ptr<QWidget> TriangleSegmentsOpened()
 {
-    std::unique_ptr<QWidget> window(ui::Windows().Create(QStringLiteral("frmTriangleSegments")));
+    std::unique_ptr<QWidget> window(window_tests::WindowMade(QStringLiteral("frmTriangleSegments")));
     profile::SegmentDialog *dialog = profile::SegmentDialog::Of(window.get());
     if (!dialog)
         return nullptr;

@@ -255,7 +255,6 @@ bool MechanismWindow::MechanismSave()
     }
 
     edited_ = false;
-    EngineCursorSet(); // the profile is solved again below for this mechanism
     // From here on the inputs are in the file: a write the disk refuses leaves the results as they were stored
     // before, which is what the user is told, once.
     constexpr int kResultsNotStored = 3962;
@@ -404,12 +403,9 @@ void MechanismWindow::HeaderFillAfterSave()
     errors::GuardActivation(this, [this] { HeaderFill(); });
 }
 
-void MechanismWindow::EngineCursorSet() const { Current().CurrentMechID = mechId_; }
-
 bool MechanismWindow::ToolBarSave()
 {
     Flags().OperationCancelled = false;
-    EngineCursorSet();
     // A window opened from the tool bar writes nothing: only a mechanism edited since its results were stored
     // is saved first (a save stores the results again in the default units and solves the profile again).
     bool upToDate = false;
@@ -474,6 +470,9 @@ void MechanismWindow::cmdResults_Click()
     if (!ToolBarSave())
         return;
     errors::Guard(errors::ProcIn(QStringLiteral("cmdResults_Click"), this), [this] {
+        // The results window shows the shared mechanism row, stood on this window's mechanism here.
+        if (!mechanisms::MechanismSeek(mechId_))
+            return;
         QWidget *results = ui::OpenWindow(kind_.resultsWindow, this);
         if (!results)
             return;
@@ -486,7 +485,7 @@ void MechanismWindow::cmdPrint_Click()
 {
     if (!ToolBarSave())
         return;
-    reports::MechanismReportsPrint(this);
+    reports::MechanismReportsPrint(this, mechId_);
 }
 
 void MechanismWindow::cmdSelectedDetails_Click()

@@ -158,9 +158,6 @@ private:
     bool ProjectNameAsk(QString &name);
     // Makes the project of that name, the current one and this window's.
     void ProjectMake(const QString &name);
-    // Points the search engine's and the reports' current mechanism (Current().CurrentMechID) at this one, before
-    // the engine is run for it.
-    void EngineCursorSet() const;
 
     mechanisms::MechanismWindowSpec kind_;
     // The mechanism shown, by its id (0 until a new one is first saved), and its project (0: none). What the

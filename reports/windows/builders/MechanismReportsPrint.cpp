@@ -4,10 +4,10 @@
 
 namespace reports {
 
-void MechanismReportsPrint(QWidget *caller, const reports::MechanismReportParts &leaveOut)
+void MechanismReportsPrint(QWidget *caller, std::int32_t mechId, const reports::MechanismReportParts &leaveOut)
 {
     reports::ProgramReportWindows windows(caller);
-    reports::MechanismReportRun(windows, leaveOut);
+    reports::MechanismReportRun(windows, mechId, leaveOut);
 }
 
 } // namespace reports

@@ -212,12 +212,23 @@ void ProgramReportWindows::Busy(bool busy)
         tree->setEnabled(!busy);
 }
 
-void ProgramReportWindows::ProfilePictureSave(bool dutyCycle, const QString &path)
+void ProgramReportWindows::ProfilePictureSave(std::int32_t mechId, bool dutyCycle, const QString &path)
 {
     const QString name = QStringLiteral("frmTriangleProfile");
-    QWidget *open = LoadedWindow(name);
+    // An editor open on another mechanism is left alone: the picture is drawn by one made for this one.
+    QWidget *open = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && window->property("MechId").toInt() == mechId)
+            open = window;
+    }
     const bool showing = open && open->isVisible();
-    WindowHold hold(open ? open : WindowMake(name, {}), open == nullptr);
+    QWidget *made = nullptr;
+    if (!open) {
+        made = ui::Windows().CreateForRecord(name, mechId);
+        if (!made)
+            throw errors::AppError(ErrorNumbers::ObjectNotSet, ui::NotAvailableText(name));
+    }
+    WindowHold hold(open ? open : made, open == nullptr);
     QWidget *editor = hold.Window();
     if (dutyCycle) {
         auto *sample = editor->findChild<QLabel *>(QStringLiteral("picSample"));

@@ -23,7 +23,7 @@ public:
     bool SetupConfirm() override;
     void Tell(const texts::Notice &notice) override;
     void Busy(bool busy) override;
-    void ProfilePictureSave(bool dutyCycle, const QString &path) override;
+    void ProfilePictureSave(std::int32_t mechId, bool dutyCycle, const QString &path) override;
     bool IsLoaded(const QString &windowName) override;
     void CurveFlagsSet(CurveKind kind, const CurveFlags &flags) override;
     std::unique_ptr<CurveWindow> CurveWindowUse(CurveKind kind) override;

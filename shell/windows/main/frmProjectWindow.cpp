@@ -464,11 +464,6 @@ void frmProjectWindow::TreeSelectionChanged()
         return;
     if (current.CurrentProjectID != 0)
         d.tblProjects->Seek(QStringLiteral("="), {current.CurrentProjectID});
-    if (currentMechanism_ != -1) {
-        current.CurrentMechID = currentMechanism_;
-        d.tblLeadScrews->SetIndex(QStringLiteral("Primary"));
-        d.tblLeadScrews->Seek(QStringLiteral("="), {currentMechanism_});
-    }
 }
 
 void frmProjectWindow::SetLanguage(int index)

@@ -1,8 +1,8 @@
 #pragma once
 // The main window: the tree of projects and mechanisms (tvProjects), the menus and the command
-// buttons. It owns the current project and mechanism (Current().CurrentProjectID / CurrentMechID) and
-// positions the shared recordsets tblProjects and tblLeadScrews on the selection. It stays loaded,
-// hidden, while a mechanism window, the profile editor or a sizing window runs, and shows itself again
+// buttons. It owns the current project (Current().CurrentProjectID, with tblProjects positioned on it) and holds
+// the chosen mechanism itself, which each command gives by its id to the window, report or sizing it starts. It
+// stays loaded, hidden, while a mechanism window, the profile editor or a sizing window runs, and shows itself again
 // (with the tree refilled) when that window closes. Whenever it is shown or activated, the tree is read again
 // when another window has changed what it shows since (a system selected, whichever window selected it).
 //

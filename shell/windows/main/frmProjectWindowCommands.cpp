@@ -206,7 +206,7 @@ void frmProjectWindow::DuviriProfile()
 {
     if (Flags().ReportPrinting || !MechanismChosen())
         return;
-    profile::ProfileEditorOpen(Current().CurrentMechID, this);
+    profile::ProfileEditorOpen(currentMechanism_, this);
 }
 
 void frmProjectWindow::BrowseCatalog()
@@ -231,10 +231,9 @@ void frmProjectWindow::PowerSupplySize()
 
 void frmProjectWindow::MechanismReports()
 {
-    // The report reads the mechanism row tblLeadScrews stands on: it must be the one chosen in the tree.
     if (!MechanismChosen() || !MechanismRowFind())
         return;
-    reports::MechanismReportsPrint(this);
+    reports::MechanismReportsPrint(this, currentMechanism_);
 }
 
 bool frmProjectWindow::MechanismRowFind()
