@@ -86,6 +86,33 @@ TEST_F(MechanismReport, LeadScrewWithProfileAndServoSystemPrintsItsFourSectionsI
     EXPECT_TRUE(Writer().Texts().contains("Casey Customer"));
 }
 
+// The report is of the mechanism it is given, wherever another window left the shared mechanism row: on a mechanism
+// of another kind, or on none. One that is gone is told, and nothing is asked or printed.
+TEST_F(MechanismReport, PrintsTheMechanismGivenWhereverTheSharedRowStands)
+{
+    const std::int32_t decoy = fixtures::AddMechanism(projectId, QStringLiteral("Decoy axis"), QStringLiteral("Linear"),
+                                                      {{"SelectedSystem", QVariant()}});
+    for (const std::int32_t rowOn : {decoy, decoy + 100}) {
+        SCOPED_TRACE(rowOn);
+        windows.profilePictureMechanisms.clear();
+        Databases().tblLeadScrews->Seek(QStringLiteral("="), {rowOn});
+        Run();
+        EXPECT_EQ(Writer().Titles(), QStringList({En(1838), En(2305), En(1554), En(1948)}));
+        EXPECT_TRUE(Writer().Texts().contains(QStringLiteral("Infeed axis")));
+        EXPECT_FALSE(Writer().Texts().contains(QStringLiteral("Decoy axis")));
+        EXPECT_EQ(windows.profilePictureMechanisms, std::vector<std::int32_t>{mechId});
+    }
+
+    writer.reset();
+    windows.log.clear();
+    dialogs.QueueAnswer(ui::Answer::OK);
+    reports::MechanismReportRun(windows, decoy + 100);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown().back().text, En(2617));
+    EXPECT_TRUE(windows.log.isEmpty()) << "nothing asked";
+    EXPECT_FALSE(writer);
+}
+
 TEST_F(MechanismReport, AKindWordThatMatchesNoKindPrintsNothingAndEndsTheBusyState)
 {
     MechanismSet({{"MechType", "leadscrew"}});

@@ -1032,14 +1032,20 @@ TEST_F(SizingSearch, AMechanismWithoutAProfileIsNeverSizedAgainstOne)
     EXPECT_FALSE(Session().ignoreProfile);
 }
 
+// The power supply sizes the project of the mechanism the results show, whichever project and mechanism the main
+// window and the shared rows have moved to meanwhile.
 TEST_F(SizingSearch, PowerSupplyTakesOverFromTheResults)
 {
+    const std::int32_t sized = fixtures::NewestMechanism();
     auto window = Open();
-    ASSERT_TRUE(window->SearchSetup(fixtures::NewestMechanism()));
+    ASSERT_TRUE(window->SearchSetup(sized));
     window->show();
     window->cmdSearch_Click();
     search::frmSearchResults *results = ResultsWindow();
     ASSERT_NE(results, nullptr);
+    const std::int32_t otherProject = fixtures::AddProject(QStringLiteral("Other line"));
+    MakeCurrent(fixtures::AddMechanism(otherProject, QStringLiteral("Decoy"), QStringLiteral("Rotary")));
+    Current().CurrentProjectID = otherProject;
     QPointer<QWidget> power;
     ui::ScopedWindowFactory factory(QStringLiteral("frmPowerSupplySize"), [&](QWidget *) -> QWidget * {
         power = new QWidget;
@@ -1048,6 +1054,8 @@ TEST_F(SizingSearch, PowerSupplyTakesOverFromTheResults)
     results->cmdSizePS_Click();
     QApplication::processEvents();
     ASSERT_FALSE(power.isNull());
+    EXPECT_EQ(power->property("MechID").toInt(), sized);
+    EXPECT_EQ(power->property("ProjectID").toInt(), projectId_);
     EXPECT_TRUE(power->isVisible());
     EXPECT_EQ(ui::StoodInFor(power), window.get()); // its going brings the sizing window back
     EXPECT_EQ(ResultsWindow(), nullptr);            // closed, its geometry kept
