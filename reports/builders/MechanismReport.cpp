@@ -55,15 +55,18 @@ const KindTemplates kKinds[] = {
     {0, "actinput.rpt", ""},
 };
 
-// The builders read the mechanism from the shared tblLeadScrews row, which the windows the report uses (the profile
-// editor, the curve windows) and any other window may move: the report stands it on its own mechanism before each
-// part that reads it. False when the mechanism is gone.
+// The builders read the mechanism and its profile from the shared tblLeadScrews and tblProfiles rows, which the
+// windows the report uses (the profile editor, the curve windows) and any other window may move: the report stands
+// them on its own mechanism before each part that reads them. False when the mechanism is gone.
 bool MechanismRowOn(std::int32_t mechId)
 {
     dao::Recordset &mechanisms = *Databases().tblLeadScrews;
     mechanisms.SetIndex(QStringLiteral("Primary"));
     mechanisms.Seek(QStringLiteral("="), {mechId});
-    return !mechanisms.NoMatch();
+    if (mechanisms.NoMatch())
+        return false;
+    catalog_lookups::ProfileExists(mechId);
+    return true;
 }
 
 // The sections go to a PDF document, unless the user sent the report to the printer.
@@ -161,7 +164,6 @@ bool ProfileAloneUnprintable(std::int32_t mechId, const MechanismReportParts &pa
         return false;
     bool unprintable = false;
     errors::Guard(QStringLiteral("MechanismReportsPrint_Click in frmReportSetup"), [&] {
-        MechanismRowOn(mechId);
         const dao::Recordset &mechanism = *Databases().tblLeadScrews;
         if (!database::ResultsUsable(mechanism) || row::Flag(mechanism, QStringLiteral("logIgnoreDuviriProfile")) ||
             !catalog_lookups::ProfileExists(mechId))
@@ -275,7 +277,6 @@ void MechanismReportRun(ReportWindows &windows, std::int32_t mechId, const Mecha
             PictureDelete(CurvePicture);
         } else if (resultsPrinted) {
             CurvePictureSave(windows, mechType, stepper);
-            MechanismRowOn(mechId);
         }
         if (!templates || oneMessage.Failed())
             return;
@@ -304,8 +305,6 @@ void MechanismReportRun(ReportWindows &windows, std::int32_t mechId, const Mecha
             document->Print(inputs);
         }
         if (!parts.noProfile && profilePrintable && !ignoreProfile) {
-            MechanismRowOn(mechId);
-            catalog_lookups::ProfileExists(mechId); // the page reads the profile row too
             ReportSection profile;
             if (reports::DuviriProfileReportBuild(windows, profile))
                 document->Print(profile);

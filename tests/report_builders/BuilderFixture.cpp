@@ -207,6 +207,13 @@ void BuilderFixture::ProfileDelete()
 
 void BuilderFixture::TriangleProfileStore() { TriangleProfileAdd(mechId); }
 
+std::int32_t BuilderFixture::LeadScrewAdd(const QString &name)
+{
+    const std::int32_t id = fixtures::AddMechanism(projectId, name, QStringLiteral("Leadscrew"), LeadScrewColumns());
+    TriangleProfileAdd(id);
+    return id;
+}
+
 void BuilderFixture::DutyCycleProfile(float percent)
 {
     Databases().dbMech->Execute(

@@ -36,6 +36,8 @@ protected:
     void ProfileDelete();
     // The fixture's valid triangle profile stored again (after ProfileDelete).
     void TriangleProfileStore();
+    // Another lead screw of the project like the fixture's, with its triangle profile: its id.
+    std::int32_t LeadScrewAdd(const QString &name);
     // A Profiles row defined by a percent duty cycle in place of the triangle.
     void DutyCycleProfile(float percent);
     // The mechanism and project rows current again, as a window would leave them.

@@ -3,7 +3,9 @@
 // blank pictures where the real windows would draw, and show texts a test gives them.
 #include "foundation/errors/AppError.h"
 #include "foundation/files/RefusedWrite.h"
+#include "platform/dao/Recordset.h"
 #include "common/windows/texts/ShowNotice.h"
+#include "database/Databases.h"
 #include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportWindows.h"
 #include "reports/setup/ReportSetup.h"
@@ -13,7 +15,10 @@
 #include <QSet>
 #include <QStringList>
 
+#include <cstdint>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace reportbuilderstest {
 
@@ -78,6 +83,7 @@ public:
     void ProfilePictureSave(std::int32_t mechId, bool dutyCycle, const QString &path) override
     {
         profilePictureMechanisms.push_back(mechId);
+        RowMove();
         log << (dutyCycle ? QStringLiteral("Profile duty picture") : QStringLiteral("Profile chart picture"));
         reports::PictureWrite(QImage(), path);
     }
@@ -123,6 +129,16 @@ public:
     QImage chartPicture; // what a curve window's chart shows (none: an empty picture)
     QStringList log;
     std::vector<std::int32_t> profilePictureMechanisms; // the mechanism each profile picture was asked of
+    // Where the profile picture leaves the shared mechanism and profile rows, as an editor standing on another
+    // mechanism would; none: where they stand.
+    std::optional<std::int32_t> rowMovedTo;
+    void RowMove() const
+    {
+        if (!rowMovedTo)
+            return;
+        Databases().tblLeadScrews->Seek(QStringLiteral("="), {*rowMovedTo});
+        Databases().tblProfiles->Seek(QStringLiteral("="), {*rowMovedTo});
+    }
     QSet<QString> loaded;
     std::map<reports::CurveKind, reports::CurveFlags> curveFlags;
     std::vector<float> deratings; // what each Draw was given

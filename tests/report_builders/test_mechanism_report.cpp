@@ -87,15 +87,28 @@ TEST_F(MechanismReport, LeadScrewWithProfileAndServoSystemPrintsItsFourSectionsI
 }
 
 // The report is of the mechanism it is given, wherever another window left the shared mechanism row: on a mechanism
-// of another kind, or on none. One that is gone is told, and nothing is asked or printed.
+// of another kind, or on none, before the report or while the profile editor draws its picture. One that is gone is told,
+// and nothing is asked or printed.
 TEST_F(MechanismReport, PrintsTheMechanismGivenWhereverTheSharedRowStands)
 {
     const std::int32_t decoy = fixtures::AddMechanism(projectId, QStringLiteral("Decoy axis"), QStringLiteral("Linear"),
                                                       {{"SelectedSystem", QVariant()}});
-    for (const std::int32_t rowOn : {decoy, decoy + 100}) {
-        SCOPED_TRACE(rowOn);
+    const struct {
+        const char *what;
+        std::int32_t before;
+        std::optional<std::int32_t> byThePictures;
+    } cases[] = {
+        {"on another mechanism", decoy, std::nullopt},
+        {"on none", decoy + 100, std::nullopt},
+        {"moved by the profile picture to another mechanism", mechId, decoy},
+        {"moved by the profile picture to none", mechId, decoy + 100},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
         windows.profilePictureMechanisms.clear();
-        Databases().tblLeadScrews->Seek(QStringLiteral("="), {rowOn});
+        windows.rowMovedTo = c.byThePictures;
+        Databases().tblLeadScrews->Seek(QStringLiteral("="), {c.before});
+        Databases().tblProfiles->Seek(QStringLiteral("="), {c.before});
         Run();
         EXPECT_EQ(Writer().Titles(), QStringList({En(1838), En(2305), En(1554), En(1948)}));
         EXPECT_TRUE(Writer().Texts().contains(QStringLiteral("Infeed axis")));
@@ -105,6 +118,7 @@ TEST_F(MechanismReport, PrintsTheMechanismGivenWhereverTheSharedRowStands)
 
     writer.reset();
     windows.log.clear();
+    windows.rowMovedTo.reset();
     dialogs.QueueAnswer(ui::Answer::OK);
     reports::MechanismReportRun(windows, decoy + 100);
     ASSERT_EQ(dialogs.Shown().size(), 1u);

@@ -19,6 +19,8 @@
 #include "reports/windows/builders/ProgramReportWindows.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfileUpdate.h"
+#include "profile/windows/ProfileEditorOpen.h"
+#include "profile/windows/frmTriangleProfile.h"
 #include "shell/windows/startup/SettingsSetup.h"
 #include "app/windows/ProgramWindows.h"
 #include "../report_builders/BuilderFixture.h"
@@ -352,6 +354,30 @@ TEST_F(ReportDocuments, ASystemTheCatalogUpdateDroppedIsNamed)
 // A profile stored on a screen that shows superscripts and printed on one that does not, and the other way
 // round: the profile window drawn for the picture shows the acceleration unit in the other spelling than it is
 // stored, and still printing writes nothing to the projects file.
+// The profile picture is drawn by an editor of the mechanism printed: one open on another mechanism is left alone and
+// one is made for the picture; one open on the mechanism printed draws it. Either stays shown.
+TEST_F(ReportDocuments, TheProfilePictureIsDrawnByAnEditorOfTheMechanismPrinted)
+{
+    const std::int32_t other = LeadScrewAdd(QStringLiteral("Outfeed axis"));
+    std::vector<std::int32_t> made;
+    const ui::ScopedRecordWindowFactory counted(QStringLiteral("frmTriangleProfile"),
+                                                [&](std::int32_t id, QWidget *parent) -> QWidget * {
+                                                    made.push_back(id);
+                                                    return profile::ProfileEditorMake(id, parent);
+                                                });
+    for (const std::int32_t open : {other, mechId}) {
+        SCOPED_TRACE(open == mechId ? "an editor of the mechanism printed open" : "an editor of another open");
+        made.clear();
+        const std::unique_ptr<profile::frmTriangleProfile> editor(profile::ProfileEditorMake(open));
+        editor->show();
+        PrintAsItIs();
+        ASSERT_TRUE(writer);
+        EXPECT_EQ(made, open == mechId ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{mechId});
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->MechId(), open);
+    }
+}
+
 TEST_F(ReportDocuments, PrintingWritesNothingWhateverTheScreenShows)
 {
     for (const bool storedWithSuperscripts : {false, true}) {
