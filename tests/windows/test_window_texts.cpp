@@ -52,7 +52,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
@@ -256,9 +255,9 @@ const std::map<QString, std::function<void(QWidget *)>> &Openers()
              if (auto *list = w->findChild<QListWidget *>(QStringLiteral("lstSystems")); list && list->count() > 0)
                  list->item(0)->setSelected(true);
          }},
-        {QStringLiteral("frmStepLargeNTCurve"), // opened from a step search, whose current system is a step system
-         [](QWidget *) {
-             Current().CurrentSystemID = Databases().tblStepSystems->Get(QStringLiteral("SystemID")).toInt();
+        {QStringLiteral("frmStepLargeNTCurve"), // opened from a step search on a step system
+         [](QWidget *w) {
+             w->setProperty("SystemID", Databases().tblStepSystems->Get(QStringLiteral("SystemID")).toInt());
          }},
         {QStringLiteral("frmTriangleSegments"), // the variable trapezoid, whose directions are the longest
          [](QWidget *w) { profile::SegmentDialog::Of(w)->setProfileType(2); }},
@@ -286,11 +285,12 @@ const std::map<QString, std::function<QWidget *()>> &DirectWindows()
         {QStringLiteral("frmSystemTypesNotUpdated"), [] { return new system_types::frmSystemTypesNotUpdated; }},
         {QStringLiteral("StepNTSpecsPrint"),
          [] {
-             // Printed from the step curve window, whose current system is a step system.
+             // Printed from the step curve window, which holds a step system.
              window_tests::WindowsFolder::CatalogRowsMakeCurrent();
-             const QScopedValueRollback<std::int32_t> stepSystem(
-                 Current().CurrentSystemID, Databases().tblStepSystems->Get(QStringLiteral("SystemID")).toInt());
-             return ui::Windows().Create(QStringLiteral("StepNTSpecsPrint"));
+             auto *stepCurve = new QWidget;
+             stepCurve->setProperty("SystemID", Databases().tblStepSystems->Get(QStringLiteral("SystemID")).toInt());
+             stepCurve->deleteLater();
+             return ui::Windows().Create(QStringLiteral("StepNTSpecsPrint"), stepCurve);
          }},
         {QStringLiteral("frmEditPercents"), window_tests::PercentDialogOpen},
     };
