@@ -4,6 +4,8 @@
 #include "reports/ForwardingWriter.h"
 
 #include <QImage>
+
+#include <vector>
 #include <QString>
 #include <QStringList>
 
@@ -82,6 +84,7 @@ public:
 
     std::vector<Drawn> drawn;
     QStringList images;
+    std::vector<QImage> pictures; // the pictures drawn, in the order of `images`
     QStringList blankImages; // pictures of one colour: an empty picture area on the page
     QString path_;
 
@@ -90,6 +93,7 @@ private:
     void Watch(const QImage &image, const QString &name)
     {
         images << name;
+        pictures.push_back(image);
         bool oneColour = true;
         for (int row = 0; row < image.height() && oneColour; ++row)
             for (int column = 0; column < image.width() && oneColour; ++column)

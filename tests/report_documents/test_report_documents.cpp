@@ -22,6 +22,7 @@
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfileUpdate.h"
 #include "catalog_admin/windows/systems/frmSystemList.h"
+#include "curves/windows/CurveWindowOpen.h"
 #include "shell/windows/startup/SettingsSetup.h"
 #include "app/windows/ProgramWindows.h"
 #include "../report_builders/BuilderFixture.h"
@@ -1047,6 +1048,12 @@ TEST_F(ReportDocuments, TheBrowsersPrintBesideAnotherProductsWindowIsOfItsOwnSys
     peak->selectAll();
     peak->insert(QStringLiteral("999"));
 
+    // The linear motor's curve window open beside it, on that window's system.
+    const std::unique_ptr<QWidget> openCurve =
+        curves::CurveWindowOpen(QStringLiteral("frmLargeNFCurve"), {.systemId = 901}, nullptr);
+    ASSERT_TRUE(openCurve);
+    openCurve->show();
+
     catalog_admin::frmSystemList browser;
     browser.setProperty("IncludeQTV", false);
     browser.show();
@@ -1069,6 +1076,18 @@ TEST_F(ReportDocuments, TheBrowsersPrintBesideAnotherProductsWindowIsOfItsOwnSys
     EXPECT_EQ(writer->RightOf(QStringLiteral("Peak force:")), QStringLiteral("2581")) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("999"))) << text.toStdString();
     EXPECT_EQ(writer->Texts().count(chosen), 1) << "the curve page is of the system chosen: " << text.toStdString();
+
+    // The curve page is drawn for the system chosen, as with no curve window open; the open one is left alone.
+    ASSERT_FALSE(writer->pictures.empty());
+    const QImage curvePage = writer->pictures.back();
+    EXPECT_EQ(openCurve->property("SystemID").toInt(), 901);
+    EXPECT_FALSE(openCurve->property("ReportMode").toBool());
+    openCurve->close();
+    writer.reset();
+    browser.findChild<QPushButton *>(QStringLiteral("cmdPrintAmpReport"))->click();
+    ASSERT_TRUE(writer);
+    ASSERT_FALSE(writer->pictures.empty());
+    EXPECT_TRUE(writer->pictures.back() == curvePage);
 
     EXPECT_EQ(ControlNamed<QLineEdit>(open.data(), "txtMName")->text(), QStringLiteral("LC-050-1"));
     EXPECT_EQ(peak->text(), QStringLiteral("999")) << "the open window keeps its edit";
