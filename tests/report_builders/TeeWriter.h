@@ -4,10 +4,10 @@
 #include "reports/ForwardingWriter.h"
 
 #include <QImage>
-
-#include <vector>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace reportbuilderstest {
 
@@ -85,7 +85,7 @@ public:
     std::vector<Drawn> drawn;
     QStringList images;
     std::vector<QImage> pictures; // the pictures drawn, in the order of `images`
-    QStringList blankImages; // pictures of one colour: an empty picture area on the page
+    QStringList blankImages;      // pictures of one colour: an empty picture area on the page
     QString path_;
 
 private:

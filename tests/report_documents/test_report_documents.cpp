@@ -12,6 +12,7 @@
 #include "database/MaintenanceCommands.h"
 #include "search/CatalogReads.h"
 #include "catalog_lookups/windows/RecordWindows.h"
+#include "curves/windows/CurveWindowOpen.h"
 #include "reports/LayoutCheck.h"
 #include "reports/LongestNames.h"
 #include "reports/PdfLayoutCheck.h"
@@ -22,7 +23,6 @@
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfileUpdate.h"
 #include "catalog_admin/windows/systems/frmSystemList.h"
-#include "curves/windows/CurveWindowOpen.h"
 #include "shell/windows/startup/SettingsSetup.h"
 #include "app/windows/ProgramWindows.h"
 #include "../report_builders/BuilderFixture.h"
@@ -1049,8 +1049,8 @@ TEST_F(ReportDocuments, TheBrowsersPrintBesideAnotherProductsWindowIsOfItsOwnSys
     peak->insert(QStringLiteral("999"));
 
     // The linear motor's curve window open beside it, on that window's system.
-    const std::unique_ptr<QWidget> openCurve =
-        curves::CurveWindowOpen(QStringLiteral("frmLargeNFCurve"), {.systemId = 901}, nullptr);
+    const std::unique_ptr<QWidget> openCurve = curves::CurveWindowOpen(QStringLiteral("frmLargeNFCurve"),
+                                                                       {.systemId = 901}, nullptr);
     ASSERT_TRUE(openCurve);
     openCurve->show();
 

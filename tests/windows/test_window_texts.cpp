@@ -519,8 +519,19 @@ TEST_P(PrintCommand, WritesItsDocumentAndOpensIt)
     window_tests::WindowsFolder::CatalogRowsMakeCurrent();
     ui::ScriptedDialogs boxes; // a message of any kind fails the case
     desktop::ScopedOpenRecorder viewer;
-    const auto direct = DirectWindows().find(QLatin1String(GetParam()));
-    delete (direct != DirectWindows().end() ? direct->second() : ui::Windows().Create(QLatin1String(GetParam())));
+    // The window the command is asked from holds the system and the record the catalog rows stand on.
+    const QString command = QLatin1String(GetParam());
+    database::SharedDatabases &d = Databases();
+    QWidget asking;
+    asking.setProperty("SystemID", (command.startsWith(QLatin1String("Step")) ? *d.tblStepSystems : *d.tblSystems)
+                                       .Get(QStringLiteral("SystemID"))
+                                       .toInt());
+    if (command == QLatin1String("ActuatorSpecsPrint"))
+        asking.setProperty("RecordID", d.tblActuators->Get(QStringLiteral("lngActuatorID")).toInt());
+    else if (command.contains(QLatin1String("Table")) || command.contains(QLatin1String("Rodless")))
+        asking.setProperty("RecordID", d.tblSlides->Get(QStringLiteral("lngSlideID")).toInt());
+    const auto direct = DirectWindows().find(command);
+    delete (direct != DirectWindows().end() ? direct->second() : ui::Windows().Create(command, &asking));
     EXPECT_TRUE(boxes.Shown().empty()) << boxes.ShownTexts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(viewer.Requests().size(), 1) << viewer.Requests().join(QStringLiteral(" | ")).toStdString();
 }
