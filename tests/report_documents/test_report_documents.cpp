@@ -13,6 +13,7 @@
 #include "search/CatalogReads.h"
 #include "catalog_lookups/windows/RecordWindows.h"
 #include "curves/windows/CurveWindowOpen.h"
+#include "curves/windows/frmLargeNTCurve.h"
 #include "reports/LayoutCheck.h"
 #include "reports/LongestNames.h"
 #include "reports/PdfLayoutCheck.h"
@@ -1026,6 +1027,25 @@ TEST_F(ReportDocuments, CatalogDocumentOfEveryFamily)
         << "the demo catalog's servo, gearmotor, linear, cylinder, positioner, table and step families";
     for (const ui::ShownBox &box : dialogs.Shown())
         ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
+}
+
+// A mechanism report draws each curve picture of the selected system in a window it loads hidden for that system:
+// the system data sheet draws its picture in the window it holds, not in one more.
+TEST_F(ReportDocuments, TheDataSheetDrawsItsPictureInTheWindowItHolds)
+{
+    int loads = 0;
+    ui::ScopedWindowFactory counted(QStringLiteral("frmLargeNTCurve"), [&](QWidget *parent) -> QWidget * {
+        ++loads;
+        return new curves::frmLargeNTCurve(parent);
+    });
+    Print(QStringLiteral("one-window-per-picture"));
+    ASSERT_TRUE(writer);
+    // The report's performance picture, then the data sheet's window, in which its picture is drawn too.
+    EXPECT_EQ(loads, 2);
+    for (const ui::ShownBox &box : dialogs.Shown())
+        if (box.kind == ui::BoxKind::Message) {
+            ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
+        }
 }
 
 // "Print System Specs" of the catalog browser beside another product's open window: LC-050-1's linear motor window

@@ -262,20 +262,25 @@ void ProgramReportWindows::CurveFlagsSet(CurveKind kind, const CurveFlags &flags
             given.insert(QString::fromLatin1(property), *value);
     QVariantMap &kept = curveFlags_[kind];
     kept.insert(given);
-    if (QWidget *asking = AskingWindow(CurveWindowName(kind), {}))
-        for (auto it = given.cbegin(); it != given.cend(); ++it)
-            asking->setProperty(it.key().toLatin1().constData(), it.value());
+    for (QWidget *window : {AskingWindow(CurveWindowName(kind), {}), loadedCurves_[kind].data()})
+        if (window)
+            for (auto it = given.cbegin(); it != given.cend(); ++it)
+                window->setProperty(it.key().toLatin1().constData(), it.value());
 }
 
 std::unique_ptr<CurveWindow> ProgramReportWindows::CurveWindowUse(CurveKind kind, std::int32_t systemId)
 {
     const QString name = CurveWindowName(kind);
-    QWidget *asking = AskingWindow(name, {});
-    if (asking && asking->property("SystemID").toInt() == systemId)
-        return std::make_unique<ProgramCurveWindow>(kind, asking, false);
+    // The window that asked, or one this print loaded and still holds (a sheet's picture drawn in the sheet's
+    // own window), when it draws the system asked.
+    for (QWidget *window : {AskingWindow(name, {}), loadedCurves_[kind].data()})
+        if (window && window->property("SystemID").toInt() == systemId)
+            return std::make_unique<ProgramCurveWindow>(kind, window, false);
     QVariantMap beforeLoad = curveFlags_[kind];
     beforeLoad.insert(QStringLiteral("SystemID"), systemId);
-    return std::make_unique<ProgramCurveWindow>(kind, WindowMake(name, beforeLoad), true);
+    QWidget *loaded = WindowMake(name, beforeLoad);
+    loadedCurves_[kind] = loaded;
+    return std::make_unique<ProgramCurveWindow>(kind, loaded, true);
 }
 
 QWidget *ProgramReportWindows::AskingWindow(const QString &windowName, const QVariantMap &beforeLoad) const

@@ -37,8 +37,10 @@ private:
 
     QPointer<QWidget> caller_;
     std::optional<ui::BusyPointer> hourglass_;
-    // The flags set for each kind of curve window: given to the open window at once, and to one made later.
+    // The flags set for each kind of curve window: given to the windows in use at once, and to one made later.
     std::map<CurveKind, QVariantMap> curveFlags_;
+    // The curve window of each kind this print loaded, while the handle that owns it lives.
+    std::map<CurveKind, QPointer<QWidget>> loadedCurves_;
 };
 
 // The open window of that name (shown or hidden), or null.
