@@ -2,7 +2,6 @@
 
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "platform/dao/Value.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
@@ -16,13 +15,13 @@
 namespace catalog_lookups {
 namespace {
 
-bool SystemKind(const char *flag, const char *procedure)
+bool SystemKind(std::int32_t systemId, const char *flag, const char *procedure)
 {
     try {
-        if (!catalog_lookups::Exists())
+        if (systemId <= 0)
             return false;
         database::SharedDatabases &d = Databases();
-        d.tblSystems->Seek(QStringLiteral("="), {Current().CurrentSystemID});
+        d.tblSystems->Seek(QStringLiteral("="), {systemId});
         if (d.tblSystems->NoMatch())
             return false;
         const std::int32_t typeId = dao::ToLong(
@@ -51,12 +50,13 @@ struct Finder {
 };
 
 // The system's product: sought on the product recordset, or handed by its identifier to `product`.
-bool Find(const Finder &f, const texts::Tell &tell, const std::function<bool(const dao::Value &id)> &product = {})
+bool Find(const Finder &f, std::int32_t systemId, const texts::Tell &tell,
+          const std::function<bool(const dao::Value &id)> &product = {})
 {
     try {
-        if (!catalog_lookups::Exists())
+        if (systemId <= 0)
             return f.answerWithoutSystem;
-        f.systems.Seek(QStringLiteral("="), {Current().CurrentSystemID});
+        f.systems.Seek(QStringLiteral("="), {systemId});
         if (f.systems.NoMatch()) {
             if (f.reportGoneSystem)
                 tell(DatabaseNotice(kSystemGone));
@@ -88,49 +88,49 @@ bool Find(const Finder &f, const texts::Tell &tell, const std::function<bool(con
 
 } // namespace
 
-bool IsSlideSystem() { return SystemKind("logSlideSystem", "IsSlideSystem"); }
-bool IsRodlessSystem() { return SystemKind("logRodlessSystem", "IsRodlessSystem"); }
-bool IsActuatorSystem() { return SystemKind("logActuatorSystem", "IsActuatorSystem"); }
+bool IsSlideSystem(std::int32_t systemId) { return SystemKind(systemId, "logSlideSystem", "IsSlideSystem"); }
+bool IsRodlessSystem(std::int32_t systemId) { return SystemKind(systemId, "logRodlessSystem", "IsRodlessSystem"); }
+bool IsActuatorSystem(std::int32_t systemId) { return SystemKind(systemId, "logActuatorSystem", "IsActuatorSystem"); }
 
-bool SlideFind(const texts::Tell &tell)
+bool SlideFind(std::int32_t systemId, const texts::Tell &tell)
 {
     database::SharedDatabases &d = Databases();
     return Find({*d.tblSystems, *d.tblSlides, false, false, "lngSlideID", true,
                  QStringLiteral("Slide record for selected system is missing."), false, "SlideFind"},
-                tell);
+                systemId, tell);
 }
 
-bool ActuatorFind(const texts::Tell &tell)
+bool ActuatorFind(std::int32_t systemId, const texts::Tell &tell)
 {
     database::SharedDatabases &d = Databases();
     return Find({*d.tblSystems, *d.tblActuators, false, false, "lngActuatorID", true,
                  QStringLiteral("Actuator record for selected system is missing."), false, "ActuatorFind"},
-                tell);
+                systemId, tell);
 }
 
-bool AmpFind(bool stepper, const texts::Tell &tell)
+bool AmpFind(bool stepper, std::int32_t systemId, const texts::Tell &tell)
 {
     database::SharedDatabases &d = Databases();
     return Find({stepper ? *d.tblStepSystems : *d.tblSystems, stepper ? *d.tblStepAmps : *d.tblAmps, true, true,
                  "AmpID", false, texts::LoadLanguageString(kAmpNotFound), true, "AmpFind"},
-                tell);
+                systemId, tell);
 }
 
-bool MotorFind(bool stepper, const texts::Tell &tell)
+bool MotorFind(bool stepper, std::int32_t systemId, const texts::Tell &tell)
 {
     database::SharedDatabases &d = Databases();
     return Find({stepper ? *d.tblStepSystems : *d.tblSystems, stepper ? *d.tblStepMotors : *d.tblMotors, true, false,
                  "MotorID", false, texts::LoadLanguageString(kMotorNotFound), true, "MotorFind in mdlCode"},
-                tell);
+                systemId, tell);
 }
 
-bool MotorRead(const texts::Tell &tell, std::optional<MotorRow> *motor)
+bool MotorRead(std::int32_t systemId, const texts::Tell &tell, std::optional<MotorRow> *motor)
 {
     database::SharedDatabases &d = Databases();
     motor->reset();
     const QString missing = texts::LoadLanguageString(kMotorNotFound);
     return Find({*d.tblSystems, *d.tblMotors, true, false, "MotorID", false, missing, true, "MotorFind in mdlCode"},
-                tell, [&](const dao::Value &id) {
+                systemId, tell, [&](const dao::Value &id) {
                     *motor = MotorRow::Read(*d.tblMotors, id);
                     if (!*motor)
                         tell(DatabaseNotice(missing));

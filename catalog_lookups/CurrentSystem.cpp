@@ -1,13 +1,10 @@
 #include "catalog_lookups/CurrentSystem.h"
 
 #include "foundation/errors/AppError.h"
-#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "common/texts/LanguageStrings.h"
 
 namespace catalog_lookups {
-
-bool Exists() { return !Current().CurrentSystemName.isEmpty(); }
 
 texts::Notice DatabaseNotice(const QString &text) { return {0, text, texts::LoadLanguageString(kDatabaseErrorTitle)}; }
 

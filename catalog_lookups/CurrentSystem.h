@@ -1,6 +1,6 @@
 #pragma once
-// What the lookups and the record-window openers share: whether there is a current system, the
-// database messages they tell, and the reading of a product identifier from a system row.
+// What the lookups and the record-window openers share: the database messages they tell, and the
+// reading of a product identifier from a system row.
 #include "platform/dao/Value.h"
 #include "common/texts/Notice.h"
 
@@ -19,9 +19,6 @@ inline constexpr std::int32_t kDatabaseErrorTitle = 2593; // "Database error"
 inline constexpr std::int32_t kSystemGone = 2602;         // "This system is gone from database."
 inline constexpr std::int32_t kAmpNotFound = 2646;        // "Amp specs not found.  Displaying first amp."
 inline constexpr std::int32_t kMotorNotFound = 2647;      // "Motor specs not found.  Displaying first motor."
-
-// Current().CurrentSystemName is not empty.
-bool Exists();
 
 // A notice titled "Database error" (in the current language).
 texts::Notice DatabaseNotice(const QString &text);

@@ -739,7 +739,6 @@ std::int32_t SystemSelected()
     Current().CurrentProjectID = 1;
     Databases().tblProjects->SetIndex(QStringLiteral("Primary"));
     Databases().tblProjects->Seek(QStringLiteral("="), {1});
-    Current().CurrentSystemID = selected;
     RegisterProgramWindows(); // the report opens the profile editor and the curve window by name
     shell::FirstTimeSetup();  // the user's units, as a first start sets them, in which the report prints
     return selected;
@@ -829,9 +828,9 @@ public:
     {
         program_.CurveFlagsSet(kind, flags);
     }
-    std::unique_ptr<reports::CurveWindow> CurveWindowUse(reports::CurveKind kind) override
+    std::unique_ptr<reports::CurveWindow> CurveWindowUse(reports::CurveKind kind, std::int32_t systemId) override
     {
-        return program_.CurveWindowUse(kind);
+        return program_.CurveWindowUse(kind, systemId);
     }
     std::unique_ptr<reports::RecordWindow> RecordWindowUse(const QString &windowName,
                                                            const QVariantMap &beforeLoad) override
@@ -898,7 +897,6 @@ void BM_FirstMechanismReport(benchmark::State &state)
     Current().CurrentProjectID = dao::ToLong(Databases().tblLeadScrews->Get(QStringLiteral("ProjectID")));
     Databases().tblProjects->SetIndex(QStringLiteral("Primary"));
     Databases().tblProjects->Seek(QStringLiteral("="), {Current().CurrentProjectID});
-    Current().CurrentSystemID = bench::kFirstSizingSystem;
     desktop::ScopedOpenRecorder opened; // no viewer
     for (auto _ : state) {
         ConfirmedReportWindows windows;

@@ -160,8 +160,6 @@ void ServoSystemChosen(ProgramFolder &folder)
     RegisterProgramWindows();
     database::DatabasesOpen();
     shell::FirstTimeSetup();
-    Current().CurrentSystemID = kServoSystem;
-    Current().CurrentSystemName = reports::SystemNameOf(kServoSystem, false);
 }
 
 // A mechanism of each kind, one with its text columns Null and one with them empty, and names with line
@@ -239,7 +237,7 @@ void BM_CatalogSpecSheet(benchmark::State &state)
         first.start();
         const double cpuBefore = ProcessCpuMs();
         reports::ProgramReportWindows windows(nullptr);
-        reports::PrintFullSpecs(windows, false);
+        reports::PrintFullSpecs(windows, kServoSystem, false);
         state.counters["first_ms"] = static_cast<double>(first.elapsed());
         state.counters["first_cpu_ms"] = ProcessCpuMs() - cpuBefore;
         const QString copy = qEnvironmentVariable("QV_BENCH_PDF_COPY"); // to compare what two builds print
@@ -251,7 +249,7 @@ void BM_CatalogSpecSheet(benchmark::State &state)
     }
     for (auto _ : state) {
         reports::ProgramReportWindows windows(nullptr);
-        if (!reports::PrintFullSpecs(windows, false))
+        if (!reports::PrintFullSpecs(windows, kServoSystem, false))
             state.SkipWithError("the sheet was not printed");
     }
     state.counters["systems"] = static_cast<double>(Databases().tblSystems->RecordCount());

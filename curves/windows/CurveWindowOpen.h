@@ -18,7 +18,7 @@ struct CurveOpening {
     bool peaksFromMechanism = false;
     bool maxSpeedPoint = false;       // the speed-force windows
     bool showingSearchResult = false; // the electric-cylinder window
-    // The system drawn; 0: the program's current one (its row current in the systems table).
+    // The system drawn; 0: none named (the window draws the row the systems table stands on).
     std::int32_t systemId = 0;
 };
 

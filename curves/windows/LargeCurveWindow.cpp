@@ -1,7 +1,6 @@
 #include "curves/windows/LargeCurveWindow.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "database/Databases.h"
 #include "search/SingleSystemProcedures.h"
@@ -26,10 +25,8 @@ LargeCurveWindow::~LargeCurveWindow()
 
 void LargeCurveWindow::SystemTake(dao::Recordset &systems)
 {
-    if (SystemId() <= 0) {
-        setSystemId(Current().CurrentSystemID);
+    if (SystemId() <= 0)
         return;
-    }
     systems.SetIndex(QStringLiteral("Primary"));
     systems.Seek(QStringLiteral("="), {SystemId()});
 }

@@ -39,7 +39,7 @@ public:
     void setMaxSpeedPointShow(bool value) { object().MaxSpeedPointShow = value; }
     bool ShowingSearchResult() const { return object().ShowingSearchResult; }
     void setShowingSearchResult(bool value) { object().ShowingSearchResult = value; }
-    // The system drawn: given by the opener, else at Load the program's current one.
+    // The system drawn, as the opener gives it; 0: none named.
     qint32 SystemId() const { return object().SystemID; }
     void setSystemId(qint32 id) { object().SystemID = id; }
     bool SpeedX() const { return frame_->SpeedX(); }
@@ -59,7 +59,7 @@ protected:
     CurveWindowObject &object() { return frame_->Object(); }
     const CurveWindowObject &object() const { return frame_->Object(); }
     // At Load: the system given is put as the current row of `systems`, which the drawing reads; a window
-    // given none draws the program's current system (the row its opener left `systems` on).
+    // given none draws the row its opener left `systems` on (every opener of the program names one).
     void SystemTake(dao::Recordset &systems);
     // The test-speed solve of the speed-force windows: the continuous and the peak curve of the system at
     // the test speed, in the units shown.

@@ -1,7 +1,6 @@
 // The electric-cylinder system data sheet ("actuatorcurvepdf.rpt").
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Dialogs.h"
 #include "common/format/NumberFormat.h"
@@ -97,7 +96,7 @@ bool SelectedActuatorSystemDataPrint(ReportWindows &windows, ReportDocument &doc
         const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
         const std::int32_t systemId = dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem")));
         // The recalculations move the system recordset: it is given back from here.
-        SystemScope selection(systemId, false);
+        SystemScope selection(false);
         EvaluatedWithoutStoring([&] {
             if (const std::optional<texts::Notice> notice = search::LinearSystemProfileRecalculate(systemId, true))
                 windows.Tell(*notice);
@@ -109,8 +108,8 @@ bool SelectedActuatorSystemDataPrint(ReportWindows &windows, ReportDocument &doc
             throw errors::AppError(ErrorNumbers::InternalError,
                                    texts::LoadLanguageString(2602) + QStringLiteral(" - ") + QString::number(systemId));
         dao::Recordset &system = *Databases().tblSystems;
-        Current().CurrentSystemName = row::Text(system, QStringLiteral("SystemName"));
-        v.systemName = Current().CurrentSystemName;
+        const QString systemName = row::Text(system, QStringLiteral("SystemName"));
+        v.systemName = systemName;
 
         if (!SeekOn(*Databases().tblMotors, QStringLiteral("MotorID"), system.Get(QStringLiteral("MotorID")))) {
             windows.Tell(
@@ -164,7 +163,7 @@ bool SelectedActuatorSystemDataPrint(ReportWindows &windows, ReportDocument &doc
             v.dutyCycle = points.DutyCycleIfTimed();
         }
 
-        ReportCurveScope curve(windows, CurveKind::Actuator);
+        ReportCurveScope curve(windows, CurveKind::Actuator, systemId);
         v.forceUnits = curve.Window().LoadUnits();
         v.speedUnits = curve.Window().SpeedUnits();
         reports::ActuatorNFCurve(windows);

@@ -2,12 +2,10 @@
 // ("actuatorspecs.rpt", "precisiontablespecs.rpt", "rodlessactuatorspecs.rpt"): one sequence with three
 // sets of names; the values as the product's specification and dimension windows show them, the outline
 // as "actuator.bmp" (held for the PDF engine). The heading texts are the sheets' own, the same in every language.
-#include "database/Databases.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportSection.h"
 #include "reports/builders/ReportWindows.h"
-#include "reports/builders/RowRead.h"
 
 #include <QVariantMap>
 
@@ -16,9 +14,7 @@ namespace {
 
 struct PositionerMember {
     const char *reportFile;
-    bool slide; // a row of tblSlides, else of tblActuators
     const char *criteria;
-    const char *idField;
     const char *specsWindow;
     const char *dimensionsWindow;
     const char *heading;
@@ -33,16 +29,19 @@ struct PositionerValue {
     const char *units;
 };
 
-void PositionerSheetPrint(ReportWindows &windows, ReportDocument *document, const PositionerMember &member)
+// The windows are loaded on the product `id` (or read as they stand when one of them asked for the sheet):
+// the shared product recordset is neither read nor moved here.
+void PositionerSheetPrint(ReportWindows &windows, std::int32_t id, ReportDocument *document,
+                          const PositionerMember &member)
 {
-    const dao::Recordset &product = member.slide ? *Databases().tblSlides : *Databases().tblActuators;
     ReportSection section(QString::fromLatin1(member.reportFile), QStringLiteral("systems.mdb"));
-    section.criteria = QString::fromLatin1(member.criteria) +
-                       QString::number(row::Long(product, QString::fromLatin1(member.idField), -1));
+    section.criteria = QString::fromLatin1(member.criteria) + QString::number(id);
     {
         // A specification window loaded with AddFlag set would show an empty new record.
-        const auto specs = windows.RecordWindowUse(QString::fromLatin1(member.specsWindow), {{"AddFlag", false}});
-        const auto dimensions = windows.RecordWindowUse(QString::fromLatin1(member.dimensionsWindow));
+        const auto specs = windows.RecordWindowUse(QString::fromLatin1(member.specsWindow),
+                                                   {{QStringLiteral("AddFlag"), false}, {RecordWindowId, id}});
+        const auto dimensions = windows.RecordWindowUse(QString::fromLatin1(member.dimensionsWindow),
+                                                        {{RecordWindowId, id}});
         PictureDelete(ActuatorPicture);
         PictureHold(dimensions->Picture(QStringLiteral("imgMotorType")), ActuatorPicture);
 
@@ -96,26 +95,25 @@ void PositionerSheetPrint(ReportWindows &windows, ReportDocument *document, cons
 }
 
 } // namespace
-void ActuatorSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document)
+void ActuatorSpecsPrint(reports::ReportWindows &windows, std::int32_t actuatorId, reports::ReportDocument *document)
 {
-    reports::PositionerSheetPrint(windows, document,
-                                  {"actuatorspecs.rpt", false, "Actuators.lngActuatorID = ", "lngActuatorID",
-                                   "frmActuatorSpecs", "frmActuatorDimensions", " Electric Cylinder Specifications"});
+    reports::PositionerSheetPrint(windows, actuatorId, document,
+                                  {"actuatorspecs.rpt", "Actuators.lngActuatorID = ", "frmActuatorSpecs",
+                                   "frmActuatorDimensions", " Electric Cylinder Specifications"});
 }
 
-void PrecisionTableSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document)
+void PrecisionTableSpecsPrint(reports::ReportWindows &windows, std::int32_t slideId, reports::ReportDocument *document)
 {
-    reports::PositionerSheetPrint(windows, document,
-                                  {"precisiontablespecs.rpt", true, "Slides.lngSlideID = ", "lngSlideID",
-                                   "frmSlideSpecs", "frmSlideDimensions", " Precision Table Specifications"});
+    reports::PositionerSheetPrint(windows, slideId, document,
+                                  {"precisiontablespecs.rpt", "Slides.lngSlideID = ", "frmSlideSpecs",
+                                   "frmSlideDimensions", " Precision Table Specifications"});
 }
 
-void RodlessActuatorSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document)
+void RodlessActuatorSpecsPrint(reports::ReportWindows &windows, std::int32_t slideId, reports::ReportDocument *document)
 {
-    reports::PositionerSheetPrint(windows, document,
-                                  {"rodlessactuatorspecs.rpt", true, "Slides.lngSlideID = ", "lngSlideID",
-                                   "frmRodlessActuatorSpecs", "frmRodlessActuatorDimensions",
-                                   " Rodless Positioner Specifications"});
+    reports::PositionerSheetPrint(windows, slideId, document,
+                                  {"rodlessactuatorspecs.rpt", "Slides.lngSlideID = ", "frmRodlessActuatorSpecs",
+                                   "frmRodlessActuatorDimensions", " Rodless Positioner Specifications"});
 }
 
 } // namespace reports

@@ -1,6 +1,7 @@
 // The catalog specification document ("Catalog_Specs.pdf"): every sheet of one catalog system in one
 // document, in the order motor, drive, electric cylinder, rodless positioner, precision table,
-// performance curve. The finders position the shared catalog recordsets the sheets read.
+// performance curve, of the system the caller names. The finders seek the shared catalog recordsets the
+// sheets read to that system's products.
 #include "foundation/errors/ErrorReport.h"
 #include "database/Databases.h"
 #include "catalog_lookups/CatalogLookups.h"
@@ -9,6 +10,7 @@
 #include "reports/builders/ReportDocument.h"
 #include "reports/builders/ReportWindows.h"
 #include "reports/builders/RowRead.h"
+#include "reports/builders/SystemRows.h"
 
 namespace reports {
 namespace {
@@ -22,43 +24,38 @@ bool SystemsProduct(const dao::Recordset &system, const char *systemField, const
            row::Long(product, QString::fromLatin1(productField), -2);
 }
 
-// The motor's sheet. A servo motor is read by its identifier: when its windows' figures stand for them the
-// sheet needs no window and tblMotors is not moved.
-bool SystemMotorSheetPrint(ReportWindows &windows, bool stepSystem, const texts::Tell &tell, ReportDocument &document)
+// The motor's sheet. A servo motor is read by its identifier and its sheet headed by the system's name.
+bool SystemMotorSheetPrint(ReportWindows &windows, std::int32_t systemId, bool stepSystem, const texts::Tell &tell,
+                           ReportDocument &document)
 {
     database::SharedDatabases &d = Databases();
     if (!stepSystem) {
         std::optional<catalog_lookups::MotorRow> motor;
-        if (!catalog_lookups::MotorRead(tell, &motor))
+        if (!catalog_lookups::MotorRead(systemId, tell, &motor))
             return false;
-        if (!motor)
-            return true; // no system, or its motor missing (told): the document goes on without the sheet
-        if (MotorSpecsWithoutWindows(windows, *motor)) {
-            reports::MotorSpecsPrint(windows, *motor, &document);
-            return true;
+        if (motor) { // else no system, or its motor missing (told): the document goes on without the sheet
+            MotorSheetOptions options;
+            options.performanceSystem = SystemNameOf(systemId, false);
+            reports::MotorSpecsPrint(windows, *motor, options, &document);
         }
+        return true;
     }
-    const dao::Recordset &systems = stepSystem ? *d.tblStepSystems : *d.tblSystems;
-    if (!catalog_lookups::MotorFind(stepSystem, tell))
+    if (!catalog_lookups::MotorFind(true, systemId, tell))
         return false;
     // Another motor's sheet would be printed under this system's name.
-    if (SystemsProduct(systems, "MotorID", stepSystem ? *d.tblStepMotors : *d.tblMotors, "lngMotorID")) {
-        if (stepSystem)
-            reports::StepMotorSpecsPrint(windows, &document);
-        else
-            reports::MotorSpecsPrint(windows, MotorSheetOptions{}, &document);
-    }
+    if (SystemsProduct(*d.tblStepSystems, "MotorID", *d.tblStepMotors, "lngMotorID"))
+        reports::StepMotorSpecsPrint(windows, &document);
     return true;
 }
 
-bool CatalogDocumentPrint(ReportWindows &windows, bool stepSystem, ReportDocument &document)
+bool CatalogDocumentPrint(ReportWindows &windows, std::int32_t systemId, bool stepSystem, ReportDocument &document)
 {
     database::SharedDatabases &d = Databases();
     const dao::Recordset &systems = stepSystem ? *d.tblStepSystems : *d.tblSystems;
     const texts::Tell tell = [&windows](const texts::Notice &notice) { windows.Tell(notice); };
-    if (!SystemMotorSheetPrint(windows, stepSystem, tell, document))
+    if (!SystemMotorSheetPrint(windows, systemId, stepSystem, tell, document))
         return false;
-    if (!catalog_lookups::AmpFind(stepSystem, tell) ||
+    if (!catalog_lookups::AmpFind(stepSystem, systemId, tell) ||
         !SystemsProduct(systems, "AmpID", stepSystem ? *d.tblStepAmps : *d.tblAmps, "lngAmpID"))
         return false;
     if (stepSystem)
@@ -66,22 +63,25 @@ bool CatalogDocumentPrint(ReportWindows &windows, bool stepSystem, ReportDocumen
     else
         reports::AmpSpecsPrint(windows, &document);
     if (!stepSystem) {
-        if (catalog_lookups::IsActuatorSystem() && catalog_lookups::ActuatorFind(tell))
-            reports::ActuatorSpecsPrint(windows, &document);
-        if (catalog_lookups::IsRodlessSystem() && catalog_lookups::SlideFind(tell))
-            reports::RodlessActuatorSpecsPrint(windows, &document);
-        if (catalog_lookups::IsSlideSystem() && catalog_lookups::SlideFind(tell))
-            reports::PrecisionTableSpecsPrint(windows, &document);
+        const auto found = [](const dao::Recordset &products, const char *idField) {
+            return row::Long(products, QString::fromLatin1(idField), -1);
+        };
+        if (catalog_lookups::IsActuatorSystem(systemId) && catalog_lookups::ActuatorFind(systemId, tell))
+            reports::ActuatorSpecsPrint(windows, found(*d.tblActuators, "lngActuatorID"), &document);
+        if (catalog_lookups::IsRodlessSystem(systemId) && catalog_lookups::SlideFind(systemId, tell))
+            reports::RodlessActuatorSpecsPrint(windows, found(*d.tblSlides, "lngSlideID"), &document);
+        if (catalog_lookups::IsSlideSystem(systemId) && catalog_lookups::SlideFind(systemId, tell))
+            reports::PrecisionTableSpecsPrint(windows, found(*d.tblSlides, "lngSlideID"), &document);
     }
     if (stepSystem)
-        reports::StepNTSpecsPrint(windows, &document);
+        reports::StepNTSpecsPrint(windows, systemId, &document);
     else
-        reports::NTSpecsPrint(windows, &document);
+        reports::NTSpecsPrint(windows, systemId, &document);
     return true;
 }
 
 } // namespace
-bool PrintFullSpecs(reports::ReportWindows &windows, bool stepSystem)
+bool PrintFullSpecs(reports::ReportWindows &windows, std::int32_t systemId, bool stepSystem)
 {
     using namespace reports;
     if (!OutputFileRelease(windows, CatalogDocumentName, QStringLiteral("Catalog_Specs.PDF")))
@@ -90,7 +90,7 @@ bool PrintFullSpecs(reports::ReportWindows &windows, bool stepSystem)
     errors::Guard(QStringLiteral("PrintFullSpecs"), [&] {
         PdfDocument document(windows, CatalogDocumentName);
         // A document left unfinished (an early end, a failure) is discarded: no file, nothing shown.
-        if (document.Begin() && CatalogDocumentPrint(windows, stepSystem, document))
+        if (document.Begin() && CatalogDocumentPrint(windows, systemId, stepSystem, document))
             shown = document.Finish();
     });
     return shown;

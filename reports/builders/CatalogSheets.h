@@ -10,6 +10,7 @@
 // under its own name, and a document begun for a sheet alone is discarded.
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace catalog_lookups {
@@ -48,34 +49,39 @@ struct MotorSheetOptions {
 void AmpSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document = nullptr);
 void StepAmpSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document = nullptr);
 
-// The performance curve of the system Current().CurrentSystemID names (NTSpecsPrint: on the current row
-// of tblSystems). A system type without its SystemTypes row prints nothing.
-void NTSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document = nullptr);
-void StepNTSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document = nullptr);
+// The performance curve of the system `systemId` (NTSpecsPrint: of Systems, which tblSystems is sought to;
+// StepNTSpecsPrint: of StepSystems). A system that is gone, or of a type without its SystemTypes row, prints
+// nothing.
+void NTSpecsPrint(reports::ReportWindows &windows, std::int32_t systemId, reports::ReportDocument *document = nullptr);
+void StepNTSpecsPrint(reports::ReportWindows &windows, std::int32_t systemId,
+                      reports::ReportDocument *document = nullptr);
 
-// The motor on the current row of tblMotors; its performance block is headed by the current tblSystems row.
+// The motor on the current row of tblMotors; its performance block is headed by options.performanceSystem,
+// else by the current tblSystems row.
 void MotorSpecsPrint(reports::ReportWindows &windows, const reports::MotorSheetOptions &options,
                      reports::ReportDocument *document = nullptr);
-// The same for a motor read by its identifier, with no window's options, from its windows' figures without
-// the windows, which MotorSpecsWithoutWindows tells apart: tblMotors is neither used nor moved.
-bool MotorSpecsWithoutWindows(reports::ReportWindows &windows, const catalog_lookups::MotorRow &motor);
+// The same for a motor read by its identifier: tblMotors is neither used nor moved where the motor windows'
+// figures are read without the windows.
 void MotorSpecsPrint(reports::ReportWindows &windows, const catalog_lookups::MotorRow &motor,
-                     reports::ReportDocument *document);
+                     const reports::MotorSheetOptions &options, reports::ReportDocument *document);
 
 // The step motor on the current row of tblStepMotors.
 void StepMotorSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document = nullptr);
 
-// The electric cylinder on the current row of tblActuators; the precision table and the rodless positioner
-// on the current row of tblSlides.
-void ActuatorSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document = nullptr);
-void PrecisionTableSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document = nullptr);
-void RodlessActuatorSpecsPrint(reports::ReportWindows &windows, reports::ReportDocument *document = nullptr);
+// The electric cylinder of Actuators, the precision table and the rodless positioner of Slides, by the
+// product's identifier: the shared product recordsets are neither read nor moved.
+void ActuatorSpecsPrint(reports::ReportWindows &windows, std::int32_t actuatorId,
+                        reports::ReportDocument *document = nullptr);
+void PrecisionTableSpecsPrint(reports::ReportWindows &windows, std::int32_t slideId,
+                              reports::ReportDocument *document = nullptr);
+void RodlessActuatorSpecsPrint(reports::ReportWindows &windows, std::int32_t slideId,
+                               reports::ReportDocument *document = nullptr);
 
-// Every sheet of the system Current().CurrentSystemID names (a step system when `stepSystem`) in one
+// Every sheet of the system `systemId` (a step system when `stepSystem`) in one
 // document, "Catalog_Specs.pdf", then opened: motor, drive, the cylinder, positioner and table sheets that
 // apply, performance curve. False when nothing was shown: the old document held open, the system or its
 // drive gone (told by the finders), or a failure (reported under "PrintFullSpecs"); a document begun is
 // then discarded. A missing motor's sheet is left out, not replaced by another motor's.
-bool PrintFullSpecs(reports::ReportWindows &windows, bool stepSystem);
+bool PrintFullSpecs(reports::ReportWindows &windows, std::int32_t systemId, bool stepSystem);
 
 } // namespace reports

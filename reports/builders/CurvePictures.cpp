@@ -1,7 +1,6 @@
 #include "reports/builders/CurvePictures.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "search/SingleSystemProcedures.h"
 #include "reports/builders/ReportPictures.h"
@@ -22,14 +21,12 @@ struct Member {
     CurveFlags flags;
 };
 
-// The system of the mechanism row (CurrentSystemID takes it) and the derating of its options; false after
-// a reported failure.
+// The system of the mechanism row and the derating of its options; false after a reported failure.
 bool SelectedSystemRead(const Member &member, std::int32_t &systemId, float &deratingNm)
 {
     return errors::Guard(QString::fromLatin1(member.name), [&] {
         const dao::Recordset &mechanism = *Databases().tblLeadScrews;
         systemId = reports::row::Long(mechanism, QStringLiteral("SelectedSystem"), -1);
-        Current().CurrentSystemID = systemId;
         if (systemId == -1 || !member.deratingApplies)
             return;
         deratingNm = search::DeratingCalculate(
@@ -39,7 +36,7 @@ bool SelectedSystemRead(const Member &member, std::int32_t &systemId, float &der
     });
 }
 
-void PictureDraw(reports::ReportWindows &windows, const Member &member, float deratingNm)
+void PictureDraw(reports::ReportWindows &windows, const Member &member, std::int32_t systemId, float deratingNm)
 {
     reports::PictureDelete(reports::CurvePicture);
     windows.CurveFlagsSet(member.kind, member.flags);
@@ -48,7 +45,7 @@ void PictureDraw(reports::ReportWindows &windows, const Member &member, float de
         off.reportMode = false;
         windows.CurveFlagsSet(member.kind, off);
     });
-    std::unique_ptr<reports::CurveWindow> window = windows.CurveWindowUse(member.kind);
+    std::unique_ptr<reports::CurveWindow> window = windows.CurveWindowUse(member.kind, systemId);
     window->Draw(deratingNm);
     window->PictureSave(reports::PicturePath(reports::CurvePicture));
 }
@@ -59,7 +56,7 @@ bool MechanismSystemPicture(reports::ReportWindows &windows, const Member &membe
     float deratingNm = 0;
     if (!SelectedSystemRead(member, systemId, deratingNm) || systemId == -1)
         return false;
-    PictureDraw(windows, member, deratingNm);
+    PictureDraw(windows, member, systemId, deratingNm);
     return true;
 }
 
@@ -107,8 +104,8 @@ bool LinearNTCurve(reports::ReportWindows &windows)
 
 bool StepperSystemNTCurve(reports::ReportWindows &windows)
 {
-    PictureDraw(windows, {CurveKind::Step, "StepperSystemNTCurve", false, PictureFlags(true, false, false, false)}, 0);
-    return true;
+    return MechanismSystemPicture(
+        windows, {CurveKind::Step, "StepperSystemNTCurve", false, PictureFlags(true, false, false, false)});
 }
 
 } // namespace reports

@@ -2,11 +2,10 @@
 // The chart pictures of the reports: the performance curve of the current mechanism's selected system,
 // drawn in the large curve window of its kind, hidden and in report mode, and written as "NTCurve.bmp".
 //
-// Each answers no, and leaves an earlier picture as it was, when the mechanism has no selected system
-// (the step member draws the system Current().CurrentSystemID names). A failure reading the mechanism is
-// reported under the member's name and answers no; a failure drawing or writing the picture raises to
-// the caller, which reports it under its own name. The window is left as it was found, out of report
-// mode, on every way out.
+// Each answers no, and leaves an earlier picture as it was, when the mechanism has no selected system.
+// A failure reading the mechanism is reported under the member's name and answers no; a failure drawing
+// or writing the picture raises to the caller, which reports it under its own name. The window is left
+// as it was found, out of report mode, on every way out.
 namespace reports {
 class ReportWindows;
 }

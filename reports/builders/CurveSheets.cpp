@@ -1,12 +1,12 @@
 // The performance curve sheets ("ntspecs.rpt", "stepntspecs.rpt"): the system's chart as the large curve
 // window of its kind draws it, held as "NTCurve.bmp" for the PDF engine; the template prints the system's row beside it.
-#include "foundation/state/AppState.h"
 #include "database/Databases.h"
 #include "reports/builders/CatalogSheets.h"
 #include "reports/builders/ReportPictures.h"
 #include "reports/builders/ReportSection.h"
 #include "reports/builders/ReportWindows.h"
 #include "reports/builders/RowRead.h"
+#include "reports/builders/SystemRows.h"
 
 #include <QImage>
 
@@ -16,16 +16,16 @@
 namespace reports {
 namespace {
 
-ReportSection CurveSection(const QString &reportFile)
+ReportSection CurveSection(const QString &reportFile, std::int32_t systemId)
 {
     ReportSection section(reportFile, QStringLiteral("systems.mdb"));
-    section.criteria = QStringLiteral("SystemID=") + QString::number(Current().CurrentSystemID);
+    section.criteria = QStringLiteral("SystemID=") + QString::number(systemId);
     return section;
 }
 
 // The window in report mode without the required points while the picture is made; out of report mode
 // again afterwards (the point flags stay off for the window's next drawing).
-void CurvePictureMake(ReportWindows &windows, CurveKind kind, bool drawAgain)
+void CurvePictureMake(ReportWindows &windows, CurveKind kind, std::int32_t systemId, bool drawAgain)
 {
     CurveFlags on;
     on.reportMode = true;
@@ -43,7 +43,7 @@ void CurvePictureMake(ReportWindows &windows, CurveKind kind, bool drawAgain)
     try {
         std::function<QImage()> picture;
         {
-            const auto window = windows.CurveWindowUse(kind);
+            const auto window = windows.CurveWindowUse(kind, systemId);
             if (drawAgain)
                 window->Draw();
             picture = window->PictureDraw(PicturePath(CurvePicture));
@@ -68,9 +68,11 @@ std::optional<CurveKind> WindowOf(CurveSheetKind kind)
 }
 
 } // namespace
-void NTSpecsPrint(ReportWindows &windows, ReportDocument *document)
+void NTSpecsPrint(ReportWindows &windows, std::int32_t systemId, ReportDocument *document)
 {
     database::SharedDatabases &d = Databases();
+    if (!SystemSeek(systemId, false))
+        return;
     const QString systemType = row::Text(*d.tblSystems, QStringLiteral("SystemType"));
     const std::int32_t typeId = row::Long(*d.tblSystems, QStringLiteral("SystemTypeID"), -1);
     d.tblSystemTypes->SetIndex(QStringLiteral("SystemTypeID"));
@@ -83,18 +85,18 @@ void NTSpecsPrint(ReportWindows &windows, ReportDocument *document)
         row::Flag(type, QStringLiteral("logSlideSystem")), row::Flag(type, QStringLiteral("logRodlessSystem")));
     PictureDelete(CurvePicture);
     if (const auto window = WindowOf(kind))
-        CurvePictureMake(windows, *window, false);
+        CurvePictureMake(windows, *window, systemId, false);
     else // a power-speed system has no chart: its sheet shows a blank in the picture's place
         PictureHold(QImage(), CurvePicture);
-    CatalogSheetPrint(windows, CurveSection(QStringLiteral("ntspecs.rpt")), document);
+    CatalogSheetPrint(windows, CurveSection(QStringLiteral("ntspecs.rpt"), systemId), document);
 }
 
-void StepNTSpecsPrint(ReportWindows &windows, ReportDocument *document)
+void StepNTSpecsPrint(ReportWindows &windows, std::int32_t systemId, ReportDocument *document)
 {
     PictureDelete(CurvePicture);
-    // Drawn again with the units the window shows, also when it is open.
-    CurvePictureMake(windows, CurveKind::Step, true);
-    CatalogSheetPrint(windows, CurveSection(QStringLiteral("stepntspecs.rpt")), document);
+    // Drawn again with the units the window shows, also when it asked for the sheet.
+    CurvePictureMake(windows, CurveKind::Step, systemId, true);
+    CatalogSheetPrint(windows, CurveSection(QStringLiteral("stepntspecs.rpt"), systemId), document);
 }
 
 } // namespace reports

@@ -4,9 +4,9 @@
 // picture and prints its ratings, requirements and margins into the report's document.
 //
 // Each answers yes when its sheet was printed (the servo sheet also when no system is selected) and no
-// after a failure it has reported under its own name or a message it has shown. Current().CurrentSystemID
-// and the position of the system recordset are given back, and the curve window is out of report mode
-// and unloaded again, on every way out; Current().CurrentSystemName keeps the selected system's name.
+// after a failure it has reported under its own name or a message it has shown. The position of the
+// system recordset is given back, and the curve window is out of report mode and unloaded again, on every
+// way out.
 //
 // The values of each sheet are computed apart from the run (the ...Values structs and ...Formulas
 // functions), so they can be checked without a catalog.

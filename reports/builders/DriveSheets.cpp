@@ -15,14 +15,15 @@ namespace {
 void DriveSheetPrint(ReportWindows &windows, ReportDocument *document, bool step)
 {
     const dao::Recordset &drive = step ? *Databases().tblStepAmps : *Databases().tblAmps;
+    const std::int32_t id = row::Long(drive, QStringLiteral("lngAmpID"), -1);
     ReportSection section(step ? QStringLiteral("stepampspecs.rpt") : QStringLiteral("ampspecs.rpt"),
                           QStringLiteral("systems.mdb"));
     section.criteria = (step ? QStringLiteral("StepAmps.lngAmpID = ") : QStringLiteral("Amps.lngAmpID = ")) +
-                       QString::number(row::Long(drive, QStringLiteral("lngAmpID"), -1));
+                       QString::number(id);
     {
         // Every value is read before a window loaded for the sheet goes again.
-        const auto window = windows.RecordWindowUse(step ? QStringLiteral("frmStepAmpSpecs")
-                                                         : QStringLiteral("frmAmpSpecs"));
+        const auto window = windows.RecordWindowUse(
+            step ? QStringLiteral("frmStepAmpSpecs") : QStringLiteral("frmAmpSpecs"), {{RecordWindowId, id}});
         PictureDelete(AmpPicture);
         PictureHold(window->Picture(QStringLiteral("imgAmpSize")), AmpPicture);
         section.showModal = step;

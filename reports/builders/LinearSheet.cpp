@@ -1,7 +1,6 @@
 // The linear-motor system data sheet ("nfcurvepdf.rpt").
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/SigDigs.h"
 #include "common/texts/LanguageStrings.h"
@@ -58,7 +57,7 @@ bool SelectedLinearSystemDataPrint(ReportWindows &windows, ReportDocument &docum
         const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
         const std::int32_t systemId = dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem")));
         // The recalculations move the system recordset: it is given back from here.
-        SystemScope selection(systemId, false);
+        SystemScope selection(false);
         EvaluatedWithoutStoring([&] {
             if (const std::optional<texts::Notice> notice = search::LinearSystemProfileRecalculate(systemId, true))
                 windows.Tell(*notice);
@@ -68,11 +67,11 @@ bool SelectedLinearSystemDataPrint(ReportWindows &windows, ReportDocument &docum
             throw errors::AppError(ErrorNumbers::InternalError,
                                    texts::LoadLanguageString(2602) + QStringLiteral(" - ") + QString::number(systemId));
         dao::Recordset &system = *Databases().tblSystems;
-        Current().CurrentSystemName = row::Text(system, QStringLiteral("SystemName"));
+        const QString systemName = row::Text(system, QStringLiteral("SystemName"));
 
-        ReportCurveScope curve(windows, CurveKind::Linear);
+        ReportCurveScope curve(windows, CurveKind::Linear, systemId);
         LinearSheetValues v;
-        v.systemName = Current().CurrentSystemName;
+        v.systemName = systemName;
         v.forceUnits = curve.Window().LoadUnits();
         v.speedUnits = curve.Window().SpeedUnits();
         reports::LinearNTCurve(windows);

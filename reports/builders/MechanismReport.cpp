@@ -109,11 +109,6 @@ void CurvePictureSave(ReportWindows &windows, const QString &mechType, bool step
     } else if (IsForceMechanism(mechType)) {
         reports::LinearNTCurve(windows);
     } else if (stepper) {
-        // The step picture draws the system CurrentSystemID names: the selected one, when there is one.
-        const std::int32_t systemId = row::Long(*Databases().tblLeadScrews, QStringLiteral("SelectedSystem"), -1);
-        if (systemId == -1)
-            return;
-        Current().CurrentSystemID = systemId;
         reports::StepperSystemNTCurve(windows);
     } else {
         reports::ServoSystemNTCurve(windows);

@@ -237,10 +237,10 @@ QString MotorSpecsWindow(const catalog_lookups::MotorRow &motor)
                                                          : QStringLiteral("frmMotorSpecs");
 }
 
-// The sheet of `motor`, whose windows (loaded hidden when they are not open) show the current row of
-// tblMotors, or, `byId`, whose windows' figures are read without the windows.
-void MotorSheetPrint(ReportWindows &windows, const catalog_lookups::MotorRow &motor, bool byId,
-                     const MotorSheetOptions &options, ReportDocument *document)
+// The sheet of `motor`: its windows' figures (the window that asked for the sheet as it shows them, else
+// read without the windows, or from windows loaded hidden on that motor).
+void MotorSheetPrint(ReportWindows &windows, const catalog_lookups::MotorRow &motor, const MotorSheetOptions &options,
+                     ReportDocument *document)
 {
     const QString motorType = MotorTypeOf(motor);
     const bool linear = motorType == QLatin1String("Linear");
@@ -249,32 +249,26 @@ void MotorSheetPrint(ReportWindows &windows, const catalog_lookups::MotorRow &mo
                                : linear                              ? QStringLiteral("linspecs.rpt")
                                : gearmotor                           ? QStringLiteral("gearmotr.rpt")
                                                                      : QStringLiteral("mtrspecs.rpt");
-    const dao::Value id = motor.Get(QStringLiteral("lngMotorID"));
+    const dao::Value storedId = motor.Get(QStringLiteral("lngMotorID"));
+    const std::int32_t id = dao::IsNull(storedId) ? -1 : dao::ToLong(storedId);
     ReportSection section(reportFile, QStringLiteral("systems.mdb"));
-    section.criteria = QStringLiteral("Motors.lngMotorID = ") + QString::number(dao::IsNull(id) ? -1 : dao::ToLong(id));
+    section.criteria = QStringLiteral("Motors.lngMotorID = ") + QString::number(id);
     section.showModal = true;
     const QString motorName = MotorText(motor, "strMName");
     {
-        // The dimension window computes its totals from the options chosen in an open motor window; a
-        // motor window that is not open has none chosen.
-        QVariantMap selections;
-        const bool specsOpen = windows.IsLoaded(QStringLiteral("frmMotorSpecs"));
-        for (const char *name : {"BrakeSelected", "SinEncSelected", "ShaftSealSelected"}) {
-            bool chosen = false;
-            if (specsOpen)
-                chosen = windows.RecordWindowUse(QStringLiteral("frmMotorSpecs"))->Property(name).toBool();
-            selections.insert(QString::fromLatin1(name), chosen);
-        }
-        QVariantMap specsLoad;
-        if (byId) {
-            selections.insert(FiguresMotorId, id);
-            specsLoad.insert(FiguresMotorId, id);
-        }
+        const QVariantMap onMotor{{FiguresMotorId, id}, {RecordWindowId, id}};
+        // The dimension window computes its totals from the options chosen in the motor window that asked for
+        // the sheet; any other has none chosen.
+        QVariantMap selections = onMotor;
+        const bool specsAsked = windows.IsLoaded(QStringLiteral("frmMotorSpecs"));
+        const auto asking = specsAsked ? windows.RecordWindowUse(QStringLiteral("frmMotorSpecs"), onMotor) : nullptr;
+        for (const char *name : {"BrakeSelected", "SinEncSelected", "ShaftSealSelected"})
+            selections.insert(QString::fromLatin1(name), asking && asking->Property(name).toBool());
         const auto dimensions = windows.RecordWindowUse(QStringLiteral("frmMotorDimensions"), selections);
         PictureDelete(MotorPicture);
         // The sheet goes on without a fresh picture.
         errors::BestEffort([&] { PictureHold(dimensions->Picture(QStringLiteral("imgMotorType")), MotorPicture); });
-        const auto specs = windows.RecordWindowUse(MotorSpecsWindow(motor), specsLoad);
+        const auto specs = windows.RecordWindowUse(MotorSpecsWindow(motor), onMotor);
         SheetValues out(section);
         if (linear)
             LinearLayout(out, *specs, *dimensions, motorName, options);
@@ -288,32 +282,28 @@ void MotorSheetPrint(ReportWindows &windows, const catalog_lookups::MotorRow &mo
 } // namespace
 void MotorSpecsPrint(ReportWindows &windows, const MotorSheetOptions &options, ReportDocument *document)
 {
-    MotorSheetPrint(windows, catalog_lookups::MotorRow::Current(*Databases().tblMotors), false, options, document);
+    MotorSheetPrint(windows, catalog_lookups::MotorRow::Current(*Databases().tblMotors), options, document);
 }
 
-bool MotorSpecsWithoutWindows(ReportWindows &windows, const catalog_lookups::MotorRow &motor)
+void MotorSpecsPrint(ReportWindows &windows, const catalog_lookups::MotorRow &motor, const MotorSheetOptions &options,
+                     ReportDocument *document)
 {
-    return windows.FiguresWithoutWindow(MotorSpecsWindow(motor)) &&
-           windows.FiguresWithoutWindow(QStringLiteral("frmMotorDimensions"));
-}
-
-void MotorSpecsPrint(ReportWindows &windows, const catalog_lookups::MotorRow &motor, ReportDocument *document)
-{
-    MotorSheetPrint(windows, motor, true, MotorSheetOptions{}, document);
+    MotorSheetPrint(windows, motor, options, document);
 }
 
 void StepMotorSpecsPrint(ReportWindows &windows, ReportDocument *document)
 {
     const dao::Recordset &motor = *Databases().tblStepMotors;
+    const std::int32_t id = row::Long(motor, QStringLiteral("lngMotorID"), -1);
     ReportSection section(QStringLiteral("stepmtrspecs.rpt"), QStringLiteral("systems.mdb"));
-    section.criteria = QStringLiteral("StepMotors.lngMotorID = ") +
-                       QString::number(row::Long(motor, QStringLiteral("lngMotorID"), -1));
+    section.criteria = QStringLiteral("StepMotors.lngMotorID = ") + QString::number(id);
     {
-        const auto dimensions = windows.RecordWindowUse(QStringLiteral("frmStepMotorDimensions"));
+        const QVariantMap onMotor{{RecordWindowId, id}};
+        const auto dimensions = windows.RecordWindowUse(QStringLiteral("frmStepMotorDimensions"), onMotor);
         PictureDelete(MotorPicture);
         // The sheet goes on without a fresh picture.
         errors::BestEffort([&] { PictureHold(dimensions->Picture(QStringLiteral("imgMotorType")), MotorPicture); });
-        const auto specs = windows.RecordWindowUse(QStringLiteral("frmStepMotorSpecs"));
+        const auto specs = windows.RecordWindowUse(QStringLiteral("frmStepMotorSpecs"), onMotor);
         SheetValues out(section);
         const auto shown = [&](const RecordWindow &window, const char *name, const char *control) {
             out.Add(name, window.Text(QString::fromLatin1(control)));

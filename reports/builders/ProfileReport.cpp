@@ -1,7 +1,6 @@
 #include "reports/builders/ProfileReport.h"
 
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "common/texts/Isolated.h"
@@ -116,7 +115,6 @@ bool DuviriProfileReportBuild(ReportWindows &windows, ReportSection &section)
 
         QString systemName;
         if (!noSelection) {
-            Current().CurrentSystemID = systemId;
             systemName = SystemNameOf(systemId, stepper);
             // Gone from the catalog since it was selected: the torques printed are those stored with the
             // mechanism, and the page says so where the system's name stood.

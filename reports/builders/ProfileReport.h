@@ -5,7 +5,7 @@
 // torque required at each profile point matches the mechanism as it stands.
 //
 // Expects tblLeadScrews on the mechanism and tblProfiles on its Profiles row, and the report setup's
-// values of this run. Leaves Current().CurrentSystemID on the selected system.
+// values of this run.
 namespace reports {
 class ReportWindows;
 struct ReportSection;

@@ -69,8 +69,8 @@ public:
     virtual QImage Picture(const QString &control) const = 0;
 };
 
-// A record window's figures computed without the window, for a builder that asks for the window while it
-// is not open: whether they stand for the window as it would load now (else it loads hidden), and the
+// A record window's figures computed without the window, for a builder that asks for a window it would
+// otherwise load: whether they stand for the window as it would load now (else it loads hidden), and the
 // figures, made from the properties the window would be given before its load. Figures of a catalog
 // record are of the current row of its recordset, or of the row FiguresMotorId names.
 struct RecordFigures {
@@ -83,6 +83,8 @@ std::unique_ptr<RecordWindow> RecordFiguresOf(const QString &windowName, const Q
 bool RecordFiguresStand(const QString &windowName);
 // The motor a motor window's figures are of, by its lngMotorID, in place of the current row of tblMotors.
 inline const QString FiguresMotorId = QStringLiteral("FiguresMotorId");
+// The record a record window shows, by its identifier, as its opener names it before its load.
+inline const QString RecordWindowId = QStringLiteral("RecordID");
 
 class ReportWindows {
 public:
@@ -101,16 +103,22 @@ public:
     // its duty-cycle picture. An editor of that mechanism that is showing stays so and shows its chart as before.
     virtual void ProfilePictureSave(std::int32_t mechId, bool dutyCycle, const QString &path) = 0;
 
+    // The window of that name asked for the print: the builder reads it as it stands (a curve window when it
+    // draws the system asked, a record window when it shows the record asked). Another open window is never
+    // read nor changed: it may hold another record, or figures typed and not saved.
     virtual bool IsLoaded(const QString &windowName) = 0;
+    // Flags for the curve window that asked, and for one loaded later.
     virtual void CurveFlagsSet(CurveKind kind, const CurveFlags &flags) = 0;
-    // The curve window: the open one, or one loaded hidden now (its load draws once).
-    virtual std::unique_ptr<CurveWindow> CurveWindowUse(CurveKind kind) = 0;
-    // A record window: the open one as it stands, or its figures without the window where they stand for
-    // it, or one loaded hidden now from the current row of its recordset, with these properties set before
-    // its load.
+    // The curve window drawing the system `systemId`: the one that asked when it draws that system, else one
+    // loaded hidden now for it (its load draws once).
+    virtual std::unique_ptr<CurveWindow> CurveWindowUse(CurveKind kind, std::int32_t systemId) = 0;
+    // A record window showing the record RecordWindowId in `beforeLoad` names (none named: the current row of
+    // its recordset): the window that asked for the print as it stands, when it is that window on that record;
+    // else its figures without the window where they stand for it, or one loaded hidden now with these
+    // properties set before its load.
     virtual std::unique_ptr<RecordWindow> RecordWindowUse(const QString &windowName,
                                                           const QVariantMap &beforeLoad = {}) = 0;
-    // RecordWindowUse gives the window's figures without the window (it is not open and they stand for it).
+    // RecordWindowUse gives the window's figures without the window (it did not ask, and they stand for it).
     virtual bool FiguresWithoutWindow(const QString &windowName) { return false; }
 };
 

@@ -1,7 +1,6 @@
 // The servo and gearmotor data sheets ("ntcurvepdf.rpt").
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/format/SigDigs.h"
@@ -93,7 +92,7 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
             return;
         }
         // The recalculations move the system recordset: it is given back from here.
-        SystemScope selection(systemId, false);
+        SystemScope selection(false);
         const float deratingNm = search::DeratingCalculate(systemId, brake, feedbackActive, feedback);
 
         // The system row is evaluated for this mechanism (the catalog row's figures the sheet reads); the
@@ -127,9 +126,9 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
             throw errors::AppError(ErrorNumbers::InternalError,
                                    texts::LoadLanguageString(2602) + QStringLiteral(" - ") + QString::number(systemId));
         dao::Recordset &system = *Databases().tblSystems;
-        Current().CurrentSystemName = row::Text(system, QStringLiteral("SystemName"));
+        const QString systemName = row::Text(system, QStringLiteral("SystemName"));
 
-        ReportCurveScope curve(windows, CurveKind::Servo);
+        ReportCurveScope curve(windows, CurveKind::Servo, systemId);
         ReportSection section(QStringLiteral("ntcurvepdf.rpt"), QStringLiteral("mech.mdb"));
         section.criteria = QStringLiteral("MechID=") + QString::number(mechId);
         section.outputDevice = OutputDeviceChosen();
@@ -164,7 +163,7 @@ bool ServoFamilySheet(ReportWindows &windows, ReportDocument &document, bool gea
             v.ratioJ = dao::ToSingle(system.Get(QStringLiteral("sngRatioJ")));
         v.deratingNm = deratingNm;
         v.ignoreProfile = row::Flag(mechanism, QStringLiteral("logIgnoreDuviriProfile"));
-        v.systemName = Current().CurrentSystemName;
+        v.systemName = systemName;
         if (!motorFound)
             throw errors::AppError(3021, QStringLiteral("No current record."));
         const dao::Value type = motors.Get(QStringLiteral("strMType"));

@@ -1,7 +1,6 @@
 #include "reports/builders/SheetScope.h"
 
 #include "foundation/errors/BestEffort.h"
-#include "foundation/state/AppState.h"
 #include "platform/dao/Transaction.h"
 #include "database/Databases.h"
 #include "reports/setup/ReportSetup.h"
@@ -16,27 +15,22 @@ void EvaluatedWithoutStoring(const std::function<void()> &evaluate)
 
 PrintWritesNothing::PrintWritesNothing() : projects_(*Databases().dbMech), catalog_(*Databases().dbSystems) {}
 
-SystemScope::SystemScope(std::int32_t systemId, bool stepper)
-    : previousSystemId_(Current().CurrentSystemID),
-      position_(stepper ? *Databases().tblStepSystems : *Databases().tblSystems)
-{
-    Current().CurrentSystemID = systemId;
-}
+SystemScope::SystemScope(bool stepper) : position_(stepper ? *Databases().tblStepSystems : *Databases().tblSystems) {}
 
 SystemScope::~SystemScope()
 {
-    Current().CurrentSystemID = previousSystemId_;
     // Where the row the recordset stood on is gone, it stays where the sheet left it.
     errors::BestEffort([&] { position_.Restore(); });
 }
 
-ReportCurveScope::ReportCurveScope(ReportWindows &windows, CurveKind kind) : windows_(windows), kind_(kind)
+ReportCurveScope::ReportCurveScope(ReportWindows &windows, CurveKind kind, std::int32_t systemId)
+    : windows_(windows), kind_(kind)
 {
     CurveFlags on;
     on.reportMode = true;
     windows_.CurveFlagsSet(kind_, on);
     try {
-        window_ = windows_.CurveWindowUse(kind_);
+        window_ = windows_.CurveWindowUse(kind_, systemId);
     } catch (...) {
         CurveFlags off;
         off.reportMode = false;

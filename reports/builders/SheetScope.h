@@ -10,25 +10,24 @@
 
 namespace reports {
 
-// Current().CurrentSystemID names the system while this lives; the system recordset (tblSystems, or
-// tblStepSystems for a step system) keeps its index and row across the run.
+// The system recordset (tblSystems, or tblStepSystems for a step system) keeps its index and row across
+// the run of a sheet.
 class SystemScope {
 public:
-    SystemScope(std::int32_t systemId, bool stepper);
+    explicit SystemScope(bool stepper);
     ~SystemScope();
     SystemScope(const SystemScope &) = delete;
     SystemScope &operator=(const SystemScope &) = delete;
 
 private:
-    std::int32_t previousSystemId_;
     catalog::SavedPosition position_;
 };
 
-// The curve window of a sheet in report mode, loaded hidden when it was not open: out of report mode
-// and unloaded again (when the sheet loaded it) when this goes.
+// The curve window of a sheet drawing the system `systemId` in report mode, loaded hidden for it when it
+// did not ask for the sheet: out of report mode and unloaded again (when the sheet loaded it) when this goes.
 class ReportCurveScope {
 public:
-    ReportCurveScope(ReportWindows &windows, CurveKind kind);
+    ReportCurveScope(ReportWindows &windows, CurveKind kind, std::int32_t systemId);
     ~ReportCurveScope();
     ReportCurveScope(const ReportCurveScope &) = delete;
     ReportCurveScope &operator=(const ReportCurveScope &) = delete;

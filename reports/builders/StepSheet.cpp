@@ -1,7 +1,6 @@
 // The step system data sheet ("stepntcurvepdf.rpt").
 #include "foundation/errors/AppError.h"
 #include "foundation/errors/ErrorReport.h"
-#include "foundation/state/AppState.h"
 #include "common/format/NumberFormat.h"
 #include "common/format/NumberText.h"
 #include "common/texts/LanguageStrings.h"
@@ -53,7 +52,7 @@ bool SelectedStepperSystemDataPrint(ReportWindows &windows, ReportDocument &docu
         const std::int32_t mechId = dao::ToLong(mechanism.Get(QStringLiteral("MechID")));
         const std::int32_t systemId = dao::ToLong(mechanism.Get(QStringLiteral("SelectedSystem")));
         // The recalculations move the system recordset: it is given back from here.
-        SystemScope selection(systemId, true);
+        SystemScope selection(true);
         EvaluatedWithoutStoring([&] {
             if (const std::optional<texts::Notice> notice = search::StepSystemProfileRecalculate(systemId))
                 windows.Tell(*notice);
@@ -63,9 +62,8 @@ bool SelectedStepperSystemDataPrint(ReportWindows &windows, ReportDocument &docu
             throw errors::AppError(ErrorNumbers::InternalError,
                                    texts::LoadLanguageString(2602) + QStringLiteral(" - ") + QString::number(systemId));
         dao::Recordset &system = *Databases().tblStepSystems;
-        Current().CurrentSystemName = row::Text(system, QStringLiteral("SystemName"));
 
-        ReportCurveScope curve(windows, CurveKind::Step);
+        ReportCurveScope curve(windows, CurveKind::Step, systemId);
         ReportSection section(QStringLiteral("stepntcurvepdf.rpt"), QStringLiteral("mech.mdb"));
         section.criteria = QStringLiteral("MechID=") + QString::number(mechId);
         section.outputDevice = OutputDeviceChosen();

@@ -181,12 +181,10 @@ std::int32_t SystemIdOfKey(const QString &key)
     return ok ? id : -1;
 }
 
-RowSelection SelectResultRow(std::int32_t systemId, const QString &rowText, const RowRules &rules)
+RowSelection SelectResultRow(std::int32_t systemId, const RowRules &rules)
 {
     database::SharedDatabases &d = Databases();
     RowSelection s;
-    Current().CurrentSystemName = text::CutToWidth(rowText, 22).trimmed();
-    Current().CurrentSystemID = systemId;
 
     dao::Recordset &systems = Shared(rules.stepTables ? d.tblStepSystems : d.tblSystems);
     if (!row_read::SeekId(systems, systemId)) {
@@ -219,9 +217,9 @@ RowSelection SelectResultRow(std::int32_t systemId, const QString &rowText, cons
     return s;
 }
 
-RowSelection SelectResultRow(std::int32_t systemId, const QString &rowText, bool refresh)
+RowSelection SelectResultRow(std::int32_t systemId, bool refresh)
 {
-    return SelectResultRow(systemId, rowText, RowRules{false, true, !refresh});
+    return SelectResultRow(systemId, RowRules{false, true, !refresh});
 }
 
 } // namespace search

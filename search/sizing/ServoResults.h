@@ -64,9 +64,8 @@ struct ResultRow {
 // opened); motor options are tested on tblMotors (index "MotorID"), whose position is put back.
 std::vector<ResultRow> ReadServoResults(const QString &searchSql, int sortChoice, const ResultOptions &options);
 
-// A click on a row (or the refresh of the selected row): makes the system current (CurrentSystemID,
-// CurrentSystemName from the row's text) and positions tblSystems, tblMotors and tblAmps on the system, its
-// motor and its drive.
+// A click on a row (or the refresh of the selected row): positions tblSystems, tblMotors and tblAmps on the
+// system, its motor and its drive, for the buttons the row makes usable.
 struct RowSelection {
     int message = 0;         // 0, or the text to show (2602 system gone, 2586 motor, 2594 drive missing)
     bool motorSpecs = false; // the specification buttons that apply
@@ -81,9 +80,9 @@ struct RowRules {
     bool customTest = true;     // a custom system type hides both specification buttons
     bool motorOnlyTest = false; // a motor named "WTX..." hides the drive button
 };
-RowSelection SelectResultRow(std::int32_t systemId, const QString &rowText, const RowRules &rules);
+RowSelection SelectResultRow(std::int32_t systemId, const RowRules &rules);
 // The servo list's: the "WTX" test on a click, not on the refresh after another window.
-RowSelection SelectResultRow(std::int32_t systemId, const QString &rowText, bool refresh);
+RowSelection SelectResultRow(std::int32_t systemId, bool refresh);
 
 // The system id in a row key "LV123"; -1 when it holds none.
 std::int32_t SystemIdOfKey(const QString &key);

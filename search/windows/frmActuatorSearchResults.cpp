@@ -101,8 +101,7 @@ void frmActuatorSearchResults::RowClick(bool refresh)
 {
     if (!SelectedRow())
         return;
-    ShowSelection(
-        search::SelectResultRow(SelectedSystemId(), SelectedRowText(), search::RowRules{false, true, !refresh}));
+    ShowSelection(search::SelectResultRow(SelectedSystemId(), search::RowRules{false, true, !refresh}));
 }
 
 bool frmActuatorSearchResults::SearchCriteriaSave()

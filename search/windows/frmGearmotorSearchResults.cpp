@@ -74,7 +74,7 @@ void frmGearmotorSearchResults::RowClick(bool)
 {
     if (!SelectedRow())
         return;
-    ShowSelection(search::SelectResultRow(SelectedSystemId(), SelectedRowText(), search::RowRules{}));
+    ShowSelection(search::SelectResultRow(SelectedSystemId(), search::RowRules{}));
 }
 
 bool frmGearmotorSearchResults::SearchCriteriaSave()

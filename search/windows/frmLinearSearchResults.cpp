@@ -144,8 +144,7 @@ void frmLinearSearchResults::RowClick(bool)
     for (const char *name :
          {"cmdMotorSpecs", "cmdAmpSpecs", "cmdNTCurve", "cmdDetails", "cmdSaveSelection", "cmdReports"})
         SetButtonUsable(QLatin1String(name), true);
-    const search::RowSelection s = search::SelectResultRow(SelectedSystemId(), SelectedRowText(),
-                                                           search::RowRules{false, false, false});
+    const search::RowSelection s = search::SelectResultRow(SelectedSystemId(), search::RowRules{false, false, false});
     if (s.message == 2586)
         SetButtonUsable(QStringLiteral("cmdMotorSpecs"), false);
     if (s.message == 2594)

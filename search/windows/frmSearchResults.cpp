@@ -78,8 +78,7 @@ void frmSearchResults::RowClick(bool refresh)
 {
     if (!SelectedRow())
         return;
-    ShowSelection(search::SelectResultRow(SelectedSystemId(), SelectedRowText(), refresh),
-                  MotorOnlySearch() && !refresh);
+    ShowSelection(search::SelectResultRow(SelectedSystemId(), refresh), MotorOnlySearch() && !refresh);
 }
 
 // --- selection -----------------------------------------------------------------------------------------------

@@ -71,7 +71,7 @@ void frmStepSearchResults::RowClick(bool)
 {
     if (!SelectedRow())
         return;
-    ShowSelection(search::SelectResultRow(SelectedSystemId(), SelectedRowText(), search::RowRules{true, true, false}));
+    ShowSelection(search::SelectResultRow(SelectedSystemId(), search::RowRules{true, true, false}));
 }
 
 bool frmStepSearchResults::SearchCriteriaSave()

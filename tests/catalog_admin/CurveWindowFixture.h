@@ -25,6 +25,7 @@ namespace catalog_test {
 constexpr std::int32_t kServo = 5;
 constexpr std::int32_t kLinear = 6;
 constexpr std::int32_t kStep = 7;
+constexpr std::int32_t kDecoySystem = 4242; // a system no window is opened on
 
 class CurveWindowTest : public CatalogTest {
 protected:
@@ -61,12 +62,12 @@ protected:
                 }));
     }
 
-    // Picks `systemId` in the catalog browser: the program's current system, and the one the next editor
-    // opened is given.
+    // Picks `systemId` in the catalog browser: the one the next editor opened is given, its row current in the
+    // systems table. The program-wide current system stays on a decoy, which no window is to read.
     void Pick(std::int32_t systemId, const QString &name, bool step = false)
     {
-        Current().CurrentSystemID = systemId;
-        Current().CurrentSystemName = name;
+        Current().CurrentSystemID = kDecoySystem;
+        Current().CurrentSystemName = QStringLiteral("decoy");
         picked = {systemId, name};
         dao::Recordset &systems = step ? *Databases().tblStepSystems : *Databases().tblSystems;
         systems.Seek("=", {systemId});

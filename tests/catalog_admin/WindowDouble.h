@@ -1,7 +1,6 @@
 #pragma once
 // A stand-in for a window the catalog windows open by name: it records the properties it was given
-// before Load(), that Load() ran, and what the current system was then.
-#include "foundation/state/AppState.h"
+// before Load(), that Load() ran, and the system it was opened on.
 
 #include <QDialog>
 #include <QPushButton>
@@ -29,7 +28,8 @@ public:
         auto *print = new QPushButton(QStringLiteral("Print Performance Curve"), this);
         print->setObjectName(QStringLiteral("cmdPrint"));
         print->setVisible(false);
-        log_.push_back({name, {}, false, 0, {}});
+        // A window given no system (a printer) takes the one its opener holds.
+        log_.push_back({name, {}, false, parent ? parent->property("SystemID").toInt() : 0, {}});
         index_ = log_.size() - 1;
     }
     Q_INVOKABLE void Load()
@@ -38,10 +38,10 @@ public:
         w.loaded = true;
         for (const QByteArray &name : dynamicPropertyNames())
             w.properties.insert(QString::fromLatin1(name), property(name.constData()));
-        // The system the opener gives; a window given none reads the program's current one.
-        w.systemId = property("SystemID").isValid() ? property("SystemID").toInt() : Current().CurrentSystemID;
-        w.systemName = property("SystemName").isValid() ? property("SystemName").toString()
-                                                        : Current().CurrentSystemName;
+        // The system the opener gives.
+        if (property("SystemID").isValid())
+            w.systemId = property("SystemID").toInt();
+        w.systemName = property("SystemName").toString();
     }
 
 private:

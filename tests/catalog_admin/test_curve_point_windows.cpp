@@ -215,7 +215,7 @@ TEST_F(LinearCurveWindow, BesideTheBrowserItKeepsWorkingOnItsOwnSystem)
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].systemId, kLinear);
     EXPECT_EQ(opened[0].properties.value("logShowPeakPoints"), false);
-    EXPECT_EQ(Current().CurrentSystemID, 12);
+    EXPECT_EQ(Current().CurrentSystemID, kDecoySystem);
     EXPECT_EQ(At(*Databases().tblSystems, "SystemID"), "12");
 }
 

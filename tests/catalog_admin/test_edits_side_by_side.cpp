@@ -192,10 +192,9 @@ std::vector<Other> Others()
          Other::Stores::Nothing},
         {"the browser's curve window",
          [](ui::TestDialogs &dialogs, bool) {
-             Current().CurrentSystemID = 104; // the browser's own system, made current before it opens the window
-             Current().CurrentSystemName = QStringLiteral("VX-06-2-H / VD-G2 230 V");
-             const std::unique_ptr<QWidget> curve = curves::CurveWindowOpen(QStringLiteral("frmLargeNTCurve"), {},
-                                                                            nullptr);
+             // On the browser's own system.
+             const std::unique_ptr<QWidget> curve = curves::CurveWindowOpen(QStringLiteral("frmLargeNTCurve"),
+                                                                            {.systemId = 104}, nullptr);
              ASSERT_TRUE(curve);
              dialogs.QueueModal(QStringLiteral("frmLargeNTCurve"));
              ui::ShowModal(curve.get());

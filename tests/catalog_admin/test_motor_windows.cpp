@@ -648,13 +648,13 @@ TEST_F(LinearTest, OpensOnTheSystemsLinearMotorWithItsMagnetWayLengths)
     EXPECT_EQ(Box("txtMName")->text(), "Motor Name");
     EXPECT_EQ(Box("txtValue", 0)->text(), "0.0");
 
-    // Loaded hidden by the report builder, which names no motor: the motor of the systems row.
+    // Loaded with no motor named: a new motor, never the motor of whatever row the systems table stands on.
     Databases().tblSystems->Seek("=", {60});
     linear = std::make_unique<catalog_admin::frmLinearMotorSpecs>();
     linear->Load();
-    EXPECT_FALSE(linear->MotorAdding());
-    EXPECT_EQ(Box("txtMName")->text(), "LC-6");
-    EXPECT_EQ(linear->property("PerformanceSystemName").toString(), "LC-6 / VD");
+    EXPECT_TRUE(linear->MotorAdding());
+    EXPECT_EQ(Box("txtMName")->text(), "Motor Name");
+    EXPECT_EQ(linear->property("PerformanceSystemName").toString(), "");
 }
 
 // Left open beside the catalog browser, the window heads the motor sheet's performance block with the system

@@ -251,21 +251,20 @@ TEST_F(BrowserTest, StoredKindsAndWhatClosingKeeps)
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(settings::GetSetting("Filters", "SystemListTypeToDisplay"), "2");
     EXPECT_EQ(settings::GetSetting("Filters", "ShowingSteppers"), "Yes");
-    EXPECT_EQ(Current().CurrentSystemID, 0);
-    EXPECT_TRUE(Current().CurrentSystemName.isEmpty());
+    EXPECT_EQ(window->property("SystemID").toInt(), 0);
     EXPECT_FALSE(window->CustomMode());
 }
 
-// Escape does what Exit does: the browser goes and forgets its current system.
+// Escape does what Exit does: the browser goes and forgets its system.
 TEST_F(BrowserTest, EscapeIsExit)
 {
     Open();
     Select("VX-04 / VD-G1");
-    ASSERT_EQ(Current().CurrentSystemID, 101);
+    ASSERT_EQ(window->property("SystemID").toInt(), 101);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &escape);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(Current().CurrentSystemID, 0);
+    EXPECT_EQ(window->property("SystemID").toInt(), 0);
 }
 
 TEST_F(BrowserTest, AReopenedBrowserShowsTheChoicesItKept)
@@ -332,12 +331,16 @@ TEST_F(BrowserTest, TheTypeChoiceShowsPictureDescriptionAndCustomCommands)
     EXPECT_EQ(CatalogEdit().CurrentSystemTypeID, 1);
 }
 
-TEST_F(BrowserTest, SelectingASystemMakesItCurrentAndChecksItsRecords)
+// The selected system is the browser's own: the program-wide current system (a decoy here) stays as it was.
+TEST_F(BrowserTest, SelectingASystemMakesItTheBrowsersOwnAndChecksItsRecords)
 {
+    Current().CurrentSystemID = 103;
+    Current().CurrentSystemName = QStringLiteral("Old VX");
     Open();
     Select("VX-04 / VD-G1");
-    EXPECT_EQ(Current().CurrentSystemID, 101);
-    EXPECT_EQ(Current().CurrentSystemName, "VX-04 / VD-G1");
+    EXPECT_EQ(window->property("SystemID").toInt(), 101);
+    EXPECT_EQ(Current().CurrentSystemID, 103);
+    EXPECT_EQ(Current().CurrentSystemName, "Old VX");
     EXPECT_TRUE(Shown("cmdMotorSpecs"));
     EXPECT_TRUE(Shown("cmdAmpSpecs"));
     EXPECT_TRUE(Shown("cmdPrintAmpReport"));
@@ -350,7 +353,7 @@ TEST_F(BrowserTest, SelectingASystemMakesItCurrentAndChecksItsRecords)
     dialogs.QueueAnswer(ui::Answer::OK);
     Select("Gone motor");
     EXPECT_EQ(dialogs.Shown().back().text, "Missing motor data in database.");
-    EXPECT_EQ(Current().CurrentSystemID, 104);
+    EXPECT_EQ(window->property("SystemID").toInt(), 104);
 
     Option(2)->setChecked(true);
     Select("EC-2 / VD-G1");
@@ -361,7 +364,7 @@ TEST_F(BrowserTest, SelectingASystemMakesItCurrentAndChecksItsRecords)
 }
 
 // A system's name that begins from right to left and holds digits and Latin reads in its own order in the list,
-// which lays its rows out from left to right, as in a label; selected, it is the current system by its name as
+// which lays its rows out from left to right, as in a label; selected, it is the browser's system by its name as
 // stored.
 TEST_F(BrowserTest, AMixedNameReadsInItsOwnOrder)
 {
@@ -376,8 +379,13 @@ TEST_F(BrowserTest, AMixedNameReadsInItsOwnOrder)
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(testsupport::ShownFromTheLeft(row->text(), Qt::LeftToRight), testsupport::ShownFromTheLeft(name));
     list->setCurrentItem(row);
-    EXPECT_EQ(Current().CurrentSystemID, 107);
-    EXPECT_EQ(Current().CurrentSystemName, name);
+    EXPECT_EQ(window->property("SystemID").toInt(), 107);
+    Flags().DeveloperMode = true; // the curve editor is given the name
+    dialogs.QueueModal("frmSpeedTorqueEntry");
+    Control<QPushButton>("cmdNTCurve")->click();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back().name, "frmSpeedTorqueEntry");
+    EXPECT_EQ(opened.back().systemName, name);
 }
 
 // Options > Language while the browser is open: the type names and the description follow, the user's type
@@ -527,8 +535,7 @@ TEST_F(BrowserTest, DeleteButtonAsksThenDeletesTheSystemWithItsCurves)
     EXPECT_EQ(Systems(), (QStringList{"DC-1 / VD-G1", "Gone motor"}));
     EXPECT_TRUE(Control<QListWidget>("lstSystems")->selectedItems().isEmpty());
     EXPECT_FALSE(Shown("cmdMotorSpecs"));
-    EXPECT_TRUE(Current().CurrentSystemName.isEmpty());
-    EXPECT_EQ(Current().CurrentSystemID, 101);
+    EXPECT_EQ(window->property("SystemID").toInt(), 0);
     EXPECT_EQ(At(*Databases().tblSystems, "SystemID"), "102"); // nothing before 101: the new first row
 }
 
@@ -577,13 +584,13 @@ TEST_F(BrowserTest, TheButtonsOpenTheBrowsersSystemWhateverAResultsRowMadeCurren
     Control<QPushButton>("cmdNTCurve")->click();
     EXPECT_EQ(opened.back().name, "frmLargeNTCurve");
     EXPECT_EQ(opened.back().systemId, 101);
-    EXPECT_EQ(opened.back().systemName, "VX-04 / VD-G1");
     EXPECT_EQ(system, "101");
 
     resultsRowClicked();
     Control<QPushButton>("cmdPrintAmpReport")->click();
     EXPECT_EQ(opened.back().name, "PrintFullSpecs");
-    EXPECT_EQ(Current().CurrentSystemID, 101); // the sheets print the current system
+    EXPECT_EQ(opened.back().systemId, 101); // the sheets print the browser's system
+    EXPECT_EQ(Current().CurrentSystemID, 102) << "the browser leaves the program-wide system alone";
 }
 
 TEST_F(BrowserTest, DefinitionCommandsOpenTheWindowOfTheKind)

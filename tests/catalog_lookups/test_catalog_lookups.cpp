@@ -49,11 +49,14 @@ protected:
         add("StepSystems", {{"SystemID", 100}, {"SystemName", "Step 100"}, {"MotorID", 70}, {"AmpID", 30}});
     }
 
-    static void SetCurrent(std::int32_t id, const QString &name = QStringLiteral("current"))
+    // The program-wide current system on another system than the one a lookup is given: a lookup that
+    // read it would answer for the decoy.
+    LookupsTest()
     {
-        Current().CurrentSystemID = id;
-        Current().CurrentSystemName = name;
+        Current().CurrentSystemID = kDecoy;
+        Current().CurrentSystemName = QStringLiteral("Servo 100");
     }
+    static constexpr std::int32_t kDecoy = 100;
 
     // The value of a field of the recordset's current row, "<none>" without one.
     static QString At(dao::Recordset &rs, const char *field)
@@ -67,22 +70,23 @@ protected:
     ui::TestDialogs dialogs;
 };
 
-TEST_F(LookupsTest, WithoutACurrentSystemOnlyTheDriveAndMotorFindersAnswerYesAndNothingMoves)
+TEST_F(LookupsTest, WithoutASystemOnlyTheDriveAndMotorFindersAnswerYesAndNothingMoves)
 {
     database::SharedDatabases &d = Databases();
     d.tblAmps->Seek("=", {4});
     d.tblMotors->Seek("=", {8});
-    SetCurrent(101, QString());
-    const std::pair<const char *, std::function<bool()>> calls[] = {
+    Current().CurrentSystemID = 101; // a rodless system current elsewhere: no lookup given none takes it
+    const std::pair<const char *, std::function<bool(std::int32_t)>> calls[] = {
         {"IsSlideSystem", catalog_lookups::IsSlideSystem},
         {"IsRodlessSystem", catalog_lookups::IsRodlessSystem},
         {"IsActuatorSystem", catalog_lookups::IsActuatorSystem},
-        {"SlideFind", [] { return catalog_lookups::SlideFind(texts::ShowNotice); }},
-        {"ActuatorFind", [] { return catalog_lookups::ActuatorFind(texts::ShowNotice); }}};
-    for (const auto &[name, call] : calls)
-        EXPECT_FALSE(call()) << name;
-    EXPECT_TRUE(catalog_lookups::AmpFind(false, texts::ShowNotice));
-    EXPECT_TRUE(catalog_lookups::MotorFind(false, texts::ShowNotice));
+        {"SlideFind", [](std::int32_t s) { return catalog_lookups::SlideFind(s, texts::ShowNotice); }},
+        {"ActuatorFind", [](std::int32_t s) { return catalog_lookups::ActuatorFind(s, texts::ShowNotice); }}};
+    for (const std::int32_t none : {0, -1})
+        for (const auto &[name, call] : calls)
+            EXPECT_FALSE(call(none)) << name;
+    EXPECT_TRUE(catalog_lookups::AmpFind(false, 0, texts::ShowNotice));
+    EXPECT_TRUE(catalog_lookups::MotorFind(false, 0, texts::ShowNotice));
     EXPECT_EQ(At(*d.tblAmps, "lngAmpID"), "4");
     EXPECT_EQ(At(*d.tblMotors, "lngMotorID"), "8");
     EXPECT_TRUE(dialogs.Shown().empty());
@@ -90,15 +94,15 @@ TEST_F(LookupsTest, WithoutACurrentSystemOnlyTheDriveAndMotorFindersAnswerYesAnd
 
 TEST_F(LookupsTest, KindTestsReadTheFlagsOfTheSystemsType)
 {
-    SetCurrent(101);
-    EXPECT_TRUE(catalog_lookups::IsRodlessSystem());
-    EXPECT_FALSE(catalog_lookups::IsSlideSystem());
-    EXPECT_FALSE(catalog_lookups::IsActuatorSystem());
+    EXPECT_TRUE(catalog_lookups::IsRodlessSystem(101));
+    EXPECT_FALSE(catalog_lookups::IsSlideSystem(101));
+    EXPECT_FALSE(catalog_lookups::IsActuatorSystem(101));
     EXPECT_EQ(At(*Databases().tblSystemTypes, "SystemTypeID"), "2");
-    SetCurrent(103); // its type row is missing
-    EXPECT_FALSE(catalog_lookups::IsRodlessSystem());
-    SetCurrent(555); // no such system
-    EXPECT_FALSE(catalog_lookups::IsSlideSystem());
+    EXPECT_EQ(At(*Databases().tblSystems, "SystemID"), "101");
+    Current().CurrentSystemID = 101;                     // the rodless system current elsewhere
+    EXPECT_FALSE(catalog_lookups::IsRodlessSystem(103)); // its type row is missing
+    EXPECT_FALSE(catalog_lookups::IsRodlessSystem(kDecoy));
+    EXPECT_FALSE(catalog_lookups::IsSlideSystem(555)); // no such system
 }
 
 TEST_F(LookupsTest, FindersPositionTheProductOrTellWhatIsMissing)
@@ -107,7 +111,7 @@ TEST_F(LookupsTest, FindersPositionTheProductOrTellWhatIsMissing)
     struct Case {
         const char *name;
         std::int32_t system;
-        std::function<bool()> call;
+        std::function<bool(std::int32_t)> call;
         bool answer;
         QString message; // empty: no message box
         dao::Recordset *products;
@@ -117,19 +121,20 @@ TEST_F(LookupsTest, FindersPositionTheProductOrTellWhatIsMissing)
     const Case cases[] = {
         {"drive found",
          100,
-         [] { return catalog_lookups::AmpFind(false, texts::ShowNotice); },
+         [](std::int32_t s) { return catalog_lookups::AmpFind(false, s, texts::ShowNotice); },
          true,
          {},
          d.tblAmps.get(),
          "lngAmpID",
          "4"},
-        {"drive row missing", 102, [] { return catalog_lookups::AmpFind(false, texts::ShowNotice); }, true,
-         "Amp specs not found.  Displaying first amp.", d.tblAmps.get(), "lngAmpID", "3"},
-        {"motor row missing", 102, [] { return catalog_lookups::MotorFind(false, texts::ShowNotice); }, true,
+        {"drive row missing", 102, [](std::int32_t s) { return catalog_lookups::AmpFind(false, s, texts::ShowNotice); },
+         true, "Amp specs not found.  Displaying first amp.", d.tblAmps.get(), "lngAmpID", "3"},
+        {"motor row missing", 102,
+         [](std::int32_t s) { return catalog_lookups::MotorFind(false, s, texts::ShowNotice); }, true,
          "Motor specs not found.  Displaying first motor.", d.tblMotors.get(), "lngMotorID", "7"},
         {"step motor",
          100,
-         [] { return catalog_lookups::MotorFind(true, texts::ShowNotice); },
+         [](std::int32_t s) { return catalog_lookups::MotorFind(true, s, texts::ShowNotice); },
          true,
          {},
          d.tblStepMotors.get(),
@@ -137,7 +142,7 @@ TEST_F(LookupsTest, FindersPositionTheProductOrTellWhatIsMissing)
          "70"},
         {"step drive",
          100,
-         [] { return catalog_lookups::AmpFind(true, texts::ShowNotice); },
+         [](std::int32_t s) { return catalog_lookups::AmpFind(true, s, texts::ShowNotice); },
          true,
          {},
          d.tblStepAmps.get(),
@@ -145,21 +150,36 @@ TEST_F(LookupsTest, FindersPositionTheProductOrTellWhatIsMissing)
          "30"},
         {"slide found",
          101,
-         [] { return catalog_lookups::SlideFind(texts::ShowNotice); },
+         [](std::int32_t s) { return catalog_lookups::SlideFind(s, texts::ShowNotice); },
          true,
          {},
          d.tblSlides.get(),
          "lngSlideID",
          "6"},
-        {"slide row missing", 102, [] { return catalog_lookups::SlideFind(texts::ShowNotice); }, false,
-         "Slide record for selected system is missing.", d.tblSlides.get(), "lngSlideID", "5"},
-        {"actuator row missing", 102, [] { return catalog_lookups::ActuatorFind(texts::ShowNotice); }, false,
+        {"slide row missing", 102, [](std::int32_t s) { return catalog_lookups::SlideFind(s, texts::ShowNotice); },
+         false, "Slide record for selected system is missing.", d.tblSlides.get(), "lngSlideID", "5"},
+        {"actuator row missing", 102,
+         [](std::int32_t s) { return catalog_lookups::ActuatorFind(s, texts::ShowNotice); }, false,
          "Actuator record for selected system is missing.", d.tblActuators.get(), "lngActuatorID", "9"},
-        {"slide -1", 103, [] { return catalog_lookups::SlideFind(texts::ShowNotice); }, false, {}, nullptr, {}, {}},
-        {"slide Null", 104, [] { return catalog_lookups::SlideFind(texts::ShowNotice); }, false, {}, nullptr, {}, {}},
+        {"slide -1",
+         103,
+         [](std::int32_t s) { return catalog_lookups::SlideFind(s, texts::ShowNotice); },
+         false,
+         {},
+         nullptr,
+         {},
+         {}},
+        {"slide Null",
+         104,
+         [](std::int32_t s) { return catalog_lookups::SlideFind(s, texts::ShowNotice); },
+         false,
+         {},
+         nullptr,
+         {},
+         {}},
         {"drive of a gone system",
          555,
-         [] { return catalog_lookups::AmpFind(false, texts::ShowNotice); },
+         [](std::int32_t s) { return catalog_lookups::AmpFind(false, s, texts::ShowNotice); },
          false,
          "This system is gone from database.",
          nullptr,
@@ -167,7 +187,7 @@ TEST_F(LookupsTest, FindersPositionTheProductOrTellWhatIsMissing)
          {}},
         {"motor of a gone system",
          555,
-         [] { return catalog_lookups::MotorFind(false, texts::ShowNotice); },
+         [](std::int32_t s) { return catalog_lookups::MotorFind(false, s, texts::ShowNotice); },
          false,
          {},
          nullptr,
@@ -175,7 +195,7 @@ TEST_F(LookupsTest, FindersPositionTheProductOrTellWhatIsMissing)
          {}},
         {"step motor of a system only in Systems",
          101,
-         [] { return catalog_lookups::MotorFind(true, texts::ShowNotice); },
+         [](std::int32_t s) { return catalog_lookups::MotorFind(true, s, texts::ShowNotice); },
          false,
          {},
          nullptr,
@@ -184,11 +204,10 @@ TEST_F(LookupsTest, FindersPositionTheProductOrTellWhatIsMissing)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        SetCurrent(c.system);
         if (!c.message.isEmpty())
             dialogs.QueueAnswer(ui::Answer::OK);
         const std::size_t shownBefore = dialogs.Shown().size();
-        EXPECT_EQ(c.call(), c.answer);
+        EXPECT_EQ(c.call(c.system), c.answer);
         if (c.message.isEmpty()) {
             EXPECT_EQ(dialogs.Shown().size(), shownBefore);
         } else {
@@ -206,8 +225,7 @@ TEST_F(LookupsTest, AnEmptyDriveIdentifierIsReportedAndAnswersNo)
 {
     std::vector<error_dialog::ReportedError> reports;
     error_dialog::ExpectErrorReport(dialogs, reports);
-    SetCurrent(104);
-    EXPECT_FALSE(catalog_lookups::AmpFind(false, texts::ShowNotice));
+    EXPECT_FALSE(catalog_lookups::AmpFind(false, 104, texts::ShowNotice));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].proc, "AmpFind");
     EXPECT_EQ(reports[0].number, 94);

@@ -22,7 +22,14 @@ namespace curvestest {
 
 class CurveWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterCurveWindows(); }
+    void SetUp() override
+    {
+        RegisterCurveWindows();
+        // The program-wide current system on none of the systems the windows are opened on: a window that read it
+        // in place of the system it is given would draw nothing.
+        Current().CurrentSystemID = kDecoySystem;
+    }
+    static constexpr std::int32_t kDecoySystem = 4242;
     void TearDown() override { ResetAppState(); }
 
     // Points (speed i x step in speedUnits, value start - i x fall in valueUnits), i = 0 .. count - 1.
@@ -42,14 +49,14 @@ protected:
         }
     }
 
-    // Makes the system the current row of tblSystems and the current system.
-    static void SystemCurrent(std::int32_t systemId, const char *table = "tblSystems")
+    // Makes the system the current row of tblSystems and the one the next window opened is given.
+    void SystemCurrent(std::int32_t systemId, const char *table = "tblSystems")
     {
         dao::Recordset &systems = QString::fromLatin1(table) == "tblStepSystems" ? *Databases().tblStepSystems
                                                                                  : *Databases().tblSystems;
         systems.SetIndex(QStringLiteral("Primary"));
         systems.Seek(QStringLiteral("="), {systemId});
-        Current().CurrentSystemID = systemId;
+        systemToOpen = systemId;
     }
 
     // A window made by name, as its openers make it; the flags are set before Load.
@@ -58,6 +65,8 @@ protected:
     {
         std::unique_ptr<Window> window(qobject_cast<Window *>(ui::Windows().Create(QString::fromLatin1(name))));
         EXPECT_TRUE(window) << name;
+        if (systemToOpen > 0)
+            window->setProperty("SystemID", systemToOpen);
         for (auto it = flags.begin(); it != flags.end(); ++it)
             window->setProperty(it.key().toLatin1().constData(), it.value());
         if (load)
@@ -67,6 +76,7 @@ protected:
 
     QString Setting(const QString &key) const { return settings::GetSetting(QStringLiteral("Settings"), key); }
 
+    std::int32_t systemToOpen = 0;
     QTemporaryDir settingsFolder;
     settings::ScopedSettingsFolder scopedSettings{settingsFolder.path()};
     fixtures::ProgramFolder folder{{.units = true}};

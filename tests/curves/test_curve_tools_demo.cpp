@@ -63,8 +63,8 @@ TEST_F(DemoCatalog, ACylindersCurvesAreBuiltSavedAndShown)
     d.tblSystems->Seek("=", {cylinder});
     d.tblActuators->SetIndex("lngActuatorID");
     d.tblActuators->Seek("=", {d.tblSystems->Get("lngActuatorID")});
-    Current().CurrentSystemID = cylinder;
     std::unique_ptr<QWidget> window(ui::Windows().Create("frmLargeActuatorNFCurve"));
+    window->setProperty("SystemID", cylinder);
     window->setProperty("ShowingSearchResult", false);
     QMetaObject::invokeMethod(window.get(), "Load");
     const auto &drawn = charts.Last()->last;

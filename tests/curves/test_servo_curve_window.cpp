@@ -300,7 +300,7 @@ TEST_F(ServoWindow, ReportPicturesAndTheWalkOverAllSystems)
         EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("%1.bmp").arg(id)))) << id;
     // The walk drew each system as the window's own: the program's current system is left as it was.
     EXPECT_EQ(window->property("SystemID"), 104);
-    EXPECT_EQ(Current().CurrentSystemID, 100);
+    EXPECT_EQ(Current().CurrentSystemID, kDecoySystem);
 }
 
 // A picture of the walk that cannot be saved (a folder holds its name) ends the walk with one plain box in the

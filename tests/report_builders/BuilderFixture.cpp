@@ -148,6 +148,8 @@ BuilderFixture::BuilderFixture()
     MechanismCurrent();
     reports::ReportSetup() = reports::ReportSetupState();
     reports::ReportSetup().setPreviewOnly(true);
+    Current().CurrentSystemID = kDecoySystem;
+    Current().CurrentSystemName = QStringLiteral("LC-120-3 / FD-2 480 V");
 }
 
 BuilderFixture::~BuilderFixture()

@@ -20,6 +20,9 @@ namespace reportbuilderstest {
 
 // The demo catalog's servo system the lead screw is sized with.
 inline constexpr std::int32_t kServoSystem = 106;
+// Another system (a linear motor's), left as the program-wide current system before each case: a builder
+// that read it in place of the system it is given would print this one.
+inline constexpr std::int32_t kDecoySystem = 906;
 
 class BuilderFixture : public ::testing::Test {
 protected:

@@ -99,8 +99,9 @@ public:
             if (*theirs)
                 *mine = *theirs;
     }
-    std::unique_ptr<reports::CurveWindow> CurveWindowUse(reports::CurveKind kind) override
+    std::unique_ptr<reports::CurveWindow> CurveWindowUse(reports::CurveKind kind, std::int32_t systemId) override
     {
+        curveSystems[kind] = systemId;
         const QString name = reports::CurveWindowName(kind);
         const bool here = !loaded.contains(name);
         if (here) {
@@ -141,7 +142,8 @@ public:
     }
     QSet<QString> loaded;
     std::map<reports::CurveKind, reports::CurveFlags> curveFlags;
-    std::vector<float> deratings; // what each Draw was given
+    std::map<reports::CurveKind, std::int32_t> curveSystems; // the system each curve window was last asked to draw
+    std::vector<float> deratings;                            // what each Draw was given
     QMap<QString, RecordContents> records;
     QString speedUnits = QStringLiteral("RPM");
     QString loadUnits = QStringLiteral("N-m");

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace reportbuilderstest {
 
 struct Drawn {
@@ -82,7 +84,8 @@ public:
 
     std::vector<Drawn> drawn;
     QStringList images;
-    QStringList blankImages; // pictures of one colour: an empty picture area on the page
+    std::vector<QImage> pictures; // the pictures drawn, in the order of `images`
+    QStringList blankImages;      // pictures of one colour: an empty picture area on the page
     QString path_;
 
 private:
@@ -90,6 +93,7 @@ private:
     void Watch(const QImage &image, const QString &name)
     {
         images << name;
+        pictures.push_back(image);
         bool oneColour = true;
         for (int row = 0; row < image.height() && oneColour; ++row)
             for (int column = 0; column < image.width() && oneColour; ++column)

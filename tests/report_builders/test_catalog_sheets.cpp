@@ -148,15 +148,14 @@ TEST(CurveSheetKind, FirstRuleThatHoldsWins)
 
 TEST_F(CatalogSheets, CurveSheetSavesAnOpenServoWindowAsShownAndLeavesItOutOfReportMode)
 {
-    Current().CurrentSystemID = kServoSystem;
-    Seek(*Databases().tblSystems, QStringLiteral("Primary"), kServoSystem);
     windows.loaded << QStringLiteral("frmLargeNTCurve");
-    reports::NTSpecsPrint(windows, &document);
+    reports::NTSpecsPrint(windows, kServoSystem, &document);
     const reports::ReportSection &s = OnlySection();
     EXPECT_EQ(s.reportFile, "ntspecs.rpt");
     EXPECT_EQ(s.criteria, QStringLiteral("SystemID=%1").arg(kServoSystem));
     EXPECT_EQ(NamedValues(s), 0);
     EXPECT_EQ(windows.log, QStringList({"Save frmLargeNTCurve", "Read picture"})) << "not drawn again";
+    EXPECT_EQ(windows.curveSystems[CurveKind::Servo], kServoSystem);
     EXPECT_FALSE(windows.ReportMode(CurveKind::Servo));
     EXPECT_EQ(windows.curveFlags[CurveKind::Servo].showPeakPoints, false);
     EXPECT_EQ(windows.curveFlags[CurveKind::Servo].peaksFromMechanism, false);
@@ -164,15 +163,13 @@ TEST_F(CatalogSheets, CurveSheetSavesAnOpenServoWindowAsShownAndLeavesItOutOfRep
 
 TEST_F(CatalogSheets, CurveSheetOfAPowerSpeedSystemTouchesNoWindowAndOneWithoutItsTypePrintsNothing)
 {
-    Current().CurrentSystemID = kServoSystem;
     CatalogSet(QStringLiteral("Systems"), QStringLiteral("SystemID"), kServoSystem,
                {{"SystemType", QStringLiteral("J Series QTV drives")}});
-    Seek(*Databases().tblSystems, QStringLiteral("Primary"), kServoSystem);
     QFile old(folder.File(reports::CurvePicture));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old picture");
     old.close();
-    reports::NTSpecsPrint(windows, &document);
+    reports::NTSpecsPrint(windows, kServoSystem, &document);
     EXPECT_EQ(document.sections.size(), 1u);
     EXPECT_TRUE(windows.log.isEmpty());
     EXPECT_FALSE(old.exists()) << "the old picture gives way to a blank one";
@@ -182,8 +179,9 @@ TEST_F(CatalogSheets, CurveSheetOfAPowerSpeedSystemTouchesNoWindowAndOneWithoutI
 
     document.sections.clear();
     CatalogSet(QStringLiteral("Systems"), QStringLiteral("SystemID"), kServoSystem, {{"SystemTypeID", 9999}});
-    Seek(*Databases().tblSystems, QStringLiteral("Primary"), kServoSystem);
-    reports::NTSpecsPrint(windows, &document);
+    reports::NTSpecsPrint(windows, kServoSystem, &document);
+    EXPECT_TRUE(document.sections.empty());
+    reports::NTSpecsPrint(windows, 99999, &document); // a system gone from the catalog
     EXPECT_TRUE(document.sections.empty());
     EXPECT_TRUE(dialogs.Shown().empty());
 }
@@ -192,19 +190,19 @@ TEST_F(CatalogSheets, CurveSheetOfAPowerSpeedSystemTouchesNoWindowAndOneWithoutI
 // never in memory together.
 TEST_F(CatalogSheets, StepCurveSheetAlwaysDrawsAgainAndReadsThePictureOnceALoadedWindowIsGone)
 {
-    Current().CurrentSystemID = 2001;
     windows.chartPicture = QImage(4, 3, QImage::Format_RGB32);
     windows.chartPicture.fill(qRgb(10, 20, 30));
     for (bool open : {false, true}) {
         windows.log.clear();
         if (open)
             windows.loaded << QStringLiteral("frmStepLargeNTCurve");
-        reports::StepNTSpecsPrint(windows, &document);
+        reports::StepNTSpecsPrint(windows, 2001, &document);
         const QStringList expected =
             open ? QStringList{"Draw frmStepLargeNTCurve", "Save frmStepLargeNTCurve", "Read picture"}
                  : QStringList{"Load frmStepLargeNTCurve", "Draw frmStepLargeNTCurve", "Save frmStepLargeNTCurve",
                                "Unload frmStepLargeNTCurve", "Read picture"};
         EXPECT_EQ(windows.log, expected);
+        EXPECT_EQ(windows.curveSystems[CurveKind::Step], 2001);
         EXPECT_FALSE(windows.ReportMode(CurveKind::Step));
         const QImage *held = reports::HeldPicture(reports::PicturePath(reports::CurvePicture));
         ASSERT_NE(held, nullptr);
@@ -290,13 +288,14 @@ TEST_F(CatalogSheets, HeadingsAreEnglishInGermanExceptTheMotorSpecifications)
     EXPECT_EQ(motor.Value(QStringLiteral("MotorHeading=")), "VX-08-1-H Motor Spezifikationen");
 
     const struct {
-        void (*print)(reports::ReportWindows &, reports::ReportDocument *);
+        void (*print)(reports::ReportWindows &, std::int32_t, reports::ReportDocument *);
+        std::int32_t product;
         const char *specs;
         const char *heading;
     } positioners[] = {
-        {reports::ActuatorSpecsPrint, "frmActuatorSpecs", "EC-B-BS05 Electric Cylinder Specifications"},
-        {reports::PrecisionTableSpecsPrint, "frmSlideSpecs", "PT-P100-S05 Precision Table Specifications"},
-        {reports::RodlessActuatorSpecsPrint, "frmRodlessActuatorSpecs",
+        {reports::ActuatorSpecsPrint, 3, "frmActuatorSpecs", "EC-B-BS05 Electric Cylinder Specifications"},
+        {reports::PrecisionTableSpecsPrint, 7, "frmSlideSpecs", "PT-P100-S05 Precision Table Specifications"},
+        {reports::RodlessActuatorSpecsPrint, 7, "frmRodlessActuatorSpecs",
          "PT-P100-S05 Rodless Positioner Specifications"},
     };
     Seek(*Databases().tblActuators, QStringLiteral("lngActuatorID"), 3);
@@ -305,7 +304,7 @@ TEST_F(CatalogSheets, HeadingsAreEnglishInGermanExceptTheMotorSpecifications)
         document.sections.clear();
         windows.records[QString::fromLatin1(c.specs)].texts.insert(QStringLiteral("txtModelNumber"),
                                                                    QString::fromUtf8(c.heading).section(' ', 0, 0));
-        c.print(windows, &document);
+        c.print(windows, c.product, &document);
         EXPECT_EQ(OnlySection().formulas.At(0), QStringLiteral("ActuatorHeading=") + QString::fromUtf8(c.heading));
     }
     Flags().LanguageOffset = 0;
@@ -374,7 +373,8 @@ TEST_F(CatalogSheets, StepMotorSheetTakesItsThirtyEightValuesFromBothWindows)
 TEST_F(CatalogSheets, PositionerSheetsShareTheirNamesAndOrder)
 {
     struct Case {
-        void (*print)(reports::ReportWindows &, reports::ReportDocument *);
+        void (*print)(reports::ReportWindows &, std::int32_t, reports::ReportDocument *);
+        std::int32_t product;
         const char *specs;
         const char *dimensions;
         const char *reportFile;
@@ -382,15 +382,16 @@ TEST_F(CatalogSheets, PositionerSheetsShareTheirNamesAndOrder)
         const char *heading;
     };
     const Case cases[] = {
-        {reports::ActuatorSpecsPrint, "frmActuatorSpecs", "frmActuatorDimensions", "actuatorspecs.rpt",
+        {reports::ActuatorSpecsPrint, 3, "frmActuatorSpecs", "frmActuatorDimensions", "actuatorspecs.rpt",
          "Actuators.lngActuatorID = 3", "EC-B-BS05 Electric Cylinder Specifications"},
-        {reports::PrecisionTableSpecsPrint, "frmSlideSpecs", "frmSlideDimensions", "precisiontablespecs.rpt",
+        {reports::PrecisionTableSpecsPrint, 7, "frmSlideSpecs", "frmSlideDimensions", "precisiontablespecs.rpt",
          "Slides.lngSlideID = 7", "PT-P100-S05 Precision Table Specifications"},
-        {reports::RodlessActuatorSpecsPrint, "frmRodlessActuatorSpecs", "frmRodlessActuatorDimensions",
+        {reports::RodlessActuatorSpecsPrint, 7, "frmRodlessActuatorSpecs", "frmRodlessActuatorDimensions",
          "rodlessactuatorspecs.rpt", "Slides.lngSlideID = 7", "PT-P100-S05 Rodless Positioner Specifications"},
     };
-    Seek(*Databases().tblActuators, QStringLiteral("lngActuatorID"), 3);
-    Seek(*Databases().tblSlides, QStringLiteral("lngSlideID"), 7);
+    // The product recordsets stand on other rows: each sheet is of the product it is given.
+    Seek(*Databases().tblActuators, QStringLiteral("lngActuatorID"), 1);
+    Seek(*Databases().tblSlides, QStringLiteral("lngSlideID"), 2);
     for (const Case &c : cases) {
         document.sections.clear();
         windows.log.clear();
@@ -398,7 +399,7 @@ TEST_F(CatalogSheets, PositionerSheetsShareTheirNamesAndOrder)
         specs.echo = true;
         specs.texts.insert(QStringLiteral("txtModelNumber"), QString::fromLatin1(c.heading).section(' ', 0, 0));
         windows.records[QString::fromLatin1(c.dimensions)].echo = true;
-        c.print(windows, &document);
+        c.print(windows, c.product, &document);
         const reports::ReportSection &s = OnlySection();
         EXPECT_EQ(s.reportFile, c.reportFile);
         EXPECT_EQ(s.criteria, c.criteria);
@@ -409,8 +410,12 @@ TEST_F(CatalogSheets, PositionerSheetsShareTheirNamesAndOrder)
         EXPECT_EQ(s.formulas.At(35), "sng25kmLoad=txtValue(28)");
         EXPECT_EQ(s.formulas.At(26), "sngStrokeLimit=txtValue(16)") << "shown outside developer mode too";
         EXPECT_EQ(s.formulas.At(49), "strIncrementalWeightUnits=cmbUnits(4)");
-        // The specification window loads with AddFlag off, or it would show an empty new record.
+        // The windows load on the product, the specification window with AddFlag off, or it would show an empty
+        // new record.
         EXPECT_EQ(specs.properties.value(QStringLiteral("AddFlag")), QVariant(false));
+        EXPECT_EQ(specs.properties.value(QStringLiteral("RecordID")), QVariant(c.product));
+        EXPECT_EQ(windows.records[QString::fromLatin1(c.dimensions)].properties.value(QStringLiteral("RecordID")),
+                  QVariant(c.product));
         EXPECT_TRUE(windows.loaded.isEmpty());
     }
     EXPECT_TRUE(PictureExists(reports::ActuatorPicture));
@@ -429,11 +434,8 @@ protected:
     }
     bool Print(std::int32_t systemId, bool step)
     {
-        // As the catalog browser leaves them.
-        Current().CurrentSystemID = systemId;
-        Current().CurrentSystemName = reports::SystemNameOf(systemId, step);
         writer.reset();
-        return reports::PrintFullSpecs(windows, step);
+        return reports::PrintFullSpecs(windows, systemId, step);
     }
 
     std::shared_ptr<TeeWriter> writer;

@@ -555,7 +555,7 @@ TEST_F(ProfileReport, AProfileRecalculatesTheSelectedSystem)
     EXPECT_NE(dao::ToSingle(section.profileTorques[1].torque), 0.0f);
     EXPECT_EQ(Sentinel(), 777.0f);
     EXPECT_EQ(section.Value("SystemName="), "VX-08-1-H / VD-G2 230 V");
-    EXPECT_EQ(Current().CurrentSystemID, kServoSystem);
+    EXPECT_EQ(Current().CurrentSystemID, kDecoySystem) << "a print changes no program-wide choice";
 }
 
 // A step system selected without the profile: the page lists the torques its own motor needs at the points,
@@ -663,7 +663,6 @@ TEST_F(CurvePictures, WithoutASelectedSystemNothingIsDrawnAndAnEarlierPictureSta
 
 TEST_F(CurvePictures, ASelectedSystemIsDrawnHiddenSavedAndTheWindowPutBack)
 {
-    Current().CurrentSystemID = 1;
     EXPECT_TRUE(reports::ServoSystemNTCurve(windows));
     EXPECT_EQ(windows.log, QStringList({"Load frmLargeNTCurve", "Draw frmLargeNTCurve", "Save frmLargeNTCurve",
                                         "Unload frmLargeNTCurve"}));
@@ -672,7 +671,8 @@ TEST_F(CurvePictures, ASelectedSystemIsDrawnHiddenSavedAndTheWindowPutBack)
     EXPECT_EQ(picture.read(2), "BM");
     EXPECT_GT(picture.size(), 0);
     EXPECT_FALSE(windows.ReportMode(CurveKind::Servo));
-    EXPECT_EQ(Current().CurrentSystemID, kServoSystem);
+    EXPECT_EQ(windows.curveSystems[CurveKind::Servo], kServoSystem) << "the mechanism's system, not the current one";
+    EXPECT_EQ(Current().CurrentSystemID, kDecoySystem);
 }
 
 TEST_F(CurvePictures, TheContinuousCurveIsLoweredByTheOptionsDerating)
@@ -694,6 +694,7 @@ TEST_F(CurvePictures, TheStepWindowStaysLoadedWhenItWasLoaded)
     windows.loaded << QStringLiteral("frmStepLargeNTCurve");
     EXPECT_TRUE(reports::StepperSystemNTCurve(windows));
     EXPECT_EQ(windows.log, QStringList({"Draw frmStepLargeNTCurve", "Save frmStepLargeNTCurve"}));
+    EXPECT_EQ(windows.curveSystems[CurveKind::Step], kServoSystem) << "the mechanism's system, not the current one";
     windows.loaded.clear();
     windows.log.clear();
     reports::StepperSystemNTCurve(windows);

@@ -7,9 +7,13 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/RefusedWriteText.h"
 #include "common/units/UnitCodes.h"
+#include "common/windows/binding/Controls.h"
 #include "database/Databases.h"
 #include "database/MaintenanceCommands.h"
 #include "search/CatalogReads.h"
+#include "catalog_lookups/windows/RecordWindows.h"
+#include "curves/windows/CurveWindowOpen.h"
+#include "curves/windows/frmLargeNTCurve.h"
 #include "reports/LayoutCheck.h"
 #include "reports/LongestNames.h"
 #include "reports/PdfLayoutCheck.h"
@@ -21,6 +25,7 @@
 #include "profile/ProfileUpdate.h"
 #include "profile/windows/ProfileEditorOpen.h"
 #include "profile/windows/frmTriangleProfile.h"
+#include "catalog_admin/windows/systems/frmSystemList.h"
 #include "shell/windows/startup/SettingsSetup.h"
 #include "app/windows/ProgramWindows.h"
 #include "../report_builders/BuilderFixture.h"
@@ -32,11 +37,15 @@
 #include "fixtures/PdfTools.h"
 #include "fixtures/Rows.h"
 #include "fixtures/SmallDisk.h"
+#include "support/ControlNamed.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -88,6 +97,16 @@ std::vector<SelectedSystemKind> SelectedSystemKinds()
 
 class ReportDocuments : public BuilderFixture {
 protected:
+    // A print button's sheet, asked for by a window that holds the system `system` (as a curve window does) and
+    // shows the record `record` (as a record window does).
+    static void SheetAskedFor(const QString &builder, std::int32_t system, std::int32_t record = 0)
+    {
+        QWidget asking;
+        asking.setProperty("SystemID", system);
+        asking.setProperty("RecordID", record);
+        delete ui::OpenWindow(builder, &asking);
+    }
+
     ReportDocuments()
     {
         RegisterProgramWindows();
@@ -605,7 +624,6 @@ TEST_F(ReportDocuments, EveryReportPrintsTheNamesAsStored)
     CatalogSet(QStringLiteral("Amps"), QStringLiteral("lngAmpID"), servoDrive, {{QStringLiteral("strAmpName"), drive}});
     CatalogSet(QStringLiteral("Systems"), QStringLiteral("SystemID"), kServoSystem,
                {{QStringLiteral("SystemName"), servo}});
-    Current().CurrentSystemID = kServoSystem;
     d.tblSystems->Seek(QStringLiteral("="), {kServoSystem});
     struct Sheet {
         const char *builder;
@@ -629,7 +647,7 @@ TEST_F(ReportDocuments, EveryReportPrintsTheNamesAsStored)
             d.tblMotors->Seek(QStringLiteral("="), {servoMotor});
         }
         writer.reset();
-        delete ui::OpenWindow(QLatin1String(sheet.builder), nullptr);
+        SheetAskedFor(QLatin1String(sheet.builder), kServoSystem);
         ASSERT_TRUE(writer);
         const QString text = textOf(QStringLiteral("Catalog_Specs.pdf"),
                                     QStringLiteral("names-") + QLatin1String(sheet.builder));
@@ -637,10 +655,9 @@ TEST_F(ReportDocuments, EveryReportPrintsTheNamesAsStored)
             EXPECT_TRUE(text.contains(name)) << name.toStdString() << " in\n" << text.toStdString();
         EXPECT_EQ(writer->MissingCharacters(), QString());
     }
-    Current().CurrentSystemName = reports::SystemNameOf(kServoSystem, false);
     writer.reset();
     reports::ProgramReportWindows windows(nullptr);
-    EXPECT_TRUE(reports::PrintFullSpecs(windows, false));
+    EXPECT_TRUE(reports::PrintFullSpecs(windows, kServoSystem, false));
     ASSERT_TRUE(writer);
     const QString text = textOf(QStringLiteral("Catalog_Specs.pdf"), QStringLiteral("names-full-specs"));
     for (const QString &name : {motor, drive, servo})
@@ -757,7 +774,6 @@ TEST_F(ReportDocuments, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
     d.tblSystems->Seek(QStringLiteral("="), {kServoSystem});
     ASSERT_FALSE(d.tblSystems->NoMatch());
     const QVariant servoMotor = d.tblSystems->Get(QStringLiteral("MotorID"));
-    Current().CurrentSystemID = kServoSystem;
     for (const reporttest::NameScript &script : reporttest::NameScripts()) {
         CatalogSet(
             QStringLiteral("Systems"), QStringLiteral("SystemID"), kServoSystem,
@@ -767,20 +783,17 @@ TEST_F(ReportDocuments, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
         for (const bool german : {false, true}) {
             Flags().LanguageOffset = german ? 20000 : 0;
             for (const auto &[system, step] : {std::pair(kServoSystem, false), std::pair(2001, true)}) {
-                Current().CurrentSystemID = system;
-                Current().CurrentSystemName = reports::SystemNameOf(system, step);
                 writer.reset();
                 reports::ProgramReportWindows windows(nullptr);
                 if (!script.drawn)
                     dialogs.QueueAnswer(ui::Answer::OK);
-                EXPECT_TRUE(reports::PrintFullSpecs(windows, step)) << script.script;
+                EXPECT_TRUE(reports::PrintFullSpecs(windows, system, step)) << script.script;
                 if (!step)
                     ExpectPerformanceHeadingEndsItsLine(script);
                 Keep(QStringLiteral("Catalog_Specs.pdf"),
                      QStringLiteral("longest-%1-catalog-%2-%3")
                          .arg(QLatin1String(script.script), step ? "step" : "servo", german ? "de" : "en"));
             }
-            Current().CurrentSystemID = kServoSystem;
             d.tblSystems->SetIndex(QStringLiteral("Primary"));
             d.tblSystems->Seek(QStringLiteral("="), {kServoSystem});
             d.tblMotors->SetIndex(QStringLiteral("MotorID"));
@@ -788,7 +801,7 @@ TEST_F(ReportDocuments, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
             writer.reset();
             if (!script.drawn)
                 dialogs.QueueAnswer(ui::Answer::OK);
-            delete ui::OpenWindow(QStringLiteral("NTSpecsPrint"), nullptr);
+            SheetAskedFor(QStringLiteral("NTSpecsPrint"), kServoSystem);
             ASSERT_TRUE(writer) << script.script;
             Keep(QStringLiteral("Catalog_Specs.pdf"),
                  QStringLiteral("longest-%1-ntspecs-%2").arg(QLatin1String(script.script), german ? "de" : "en"));
@@ -909,7 +922,6 @@ TEST_F(ReportDocuments, CatalogSheetsInEnglishAndGerman)
         {"tblActuators", d.tblActuators.get()}, {"tblSlides", d.tblSlides.get()},
         {"tblSystems", d.tblSystems.get()},     {"tblStepSystems", d.tblStepSystems.get()}};
     for (const Case &c : cases) {
-        Current().CurrentSystemID = c.system;
         d.tblSystems->SetIndex(QStringLiteral("Primary"));
         d.tblSystems->Seek(QStringLiteral("="), {c.system});
         if (!d.tblSystems->NoMatch()) { // the curve windows draw the system's motor, as the browser leaves it
@@ -924,7 +936,7 @@ TEST_F(ReportDocuments, CatalogSheetsInEnglishAndGerman)
             Flags().LanguageOffset = offset;
             writer.reset();
             QFile::remove(folder.File(QStringLiteral("Catalog_Specs.pdf")));
-            delete ui::OpenWindow(QString::fromLatin1(c.builder), nullptr);
+            SheetAskedFor(QString::fromLatin1(c.builder), c.system, c.key);
             ASSERT_TRUE(writer) << c.name;
             EXPECT_TRUE(writer->IsEnded()) << c.name;
             // A linear motor has no rotary frame or shaft: its sheet has neither their picture nor their sizes.
@@ -958,11 +970,9 @@ TEST_F(ReportDocuments, CatalogDocumentsOfThreeKinds)
                                                                        {"catalog-cylinder", 1003, false, 4},
                                                                        {"catalog-step", 2001, true, 3}};
     for (const auto &[name, system, step, sheets] : cases) {
-        Current().CurrentSystemID = system;
-        Current().CurrentSystemName = reports::SystemNameOf(system, step);
         writer.reset();
         reports::ProgramReportWindows windows(nullptr);
-        EXPECT_TRUE(reports::PrintFullSpecs(windows, step)) << name;
+        EXPECT_TRUE(reports::PrintFullSpecs(windows, system, step)) << name;
         ASSERT_TRUE(writer) << name;
         EXPECT_EQ(writer->PageCount(), sheets) << name;
         Keep(QStringLiteral("Catalog_Specs.pdf"), QString::fromLatin1(name));
@@ -994,11 +1004,9 @@ TEST_F(ReportDocuments, TheCatalogDocumentLeavesTheMotorsWhereTheyStand)
     for (const char *window : {"frmMotorSpecs", "frmMotorDimensions", "frmAmpSpecs"})
         noWindows.push_back(
             std::make_unique<ui::ScopedWindowFactory>(QString::fromLatin1(window), [](QWidget *) { return nullptr; }));
-    Current().CurrentSystemID = kServoSystem;
-    Current().CurrentSystemName = reports::SystemNameOf(kServoSystem, false);
     writer.reset();
     reports::ProgramReportWindows windows(nullptr);
-    EXPECT_TRUE(reports::PrintFullSpecs(windows, false));
+    EXPECT_TRUE(reports::PrintFullSpecs(windows, kServoSystem, false));
     ASSERT_TRUE(writer);
     EXPECT_TRUE(writer->Texts().contains(motorName + QLatin1Char(' ') + En(2205)))
         << writer->Texts().join(u'|').toStdString();
@@ -1035,10 +1043,8 @@ TEST_F(ReportDocuments, CatalogDocumentOfEveryFamily)
             QStringLiteral("SELECT MIN(SystemID) AS FirstSystem FROM %1 GROUP BY SystemTypeID").arg(table));
         for (; !firsts->Eof(); firsts->MoveNext()) {
             const std::int32_t system = dao::ToLong(firsts->Get(QStringLiteral("FirstSystem")));
-            Current().CurrentSystemID = system;
-            Current().CurrentSystemName = reports::SystemNameOf(system, step);
             reports::ProgramReportWindows windows(nullptr);
-            EXPECT_TRUE(reports::PrintFullSpecs(windows, step)) << system;
+            EXPECT_TRUE(reports::PrintFullSpecs(windows, system, step)) << system;
             Keep(QStringLiteral("Catalog_Specs.pdf"), QStringLiteral("family-%1").arg(system));
             ++families;
         }
@@ -1047,6 +1053,128 @@ TEST_F(ReportDocuments, CatalogDocumentOfEveryFamily)
         << "the demo catalog's servo, gearmotor, linear, cylinder, positioner, table and step families";
     for (const ui::ShownBox &box : dialogs.Shown())
         ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
+}
+
+// A mechanism report draws each curve picture of the selected system in a window it loads hidden for that system:
+// the system data sheet draws its picture in the window it holds, not in one more.
+TEST_F(ReportDocuments, TheDataSheetDrawsItsPictureInTheWindowItHolds)
+{
+    int loads = 0;
+    ui::ScopedWindowFactory counted(QStringLiteral("frmLargeNTCurve"), [&](QWidget *parent) -> QWidget * {
+        ++loads;
+        return new curves::frmLargeNTCurve(parent);
+    });
+    Print(QStringLiteral("one-window-per-picture"));
+    ASSERT_TRUE(writer);
+    // The report's performance picture, then the data sheet's window, in which its picture is drawn too.
+    EXPECT_EQ(loads, 2);
+    for (const ui::ShownBox &box : dialogs.Shown())
+        if (box.kind == ui::BoxKind::Message) {
+            ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
+        }
+}
+
+// "Print System Specs" of the catalog browser beside another product's open window: LC-050-1's linear motor window
+// left open, in developer mode with a peak force typed there and not saved, LC-120-3 chosen in the browser. The
+// document is LC-120-3's own, its figures and its curve page alike; the open window keeps its motor and its edit.
+TEST_F(ReportDocuments, TheBrowsersPrintBesideAnotherProductsWindowIsOfItsOwnSystem)
+{
+    using testsupport::ControlNamed;
+    Flags().DeveloperMode = true;
+    const auto userMode = qScopeGuard([] { Flags().DeveloperMode = false; });
+    ASSERT_TRUE(catalog_lookups::MotorShow(false, 901));
+    const QPointer<QWidget> open = catalog_lookups::LinearMotorWindow();
+    ASSERT_TRUE(open);
+    const auto openGoes = qScopeGuard([&] { delete open.data(); });
+    auto *peak = qobject_cast<QLineEdit *>(
+        binding::FindControl(open.data(), QStringLiteral("txtValue"), QStringLiteral("11")));
+    ASSERT_NE(peak, nullptr);
+    const QString ownPeak = peak->text();
+    peak->setFocus();
+    peak->selectAll();
+    peak->insert(QStringLiteral("999"));
+
+    // The linear motor's curve window open beside it, on that window's system.
+    const std::unique_ptr<QWidget> openCurve = curves::CurveWindowOpen(QStringLiteral("frmLargeNFCurve"),
+                                                                       {.systemId = 901}, nullptr);
+    ASSERT_TRUE(openCurve);
+    openCurve->show();
+
+    catalog_admin::frmSystemList browser;
+    browser.setProperty("IncludeQTV", false);
+    browser.show();
+    auto *types = browser.findChild<QComboBox *>(QStringLiteral("cmbSystemTypes"));
+    auto *systems = browser.findChild<QListWidget *>(QStringLiteral("lstSystems"));
+    const QString chosen = QStringLiteral("LC-120-3 / FD-2 480 V");
+    for (int i = 0; i < types->count() && systems->findItems(chosen, Qt::MatchExactly).isEmpty(); ++i)
+        types->setCurrentIndex(i);
+    const QList<QListWidgetItem *> found = systems->findItems(chosen, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    systems->setCurrentItem(found.first());
+    writer.reset();
+    browser.findChild<QPushButton *>(QStringLiteral("cmdPrintAmpReport"))->click();
+    ASSERT_TRUE(writer);
+    const QString text = writer->Texts().join(u'|');
+    EXPECT_TRUE(writer->Texts().contains(QStringLiteral("LC-120-3 Motor specifications"))) << text.toStdString();
+    // LC-120-3's figures, not LC-050-1's (5000 mm/s, 144 N and 358.5 N), nor the figure typed in its window.
+    EXPECT_EQ(writer->RightOf(QStringLiteral("Max speed:")), QStringLiteral("3.000")) << text.toStdString();
+    EXPECT_EQ(writer->RightOf(QStringLiteral("Continuous force:")), QStringLiteral("1037")) << text.toStdString();
+    EXPECT_EQ(writer->RightOf(QStringLiteral("Peak force:")), QStringLiteral("2581")) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("999"))) << text.toStdString();
+    EXPECT_EQ(writer->Texts().count(chosen), 1) << "the curve page is of the system chosen: " << text.toStdString();
+
+    // The curve page is drawn for the system chosen, as with no curve window open; the open one is left alone.
+    ASSERT_FALSE(writer->pictures.empty());
+    const QImage curvePage = writer->pictures.back();
+    EXPECT_EQ(openCurve->property("SystemID").toInt(), 901);
+    EXPECT_FALSE(openCurve->property("ReportMode").toBool());
+    openCurve->close();
+    writer.reset();
+    browser.findChild<QPushButton *>(QStringLiteral("cmdPrintAmpReport"))->click();
+    ASSERT_TRUE(writer);
+    ASSERT_FALSE(writer->pictures.empty());
+    EXPECT_TRUE(writer->pictures.back() == curvePage);
+
+    EXPECT_EQ(ControlNamed<QLineEdit>(open.data(), "txtMName")->text(), QStringLiteral("LC-050-1"));
+    EXPECT_EQ(peak->text(), QStringLiteral("999")) << "the open window keeps its edit";
+    EXPECT_NE(ownPeak, QStringLiteral("999"));
+    for (const ui::ShownBox &box : dialogs.Shown())
+        ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
+}
+
+// A cylinder's, precision table's or rodless positioner's sheet is of the product its window shows, wherever the
+// shared product table stands: the windows the sheet loads are told their record and show it.
+TEST_F(ReportDocuments, APositionerSheetIsOfItsOwnProductWhereverItsTableStands)
+{
+    struct Case {
+        const char *builder;
+        const char *table;
+        const char *index;
+        std::int32_t product;
+        QString model;
+        std::int32_t elsewhere;
+        QString otherModel;
+    };
+    const Case cases[] = {
+        {"ActuatorSpecsPrint", "Actuators", "lngActuatorID", 3, "EC-B-BS05", 1, "EC-A-LS03"},
+        {"PrecisionTableSpecsPrint", "Slides", "lngSlideID", 7, "PT-P100-S05", 2, "RL-H40-S10"},
+        {"RodlessActuatorSpecsPrint", "Slides", "lngSlideID", 2, "RL-H40-S10", 7, "PT-P100-S05"},
+    };
+    database::SharedDatabases &d = Databases();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.builder);
+        dao::Recordset &table = QLatin1String(c.table) == QLatin1String("Slides") ? *d.tblSlides : *d.tblActuators;
+        table.SetIndex(QString::fromLatin1(c.index));
+        table.Seek(QStringLiteral("="), {c.elsewhere});
+        ASSERT_FALSE(table.NoMatch());
+        writer.reset();
+        SheetAskedFor(QString::fromLatin1(c.builder), 1003, c.product);
+        ASSERT_TRUE(writer);
+        const QString text = writer->Texts().join(u'|');
+        EXPECT_TRUE(text.contains(c.model)) << text.toStdString();
+        EXPECT_FALSE(text.contains(c.otherModel)) << text.toStdString();
+    }
+    EXPECT_TRUE(errors.empty());
 }
 
 // The pictures the sections placed go with the document: none is left in the program folder.
@@ -1075,7 +1203,9 @@ TEST_F(ReportDocuments, NoPrintCommitsAnythingToEitherFile)
         ASSERT_TRUE(writer);
         EXPECT_TRUE(writer->IsEnded());
     };
-    const auto sheet = [](const char *builder) { delete ui::OpenWindow(QString::fromLatin1(builder), nullptr); };
+    const auto sheet = [](const char *builder, std::int32_t system) {
+        SheetAskedFor(QString::fromLatin1(builder), system);
+    };
     for (const SelectedSystemKind &kind : SelectedSystemKinds()) {
         KindMake(kind);
         const std::string name = kind.name;
@@ -1087,17 +1217,15 @@ TEST_F(ReportDocuments, NoPrintCommitsAnythingToEitherFile)
         // The performance curve's Print, with the curve of the selected system.
         const bool step = kind.columns.value(QStringLiteral("SavedSystemIsStepper")).toBool();
         const std::int32_t system = kind.columns.value(QStringLiteral("SelectedSystem")).toInt();
-        Current().CurrentSystemID = system;
         dao::Recordset &systems = step ? *Databases().tblStepSystems : *Databases().tblSystems;
         systems.SetIndex(QStringLiteral("Primary"));
         systems.Seek(QStringLiteral("="), {system});
         ASSERT_FALSE(systems.NoMatch()) << name;
-        printed(name + " curve sheet", [&] { sheet(step ? "StepNTSpecsPrint" : "NTSpecsPrint"); });
+        printed(name + " curve sheet", [&] { sheet(step ? "StepNTSpecsPrint" : "NTSpecsPrint", system); });
         // The catalog browser's "Print System Specs".
-        Current().CurrentSystemName = reports::SystemNameOf(system, step);
         printed(name + " system specs", [&] {
             reports::ProgramReportWindows windows(nullptr);
-            EXPECT_TRUE(reports::PrintFullSpecs(windows, step));
+            EXPECT_TRUE(reports::PrintFullSpecs(windows, system, step));
         });
     }
     for (const ui::ShownBox &box : dialogs.Shown())

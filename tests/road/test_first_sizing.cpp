@@ -139,7 +139,8 @@ protected:
         emit list->itemClicked(best, 0);
         EXPECT_EQ(Databases().tblSystems->Get(QStringLiteral("SystemName")).toString(), best->text(0));
         Click(results, "cmdSaveSelection");
-        EXPECT_EQ(MechanismRow().Get(QStringLiteral("SelectedSystem")).toInt(), Current().CurrentSystemID);
+        EXPECT_EQ(MechanismRow().Get(QStringLiteral("SelectedSystem")).toInt(),
+                  Databases().tblSystems->Get(QStringLiteral("SystemID")).toInt());
         EXPECT_EQ(ControlNeeded<QLabel>(results, "lblSelectedSystem")->text(), best->text(0));
         return best->text(0);
     }

@@ -445,7 +445,7 @@ TEST_F(KindSearch, GearmotorSearchListsAndStoresTheGearmotorCriteria)
 
     // Details of the selected row: recomputed with the profile, the point torques listed.
     ClickRow(list, 0);
-    EXPECT_EQ(Current().CurrentSystemID, RowSystem(list->topLevelItem(0)));
+    EXPECT_EQ(dao::ToLong(Databases().tblSystems->Get(QStringLiteral("SystemID"))), RowSystem(list->topLevelItem(0)));
     QString detailsName, ratioTc;
     int points = 0;
     dialogs.QueueModal(QStringLiteral("frmGearmotorSearchDetails"), [&](QWidget *details) {
@@ -459,7 +459,7 @@ TEST_F(KindSearch, GearmotorSearchListsAndStoresTheGearmotorCriteria)
     EXPECT_EQ(points, 5);
 
     Control<QPushButton>(*results, "cmdSaveSelection")->click();
-    const std::int32_t chosen = Current().CurrentSystemID;
+    const std::int32_t chosen = RowSystem(list->currentItem());
     EXPECT_EQ(MechanismValue("SelectedSystem").toInt(), chosen);
     EXPECT_TRUE(MechanismValue("logSelectionUsesProfile").toBool());
     EXPECT_FALSE(MechanismValue("SavedSystemIsStepper").toBool());
@@ -546,7 +546,7 @@ TEST_F(KindSearch, StepSearchStoresAStepSelectionBesideTheFormerServoValues)
     EXPECT_FALSE(speedRequired.isEmpty());
 
     Control<QPushButton>(*results, "cmdSaveSelection")->click();
-    const std::int32_t chosen = Current().CurrentSystemID;
+    const std::int32_t chosen = RowSystem(list->currentItem());
     EXPECT_EQ(MechanismValue("SelectedSystem").toInt(), chosen);
     EXPECT_TRUE(MechanismValue("SavedSystemIsStepper").toBool());
     EXPECT_TRUE(MechanismValue("logSelectionUsesProfile").toBool());
@@ -618,7 +618,7 @@ TEST_F(KindSearch, LinearSearchSortsOnTheHiddenKeysAndStoresTheSelection)
     list->setCurrentItem(list->topLevelItem(1));
     emit list->itemClicked(list->topLevelItem(1), 0);
     const std::int32_t chosen = RowSystem(list->topLevelItem(1));
-    EXPECT_EQ(Current().CurrentSystemID, chosen);
+    EXPECT_EQ(RowSystem(list->currentItem()), chosen);
     QString detailsName, busVoltage, firstKey, forceUnit;
     bool electricalShown = false;
     dialogs.QueueModal(QStringLiteral("frmLinearSearchDetails"), [&](QWidget *details) {
@@ -770,7 +770,7 @@ TEST_F(ActuatorSearch, SearchFromTheWindowListsTheCylindersAndStoresTheActuatorC
     EXPECT_FALSE(life.isEmpty());
 
     Control<QPushButton>(*results, "cmdSaveSelection")->click();
-    EXPECT_EQ(MechanismValue("SelectedSystem").toInt(), Current().CurrentSystemID);
+    EXPECT_EQ(MechanismValue("SelectedSystem").toInt(), RowSystem(list->currentItem()));
     EXPECT_TRUE(MechanismValue("logSelectionUsesProfile").toBool());
     EXPECT_FALSE(MechanismValue("SavedSystemIsStepper").toBool());
     EXPECT_FALSE(MechanismValue("BrakeFilterActive").toBool());

@@ -372,28 +372,31 @@ TEST_F(ResultsList, APowerNobodyAsksForShowsNoMargin)
     }
 }
 
-TEST_F(ResultsList, RowClickMakesTheSystemCurrent)
+// A row clicked positions the shared rows its buttons open; the program-wide current system (a decoy) stays.
+TEST_F(ResultsList, RowClickPositionsTheSystemsRows)
 {
-    RowSelection s = SelectResultRow(1, QStringLiteral("  b passes and a name longer than 22"), false);
+    Current().CurrentSystemID = 8;
+    Current().CurrentSystemName = QStringLiteral("own");
+    RowSelection s = SelectResultRow(1, false);
     EXPECT_TRUE(s.complete);
-    EXPECT_EQ(Current().CurrentSystemID, 1);
-    EXPECT_EQ(Current().CurrentSystemName, QStringLiteral("b passes and a name"));
+    EXPECT_EQ(Current().CurrentSystemID, 8);
+    EXPECT_EQ(Current().CurrentSystemName, QStringLiteral("own"));
     EXPECT_EQ(dao::ToLong(Databases().tblSystems->Get(QStringLiteral("SystemID"))), 1);
     EXPECT_TRUE(s.motorSpecs && s.ampSpecs);
 
-    EXPECT_EQ(SelectResultRow(42, QStringLiteral("gone"), false).message, 2602);
-    s = SelectResultRow(5, QStringLiteral("e no motor"), false);
+    EXPECT_EQ(SelectResultRow(42, false).message, 2602);
+    s = SelectResultRow(5, false);
     EXPECT_EQ(s.message, 2586);
     EXPECT_TRUE(s.motorSpecsHidden);
 
     // A motor-only motor hides the drive button on a click; the refresh shows it unless it is a DC servo.
     AddServoMotor(3, {{QStringLiteral("strMName"), QStringLiteral("WTX 40")}});
     AddEvaluatedSystem(6, QStringLiteral("WTX 40 system"), 3, 1.2f, true);
-    EXPECT_FALSE(SelectResultRow(6, QStringLiteral("WTX 40 system"), false).ampSpecs);
-    EXPECT_TRUE(SelectResultRow(6, QStringLiteral("WTX 40 system"), true).ampSpecs);
+    EXPECT_FALSE(SelectResultRow(6, false).ampSpecs);
+    EXPECT_TRUE(SelectResultRow(6, true).ampSpecs);
     AddEvaluatedSystem(8, QStringLiteral("own"), 1, 1.2f, true,
                        {{QStringLiteral("SystemType"), QStringLiteral("Custom Brushless")}});
-    s = SelectResultRow(8, QStringLiteral("own"), false);
+    s = SelectResultRow(8, false);
     EXPECT_FALSE(s.motorSpecs);
     EXPECT_FALSE(s.ampSpecs);
 }

@@ -842,7 +842,7 @@ TEST_F(SizingSearch, SearchListsSelectsAndDetails)
     EXPECT_EQ(ControlNeeded<QLabel>(*results, "lblWithProfile")->text(), QStringLiteral("With Duviri Profile"));
     EXPECT_FALSE(ControlNeeded<QPushButton>(*results, "cmdSizePS")->isEnabled()); // nothing saved yet
     ClickRow(*results, 0);
-    EXPECT_EQ(Current().CurrentSystemID, 1);
+    EXPECT_EQ(dao::ToLong(Databases().tblSystems->Get(QStringLiteral("SystemID"))), 1);
 
     ControlNeeded<QPushButton>(*results, "cmdSaveSelection")->click();
     dao::Recordset &mechanism = *Databases().tblLeadScrews;
@@ -1096,7 +1096,7 @@ TEST_F(SizingSearch, MotorAndDriveShowTheClickedRowWhateverTheBrowserBesideItSel
         ASSERT_EQ(found.size(), 1);
         systems->clearSelection();
         systems->setCurrentItem(found.first());
-        ASSERT_EQ(Current().CurrentSystemID, 1);
+        ASSERT_EQ(found.first()->data(Qt::UserRole).toInt(), 1);
     };
 
     std::vector<std::unique_ptr<ui::ScopedWindowFactory>> doubles;

@@ -52,7 +52,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
@@ -256,9 +255,9 @@ const std::map<QString, std::function<void(QWidget *)>> &Openers()
              if (auto *list = w->findChild<QListWidget *>(QStringLiteral("lstSystems")); list && list->count() > 0)
                  list->item(0)->setSelected(true);
          }},
-        {QStringLiteral("frmStepLargeNTCurve"), // opened from a step search, whose current system is a step system
-         [](QWidget *) {
-             Current().CurrentSystemID = Databases().tblStepSystems->Get(QStringLiteral("SystemID")).toInt();
+        {QStringLiteral("frmStepLargeNTCurve"), // opened from a step search on a step system
+         [](QWidget *w) {
+             w->setProperty("SystemID", Databases().tblStepSystems->Get(QStringLiteral("SystemID")).toInt());
          }},
         {QStringLiteral("frmTriangleSegments"), // the variable trapezoid, whose directions are the longest
          [](QWidget *w) { profile::SegmentDialog::Of(w)->setProfileType(2); }},
@@ -286,11 +285,12 @@ const std::map<QString, std::function<QWidget *()>> &DirectWindows()
         {QStringLiteral("frmSystemTypesNotUpdated"), [] { return new system_types::frmSystemTypesNotUpdated; }},
         {QStringLiteral("StepNTSpecsPrint"),
          [] {
-             // Printed from the step curve window, whose current system is a step system.
+             // Printed from the step curve window, which holds a step system.
              window_tests::WindowsFolder::CatalogRowsMakeCurrent();
-             const QScopedValueRollback<std::int32_t> stepSystem(
-                 Current().CurrentSystemID, Databases().tblStepSystems->Get(QStringLiteral("SystemID")).toInt());
-             return window_tests::WindowMade(QStringLiteral("StepNTSpecsPrint"));
+             auto *stepCurve = new QWidget;
+             stepCurve->setProperty("SystemID", Databases().tblStepSystems->Get(QStringLiteral("SystemID")).toInt());
+             stepCurve->deleteLater();
+             return ui::Windows().Create(QStringLiteral("StepNTSpecsPrint"), stepCurve);
          }},
         {QStringLiteral("frmEditPercents"), window_tests::PercentDialogOpen},
     };
@@ -519,8 +519,19 @@ TEST_P(PrintCommand, WritesItsDocumentAndOpensIt)
     window_tests::WindowsFolder::CatalogRowsMakeCurrent();
     ui::ScriptedDialogs boxes; // a message of any kind fails the case
     desktop::ScopedOpenRecorder viewer;
-    const auto direct = DirectWindows().find(QLatin1String(GetParam()));
-    delete (direct != DirectWindows().end() ? direct->second() : window_tests::WindowMade(QLatin1String(GetParam())));
+    // The window the command is asked from holds the system and the record the catalog rows stand on.
+    const QString command = QLatin1String(GetParam());
+    database::SharedDatabases &d = Databases();
+    QWidget asking;
+    asking.setProperty("SystemID", (command.startsWith(QLatin1String("Step")) ? *d.tblStepSystems : *d.tblSystems)
+                                       .Get(QStringLiteral("SystemID"))
+                                       .toInt());
+    if (command == QLatin1String("ActuatorSpecsPrint"))
+        asking.setProperty("RecordID", d.tblActuators->Get(QStringLiteral("lngActuatorID")).toInt());
+    else if (command.contains(QLatin1String("Table")) || command.contains(QLatin1String("Rodless")))
+        asking.setProperty("RecordID", d.tblSlides->Get(QStringLiteral("lngSlideID")).toInt());
+    const auto direct = DirectWindows().find(command);
+    delete (direct != DirectWindows().end() ? direct->second() : window_tests::WindowMade(command, &asking));
     EXPECT_TRUE(boxes.Shown().empty()) << boxes.ShownTexts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(viewer.Requests().size(), 1) << viewer.Requests().join(QStringLiteral(" | ")).toStdString();
 }

@@ -328,15 +328,7 @@ void frmLinearMotorSpecs::Load()
             protocol_->ShowStoredUnits(); // new values are typed in the units they are stored in
             binding::FormDefaultsSet(this);
         };
-        // The motor the opener names; one the catalog lacks (no linear motor): a new motor. A window whose opener
-        // names none (the report builder's, loaded hidden) shows the motor of the systems row.
-        if (!protocol_->Adding() && protocol_->RecordId() <= 0) {
-            dao::Recordset &systems = *Databases().tblSystems;
-            if (catalog::HasCurrentRow(systems)) {
-                protocol_->SetRecordId(dao::ToLong(systems.Get(QStringLiteral("MotorID"))));
-                openedSystemName_ = dao::ValueOr(systems.Get(QStringLiteral("SystemName")), QString()).toString();
-            }
-        }
+        // The motor the opener names; none, or one the catalog lacks (no linear motor): a new motor.
         if (!protocol_->Adding() && (protocol_->RecordId() <= 0 || !protocol_->SeekRecord(protocol_->RecordId())))
             protocol_->SetAdding(true);
         if (protocol_->Adding()) {

@@ -1,8 +1,7 @@
 #pragma once
 // "frmLinearMotorSpecs": one linear motor (a row of Motors whose strMType is "Linear"), read through a
 // recordset of its own so that the shared tblMotors keeps its row. It opens on the motor its opener names
-// (RecordID, with the SystemName of the system it was opened on; none named: the motor of tblSystems' current
-// row), or for a new motor. Opened beside the browser, it keeps its own adding and changed flags, so other
+// (RecordID, with the SystemName of the system it was opened on), or for a new motor (none named). Opened beside the browser, it keeps its own adding and changed flags, so other
 // record windows never see them; it works on the motor it loaded whatever the browser selects meanwhile.
 #include <QDialog>
 #include <QString>

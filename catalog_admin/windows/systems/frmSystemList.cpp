@@ -890,12 +890,10 @@ std::int32_t frmSystemList::SelectedSystemId() const
     return selected.isEmpty() ? 0 : selected.first()->data(Qt::UserRole).toInt();
 }
 
-bool frmSystemList::OwnSystemMakeCurrent()
+bool frmSystemList::OwnSystemSeek()
 {
     if (ownSystemId_ <= 0)
         return false;
-    Current().CurrentSystemName = ownSystemName_;
-    Current().CurrentSystemID = ownSystemId_;
     if (catalog_admin::SeekSystem(ShowingSteppers(), ownSystemId_)) {
         dao::Recordset &systems = SystemsTable();
         for (const auto &[field, products] :
@@ -943,8 +941,6 @@ void frmSystemList::SystemSelected()
         }
         ownSystemName_ = selected.first()->data(kStoredNameRole).toString();
         ownSystemId_ = selected.first()->data(Qt::UserRole).toInt();
-        Current().CurrentSystemName = ownSystemName_;
-        Current().CurrentSystemID = ownSystemId_;
 
         auto message = [](std::int32_t text) {
             ui::MsgBox(texts::LoadLanguageString(text), ui::Buttons::OK, texts::LoadLanguageString(2593));
@@ -1052,7 +1048,7 @@ void frmSystemList::CurveClick()
 {
     Handle("cmdNTCurve_Click", [&] {
         windows::frmHelp::Instance().hide();
-        if (!HasSelection() || !OwnSystemMakeCurrent())
+        if (!HasSelection() || !OwnSystemSeek())
             return;
         const QString curve = tags::TagValue(cmdNTCurve_, QStringLiteral("CurveType"));
         if (curve == QLatin1String("Power Speed"))
@@ -1095,9 +1091,10 @@ catalog_lookups::CurveEntryOpening frmSystemList::OwnCurveEntryOpening() const
 
 void frmSystemList::PrintClick()
 {
-    // The catalog sheets' printer makes no window; it reads the family from this window's property.
+    // The catalog sheets' printer makes no window; it reads the system and its family from this window's
+    // properties.
     Handle("cmdPrintAmpReport_Click", [&] {
-        if (OwnSystemMakeCurrent())
+        if (OwnSystemSeek())
             delete ui::OpenWindow(QStringLiteral("PrintFullSpecs"), this);
     });
 }
@@ -1140,8 +1137,6 @@ void frmSystemList::SystemDoubleClick()
             return;
         ownSystemName_ = selected.first()->data(kStoredNameRole).toString();
         ownSystemId_ = selected.first()->data(Qt::UserRole).toInt();
-        Current().CurrentSystemName = ownSystemName_;
-        Current().CurrentSystemID = ownSystemId_;
         if (!catalog_admin::SeekSystem(ShowingSteppers(), ownSystemId_))
             return;
         listAgain = true;
@@ -1167,8 +1162,6 @@ void frmSystemList::DeleteClick()
         listAgain = true;
         ownSystemName_.clear();
         ownSystemId_ = 0;
-        Current().CurrentSystemName.clear();
-        Current().CurrentSystemID = id;
         if (catalog_admin::SeekSystem(ShowingSteppers(), id))
             catalog_admin::DeleteCurrentSystem(ShowingSteppers(), catalog_admin::AfterDeletion::PreviousRow);
     });
@@ -1209,8 +1202,6 @@ void frmSystemList::ExitClick()
     hide();
     ownSystemName_.clear();
     ownSystemId_ = 0;
-    Current().CurrentSystemName.clear();
-    Current().CurrentSystemID = 0;
     close();
     SetCustomMode(false);
 }

@@ -38,6 +38,7 @@ class frmSystemList : public QWidget {
     Q_PROPERTY(bool IncludeQTV READ IncludeQTV WRITE SetIncludeQTV)
     Q_PROPERTY(bool ShowingSteppers READ ShowingSteppers WRITE SetShowingSteppers)
     Q_PROPERTY(bool CustomMode READ CustomMode WRITE SetCustomMode)
+    Q_PROPERTY(qint32 SystemID READ OwnSystemId)
 public:
     explicit frmSystemList(QWidget *parent = nullptr);
     ~frmSystemList() override;
@@ -148,11 +149,12 @@ private:
     bool HasSelection() const;
     // The system of the selected entry; 0 with none selected.
     std::int32_t SelectedSystemId() const;
-    // The browser's own system (the last selected, 0 for none) made the program's current system again and
-    // the shared system, motor and drive rows put on it: a results window beside the browser makes its own
-    // row current when it is clicked, and the windows the browser opens read the current system. False when
-    // the browser has none.
-    bool OwnSystemMakeCurrent();
+    // The shared system, motor and drive rows put on the browser's own system (the last selected, 0 for
+    // none): a results window beside the browser moves them when its rows are clicked. False when the
+    // browser has none.
+    bool OwnSystemSeek();
+    // The browser's own system, which its print command prints; 0 for none.
+    std::int32_t OwnSystemId() const { return ownSystemId_; }
     // Runs a handler's body; an error is reported under "<name> in frmSystemList".
     void Handle(const char *name, const std::function<void()> &body);
 

@@ -252,11 +252,11 @@ void ProgramReportWindows::ProfilePictureSave(std::int32_t mechId, bool dutyCycl
         PictureWrite(QImage(), path);
 }
 
-bool ProgramReportWindows::IsLoaded(const QString &windowName) { return LoadedWindow(windowName) != nullptr; }
+bool ProgramReportWindows::IsLoaded(const QString &windowName) { return AskingWindow(windowName, {}) != nullptr; }
 
 bool ProgramReportWindows::FiguresWithoutWindow(const QString &windowName)
 {
-    return !LoadedWindow(windowName) && RecordFiguresStand(windowName);
+    return !AskingWindow(windowName, {}) && RecordFiguresStand(windowName);
 }
 
 void ProgramReportWindows::CurveFlagsSet(CurveKind kind, const CurveFlags &flags)
@@ -273,24 +273,43 @@ void ProgramReportWindows::CurveFlagsSet(CurveKind kind, const CurveFlags &flags
             given.insert(QString::fromLatin1(property), *value);
     QVariantMap &kept = curveFlags_[kind];
     kept.insert(given);
-    if (QWidget *open = LoadedWindow(CurveWindowName(kind)))
-        for (auto it = given.cbegin(); it != given.cend(); ++it)
-            open->setProperty(it.key().toLatin1().constData(), it.value());
+    for (QWidget *window : {AskingWindow(CurveWindowName(kind), {}), loadedCurves_[kind].data()})
+        if (window)
+            for (auto it = given.cbegin(); it != given.cend(); ++it)
+                window->setProperty(it.key().toLatin1().constData(), it.value());
 }
 
-std::unique_ptr<CurveWindow> ProgramReportWindows::CurveWindowUse(CurveKind kind)
+std::unique_ptr<CurveWindow> ProgramReportWindows::CurveWindowUse(CurveKind kind, std::int32_t systemId)
 {
     const QString name = CurveWindowName(kind);
-    if (QWidget *open = LoadedWindow(name))
-        return std::make_unique<ProgramCurveWindow>(kind, open, false);
-    return std::make_unique<ProgramCurveWindow>(kind, WindowMake(name, curveFlags_[kind]), true);
+    // The window that asked, or one this print loaded and still holds (a sheet's picture drawn in the sheet's
+    // own window), when it draws the system asked.
+    for (QWidget *window : {AskingWindow(name, {}), loadedCurves_[kind].data()})
+        if (window && window->property("SystemID").toInt() == systemId)
+            return std::make_unique<ProgramCurveWindow>(kind, window, false);
+    QVariantMap beforeLoad = curveFlags_[kind];
+    beforeLoad.insert(QStringLiteral("SystemID"), systemId);
+    QWidget *loaded = WindowMake(name, beforeLoad);
+    loadedCurves_[kind] = loaded;
+    return std::make_unique<ProgramCurveWindow>(kind, loaded, true);
+}
+
+QWidget *ProgramReportWindows::AskingWindow(const QString &windowName, const QVariantMap &beforeLoad) const
+{
+    QWidget *caller = caller_.data();
+    if (!caller || caller->objectName() != windowName)
+        return nullptr;
+    const QVariant asked = beforeLoad.value(RecordWindowId);
+    if (asked.isValid() && caller->property("RecordID").toInt() != asked.toInt())
+        return nullptr;
+    return caller;
 }
 
 std::unique_ptr<RecordWindow> ProgramReportWindows::RecordWindowUse(const QString &windowName,
                                                                     const QVariantMap &beforeLoad)
 {
-    if (QWidget *open = LoadedWindow(windowName))
-        return std::make_unique<ProgramRecordWindow>(open, false);
+    if (QWidget *asking = AskingWindow(windowName, beforeLoad))
+        return std::make_unique<ProgramRecordWindow>(asking, false);
     if (auto figures = RecordFiguresOf(windowName, beforeLoad))
         return figures;
     return std::make_unique<ProgramRecordWindow>(WindowMake(windowName, beforeLoad), true);

@@ -43,6 +43,12 @@ MotorSheetOptions MotorOptionsOf(const QWidget *caller)
     return options;
 }
 
+// The system the asking window holds (a curve window, the catalog browser); 0 for none.
+std::int32_t SystemOf(const QWidget *caller) { return caller ? caller->property("SystemID").toInt() : 0; }
+
+// The record the asking record window shows; 0 for none.
+std::int32_t RecordOf(const QWidget *caller) { return caller ? caller->property("RecordID").toInt() : 0; }
+
 } // namespace
 
 void RegisterReportBuilders()
@@ -51,22 +57,23 @@ void RegisterReportBuilders()
     RegisterBuilder(QStringLiteral("AmpSpecsPrint"), [](ReportWindows &w, QWidget *) { reports::AmpSpecsPrint(w); });
     RegisterBuilder(QStringLiteral("StepAmpSpecsPrint"),
                     [](ReportWindows &w, QWidget *) { reports::StepAmpSpecsPrint(w); });
-    RegisterBuilder(QStringLiteral("NTSpecsPrint"), [](ReportWindows &w, QWidget *) { reports::NTSpecsPrint(w); });
+    RegisterBuilder(QStringLiteral("NTSpecsPrint"),
+                    [](ReportWindows &w, QWidget *caller) { reports::NTSpecsPrint(w, SystemOf(caller)); });
     RegisterBuilder(QStringLiteral("StepNTSpecsPrint"),
-                    [](ReportWindows &w, QWidget *) { reports::StepNTSpecsPrint(w); });
+                    [](ReportWindows &w, QWidget *caller) { reports::StepNTSpecsPrint(w, SystemOf(caller)); });
     RegisterBuilder(QStringLiteral("MotorSpecsPrint"),
                     [](ReportWindows &w, QWidget *caller) { reports::MotorSpecsPrint(w, MotorOptionsOf(caller)); });
     RegisterBuilder(QStringLiteral("StepMotorSpecsPrint"),
                     [](ReportWindows &w, QWidget *) { reports::StepMotorSpecsPrint(w); });
     RegisterBuilder(QStringLiteral("ActuatorSpecsPrint"),
-                    [](ReportWindows &w, QWidget *) { reports::ActuatorSpecsPrint(w); });
+                    [](ReportWindows &w, QWidget *caller) { reports::ActuatorSpecsPrint(w, RecordOf(caller)); });
     RegisterBuilder(QStringLiteral("PrecisionTableSpecsPrint"),
-                    [](ReportWindows &w, QWidget *) { reports::PrecisionTableSpecsPrint(w); });
+                    [](ReportWindows &w, QWidget *caller) { reports::PrecisionTableSpecsPrint(w, RecordOf(caller)); });
     RegisterBuilder(QStringLiteral("PrintFullSpecs"), [](ReportWindows &w, QWidget *caller) {
-        reports::PrintFullSpecs(w, caller && caller->property("ShowingSteppers").toBool());
+        reports::PrintFullSpecs(w, SystemOf(caller), caller && caller->property("ShowingSteppers").toBool());
     });
     RegisterBuilder(QStringLiteral("RodlessActuatorSpecsPrint"),
-                    [](ReportWindows &w, QWidget *) { reports::RodlessActuatorSpecsPrint(w); });
+                    [](ReportWindows &w, QWidget *caller) { reports::RodlessActuatorSpecsPrint(w, RecordOf(caller)); });
 }
 
 } // namespace reports
