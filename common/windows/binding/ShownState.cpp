@@ -100,7 +100,10 @@ void LoadedState::Include(const QWidget *window)
 
 void LoadedState::Note() { loaded_ = ShownState::Of(Windows()); }
 
-QStringList LoadedState::Differences() const { return ShownState::Of(Windows()).Differences(loaded_); }
+QStringList LoadedState::Differences() const
+{
+    return loaded_ ? ShownState::Of(Windows()).Differences(*loaded_) : QStringList();
+}
 
 QList<const QWidget *> LoadedState::Windows() const
 {

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QWidget;
 
 namespace binding {
@@ -44,13 +46,14 @@ public:
     void Include(const QWidget *window);
     // Notes what is shown now as what was loaded: after a load, a save, or an answer that drops the edits.
     void Note();
+    // Before its first note the window is still loading: it holds no change.
     bool Changed() const { return !Differences().isEmpty(); }
     QStringList Differences() const;
 
 private:
     QList<const QWidget *> Windows() const;
     QList<QPointer<const QWidget>> windows_;
-    ShownState loaded_;
+    std::optional<ShownState> loaded_;
 };
 
 } // namespace binding
