@@ -71,15 +71,6 @@ protected:
         return MechanismRow(Current().CurrentMechID);
     }
 
-    // The mark of edits the box's window sets: its mechanism window's.
-    static bool &EditMark(QWidget *box)
-    {
-        QWidget *part = box;
-        while (part && !dynamic_cast<mechanisms::PartForm *>(part))
-            part = part->parentWidget();
-        return mechanisms::EditMarkOf(part);
-    }
-
     // Every mechanism kind of the registry, its window made for a new mechanism and shown. Returns how many.
     static int EveryMechanismKind(const std::function<void(mechanisms::MechanismWindow &)> &visit)
     {
@@ -247,32 +238,36 @@ TEST_F(LeavingPartWindows, ASaveWhileAPartWindowHoldsARefusedTextStoresItsLastGo
 // part window no mechanism opens (yet), on its own.
 TEST_F(LeavingPartWindows, ARefusedTextGivenBackItsNumberIsNoChange)
 {
-    const auto typeRefusedAndLeave = [&](QLineEdit *box) {
+    // `edited`: whether the box's mechanism window holds a change (none for a part window on its own).
+    const auto typeRefusedAndLeave = [&](QLineEdit *box, const std::function<bool()> &edited) {
         QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
         QApplication::sendEvent(box, &in);
         const QString before = box->text();
         box->selectAll();
         box->insert(QStringLiteral("12l5"));
-        ASSERT_TRUE(EditMark(box)) << "typing marks no change";
+        if (edited) {
+            ASSERT_TRUE(edited()) << "typing makes no change";
+        }
         const std::size_t shown = dialogs.Shown().size();
         dialogs.QueueAnswer(ui::Answer::OK);
         Leave(box);
         EXPECT_EQ(dialogs.Shown().size(), shown + 1) << "the refused text was taken";
         EXPECT_EQ(keyfilters::ReadNumberBox(box, box->text()).value, keyfilters::ReadNumberBox(box, before).value)
             << box->text().toStdString();
-        EXPECT_FALSE(EditMark(box)) << tags::TagValue(box, QStringLiteral("Field")).toStdString();
+        if (edited) {
+            EXPECT_FALSE(edited()) << tags::TagValue(box, QStringLiteral("Field")).toStdString();
+        }
     };
 
     std::set<QString> partWindowsLeft;
     const int kinds = EveryMechanismKind([&](mechanisms::MechanismWindow &mechanism) {
         SaveAtDefaults(mechanism);
         ASSERT_FALSE(mechanism.MechanismNew());
-        mechanism.EditMark() = false; // a save whose results could not be calculated is not judged here
         EveryPartWindow(mechanism, [&](const mechanisms::PartWindowSpec &spec, QWidget &part, bool page) {
             QLineEdit *box = StoredNumberBox(&part);
             if (box) {
                 partWindowsLeft.insert(spec.windowName);
-                typeRefusedAndLeave(box);
+                typeRefusedAndLeave(box, [&mechanism] { return mechanism.Edited(); });
             }
             // A window without a box is not left through its Exit: what that does is not judged here.
             if (!page && box)
@@ -288,9 +283,8 @@ TEST_F(LeavingPartWindows, ARefusedTextGivenBackItsNumberIsNoChange)
     });
     EXPECT_GE(kinds, 8);
     EveryPartWindowAlone(partWindowsLeft, [&](QWidget &part) {
-        mechanisms::EditMarkOf(&part) = false;
         if (QLineEdit *box = StoredNumberBox(&part))
-            typeRefusedAndLeave(box);
+            typeRefusedAndLeave(box, {});
     });
 }
 
