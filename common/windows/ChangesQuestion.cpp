@@ -9,6 +9,15 @@ ui::Answer AskSaveChanges()
                       ui::Buttons::YesNoCancel, QStringLiteral("Save changes?"), ui::Icon::Question);
 }
 
+void ChangeAskingDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        shown_.Note();
+    }
+}
+
 void ChangeAskingDialog::reject()
 {
     if (!shown_.Changed()) {

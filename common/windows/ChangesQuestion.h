@@ -14,8 +14,9 @@ ui::Answer AskSaveChanges();
 
 // A dialog whose change is what it shows against what it loaded. Every way out that drops (Cancel, Escape, the
 // close box: all reach reject) asks about a difference: Yes runs the dialog's saving (which closes it when it
-// stores, or keeps it with what was typed), No leaves without storing, Cancel stays. Without a difference, or
-// before the dialog noted what it loaded, it leaves at once.
+// stores, or keeps it with what was typed), No leaves without storing, Cancel stays. What the dialog loaded is what
+// it shows when it is first shown (its boxes then show the stored texts as they show them). Without a difference,
+// or before it was shown, it leaves at once.
 class ChangeAskingDialog : public QDialog {
 public:
     using QDialog::QDialog;
@@ -24,8 +25,7 @@ public:
     bool Changed() const { return shown_.Changed(); }
 
 protected:
-    // Once the dialog shows what it loaded.
-    void NoteLoaded() { shown_.Note(); }
+    void showEvent(QShowEvent *event) override;
     // What Yes to the question runs.
     void SetSaveOnYes(std::function<void()> save) { save_ = std::move(save); }
     // The dialog leaves without storing (reject's own work, after the question).
@@ -33,6 +33,7 @@ protected:
 
 private:
     binding::LoadedState shown_{this};
+    bool shownOnce_ = false;
     std::function<void()> save_;
 };
 

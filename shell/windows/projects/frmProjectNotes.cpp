@@ -51,7 +51,6 @@ frmProjectNotes::frmProjectNotes(std::int32_t projectId, QWidget *parent)
     layout->addWidget(buttons);
     resize(520, 360);
     SetSaveOnYes([buttons] { buttons->button(QDialogButtonBox::Ok)->click(); });
-    NoteLoaded();
 }
 
 void frmProjectNotes::cmdOK_Click()

@@ -46,7 +46,6 @@ frmUserInfo::frmUserInfo(QWidget *parent) : ChangeAskingDialog(parent)
     layout->addLayout(form);
     layout->addWidget(buttons);
     SetSaveOnYes([buttons] { buttons->button(QDialogButtonBox::Ok)->click(); });
-    NoteLoaded();
 }
 
 void frmUserInfo::cmdOK_Click()
