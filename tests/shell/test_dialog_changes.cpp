@@ -1,17 +1,20 @@
-// The project's notes and the user's details are asked about when left with a difference from what they loaded, by
+// The project's notes, the user's details and the default units are asked about when left with a difference from what they loaded, by
 // every way that drops (Cancel, Escape, the close box), with the real question box: Cancel keeps the dialog and what
 // it shows, No leaves storing nothing, Yes stores it as OK does. Changed and changed back, they leave at once. What
 // is stored (the project row, the settings) compared before and after.
 #include "foundation/state/AppState.h"
 #include "platform/settings/Settings.h"
+#include "common/units/UnitCodes.h"
 #include "shell/projects/ProjectStore.h"
 #include "shell/windows/projects/frmProjectNotes.h"
 #include "shell/windows/projects/frmUserInfo.h"
+#include "shell/windows/units/frmSetDefaultUnits.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/Rows.h"
 #include "support/RealBoxes.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -28,22 +31,68 @@ namespace {
 
 using Button = QMessageBox::StandardButton;
 
+// Typed at the end of a box, as the user types.
+void TypeAtEnd(QWidget *box, const QString &text)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, text);
+}
+
+void EraseAtEnd(QWidget *box, int count)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+    for (int i = 0; i < count; ++i)
+        QTest::keyClick(box, Qt::Key_Backspace);
+}
+
+// The next entry of a list chosen by the arrow keys (the one before at its end); -1 goes back over that step.
+void StepList(QWidget *list, int direction)
+{
+    auto *units = static_cast<QComboBox *>(list);
+    units->setFocus();
+    if (direction > 0)
+        units->setProperty("testStep", units->currentIndex() + 1 < units->count() ? 1 : -1);
+    const int step = units->property("testStep").toInt() * direction;
+    QTest::keyClick(units, step > 0 ? Qt::Key_Down : Qt::Key_Up);
+}
+
+// A dialog, the control the change is made in, the change and its undoing, and what is stored.
 struct ChangedDialog {
     const char *name;
     std::function<std::unique_ptr<QDialog>(std::int32_t project)> make;
-    std::function<QWidget *(QDialog &)> box; // where the change is typed
+    const char *control;
+    std::function<void(QWidget *)> change, back;
     std::function<QString(std::int32_t project)> stored;
+    std::function<QString(QWidget *)> toStore; // what OK would store from the control
 };
+
+QString SettingOf(const char *section, const char *key)
+{
+    return settings::GetSetting(QLatin1String(section), QLatin1String(key));
+}
 
 std::vector<ChangedDialog> ChangedDialogs()
 {
+    const auto typed = [](QWidget *box) { TypeAtEnd(box, QStringLiteral(" 2")); };
+    const auto erased = [](QWidget *box) { EraseAtEnd(box, 2); };
     return {
-        {"notes", [](std::int32_t project) { return std::make_unique<shell::frmProjectNotes>(project); },
-         [](QDialog &d) -> QWidget * { return d.findChild<QPlainTextEdit *>(QStringLiteral("txtNotes")); },
-         [](std::int32_t project) { return shell::ProjectNotes(project); }},
-        {"user information", [](std::int32_t) { return std::make_unique<shell::frmUserInfo>(); },
-         [](QDialog &d) -> QWidget * { return d.findChild<QLineEdit *>(QStringLiteral("txtCompany")); },
-         [](std::int32_t) { return settings::GetSetting(QStringLiteral("User Info"), QStringLiteral("Company")); }},
+        {"notes", [](std::int32_t project) { return std::make_unique<shell::frmProjectNotes>(project); }, "txtNotes",
+         typed, erased, [](std::int32_t project) { return shell::ProjectNotes(project); },
+         [](QWidget *box) { return static_cast<QPlainTextEdit *>(box)->toPlainText(); }},
+        {"user information", [](std::int32_t) { return std::make_unique<shell::frmUserInfo>(); }, "txtCompany", typed,
+         erased, [](std::int32_t) { return SettingOf("User Info", "Company"); },
+         [](QWidget *box) { return static_cast<QLineEdit *>(box)->text(); }},
+        {"default units",
+         [](std::int32_t) {
+             auto window = std::make_unique<shell::frmSetDefaultUnits>();
+             window->Load();
+             return window;
+         },
+         "cmbUnits2", [](QWidget *list) { StepList(list, +1); }, [](QWidget *list) { StepList(list, -1); },
+         [](std::int32_t) { return SettingOf("Default Units 440", "Force"); },
+         [](QWidget *list) { return units::StandardizedUnits(static_cast<QComboBox *>(list)->currentText()); }},
     };
 }
 
@@ -74,15 +123,16 @@ protected:
     static QWidget *Shown(QDialog &dialog, const ChangedDialog &kind)
     {
         dialog.show();
-        QWidget *box = kind.box(dialog);
-        box->setFocus();
+        auto *control = dialog.findChild<QWidget *>(QLatin1String(kind.control));
+        EXPECT_NE(control, nullptr) << kind.control;
+        control->setFocus();
         QApplication::processEvents();
-        return box;
+        return control;
     }
 
     QTemporaryDir store;
     settings::ScopedSettingsFolder scoped{store.path()};
-    fixtures::ProgramFolder folder;
+    fixtures::ProgramFolder folder{{.units = true}};
     std::int32_t project = 0;
 };
 
@@ -94,8 +144,7 @@ TEST_F(DialogChanges, ADifferenceIsAskedAboutAtEveryWayThatDropsIt)
             const QString before = kind.stored(project);
             const std::unique_ptr<QDialog> dialog = kind.make(project);
             QWidget *box = Shown(*dialog, kind);
-            QTest::keyClick(box, Qt::Key_End);
-            QTest::keyClicks(box, QStringLiteral(" 2"));
+            kind.change(box);
             {
                 testsupport::RealBoxes boxes;
                 boxes.Answer(Button::Cancel);
@@ -125,8 +174,9 @@ TEST_F(DialogChanges, YesStoresTheDifferenceAsOkDoes)
             const QString before = kind.stored(project);
             const std::unique_ptr<QDialog> dialog = kind.make(project);
             QWidget *box = Shown(*dialog, kind);
-            QTest::keyClick(box, Qt::Key_End);
-            QTest::keyClicks(box, QStringLiteral("!"));
+            kind.change(box);
+            const QString shown = kind.toStore(box);
+            ASSERT_NE(shown, before);
             {
                 testsupport::RealBoxes boxes;
                 boxes.Answer(Button::Yes);
@@ -135,7 +185,7 @@ TEST_F(DialogChanges, YesStoresTheDifferenceAsOkDoes)
             }
             EXPECT_FALSE(dialog->isVisible());
             EXPECT_EQ(dialog->result(), QDialog::Accepted);
-            EXPECT_EQ(kind.stored(project), before + QStringLiteral("!"));
+            EXPECT_EQ(kind.stored(project), shown);
         }
     }
 }
@@ -150,10 +200,8 @@ TEST_F(DialogChanges, NothingDifferentLeavesAtOnce)
                 const std::unique_ptr<QDialog> dialog = kind.make(project);
                 QWidget *box = Shown(*dialog, kind);
                 if (typedBack) {
-                    QTest::keyClick(box, Qt::Key_End);
-                    QTest::keyClicks(box, QStringLiteral("xy"));
-                    QTest::keyClick(box, Qt::Key_Backspace);
-                    QTest::keyClick(box, Qt::Key_Backspace);
+                    kind.change(box);
+                    kind.back(box);
                 }
                 testsupport::RealBoxes boxes;
                 way.leave(*dialog, box);
