@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMetaProperty>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -50,8 +51,9 @@ std::optional<QString> ShownValue(const QWidget *control)
         return QString::number(CheckValue(control));
     if (auto *option = qobject_cast<const QRadioButton *>(control))
         return option->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    if (auto *spin = qobject_cast<const QAbstractSpinBox *>(control))
-        return spin->text();
+    // A spin box's value (its text follows it only once the box is shown).
+    if (qobject_cast<const QAbstractSpinBox *>(control))
+        return control->metaObject()->userProperty().read(control).toString();
     return std::nullopt;
 }
 
