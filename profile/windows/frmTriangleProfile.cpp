@@ -10,6 +10,7 @@
 #include "common/texts/LanguageStrings.h"
 #include "common/units/StoredUnits.h"
 #include "common/units/UnitCodes.h"
+#include "common/windows/ChangesQuestion.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/ReturnKey.h"
 #include "common/windows/Twips.h"
@@ -465,10 +466,8 @@ void frmTriangleProfile::ConnectEvents()
     for (QCheckBox *mark : {chkMaximumSpeed_, chkDisplacement_, chkMoveTime_, chkAccelerationRate_, chkAccelTime_})
         connect(mark, &QCheckBox::toggled, this, [this, mark](bool on) { MarkClicked(mark, on); });
     connect(chkSegmentTorqueRequired_, &QCheckBox::toggled, this, [this](bool on) { SegmentLoadRow(on); });
-    for (QLineEdit *box : {txtNmLTri_, txtDispLTri_, txtTmTri_, txtAlTri_, txtAccelTime_, txtTDwell_, txtThrustLoad_}) {
-        connect(box, &QLineEdit::textChanged, this, [this] { editor_->profileChanged = true; });
+    for (QLineEdit *box : {txtNmLTri_, txtDispLTri_, txtTmTri_, txtAlTri_, txtAccelTime_, txtTDwell_, txtThrustLoad_})
         box->installEventFilter(this);
-    }
     connect(cmdSave_, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdNextSegment_, &QPushButton::clicked, this,
             [this] { SegmentAction("cmdNextSegment_Click", [this] { editor_->NextButton(); }); });
@@ -490,16 +489,11 @@ void frmTriangleProfile::ConnectEvents()
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (!on)
                 return;
-            editor_->profileChanged = true;
             setDefineByDutyCycle(!optProfileDefineBy_[0]->isChecked());
         });
     }
-    for (QLineEdit *box : {txtPercentDuty_, txtNft_}) {
-        connect(box, &QLineEdit::textChanged, this, [this] { editor_->profileChanged = true; });
+    for (QLineEdit *box : {txtPercentDuty_, txtNft_})
         box->installEventFilter(this);
-    }
-    connect(cmbMaxSpeedAtAppliedForce_, &QComboBox::currentIndexChanged, this,
-            [this] { editor_->profileChanged = true; });
     connect(cmdDutyCycleSave_, &QPushButton::clicked, this, [this] {
         // The duty-cycle page has no caution: a save it refuses says why in a box.
         if (!ProfileSave() && !editor_->Refusal().isEmpty())
@@ -654,6 +648,7 @@ void frmTriangleProfile::Load()
     editor_->loadingProfile = false;
     // Whatever the loading met, the user has changed nothing yet: leaving asks nothing.
     editor_->profileChanged = false;
+    shown_.Note();
     // Laid out now, so that a window that is never shown (profile update, report pictures) has the
     // geometry of a shown one: the design's size, or more when the texts need it.
     layout()->activate();
@@ -732,6 +727,8 @@ void frmTriangleProfile::NewProfileLayout()
 
 void frmTriangleProfile::FormFromControls()
 {
+    // The editor stores an edit while the window shows one: what differs from what the window loaded or stored.
+    editor_->profileChanged = shown_.Changed();
     profile::ProfileForm &f = editor_->form;
     f.type = static_cast<profile::ProfileType>(ChosenType());
     // A box the user left as the program wrote it keeps the full number behind its text.
@@ -817,6 +814,7 @@ void frmTriangleProfile::SegmentAction(const char *handler, const std::function<
         action();
     });
     ControlsFromForm();
+    StoredShown();
 }
 
 bool frmTriangleProfile::MiniProfileAdd(int blockType)
@@ -826,6 +824,7 @@ bool frmTriangleProfile::MiniProfileAdd(int blockType)
     FormFromControls();
     const bool added = editor_->MiniProfileAdd(blockType);
     ControlsFromForm();
+    StoredShown();
     return added;
 }
 
@@ -864,6 +863,7 @@ bool frmTriangleProfile::ProfileSave()
     FormFromControls();
     const bool saved = editor_->ProfileSave();
     ControlsFromForm(); // showing the solved values raises Change; the save's outcome keeps the flag
+    StoredShown();
     return saved;
 }
 
@@ -890,6 +890,13 @@ void frmTriangleProfile::DeleteClicked()
         mark->setChecked(false);
     NewProfileLayout();
     editor_->profileChanged = false;
+    shown_.Note();
+}
+
+void frmTriangleProfile::StoredShown()
+{
+    if (!editor_->profileChanged) // the editor stored what the window shows, or showed what is stored
+        shown_.Note();
 }
 
 void frmTriangleProfile::ExitClicked() { close(); }
@@ -909,17 +916,13 @@ void frmTriangleProfile::closeEvent(QCloseEvent *event)
     // Exit, Escape, the window system's close control and a close from code leave the window one way, which always
     // leads out: without an edit at once, after one through the question "Save changes?". The window the editor
     // stood in for shows again once it has gone (ui::ShowInsteadOf), never before.
-    if (!editor_->profileChanged) {
+    if (!shown_.Changed()) {
         exiting_ = true;
         event->accept();
         return;
     }
     show();
-    // The question's texts are the same in every language.
-    const ui::Answer answer = ui::MsgBox(
-        QStringLiteral("You've made changes to this form but they have not been saved.\r\n"
-                       "Would you like to save these changes before exiting?"),
-        ui::Buttons::YesNoCancel, QStringLiteral("Save changes?"), ui::Icon::Question);
+    const ui::Answer answer = windows::AskSaveChanges();
     if (answer == ui::Answer::Cancel || (answer == ui::Answer::Yes && !SavedToLeave())) {
         event->ignore();
         show();

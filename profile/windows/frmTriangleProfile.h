@@ -7,6 +7,7 @@
 // yet; its opener (ProfileEditorOpen.h) reads both from the stored rows. Creating the window loads it: the
 // mechanism's row (tblLeadScrews is positioned on it), and a stored profile read, solved and stored again. A road
 // that shows it opens it in place of the window it came from, which shows again when it goes.
+#include "common/windows/binding/ShownState.h"
 #include "charts/windows/ChartObject.h"
 #include "profile/ProfileEditor.h"
 #include "profile/windows/ProfileChart.h"
@@ -64,7 +65,8 @@ public:
     QString TorqueLegend() const { return editor_->torqueLegend; }
     void setTorqueLegend(const QString &text) { editor_->torqueLegend = text; }
 
-    bool ProfileChanged() const { return editor_->profileChanged; }
+    // The window shows something other than the profile it loaded or last stored.
+    bool ProfileChanged() const { return shown_.Changed(); }
 
     // The custom segment list.
     float CurrentSegmentEndSpeed() { return editor_->CurrentSegmentEndSpeed(); }
@@ -104,6 +106,8 @@ private:
     // message about the first one refused (the window stays on its box). Every road that stores a typed figure
     // asks it first.
     bool TypedFiguresGood();
+    // After an editor operation: what the window shows is stored when the editor holds no edit.
+    void StoredShown();
     // Runs an editor operation of a segment button between the controls and the form.
     void SegmentAction(const char *handler, const std::function<void()> &action);
     void ShowCaution();
@@ -137,6 +141,7 @@ private:
     charts::ChartObject mgProfile_;
     std::unique_ptr<profile::ProfileChartControl> chartView_;
     std::unique_ptr<profile::ProfileEditor> editor_;
+    binding::LoadedState shown_{this};
     QString mechType_;
     bool exiting_ = false;
     bool definingByDutyCycle_ = false; // re-entry guard of setDefineByDutyCycle

@@ -55,7 +55,7 @@ const char *const GoodText = "MarginGoodText";
 
 } // namespace
 
-frmSelectionCriteria::frmSelectionCriteria(QWidget *parent) : QDialog(parent)
+frmSelectionCriteria::frmSelectionCriteria(QWidget *parent) : ChangeAskingDialog(parent)
 {
     setObjectName(QStringLiteral("frmSelectionCriteria"));
     setWindowTitle(LoadLanguageString(1263));
@@ -123,6 +123,7 @@ void frmSelectionCriteria::BuildControls()
     root->addLayout(buttons);
     connect(save, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetSaveOnYes([save] { save->click(); });
 }
 
 bool frmSelectionCriteria::eventFilter(QObject *watched, QEvent *event)

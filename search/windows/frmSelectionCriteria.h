@@ -1,14 +1,15 @@
 #pragma once
 // The margins dialog "Selection criteria ratios": the ten margins every search applies, kept in the user's
 // settings. Modal; it fills itself from the settings when made, Save writes every margin and closes it
-// (or, when a box holds a margin it refuses, says why and stays open), Cancel closes it and writes nothing.
-#include <QDialog>
+// (or, when a box holds a margin it refuses, says why and stays open); Cancel, Escape and the close box ask about
+// margins that differ from those shown at first, and write nothing without a Yes.
+#include "common/windows/ChangesQuestion.h"
 
 class QLineEdit;
 
 namespace search {
 
-class frmSelectionCriteria : public QDialog {
+class frmSelectionCriteria : public windows::ChangeAskingDialog {
     Q_OBJECT
 public:
     explicit frmSelectionCriteria(QWidget *parent = nullptr);

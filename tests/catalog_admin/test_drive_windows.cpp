@@ -298,9 +298,8 @@ TEST_F(DriveTest, ASaveThatCannotBeMadeStoresNothingAndKeepsTheEntry)
     EXPECT_EQ(Row(3), "VD-G1/Servo/230/9");
     EXPECT_EQ(Databases().tblAmps->EditMode(), dao::EditMode::None);
 
-    Box("txtAmpSpec", 12)->setText("230");
+    Box("txtAmpSpec", 12)->setText("230"); // what the drive holds: no edit, so Add asks nothing
     fixtures::AddRow(*Databases().dbSystems, "Amps", {{"lngAmpID", std::numeric_limits<std::int32_t>::max()}});
-    dialogs.QueueAnswer(ui::Answer::No); // "Save before add?"
     Click("cmdAdd");
     Box("txtAmpName")->setText("Never stored");
     std::vector<error_dialog::ReportedError> reports;

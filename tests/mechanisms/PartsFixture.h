@@ -20,13 +20,11 @@ class Recordset;
 }
 
 // What a mechanism window is to the part windows it owns, for part windows opened on their own: the mechanism they
-// belong to (a stored one unless a test makes it new, 0) and the mark their edits set.
+// belong to (a stored one unless a test makes it new, 0).
 class PartOwner : public QWidget, public mechanisms::MechanismEdits {
 public:
     std::int32_t mechId = 1;
-    bool edited = false;
     std::int32_t MechanismId() const override { return mechId; }
-    bool &EditMark() override { return edited; }
 };
 
 class PartsFixture : public ::testing::Test {

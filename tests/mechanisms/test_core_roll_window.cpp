@@ -4,6 +4,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/windows/binding/ShownState.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "database/Databases.h"
 #include "mechanisms/windows/parts/frmCoreRoll.h"
@@ -99,7 +100,8 @@ TEST_F(CoreRollWindowTest, ModesLayTheWindowOutAndMarkTheDataChanged)
     owner.mechId = 0; // a new mechanism
     auto pinion = Editor("Pinion");
     pinion->FormShow();
-    owner.edited = false;
+    binding::LoadedState shown(pinion.get());
+    shown.Note();
     // Direct entry: the pitch diameter moves up into the inside diameter's place.
     const int insidePlace = Box(pinion.get(), "txtID")->y();
     EXPECT_TRUE(Shown(pinion.get(), "txtOD"));
@@ -107,7 +109,7 @@ TEST_F(CoreRollWindowTest, ModesLayTheWindowOutAndMarkTheDataChanged)
     EXPECT_EQ(Box(pinion.get(), "txtOD")->y(), insidePlace);
     EXPECT_TRUE(Shown(pinion.get(), "txtEff"));
     Option(pinion.get(), 1)->setChecked(true);
-    EXPECT_TRUE(owner.edited);
+    EXPECT_TRUE(shown.Changed());
     EXPECT_TRUE(Shown(pinion.get(), "txtW"));
     EXPECT_FALSE(Shown(pinion.get(), "txtJ"));
     EXPECT_GT(Box(pinion.get(), "txtOD")->y(), insidePlace);
@@ -391,7 +393,8 @@ TEST_F(CoreRollWindowTest, BoxesPassedThroughWithoutTypingAreNoChange)
     auto rolls = Editor("Driven Rolls");
     rolls->FormShow();
     rolls->show();
-    owner.edited = false;
+    binding::LoadedState shown(rolls.get());
+    shown.Note();
     QLineEdit *inertia = Box(rolls.get(), "txtJ");
     ASSERT_EQ(inertia->text(), "0.0");
     for (QLineEdit *box : rolls->findChildren<QLineEdit *>()) {
@@ -400,7 +403,7 @@ TEST_F(CoreRollWindowTest, BoxesPassedThroughWithoutTypingAreNoChange)
             QApplication::sendEvent(box, &in);
             QFocusEvent out(QEvent::FocusOut, reason);
             QApplication::sendEvent(box, &out);
-            EXPECT_FALSE(owner.edited) << box->objectName().toStdString();
+            EXPECT_FALSE(shown.Changed()) << box->objectName().toStdString();
         }
     }
     EXPECT_EQ(inertia->text(), "0.000"); // printed by its digits
@@ -408,7 +411,7 @@ TEST_F(CoreRollWindowTest, BoxesPassedThroughWithoutTypingAreNoChange)
     inertia->setFocus();
     inertia->selectAll();
     inertia->insert(QStringLiteral("2.5"));
-    EXPECT_TRUE(owner.edited);
+    EXPECT_TRUE(shown.Changed());
 }
 
 // A calculated disc whose bore is as wide as the disc or wider would have a negative inertia (the

@@ -1,7 +1,8 @@
 // Every part window of every mechanism kind left by a close that moves no focus (the close box, a close from
 // code) while a box still holds a text it refuses: the box's message, the window stays, and the save stores
 // the box's last good number, never the refused text nor a Null. A refused text given back its number is no
-// change: the mechanism is left without the question whether to save.
+// change: the mechanism is left without the question whether to save. Any other difference, whatever control made it,
+// is asked about at every way out, and one put back is none.
 #include "foundation/state/AppState.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/WindowRegistry.h"
@@ -24,10 +25,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <functional>
@@ -70,15 +75,6 @@ protected:
             return SeekRow(spec.partType.endsWith(QLatin1Char('2')) ? Databases().tblReducer2 : Databases().tblReducer1,
                            reducer->ReducerID());
         return MechanismRow(fixtures::NewestMechanism());
-    }
-
-    // The mark of edits the box's window sets: its mechanism window's.
-    static bool &EditMark(QWidget *box)
-    {
-        QWidget *part = box;
-        while (part && !dynamic_cast<mechanisms::PartForm *>(part))
-            part = part->parentWidget();
-        return mechanisms::EditMarkOf(part);
     }
 
     // Every mechanism kind of the registry, its window made for a new mechanism and shown. Returns how many.
@@ -248,32 +244,36 @@ TEST_F(LeavingPartWindows, ASaveWhileAPartWindowHoldsARefusedTextStoresItsLastGo
 // part window no mechanism opens (yet), on its own.
 TEST_F(LeavingPartWindows, ARefusedTextGivenBackItsNumberIsNoChange)
 {
-    const auto typeRefusedAndLeave = [&](QLineEdit *box) {
+    // `edited`: whether the box's mechanism window holds a change (none for a part window on its own).
+    const auto typeRefusedAndLeave = [&](QLineEdit *box, const std::function<bool()> &edited) {
         QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
         QApplication::sendEvent(box, &in);
         const QString before = box->text();
         box->selectAll();
         box->insert(QStringLiteral("12l5"));
-        ASSERT_TRUE(EditMark(box)) << "typing marks no change";
+        if (edited) {
+            ASSERT_TRUE(edited()) << "typing makes no change";
+        }
         const std::size_t shown = dialogs.Shown().size();
         dialogs.QueueAnswer(ui::Answer::OK);
         Leave(box);
         EXPECT_EQ(dialogs.Shown().size(), shown + 1) << "the refused text was taken";
         EXPECT_EQ(keyfilters::ReadNumberBox(box, box->text()).value, keyfilters::ReadNumberBox(box, before).value)
             << box->text().toStdString();
-        EXPECT_FALSE(EditMark(box)) << tags::TagValue(box, QStringLiteral("Field")).toStdString();
+        if (edited) {
+            EXPECT_FALSE(edited()) << tags::TagValue(box, QStringLiteral("Field")).toStdString();
+        }
     };
 
     std::set<QString> partWindowsLeft;
     const int kinds = EveryMechanismKind([&](mechanisms::MechanismWindow &mechanism) {
         SaveAtDefaults(mechanism);
         ASSERT_FALSE(mechanism.MechanismNew());
-        mechanism.EditMark() = false; // a save whose results could not be calculated is not judged here
         EveryPartWindow(mechanism, [&](const mechanisms::PartWindowSpec &spec, QWidget &part, bool page) {
             QLineEdit *box = StoredNumberBox(&part);
             if (box) {
                 partWindowsLeft.insert(spec.windowName);
-                typeRefusedAndLeave(box);
+                typeRefusedAndLeave(box, [&mechanism] { return mechanism.Edited(); });
             }
             // A window without a box is not left through its Exit: what that does is not judged here.
             if (!page && box)
@@ -289,9 +289,8 @@ TEST_F(LeavingPartWindows, ARefusedTextGivenBackItsNumberIsNoChange)
     });
     EXPECT_GE(kinds, 8);
     EveryPartWindowAlone(partWindowsLeft, [&](QWidget &part) {
-        mechanisms::EditMarkOf(&part) = false;
         if (QLineEdit *box = StoredNumberBox(&part))
-            typeRefusedAndLeave(box);
+            typeRefusedAndLeave(box, {});
     });
 }
 
@@ -526,4 +525,117 @@ TEST_F(LeavingPartWindows, AnEmptiedBoxHoldsNoCloseUp)
         mechanism.hide();
     });
     EXPECT_GT(closed, 0);
+}
+
+namespace {
+
+// One control of each kind the part windows hold, changed and put back as the user would.
+struct ShownEdit {
+    const char *kind;
+    QWidget *control = nullptr;
+    std::function<void()> change, back;
+};
+
+std::vector<ShownEdit> ShownEdits(mechanisms::MechanismWindow &window)
+{
+    std::vector<ShownEdit> edits;
+    const auto firstOf = [&window](const std::function<bool(QWidget *)> &accept) -> QWidget * {
+        for (const mechanisms::PartWindowSpec &spec : window.Kind().partWindows) {
+            for (QWidget *control : window.PartWindow(spec.member)->findChildren<QWidget *>()) {
+                if (control->isEnabled() && accept(control))
+                    return control;
+            }
+        }
+        return nullptr;
+    };
+    if (auto *box = static_cast<QLineEdit *>(firstOf([](QWidget *w) {
+            auto *line = qobject_cast<QLineEdit *>(w);
+            return line && !line->isReadOnly() && keyfilters::IsNumberBox(line);
+        }))) {
+        const QString before = box->text();
+        edits.push_back(
+            {"text", box, [box] { box->setText(QStringLiteral("12.5")); }, [box, before] { box->setText(before); }});
+    }
+    if (auto *list = static_cast<QComboBox *>(firstOf(
+            [](QWidget *w) { return qobject_cast<QComboBox *>(w) && static_cast<QComboBox *>(w)->count() > 1; }))) {
+        const int before = list->currentIndex();
+        edits.push_back({"list", list, [list, before] { list->setCurrentIndex(before == 0 ? 1 : 0); },
+                         [list, before] { list->setCurrentIndex(before); }});
+    }
+    if (auto *check = static_cast<QCheckBox *>(firstOf([](QWidget *w) { return qobject_cast<QCheckBox *>(w); })))
+        edits.push_back({"check box", check, [check] { check->click(); }, [check] { check->click(); }});
+    if (auto *option = static_cast<QRadioButton *>(firstOf([](QWidget *w) {
+            auto *other = qobject_cast<QRadioButton *>(w);
+            return other && !other->isChecked();
+        }))) {
+        QRadioButton *before = nullptr;
+        for (auto *sibling : option->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly)) {
+            if (sibling->isChecked())
+                before = sibling;
+        }
+        edits.push_back({"option", option, [option] { option->click(); },
+                         [before] {
+                             if (before)
+                                 before->click();
+                         }});
+    }
+    return edits;
+}
+
+} // namespace
+
+// A stored mechanism of every kind holds a change exactly when its windows show something other than they loaded,
+// whatever control of which part window made it: every way out asks (Cancel keeps the window and stores nothing), a
+// control changed and put back asks nothing, and No leaves storing nothing. The mechanism's row compared before and
+// after.
+TEST_F(LeavingPartWindows, EveryKindOfChangeIsAskedAboutAtEveryWayOutAndNothingElse)
+{
+    const struct Way {
+        const char *name;
+        std::function<void(mechanisms::MechanismWindow &)> leave;
+    } ways[] = {
+        {"Exit", [](mechanisms::MechanismWindow &w) { w.cmdExit_Click(); }},
+        {"close box", [](mechanisms::MechanismWindow &w) { w.close(); }},
+        {"Escape",
+         [](mechanisms::MechanismWindow &w) {
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&w, &press);
+         }},
+    };
+    const QString asked = texts::LoadLanguageString(2584);
+    std::set<std::string> kinds;
+    EveryMechanismKind([&](mechanisms::MechanismWindow &mechanism) {
+        SaveAtDefaults(mechanism);
+        ASSERT_FALSE(mechanism.MechanismNew());
+        ASSERT_FALSE(mechanism.Edited());
+        const std::int32_t mechId = mechanism.MechanismId();
+        const QVariantMap before = RowValues(MechanismRow(mechId));
+        const std::vector<ShownEdit> edits = ShownEdits(mechanism);
+        ASSERT_FALSE(edits.empty());
+        for (const ShownEdit &edit : edits) {
+            kinds.insert(edit.kind);
+            for (const Way &way : ways) {
+                SCOPED_TRACE(std::string(way.name) + ", " + edit.kind + " " + edit.control->objectName().toStdString());
+                edit.change();
+                EXPECT_TRUE(mechanism.Edited());
+                const std::size_t shown = dialogs.Shown().size();
+                dialogs.QueueAnswer(ui::Answer::Cancel);
+                way.leave(mechanism);
+                ASSERT_EQ(dialogs.Shown().size(), shown + 1) << "left without the question";
+                EXPECT_EQ(dialogs.Shown().back().text, asked);
+                ASSERT_TRUE(mechanism.isVisible());
+                edit.back();
+                EXPECT_FALSE(mechanism.Edited());
+                EXPECT_EQ(RowValues(MechanismRow(mechId)), before);
+            }
+        }
+        edits.front().change();
+        const std::size_t shown = dialogs.Shown().size();
+        dialogs.QueueAnswer(ui::Answer::No);
+        mechanism.cmdExit_Click();
+        EXPECT_EQ(dialogs.Shown().size(), shown + 1);
+        EXPECT_FALSE(mechanism.isVisible());
+        EXPECT_EQ(RowValues(MechanismRow(mechId)), before);
+    });
+    EXPECT_EQ(kinds, (std::set<std::string>{"text", "list", "check box", "option"}));
 }

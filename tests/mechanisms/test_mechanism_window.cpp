@@ -348,7 +348,7 @@ TEST_F(MechanismWindowTest, EverySaveChecksTheStoredProfileAgainstTheResultsItLe
     };
 
     // The screw edited and left not valid: no results, and the profile follows.
-    window->EditMark() = true;
+    PartBox(*window, "frmLeadScrewForces", "txtValue", 0)->setText(QStringLiteral("101.0"));
     window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Invalid"));
     dialogs.QueueAnswer(ui::Answer::OK); // results won't be calculated
     dialogs.QueueAnswer(ui::Answer::OK); // the profile no longer fits
@@ -360,7 +360,7 @@ TEST_F(MechanismWindowTest, EverySaveChecksTheStoredProfileAgainstTheResultsItLe
         << dialogs.Shown().back().text.toStdString();
 
     // Mended: the results are computed first, then the profile is checked against them.
-    window->EditMark() = true;
+    PartBox(*window, "frmLeadScrewForces", "txtValue", 0)->setText(QStringLiteral("100.0"));
     window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Valid"));
     window->cmdSave_Click();
     EXPECT_TRUE(MechanismRow(mechId).Get("logResultsCalculated").toBool());

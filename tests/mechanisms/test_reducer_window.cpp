@@ -2,6 +2,7 @@
 // writes and reads, missing keys, Exit and Next, the pulley inertia and what marks the data changed.
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/windows/binding/ShownState.h"
 #include "common/windows/binding/WrittenFigures.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "database/Databases.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -304,21 +306,43 @@ TEST_F(ReducerWindowTest, InertiaButtonShowsThePulleyAsASolidDisc)
     EXPECT_TRUE(result->isHidden());
 }
 
-TEST_F(ReducerWindowTest, OnlyValueAndNonInertiaUnitEditsMarkTheDataChanged)
+// Every stored choice and value the window shows is a change when it differs from what was shown, and none once it
+// is put back: the inertia unit lists (their units are stored) as much as a length unit, an option or a figure.
+TEST_F(ReducerWindowTest, EveryShownDifferenceIsAChangeAndNothingPutBackIs)
 {
     owner.mechId = 0; // a new mechanism
     auto editor = Editor();
-    owner.edited = false;
-    SelectUnit(List(editor.get(), "cmbJgr1Units"), "kg-cm^2");
-    SelectUnit(List(editor.get(), "cmbInputPulleyInertiaUnits"), "kg-cm^2");
-    Option(editor.get(), "optInputPulleyBy", 1)->setChecked(true);
-    EXPECT_FALSE(owner.edited);
-    SelectUnit(List(editor.get(), "cmbDOP1Units"), "in");
-    EXPECT_TRUE(owner.edited);
-    owner.edited = false;
-    Box(editor.get(), "txtWB1")->setText(QStringLiteral("2"));
-    EXPECT_TRUE(owner.edited);
-    owner.edited = false;
-    Option(editor.get(), "optReducer1Input", 1)->setChecked(true);
-    EXPECT_TRUE(owner.edited);
+    binding::LoadedState shown(editor.get());
+    shown.Note();
+    struct Edit {
+        const char *what;
+        std::function<void()> change, back;
+    };
+    const auto unit = [&](const char *list, const QByteArray &unit) {
+        return [&editor, list, unit] { SelectUnit(List(editor.get(), list), unit.constData()); };
+    };
+    const auto shownUnit = [&](const char *list) {
+        return List(editor.get(), list)->currentText().trimmed().toLatin1();
+    };
+    const auto option = [&](const char *name, int index) {
+        return [&editor, name, index] { Option(editor.get(), name, index)->setChecked(true); };
+    };
+    const auto text = [&](const char *box, const char *value) {
+        return [&editor, box, value] { Box(editor.get(), box)->setText(QLatin1String(value)); };
+    };
+    const QString massBefore = Box(editor.get(), "txtWB1")->text();
+    const Edit edits[] = {
+        {"gearbox inertia unit", unit("cmbJgr1Units", "kg-cm^2"), unit("cmbJgr1Units", shownUnit("cmbJgr1Units"))},
+        {"pulley by", option("optInputPulleyBy", 1), option("optInputPulleyBy", 0)},
+        {"diameter unit", unit("cmbDOP1Units", "in"), unit("cmbDOP1Units", shownUnit("cmbDOP1Units"))},
+        {"mass", text("txtWB1", "2"), [&] { Box(editor.get(), "txtWB1")->setText(massBefore); }},
+        {"reducer input", option("optReducer1Input", 1), option("optReducer1Input", 0)},
+    };
+    for (const Edit &e : edits) {
+        SCOPED_TRACE(e.what);
+        e.change();
+        EXPECT_TRUE(shown.Changed());
+        e.back();
+        EXPECT_FALSE(shown.Changed()) << shown.Differences().join(',').toStdString();
+    }
 }

@@ -12,8 +12,10 @@
 #include "fixtures/Rows.h"
 #include "support/RealBoxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,6 +24,7 @@
 #include <QRadioButton>
 #include <QWindow>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -246,6 +249,86 @@ TEST_F(ProfileLeavingTest, AProfileStoredUnderItsWarningIsLeftWithoutABox)
         EXPECT_TRUE(opener.isVisible());
         EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
         delete editorWindow.data();
+    }
+}
+
+// A stored profile's editor holds a change exactly when it shows something other than what it loaded, whatever
+// control made it: a typed figure, a mark, the define-by option, a unit list, a check box, the profile type. Every way
+// out asks about it (Cancel keeps the window, No leaves storing nothing); changed and changed back, it asks nothing.
+TEST_F(ProfileLeavingTest, EveryKindOfChangeIsAskedAboutAtEveryWayOutAndNothingElse)
+{
+    struct Kind {
+        const char *name;
+        const char *mechType;
+        std::function<void()> change;
+        std::function<void()> changeBack;
+    };
+    const auto click = [this](const char *name) { return [this, name]() { Control<QAbstractButton>(name)->click(); }; };
+    const auto type = [this](const char *name, const QString &text) {
+        return [this, name, text]() {
+            QLineEdit *box = Control<QLineEdit>(name);
+            box->setFocus();
+            box->selectAll();
+            box->insert(text);
+        };
+    };
+    const auto unit = [this](int step) {
+        return [this, step]() {
+            QComboBox *list = Control<QComboBox>("cmbDispLTriUnits");
+            list->setCurrentIndex((list->currentIndex() + step + list->count()) % list->count());
+        };
+    };
+    const Kind kinds[] = {
+        {"text", "Leadscrew", type("txtDispLTri", QStringLiteral("150")), type("txtDispLTri", QStringLiteral("100"))},
+        {"mark", "Leadscrew", click("chkMoveTime"), click("chkMoveTime")},
+        {"option", "ACTUATOR", click("optProfileDefineBy(1)"), click("optProfileDefineBy(0)")},
+        {"list", "Leadscrew", unit(1), unit(-1)},
+        {"check box", "Leadscrew", click("chkDwellTorqueRequired"), click("chkDwellTorqueRequired")},
+        {"profile type", "Leadscrew", click("picProfileType(1)"), click("picProfileType(0)")},
+    };
+    for (const Kind &kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        UseMechanism(QString::fromLatin1(kind.mechType), Limit());
+        TriangleForm("", "100", "1", "", false);
+        ASSERT_TRUE(editor->ProfileSave());
+        const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
+        for (const Way way : {Way::Exit, Way::Escape, Way::CloseBox}) {
+            SCOPED_TRACE(WayName(way));
+            QWidget opener;
+            ASSERT_TRUE(Opened(opener));
+            kind.change();
+            EXPECT_TRUE(editorWindow->ProfileChanged());
+            {
+                testsupport::RealBoxes boxes;
+                boxes.Answer(Button::Cancel);
+                Leave(way);
+                ASSERT_EQ(boxes.Shown().size(), 1u);
+                EXPECT_EQ(boxes.Shown()[0].title, QStringLiteral("Save changes?"));
+            }
+            ASSERT_FALSE(Left());
+            {
+                testsupport::RealBoxes boxes;
+                boxes.Answer(Button::No);
+                Leave(way);
+                EXPECT_EQ(boxes.Shown().size(), 1u);
+            }
+            EXPECT_TRUE(Left());
+            EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+            delete editorWindow.data();
+
+            ASSERT_TRUE(Opened(opener));
+            kind.change();
+            kind.changeBack();
+            EXPECT_FALSE(editorWindow->ProfileChanged());
+            {
+                testsupport::RealBoxes boxes;
+                Leave(way);
+                EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text.toStdString();
+            }
+            EXPECT_TRUE(Left());
+            EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+            delete editorWindow.data();
+        }
     }
 }
 

@@ -275,6 +275,7 @@ TEST_F(PlainFailures, AWriteTheDiskRefusesIsOnePlainBoxNamingWhatWasNotDone)
                  EXPECT_TRUE(notes->isVisible()) << "the notes window keeps what was typed";
                  EXPECT_EQ(notes->findChild<QPlainTextEdit *>(QStringLiteral("txtNotes"))->toPlainText(),
                            "Three shifts");
+                 dialogs.QueueAnswer(ui::Answer::No); // leaving drops the notes the disk refused: asked first
              });
              Trigger("mnuProjectNotes");
          }},

@@ -26,6 +26,7 @@
 #include "fixtures/Rows.h"
 #include "fixtures/WindowAway.h"
 #include "support/ControlNamed.h"
+#include "support/RealBoxes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,6 +41,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -612,6 +614,58 @@ TEST_F(SizingSearch, TheResultButtonsAndTheirInstructionReadInTheUsersLanguage)
         CloseResultsWindows();
     }
     Flags().LanguageOffset = 0;
+}
+
+// The margins dialog left with a margin other than it showed, by every way that drops it (Cancel, Escape, the
+// close box): the real question box; Cancel keeps the dialog with the margin, No leaves writing nothing. A margin
+// changed and put back asks nothing.
+TEST_F(SizingWindow, TheMarginsDialogAsksAboutADifferenceAtEveryWayThatDropsIt)
+{
+    const struct Way {
+        const char *name;
+        std::function<void(QDialog &, QWidget *box)> leave;
+    } ways[] = {
+        {"Cancel", [](QDialog &d, QWidget *) { ControlNeeded<QPushButton>(d, "cmdCancel")->click(); }},
+        {"Escape", [](QDialog &, QWidget *box) { QTest::keyClick(box, Qt::Key_Escape); }},
+        {"close box", [](QDialog &d, QWidget *) { d.close(); }},
+    };
+    const auto stored = [] {
+        return settings::GetSetting(QStringLiteral("Search Criteria"), QStringLiteral("Servo Cont. Torque Margin"));
+    };
+    for (const Way &way : ways) {
+        for (const bool putBack : {false, true}) {
+            SCOPED_TRACE(std::string(way.name) + (putBack ? ", put back" : ""));
+            search::frmSelectionCriteria dialog;
+            dialog.show();
+            auto *box = ControlNeeded<QLineEdit>(dialog, "txtMarginSvTc");
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("1.25"));
+            if (putBack) {
+                box->selectAll();
+                QTest::keyClicks(box, QStringLiteral("1"));
+                testsupport::RealBoxes boxes;
+                way.leave(dialog, box);
+                EXPECT_TRUE(boxes.Shown().empty()) << boxes.Shown().front().text.toStdString();
+            } else {
+                {
+                    testsupport::RealBoxes boxes;
+                    boxes.Answer(QMessageBox::Cancel);
+                    way.leave(dialog, box);
+                    ASSERT_EQ(boxes.Shown().size(), 1u);
+                    EXPECT_EQ(boxes.Shown()[0].title, QStringLiteral("Save changes?"));
+                }
+                EXPECT_TRUE(dialog.isVisible());
+                EXPECT_EQ(box->text(), QStringLiteral("1.25"));
+                testsupport::RealBoxes boxes;
+                boxes.Answer(QMessageBox::No);
+                way.leave(dialog, box);
+                EXPECT_EQ(boxes.Shown().size(), 1u);
+            }
+            EXPECT_FALSE(dialog.isVisible());
+            EXPECT_TRUE(stored().isEmpty());
+        }
+    }
 }
 
 // A margin beyond what a search can use, typed into the margins dialog, which its box alone would take: the dialog

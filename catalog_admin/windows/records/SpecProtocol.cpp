@@ -10,7 +10,6 @@
 #include "common/units/UnitCodes.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/binding/Controls.h"
-#include "common/windows/binding/EditMarks.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/binding/SpecFields.h"
 #include "common/windows/binding/UnitMenu.h"
@@ -66,7 +65,7 @@ std::map<const QObject *, unsigned> &Handlers()
 } // namespace
 
 SpecProtocol::SpecProtocol(QWidget *window, Member member, QLineEdit *nameBox)
-    : QObject(window), window_(window), member_(std::move(member)), nameBox_(nameBox)
+    : QObject(window), window_(window), member_(std::move(member)), nameBox_(nameBox), shown_(window)
 {
     window->setProperty("qvCatalogRecord", true); // its number boxes hold catalog ratings (NumberBoxes)
     unitMenu_ = new binding::UnitMenu(window);
@@ -75,7 +74,7 @@ SpecProtocol::SpecProtocol(QWidget *window, Member member, QLineEdit *nameBox)
             [this](int, const QString &caption) { UnitPicked(caption); });
     connect(unitMenu_, &binding::UnitMenu::setAsDefaultClicked, this, [this] { SetAsDefaultPicked(); });
     if (nameBox_)
-        WatchBox(nameBox_, MarksChange | Focus);
+        WatchBox(nameBox_, Focus);
 }
 
 void SpecProtocol::Handle(const char *name, const std::function<void()> &body)
@@ -116,29 +115,6 @@ void SpecProtocol::WatchBox(QWidget *box, unsigned handlers)
     box->installEventFilter(this);
     if (handlers & NumberFilter)
         InstallKeyFilter(box, keyfilters::KeyFilterKind::Number);
-    if (handlers & MarksChange) {
-        if (auto *line = qobject_cast<QLineEdit *>(box)) {
-            binding::MarkEditsOf(
-                line, [this]() -> bool & { return dataChanged_; }, [this] { return quiet_; });
-        } else if (auto *plain = qobject_cast<QPlainTextEdit *>(box)) {
-            connect(plain, &QPlainTextEdit::textChanged, this, [this] {
-                if (!quiet_)
-                    dataChanged_ = true;
-            });
-        }
-    }
-}
-
-void SpecProtocol::WatchChange(QWidget *control)
-{
-    auto mark = [this] {
-        if (!quiet_)
-            dataChanged_ = true;
-    };
-    if (auto *combo = qobject_cast<QComboBox *>(control))
-        connect(combo, &QComboBox::currentIndexChanged, this, mark);
-    else if (auto *check = qobject_cast<QCheckBox *>(control))
-        connect(check, &QCheckBox::stateChanged, this, mark);
 }
 
 void SpecProtocol::WatchUnitsLabels()
@@ -151,19 +127,6 @@ void SpecProtocol::WatchUnitsLabels()
     }
 }
 
-void SpecProtocol::WriteQuietly(const std::function<void()> &write)
-{
-    const bool was = quiet_;
-    quiet_ = true;
-    try {
-        write();
-    } catch (...) {
-        quiet_ = was;
-        throw;
-    }
-    quiet_ = was;
-}
-
 bool SpecProtocol::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == window_ && event->type() == QEvent::Close && !closing_ && !Exit()) {
@@ -173,7 +136,8 @@ bool SpecProtocol::eventFilter(QObject *watched, QEvent *event)
     if (watched == window_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Escape && exit_) {
-            exit_->click(); // Escape is Exit
+            exit_->setFocus(); // the box being typed in is left, as by a click on Exit
+            exit_->click();    // Escape is Exit
             return true;
         }
     }
@@ -282,14 +246,14 @@ void SpecProtocol::ShowRow(bool converted)
     // than the box could not be scrolled back to its start.
     for (QLineEdit *box : window_->findChildren<QLineEdit *>())
         box->setCursorPosition(0);
-    dataChanged_ = false;
+    shown_.Note();
 }
 
 // --- commands ----------------------------------------------------------------------------------------
 
 bool SpecProtocol::AskToSave(std::int32_t secondText, std::int32_t titleText)
 {
-    if (!dataChanged_)
+    if (!DataChanged())
         return true;
     const ui::Answer answer = ui::MsgBox(Text(2558) + QStringLiteral("\r\n") + Text(secondText),
                                          ui::Buttons::YesNoCancel, Text(titleText));
@@ -331,7 +295,7 @@ void SpecProtocol::MoveTo(Move move)
         }
         if (shown)
             adding_ = false; // a stored row is shown: the next save edits it
-        dataChanged_ = false;
+        shown_.Note();
     });
 }
 
@@ -340,14 +304,13 @@ void SpecProtocol::Add()
     Handle("cmdAdd_Click", [&] {
         if (adding_)
             return;
-        if (dataChanged_) {
+        if (DataChanged()) {
             const ui::Answer answer = ui::MsgBox(Text(2558) + QStringLiteral("\r\n") + Text(2559), // "Save before add?"
                                                  ui::Buttons::YesNoCancel, Text(2560));            // "Confirm add"
             if (answer == ui::Answer::Cancel)
                 return;
             if (answer == ui::Answer::Yes && !Save())
                 return;
-            dataChanged_ = false;
         }
         adding_ = true;
         recordId_ = 0;
@@ -360,6 +323,7 @@ void SpecProtocol::Add()
             afterAddDefaults();
         if (nameBox_)
             nameBox_->clear();
+        shown_.Note(); // a new record's defaults are no edit
     });
 }
 
@@ -416,10 +380,10 @@ bool SpecProtocol::Save()
     if (!stored)
         return false;
     adding_ = false;
-    dataChanged_ = false;
     KeepShownId();
     if (afterSave)
         afterSave();
+    shown_.Note();
     return true;
 }
 
@@ -448,6 +412,7 @@ void SpecProtocol::UnitPicked(const QString &caption)
             return;
         }
         binding::FieldUnitsChange(activeUnitsLabel_, window_, caption, stored);
+        shown_.Note(); // outside developer mode nothing is edited: another unit shows the same record
     });
 }
 
@@ -468,6 +433,8 @@ void SpecProtocol::SetAsDefaultPicked()
             showOwnControls(true);
         if (afterShow)
             afterShow();
+        if (!Developer())
+            shown_.Note();
     });
 }
 

@@ -16,6 +16,8 @@
 // What the window holds is its own: whether it makes a new record, the identifier of the record it shows
 // (a save edits that record, whatever row the shared recordset stands on by then) and whether the user
 // changed it. No other window reads or sets them.
+#include "common/windows/binding/ShownState.h"
+
 #include <QObject>
 #include <QString>
 
@@ -58,8 +60,10 @@ public:
     bool Loading() const { return loading_; }
     bool Adding() const { return adding_; }
     void SetAdding(bool adding) { adding_ = adding; }
-    bool DataChanged() const { return dataChanged_; }
-    void SetDataChanged(bool changed) { dataChanged_ = changed; }
+    // The window shows something other than the record it showed last (or the defaults of a new one).
+    bool DataChanged() const { return shown_.Changed(); }
+    // What the window shows now is what it loaded: after a load that goes on showing (lists, ticks).
+    void NoteLoaded() { shown_.Note(); }
     // The record shown (its member.idField); 0: none yet, or a new one.
     std::int32_t RecordId() const { return recordId_; }
     // The record the opener names, before the window loads (ShowOpened shows it).
@@ -69,7 +73,6 @@ public:
 
     // --- wiring -------------------------------------------------------------------------------
     enum BoxHandler : unsigned {
-        MarksChange = 1,    // a change of the text marks the data changed
         Focus = 2,          // developer mode: whole text selected; otherwise the focus goes to Exit
         NumberFilter = 4,   // keys pass the number filter
         Reformat = 8,       // leaving the box re-shows it by Digits or Format
@@ -82,12 +85,8 @@ public:
     // The moves, Add and Save of the window's command row.
     void ConnectCommands(QPushButton *top, QPushButton *previous, QPushButton *next, QPushButton *bottom,
                          QPushButton *add, QPushButton *save);
-    // A check box or list whose change marks the data changed.
-    void WatchChange(QWidget *control);
     // Every label of the window that names a value control opens the unit menu when clicked.
     void WatchUnitsLabels();
-    // Writing texts without marking the data changed (totals the window computes).
-    void WriteQuietly(const std::function<void()> &write);
 
     // --- loading ------------------------------------------------------------------------------
     // Unit lists filled, default units shown, units labels bold, captions in the user's language,
@@ -100,7 +99,12 @@ public:
     void ShowOpened();
     // The current row into the bound controls: converted into the shown units, or as stored.
     void ShowRow(bool converted);
-    void LoadEnd() { loading_ = false; }
+    // The window has shown what it opened with: what it shows now is what leaving it compares against.
+    void LoadEnd()
+    {
+        loading_ = false;
+        shown_.Note();
+    }
 
     // Hooks the window sets.
     std::function<void(bool converted)> showOwnControls; // lists and labels the tags do not bind
@@ -140,13 +144,12 @@ private:
     Member member_;
     QLineEdit *nameBox_;
     bool adding_ = false;
-    bool dataChanged_ = false;
+    binding::LoadedState shown_;
     std::int32_t recordId_ = 0;
     QPushButton *exit_ = nullptr;
     binding::UnitMenu *unitMenu_ = nullptr;
     QLabel *activeUnitsLabel_ = nullptr;
     bool loading_ = false;
-    bool quiet_ = false;
     bool closing_ = false;
 };
 

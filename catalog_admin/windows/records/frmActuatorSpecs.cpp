@@ -363,11 +363,9 @@ void frmActuatorSpecs::Wire()
         const bool value = box->objectName() == QLatin1String("txtValue");
         // The reduction ratio takes any key; a text that is no number is refused when saving.
         const bool anyKey = !value || box->property("index").toInt() == 5;
-        protocol_->WatchBox(box,
-                            P::MarksChange | P::Focus | (anyKey ? 0u : P::NumberFilter) | (value ? P::Reformat : 0u));
+        protocol_->WatchBox(box, P::Focus | (anyKey ? 0u : P::NumberFilter) | (value ? P::Reformat : 0u));
     }
     for (QComboBox *list : {cmbScrewType_, cmbMotorMount_}) {
-        protocol_->WatchChange(list);
         QLabel *copy = list == cmbScrewType_ ? lblScrewType_ : lblMotorMount_;
         connect(list, &QComboBox::currentIndexChanged, this, [list, copy](int index) {
             if (index >= 0)
@@ -412,13 +410,13 @@ void frmActuatorSpecs::Load()
         lblMotorMount_->setVisible(!developer);
         protocol_->ShowStoredUnits();
         protocol_->ShowOpened();
-        protocol_->SetDataChanged(false);
         QApplication::restoreOverrideCursor();
         for (QPushButton *b : commands_->DeveloperOnly())
             b->setVisible(developer);
         protocol_->LoadEnd();
         loaded_ = true;
         MarkMode();
+        protocol_->NoteLoaded();
     });
 }
 

@@ -210,13 +210,12 @@ void frmAmpSpecs::Wire()
     member.idFailureLine = QStringLiteral("The save failed to generate a new AmpID.");
     protocol_ = new SpecProtocol(this, member, txtAmpName_);
     protocol_->SetExitButton(commands_->exit);
-    // Every edit marks the record changed, so no typed value is dropped without a question.
     for (QLineEdit *box : findChildren<QLineEdit *>()) {
         if (box == txtAmpName_)
             continue;
         const QString name = box->objectName();
         const int index = box->property("index").isValid() ? box->property("index").toInt() : -1;
-        unsigned handlers = P::MarksChange;
+        unsigned handlers = 0;
         if (name == QLatin1String("txtIndStd")) {
             handlers |= P::ExitOnlyFocus;
         } else {
@@ -234,10 +233,8 @@ void frmAmpSpecs::Wire()
     for (QWidget *control : std::initializer_list<QWidget *>{chkPI_, chkSinglePhase_, chkThreePhase_, cmbAmpType_}) {
         if (!control)
             continue;
-        protocol_->WatchChange(control);
         protocol_->WatchBox(control, P::ExitOnlyFocus);
     }
-    protocol_->WatchChange(cmbAmpFrameType_);
     protocol_->WatchUnitsLabels();
     protocol_->showOwnControls = [this](bool converted) { ShowLists(converted); };
     protocol_->afterAddDefaults = [this] {

@@ -273,14 +273,11 @@ void frmLinearMotorSpecs::Wire()
             continue;
         const bool number = box->objectName() == QLatin1String("txtValue") ||
                             box->objectName() == QLatin1String("txtAmbientTemp");
-        protocol_->WatchBox(box, P::MarksChange | P::Focus | (number ? P::NumberFilter | P::Reformat : 0u));
+        protocol_->WatchBox(box, P::Focus | (number ? P::NumberFilter | P::Reformat : 0u));
     }
     protocol_->WatchUnitsLabels();
-    for (QCheckBox *box : chkMagnetWayLength_) {
+    for (QCheckBox *box : chkMagnetWayLength_)
         connect(box, &QCheckBox::toggled, this, [this] { MagnetWayLengthsBuild(); });
-        connect(box, &QCheckBox::clicked, this,
-                [this] { protocol_->SetDataChanged(true); }); // a user's tick is an edit
-    }
     protocol_->unitPickRecordset = [this]() -> dao::Recordset * {
         return protocol_->Adding() ? nullptr : motors_.get();
     };
@@ -337,7 +334,6 @@ void frmLinearMotorSpecs::Load()
             openedMotorId_ = motors_->Get(QStringLiteral("lngMotorID"));
             protocol_->ShowRow(true);
         }
-        protocol_->SetDataChanged(false);
         QApplication::restoreOverrideCursor();
         for (QPushButton *b : commands_->DeveloperOnly())
             b->setVisible(developer);

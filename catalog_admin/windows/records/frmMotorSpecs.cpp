@@ -12,6 +12,7 @@
 #include "common/units/ValueConvert.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/binding/Controls.h"
+#include "common/windows/binding/ShownState.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/tags/Tag.h"
 #include "common/windows/tags/TagValue.h"
@@ -147,6 +148,8 @@ void frmMotorSpecs::BuildControls()
         else if (box == QLatin1String("txtGearheadType") ||
                  (box == QLatin1String("txtValue") && (index == 21 || index == 22)))
             gearhead_ << RowOf(made);
+        if (box == QLatin1String("txtValue") && (index == 1 || index == 2))
+            binding::NotAnEdit(made.value); // a sum of the parts below, which count
         if (box == QLatin1String("txtValue") && index == 1) {
             totalJBox_ = made.value;
             inertiaCaption_ = made.caption;
@@ -182,6 +185,9 @@ void frmMotorSpecs::BuildControls()
         optionBlock_ << option;
         right->addWidget(option);
     }
+    // The options choose what the sheet adds to the motor's figures: no edit of the motor.
+    for (QWidget *w : optionBlock_)
+        binding::NotAnEdit(w);
     for (QWidget *w : optionBlock_)
         if (w != separator)
             w->setEnabled(false);
@@ -224,10 +230,13 @@ void frmMotorSpecs::BuildControls()
     chkIncEncAvailable_ = availability("chkIncEncAvailable", QStringLiteral("Inc Enc. Available"), "logIncEnc");
     chkSinEncAvailable_ = availability("chkSinEncAvailable", QStringLiteral("Sine Enc. Available"), "logSinEnc");
     chkResolverAvailable_ = availability("chkResolverAvailable", QStringLiteral("Resolver Available"), "logResolver");
+    // The stored parts of the totals the sheet shows: a total typed is the part it changes.
     auto component = [&](const char *name, const char *field, const QString &text = QString()) {
-        return windows::NamedControl<QLabel>(
+        auto *label = windows::NamedControl<QLabel>(
             hidden, QString::fromLatin1(name),
             {.tag = QStringLiteral("Field=%1;").arg(QString::fromLatin1(field)), .text = text});
+        binding::CountAsEdit(label);
+        return label;
     };
     lblFBRank_ = component("lblFBRank", "strFBRank", QStringLiteral("XXX"));
     lblMotorJ_ = component("lblMotorJ", "sngJm");
@@ -268,7 +277,7 @@ void frmMotorSpecs::Wire()
         if (box == txtMName_)
             continue;
         const QString name = box->objectName();
-        unsigned handlers = P::MarksChange | P::Focus;
+        unsigned handlers = P::Focus;
         if (name == QLatin1String("txtValue") || name == QLatin1String("txtAmbientTemp"))
             handlers |= P::NumberFilter | P::Reformat;
         else if (name.endsWith(QLatin1String("6Step")))
@@ -383,6 +392,7 @@ void frmMotorSpecs::Load()
         options_.SetFeedbackCode(lblFBRank_->text());
         options_.ChooseStandardDevice();
         ShowOptions();
+        protocol_->NoteLoaded();
     });
 }
 
@@ -391,7 +401,6 @@ void frmMotorSpecs::Load()
 void frmMotorSpecs::KindLayout()
 {
     errors::Guard(QStringLiteral("cmbMType_Click in frmMotorSpecs"), [&] {
-        protocol_->SetDataChanged(true);
         const QString kind = cmbMType_->currentText();
         const bool gearmotor = kind == QLatin1String("Gearmotor");
         if (kind == QLatin1String("Brushless Servo")) {
@@ -519,12 +528,12 @@ void frmMotorSpecs::ShowTotals()
     totalWeight_ = options_.TotalWeight(parts);
     errors::Guard(QStringLiteral("TotalMotorJ"), [&] {
         const QString text = TotalText(totalJ_, totalJBox_, this);
-        protocol_->WriteQuietly([&] { totalJBox_->setText(text); });
+        totalJBox_->setText(text);
         binding::RememberShown(totalJBox_); // a total the window writes is no edit of sngJm, which it shares
     });
     errors::Guard(QStringLiteral("TotalMotorWeight"), [&] {
         const QString text = TotalText(totalWeight_, totalWeightBox_, this);
-        protocol_->WriteQuietly([&] { totalWeightBox_->setText(text); });
+        totalWeightBox_->setText(text);
     });
 }
 

@@ -182,9 +182,9 @@ frmStepMotorSpecs::frmStepMotorSpecs(QWidget *parent) : QDialog(parent)
             continue;
         const bool number = box->objectName() == QLatin1String("txtValue") ||
                             box->objectName() == QLatin1String("txtAmbientTemp");
-        protocol_->WatchBox(box, P::MarksChange | P::Focus | (number ? P::NumberFilter | P::Reformat : 0u));
+        protocol_->WatchBox(box, P::Focus | (number ? P::NumberFilter | P::Reformat : 0u));
     }
-    protocol_->WatchBox(notes, P::MarksChange | P::Focus); // an edited note is asked about too
+    protocol_->WatchBox(notes, P::Focus);
     protocol_->WatchUnitsLabels();
     protocol_->beforeAddDefaults = [this] { units::DefaultUnitsApply(this); };
 

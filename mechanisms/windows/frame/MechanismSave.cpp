@@ -231,7 +231,7 @@ bool MechanismWindow::MechanismSave()
             else if (kind_.storesNoReducers)
                 row.Set(QStringLiteral("reducersflag"), false);
             PartStatesSave(row);
-            if (edited_ || adding || RefusedValueHeld() || !FiguresWithoutUnit().isEmpty())
+            if (Edited() || adding || RefusedValueHeld() || !FiguresWithoutUnit().isEmpty())
                 row.Set(QStringLiteral("logResultsCalculated"), false);
             row.Set(QStringLiteral("MechType"), mechanisms::MechType(kind_.mechTypeText));
         });
@@ -254,7 +254,7 @@ bool MechanismWindow::MechanismSave()
         throw;
     }
 
-    edited_ = false;
+    ShownNote();
     // From here on the inputs are in the file: a write the disk refuses leaves the results as they were stored
     // before, which is what the user is told, once.
     constexpr int kResultsNotStored = 3962;
@@ -374,7 +374,7 @@ void MechanismWindow::ResultsCalculate()
         mechanisms::results::Store(kind_.loadModel, texts::ShowNotice);
     for (const Member &m : members_)
         m.form->FormShow();
-    edited_ = false;
+    ShownNote();
 }
 
 namespace {
@@ -429,7 +429,6 @@ void MechanismWindow::cmdAddReducers_Click()
     } else {
         ReducersShow(true);
     }
-    edited_ = true; // the reducers taken away or added are saved, or asked about at Exit
     PartButtonsRefresh();
 }
 
@@ -459,7 +458,7 @@ void MechanismWindow::cmdSearch_Click()
 
 bool MechanismWindow::ResultsUpToDate()
 {
-    if (edited_ || MechanismNew() || RefusedValueHeld() || !mechanisms::MechanismSeek(mechId_))
+    if (Edited() || MechanismNew() || RefusedValueHeld() || !mechanisms::MechanismSeek(mechId_))
         return false;
     const dao::Value calculated = mechanisms::Mechanisms().Get(QStringLiteral("logResultsCalculated"));
     return !dao::IsNull(calculated) && dao::ToBool(calculated);
@@ -533,23 +532,24 @@ bool MechanismWindow::ExitConfirmed()
     if (!OpenPartBoxesGood())
         return false;
     bool saveFailed = false;
+    bool dropped = false; // a new mechanism not saved: nothing of it is kept
     // A save that stored nothing (a name prompt cancelled, an error) returns to the window with every typed
     // value: the window is not left on a second question whose No would drop what the user chose to keep.
     const auto save = [&] {
         const bool ran = SaveGuarded(this, QStringLiteral("cmdExit_Click"), [this] { MechanismSave(); });
-        saveFailed = !ran || MechanismNew() || edited_;
+        saveFailed = !ran || MechanismNew() || Edited();
     };
     const QString title = LoadLanguageString(2582);
     if (MechanismNew()) {
         switch (ui::MsgBox(LoadLanguageString(2583), ui::Buttons::YesNoCancel, title)) {
         case ui::Answer::Yes: save(); break;
-        case ui::Answer::No: edited_ = false; break;
+        case ui::Answer::No: dropped = true; break;
         default: return false;
         }
     }
     // "Mechanism data has changed" only after a change: a saved mechanism whose results could not be
     // calculated is left without the question when nothing was edited.
-    if (edited_ && !saveFailed) {
+    if (Edited() && !saveFailed && !dropped) {
         switch (ui::MsgBox(LoadLanguageString(2584), ui::Buttons::YesNoCancel, title)) {
         case ui::Answer::Yes: save(); break;
         case ui::Answer::No: break;

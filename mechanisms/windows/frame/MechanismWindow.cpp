@@ -298,7 +298,7 @@ void MechanismWindow::Load()
             PartStatesLoad();
             SelectedDetailsRefresh();
             PictureLayout();
-            edited_ = false;
+            ShownNote();
         } catch (const errors::AppError &error) {
             if (loading.isEmpty())
                 throw;
@@ -330,6 +330,13 @@ void MechanismWindow::PartWindowLoad(const mechanisms::PartWindowSpec &spec)
         window->show();
     }
     members_.push_back({spec.member, window, form});
+    shown_.Include(window);
+}
+
+void MechanismWindow::ShownNote()
+{
+    shown_.Note();
+    reducersNoted_ = reducersPresent_;
 }
 
 void MechanismWindow::PartWindowsChain()

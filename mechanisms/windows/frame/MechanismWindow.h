@@ -9,6 +9,7 @@
 // ("frmLoadCoupling") and driven through the PartForm interface; each reports its state back by the
 // property name of its part, with QObject::setProperty(owner, "ScrewState", "Valid"): the window keeps
 // the states as dynamic properties and repaints the part's button whenever one changes.
+#include "common/windows/binding/ShownState.h"
 #include "mechanisms/windows/frame/MechanismOpening.h"
 #include "mechanisms/windows/frame/MechanismWindowSpec.h"
 #include "mechanisms/windows/parts/MechanismEdits.h"
@@ -43,11 +44,10 @@ public:
 
     const mechanisms::MechanismWindowSpec &Kind() const { return kind_; }
 
-    // The mechanism shown (0 until a new one is first saved) and whether it was edited since it was loaded, saved
-    // or calculated.
+    // The mechanism shown (0 until a new one is first saved) and whether it, with its part windows, shows something
+    // other than it showed when it was loaded, saved or calculated (the reducers taken away or added among it).
     std::int32_t MechanismId() const override { return mechId_; }
-    bool &EditMark() override { return edited_; }
-    bool Edited() const { return edited_; }
+    bool Edited() const { return shown_.Changed() || reducersPresent_ != reducersNoted_; }
 
     // The state of a part ("Valid", "Invalid", "Default") by its property name ("ScrewState").
     QString State(const QString &stateProperty) const;
@@ -128,6 +128,8 @@ private:
     // The tool bar, the captions and the picture's area, after the picture or the controls shown on it changed.
     void PictureLayout();
     void ReducersShow(bool present);
+    // What is shown now is what is stored: after a load, a save or a calculation.
+    void ShownNote();
     void HeaderFill();
     // "Selected system details" shows while the saved mechanism holds a selected system.
     void SelectedDetailsRefresh();
@@ -164,7 +166,9 @@ private:
     // window shows of them is read by these ids.
     std::int32_t mechId_ = 0;
     std::int32_t projectId_ = 0;
-    bool edited_ = false;
+    // What the window and its part windows showed when they were loaded, saved or calculated.
+    binding::LoadedState shown_{this};
+    bool reducersNoted_ = false;
     std::vector<Member> members_;
     std::map<QString, PictureButton *> partButtons_;
     bool reducersPresent_ = false;

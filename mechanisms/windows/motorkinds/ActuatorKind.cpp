@@ -70,7 +70,6 @@ using Rule = SimplePartWindow::LeaveRule;
 QCheckBox *TickBox(SimplePartWindow *window, const char *name, const char *tag)
 {
     auto *check = windows::NamedControl<QCheckBox>(nullptr, QLatin1String(name), {.tag = QLatin1String(tag)});
-    QObject::connect(check, &QCheckBox::clicked, window, [window] { EditMarkSet(window); });
     window->AddWide(check);
     return check;
 }

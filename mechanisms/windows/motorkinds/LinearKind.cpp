@@ -79,7 +79,6 @@ void CounterweightAdd(SimplePartWindow *window)
     auto *check = new QCheckBox;
     check->setObjectName(QStringLiteral("chkCounterBalance"));
     SetTag(check, QStringLiteral("Field=logWeightCounter;RC=1739;"));
-    QObject::connect(check, &QCheckBox::clicked, window, [window] { EditMarkSet(window); });
     window->AddWide(check);
 }
 

@@ -117,10 +117,9 @@ QWidget *NewPowerSpeedsWindow(QWidget *parent)
         return mechanisms::SpeedMarks{minimum->isChecked(), maximum->isChecked(), range->isChecked()};
     };
     for (QCheckBox *mark : {minimum, maximum, range}) {
-        QObject::connect(mark, &QCheckBox::clicked, window, [window, mark, marks] {
+        QObject::connect(mark, &QCheckBox::clicked, window, [mark, marks] {
             if (mechanisms::MarkedInputsCount(marks()) > 2)
                 mark->setChecked(false);
-            EditMarkSet(window);
         });
     }
     QObject::connect(calculate, &QPushButton::clicked, window, [window, marks] {

@@ -29,14 +29,4 @@ bool OfNewMechanism(const QWidget *partWindow)
     return owner && owner->MechanismNew();
 }
 
-void EditMarkSet(const QWidget *partWindow) { EditMarkOf(partWindow) = true; }
-
-bool &EditMarkOf(const QWidget *partWindow)
-{
-    if (MechanismEdits *owner = EditsOf(partWindow))
-        return owner->EditMark();
-    static bool unowned = false;
-    return unowned;
-}
-
 } // namespace mechanisms

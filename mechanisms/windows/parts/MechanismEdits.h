@@ -1,8 +1,8 @@
 #pragma once
 // What a part window asks of the mechanism window it belongs to: which mechanism it edits (none yet while it is
-// new: the part windows show defaults and add their rows at the first save) and where to mark an edit. Each
-// mechanism window holds these for itself, so that an edit in one is never cleared, nor a mechanism taken for
-// new, by any other window.
+// new: the part windows show defaults and add their rows at the first save). Each mechanism window holds it for
+// itself, so that a mechanism is never taken for new by any other window. Whether the user changed anything is
+// the mechanism window's to see, from what it and its part windows show.
 #include <cstdint>
 
 class QWidget;
@@ -15,8 +15,6 @@ public:
     // The stored mechanism's id; 0 while it is new.
     virtual std::int32_t MechanismId() const = 0;
     bool MechanismNew() const { return MechanismId() == 0; }
-    // The mark of edits not saved yet.
-    virtual bool &EditMark() = 0;
 };
 
 // The mechanism window a part window belongs to: its owner (PartForm::frmMainForm) or, while the owner is still
@@ -26,9 +24,5 @@ MechanismEdits *EditsOf(const QWidget *partWindow);
 std::int32_t MechanismIdOf(const QWidget *partWindow);
 // Whether the part window belongs to a new mechanism (false for one on its own).
 bool OfNewMechanism(const QWidget *partWindow);
-// Marks an edit in the part window's mechanism.
-void EditMarkSet(const QWidget *partWindow);
-// The mark the part window's edits set (binding::MarkEditsOf); a part window on its own marks a flag of no one.
-bool &EditMarkOf(const QWidget *partWindow);
 
 } // namespace mechanisms

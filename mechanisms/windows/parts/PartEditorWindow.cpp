@@ -8,7 +8,6 @@
 #include "common/windows/TextSelect.h"
 #include "common/windows/ToolTipSwitch.h"
 #include "common/windows/binding/Controls.h"
-#include "common/windows/binding/EditMarks.h"
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/binding/StoredUnitFaults.h"
@@ -140,7 +139,6 @@ void PartEditorWindow::CommandButtonsPlace(int right, int y)
 void PartEditorWindow::ValueBoxesWatch(const QList<QLineEdit *> &boxes)
 {
     for (QLineEdit *box : boxes) {
-        binding::MarkEditsOf(box, [this]() -> bool & { return EditMarkOf(this); });
         box->installEventFilter(this);
         valueBoxes_.insert(box);
     }

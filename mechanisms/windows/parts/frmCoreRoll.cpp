@@ -229,7 +229,6 @@ void frmCoreRoll::DefinedByClick(int index)
 {
     Q_UNUSED(index);
     LayoutApply();
-    EditMarkSet(this);
 }
 
 void frmCoreRoll::PlaceRow(RowId id, int slot, bool visible)

@@ -316,12 +316,6 @@ void frmReducer::ConnectEvents()
     QList<QLineEdit *> boxes = findChildren<QLineEdit *>();
     boxes.removeIf([](const QLineEdit *box) { return !box->property(kLeaveRule).isValid(); });
     ValueBoxesWatch(boxes);
-    // The length, density and mass unit lists mark the data changed; the inertia unit lists do not.
-    for (QComboBox *units :
-         {pulleys_[Input].diameterUnits, pulleys_[Input].thicknessUnits, pulleys_[Input].densityUnits,
-          pulleys_[Output].diameterUnits, pulleys_[Output].thicknessUnits, pulleys_[Output].densityUnits, cmbWB1Units_})
-        connect(units, &QComboBox::currentIndexChanged, this, [this] { EditMarkSet(this); });
-
     connect(pulleys_[Input].calc, &QPushButton::clicked, this, [this] { cmdCalcInertiaInput_Click(); });
     connect(pulleys_[Output].calc, &QPushButton::clicked, this, [this] { cmdCalcInertiaOutput_Click(); });
     connect(pulleys_[Input].densityPick, &QPushButton::clicked, this,
@@ -358,7 +352,6 @@ void frmReducer::DefinitionClick(int index)
     pulleys_[Input].frame->setVisible(!gearbox);
     pulleys_[Output].frame->setVisible(!gearbox);
     frmGearbox_->setVisible(gearbox);
-    EditMarkSet(this);
 }
 
 void frmReducer::PulleyByClick(Side side, int index)
@@ -512,13 +505,10 @@ void frmReducer::BoxLeft(QLineEdit *box)
 
 void frmReducer::Activated()
 {
-    bool &mark = EditMarkOf(this);
-    const bool changed = mark;
     if (optReducer1Input_[0]->isChecked())
         optReducer1Input_[0]->setFocus();
     else if (optReducer1Input_[1]->isChecked())
         optReducer1Input_[1]->setFocus();
-    mark = changed;
 }
 
 } // namespace mechanisms

@@ -47,7 +47,6 @@ QWidget *TensionLength(SimplePartWindow *window)
     auto *units = windows::NamedControl<QComboBox>(beside, kWebUnits);
     binding::SetControlIndex(units, 4);
     SetTag(units, QStringLiteral("UnitType=Linear Displacement;Field=strTensionDistanceUnits;"));
-    QObject::connect(units, &QComboBox::currentIndexChanged, window, [window] { EditMarkSet(window); });
     line->addWidget(per);
     line->addWidget(units);
     return beside;

@@ -30,7 +30,6 @@ void RackTravelsAdd(SimplePartWindow *window)
         auto *option = windows::NamedControl<QRadioButton>(group, QStringLiteral("optRackTravels"));
         binding::SetControlIndex(option, index);
         SetTag(option, QStringLiteral("Field=RackBy;RC=%1;").arg(index == 0 ? 1116 : 1113));
-        QObject::connect(option, &QRadioButton::toggled, window, [window] { EditMarkSet(window); });
         options[index] = option;
     }
     lines->addWidget(options[0]);

@@ -6,7 +6,6 @@
 #include "common/windows/NamedControl.h"
 #include "common/windows/TextSelect.h"
 #include "common/windows/binding/Controls.h"
-#include "common/windows/binding/EditMarks.h"
 #include "common/windows/binding/PopupConvertor.h"
 #include "common/windows/binding/RecordBinding.h"
 #include "common/windows/binding/StoredUnitFaults.h"
@@ -76,7 +75,6 @@ QLineEdit *SimplePartWindow::AddValue(const ValueRow &row)
     if (!tags::TagValue(box, QStringLiteral("UnitsControl")).isEmpty())
         binding::InstallUnitsPopup(box);
     box->installEventFilter(this);
-    binding::MarkEditsOf(box, [this]() -> bool & { return EditMarkOf(this); });
     rules_[box] = row.leave;
 
     grid_->addWidget(label, row_, LabelColumn);
@@ -86,7 +84,6 @@ QLineEdit *SimplePartWindow::AddValue(const ValueRow &row)
         if (row.units.index >= 0)
             binding::SetControlIndex(units, row.units.index);
         SetTag(units, QStringLiteral("UnitType=%1;Field=%2;").arg(row.units.unitType, row.units.field));
-        connect(units, &QComboBox::currentIndexChanged, this, [this] { EditMarkSet(this); });
         grid_->addWidget(units, row_, UnitsColumn);
     } else if (row.suffixRc) {
         grid_->addWidget(Caption(this, QStringLiteral("lbl") + row.box.mid(3) + QStringLiteral("Suffix"), row.suffixRc),

@@ -11,13 +11,15 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace shell {
 
-frmProjectNotes::frmProjectNotes(std::int32_t projectId, QWidget *parent) : QDialog(parent), projectId_(projectId)
+frmProjectNotes::frmProjectNotes(std::int32_t projectId, QWidget *parent)
+    : ChangeAskingDialog(parent), projectId_(projectId)
 {
     setObjectName(QStringLiteral("frmProjectNotes"));
     setWindowTitle(
@@ -48,6 +50,7 @@ frmProjectNotes::frmProjectNotes(std::int32_t projectId, QWidget *parent) : QDia
     layout->addWidget(count);
     layout->addWidget(buttons);
     resize(520, 360);
+    SetSaveOnYes([buttons] { buttons->button(QDialogButtonBox::Ok)->click(); });
 }
 
 void frmProjectNotes::cmdOK_Click()

@@ -1,6 +1,7 @@
 #pragma once
-// The notes of one project: a multi-line box of at most 750 characters. OK saves, Cancel leaves them.
-#include <QDialog>
+// The notes of one project: a multi-line box of at most 750 characters. OK saves; Cancel, Escape and the close box
+// ask about notes that differ from the stored ones.
+#include "common/windows/ChangesQuestion.h"
 
 #include <cstdint>
 
@@ -8,7 +9,7 @@ class QPlainTextEdit;
 
 namespace shell {
 
-class frmProjectNotes : public QDialog {
+class frmProjectNotes : public windows::ChangeAskingDialog {
     Q_OBJECT
 public:
     frmProjectNotes(std::int32_t projectId, QWidget *parent = nullptr);

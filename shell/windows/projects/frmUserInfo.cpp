@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -28,7 +29,7 @@ namespace {
 constexpr int KeyCaptions[] = {3566, 3567, 3568, 3569, 3570};
 } // namespace
 
-frmUserInfo::frmUserInfo(QWidget *parent) : QDialog(parent)
+frmUserInfo::frmUserInfo(QWidget *parent) : ChangeAskingDialog(parent)
 {
     setObjectName(QStringLiteral("frmUserInfo"));
     setWindowTitle(texts::LoadLanguageString(3565));
@@ -44,6 +45,7 @@ frmUserInfo::frmUserInfo(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    SetSaveOnYes([buttons] { buttons->button(QDialogButtonBox::Ok)->click(); });
 }
 
 void frmUserInfo::cmdOK_Click()

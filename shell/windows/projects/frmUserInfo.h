@@ -1,11 +1,12 @@
 #pragma once
 // The user's own details that reports offer as "Prepared by": settings "User Info", keys "Name",
-// "Company", "Address", "City" and "Phone". OK writes all five, Cancel nothing.
-#include <QDialog>
+// "Company", "Address", "City" and "Phone". OK writes all five; Cancel, Escape and the close box ask about
+// details that differ from the stored ones.
+#include "common/windows/ChangesQuestion.h"
 
 namespace shell {
 
-class frmUserInfo : public QDialog {
+class frmUserInfo : public windows::ChangeAskingDialog {
     Q_OBJECT
 public:
     explicit frmUserInfo(QWidget *parent = nullptr);

@@ -30,7 +30,7 @@ QPushButton *Button(QWidget *owner, const char *name, const QString &caption)
 
 } // namespace
 
-frmSetDefaultUnits::frmSetDefaultUnits(QWidget *parent) : QDialog(parent)
+frmSetDefaultUnits::frmSetDefaultUnits(QWidget *parent) : ChangeAskingDialog(parent)
 {
     setObjectName(QStringLiteral("frmSetDefaultUnits"));
     setWindowTitle(QStringLiteral("Set default units"));
@@ -75,6 +75,7 @@ frmSetDefaultUnits::frmSetDefaultUnits(QWidget *parent) : QDialog(parent)
     connect(metric, &QPushButton::clicked, this, guarded("cmdMetric_Click", &frmSetDefaultUnits::cmdMetric_Click));
     connect(save, &QPushButton::clicked, this, guarded("cmdSave_Click", &frmSetDefaultUnits::cmdSave_Click));
     connect(cancel, &QPushButton::clicked, this, guarded("cmdCancel_Click", &frmSetDefaultUnits::cmdCancel_Click));
+    SetSaveOnYes([save] { save->click(); });
 }
 
 const QStringList &frmSetDefaultUnits::UnitTypes()

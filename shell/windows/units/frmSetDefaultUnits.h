@@ -1,13 +1,15 @@
 #pragma once
 // "Set default units": one drop-down list per unit type (its tag names the type), English and Metric
-// select a whole set, Save keeps the choices in "Default Units 440", Cancel writes nothing. The window
-// may be loaded without being shown (start-up and first-time set-up save it directly).
-#include <QDialog>
+// select a whole set, Save keeps the choices in "Default Units 440"; Cancel, Escape and the close box ask about
+// choices that differ from those shown at first. The window may be loaded without being shown (start-up and
+// first-time set-up save it directly).
+#include "common/windows/ChangesQuestion.h"
+
 #include <QStringList>
 
 namespace shell {
 
-class frmSetDefaultUnits : public QDialog {
+class frmSetDefaultUnits : public windows::ChangeAskingDialog {
     Q_OBJECT
 public:
     explicit frmSetDefaultUnits(QWidget *parent = nullptr);
