@@ -9,6 +9,7 @@
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "database/StoredFigures.h"
+#include "search/SelectionProfile.h"
 #include "profile/ProfileChartView.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfilePlotData.h"
@@ -29,6 +30,9 @@ namespace {
 
 constexpr int kProfileNotSaved = 3798;   // the disk refused the save
 constexpr int kProfileNotDeleted = 3896; // the disk refused the deletion
+constexpr int kProfileNotValidTitle = 3930;
+constexpr int kNotValidOverSelection = 4011; // a valid profile with a system selected against it replaced
+constexpr int kNotValidOverProfile = 4012;   // a valid profile replaced
 
 QString MechType(dao::Recordset &mechanism) { return MechanismKindOf(mechanism); }
 
@@ -93,6 +97,7 @@ bool ProfileEditor::ProfileSave(bool skipSegmentSave)
         }
         setCancelFlagCurve(false);
         refusal_.clear();
+        storedKept_ = false;
         if (form.definedByDutyCycle) {
             const bool saved = DutyCycleSave();
             if (saved && refusal_.isEmpty())
@@ -106,7 +111,7 @@ bool ProfileEditor::ProfileSave(bool skipSegmentSave)
         case ProfileType::Custom: CustomProfileSave(skipSegmentSave); break;
         default: return false;
         }
-        if (!refusal_.isEmpty())
+        if (!refusal_.isEmpty() || storedKept_)
             return false; // nothing of the edit is stored: it is still to be saved
         if (cancelFlagCurve_) {
             profileChanged = false;
@@ -222,6 +227,11 @@ void ProfileEditor::Store(const engineering::ProfilePoints &points)
         return;
     }
     const bool wasValid = StoredValid();
+    if (cancelFlagCurve_ && wasValid && !storedResolve && !NotValidConfirmed()) {
+        storedKept_ = true;
+        ProfilePlot(); // the stored profile, which stays
+        return;
+    }
     SaveProfile(form, mechId_, !cancelFlagCurve_, cancelFlagCurve_ ? engineering::ProfilePoints() : points);
     newProfile_ = false;
     if (!cancelFlagCurve_)
@@ -239,6 +249,17 @@ void ProfileEditor::ValidityLossTell(bool wasValid)
     const QString name = Mechanism().Get(QStringLiteral("MechName")).toString();
     tell(texts::Notice{3615, MessageText(3615).arg(texts::Isolated(name), curveWarning), MessageText(1441),
                        ui::Icon::Exclamation});
+}
+
+bool ProfileEditor::NotValidConfirmed()
+{
+    if (!confirmNotValid)
+        return true;
+    const QString name = Mechanism().Get(QStringLiteral("MechName")).toString();
+    const int text = search::SelectionWeighsProfile() ? kNotValidOverSelection : kNotValidOverProfile;
+    texts::Notice question = texts::TableNotice(text, kProfileNotValidTitle, ui::Icon::Exclamation);
+    question.text = question.text.arg(texts::Isolated(name), curveWarning);
+    return confirmNotValid(question);
 }
 
 SegmentLoad ProfileEditor::TypeSolved(const SolveOutcome &outcome)

@@ -62,16 +62,22 @@ bool ProfileToSizeAgainst()
     return profile.exists && profile.valid && profile.points;
 }
 
-bool SelectionLacksItsProfile()
+bool SelectionWeighsProfile()
 {
     const dao::Recordset &mechanism = CurrentMechanism();
     if (!HasSelectedSystem(mechanism))
         return false;
     const MechanismMotion kind = KindOfMechType(Text(mechanism, "MechType", QString()));
-    const bool weighsProfile = kind == MechanismMotion::LinearMotor || kind == MechanismMotion::Actuator ||
-                               Flag(mechanism, "logSelectionUsesProfile");
-    if (!weighsProfile)
+    return kind == MechanismMotion::LinearMotor || kind == MechanismMotion::Actuator ||
+           Flag(mechanism, "logSelectionUsesProfile");
+}
+
+bool SelectionLacksItsProfile()
+{
+    if (!SelectionWeighsProfile())
         return false;
+    const dao::Recordset &mechanism = CurrentMechanism();
+    const MechanismMotion kind = KindOfMechType(Text(mechanism, "MechType", QString()));
     // A cylinder's system selected against its duviri profile was weighed against another profile once a duty
     // cycle replaced that profile (saving a duty cycle weighs no system again), as it was once the profile went.
     if (kind == MechanismMotion::Actuator && Flag(mechanism, "logSelectionUsesProfile")) {

@@ -18,6 +18,10 @@ namespace search {
 // profile's segments again (MechanismInputs::HasProfileToSize).
 bool ProfileToSizeAgainst();
 
+// The current mechanism has a selected system that is evaluated against its duviri profile (a linear motor and
+// an electric cylinder always, another kind when it was selected with the profile).
+bool SelectionWeighsProfile();
+
 // The current mechanism's selected system is evaluated against its duviri profile (a linear motor and an
 // electric cylinder always, another kind when it was selected with the profile), and the mechanism has no
 // profile to size against, or, for a cylinder selected against its duviri profile, a duty cycle in its place.
