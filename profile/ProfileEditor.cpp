@@ -36,6 +36,15 @@ constexpr int kNotValidOverProfile = 4012;   // a valid profile replaced
 
 QString MechType(dao::Recordset &mechanism) { return MechanismKindOf(mechanism); }
 
+// The mechanism's applied force as stored (its unit does not matter to whether it is 0); none when Null.
+std::optional<float> AppliedForce(dao::Recordset &mechanism)
+{
+    const dao::Value force = mechanism.Get(QStringLiteral("sngFt"));
+    if (dao::IsNull(force))
+        return std::nullopt;
+    return dao::ToSingle(force);
+}
+
 bool Flag(dao::Recordset &row, const char *field)
 {
     const dao::Value v = row.Get(QLatin1String(field));
@@ -141,9 +150,11 @@ bool ProfileEditor::DutyCycleSave()
 {
     try {
         form.dutyCycle = CorrectedDutyCycle(form.dutyCycle);
-        // A duty cycle without its speed asks nothing of the motor: the user's save stores nothing; a stored one
-        // solved again is stored as not valid, with the reason as its caution.
-        const QString missing = DutyCycleSpeedMissing(form.maxSpeedAtAppliedForce);
+        // A duty cycle without its speed or its applied force asks nothing of the motor: the user's save stores
+        // nothing; a stored one solved again is stored as not valid, with the reason as its caution.
+        QString missing = DutyCycleSpeedMissing(form.maxSpeedAtAppliedForce);
+        if (missing.isEmpty())
+            missing = DutyCycleForceMissing(AppliedForce(Mechanism()));
         if (!missing.isEmpty() && !storedResolve) {
             refusal_ = missing;
             return true;

@@ -192,36 +192,51 @@ TEST_F(ProfileLeavingTest, EveryWayOutWithEachAnswerStoresOnlyAProfileThatSolves
     }
 }
 
-// A cylinder's duty cycle without its speed at the applied force asks nothing of the motor: its Save says why in one
-// box and stores nothing; Exit asks "Save changes?", and Yes says why in the box that asks to discard the changes.
-TEST_F(ProfileLeavingTest, ADutyCycleWithoutItsSpeedSaysWhyAndStoresNothing)
+// A cylinder's duty cycle without its speed at the applied force, or without the applied force, asks nothing of the
+// motor: its Save says why in one box and stores nothing; Exit asks "Save changes?", and Yes says why in the box that
+// asks to discard the changes.
+TEST_F(ProfileLeavingTest, ADutyCycleThatAsksNothingOfTheMotorSaysWhyAndStoresNothing)
 {
-    UseMechanism(QStringLiteral("ACTUATOR"));
-    const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
-    QWidget opener;
-    ASSERT_TRUE(Opened(opener));
-    Control<QRadioButton>("optProfileDefineBy(1)")->setChecked(true);
-    Control<QLineEdit>("txtPercentDuty")->setText(QStringLiteral("40"));
-    Control<QLineEdit>("txtNft")->setText(QStringLiteral("0"));
-    const QString why = texts::LoadLanguageString(3943);
-    {
-        testsupport::RealBoxes boxes;
-        Control<QPushButton>("cmdDutyCycleSave")->click();
-        ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.Shown()[0].text, why);
+    const struct Case {
+        const char *name;
+        QVariantMap columns;
+        const char *speed;
+        int why;
+    } cases[] = {
+        {"speed 0", {}, "0", 3943},
+        {"applied force 0", {{QStringLiteral("sngFt"), 0.0f}}, "25", 4013},
+        {"applied force not stored", {{QStringLiteral("sngFt"), QVariant()}}, "25", 4013},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        UseMechanism(QStringLiteral("ACTUATOR"), c.columns);
+        const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
+        QWidget opener;
+        ASSERT_TRUE(Opened(opener));
+        Control<QRadioButton>("optProfileDefineBy(1)")->setChecked(true);
+        Control<QLineEdit>("txtPercentDuty")->setText(QStringLiteral("40"));
+        Control<QLineEdit>("txtNft")->setText(QString::fromLatin1(c.speed));
+        const QString why = texts::LoadLanguageString(c.why);
+        {
+            testsupport::RealBoxes boxes;
+            Control<QPushButton>("cmdDutyCycleSave")->click();
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_EQ(boxes.Shown()[0].text, why);
+        }
+        EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+        {
+            testsupport::RealBoxes boxes;
+            boxes.Answer(Button::Yes);
+            boxes.Answer(Button::Yes);
+            Leave(Way::Exit);
+            ASSERT_EQ(boxes.Shown().size(), 2u);
+            EXPECT_EQ(boxes.Shown()[1].text, texts::LoadLanguageString(3941).arg(why));
+        }
+        EXPECT_TRUE(Left());
+        EXPECT_TRUE(opener.isVisible());
+        EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+        delete editorWindow.data();
     }
-    EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
-    {
-        testsupport::RealBoxes boxes;
-        boxes.Answer(Button::Yes);
-        boxes.Answer(Button::Yes);
-        Leave(Way::Exit);
-        ASSERT_EQ(boxes.Shown().size(), 2u);
-        EXPECT_EQ(boxes.Shown()[1].text, texts::LoadLanguageString(3941).arg(why));
-    }
-    EXPECT_TRUE(Left());
-    EXPECT_TRUE(opener.isVisible());
-    EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
 }
 
 // A profile stored not valid under its input's warning, without points (an earlier version stored a refused new
