@@ -72,20 +72,21 @@ bool SelectionWeighsProfile()
            Flag(mechanism, "logSelectionUsesProfile");
 }
 
+bool SelectionProfileReplaced()
+{
+    const dao::Recordset &mechanism = CurrentMechanism();
+    if (!HasSelectedSystem(mechanism) || !IsCylinder(mechanism) || !Flag(mechanism, "logSelectionUsesProfile"))
+        return false;
+    // Saving a duty cycle weighs no system again; a cylinder without a profile is sized by its duty cycle.
+    const StoredProfile profile = StoredProfileOf(mechanism);
+    return !profile.exists || profile.dutyCycle;
+}
+
 bool SelectionLacksItsProfile()
 {
     if (!SelectionWeighsProfile())
         return false;
-    const dao::Recordset &mechanism = CurrentMechanism();
-    const MechanismMotion kind = KindOfMechType(Text(mechanism, "MechType", QString()));
-    // A cylinder's system selected against its duviri profile was weighed against another profile once a duty
-    // cycle replaced that profile (saving a duty cycle weighs no system again), as it was once the profile went.
-    if (kind == MechanismMotion::Actuator && Flag(mechanism, "logSelectionUsesProfile")) {
-        const StoredProfile profile = StoredProfileOf(mechanism);
-        if (!profile.exists || profile.dutyCycle)
-            return true;
-    }
-    return !ProfileToSizeAgainst();
+    return SelectionProfileReplaced() || !ProfileToSizeAgainst();
 }
 
 texts::Notice ProfileNotValid(int text, const QString &mechName)

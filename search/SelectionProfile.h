@@ -28,6 +28,11 @@ bool SelectionWeighsProfile();
 // False without a selection.
 bool SelectionLacksItsProfile();
 
+// The current mechanism is an electric cylinder whose system was selected against its duviri profile, and a duty
+// cycle has replaced that profile since (or the profile is gone, which sizes the cylinder by its duty cycle): the
+// system was weighed against a profile the cylinder no longer has, and its advice is to size it by the duty cycle.
+bool SelectionProfileReplaced();
+
 // String-table message `text`, whose "%1" names the mechanism, under the title "Duviri profile not valid".
 texts::Notice ProfileNotValid(int text, const QString &mechName);
 

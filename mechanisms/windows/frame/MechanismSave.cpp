@@ -21,6 +21,7 @@
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/StoredFigures.h"
+#include "search/SelectionProfile.h"
 #include "search/SingleSystemProcedures.h"
 #include "catalog_lookups/CatalogLookups.h"
 #include "catalog_lookups/SystemPresence.h"
@@ -510,6 +511,14 @@ void MechanismWindow::cmdSelectedDetails_Click()
         const bool stepper = kind_.detailsWindow.isEmpty() && flag("SavedSystemIsStepper");
         if (!catalog_lookups::SystemInCatalog(systemId, stepper)) {
             texts::ShowNotice(catalog_lookups::SelectedSystemGone(systemId, stepper));
+            return;
+        }
+        // A cylinder's system selected against the duviri profile its duty cycle replaced has no figures that were
+        // weighed against what the cylinder has now: the user hears why, and how to select one for the duty cycle.
+        if (search::SelectionProfileReplaced()) {
+            constexpr int kSelectedAgainstReplacedProfile = 4015;
+            texts::ShowNotice(search::ProfileNotValid(kSelectedAgainstReplacedProfile,
+                                                      row.Get(QStringLiteral("MechName")).toString()));
             return;
         }
         const auto computed = [&unkept] { unkept.Rollback(); };
