@@ -280,11 +280,12 @@ bool MechanismWindow::MechanismSave()
             texts::ShowNotice(notice);
     };
     bool calculated = false;
+    bool partsNotValid = false;
     QStringList conversions;
     {
         const UnitFailuresKept kept;
         try {
-            calculated = ResultsAfterSave();
+            calculated = ResultsAfterSave(partsNotValid);
         } catch (...) {
             profileResolve();
             profileShow();
@@ -306,6 +307,12 @@ bool MechanismWindow::MechanismSave()
         return false;
     };
     QStringList figures = FiguresWithoutUnit();
+    // A part not valid (not filled, a figure refused) while every figure of the windows has its unit: the part is
+    // why nothing is calculated, and no stored figure's unit was read, so none is blamed.
+    if (partsNotValid && figures.isEmpty()) {
+        ui::MsgBox(PartsNotValidAnswer(profileTold), ui::Buttons::OK, LoadLanguageString(2579));
+        return calculated;
+    }
     for (const QString &line : StoredFiguresWithoutUnit(mechId_, shown))
         if (!figures.contains(line))
             figures << line;
@@ -317,13 +324,10 @@ bool MechanismWindow::MechanismSave()
     return calculated;
 }
 
-bool MechanismWindow::ResultsAfterSave()
+bool MechanismWindow::ResultsAfterSave(bool &partsNotValid)
 {
-    const int refusedBefore = errors::RefusalsReported();
     if (!AllPartsValid()) {
-        // A refused write was told already; figures without a unit are told by the save, with what it stored.
-        if (errors::RefusalsReported() == refusedBefore && FiguresWithoutUnit().isEmpty())
-            ui::MsgBox(LoadLanguageString(2578), ui::Buttons::OK, LoadLanguageString(2579));
+        partsNotValid = true;
         Flags().OperationCancelled = true;
         return false;
     }
