@@ -31,8 +31,8 @@ namespace {
 constexpr int kProfileNotSaved = 3798;   // the disk refused the save
 constexpr int kProfileNotDeleted = 3896; // the disk refused the deletion
 constexpr int kProfileNotValidTitle = 3930;
-constexpr int kNotValidOverSelection = 4011; // a valid profile with a system selected against it replaced
-constexpr int kNotValidOverProfile = 4012;   // a valid profile replaced
+constexpr int kNotValidOverSelection = 3981; // a valid profile with a system selected against it replaced
+constexpr int kNotValidOverProfile = 3982;   // a valid profile replaced
 
 QString MechType(dao::Recordset &mechanism) { return MechanismKindOf(mechanism); }
 
@@ -267,9 +267,14 @@ bool ProfileEditor::NotValidConfirmed()
     if (!confirmNotValid)
         return true;
     const QString name = Mechanism().Get(QStringLiteral("MechName")).toString();
-    const int text = search::SelectionWeighsProfile() ? kNotValidOverSelection : kNotValidOverProfile;
-    texts::Notice question = texts::TableNotice(text, kProfileNotValidTitle, ui::Icon::Exclamation);
-    question.text = question.text.arg(texts::Isolated(name), curveWarning);
+    texts::Notice question{0, {}, MessageText(kProfileNotValidTitle), ui::Icon::Exclamation};
+    if (search::SelectionWeighsProfile()) {
+        question.number = kNotValidOverSelection;
+        question.text = MessageText(kNotValidOverSelection).arg(texts::Isolated(name), curveWarning);
+    } else {
+        question.number = kNotValidOverProfile;
+        question.text = MessageText(kNotValidOverProfile).arg(texts::Isolated(name), curveWarning);
+    }
     return confirmNotValid(question);
 }
 

@@ -93,7 +93,7 @@ QString DutyCycleSpeedMissing(const ValueBox &speed)
 
 QString DutyCycleForceMissing(std::optional<float> appliedForce)
 {
-    constexpr int kNoForceText = 4013; // "The applied force of the cylinder is empty or 0 ..."
+    constexpr int kNoForceText = 3983; // "The applied force of the cylinder is empty or 0 ..."
     if (appliedForce && *appliedForce != 0.0f)
         return {};
     return texts::LoadLanguageString(kNoForceText);

@@ -122,7 +122,7 @@ bool ResultsPrinted(ReportWindows &windows, const MechanismReportParts &parts)
 constexpr int kProfileAndSheetLeftOut = 3934;
 constexpr int kProfileLeftOut = 3935;
 constexpr int kSheetLeftOut = 3936;
-constexpr int kSheetOfReplacedProfileLeftOut = 4014; // a cylinder selected against the profile its duty cycle replaced
+constexpr int kSheetOfReplacedProfileLeftOut = 3984; // a cylinder selected against the profile its duty cycle replaced
 constexpr int kProfileNotPrinted = 3937;             // the profile editor's print, which asks for the profile alone
 
 struct ProfileLeftOut {

@@ -301,7 +301,7 @@ TEST_F(MotorWindowTest, SelectedDetailsOfACylinderWhoseProfileADutyCycleReplaced
         ASSERT_EQ(dialogs.Shown().size(), shown + 1);
         const QString text = dialogs.Shown().back().text;
         if (c.told)
-            EXPECT_EQ(text, texts::LoadLanguageString(4015).arg(QStringLiteral("Axis")));
+            EXPECT_EQ(text, texts::LoadLanguageString(3985).arg(QStringLiteral("Axis")));
         else // the details window, which this test program does not register
             EXPECT_TRUE(text.contains(QLatin1String("frmActuatorSearchDetails"))) << text.toStdString();
         // The selection stays as it was: only sizing again replaces it.

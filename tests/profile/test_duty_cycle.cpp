@@ -157,7 +157,7 @@ TEST_F(DutyCycleTest, WithoutTheAppliedForceItIsNotStoredAsValid)
         DutyForm("60", "25");
         editor->profileChanged = true;
         EXPECT_FALSE(editor->ProfileSave());
-        EXPECT_EQ(editor->Refusal(), texts::LoadLanguageString(4013));
+        EXPECT_EQ(editor->Refusal(), texts::LoadLanguageString(3983));
         EXPECT_TRUE(editor->profileChanged);
         EXPECT_EQ(fixtures::DatabaseContent(*Databases().dbMech), stored);
 
@@ -168,8 +168,8 @@ TEST_F(DutyCycleTest, WithoutTheAppliedForceItIsNotStoredAsValid)
         EXPECT_TRUE(editor->ProfileSave());
         editor->storedResolve = false;
         ASSERT_EQ(told.size(), 1);
-        EXPECT_TRUE(told[0].contains(texts::LoadLanguageString(4013)));
+        EXPECT_TRUE(told[0].contains(texts::LoadLanguageString(3983)));
         EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
-        EXPECT_EQ(StoredProfileField("Caution").toString(), texts::LoadLanguageString(4013));
+        EXPECT_EQ(StoredProfileField("Caution").toString(), texts::LoadLanguageString(3983));
     }
 }

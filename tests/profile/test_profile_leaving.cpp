@@ -204,8 +204,8 @@ TEST_F(ProfileLeavingTest, ADutyCycleThatAsksNothingOfTheMotorSaysWhyAndStoresNo
         int why;
     } cases[] = {
         {"speed 0", {}, "0", 3943},
-        {"applied force 0", {{QStringLiteral("sngFt"), 0.0f}}, "25", 4013},
-        {"applied force not stored", {{QStringLiteral("sngFt"), QVariant()}}, "25", 4013},
+        {"applied force 0", {{QStringLiteral("sngFt"), 0.0f}}, "25", 3983},
+        {"applied force not stored", {{QStringLiteral("sngFt"), QVariant()}}, "25", 3983},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -325,7 +325,7 @@ TEST_F(NotValidOverValidTest, OneBoxAsksBeforeAValidProfileIsStoredNotValid)
             for (const testsupport::RealBox &box : boxes.Shown())
                 titles.push_back(box.title);
             ASSERT_EQ(titles, c.titles);
-            const QString told = texts::LoadLanguageString(c.selection ? 4011 : 4012).arg(QStringLiteral("M"), caution);
+            const QString told = texts::LoadLanguageString(c.selection ? 3981 : 3982).arg(QStringLiteral("M"), caution);
             EXPECT_EQ(boxes.Shown().back().text.toStdString(),
                       QString(told).replace(QLatin1String("\r\n"), QLatin1String("\n")).toStdString());
         }

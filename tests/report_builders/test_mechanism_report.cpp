@@ -277,7 +277,7 @@ TEST_F(MechanismReport, ACylinderSelectedAgainstTheProfileItsDutyCycleReplacedIs
         const std::size_t shown = dialogs.Shown().size();
         Run();
         ASSERT_EQ(dialogs.Shown().size(), shown + 1);
-        EXPECT_EQ(dialogs.Shown().back().text, En(4014).arg(QStringLiteral("Infeed axis")));
+        EXPECT_EQ(dialogs.Shown().back().text, En(3984).arg(QStringLiteral("Infeed axis")));
         EXPECT_FALSE(PictureExists(reports::CurvePicture));
         EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
         EXPECT_TRUE(errors.empty()) << errors.front().description.toStdString();

@@ -520,7 +520,7 @@ void MechanismWindow::cmdSelectedDetails_Click()
         // A cylinder's system selected against the duviri profile its duty cycle replaced has no figures that were
         // weighed against what the cylinder has now: the user hears why, and how to select one for the duty cycle.
         if (search::SelectionProfileReplaced()) {
-            constexpr int kSelectedAgainstReplacedProfile = 4015;
+            constexpr int kSelectedAgainstReplacedProfile = 3985;
             texts::ShowNotice(search::ProfileNotValid(kSelectedAgainstReplacedProfile,
                                                       row.Get(QStringLiteral("MechName")).toString()));
             return;
