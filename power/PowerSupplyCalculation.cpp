@@ -14,6 +14,7 @@
 #include "engineering/RowValues.h"
 #include "engineering/SegmentTorque.h"
 #include "search/CurveRows.h"
+#include "search/SelectionProfile.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/sizing/SearchCriteria.h"
 #include "catalog_lookups/SystemPresence.h"
@@ -44,6 +45,9 @@ struct Axis {
     bool linear = false;
     bool hasProfileRow = false;
     bool validProfile = false; // ValidProfile of the Profiles row; no without a row
+    // Its system was selected against a duviri profile it no longer has (deleted or stored not valid since): it is
+    // sized with the figures stored when the system was selected, whether or not a Profiles row is left.
+    bool selectionLacksProfile = false;
 
     Winding MotorWinding() const { return {NumberOr0(motor, "sngKt"), NumberOr0(motor, "sngRm")}; }
     float LoadInertia() const { return Quantity(mech, "sngJTr", "sngJTrUnits", "kg-m^2"); }
@@ -104,6 +108,7 @@ Axis CurrentAxis(dao::Recordset &mech)
     dao::Recordset &profiles = SharedTable(d.tblProfiles);
     axis.hasProfileRow = SeekId(profiles, mech.Get(QStringLiteral("MechID")));
     axis.validProfile = axis.hasProfileRow && FlagOrNo(profiles, "ValidProfile");
+    axis.selectionLacksProfile = search::SelectionLacksItsProfile(); // the walk stands tblLeadScrews on it
     return axis;
 }
 
@@ -129,7 +134,7 @@ std::optional<float> PercentPowerFromLoad(const Axis &axis)
 
 std::optional<float> PercentPowerFromProfile(const Axis &axis)
 {
-    if (!axis.hasProfileRow)
+    if (!axis.hasProfileRow && !axis.selectionLacksProfile)
         return PercentPowerFromLoad(axis);
     const dao::Value torque = axis.mech.Get(QStringLiteral("sngContinuousTorqueRequired"));
     const dao::Value speed = axis.mech.Get(QStringLiteral("sngContinuousSpeedRequired"));

@@ -45,12 +45,11 @@ void RefreshSelection(dao::Recordset &mech, dao::Database &catalog, const texts:
         tell(notice);
         return;
     }
-    // A system selected against a duviri profile since stored not valid (under a warning) has nothing to be
-    // evaluated against: the axis is sized with what its selection stored and by its own deceleration, as the
-    // sizing takes any axis without a valid profile, and the user hears why. An axis without a profile is sized
-    // as one, as ever.
-    if (catalog_lookups::ProfileExists(dao::ToLong(mech.Get(QStringLiteral("MechID")))) &&
-        search::SelectionLacksItsProfile()) {
+    // A system selected against a duviri profile since stored not valid (under a warning) or deleted has nothing
+    // to be evaluated against: the axis is sized with what its selection stored and by its own deceleration, as the
+    // sizing takes any axis without a valid profile, and the user hears why. An axis whose system was selected
+    // without a profile is sized by its load, as ever.
+    if (search::SelectionLacksItsProfile()) {
         constexpr int kSizedWithoutProfile = 3939;
         tell(search::ProfileNotValid(kSizedWithoutProfile, TextOrEmpty(mech, "MechName")));
         return;

@@ -9,6 +9,7 @@
 #include "common/units/ValueConvert.h"
 #include "database/Databases.h"
 #include "database/StoredFigures.h"
+#include "search/SelectionProfile.h"
 #include "profile/ProfileChartView.h"
 #include "profile/ProfileMechanism.h"
 #include "profile/ProfilePlotData.h"
@@ -29,8 +30,20 @@ namespace {
 
 constexpr int kProfileNotSaved = 3798;   // the disk refused the save
 constexpr int kProfileNotDeleted = 3896; // the disk refused the deletion
+constexpr int kProfileNotValidTitle = 3930;
+constexpr int kNotValidOverSelection = 3981; // a valid profile with a system selected against it replaced
+constexpr int kNotValidOverProfile = 3982;   // a valid profile replaced
 
 QString MechType(dao::Recordset &mechanism) { return MechanismKindOf(mechanism); }
+
+// The mechanism's applied force as stored (its unit does not matter to whether it is 0); none when Null.
+std::optional<float> AppliedForce(dao::Recordset &mechanism)
+{
+    const dao::Value force = mechanism.Get(QStringLiteral("sngFt"));
+    if (dao::IsNull(force))
+        return std::nullopt;
+    return dao::ToSingle(force);
+}
 
 bool Flag(dao::Recordset &row, const char *field)
 {
@@ -93,6 +106,7 @@ bool ProfileEditor::ProfileSave(bool skipSegmentSave)
         }
         setCancelFlagCurve(false);
         refusal_.clear();
+        storedKept_ = false;
         if (form.definedByDutyCycle) {
             const bool saved = DutyCycleSave();
             if (saved && refusal_.isEmpty())
@@ -106,7 +120,7 @@ bool ProfileEditor::ProfileSave(bool skipSegmentSave)
         case ProfileType::Custom: CustomProfileSave(skipSegmentSave); break;
         default: return false;
         }
-        if (!refusal_.isEmpty())
+        if (!refusal_.isEmpty() || storedKept_)
             return false; // nothing of the edit is stored: it is still to be saved
         if (cancelFlagCurve_) {
             profileChanged = false;
@@ -136,9 +150,11 @@ bool ProfileEditor::DutyCycleSave()
 {
     try {
         form.dutyCycle = CorrectedDutyCycle(form.dutyCycle);
-        // A duty cycle without its speed asks nothing of the motor: the user's save stores nothing; a stored one
-        // solved again is stored as not valid, with the reason as its caution.
-        const QString missing = DutyCycleSpeedMissing(form.maxSpeedAtAppliedForce);
+        // A duty cycle without its speed or its applied force asks nothing of the motor: the user's save stores
+        // nothing; a stored one solved again is stored as not valid, with the reason as its caution.
+        QString missing = DutyCycleSpeedMissing(form.maxSpeedAtAppliedForce);
+        if (missing.isEmpty())
+            missing = DutyCycleForceMissing(AppliedForce(Mechanism()));
         if (!missing.isEmpty() && !storedResolve) {
             refusal_ = missing;
             return true;
@@ -222,6 +238,11 @@ void ProfileEditor::Store(const engineering::ProfilePoints &points)
         return;
     }
     const bool wasValid = StoredValid();
+    if (cancelFlagCurve_ && wasValid && !storedResolve && !NotValidConfirmed()) {
+        storedKept_ = true;
+        ProfilePlot(); // the stored profile, which stays
+        return;
+    }
     SaveProfile(form, mechId_, !cancelFlagCurve_, cancelFlagCurve_ ? engineering::ProfilePoints() : points);
     newProfile_ = false;
     if (!cancelFlagCurve_)
@@ -239,6 +260,22 @@ void ProfileEditor::ValidityLossTell(bool wasValid)
     const QString name = Mechanism().Get(QStringLiteral("MechName")).toString();
     tell(texts::Notice{3615, MessageText(3615).arg(texts::Isolated(name), curveWarning), MessageText(1441),
                        ui::Icon::Exclamation});
+}
+
+bool ProfileEditor::NotValidConfirmed()
+{
+    if (!confirmNotValid)
+        return true;
+    const QString name = Mechanism().Get(QStringLiteral("MechName")).toString();
+    texts::Notice question{0, {}, MessageText(kProfileNotValidTitle), ui::Icon::Exclamation};
+    if (search::SelectionWeighsProfile()) {
+        question.number = kNotValidOverSelection;
+        question.text = MessageText(kNotValidOverSelection).arg(texts::Isolated(name), curveWarning);
+    } else {
+        question.number = kNotValidOverProfile;
+        question.text = MessageText(kNotValidOverProfile).arg(texts::Isolated(name), curveWarning);
+    }
+    return confirmNotValid(question);
 }
 
 SegmentLoad ProfileEditor::TypeSolved(const SolveOutcome &outcome)

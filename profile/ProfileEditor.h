@@ -76,6 +76,8 @@ public:
     // skipSegmentSave: a custom profile is stored without first storing the segment shown.
     // An input the profile refuses is stored nowhere: profileChanged stays set and Refusal() says why.
     bool ProfileSave(bool skipSegmentSave = false);
+    // The last ProfileSave stored nothing because the user chose to keep the stored valid profile.
+    bool StoredKept() const { return storedKept_; }
     // Why the last ProfileSave stored nothing of what the user gave (a type's inputs that do not solve, a custom
     // segment refused, a duty cycle without its speed); empty when it stored it, or failed with a reported error.
     const QString &Refusal() const { return refusal_; }
@@ -89,6 +91,10 @@ public:
     // The question before a stored profile is deleted, which the window side installs; true to delete.
     // Without it nothing is deleted.
     std::function<bool()> confirmDelete;
+    // The question before the user's save replaces a stored valid profile with one stored as not valid (the
+    // notice says why and what becomes of the system selected against the stored profile); true to store it,
+    // false to keep the stored profile as it is. Without it the profile is stored.
+    std::function<bool(const texts::Notice &question)> confirmNotValid;
     // Told what the selected system's evaluation after a save has to tell; the window side installs it.
     // Without it nothing is told.
     texts::Tell tell;
@@ -179,6 +185,9 @@ private:
     bool StoredValid();
     // After a refused re-solve stored the profile as not valid: tells the user, when it was valid before.
     void ValidityLossTell(bool wasValid);
+    // Before the user's save stores the profile as not valid over the stored valid one: asks through
+    // confirmNotValid; false when the user keeps the stored profile.
+    bool NotValidConfirmed();
     bool ProfileDelete();
     // While `scope` lives, a write the disk refuses is told through tell in string-table text `text`, not in the
     // error report.
@@ -188,6 +197,7 @@ private:
     std::int32_t mechId_ = 0;
     bool newProfile_ = true;
     QString refusal_;
+    bool storedKept_ = false;
     engineering::ProfilePoints points_;
     bool cancelFlagCurve_ = false;
     bool mechanismFault_ = false; // the curve warning comes from the mechanism's results or limit

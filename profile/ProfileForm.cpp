@@ -91,4 +91,12 @@ QString DutyCycleSpeedMissing(const ValueBox &speed)
     return texts::LoadLanguageString(kNoSpeedText);
 }
 
+QString DutyCycleForceMissing(std::optional<float> appliedForce)
+{
+    constexpr int kNoForceText = 3983; // "The applied force of the cylinder is empty or 0 ..."
+    if (appliedForce && *appliedForce != 0.0f)
+        return {};
+    return texts::LoadLanguageString(kNoForceText);
+}
+
 } // namespace profile

@@ -71,4 +71,8 @@ bool DutyCycleIsNoNumber(const QString &text);
 // save's to tell.
 QString DutyCycleSpeedMissing(const ValueBox &speed);
 
+// Why a duty cycle cannot be stored as valid: the cylinder's applied force (sngFt, in any unit) is not stored or 0,
+// so it asks nothing of the motor; empty when a force is given.
+QString DutyCycleForceMissing(std::optional<float> appliedForce);
+
 } // namespace profile

@@ -62,24 +62,31 @@ bool ProfileToSizeAgainst()
     return profile.exists && profile.valid && profile.points;
 }
 
-bool SelectionLacksItsProfile()
+bool SelectionWeighsProfile()
 {
     const dao::Recordset &mechanism = CurrentMechanism();
     if (!HasSelectedSystem(mechanism))
         return false;
     const MechanismMotion kind = KindOfMechType(Text(mechanism, "MechType", QString()));
-    const bool weighsProfile = kind == MechanismMotion::LinearMotor || kind == MechanismMotion::Actuator ||
-                               Flag(mechanism, "logSelectionUsesProfile");
-    if (!weighsProfile)
+    return kind == MechanismMotion::LinearMotor || kind == MechanismMotion::Actuator ||
+           Flag(mechanism, "logSelectionUsesProfile");
+}
+
+bool SelectionProfileReplaced()
+{
+    const dao::Recordset &mechanism = CurrentMechanism();
+    if (!HasSelectedSystem(mechanism) || !IsCylinder(mechanism) || !Flag(mechanism, "logSelectionUsesProfile"))
         return false;
-    // A cylinder's system selected against its duviri profile was weighed against another profile once a duty
-    // cycle replaced that profile (saving a duty cycle weighs no system again), as it was once the profile went.
-    if (kind == MechanismMotion::Actuator && Flag(mechanism, "logSelectionUsesProfile")) {
-        const StoredProfile profile = StoredProfileOf(mechanism);
-        if (!profile.exists || profile.dutyCycle)
-            return true;
-    }
-    return !ProfileToSizeAgainst();
+    // Saving a duty cycle weighs no system again; a cylinder without a profile is sized by its duty cycle.
+    const StoredProfile profile = StoredProfileOf(mechanism);
+    return !profile.exists || profile.dutyCycle;
+}
+
+bool SelectionLacksItsProfile()
+{
+    if (!SelectionWeighsProfile())
+        return false;
+    return SelectionProfileReplaced() || !ProfileToSizeAgainst();
 }
 
 texts::Notice ProfileNotValid(int text, const QString &mechName)

@@ -18,11 +18,20 @@ namespace search {
 // profile's segments again (MechanismInputs::HasProfileToSize).
 bool ProfileToSizeAgainst();
 
+// The current mechanism has a selected system that is evaluated against its duviri profile (a linear motor and
+// an electric cylinder always, another kind when it was selected with the profile).
+bool SelectionWeighsProfile();
+
 // The current mechanism's selected system is evaluated against its duviri profile (a linear motor and an
 // electric cylinder always, another kind when it was selected with the profile), and the mechanism has no
 // profile to size against, or, for a cylinder selected against its duviri profile, a duty cycle in its place.
 // False without a selection.
 bool SelectionLacksItsProfile();
+
+// The current mechanism is an electric cylinder whose system was selected against its duviri profile, and a duty
+// cycle has replaced that profile since (or the profile is gone, which sizes the cylinder by its duty cycle): the
+// system was weighed against a profile the cylinder no longer has, and its advice is to size it by the duty cycle.
+bool SelectionProfileReplaced();
 
 // String-table message `text`, whose "%1" names the mechanism, under the title "Duviri profile not valid".
 texts::Notice ProfileNotValid(int text, const QString &mechName);

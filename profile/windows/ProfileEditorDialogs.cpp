@@ -43,6 +43,12 @@ bool DeleteConfirmed()
     return ui::MsgBox(MessageText(2650), ui::Buttons::YesNo, MessageText(2625), ui::Icon::Question) == ui::Answer::Yes;
 }
 
+// Yes stores the profile as not valid; No keeps the stored one.
+bool NotValidConfirmed(const texts::Notice &question)
+{
+    return ui::MsgBox(question.text, ui::Buttons::YesNo, question.title, question.icon) == ui::Answer::Yes;
+}
+
 } // namespace
 
 void InstallEditorDialogs(ProfileEditor &editor, QWidget *parent)
@@ -51,6 +57,7 @@ void InstallEditorDialogs(ProfileEditor &editor, QWidget *parent)
         return BlockFromDialog(target, blockType, parent);
     };
     editor.confirmDelete = DeleteConfirmed;
+    editor.confirmNotValid = NotValidConfirmed;
     editor.tell = texts::ShowNotice;
 }
 

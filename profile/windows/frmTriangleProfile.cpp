@@ -940,7 +940,8 @@ bool frmTriangleProfile::SavedToLeave()
     if (!DefineByDutyCycle() && !cmdSaveSegment_->isHidden())
         SegmentAction("SegmentSave", [this] { editor_->SegmentSave(); });
     ProfileSave();
-    if (!editor_->profileChanged) {
+    // Saved, or the user chose to keep the stored valid profile over one stored as not valid: nothing more to ask.
+    if (!editor_->profileChanged || editor_->StoredKept()) {
         hide();
         return true;
     }

@@ -133,7 +133,8 @@ bool ResultsPrinted(ReportWindows &windows, const MechanismReportParts &parts)
 constexpr int kProfileAndSheetLeftOut = 3934;
 constexpr int kProfileLeftOut = 3935;
 constexpr int kSheetLeftOut = 3936;
-constexpr int kProfileNotPrinted = 3937; // the profile editor's print, which asks for the profile alone
+constexpr int kSheetOfReplacedProfileLeftOut = 3984; // a cylinder selected against the profile its duty cycle replaced
+constexpr int kProfileNotPrinted = 3937;             // the profile editor's print, which asks for the profile alone
 
 struct ProfileLeftOut {
     bool page = false;
@@ -147,7 +148,8 @@ std::optional<texts::Notice> LeftOutNotice(const ProfileLeftOut &left, const QSt
 {
     if (!left.page && !left.sheet)
         return std::nullopt;
-    const int text = left.page && left.sheet ? kProfileAndSheetLeftOut : left.page ? kProfileLeftOut : kSheetLeftOut;
+    const int sheetText = search::SelectionProfileReplaced() ? kSheetOfReplacedProfileLeftOut : kSheetLeftOut;
+    const int text = left.page && left.sheet ? kProfileAndSheetLeftOut : left.page ? kProfileLeftOut : sheetText;
     return search::ProfileNotValid(text, mechName);
 }
 

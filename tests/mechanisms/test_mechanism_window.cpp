@@ -6,6 +6,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "database/Databases.h"
 #include "mechanisms/windows/frame/PictureButton.h"
@@ -350,12 +351,14 @@ TEST_F(MechanismWindowTest, EverySaveChecksTheStoredProfileAgainstTheResultsItLe
     // The screw edited and left not valid: no results, and the profile follows.
     PartBox(*window, "frmLeadScrewForces", "txtValue", 0)->setText(QStringLiteral("101.0"));
     window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Invalid"));
-    dialogs.QueueAnswer(ui::Answer::OK); // results won't be calculated
-    dialogs.QueueAnswer(ui::Answer::OK); // the profile no longer fits
+    dialogs.QueueAnswer(ui::Answer::OK); // one box: results won't be calculated, and the profile no longer fits
+    const std::size_t shown = dialogs.Shown().size();
     window->cmdSave_Click();
     EXPECT_FALSE(dao::ToBool(profileField("ValidProfile")));
     EXPECT_TRUE(profileField("Caution").toString().startsWith(QLatin1String("Mechanism has no valid results.")));
-    ASSERT_FALSE(dialogs.Shown().empty());
+    ASSERT_EQ(dialogs.Shown().size(), shown + 1);
+    EXPECT_TRUE(dialogs.Shown().back().text.startsWith(texts::LoadLanguageString(2578)))
+        << dialogs.Shown().back().text.toStdString();
     EXPECT_TRUE(dialogs.Shown().back().text.contains(QLatin1String("\"Feed axis\" no longer fits")))
         << dialogs.Shown().back().text.toStdString();
 
@@ -366,6 +369,53 @@ TEST_F(MechanismWindowTest, EverySaveChecksTheStoredProfileAgainstTheResultsItLe
     EXPECT_TRUE(MechanismRow(mechId).Get("logResultsCalculated").toBool());
     EXPECT_TRUE(dao::ToBool(profileField("ValidProfile"))) << profileField("Caution").toString().toStdString();
     EXPECT_FLOAT_EQ(dao::ToSingle(profileField("NmmTri")), 1200.0f);
+}
+
+// A save whose part is not valid cannot calculate, whatever unit the stored profile's figures hold: one box says so,
+// with what became of the profile, and blames no figure's unit nor sends the user to a list this window does not
+// have; every stored unit stays as it was.
+TEST_F(MechanismWindowTest, ASaveWithAPartNotValidSaysThatOnceWhateverTheProfilesUnits)
+{
+    auto window = OpenNew();
+    window->SetState(QStringLiteral("ForcesState"), QStringLiteral("Valid"));
+    window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Valid"));
+    PartBox(*window, "frmLeadScrewForces", "txtValue", 0)->setText(QStringLiteral("100.0"));
+    PartBox(*window, "frmLeadScrewScrew", "txtValue", 2)->setText(QStringLiteral("10.0"));
+    SaveNew(*window, QStringLiteral("Feed axis"));
+    const std::int32_t mechId = Current().CurrentMechID;
+    const auto code = [](const char *unit) { return fixtures::UnitCode(QLatin1String(unit)); };
+    fixtures::AddRow(*Databases().dbMech, QStringLiteral("Profiles"),
+                     {{QStringLiteral("MechID"), mechId},
+                      {QStringLiteral("ProfileType"), QStringLiteral("Triangle")},
+                      {QStringLiteral("DispLTri"), 100.0f},
+                      {QStringLiteral("DispLTriUnits"), code("mm")},
+                      {QStringLiteral("Displacement"), true},
+                      {QStringLiteral("TmTri"), 1.0f},
+                      {QStringLiteral("TmTriUnits"), code("sec")},
+                      {QStringLiteral("MoveTime"), true},
+                      {QStringLiteral("ValidProfile"), false}});
+    for (const QVariant &spoiled : {QVariant(), QVariant(QStringLiteral("furlong")), QVariant(code("kg(m)"))}) {
+        SCOPED_TRACE(spoiled.isNull() ? std::string("no unit") : spoiled.toString().toStdString());
+        Databases().dbMech->Execute(QStringLiteral("UPDATE Profiles SET TmTriUnits = ?, DispLTriUnits = ? WHERE "
+                                                   "MechID = ?"),
+                                    {spoiled, spoiled, mechId});
+        window->EditMark() = true;
+        window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Invalid"));
+        dialogs.QueueAnswer(ui::Answer::OK);
+        const std::size_t shown = dialogs.Shown().size();
+        window->cmdSave_Click();
+        ASSERT_EQ(dialogs.Shown().size(), shown + 1);
+        const QString told = dialogs.Shown().back().text;
+        EXPECT_TRUE(told.startsWith(texts::LoadLanguageString(2578))) << told.toStdString();
+        EXPECT_FALSE(told.contains(texts::LoadLanguageString(3992).section(QStringLiteral("%1"), 0, 0)))
+            << told.toStdString();
+        EXPECT_FALSE(MechanismRow(mechId).Get("logResultsCalculated").toBool());
+        const auto profile = Databases().dbMech->OpenRecordset(
+            QStringLiteral("SELECT TmTriUnits, DispLTriUnits FROM Profiles WHERE MechID = ?"),
+            dao::RecordsetType::Snapshot, {mechId});
+        for (int column : {0, 1})
+            EXPECT_EQ(profile->Get(column).toString(), spoiled.toString());
+    }
 }
 
 TEST_F(MechanismWindowTest, StoredLettersLoadAsStates)

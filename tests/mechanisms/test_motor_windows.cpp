@@ -5,6 +5,7 @@
 #include "platform/dao/Value.h"
 #include "platform/windows/ui/StandIn.h"
 #include "platform/windows/ui/WindowRegistry.h"
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "database/Databases.h"
 #include "mechanisms/pagechecks/PowerSpeeds.h"
@@ -256,6 +257,55 @@ TEST_F(MotorWindowTest, SelectedSystemDetailsOpenTheKindsOwnDetailsWindow)
         ASSERT_FALSE(dialogs.Shown().empty());
         EXPECT_TRUE(dialogs.Shown().back().text.contains(QLatin1String(details)))
             << dialogs.Shown().back().text.toStdString();
+    }
+}
+
+// A cylinder whose system was selected against its duviri profile, which a duty cycle replaced since or which is
+// gone: its selected system's details say so and advise sizing it by its duty cycle, and show no figures weighed
+// against a profile the cylinder no longer has; selected against the duty cycle, its details open.
+TEST_F(MotorWindowTest, SelectedDetailsOfACylinderWhoseProfileADutyCycleReplacedSayWhy)
+{
+    fixtures::AddSystem(5, QStringLiteral("LC-5 / VD-G1"), 1);
+    const struct {
+        const char *name;
+        bool selectedWithProfile;
+        bool profileRow; // a duty cycle stored in place of the duviri profile; none: the profile deleted
+        bool told;
+    } cases[] = {
+        {"duviri profile replaced by a duty cycle", true, true, true},
+        {"duviri profile deleted", true, false, true},
+        {"selected against the duty cycle", false, true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::int32_t mechId = fixtures::AddMechanism(
+            projectId, QStringLiteral("Axis"), QStringLiteral("ACTUATOR"),
+            {{"SelectedSystem", 5},
+             {"strForcesState", "V"},
+             {"logSelectionUsesProfile", c.selectedWithProfile},
+             {"sngFt", 100.0f}, // 100 N moved at 25 mm/s: a duty cycle that asks something of the motor
+             {"strFtUnits", fixtures::UnitCode(QStringLiteral("N"))},
+             {"sngNft", 25.0f},
+             {"strNftUnits", fixtures::UnitCode(QStringLiteral("mm/s"))}});
+        if (c.profileRow)
+            fixtures::AddRow(*Databases().dbMech, QStringLiteral("Profiles"),
+                             {{QStringLiteral("MechID"), mechId},
+                              {QStringLiteral("ValidProfile"), true},
+                              {QStringLiteral("logDefinedByDutyCycle"), true},
+                              {QStringLiteral("sngDutyCycle"), 40.0f}});
+        MechanismRow(mechId);
+        auto opened = Create("frmActuator", mechId);
+        dialogs.QueueAnswer(ui::Answer::OK);
+        const std::size_t shown = dialogs.Shown().size();
+        opened->findChild<mechanisms::PictureButton *>(QStringLiteral("cmdSelectedDetails"))->click();
+        ASSERT_EQ(dialogs.Shown().size(), shown + 1);
+        const QString text = dialogs.Shown().back().text;
+        if (c.told)
+            EXPECT_EQ(text, texts::LoadLanguageString(3985).arg(QStringLiteral("Axis")));
+        else // the details window, which this test program does not register
+            EXPECT_TRUE(text.contains(QLatin1String("frmActuatorSearchDetails"))) << text.toStdString();
+        // The selection stays as it was: only sizing again replaces it.
+        EXPECT_EQ(MechanismRow(mechId).Get("SelectedSystem").toInt(), 5);
     }
 }
 

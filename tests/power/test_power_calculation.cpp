@@ -1,4 +1,5 @@
 // Power supply sizing over a project's axes, on real rows.
+#include "common/texts/LanguageStrings.h"
 #include "common/windows/texts/ShowNotice.h"
 #include "power/PowerSupplyCalculation.h"
 #include "PowerFixture.h"
@@ -365,6 +366,49 @@ TEST_F(PowerProject, PercentOfRatedPowerByMethod)
     EXPECT_NEAR(byLoad.items[2].busWatts.value(), 314.136f, 1e-2f);
 
     EXPECT_EQ(Recalculate({}, With(BusPowerBy::None)).items[0].percentPower.value(), 0.0f);
+}
+
+// An axis whose system was selected against a duviri profile that has gone since (no Profiles row left) is told and
+// sized as one whose profile is stored not valid: by the figures its selection stored, never at 0 % from a load it
+// was not sized by. One selected without a profile is sized by its load (none given here), and nothing is told of it.
+TEST_F(PowerProject, AnAxisSelectedAgainstAProfileThatHasGoneIsToldAndSizedByItsSelection)
+{
+    const QVariantMap selected{{QStringLiteral("sngContinuousTorqueRequired"), 0.948683},
+                               {QStringLiteral("sngContinuousSpeedRequired"), 1432.5},
+                               {QStringLiteral("sngTotalProfileTime"), 1.0}};
+    QVariantMap withProfile = selected;
+    withProfile.insert(QStringLiteral("logSelectionUsesProfile"), true);
+    const struct {
+        const char *name;
+        QVariantMap columns;
+        bool profileRow;
+        bool told;
+        float percent; // of the 400 W rated, by the profile method
+    } cases[] = {
+        {"selected against the profile, the profile gone", withProfile, false, true, 0.355756f},
+        {"selected against the profile, the profile not valid", withProfile, true, true, 0.355756f},
+        {"selected without a profile, none stored", selected, false, false, 0.0f},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Projects().Execute(QStringLiteral("DELETE FROM Profiles"));
+        Projects().Execute(QStringLiteral("DELETE FROM LeadScrews"));
+        const std::int32_t axis = AddAxis(QStringLiteral("Infeed"), 1, c.columns);
+        if (c.profileRow)
+            AddProfileRow(axis, false);
+        MakeCurrent(axis);
+        if (c.told)
+            dialogs_.QueueAnswer(ui::Answer::OK);
+        const std::size_t before = dialogs_.Shown().size();
+        power::SavedSystemsRefresh(projectId_, texts::ShowNotice);
+        ASSERT_EQ(dialogs_.Shown().size(), before + (c.told ? 1 : 0));
+        if (c.told) {
+            EXPECT_EQ(dialogs_.Shown().back().text, texts::LoadLanguageString(3939).arg(QStringLiteral("Infeed")));
+        }
+        const power::Pass pass = Recalculate({true}, With(BusPowerBy::Profile));
+        ASSERT_EQ(pass.items.size(), 1u);
+        EXPECT_NEAR(pass.items[0].percentPower.value(), c.percent, 1e-5f);
+    }
 }
 
 TEST_F(PowerProject, LinearAxis)

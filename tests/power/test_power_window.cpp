@@ -134,6 +134,24 @@ protected:
         return window;
     }
 
+    // Open, on linear axes whose systems were selected with no profile left to weigh them against: each is told
+    // once, by name, that it is sized with the figures stored at its selection (3939), before the figures show.
+    std::unique_ptr<power::frmPowerSupplySize> OpenToldWithoutProfile(const QStringList &axes)
+    {
+        for (qsizetype i = 0; i < axes.size(); ++i)
+            dialogs_.QueueAnswer(ui::Answer::OK);
+        const std::size_t before = dialogs_.Shown().size();
+        auto window = Open();
+        QStringList told;
+        for (std::size_t i = before; i < dialogs_.Shown().size(); ++i)
+            told << dialogs_.Shown()[i].text;
+        QStringList expected;
+        for (const QString &axis : axes)
+            expected << texts::LoadLanguageString(3939).arg(axis);
+        EXPECT_EQ(told, expected);
+        return window;
+    }
+
     // A direct entry `returning` whose load drives its motor (0.9 N-m at 1000 rpm) beside one "B" it drives, the
     // report's templates in the program folder, and the window open on bus power by rated power.
     std::unique_ptr<power::frmPowerSupplySize> OpenWithReturnedPower(const QString &returning)
@@ -535,7 +553,7 @@ TEST_F(PowerWindow, FiguresThatCannotBeWorkedSaySo)
 {
     AddUnratedLinearAxis();
     AddAxis(QStringLiteral("A"), 2);
-    auto window = Open();
+    auto window = OpenToldWithoutProfile({QStringLiteral("stage")});
     Choose(*window, "optBusPowerBy(3)");
     Choose(*window, "optRegenerationBy(0)");
     QTreeWidget *list = List(*window);
@@ -590,7 +608,7 @@ TEST_F(PowerWindow, ARegenerationNotKnownNamesTheAxisAndWhatItsMotorOrSystemLack
     AddServoSystem(10, 10, 2, false, {{QStringLiteral("SysVoltage"), 230.0}});
     fixtures::AddMechanism(projectId_, QStringLiteral("brakeless"), QStringLiteral("Linear"),
                            {{QStringLiteral("SelectedSystem"), 10}});
-    auto window = Open();
+    auto window = OpenToldWithoutProfile({QStringLiteral("stage"), QStringLiteral("brakeless")});
     Choose(*window, "optBusPowerBy(3)");
     const QString noMaxSpeed[] = {
         QStringLiteral("Cannot be worked out: the motor of the axis \"%1\" gives no maximum speed, from which its "
@@ -920,7 +938,7 @@ TEST_F(PowerWindow, TheReportsPagesReadCleanlyInBothLanguages)
     AddAxis(QStringLiteral("Main spindle of the second press, left W"), 2); // 40 characters, the column's width
     // A linear motor without a rating: its row says "not known" where a figure cannot be worked.
     AddUnratedLinearAxis();
-    auto window = Open();
+    auto window = OpenToldWithoutProfile({QStringLiteral("stage")});
     SelectRows(*window, {0, 1, 2, 3});
     desktop::ScopedOpenRecorder opener;
     for (const std::int32_t offset : {0, 20000}) {

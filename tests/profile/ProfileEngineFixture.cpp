@@ -19,8 +19,11 @@ ProfileEngineFixture::~ProfileEngineFixture() { editor.reset(); }
 
 std::int32_t ProfileEngineFixture::UseMechanism(const QString &mechType, const QVariantMap &columns)
 {
+    QVariantMap given = columns;
+    if (mechType == QLatin1String("ACTUATOR") && !given.contains(QStringLiteral("sngFt")))
+        given.insert(QStringLiteral("sngFt"), 100.0f); // a cylinder moves a load unless the test says otherwise
     const std::int32_t id = fixtures::AddMechanism(projectId, QStringLiteral("M"), mechType,
-                                                   fixtures::WithStoredUnits(mechType, columns));
+                                                   fixtures::WithStoredUnits(mechType, given));
     Databases().tblLeadScrews->Seek(QStringLiteral("="), {id});
     // As the openers leave it: the project's row current too (the window's header shows its name).
     Databases().tblProjects->SetIndex(QStringLiteral("Primary"));

@@ -39,7 +39,7 @@ protected:
     ~ProfileEngineFixture() override;
 
     // Adds a mechanism, makes it current (tblLeadScrews, tblProfiles), opens the
-    // editor on it and gives the editor its kind.
+    // editor on it and gives the editor its kind. An electric cylinder applies 100 N unless columns give sngFt.
     std::int32_t UseMechanism(const QString &mechType, const QVariantMap &columns = {});
     // A triangle form with the given marked inputs ("" leaves a box "0.0" unmarked) in the unit codes.
     void TriangleForm(const char *speed, const char *disp, const char *time, const char *accel, bool rotary);

@@ -141,3 +141,35 @@ TEST_F(DutyCycleTest, WithoutItsSpeedItIsNotStoredAsValid)
     EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
     EXPECT_EQ(StoredProfileField("Caution").toString(), texts::LoadLanguageString(3943));
 }
+
+// The cylinder's applied force emptied or set to 0 after its duty cycle was stored valid: the user's save of the duty
+// cycle stores nothing and says why; the stored one solved again (the cylinder saved) is stored not valid with that
+// reason, told once, so that no system is listed weighed against a force of nothing.
+TEST_F(DutyCycleTest, WithoutTheAppliedForceItIsNotStoredAsValid)
+{
+    for (const QVariant &force : {QVariant(0.0f), QVariant()}) {
+        SCOPED_TRACE(force.isNull() ? "no force stored" : "force 0");
+        UseMechanism(QStringLiteral("ACTUATOR"));
+        DutyForm("40", "25");
+        ASSERT_TRUE(editor->ProfileSave());
+        EditRowOfMechanism({{QStringLiteral("sngFt"), force}});
+        const QStringList stored = fixtures::DatabaseContent(*Databases().dbMech);
+        DutyForm("60", "25");
+        editor->profileChanged = true;
+        EXPECT_FALSE(editor->ProfileSave());
+        EXPECT_EQ(editor->Refusal(), texts::LoadLanguageString(3983));
+        EXPECT_TRUE(editor->profileChanged);
+        EXPECT_EQ(fixtures::DatabaseContent(*Databases().dbMech), stored);
+
+        DutyForm("40", "25");
+        QStringList told;
+        editor->tell = [&told](const texts::Notice &notice) { told << notice.text; };
+        editor->storedResolve = true;
+        EXPECT_TRUE(editor->ProfileSave());
+        editor->storedResolve = false;
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].contains(texts::LoadLanguageString(3983)));
+        EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
+        EXPECT_EQ(StoredProfileField("Caution").toString(), texts::LoadLanguageString(3983));
+    }
+}

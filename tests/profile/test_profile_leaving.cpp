@@ -5,6 +5,7 @@
 #include "foundation/state/AppState.h"
 #include "common/texts/LanguageStrings.h"
 #include "database/Databases.h"
+#include "profile/ProfileMechanism.h"
 #include "profile/windows/ProfileEditorOpen.h"
 #include "profile/windows/RegisterProfileWindows.h"
 #include "profile/windows/frmTriangleProfile.h"
@@ -194,36 +195,51 @@ TEST_F(ProfileLeavingTest, EveryWayOutWithEachAnswerStoresOnlyAProfileThatSolves
     }
 }
 
-// A cylinder's duty cycle without its speed at the applied force asks nothing of the motor: its Save says why in one
-// box and stores nothing; Exit asks "Save changes?", and Yes says why in the box that asks to discard the changes.
-TEST_F(ProfileLeavingTest, ADutyCycleWithoutItsSpeedSaysWhyAndStoresNothing)
+// A cylinder's duty cycle without its speed at the applied force, or without the applied force, asks nothing of the
+// motor: its Save says why in one box and stores nothing; Exit asks "Save changes?", and Yes says why in the box that
+// asks to discard the changes.
+TEST_F(ProfileLeavingTest, ADutyCycleThatAsksNothingOfTheMotorSaysWhyAndStoresNothing)
 {
-    UseMechanism(QStringLiteral("ACTUATOR"));
-    const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
-    QWidget opener;
-    ASSERT_TRUE(Opened(opener));
-    Control<QRadioButton>("optProfileDefineBy(1)")->setChecked(true);
-    Control<QLineEdit>("txtPercentDuty")->setText(QStringLiteral("40"));
-    Control<QLineEdit>("txtNft")->setText(QStringLiteral("0"));
-    const QString why = texts::LoadLanguageString(3943);
-    {
-        testsupport::RealBoxes boxes;
-        Control<QPushButton>("cmdDutyCycleSave")->click();
-        ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.Shown()[0].text, why);
+    const struct Case {
+        const char *name;
+        QVariantMap columns;
+        const char *speed;
+        int why;
+    } cases[] = {
+        {"speed 0", {}, "0", 3943},
+        {"applied force 0", {{QStringLiteral("sngFt"), 0.0f}}, "25", 3983},
+        {"applied force not stored", {{QStringLiteral("sngFt"), QVariant()}}, "25", 3983},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        UseMechanism(QStringLiteral("ACTUATOR"), c.columns);
+        const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
+        QWidget opener;
+        ASSERT_TRUE(Opened(opener));
+        Control<QRadioButton>("optProfileDefineBy(1)")->setChecked(true);
+        Control<QLineEdit>("txtPercentDuty")->setText(QStringLiteral("40"));
+        Control<QLineEdit>("txtNft")->setText(QString::fromLatin1(c.speed));
+        const QString why = texts::LoadLanguageString(c.why);
+        {
+            testsupport::RealBoxes boxes;
+            Control<QPushButton>("cmdDutyCycleSave")->click();
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_EQ(boxes.Shown()[0].text, why);
+        }
+        EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+        {
+            testsupport::RealBoxes boxes;
+            boxes.Answer(Button::Yes);
+            boxes.Answer(Button::Yes);
+            Leave(Way::Exit);
+            ASSERT_EQ(boxes.Shown().size(), 2u);
+            EXPECT_EQ(boxes.Shown()[1].text, texts::LoadLanguageString(3941).arg(why));
+        }
+        EXPECT_TRUE(Left());
+        EXPECT_TRUE(opener.isVisible());
+        EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+        delete editorWindow.data();
     }
-    EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
-    {
-        testsupport::RealBoxes boxes;
-        boxes.Answer(Button::Yes);
-        boxes.Answer(Button::Yes);
-        Leave(Way::Exit);
-        ASSERT_EQ(boxes.Shown().size(), 2u);
-        EXPECT_EQ(boxes.Shown()[1].text, texts::LoadLanguageString(3941).arg(why));
-    }
-    EXPECT_TRUE(Left());
-    EXPECT_TRUE(opener.isVisible());
-    EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
 }
 
 // A profile stored not valid under its input's warning, without points (an earlier version stored a refused new
@@ -329,6 +345,92 @@ TEST_F(ProfileLeavingTest, EveryKindOfChangeIsAskedAboutAtEveryWayOutAndNothingE
             EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
             delete editorWindow.data();
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A stored valid profile replaced by one the mechanism refuses (a lead screw asked for 100,000 mm/s, past its motor
+// speed limit): before it is stored as not valid one box names the mechanism, says why and what becomes of the
+// system selected against the stored profile; Yes stores it not valid, No keeps the stored profile and every row as
+// it was. Asked by Plot and by Exit's "Save changes? Yes", with a selection weighed against the profile and without.
+class NotValidOverValidTest : public ProfileLeavingTest {};
+
+TEST_F(NotValidOverValidTest, OneBoxAsksBeforeAValidProfileIsStoredNotValid)
+{
+    const QString question = QStringLiteral("Save changes?");
+    const QString notValid = texts::LoadLanguageString(3930);
+    const struct Case {
+        const char *name;
+        bool selection;
+        bool byExit;
+        std::vector<Button> answers;
+        std::vector<QString> titles;
+        bool storedNotValid;
+    } cases[] = {
+        {"Plot, Yes, a selection", true, false, {Button::Yes}, {notValid}, true},
+        {"Plot, No, a selection", true, false, {Button::No}, {notValid}, false},
+        {"Plot, Yes, no selection", false, false, {Button::Yes}, {notValid}, true},
+        {"Plot, No, no selection", false, false, {Button::No}, {notValid}, false},
+        {"Exit, Yes, Yes", true, true, {Button::Yes, Button::Yes}, {question, notValid}, true},
+        {"Exit, Yes, No", true, true, {Button::Yes, Button::No}, {question, notValid}, false},
+        {"Exit, Yes, No, no selection", false, true, {Button::Yes, Button::No}, {question, notValid}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QVariantMap columns = Limit();
+        if (c.selection) {
+            columns.insert(QStringLiteral("SelectedSystem"), 5);
+            columns.insert(QStringLiteral("logSelectionUsesProfile"), true);
+        }
+        UseMechanism(QStringLiteral("Leadscrew"), columns);
+        TriangleForm("", "100", "1", "", false);
+        ASSERT_TRUE(editor->ProfileSave());
+        ASSERT_TRUE(dao::ToBool(StoredProfileField("ValidProfile")));
+        QWidget opener;
+        ASSERT_TRUE(Opened(opener));
+        const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
+        Control<QLineEdit>("txtDispLTri")->setText(QStringLiteral("100000"));
+        // 100 m in 1 s peaks at 200 m/s: 1,200,000 RPM on the 10 mm lead.
+        const QString caution = profile::MotorSpeedLimitWarning(1200000.0f, 10000.0f,
+                                                                fixtures::UnitCode(QStringLiteral("RPM")));
+        {
+            testsupport::RealBoxes boxes;
+            for (const Button answer : c.answers)
+                boxes.Answer(answer);
+            if (c.byExit)
+                Leave(Way::Exit);
+            else
+                Control<QPushButton>("cmdSave")->click();
+            std::vector<QString> titles;
+            for (const testsupport::RealBox &box : boxes.Shown())
+                titles.push_back(box.title);
+            ASSERT_EQ(titles, c.titles);
+            const QString told = texts::LoadLanguageString(c.selection ? 3981 : 3982).arg(QStringLiteral("M"), caution);
+            EXPECT_EQ(boxes.Shown().back().text.toStdString(),
+                      QString(told).replace(QLatin1String("\r\n"), QLatin1String("\n")).toStdString());
+        }
+        EXPECT_EQ(Left(), c.byExit);
+        const QStringList after = fixtures::DatabaseContent(*Databases().dbMech);
+        if (c.storedNotValid) {
+            EXPECT_EQ(fixtures::ContentChanges(OutsideTheProfile(before), OutsideTheProfile(after)), "");
+            EXPECT_FALSE(dao::ToBool(StoredProfileField("ValidProfile")));
+            EXPECT_EQ(StoredProfileField("Caution").toString(), caution);
+            EXPECT_EQ(StoredPoints().Count(), 0);
+        } else {
+            EXPECT_EQ(fixtures::ContentChanges(before, after), "");
+        }
+        if (!c.byExit) { // the window stays with what was typed; leaving it without saving stores nothing more
+            EXPECT_EQ(Control<QLineEdit>("txtDispLTri")->text().toDouble(), 100000.0);
+            testsupport::RealBoxes boxes;
+            boxes.Answer(Button::No);
+            Leave(Way::Exit);
+            EXPECT_TRUE(Left());
+            EXPECT_EQ(fixtures::ContentChanges(after, fixtures::DatabaseContent(*Databases().dbMech)), "");
+        }
+        delete editorWindow.data();
     }
 }
 

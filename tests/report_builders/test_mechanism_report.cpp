@@ -298,6 +298,35 @@ TEST_F(MechanismReport, ASelectionWhoseProfileWasDeletedLeavesOutItsSheet)
     EXPECT_TRUE(errors.empty()) << errors.front().description.toStdString();
 }
 
+// An electric cylinder whose system was selected against its duviri profile, which a duty cycle replaced since (or
+// which is gone, so that the cylinder is sized by its duty cycle): the sheet is left out, and the advice is to size
+// the cylinder by its duty cycle, not to define a duviri profile it no longer needs.
+TEST_F(MechanismReport, ACylinderSelectedAgainstTheProfileItsDutyCycleReplacedIsAdvisedToSizeAgain)
+{
+    const std::pair<const char *, std::function<void()>> since[] = {
+        {"replaced by a duty cycle", [this] { DutyCycleProfile(40.0f); }},
+        {"deleted", [this] { ProfileDelete(); }},
+    };
+    for (const auto &[name, change] : since) {
+        SCOPED_TRACE(name);
+        ForceMechanism(QStringLiteral("ACTUATOR"),
+                       {{QStringLiteral("SelectedSystem"), 1001}, {QStringLiteral("logSelectionUsesProfile"), true}});
+        change();
+        MechanismCurrent();
+        const QStringList before = fixtures::DatabaseContent(*Databases().dbMech);
+        dialogs.QueueAnswer(ui::Answer::OK);
+        const std::size_t shown = dialogs.Shown().size();
+        Run();
+        ASSERT_EQ(dialogs.Shown().size(), shown + 1);
+        EXPECT_EQ(dialogs.Shown().back().text, En(3984).arg(QStringLiteral("Infeed axis")));
+        EXPECT_FALSE(PictureExists(reports::CurvePicture));
+        EXPECT_EQ(fixtures::ContentChanges(before, fixtures::DatabaseContent(*Databases().dbMech)), "");
+        EXPECT_TRUE(errors.empty()) << errors.front().description.toStdString();
+        ProfileDelete();
+        TriangleProfileStore();
+    }
+}
+
 // A template or style file that is missing or damaged is one message that names it and says what is wrong;
 // no report goes out with pages missing, and the earlier document stays byte for byte.
 TEST_F(MechanismReport, AMissingOrDamagedTemplateIsOneMessageAndNoHalfReport)

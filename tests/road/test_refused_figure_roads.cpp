@@ -301,10 +301,12 @@ TEST_F(RefusedFigureRoads, AWindowsSaveJudgesTheRowsItDoesNotShow)
     Main().MechanismOpen();
     auto *window = Shown<mechanisms::MechanismWindow>();
     ASSERT_NE(window, nullptr);
-    dialogs.QueueAnswer(ui::Answer::OK); // not calculated
-    dialogs.QueueAnswer(ui::Answer::OK); // the profile stored not valid with it
+    dialogs.QueueAnswer(ui::Answer::OK); // not calculated, and the profile stored not valid with it: one box
+    const qsizetype shown = dialogs.ShownTexts().size();
     Click(*window, "cmdSave");
-    EXPECT_TRUE(dialogs.ShownTexts().contains(texts::LoadLanguageString(2578)));
+    ASSERT_EQ(dialogs.ShownTexts().size(), shown + 1);
+    EXPECT_TRUE(dialogs.ShownTexts().back().startsWith(texts::LoadLanguageString(2578)))
+        << dialogs.ShownTexts().back().toStdString();
     EXPECT_FALSE(Flag(QStringLiteral("SELECT logResultsCalculated FROM LeadScrews WHERE MechID = ?"), m.mechId));
     EXPECT_EQ(motorSpeed(), before) << "calculated with a ratio of -5";
     window->hide();

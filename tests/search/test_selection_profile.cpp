@@ -41,18 +41,19 @@ TEST_F(SelectionProfile, ASelectionLacksTheProfileItWasWeighedAgainst)
         bool selectedWithProfile; // logSelectionUsesProfile
         std::function<void()> since;
         bool toSizeAgainst, lacks;
+        bool replaced; // weighed against a duviri profile a cylinder sized by its duty cycle no longer has
     } cases[] = {
-        {"servo, its profile", "Rotary", true, asStored, true, false},
-        {"servo, the profile deleted", "Rotary", true, deleted, false, true},
-        {"servo, the profile not valid", "Rotary", true, notValid, false, true},
-        {"servo selected without the profile, the profile deleted", "Rotary", false, deleted, false, false},
-        {"cylinder, its duviri profile", "ACTUATOR", true, asStored, true, false},
-        {"cylinder, its duviri profile replaced by a duty cycle", "ACTUATOR", true, dutyCycle, true, true},
-        {"cylinder, its duviri profile deleted", "ACTUATOR", true, deleted, true, true},
-        {"cylinder, its duviri profile not valid", "ACTUATOR", true, notValid, false, true},
-        {"cylinder, its duty cycle", "ACTUATOR", false, dutyCycle, true, false},
-        {"cylinder, its duty cycle not valid", "ACTUATOR", false, dutyCycleNotValid, false, true},
-        {"cylinder, its duty cycle replaced by a duviri profile", "ACTUATOR", false, asStored, true, false},
+        {"servo, its profile", "Rotary", true, asStored, true, false, false},
+        {"servo, the profile deleted", "Rotary", true, deleted, false, true, false},
+        {"servo, the profile not valid", "Rotary", true, notValid, false, true, false},
+        {"servo selected without the profile, the profile deleted", "Rotary", false, deleted, false, false, false},
+        {"cylinder, its duviri profile", "ACTUATOR", true, asStored, true, false, false},
+        {"cylinder, its duviri profile replaced by a duty cycle", "ACTUATOR", true, dutyCycle, true, true, true},
+        {"cylinder, its duviri profile deleted", "ACTUATOR", true, deleted, true, true, true},
+        {"cylinder, its duviri profile not valid", "ACTUATOR", true, notValid, false, true, false},
+        {"cylinder, its duty cycle", "ACTUATOR", false, dutyCycle, true, false, false},
+        {"cylinder, its duty cycle not valid", "ACTUATOR", false, dutyCycleNotValid, false, true, false},
+        {"cylinder, its duty cycle replaced by a duviri profile", "ACTUATOR", false, asStored, true, false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,6 +67,9 @@ TEST_F(SelectionProfile, ASelectionLacksTheProfileItWasWeighedAgainst)
         EXPECT_EQ(search::ProfileToSizeAgainst(), c.toSizeAgainst);
         EXPECT_EQ(search::ReadMechanism(search::MechanismParts::Profile).HasProfileToSize(), c.toSizeAgainst);
         EXPECT_EQ(search::SelectionLacksItsProfile(), c.lacks);
+        EXPECT_EQ(search::SelectionProfileReplaced(), c.replaced);
+        EXPECT_EQ(search::SelectionWeighsProfile(),
+                  c.selectedWithProfile || QLatin1String(c.kind) == QLatin1String("ACTUATOR"));
     }
 }
 

@@ -21,6 +21,7 @@
 #include "common/windows/texts/ShowNotice.h"
 #include "database/Databases.h"
 #include "database/StoredFigures.h"
+#include "search/SelectionProfile.h"
 #include "search/SingleSystemProcedures.h"
 #include "catalog_lookups/CatalogLookups.h"
 #include "catalog_lookups/SystemPresence.h"
@@ -278,11 +279,12 @@ bool MechanismWindow::MechanismSave()
             texts::ShowNotice(notice);
     };
     bool calculated = false;
+    bool partsNotValid = false;
     QStringList conversions;
     {
         const UnitFailuresKept kept;
         try {
-            calculated = ResultsAfterSave();
+            calculated = ResultsAfterSave(partsNotValid);
         } catch (...) {
             profileResolve();
             profileShow();
@@ -304,6 +306,12 @@ bool MechanismWindow::MechanismSave()
         return false;
     };
     QStringList figures = FiguresWithoutUnit();
+    // A part not valid (not filled, a figure refused) while every figure of the windows has its unit: the part is
+    // why nothing is calculated, and no stored figure's unit was read, so none is blamed.
+    if (partsNotValid && figures.isEmpty()) {
+        ui::MsgBox(PartsNotValidAnswer(profileTold), ui::Buttons::OK, LoadLanguageString(2579));
+        return calculated;
+    }
     for (const QString &line : StoredFiguresWithoutUnit(mechId_, shown))
         if (!figures.contains(line))
             figures << line;
@@ -315,13 +323,10 @@ bool MechanismWindow::MechanismSave()
     return calculated;
 }
 
-bool MechanismWindow::ResultsAfterSave()
+bool MechanismWindow::ResultsAfterSave(bool &partsNotValid)
 {
-    const int refusedBefore = errors::RefusalsReported();
     if (!AllPartsValid()) {
-        // A refused write was told already; figures without a unit are told by the save, with what it stored.
-        if (errors::RefusalsReported() == refusedBefore && FiguresWithoutUnit().isEmpty())
-            ui::MsgBox(LoadLanguageString(2578), ui::Buttons::OK, LoadLanguageString(2579));
+        partsNotValid = true;
         Flags().OperationCancelled = true;
         return false;
     }
@@ -508,6 +513,14 @@ void MechanismWindow::cmdSelectedDetails_Click()
         const bool stepper = kind_.detailsWindow.isEmpty() && flag("SavedSystemIsStepper");
         if (!catalog_lookups::SystemInCatalog(systemId, stepper)) {
             texts::ShowNotice(catalog_lookups::SelectedSystemGone(systemId, stepper));
+            return;
+        }
+        // A cylinder's system selected against the duviri profile its duty cycle replaced has no figures that were
+        // weighed against what the cylinder has now: the user hears why, and how to select one for the duty cycle.
+        if (search::SelectionProfileReplaced()) {
+            constexpr int kSelectedAgainstReplacedProfile = 3985;
+            texts::ShowNotice(search::ProfileNotValid(kSelectedAgainstReplacedProfile,
+                                                      row.Get(QStringLiteral("MechName")).toString()));
             return;
         }
         const auto computed = [&unkept] { unkept.Rollback(); };

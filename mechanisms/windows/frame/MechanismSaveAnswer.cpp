@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kSavedNotCalculated = 3992; // "The mechanism is saved, but its results are not calculated, ..."
 constexpr int kSavedCalculated = 3993;    // "... and its results are calculated, but ..."
+constexpr int kSavedPartsNotValid = 2578; // "Data has been saved, but results won't be calculated."
 
 // A figure a later step of the save reads from a stored row: its column, its unit's column, its caption and the
 // unit families it may be stored in.
@@ -96,6 +97,14 @@ QString SaveAnswer(bool calculated, const QStringList &figures, const QStringLis
         return {};
     QStringList paragraphs{texts::LoadLanguageString(calculated ? kSavedCalculated : kSavedNotCalculated)
                                .arg(named.join(QLatin1Char('\n')))};
+    for (const texts::Notice &notice : profileTold)
+        paragraphs << notice.text;
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+QString PartsNotValidAnswer(const std::vector<texts::Notice> &profileTold)
+{
+    QStringList paragraphs{texts::LoadLanguageString(kSavedPartsNotValid)};
     for (const texts::Notice &notice : profileTold)
         paragraphs << notice.text;
     return paragraphs.join(QStringLiteral("\n\n"));

@@ -36,4 +36,8 @@ QStringList StoredFiguresWithoutUnit(std::int32_t mechId, const std::function<bo
 QString SaveAnswer(bool calculated, const QStringList &figures, const QStringList &conversions,
                    const std::vector<texts::Notice> &profileTold);
 
+// The answer of a save whose results are not calculated because a part is not valid: that cause, then what the
+// profile had to tell.
+QString PartsNotValidAnswer(const std::vector<texts::Notice> &profileTold);
+
 } // namespace mechanisms

@@ -66,9 +66,9 @@ public:
     // The save of the Save button and of every tool-bar action. False when it stopped short or the
     // results were not computed (OperationCancelled is then set).
     bool MechanismSave();
-    // After the rows are stored: computes and stores the results, or says why they are not computed (figures
-    // without a unit are told by MechanismSave, once the profile is solved again).
-    bool ResultsAfterSave();
+    // After the rows are stored: computes and stores the results. Why they are not computed is told by
+    // MechanismSave, once the profile is solved again: `partsNotValid` is set when a part is the cause.
+    bool ResultsAfterSave(bool &partsNotValid);
     // Whether the parts allow the calculation: none "Invalid", and every part the kind requires "Valid"
     // (a required part that is not is set "Invalid").
     bool AllPartsValid();
