@@ -320,13 +320,13 @@ bool DrawsText(const QString &type)
 // What a text that does not fit whole keeps free before the next text on its line.
 constexpr double kGapBeforeNeighbour = 0.1;
 
-// The smallest size words on a line slot shrink to, whatever their script: below it a name is hard to read on
-// paper, so it rather continues on further lines in its own size.
+// The smallest size a text on a line slot shrinks to, whatever its script, one word (a name without a blank) or
+// several: below it a name is hard to read on paper, so it rather continues on further lines in its own size,
+// broken between words, and a word wider than its room between whole characters.
 constexpr std::int16_t kSmallestReadableSize = 8;
 
-// The smallest size any other text shrinks to: one word (a figure, a code, a name without a blank) or a word too
-// wide for a line in the text's own size, which would otherwise break inside itself, and a text placed by its Y.
-constexpr std::int16_t kSmallestWordSize = 6;
+// The smallest size a text placed by its Y shrinks to: nothing below it moves to make room for a further line.
+constexpr std::int16_t kSmallestPlacedSize = 6;
 
 } // namespace
 
@@ -378,10 +378,10 @@ PageWalk::Room PageWalk::RoomOnItsLine(const TextItem &item, const QStringList &
 }
 
 // The text in its room: whole in the item's own size where it fits (blanks that pad its end take no room),
-// else in the largest whole point size down to a readable one that fits (8 pt for words on a line slot that
-// each fit a line in the item's size, which rather continue on further lines; 6 pt for any other text), else in
-// the item's size on as many lines as it needs, broken between words, inside a word longer than a line. A text is never cut: cut short,
-// a name or a note would read as another one. Leaves the item's font selected.
+// else in the largest whole point size down to a readable one that fits (8 pt on a line slot, which rather
+// continues on further lines; 6 pt for a text placed by its Y), else in the item's size on as many lines as it
+// needs, broken between words, and inside a word longer than a line between whole characters. A text is never
+// cut: cut short, a name or a note would read as another one. Leaves the item's font selected.
 PageWalk::FittedText PageWalk::Fitted(const QString &text, const TextItem &item, Room room)
 {
     QString shown = text;
@@ -392,17 +392,9 @@ PageWalk::FittedText PageWalk::Fitted(const QString &text, const TextItem &item,
         return {item.FontSize, text, {}};
     const double space = room.neighbour && room.end > 2 * kGapBeforeNeighbour ? room.end - kGapBeforeNeighbour
                                                                               : room.end;
-    // Words on a line slot continue on further lines rather than shrink below a readable size, as what follows
-    // moves down, where each word fits a line whole in the text's own size; else a word would break inside itself.
-    // A text placed by its Y has nothing below it that moves.
-    bool continues = !item.PlacedByY;
-    if (continues) {
-        const QStringList words = shown.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        continues = words.size() > 1 && std::all_of(words.begin(), words.end(), [&](const QString &word) {
-                        return surface_.TextWidth(word) <= space;
-                    });
-    }
-    const std::int16_t smallest = std::min(item.FontSize, continues ? kSmallestReadableSize : kSmallestWordSize);
+    // A text on a line slot continues on further lines rather than shrink below a readable size, as what follows
+    // moves down. A text placed by its Y has nothing below it that moves.
+    const std::int16_t smallest = std::min(item.FontSize, item.PlacedByY ? kSmallestPlacedSize : kSmallestReadableSize);
     TextItem smaller = item;
     smaller.FontSize = static_cast<std::int16_t>(
         std::clamp(std::floor(item.FontSize * space / width), double(smallest), double(item.FontSize)));

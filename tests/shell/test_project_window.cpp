@@ -3,6 +3,7 @@
 #include "foundation/errors/ErrorPresenter.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
+#include "foundation/text/WholeCharacters.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/StandIn.h"
@@ -10,6 +11,7 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/QStringPrint.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/PreparedLines.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/keyfilters/OneLineBoxes.h"
@@ -18,6 +20,7 @@
 #include "database/Databases.h"
 #include "database/MechanismTables.h"
 #include "system_types/windows/frmutil.h"
+#include "reports/LongestNames.h"
 #include "shell/exchange/ExchangeWriter.h"
 #include "shell/projects/ProjectStore.h"
 #include "shell/windows/main/frmProjectWindow.h"
@@ -425,6 +428,66 @@ TEST_F(ProjectWindow, NotesPastedWithControlCharactersAreStoredWithBlanks)
     });
     Trigger(window, "mnuProjectNotes");
     EXPECT_EQ(shell::ProjectNotes(project), "Belt axis [1m\n2\tshifts  ");
+}
+
+// The user's Prepared-by lines as long as a report takes them (the report setup's limit, the same), in every
+// script of the longest names, are kept whole; one character more is cut between whole characters.
+TEST_F(ProjectWindow, UserInformationKeepsPreparedLinesAsLongAsAReportTakes)
+{
+    fixtures::ProgramFolder folder;
+    for (const reporttest::NameScript &script : reporttest::NameScripts()) {
+        SCOPED_TRACE(script.script);
+        const QString line = reporttest::NameOfLength(script, texts::PreparedLineLength, QLatin1Char('7'));
+        ui::TestDialogs dialogs;
+        shell::frmProjectWindow window;
+        dialogs.QueueModal("frmUserInfo", [&](QWidget *w) {
+            w->findChild<QLineEdit *>("txtName")->setText(line);
+            w->findChild<QLineEdit *>("txtPhone")->setText(line + QStringLiteral("8"));
+            w->findChild<QPushButton *>("cmdOK")->click();
+        });
+        Trigger(window, "mnuOptionsUserInfo");
+        EXPECT_EQ(settings::GetSetting("User Info", "Name"), line);
+        EXPECT_EQ(settings::GetSetting("User Info", "Phone"), line);
+    }
+}
+
+// Notes as long as the box takes, in every script of the longest names, show their count in the characters the
+// reader sees ("750 of 750 characters" for pointed Hebrew of more units) and OK stores them whole; a paste past
+// the end is cut between whole characters and says so, and what is stored is what the box shows.
+TEST_F(ProjectWindow, NotesCountAndKeepTheCharactersTheReaderSees)
+{
+    fixtures::ProgramFolder folder;
+    for (const reporttest::NameScript &script : reporttest::NameScripts()) {
+        SCOPED_TRACE(script.script);
+        const QString notes = reporttest::NameOfLength(script, shell::NotesLength - 2);
+        const std::int32_t project = fixtures::AddProject("Line 4");
+        ui::TestDialogs dialogs;
+        shell::frmProjectWindow window;
+        window.ProjectTreeFill();
+        window.TreeSelect(project);
+        QString shown, counted, countedAfterPaste;
+        dialogs.QueueModal("frmProjectNotes", [&](QWidget *w) {
+            auto *box = w->findChild<QPlainTextEdit *>("txtNotes");
+            box->setPlainText(notes);
+            counted = w->findChild<QLabel *>("lblCount")->text();
+            box->moveCursor(QTextCursor::End);
+            QApplication::clipboard()->setText(script.words);
+            box->paste();
+            QCoreApplication::sendPostedEvents();
+            countedAfterPaste = w->findChild<QLabel *>("lblCount")->text();
+            shown = box->toPlainText();
+            w->findChild<QPushButton *>("cmdOK")->click();
+        });
+        dialogs.QueueAnswer(ui::Answer::OK); // the paste was cut
+        Trigger(window, "mnuProjectNotes");
+        EXPECT_EQ(counted, QStringLiteral("%1 of 750 characters").arg(shell::NotesLength - 2));
+        EXPECT_EQ(countedAfterPaste, QStringLiteral("750 of 750 characters"));
+        EXPECT_EQ(shown, notes + text::CutToWidth(script.words, 2));
+        EXPECT_EQ(shell::ProjectNotes(project), shown);
+        ASSERT_EQ(dialogs.Shown().size(), 2u);
+        EXPECT_EQ(dialogs.Shown()[1].text,
+                  QStringLiteral("The pasted text was cut: this box holds at most 750 characters."));
+    }
 }
 
 // Notes an older row holds with control characters (stored before the boxes took them as blanks) open with a
