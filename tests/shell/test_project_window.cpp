@@ -341,6 +341,34 @@ TEST_F(ProjectWindow, NewUsersRoadFromNewProjectToImportBack)
     EXPECT_FALSE(window.isVisible());
 }
 
+// "can't exceed 40 characters" counts the characters the reader sees: a name of 40 in any script of the longest
+// names (of more UTF-16 units than that: pointed Hebrew, marks typed after their letters, emoji) is stored whole
+// without a word; one of 41 is told once and keeps its first 40 whole.
+TEST_F(ProjectWindow, ANameIsToldTooLongByTheCharactersTheReaderSees)
+{
+    fixtures::ProgramFolder folder;
+    for (const reporttest::NameScript &script : reporttest::NameScripts()) {
+        for (const int length : {shell::NameLength, shell::NameLength + 1}) {
+            SCOPED_TRACE(std::string(script.script) + " of " + std::to_string(length));
+            const QString name = reporttest::NameOfLength(script, length);
+            ui::TestDialogs dialogs;
+            shell::frmProjectWindow window;
+            dialogs.QueueInput(name);
+            const bool tooLong = length > shell::NameLength;
+            if (tooLong)
+                dialogs.QueueAnswer(ui::Answer::OK);
+            Trigger(window, "mnuNewProject");
+            ASSERT_EQ(dialogs.Shown().size(), tooLong ? 2u : 1u);
+            if (tooLong) {
+                EXPECT_EQ(dialogs.Shown()[1].text,
+                          "Project name can't exceed 40 characters.  Your entry will be truncated.");
+            }
+            EXPECT_EQ(shell::ProjectName(Current().CurrentProjectID),
+                      text::CutToWidth(name, shell::NameLength).trimmed());
+        }
+    }
+}
+
 TEST_F(ProjectWindow, NamesLongerThanFortyAreCutAfterSayingSo)
 {
     fixtures::ProgramFolder folder;
