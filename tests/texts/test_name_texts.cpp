@@ -99,6 +99,9 @@ TEST(NameTexts, ABoxLaysEachLineOutInTheLanguagesOrder)
     };
     const QString latin = QStringLiteral("Zq");
     const auto expectLaidOut = [&](const QString &withLatin, const QString &withName, const QString &name) {
+        // A box whose lines read in the language's order already shows its text as written (copied, it is that).
+        const auto latinBox = ui::MessageBoxFor({withLatin, QStringLiteral("Import"), ui::Buttons::OK});
+        EXPECT_EQ(latinBox->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text(), ui::DisplayText(withLatin));
         const auto box = ui::MessageBoxFor(
             {withName, QStringLiteral("Import"), ui::Buttons::OK, ui::Icon::Information});
         const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));

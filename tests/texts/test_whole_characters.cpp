@@ -86,7 +86,8 @@ TEST(WholeCharacters, ANameTooLongLosesWholeCharactersAtEveryLimit)
                 const QString name = reporttest::NameOfLength(script, limit + over);
                 ExpectWholeCut(name, text::CutToWidth(name, limit), limit);
 
-                QLineEdit box; // pasted into a box, as into the report setup's or a system's name
+                QLineEdit box;           // pasted into a box, as into the report setup's or a system's name
+                box.setMaxLength(limit); // a limit in UTF-16 units set before, as a form may have it
                 windows::LengthLimitSet(&box, limit);
                 box.insert(name);
                 ExpectWholeCut(name, box.text(), limit);
@@ -120,6 +121,10 @@ TEST(WholeCharacters, ATextSetFromElsewhereIsCutBetweenWholeCharacters)
         QLineEdit before(text); // set before the limit
         windows::LengthLimitSet(&before, 5);
         EXPECT_EQ(before.text(), kept);
+        EXPECT_EQ(before.toolTip(), texts::LoadLanguageString(3571).arg(5).arg(5));
+        QPlainTextEdit notesBefore(text);
+        windows::LengthLimitSet(&notesBefore, 5);
+        EXPECT_EQ(notesBefore.toPlainText(), kept);
         for (const QString &shown : {QString(), QStringLiteral("Axis"), QStringLiteral("Z")}) {
             QLineEdit after(shown); // set over a text the box shows
             windows::LengthLimitSet(&after, 5);
@@ -176,6 +181,8 @@ TEST(WholeCharacters, APasteCutSaysSo)
          [&](QPlainTextEdit &b) { b.insertPlainText(flags); }, QStringLiteral("Axis") + flags.left(4), true},
         {"a paste that fits", QStringLiteral("Ax"), [&](QLineEdit &b) { b.insert(flags); },
          [&](QPlainTextEdit &b) { b.insertPlainText(flags); }, QStringLiteral("Ax") + flags, false},
+        {"a paste that fills the box", QStringLiteral("Axi"), [&](QLineEdit &b) { b.insert(flags); },
+         [&](QPlainTextEdit &b) { b.insertPlainText(flags); }, QStringLiteral("Axi") + flags, false},
         {"one letter typed into a full box", QStringLiteral("Axis1"),
          [](QLineEdit &b) { b.insert(QStringLiteral("2")); },
          [](QPlainTextEdit &b) { b.insertPlainText(QStringLiteral("2")); }, QStringLiteral("Axis1"), false},

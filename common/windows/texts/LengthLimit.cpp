@@ -110,7 +110,6 @@ void LengthLimitSet(QPlainTextEdit *box, int characters)
                          cut.setPosition(int(position + put.size()));
                          cut.setPosition(int(end), QTextCursor::KeepAnchor);
                          cut.removeSelectedText();
-                         box->setTextCursor(cut);
                          // The box keeps no undo step while a text is set from elsewhere (setPlainText): that cut is silent.
                          if (box->document()->isUndoRedoEnabled() && text::CharacterCount(typed) > 1)
                              QMetaObject::invokeMethod(
