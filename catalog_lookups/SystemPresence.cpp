@@ -72,7 +72,8 @@ texts::Notice SelectedSystemGone(std::int32_t systemId, bool stepper, bool repor
                                   ui::Icon::Information);
     texts::Notice notice = texts::TableNotice(reportGoesOn ? kNamedSystemGoneReport : kNamedSystemGone,
                                               kSystemGoneTitle, ui::Icon::Information);
-    notice.text = notice.text.arg(texts::Isolated(*name));
+    notice.text = reportGoesOn ? texts::LoadLanguageString(kNamedSystemGoneReport).arg(texts::Isolated(*name))
+                               : texts::LoadLanguageString(kNamedSystemGone).arg(texts::Isolated(*name));
     return notice;
 }
 

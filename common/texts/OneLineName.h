@@ -5,7 +5,8 @@
 
 namespace texts {
 
-// The most characters (UTF-16 units, as a text column counts them) a project's or a mechanism's name holds.
+// The most characters (as the reader sees them and a text column counts them: text::CharacterCount) a project's
+// or a mechanism's name holds.
 inline constexpr int NameLength = 40;
 
 // The name with each run of line breaks, tabs and other control characters (and the blanks around it) made

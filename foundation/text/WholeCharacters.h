@@ -1,24 +1,38 @@
 #pragma once
-// A text is cut or broken only between whole characters as a reader sees them (Unicode's grapheme clusters): a
-// letter keeps its points and marks, a flag its two halves, an emoji sequence its joined parts. Header-only, so
-// that the chart plug-ins, which link nothing but Qt, cut the same way.
+// A text is counted, cut and broken as a reader sees its characters (Unicode's grapheme clusters): a letter keeps
+// its points and marks, a flag its two halves, an emoji sequence its joined parts, and each counts one. Every limit
+// of a box, a stored column and a prepared name counts so, and tells so. Header-only, so that the chart plug-ins,
+// which link nothing but Qt, cut the same way.
 #include <QString>
 #include <QTextBoundaryFinder>
 
 namespace text {
 
-// `text` cut to at most `width` UTF-16 units (as a box and a text column count them), at the end of a whole
-// character: as it is when it fits, or when `width` is negative (no limit); empty when the first character is
-// longer.
+// The characters of `text` as a reader sees them: a flag is one, and so is a letter with its marks.
+inline qsizetype CharacterCount(const QString &text)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (characters.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+// `text` cut to its first `width` characters (as CharacterCount counts them): as it is when it fits, or when
+// `width` is negative (no limit).
 inline QString CutToWidth(const QString &text, qsizetype width)
 {
-    if (width < 0 || text.size() <= width)
+    if (width < 0 || text.size() <= width) // no character is shorter than one unit
         return text;
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-    characters.setPosition(width);
-    if (!characters.isAtBoundary() && characters.toPreviousBoundary() < 0)
-        return QString();
-    return text.left(characters.position());
+    qsizetype end = 0;
+    for (qsizetype kept = 0; kept < width; ++kept) {
+        const qsizetype next = characters.toNextBoundary();
+        if (next < 0)
+            return text;
+        end = next;
+    }
+    return text.left(end);
 }
 
 } // namespace text

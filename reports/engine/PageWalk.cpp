@@ -223,7 +223,8 @@ void PageWalk::TextLayout(QString &text, const QStringList &lines, qsizetype ind
     if (figure && item.Width > 0)
         fitted.first = text = FittedFigure(text, number, item.Width);
     else if (!figure)
-        fitted = Fitted(text, item, item.Width > 0 ? Room{item.Width, false} : RoomOnItsLine(item, lines, index));
+        fitted = Fitted(text, item, item.Width > 0 ? Room{item.Width, false} : RoomOnItsLine(item, lines, index),
+                        SplitLine(lines, index).type == QLatin1String("Text"));
     surface_.SetCurrentX(AlignedX(item, fitted.first, fitted.size));
 
     // Down: in the item's line slot below the section's origin, or where its Y puts it. A text continued on
@@ -320,12 +321,14 @@ bool DrawsText(const QString &type)
 // What a text that does not fit whole keeps free before the next text on its line.
 constexpr double kGapBeforeNeighbour = 0.1;
 
-// The smallest size words on a line slot shrink to, whatever their script: below it a name is hard to read on
-// paper, so it rather continues on further lines in its own size.
+// The smallest size a text on a line slot shrinks to, whatever its script: below it a name is hard to read on
+// paper, so it rather continues on further lines in its own size. So does a user's text (a field's, a variable's:
+// a name, a note), one word or several, a word wider than its room broken between whole characters; and the words
+// of the program's own texts that each fit a line.
 constexpr std::int16_t kSmallestReadableSize = 8;
 
-// The smallest size any other text shrinks to: one word (a figure, a code, a name without a blank) or a word too
-// wide for a line in the text's own size, which would otherwise break inside itself, and a text placed by its Y.
+// The smallest size any other text shrinks to: one word of the program's own (a heading, a code) or words of which
+// one would break inside itself, and a text placed by its Y, below which nothing moves.
 constexpr std::int16_t kSmallestWordSize = 6;
 
 } // namespace
@@ -378,11 +381,12 @@ PageWalk::Room PageWalk::RoomOnItsLine(const TextItem &item, const QStringList &
 }
 
 // The text in its room: whole in the item's own size where it fits (blanks that pad its end take no room),
-// else in the largest whole point size down to a readable one that fits (8 pt for words on a line slot that
-// each fit a line in the item's size, which rather continue on further lines; 6 pt for any other text), else in
-// the item's size on as many lines as it needs, broken between words, inside a word longer than a line. A text is never cut: cut short,
-// a name or a note would read as another one. Leaves the item's font selected.
-PageWalk::FittedText PageWalk::Fitted(const QString &text, const TextItem &item, Room room)
+// else in the largest whole point size down to a readable one that fits (8 pt on a line slot for a user's text,
+// `programsOwn` false, and for words of the program's own that each fit a line, which rather continue on further
+// lines; 6 pt for any other text), else in the item's size on as many lines as it needs, broken between words,
+// and inside a word longer than a line between whole characters. A text is never cut: cut short, a name or a
+// note would read as another one. Leaves the item's font selected.
+PageWalk::FittedText PageWalk::Fitted(const QString &text, const TextItem &item, Room room, bool programsOwn)
 {
     QString shown = text;
     while (!shown.isEmpty() && shown.back().isSpace())
@@ -392,11 +396,12 @@ PageWalk::FittedText PageWalk::Fitted(const QString &text, const TextItem &item,
         return {item.FontSize, text, {}};
     const double space = room.neighbour && room.end > 2 * kGapBeforeNeighbour ? room.end - kGapBeforeNeighbour
                                                                               : room.end;
-    // Words on a line slot continue on further lines rather than shrink below a readable size, as what follows
-    // moves down, where each word fits a line whole in the text's own size; else a word would break inside itself.
-    // A text placed by its Y has nothing below it that moves.
+    // A text on a line slot continues on further lines rather than shrink below a readable size, as what follows
+    // moves down: a user's text always, the program's own where each word fits a line whole in the text's own
+    // size (else a word of its own would break inside itself). A text placed by its Y has nothing below it that
+    // moves.
     bool continues = !item.PlacedByY;
-    if (continues) {
+    if (continues && programsOwn) {
         const QStringList words = shown.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         continues = words.size() > 1 && std::all_of(words.begin(), words.end(), [&](const QString &word) {
                         return surface_.TextWidth(word) <= space;

@@ -80,7 +80,7 @@ private:
         QStringList further; // the lines it continues on, none where it prints in one
     };
     Room RoomOnItsLine(const TextItem &item, const QStringList &lines, qsizetype index);
-    FittedText Fitted(const QString &text, const TextItem &item, Room room);
+    FittedText Fitted(const QString &text, const TextItem &item, Room room, bool programsOwn);
     QStringList Wrapped(const QString &text, double room) const;
     double AlignedX(const TextItem &item, QString &text, std::int16_t size) const;
     void DrawLines(const TextItem &item, const FittedText &fitted, double slotHeight);

@@ -467,7 +467,7 @@ private:
                 changes << SummaryText(3516);
             if (given.front().isSpace() || given.back().isSpace())
                 changes << SummaryText(3517);
-            if (oneLine.size() > NameLength)
+            if (text::CharacterCount(oneLine) > NameLength)
                 changes << SummaryText(3518).arg(NameLength);
         }
         summary_.renamed << SummaryText(3826).arg(line).arg(texts::Isolated(texts::ControlsBlanked(written)),

@@ -98,8 +98,8 @@ QString HeldBeforeSaid(const std::vector<std::pair<std::int32_t, database::KeptS
 {
     QStringList names;
     for (const auto &[system, kept] : before)
-        names << texts::Isolated(kept.name);
-    return texts::LoadLanguageString(kHeldBefore).arg(names.join(QStringLiteral(", ")));
+        names << kept.name;
+    return texts::LoadLanguageString(kHeldBefore).arg(texts::Isolated(names).join(QStringLiteral(", ")));
 }
 
 // A number of a file that does not say what its system is, judged by what this catalog records of it. The vendor

@@ -148,8 +148,8 @@ QString ProjectNotes(std::int32_t projectId)
 
 void ProjectNotesSave(std::int32_t projectId, const QString &notes)
 {
-    // Three columns of 250; a piece ends before a character that would not fit whole, so no column holds
-    // half of one.
+    // Three columns of 250 characters as the reader sees them (as a text column counts them): each piece ends
+    // between two whole characters, so no column holds half of one and the three hold all 750.
     QString rest = text::CutToWidth(notes, NotesLength);
     auto rs = RowOf(ProjectsTable, QStringLiteral("Primary"), projectId);
     rs->Edit();

@@ -14,7 +14,7 @@ namespace shell {
 // Longest project and mechanism name (the width of PROJECTNAME and MechName). Every name the functions below
 // store is stored as texts::StoredName makes it.
 inline constexpr int NameLength = texts::NameLength;
-// Longest project notes: three columns of 250 characters.
+// Longest project notes: three columns of 250 characters (each counted as the reader sees them, a flag one).
 inline constexpr int NotesLength = 750;
 
 std::int32_t ProjectCreate(const QString &name);
@@ -25,7 +25,8 @@ std::int32_t ProjectCopy(std::int32_t projectId, const QString &name);
 // Deletes the project's mechanisms (as MechanismDelete does) and then the project, in one transaction.
 void ProjectDelete(std::int32_t projectId);
 
-// Notes1, Notes2 and Notes3 joined; saving splits the text (cut to 750) into pieces of 250.
+// Notes1, Notes2 and Notes3 joined; saving splits the text (cut to 750 characters) into pieces of 250, each
+// between whole characters.
 QString ProjectNotes(std::int32_t projectId);
 void ProjectNotesSave(std::int32_t projectId, const QString &notes);
 

@@ -283,15 +283,16 @@ TEST_F(SaveTest, NoNewIdentifierStoresNothing)
     EXPECT_EQ(Databases().tblSystems->EditMode(), dao::EditMode::None);
 }
 
-// The placeholder motor takes the name's first ten characters: whole ones, the e's acute mark not torn away.
+// The placeholder motor takes the name's first ten characters as the reader sees them: whole ones, each e's mark
+// kept with its letter and counted with it.
 TEST_F(SaveTest, APlaceholderMotorsNameKeepsWholeCharacters)
 {
     std::int32_t id = 0;
     const CustomFigures figures{QStringLiteral("0.0015"), QStringLiteral("-"), QStringLiteral("3000"), false};
-    ASSERT_EQ(SaveCustomSystem(Entry(QString::fromUtf8("Zoe\u0308 Annie\u0301")), figures, true, 0, &id),
+    ASSERT_EQ(SaveCustomSystem(Entry(QString::fromUtf8("Zoe\u0308 Annie\u0301e\u0301x")), figures, true, 0, &id),
               SaveResult::Saved);
     EXPECT_EQ(Column("SELECT strMName FROM Motors WHERE lngMotorID = 6", "strMName"),
-              QStringList{QString::fromUtf8("Motor For Zoe\u0308 Anni")});
+              QStringList{QString::fromUtf8("Motor For Zoe\u0308 Annie\u0301e\u0301")});
 }
 
 TEST_F(SaveTest, CustomSystemGetsPlaceholderRowsInOneTransaction)

@@ -97,11 +97,16 @@ TEST_F(ColumnWrites, TextAndOtherColumns)
 {
     const WriteCase cases[] = {
         {"t", "abcdefgh", QVariant(QStringLiteral("abcde")), 0}, // cut to the declared width
-        // ... never through a character: a surrogate pair, a letter with its accent, an emoji sequence
-        {"t", QString::fromUtf8("abcd\U0001F600"), QVariant(QStringLiteral("abcd")), 0},
-        {"t", QString::fromUtf8("abc\U0001F600"), QVariant(QString::fromUtf8("abc\U0001F600")), 0},
-        {"t", QString::fromUtf8("abcde\u0301"), QVariant(QStringLiteral("abcd")), 0},
-        {"t", QString::fromUtf8("a\U0001F469\u200D\U0001F467"), QVariant(QStringLiteral("a")), 0},
+        // ... counted in the characters a reader sees, and never cut through one: a surrogate pair, a letter with
+        // its accent, an emoji sequence each count one, at the end of the width and across it
+        {"t", QString::fromUtf8("abcd\U0001F600"), QVariant(QString::fromUtf8("abcd\U0001F600")), 0},
+        {"t", QString::fromUtf8("abcd\U0001F600e"), QVariant(QString::fromUtf8("abcd\U0001F600")), 0},
+        {"t", QString::fromUtf8("abcde\u0301"), QVariant(QString::fromUtf8("abcde\u0301")), 0},
+        {"t", QString::fromUtf8("abcde\u0301f"), QVariant(QString::fromUtf8("abcde\u0301")), 0},
+        {"t", QString::fromUtf8("abcd\U0001F469\u200D\U0001F467"),
+         QVariant(QString::fromUtf8("abcd\U0001F469\u200D\U0001F467")), 0},
+        {"t", QString::fromUtf8("abcd\U0001F469\u200D\U0001F467\U0001F1E9\U0001F1EA"),
+         QVariant(QString::fromUtf8("abcd\U0001F469\u200D\U0001F467")), 0},
         {"t", "", QVariant(QString()), 0},
         {"t", 2.5, QVariant(QStringLiteral("2.5")), 0},
         {"t", true, QVariant(QStringLiteral("True")), 0},

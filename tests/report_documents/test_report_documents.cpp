@@ -813,7 +813,8 @@ TEST_F(ReportDocuments, TheLongestNamesInEveryScriptStayOnThePaperAndApart)
 // Every text of every mechanism kind's report prints readable and in its line's size, read from the document:
 // with names that fit their places every text of a line prints in one size (a unit as its label and figure,
 // whatever blanks pad it); with names of 40 capitals and of 40 Greek, Cyrillic and accented letters no text is
-// smaller than 6 pt, and a name too wide for its place continues on the next line. In English and German.
+// smaller than 6 pt and no name smaller than 8 pt, and a name too wide for its place continues on the next line,
+// a one-word name broken inside itself. In English and German.
 TEST_F(ReportDocuments, EveryTextPrintsInItsLinesSizeAndNoneBelow6Pt)
 {
     struct Names {
@@ -876,6 +877,9 @@ TEST_F(ReportDocuments, EveryTextPrintsInItsLinesSizeAndNoneBelow6Pt)
                 std::map<std::pair<int, long>, double> lineSizes;
                 for (const fixtures::PdfTextRun &run : runs) {
                     EXPECT_GE(run.size, 6) << run.text.toStdString();
+                    if (ofAName(run)) {
+                        EXPECT_GE(run.size, 8) << "a name: " << run.text.toStdString();
+                    }
                     if (!fit && ofAName(run))
                         continue;
                     const auto [line, added] = lineSizes.emplace(std::pair(run.page, std::lround(run.y)), run.size);

@@ -2,6 +2,7 @@
 // Names as long as the boxes that take them allow, in each script the report fonts have, and in the scripts and
 // marks a name may hold besides: the texts that test whether a report keeps every word on the paper and apart,
 // and reads back as typed.
+#include "foundation/text/WholeCharacters.h"
 #include "common/windows/texts/LengthLimit.h"
 
 #include <QLineEdit>
@@ -12,8 +13,8 @@
 
 namespace reporttest {
 
-// The longest names the windows take: a project's or mechanism's name and a prepared-for line 40 characters, a
-// custom servo system's name 70 (frmDefineSystem).
+// The longest names the windows take: a project's or mechanism's name and a prepared-by or -for line 40 characters,
+// a custom servo system's name 70 (frmDefineSystem).
 inline constexpr int kLongestName = 40;
 inline constexpr int kLongestSystemName = 70;
 
@@ -49,17 +50,14 @@ inline const std::vector<NameScript> &NameScripts()
     return scripts;
 }
 
-// The script's words repeated to `length` characters (UTF-16 units, as a box counts them; one fewer where the
-// last would be half of a pair), ending in `last` (which tells names of one script apart).
+// The script's words repeated to `length` characters (as a box counts them: a letter with its points or marks is
+// one, and so is an emoji sequence), ending in `last` (which tells names of one script apart).
 inline QString NameOfLength(const NameScript &script, int length, QChar last = QLatin1Char('1'))
 {
     QString name;
-    while (name.size() < length)
+    while (text::CharacterCount(name) < length)
         name += script.words;
-    name.truncate(length - 1);
-    if (name.back().isHighSurrogate())
-        name.chop(1);
-    return name + last;
+    return text::CutToWidth(name, length - 1) + last;
 }
 
 // Fills every prepared-by and -for line of the report setup window with the script's words, as long as each

@@ -208,9 +208,9 @@ TEST_F(ReportEngineTest, FiguresTooWideForTheirColumnPrintShorterNeverCut)
 
 // A text prints in its own size where it fits its place, blanks that pad its end not counted (a unit stored
 // as "N   " beside "per"); a wider one (a 40-character name, a long note) prints whole in a smaller size, never
-// below 8 pt for words (a note that would need 7 pt continues on a second line in its own size) nor below 6 pt for
-// one word, and where even that is too wide in its own size on as many lines as it needs, broken between
-// words, or inside a word of 40 capitals. It never runs over the next text of its line nor past the margins
+// below 8 pt, one word or several (a note that would need 7 pt, a name of 40 capitals that would need 7 pt,
+// continue on a second line in their own size), and where even that is too wide in its own size on as many lines
+// as it needs, broken between words, or inside a word of 40 capitals. It never runs over the next text of its line nor past the margins
 // (1 and 7.5 in here), centred or aligned right as well, and is never cut: cut short, a name would read as another. What follows moves down by
 // the lines the text continued on.
 TEST_F(ReportEngineTest, TextsPrintInTheirOwnSizeElseSmallerDownToAReadableSizeElseOnMoreLines)
@@ -269,7 +269,7 @@ TEST_F(ReportEngineTest, TextsPrintInTheirOwnSizeElseSmallerDownToAReadableSizeE
          note,
          10,
          {QStringLiteral("Line <b>3</b> &amp; <img"), QStringLiteral("src=/tmp/x.png>")}},
-        {"capitals at the right margin", atMargin, 7.5, capitals, 7, {capitals}},
+        {"capitals at the right margin", atMargin, 7.5, capitals, 10, {capitals.left(29), capitals.mid(29)}},
         {"a note in a column of its width",
          inColumn,
          1 + 1.7,
@@ -286,7 +286,7 @@ TEST_F(ReportEngineTest, TextsPrintInTheirOwnSizeElseSmallerDownToAReadableSizeE
         // Centred on the page (4 in), as far as the nearer margin: 6 in wide at most.
         {"70 capitals centred", centred, 4 + 3, QString(70, QLatin1Char('W')), 8, {QString(70, QLatin1Char('W'))}},
         // Aligned right at 4 in: up to the left margin, 3 in.
-        {"capitals aligned right", alignedRight, 1 + 3, capitals, 7, {capitals}},
+        {"capitals aligned right", alignedRight, 1 + 3, capitals, 10, {capitals.left(30), capitals.mid(30)}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.where);

@@ -5,10 +5,12 @@
 #include "platform/dao/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "platform/windows/ui/TestDialogs.h"
+#include "common/texts/PreparedLines.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/keyfilters/KeyFilterInstall.h"
 #include "common/windows/texts/LengthLimit.h"
 #include "database/Databases.h"
+#include "reports/LongestNames.h"
 #include "reports/windows/setup/ReportSetupWindow.h"
 #include "reports/windows/setup/frmReportSetup.h"
 #include "fixtures/ProgramFolder.h"
@@ -82,8 +84,8 @@ TEST_F(ReportSetupTest, LoadsDefaultsAndTheProjectsPreparedFor)
         ASSERT_TRUE(HasKeyFilter(dialog.findChild<QLineEdit *>(box), &kind)) << box;
         EXPECT_EQ(kind, keyfilters::KeyFilterKind::Quote);
     }
-    EXPECT_EQ(windows::LengthLimit(dialog.findChild<QLineEdit *>("txtPreparedByName")), 30);
-    EXPECT_EQ(windows::LengthLimit(dialog.findChild<QLineEdit *>("txtPreparedForName")), 40);
+    for (QLineEdit *box : dialog.findChildren<QLineEdit *>())
+        EXPECT_EQ(windows::LengthLimit(box), texts::PreparedLineLength) << box->objectName().toStdString();
 }
 
 TEST_F(ReportSetupTest, EveryCaptionReadsInTheUsersLanguage)
@@ -163,6 +165,27 @@ TEST_F(ReportSetupTest, PrintKeepsTheTextsAndStoresPreparedForWithTheProject)
               (QStringList{"PreparedByName=Linus", "PreparedByCompany=", "PreparedByAddress=Main St 1",
                            "PreparedByCity=", "PreparedByPhone=", "PreparedForName=Ada", "PreparedForCompany=Acme",
                            "PreparedForAddress=", "PreparedForCity=Bern", "PreparedForPhone="}));
+}
+
+// A Prepared-by line as long as the user information window takes, in every script of the longest names, opens
+// whole, prints whole and is saved as default unchanged: one limit on every road.
+TEST_F(ReportSetupTest, APreparedByLineAsLongAsUserInformationTakesIsKeptWhole)
+{
+    for (const reporttest::NameScript &script : reporttest::NameScripts()) {
+        SCOPED_TRACE(script.script);
+        const QString line = reporttest::NameOfLength(script, texts::PreparedLineLength, QLatin1Char('9'));
+        settings::SaveSetting("User Info", "Name", line);
+        ReportSetup() = reports::ReportSetupState{};
+        reports::frmReportSetup dialog;
+        EXPECT_EQ(Text(&dialog, "txtPreparedByName"), line);
+        dialog.findChild<QCheckBox *>("chkPreparedByDefault")->setChecked(true);
+        Type(&dialog, "txtPreparedForName", line);
+        dialog.cmdPrint_Click();
+        EXPECT_EQ(settings::GetSetting("User Info", "Name"), line);
+        EXPECT_EQ(ReportSetup().PreparedByName, line);
+        EXPECT_EQ(ReportSetup().PreparedForName, line);
+        EXPECT_EQ(ProjectField("PreparedForName"), line);
+    }
 }
 
 // The Prepared-for texts belong to the project of the report, whatever row the shared tblProjects stands on

@@ -10,6 +10,7 @@
 #include "platform/windows/ui/QtDialogs.h"
 #include "platform/windows/ui/TestDialogs.h"
 #include "common/QStringPrint.h"
+#include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/units/UnitCodes.h"
 #include "common/windows/errors/ErrorReportCapture.h"
@@ -879,6 +880,9 @@ TEST_F(Exchange, NamesAreStoredAsEveryNameIsAndTheSummaryTellsEachChange)
     const QString stem = QStringLiteral("Axis ") + QString(35, u'y');   // 40 characters
     const QString stem39 = QStringLiteral("Axis ") + QString(34, u'y'); // its 40th character a blank
     const QString unnamed = QStringLiteral("\x01");                     // the line's own name, below
+    QString pointed; // 40 characters of pointed Hebrew, 80 UTF-16 units
+    for (int i = 0; i < 40; ++i)
+        pointed += QString::fromUtf8("\u05de\u05b7");
     const struct Case {
         const char *what;
         QString written; // the field's value in the file; null: the section has no name field
@@ -895,6 +899,8 @@ TEST_F(Exchange, NamesAreStoredAsEveryNameIsAndTheSummaryTellsEachChange)
          QStringLiteral("\tFeed\\naxis \\r\\n 1"),
          QStringLiteral("Feed axis 1"),
          {3516, 3517}},
+        {"40 pointed letters", pointed, pointed, {}},
+        {"41 pointed letters", pointed + QString::fromUtf8("\u05d0\u05b8"), pointed, {3518}},
         {"too long", stem + QStringLiteral("Left"), stem, {3518}},
         {"cut at a blank", stem39 + QStringLiteral(" West"), stem39, {3518}},
         {"empty", QStringLiteral(""), unnamed, {3519}},
@@ -933,7 +939,8 @@ TEST_F(Exchange, NamesAreStoredAsEveryNameIsAndTheSummaryTellsEachChange)
             for (const int change : changes)
                 said << (change == 3518 ? texts::LoadLanguageString(change).arg(shell::NameLength)
                                         : texts::LoadLanguageString(change));
-            return texts::LoadLanguageString(3826).arg(at).arg(written, stored, said.join(QStringLiteral(", ")));
+            return texts::LoadLanguageString(3826).arg(at).arg(texts::Isolated(written), texts::Isolated(stored),
+                                                               said.join(QStringLiteral(", ")));
         };
         QStringList expected{listed(2, QStringLiteral("North\\r\\nhall\tB"), QStringLiteral("North hall B"), {3516})};
         for (std::size_t i = 0; i < std::size(cases); ++i) {

@@ -2,10 +2,12 @@
 // part, profile and point rows; deletions take what belongs to the mechanism and leave the rest; the
 // tree shows every mechanism, those without a project under "(No project)".
 #include "foundation/errors/AppError.h"
+#include "foundation/text/WholeCharacters.h"
 #include "common/QStringPrint.h"
 #include "database/Databases.h"
 #include "database/MechanismTables.h"
 #include "database/maintenance/StructureCheck.h"
+#include "reports/LongestNames.h"
 #include "shell/projects/ProjectStore.h"
 #include "shell/projects/ProjectTreeData.h"
 #include "MechanismRows.h"
@@ -242,9 +244,9 @@ TEST_F(ProjectStore, TreeShowsProjectsMechanismsSystemsAndOrphans)
 TEST_F(ProjectStore, NamesAndNotesAreCutWithoutSplittingACharacter)
 {
     const QString smile = QString::fromUtf8("\U0001F600"); // two UTF-16 units
-    const QString name = QString(shell::NameLength - 1, u'a') + smile;
+    const QString name = QString(shell::NameLength - 1, u'a') + smile + QStringLiteral("b");
     const std::int32_t project = shell::ProjectCreate(name);
-    EXPECT_EQ(shell::ProjectName(project), QString(shell::NameLength - 1, u'a'));
+    EXPECT_EQ(shell::ProjectName(project), QString(shell::NameLength - 1, u'a') + smile);
     shell::ProjectRename(project, QStringLiteral("b") + name);
     EXPECT_EQ(shell::ProjectName(project), QStringLiteral("b") + QString(shell::NameLength - 1, u'a'));
 
@@ -254,6 +256,56 @@ TEST_F(ProjectStore, NamesAndNotesAreCutWithoutSplittingACharacter)
     const QVariantMap row = RowOf("Projects", "ProjectID", project);
     for (const char *column : {"Notes1", "Notes2", "Notes3"})
         EXPECT_TRUE(QStringView(row[column].toString()).isValidUtf16()) << column;
+}
+
+// Notes as long as the box takes, and a few characters either side of each of the three columns' ends, in every
+// script of the longest names (a flag, pointed Hebrew, an emoji sequence, marks typed after their letters): the
+// file holds them whole, read back after the databases were opened again, each column ending between two whole
+// characters; notes longer than the box lose whole characters past the 750th only. Names the same at their 40.
+TEST_F(ProjectStore, NotesAndNamesOfEveryScriptAreStoredWholeAtEveryColumnEnd)
+{
+    std::vector<reporttest::NameScript> scripts = reporttest::NameScripts();
+    scripts.push_back({"flag", QString::fromUtf8("Axis \U0001F1E9\U0001F1EA\U0001F1E8\U0001F1ED "), false});
+    struct Stored {
+        std::string what;
+        std::int32_t project;
+        QString name, notes;
+    };
+    std::vector<Stored> stored;
+    for (const reporttest::NameScript &script : scripts) {
+        for (const int nameLength : {shell::NameLength, shell::NameLength + 1}) {
+            const QString name = reporttest::NameOfLength(script, nameLength, QLatin1Char('P'));
+            for (const int columnEnd : {250, 500, 750}) {
+                for (int off = -2; off <= 2; ++off) {
+                    const QString notes = reporttest::NameOfLength(script, columnEnd + off, QLatin1Char('!'));
+                    const std::int32_t project = shell::ProjectCreate(name);
+                    shell::ProjectNotesSave(project, notes);
+                    stored.push_back({std::string(script.script) + " notes of " + std::to_string(columnEnd + off) +
+                                          ", name of " + std::to_string(nameLength),
+                                      project, name, notes});
+                }
+            }
+        }
+    }
+    database::DatabasesClose();
+    database::DatabasesOpen();
+    for (const Stored &s : stored) {
+        SCOPED_TRACE(s.what);
+        EXPECT_EQ(shell::ProjectName(s.project), text::CutToWidth(s.name, shell::NameLength).trimmed());
+        const QString notes = shell::ProjectNotes(s.project);
+        EXPECT_EQ(notes, text::CutToWidth(s.notes, shell::NotesLength));
+        if (text::CharacterCount(s.notes) <= shell::NotesLength)
+            EXPECT_EQ(notes, s.notes);
+        const QVariantMap row = RowOf("Projects", "ProjectID", s.project);
+        qsizetype at = 0;
+        for (const char *column : {"Notes1", "Notes2", "Notes3"}) {
+            const QString piece = row[column].toString();
+            EXPECT_LE(text::CharacterCount(piece), shell::NotesLength / 3) << column;
+            at += piece.size();
+            EXPECT_EQ(text::CutToWidth(notes, text::CharacterCount(notes.left(at))).size(), at)
+                << column << " ends inside a character";
+        }
+    }
 }
 
 // What the projects file holds: the project names, read after the databases were opened again.

@@ -3,6 +3,7 @@
 #include "foundation/errors/ErrorPresenter.h"
 #include "foundation/errors/ErrorReport.h"
 #include "foundation/state/AppState.h"
+#include "foundation/text/WholeCharacters.h"
 #include "platform/settings/Settings.h"
 #include "platform/shell/Desktop.h"
 #include "platform/windows/ui/StandIn.h"
@@ -10,6 +11,7 @@
 #include "platform/windows/ui/WindowRegistry.h"
 #include "common/QStringPrint.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/PreparedLines.h"
 #include "common/windows/errors/ErrorReportCapture.h"
 #include "common/windows/keyfilters/NumberBoxes.h"
 #include "common/windows/keyfilters/OneLineBoxes.h"
@@ -18,6 +20,7 @@
 #include "database/Databases.h"
 #include "database/MechanismTables.h"
 #include "system_types/windows/frmutil.h"
+#include "reports/LongestNames.h"
 #include "shell/exchange/ExchangeWriter.h"
 #include "shell/projects/ProjectStore.h"
 #include "shell/windows/main/frmProjectWindow.h"
@@ -338,6 +341,34 @@ TEST_F(ProjectWindow, NewUsersRoadFromNewProjectToImportBack)
     EXPECT_FALSE(window.isVisible());
 }
 
+// "can't exceed 40 characters" counts the characters the reader sees: a name of 40 in any script of the longest
+// names (of more UTF-16 units than that: pointed Hebrew, marks typed after their letters, emoji) is stored whole
+// without a word; one of 41 is told once and keeps its first 40 whole.
+TEST_F(ProjectWindow, ANameIsToldTooLongByTheCharactersTheReaderSees)
+{
+    fixtures::ProgramFolder folder;
+    for (const reporttest::NameScript &script : reporttest::NameScripts()) {
+        for (const int length : {shell::NameLength, shell::NameLength + 1}) {
+            SCOPED_TRACE(std::string(script.script) + " of " + std::to_string(length));
+            const QString name = reporttest::NameOfLength(script, length);
+            ui::TestDialogs dialogs;
+            shell::frmProjectWindow window;
+            dialogs.QueueInput(name);
+            const bool tooLong = length > shell::NameLength;
+            if (tooLong)
+                dialogs.QueueAnswer(ui::Answer::OK);
+            Trigger(window, "mnuNewProject");
+            ASSERT_EQ(dialogs.Shown().size(), tooLong ? 2u : 1u);
+            if (tooLong) {
+                EXPECT_EQ(dialogs.Shown()[1].text,
+                          "Project name can't exceed 40 characters.  Your entry will be truncated.");
+            }
+            EXPECT_EQ(shell::ProjectName(Current().CurrentProjectID),
+                      text::CutToWidth(name, shell::NameLength).trimmed());
+        }
+    }
+}
+
 TEST_F(ProjectWindow, NamesLongerThanFortyAreCutAfterSayingSo)
 {
     fixtures::ProgramFolder folder;
@@ -425,6 +456,66 @@ TEST_F(ProjectWindow, NotesPastedWithControlCharactersAreStoredWithBlanks)
     });
     Trigger(window, "mnuProjectNotes");
     EXPECT_EQ(shell::ProjectNotes(project), "Belt axis [1m\n2\tshifts  ");
+}
+
+// The user's Prepared-by lines as long as a report takes them (the report setup's limit, the same), in every
+// script of the longest names, are kept whole; one character more is cut between whole characters.
+TEST_F(ProjectWindow, UserInformationKeepsPreparedLinesAsLongAsAReportTakes)
+{
+    fixtures::ProgramFolder folder;
+    for (const reporttest::NameScript &script : reporttest::NameScripts()) {
+        SCOPED_TRACE(script.script);
+        const QString line = reporttest::NameOfLength(script, texts::PreparedLineLength, QLatin1Char('7'));
+        ui::TestDialogs dialogs;
+        shell::frmProjectWindow window;
+        dialogs.QueueModal("frmUserInfo", [&](QWidget *w) {
+            w->findChild<QLineEdit *>("txtName")->setText(line);
+            w->findChild<QLineEdit *>("txtPhone")->setText(line + QStringLiteral("8"));
+            w->findChild<QPushButton *>("cmdOK")->click();
+        });
+        Trigger(window, "mnuOptionsUserInfo");
+        EXPECT_EQ(settings::GetSetting("User Info", "Name"), line);
+        EXPECT_EQ(settings::GetSetting("User Info", "Phone"), line);
+    }
+}
+
+// Notes as long as the box takes, in every script of the longest names, show their count in the characters the
+// reader sees ("750 of 750 characters" for pointed Hebrew of more units) and OK stores them whole; a paste past
+// the end is cut between whole characters and says so, and what is stored is what the box shows.
+TEST_F(ProjectWindow, NotesCountAndKeepTheCharactersTheReaderSees)
+{
+    fixtures::ProgramFolder folder;
+    for (const reporttest::NameScript &script : reporttest::NameScripts()) {
+        SCOPED_TRACE(script.script);
+        const QString notes = reporttest::NameOfLength(script, shell::NotesLength - 2);
+        const std::int32_t project = fixtures::AddProject("Line 4");
+        ui::TestDialogs dialogs;
+        shell::frmProjectWindow window;
+        window.ProjectTreeFill();
+        window.TreeSelect(project);
+        QString shown, counted, countedAfterPaste;
+        dialogs.QueueModal("frmProjectNotes", [&](QWidget *w) {
+            auto *box = w->findChild<QPlainTextEdit *>("txtNotes");
+            box->setPlainText(notes);
+            counted = w->findChild<QLabel *>("lblCount")->text();
+            box->moveCursor(QTextCursor::End);
+            QApplication::clipboard()->setText(script.words);
+            box->paste();
+            QCoreApplication::sendPostedEvents();
+            countedAfterPaste = w->findChild<QLabel *>("lblCount")->text();
+            shown = box->toPlainText();
+            w->findChild<QPushButton *>("cmdOK")->click();
+        });
+        dialogs.QueueAnswer(ui::Answer::OK); // the paste was cut
+        Trigger(window, "mnuProjectNotes");
+        EXPECT_EQ(counted, QStringLiteral("%1 of 750 characters").arg(shell::NotesLength - 2));
+        EXPECT_EQ(countedAfterPaste, QStringLiteral("750 of 750 characters"));
+        EXPECT_EQ(shown, notes + text::CutToWidth(script.words, 2));
+        EXPECT_EQ(shell::ProjectNotes(project), shown);
+        ASSERT_EQ(dialogs.Shown().size(), 2u);
+        EXPECT_EQ(dialogs.Shown()[1].text,
+                  QStringLiteral("The pasted text was cut: this box holds at most 750 characters."));
+    }
 }
 
 // Notes an older row holds with control characters (stored before the boxes took them as blanks) open with a

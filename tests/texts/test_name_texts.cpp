@@ -1,6 +1,7 @@
 // The texts of the string table that take a user's name (a project's, a mechanism's, a system's) read in their own
 // order with any name in them, in English and German, and every call that fills one passes the name through
 // texts::Isolated: a name that begins from right to left, filled in as it is, turns the sentence around it.
+#include "platform/windows/ui/QtDialogs.h"
 #include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "support/ShownOrder.h"
@@ -8,6 +9,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -20,16 +23,19 @@
 namespace {
 
 using testsupport::ShownFromTheLeft;
+using testsupport::ShownLinesFromTheLeft;
 
 struct NameText {
     int number;
     std::vector<int> names; // the placeholders (%1 ...) that take a name
 };
 
+// 3833 ("%1: %2") lists a system by its name after a mechanism told in a phrase of its own (3834, 3835, or a quoted
+// name), whose names that phrase isolates.
 const NameText kNameTexts[] = {
-    {1065, {1}}, {1067, {1}}, {3545, {1}},    {3573, {1}},    {3574, {1}}, {3602, {1}},    {3615, {1}},
-    {3747, {1}}, {3792, {1}}, {3826, {2, 3}}, {3847, {1, 2}}, {3848, {1}}, {3850, {1, 2}}, {3851, {1}},
-    {3948, {1}}, {3971, {1}}, {3972, {1}},    {3986, {1}},    {3981, {1}}, {3982, {1}},
+    {1065, {1}},    {1067, {1}},    {3545, {1}}, {3573, {1}},    {3574, {1}}, {3602, {1}}, {3615, {1}},    {3747, {1}},
+    {3792, {1}},    {3826, {2, 3}}, {3833, {2}}, {3834, {1, 2}}, {3835, {1}}, {3837, {1}}, {3847, {1, 2}}, {3848, {1}},
+    {3850, {1, 2}}, {3851, {1}},    {3852, {1}}, {3947, {1}},    {3948, {1}}, {3971, {1}}, {3972, {1}},    {3986, {1}}, {3981, {1}}, {3982, {1}},
 };
 
 // Texts filled with names that are the program's own, not a user's: a database file's, a window's, a figure's, a
@@ -77,6 +83,53 @@ TEST(NameTexts, ReadInTheirOwnOrderWithAnyName)
                 EXPECT_EQ(ShownFromTheLeft(Filled(text, nameText, texts::Isolated(name))), expected)
                     << name.toStdString();
             }
+        }
+    }
+}
+
+// A message box lays each line out in the order of the language shown, whatever a name at its beginning starts
+// with: the line reads as it does with a Latin name, the name in its own order where the Latin one stands. Each
+// name text alone, and on the second line of a box; and a line of the import's summary, whose mechanism (with its
+// project) and system are all named from right to left.
+TEST(NameTexts, ABoxLaysEachLineOutInTheLanguagesOrder)
+{
+    const QString names[] = {
+        QString::fromUtf8("\u05e6\u05d9\u05e8 12 Axis \u05e8\u05d0\u05e9\u05d9 B"),
+        QString::fromUtf8("\u0645\u062d\u0648\u0631 3"),
+    };
+    const QString latin = QStringLiteral("Zq");
+    const auto expectLaidOut = [&](const QString &withLatin, const QString &withName, const QString &name) {
+        // A box whose lines read in the language's order already shows its text as written (copied, it is that).
+        const auto latinBox = ui::MessageBoxFor({withLatin, QStringLiteral("Import"), ui::Buttons::OK});
+        EXPECT_EQ(latinBox->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text(), ui::DisplayText(withLatin));
+        const auto box = ui::MessageBoxFor(
+            {withName, QStringLiteral("Import"), ui::Buttons::OK, ui::Icon::Information});
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        QStringList expected;
+        for (const QString &line : ui::DisplayText(withLatin).split(QLatin1Char('\n')))
+            expected << ShownFromTheLeft(line, Qt::LeftToRight).replace(latin, ShownFromTheLeft(name));
+        EXPECT_EQ(ShownLinesFromTheLeft(*label), expected) << withName.toStdString();
+    };
+    for (const int offset : {0, 20000}) {
+        for (const NameText &nameText : kNameTexts) {
+            const QString text = texts::LoadLanguageString(nameText.number + offset);
+            SCOPED_TRACE(nameText.number + offset);
+            for (const QString &name : names) {
+                const QString withLatin = Filled(text, nameText, latin);
+                const QString withName = Filled(text, nameText, texts::Isolated(name));
+                expectLaidOut(withLatin, withName, name);
+                const QString heading = texts::LoadLanguageString(3830 + offset) + QStringLiteral("\n");
+                expectLaidOut(heading + withLatin, heading + withName, name);
+            }
+        }
+        for (const QString &name : names) {
+            SCOPED_TRACE(offset);
+            const auto listed = [&](const QString &n) {
+                return texts::LoadLanguageString(3833 + offset)
+                    .arg(texts::LoadLanguageString(3834 + offset).arg(n, n), n);
+            };
+            expectLaidOut(listed(latin), listed(texts::Isolated(name)), name);
         }
     }
 }

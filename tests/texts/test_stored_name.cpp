@@ -1,5 +1,5 @@
-// A project's or mechanism's name is stored by one rule on every road: one line, at most 40 characters cut
-// without splitting a character, no blank at either end. A stored name is its own stored name.
+// A project's or mechanism's name is stored by one rule on every road: one line, at most 40 characters (as the
+// reader sees them) cut without splitting a character, no blank at either end. A stored name is its own stored name.
 #include "common/texts/OneLineName.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,11 @@ TEST(StoredName, OneLineOfAtMostFortyCharactersWithoutBlanksAtItsEnds)
         {"cut after a blank run", QString(38, u'a') + QStringLiteral("   b"), QString(38, u'a')},
         {"exactly 40", QString(40, u'x'), QString(40, u'x')},
         {"41", QString(41, u'x'), QString(40, u'x')},
-        {"a character across the cut", QString(39, u'a') + smile, QString(39, u'a')},
+        {"a character of two units at the end", QString(39, u'a') + smile, QString(39, u'a') + smile},
+        {"a character of two units across the cut", QString(39, u'a') + smile + QStringLiteral("b"),
+         QString(39, u'a') + smile},
+        {"a letter and its mark across the cut", QString(39, u'a') + QString::fromUtf8("e\u0301b"),
+         QString(39, u'a') + QString::fromUtf8("e\u0301")},
         {"blanks only", QStringLiteral(" \t \r\n "), QString()},
         {"empty", QString(), QString()},
     };

@@ -1,5 +1,6 @@
 #include "common/windows/texts/NamePrompt.h"
 
+#include "foundation/text/WholeCharacters.h"
 #include "platform/ui/Dialogs.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/OneLineName.h"
@@ -21,7 +22,7 @@ QString NameAsk(NameOf kind, const QString &suggested)
 {
     const PromptTexts &words = kind == NameOf::Project ? kProject : kMechanism;
     const QString typed = ui::InputBox(LoadLanguageString(words.prompt), LoadLanguageString(words.title), suggested);
-    if (OneLineName(typed).size() > NameLength)
+    if (text::CharacterCount(OneLineName(typed)) > NameLength)
         ui::MsgBox(LoadLanguageString(words.tooLong), ui::Buttons::OK, LoadLanguageString(kTooLongTitle),
                    ui::Icon::Exclamation);
     return StoredName(typed);

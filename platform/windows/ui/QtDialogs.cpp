@@ -16,9 +16,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpacerItem>
+#include <QStringList>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace ui {
 
@@ -188,6 +190,37 @@ void TallTextScroll(QMessageBox &box)
     grid->addWidget(scroll, row, column, rows, columns);
 }
 
+// The direction of the first character of `line` that has one of its own (a letter), looking into isolates too, as
+// a label does when it lays a line out; none for a line without a letter.
+std::optional<Qt::LayoutDirection> FirstLetterDirection(const QString &line)
+{
+    for (const char32_t c : QStringView(line).toUcs4()) {
+        switch (QChar::direction(c)) {
+        case QChar::DirL: return Qt::LeftToRight;
+        case QChar::DirR:
+        case QChar::DirAL: return Qt::RightToLeft;
+        default: break;
+        }
+    }
+    return std::nullopt;
+}
+
+// Each line of a message reads in the order of the language shown, whatever a name starts with: a label lays out
+// each line in the direction of its first letter, even one inside an isolated name, so a line that begins with a
+// right-to-left name would be turned around (its colon, its figures and its words at the other end). Such a line
+// starts with the language's own direction mark, which shows nothing; the name stays isolated inside it.
+QString LinesInLanguageOrder(const QString &text, Qt::LayoutDirection language)
+{
+    const QChar mark = language == Qt::RightToLeft ? QChar(0x200f) : QChar(0x200e);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        const std::optional<Qt::LayoutDirection> first = FirstLetterDirection(line);
+        if (first && *first != language)
+            line.prepend(mark);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 std::unique_ptr<QMessageBox> MessageBoxFor(const MessageRequest &request)
@@ -197,7 +230,7 @@ std::unique_ptr<QMessageBox> MessageBoxFor(const MessageRequest &request)
     // Plain before the text comes: the box word-wraps a text it takes for rich text, so that a name holding
     // "<b>" would also break the lines of its message differently.
     box->setTextFormat(Qt::PlainText);
-    box->setText(DisplayText(request.text));
+    box->setText(LinesInLanguageOrder(DisplayText(request.text), box->layoutDirection()));
     TallTextScroll(*box);
     KeepRoomForTitle(*box);
     return box;

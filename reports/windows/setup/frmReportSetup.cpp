@@ -7,6 +7,7 @@
 #include "platform/settings/Settings.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/texts/Notice.h"
+#include "common/texts/PreparedLines.h"
 #include "common/texts/RefusedWriteText.h"
 #include "common/windows/FormCenter.h"
 #include "common/windows/NamedControl.h"
@@ -93,10 +94,12 @@ frmReportSetup::frmReportSetup(QWidget *parent) : QDialog(parent)
     // Created by-column first, then for-column: the tab order the user walks.
     int row = 1;
     for (const PreparedBox &box : kBoxes)
-        grid->addWidget(AddTextBox(QLatin1String(box.byName), 30, QString()), row++, 0);
+        grid->addWidget(AddTextBox(QLatin1String(box.byName), texts::PreparedLineLength, QString()), row++, 0);
     row = 1;
     for (const PreparedBox &box : kBoxes)
-        grid->addWidget(AddTextBox(QLatin1String(box.forName), 40, QLatin1String(box.projectField)), row++, 1);
+        grid->addWidget(
+            AddTextBox(QLatin1String(box.forName), texts::PreparedLineLength, QLatin1String(box.projectField)), row++,
+            1);
 
     chkPreparedByDefault_ = windows::NamedControl<QCheckBox>(this, QStringLiteral("chkPreparedByDefault"),
                                                              {.text = QStringLiteral("Save 'Prepared By' as default")});

@@ -5,6 +5,7 @@
 #include "common/texts/Isolated.h"
 #include "common/texts/LanguageStrings.h"
 #include "common/windows/NamedControl.h"
+#include "common/windows/texts/LengthLimit.h"
 #include "shell/projects/ProjectStore.h"
 #include "shell/windows/projects/OkCancelButtons.h"
 
@@ -27,19 +28,15 @@ frmProjectNotes::frmProjectNotes(std::int32_t projectId, QWidget *parent)
     txtNotes_ = windows::NamedControl<QPlainTextEdit>(this, QStringLiteral("txtNotes"));
     txtNotes_->setPlainText(shell::ProjectNotes(projectId));
     txtNotes_->setTabChangesFocus(true);
-    auto *count = new QLabel(this);
-    const auto limit = [this, count] {
-        QString notes = txtNotes_->toPlainText();
-        if (notes.size() > shell::NotesLength) {
-            notes = text::CutToWidth(notes, shell::NotesLength);
-            const QSignalBlocker block(txtNotes_);
-            txtNotes_->setPlainText(notes);
-            txtNotes_->moveCursor(QTextCursor::End);
-        }
-        count->setText(texts::LoadLanguageString(3571).arg(notes.size()).arg(shell::NotesLength));
+    windows::LengthLimitSet(txtNotes_, shell::NotesLength);
+    auto *count = windows::NamedControl<QLabel>(this, QStringLiteral("lblCount"));
+    const auto tell = [this, count] {
+        count->setText(texts::LoadLanguageString(3571)
+                           .arg(text::CharacterCount(txtNotes_->toPlainText()))
+                           .arg(shell::NotesLength));
     };
-    connect(txtNotes_, &QPlainTextEdit::textChanged, this, limit);
-    limit();
+    connect(txtNotes_, &QPlainTextEdit::textChanged, this, tell);
+    tell();
 
     constexpr int kNotesNotSaved = 3890; // the disk refused the notes: the window stays with them
     QDialogButtonBox *buttons = OkCancelButtons(

@@ -2,6 +2,7 @@
 
 #include "platform/settings/Settings.h"
 #include "common/texts/LanguageStrings.h"
+#include "common/texts/PreparedLines.h"
 #include "common/windows/NamedControl.h"
 #include "common/windows/texts/LengthLimit.h"
 #include "shell/windows/projects/OkCancelButtons.h"
@@ -38,7 +39,7 @@ frmUserInfo::frmUserInfo(QWidget *parent) : ChangeAskingDialog(parent)
     for (qsizetype i = 0; i < keys.size(); ++i) {
         auto *box = windows::NamedControl<QLineEdit>(this, QStringLiteral("txt") + keys[i],
                                                      {.text = settings::GetSetting(Section, keys[i])});
-        windows::LengthLimitSet(box, 40);
+        windows::LengthLimitSet(box, texts::PreparedLineLength);
         form->addRow(texts::LoadLanguageString(KeyCaptions[i]), box);
     }
     QDialogButtonBox *buttons = OkCancelButtons(this, [this] { cmdOK_Click(); });
