@@ -556,6 +556,69 @@ TEST_F(DatabasesStartup, AFirstStartThatCannotMakeItsDatabasesIsToldByItsCause)
                              return texts::LoadLanguageString(cutShort ? 3928 : 3927)
                                  .arg(folderShown, QDir::toNativeSeparators(data.path() + '/' + script));
                          }});
+    // A script cut right after one of its statements still runs: the catalog made from it would lack the rows after
+    // the cut, of its table and of the tables after it in the script. Told by its name and the rows it lacks.
+    const struct {
+        const char *script;
+        const char *table;
+        int keptRows; // of `table`, before the cut
+    } cutAfterStatement[] = {
+        {"catalog/30_systems.sql", "Systems", 49},
+        {"seed/units.sql", "Conversions", 200},
+        {"seed/units.sql", "UnitTypes", 0},
+    };
+    for (const auto &c : cutAfterStatement) {
+        const QString script = QString::fromLatin1(c.script);
+        QFile source(QDir(fixtures::SourceDataFolder()).filePath(script));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const QByteArray whole = source.readAll();
+        const QByteArray statement = QByteArray("INSERT INTO \"") + c.table + '"';
+        qsizetype cut = whole.indexOf(statement);
+        for (int kept = 0; kept < c.keptRows; ++kept)
+            cut = whole.indexOf(statement, cut + 1);
+        ASSERT_GT(cut, 0);
+        ASSERT_EQ(whole[cut - 1], '\n');
+        // Every table of the script with a row after the cut, and how many of its rows are cut away.
+        QStringList lacking;
+        for (const char *table : {"UnitTypes", "Conversions", "Systems", "StepSystems"}) {
+            const QByteArray of = QByteArray("INSERT INTO \"") + table + '"';
+            if (whole.lastIndexOf(of) < cut)
+                continue;
+            const qsizetype rows = whole.count(of);
+            lacking << QStringLiteral("%1:%2:%3").arg(rows - whole.left(cut).count(of)).arg(rows).arg(table);
+        }
+        cases.push_back({c.script,
+                         [&, script, head = whole.left(cut)] {
+                             dataWithout(QString());
+                             QFile file(data.path() + '/' + script);
+                             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                             ASSERT_EQ(file.write(head), head.size());
+                         },
+                         false,
+                         [&, script, lacking] {
+                             QStringList told;
+                             for (const QString &item : lacking) {
+                                 const QStringList parts = item.split(':');
+                                 told << texts::LoadLanguageString(3940).arg(parts[0], parts[1], parts[2]);
+                             }
+                             return texts::LoadLanguageString(3929).arg(
+                                 folderShown, QDir::toNativeSeparators(data.path() + '/' + script),
+                                 told.join(QStringLiteral(", ")));
+                         }});
+    }
+    // One cut within its opening comment, before it says what it holds, cannot be judged: it is told damaged.
+    cases.push_back({"catalog/10_families.sql cut within its opening comment",
+                     [&] {
+                         dataWithout(QString());
+                         QFile file(data.path() + QStringLiteral("/catalog/10_families.sql"));
+                         ASSERT_TRUE(file.resize(40));
+                     },
+                     false,
+                     [&] {
+                         return texts::LoadLanguageString(3928).arg(
+                             folderShown,
+                             QDir::toNativeSeparators(data.path() + QStringLiteral("/catalog/10_families.sql")));
+                     }});
     for (const bool german : {false, true}) {
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(c.what) + (german ? " (German)" : " (English)"));
@@ -569,8 +632,14 @@ TEST_F(DatabasesStartup, AFirstStartThatCannotMakeItsDatabasesIsToldByItsCause)
                 std::string wrong;
                 ui::ScriptedDialogs dialogs;
                 dialogs.QueueAnswer(ui::Answer::OK);
+                const auto entries = [&] {
+                    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+                };
+                const QStringList before = entries();
                 if (ProgramDatabasesOpen(texts::ShowNotice))
                     wrong += "the databases opened; ";
+                if (entries() != before)
+                    wrong += "the program folder holds " + entries().join(", ").toStdString() + "; ";
                 if (Databases().IsOpen())
                     wrong += "a database stayed open; ";
                 if (QFileInfo(systems).isFile())
