@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -606,7 +607,53 @@ TEST_F(DatabasesStartup, AFirstStartThatCannotMakeItsDatabasesIsToldByItsCause)
                                  told.join(QStringLiteral(", ")));
                          }});
     }
-    // One cut within its opening comment, before it says what it holds, cannot be judged: it is told damaged.
+    // One whose line of what it holds was changed (a count, a table the catalog has not, a line that cannot be read),
+    // or cut within its opening comment before that line: it cannot be judged, and is told damaged.
+    const auto replaced = [](const char *from, const char *to) {
+        return [from = QByteArray(from), to = QByteArray(to)](QByteArray &text) {
+            const qsizetype at = text.indexOf(from);
+            if (at >= 0)
+                text.replace(at, from.size(), to);
+            return at >= 0;
+        };
+    };
+    const struct {
+        const char *what;
+        const char *script;
+        std::function<bool(QByteArray &)> change;
+    } changed[] = {
+        {"a count smaller than the rows held", "catalog/30_systems.sql",
+         [](QByteArray &text) {
+             static const QRegularExpression count(QStringLiteral("-- Rows: \"Systems\" (\\d+)"));
+             const QRegularExpressionMatch stated = count.match(QString::fromLatin1(text));
+             if (!stated.hasMatch())
+                 return false;
+             text.replace(stated.capturedStart(1), stated.capturedLength(1),
+                          QByteArray::number(stated.captured(1).toInt() - 1));
+             return true;
+         }},
+        {"a table the catalog does not have", "catalog/30_systems.sql",
+         replaced("\"StepSystems\" ", "\"StepSystemz\" ")},
+        {"a count that is no number", "seed/units.sql", replaced("\"UnitTypes\" ", "\"UnitTypes\" x")},
+        {"no line of what it holds", "catalog/40_curves.sql", replaced("-- Rows: ", "-- ")},
+    };
+    for (const auto &c : changed)
+        cases.push_back({c.what,
+                         [&, script = QString::fromLatin1(c.script), change = c.change] {
+                             dataWithout(QString());
+                             QFile file(data.path() + '/' + script);
+                             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                             QByteArray text = file.readAll();
+                             ASSERT_TRUE(change(text));
+                             ASSERT_TRUE(file.resize(0));
+                             ASSERT_EQ(file.write(text), text.size());
+                         },
+                         false,
+                         [&, script = QString::fromLatin1(c.script)] {
+                             return texts::LoadLanguageString(3928).arg(
+                                 folderShown, QDir::toNativeSeparators(data.path() + '/' + script));
+                         }});
+
     cases.push_back({"catalog/10_families.sql cut within its opening comment",
                      [&] {
                          dataWithout(QString());
