@@ -36,7 +36,7 @@ FolderHold::~FolderHold()
 QString FolderIdentity(const QString &folder)
 {
     struct stat status {};
-    if (::stat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+    if (::stat(QFile::encodeName(folder).constData(), &status) != 0)
         return {};
     return QStringLiteral("%1:%2").arg(quint64(status.st_dev)).arg(quint64(status.st_ino));
 }

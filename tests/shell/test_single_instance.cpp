@@ -1,5 +1,6 @@
 #include "platform/windows/ui/TestDialogs.h"
 #include "shell/startup/FolderHold.h"
+#include "shell/windows/startup/FrontRequests.h"
 #include "shell/windows/startup/SingleInstance.h"
 #include "fixtures/ReadOnlyFolder.h"
 
@@ -289,6 +290,7 @@ public:
         process_.waitForFinished(30000);
     }
     bool Holds() const { return process_.state() == QProcess::Running; }
+    qint64 ProcessId() const { return process_.processId(); }
     void Signal(int signal) const
     {
         if (process_.processId() > 0)
@@ -355,6 +357,7 @@ TEST(SingleInstance, ARunningCopyIsFoundWhateverPathReachesItsFolder)
             shell::SingleInstance later(way.path);
             EXPECT_TRUE(later.AnotherCopyRuns());
             EXPECT_TRUE(later.Holder().onThisMachine);
+            EXPECT_EQ(later.Holder().processId, readOnlyCopyFirst ? 0 : first.ProcessId()) << "named by its lock file";
             EXPECT_FALSE(later.TakeOverAfterQuestion());
             EXPECT_EQ(shell::SingleInstance::ServerName(way.path), socketName);
         }
@@ -470,10 +473,11 @@ std::string Answer(QLocalSocket &socket)
     return line == "1\n" ? "" : "answered '" + line.toStdString() + "'; ";
 }
 
-std::string LetGo(QLocalSocket &socket)
+std::string LetGo(QLocalSocket &socket, int withinMs = 5000)
 {
-    return socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(5000) ? ""
-                                                                                                : "kept the caller; ";
+    return socket.state() == QLocalSocket::UnconnectedState || socket.waitForDisconnected(withinMs)
+               ? ""
+               : "kept the caller; ";
 }
 
 } // namespace
@@ -527,6 +531,8 @@ TEST(SingleInstance, TheRunningCopySurvivesAnyCaller)
              return std::string();
          },
          0},
+        {"says nothing and stays",
+         [](QLocalSocket &s) { return LetGo(s, shell::FrontRequests::kCallerMilliseconds + 3000); }, 0},
         {"says something else", [](QLocalSocket &s) { return Sent(s, "hello\n") + LetGo(s); }, 0},
         {"sends too much without a line end",
          [](QLocalSocket &s) { return Sent(s, QByteArray(1 << 20, 'x')) + LetGo(s); }, 0},

@@ -30,8 +30,8 @@ public:
     static QByteArray InFront();    // "1\n"
     static QByteArray NotInFront(); // "0\n"
 
-    // How long a caller that has not sent its request, or has its answer, stays connected.
-    static constexpr int kCallerMilliseconds = 10000;
+    // How long a caller stays connected: longer than a later copy waits for its answer.
+    static constexpr int kCallerMilliseconds = 6000;
 
 private:
     void Accept();
