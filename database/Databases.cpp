@@ -14,6 +14,7 @@
 #include "common/texts/Notice.h"
 #include "common/units/UnitTables.h"
 #include "database/ReplacedFiles.h"
+#include "database/ScriptRows.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -24,6 +25,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
+#include <optional>
+#include <utility>
 
 database::SharedDatabases &Databases()
 {
@@ -311,6 +315,74 @@ QString ScriptText(int text, const QString &script)
                                                QDir::toNativeSeparators(QFileInfo(script).absoluteFilePath()));
 }
 
+constexpr int kScriptCut = 3929;   // "... the script %2 ... is cut short: the catalog made from it lacks %3."
+constexpr int kRowsLacking = 3940; // "%1 of the %2 rows of the table %3"
+
+using ScriptsRows = std::vector<std::pair<QString, StatedRows>>;
+
+// What each data script of the catalog (all but its schema) says it holds; one that does not say was cut within its
+// opening comment or changed, and is told by its name before anything is made.
+ScriptsRows StatedRowsOf(const QStringList &catalogScripts)
+{
+    ScriptsRows scripts;
+    for (const QString &script : catalogScripts.mid(1)) {
+        std::optional<StatedRows> rows = ScriptStatedRows(script);
+        if (!rows)
+            throw ProgramFolderIncomplete(ScriptText(kScriptDamaged, script), QStringLiteral("DatabasesCreateMissing"));
+        scripts.emplace_back(script, std::move(*rows));
+    }
+    return scripts;
+}
+
+// The catalog just made at `path` against what its data scripts say they hold: a script cut right after one of its
+// statements runs, and the catalog lacks the rest. Told by the script's name and the rows it lacks; the catalog is
+// taken away again, so that the next start makes it whole.
+void CatalogRowsAsStatedCheck(const QString &path, const ScriptsRows &scripts)
+{
+    std::map<QString, long> stated;
+    for (const auto &[script, rows] : scripts)
+        for (const auto &[table, count] : rows)
+            stated[table] += count;
+    QString fault;
+    {
+        const auto catalog = dao::Database::Open(path, dao::OpenMode::Shared, true);
+        std::map<QString, long> made;
+        for (const auto &[table, count] : stated) {
+            try {
+                made[table] = dao::ToLong(
+                    catalog
+                        ->OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM %1").arg(dao::QuoteName(table)),
+                                        dao::RecordsetType::Snapshot)
+                        ->Get(0));
+            } catch (const errors::AppError &) {
+                made[table] = -1; // a table the catalog does not have: the script was changed
+            }
+        }
+        catalog->Close();
+        for (const auto &[script, rows] : scripts) {
+            QStringList lacking;
+            bool changed = false;
+            for (const auto &[table, count] : rows) {
+                const long total = stated[table];
+                if (made[table] >= 0 && made[table] < total)
+                    lacking << texts::LoadLanguageString(kRowsLacking)
+                                   .arg(QString::number(total - made[table]), QString::number(total), table);
+                changed = changed || made[table] != total;
+            }
+            if (!lacking.isEmpty())
+                fault = ScriptText(kScriptCut, script).arg(lacking.join(QStringLiteral(", ")));
+            else if (changed)
+                fault = ScriptText(kScriptDamaged, script);
+            if (!fault.isEmpty())
+                break;
+        }
+    }
+    if (fault.isEmpty())
+        return;
+    QFile::remove(path);
+    throw ProgramFolderIncomplete(fault, QStringLiteral("DatabasesCreateMissing"));
+}
+
 // A script a database is made from that the program folder lacks: told by its name, before anything is made.
 void ScriptsPresentCheck(const QStringList &scripts)
 {
@@ -353,7 +425,9 @@ std::vector<EmptyDatabaseKept> DatabasesCreateMissing(const QString &dataFolder)
                                                         : QStringList();
     ScriptsPresentCheck(catalogScripts + projectsScripts);
     if (catalogMissing) {
+        const ScriptsRows stated = StatedRowsOf(catalogScripts);
         MadeFromScripts(SystemsPath(), catalogScripts);
+        CatalogRowsAsStatedCheck(SystemsPath(), stated);
         CatalogMadeWholeCheck(SystemsPath(), data);
     }
     if (projectsMissing) {

@@ -3,6 +3,7 @@
 -- 1 lb = 0.45359237 kg, g = 9.80665 m/s^2); edit the generator, not this file.
 -- Codes are stored padded to 10 characters; yes/no columns hold -1 and 0.
 -- result = (value + PriorAdd) * xfactor + PostAdd
+-- Rows: "UnitTypes" 96, "Conversions" 390.
 
 -- UnitTypes, in list order within each family
 INSERT INTO "UnitTypes" ("UnitType", "Unit", "englishdefault", "metricdefault") VALUES ('Torque', 'N-m       ', 0, -1);

@@ -147,6 +147,10 @@ def main():
                 out.append('INSERT INTO "Conversions" ("UnitsFrom", "UnitsTo", "xfactor", "PriorAdd", "PostAdd") '
                            "VALUES (%s, %s, %s, %s, %s);" % (code(a), code(b), number(scale_a / scale_b),
                                                               number(offset_a), number(-offset_b)))
+    # What the file holds, for the first start to tell a file cut short (right after a statement, it still runs).
+    counted = ", ".join('"%s" %d' % (table, sum(line.startswith('INSERT INTO "%s"' % table) for line in out))
+                        for table in ("UnitTypes", "Conversions"))
+    out.insert(5, "-- Rows: %s." % counted)
     print("\n".join(out))
 
 

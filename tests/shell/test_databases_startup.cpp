@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -556,6 +557,115 @@ TEST_F(DatabasesStartup, AFirstStartThatCannotMakeItsDatabasesIsToldByItsCause)
                              return texts::LoadLanguageString(cutShort ? 3928 : 3927)
                                  .arg(folderShown, QDir::toNativeSeparators(data.path() + '/' + script));
                          }});
+    // A script cut right after one of its statements still runs: the catalog made from it would lack the rows after
+    // the cut, of its table and of the tables after it in the script. Told by its name and the rows it lacks.
+    const struct {
+        const char *script;
+        const char *table;
+        int keptRows; // of `table`, before the cut
+    } cutAfterStatement[] = {
+        {"catalog/30_systems.sql", "Systems", 49},
+        {"seed/units.sql", "Conversions", 200},
+        {"seed/units.sql", "UnitTypes", 0},
+    };
+    for (const auto &c : cutAfterStatement) {
+        const QString script = QString::fromLatin1(c.script);
+        QFile source(QDir(fixtures::SourceDataFolder()).filePath(script));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const QByteArray whole = source.readAll();
+        const QByteArray statement = QByteArray("INSERT INTO \"") + c.table + '"';
+        qsizetype cut = whole.indexOf(statement);
+        for (int kept = 0; kept < c.keptRows; ++kept)
+            cut = whole.indexOf(statement, cut + 1);
+        ASSERT_GT(cut, 0);
+        ASSERT_EQ(whole[cut - 1], '\n');
+        // Every table of the script with a row after the cut, and how many of its rows are cut away.
+        QStringList lacking;
+        for (const char *table : {"UnitTypes", "Conversions", "Systems", "StepSystems"}) {
+            const QByteArray of = QByteArray("INSERT INTO \"") + table + '"';
+            if (whole.lastIndexOf(of) < cut)
+                continue;
+            const qsizetype rows = whole.count(of);
+            lacking << QStringLiteral("%1:%2:%3").arg(rows - whole.left(cut).count(of)).arg(rows).arg(table);
+        }
+        cases.push_back({c.script,
+                         [&, script, head = whole.left(cut)] {
+                             dataWithout(QString());
+                             QFile file(data.path() + '/' + script);
+                             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                             ASSERT_EQ(file.write(head), head.size());
+                         },
+                         false,
+                         [&, script, lacking] {
+                             QStringList told;
+                             for (const QString &item : lacking) {
+                                 const QStringList parts = item.split(':');
+                                 told << texts::LoadLanguageString(3940).arg(parts[0], parts[1], parts[2]);
+                             }
+                             return texts::LoadLanguageString(3929).arg(
+                                 folderShown, QDir::toNativeSeparators(data.path() + '/' + script),
+                                 told.join(QStringLiteral(", ")));
+                         }});
+    }
+    // One whose line of what it holds was changed (a count, a table the catalog has not, a line that cannot be read),
+    // or cut within its opening comment before that line: it cannot be judged, and is told damaged.
+    const auto replaced = [](const char *from, const char *to) {
+        return [from = QByteArray(from), to = QByteArray(to)](QByteArray &text) {
+            const qsizetype at = text.indexOf(from);
+            if (at >= 0)
+                text.replace(at, from.size(), to);
+            return at >= 0;
+        };
+    };
+    const struct {
+        const char *what;
+        const char *script;
+        std::function<bool(QByteArray &)> change;
+    } changed[] = {
+        {"a count smaller than the rows held", "catalog/30_systems.sql",
+         [](QByteArray &text) {
+             static const QRegularExpression count(QStringLiteral("-- Rows: \"Systems\" (\\d+)"));
+             const QRegularExpressionMatch stated = count.match(QString::fromLatin1(text));
+             if (!stated.hasMatch())
+                 return false;
+             text.replace(stated.capturedStart(1), stated.capturedLength(1),
+                          QByteArray::number(stated.captured(1).toInt() - 1));
+             return true;
+         }},
+        {"a table the catalog does not have", "catalog/30_systems.sql",
+         replaced("\"StepSystems\" ", "\"StepSystemz\" ")},
+        {"a count that is no number", "seed/units.sql", replaced("\"UnitTypes\" ", "\"UnitTypes\" x")},
+        {"no line of what it holds", "catalog/40_curves.sql", replaced("-- Rows: ", "-- ")},
+    };
+    for (const auto &c : changed)
+        cases.push_back({c.what,
+                         [&, script = QString::fromLatin1(c.script), change = c.change] {
+                             dataWithout(QString());
+                             QFile file(data.path() + '/' + script);
+                             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                             QByteArray text = file.readAll();
+                             ASSERT_TRUE(change(text));
+                             ASSERT_TRUE(file.resize(0));
+                             ASSERT_EQ(file.write(text), text.size());
+                         },
+                         false,
+                         [&, script = QString::fromLatin1(c.script)] {
+                             return texts::LoadLanguageString(3928).arg(
+                                 folderShown, QDir::toNativeSeparators(data.path() + '/' + script));
+                         }});
+
+    cases.push_back({"catalog/10_families.sql cut within its opening comment",
+                     [&] {
+                         dataWithout(QString());
+                         QFile file(data.path() + QStringLiteral("/catalog/10_families.sql"));
+                         ASSERT_TRUE(file.resize(40));
+                     },
+                     false,
+                     [&] {
+                         return texts::LoadLanguageString(3928).arg(
+                             folderShown,
+                             QDir::toNativeSeparators(data.path() + QStringLiteral("/catalog/10_families.sql")));
+                     }});
     for (const bool german : {false, true}) {
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(c.what) + (german ? " (German)" : " (English)"));
@@ -569,8 +679,14 @@ TEST_F(DatabasesStartup, AFirstStartThatCannotMakeItsDatabasesIsToldByItsCause)
                 std::string wrong;
                 ui::ScriptedDialogs dialogs;
                 dialogs.QueueAnswer(ui::Answer::OK);
+                const auto entries = [&] {
+                    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+                };
+                const QStringList before = entries();
                 if (ProgramDatabasesOpen(texts::ShowNotice))
                     wrong += "the databases opened; ";
+                if (entries() != before)
+                    wrong += "the program folder holds " + entries().join(", ").toStdString() + "; ";
                 if (Databases().IsOpen())
                     wrong += "a database stayed open; ";
                 if (QFileInfo(systems).isFile())

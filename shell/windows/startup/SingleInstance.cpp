@@ -2,87 +2,78 @@
 
 #include "platform/ui/Dialogs.h"
 #include "common/texts/LanguageStrings.h"
+#include "shell/windows/startup/FrontRequests.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QThread>
 
-#include <optional>
+#include <unistd.h>
+
+#include <utility>
 
 namespace shell {
-
-namespace {
-
-const QByteArray kRequest = QByteArrayLiteral("front\n");
-const QByteArray kInFront = QByteArrayLiteral("1\n");
-const QByteArray kNotInFront = QByteArrayLiteral("0\n");
-
-} // namespace
 
 QString SingleInstance::LockFileName() { return QStringLiteral("quarveltonix.lock"); }
 
 QString SingleInstance::ServerName(const QString &programFolder)
 {
-    const QString canonical = QFileInfo(programFolder).canonicalFilePath();
-    const QByteArray key = (canonical.isEmpty() ? QDir::cleanPath(programFolder) : canonical).toUtf8();
+    // The folder by what it is, whatever path reaches it; one of this user only, so that a copy another user starts
+    // on the folder says that the program runs rather than bringing a window of someone else's to the front.
+    QString folder = FolderIdentity(programFolder);
+    if (folder.isEmpty()) {
+        const QString canonical = QFileInfo(programFolder).canonicalFilePath();
+        folder = canonical.isEmpty() ? QDir::cleanPath(programFolder) : canonical;
+    }
+    const QByteArray key = folder.toUtf8() + '/' + QByteArray::number(quint64(::getuid()));
     return QStringLiteral("quarveltonix-") +
            QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24));
 }
 
 SingleInstance::SingleInstance(const QString &programFolder)
-    : folder_(programFolder), lock_(std::make_unique<QLockFile>(QDir(programFolder).filePath(LockFileName()))),
-      machineLock_(std::make_unique<QLockFile>(MachineLockPath(programFolder)))
+    : folder_(programFolder), hold_(std::make_unique<FolderHold>(programFolder)),
+      lock_(std::make_unique<QLockFile>(QDir(programFolder).filePath(LockFileName())))
 {
-    // Both are held for the whole run: never stale by age, only when their owner is gone.
+    // Held for the whole run: never stale by age, only when its owner is gone.
     lock_->setStaleLockTime(0);
-    machineLock_->setStaleLockTime(0);
-    // The folder's lock cannot be made while the folder takes no file, and a copy started then would not be
-    // seen by one started after the folder was made writable: this machine's lock for the folder is taken too,
-    // and a copy of this machine that holds it runs. One left by a copy that stopped is taken over.
-    std::optional<files::LockHolder> runsHere;
-    if (!machineLock_->tryLock(0) && machineLock_->error() == QLockFile::LockFailedError) {
-        files::LockHolder holder = files::LockHolderOf(*machineLock_, MachineLockPath(programFolder));
-        if (holder.onThisMachine)
-            runsHere = std::move(holder);
-        else
-            files::LockTakeOver(*machineLock_);
+    // A live copy of this machine holds the folder itself, however it reached it, even when it could make no lock
+    // file there (it started while the folder took no file) and even when it is frozen: it runs, and the lock file
+    // is not touched.
+    if (hold_->Outcome() == FolderHold::State::HeldByAnother) {
+        anotherRuns_ = true;
+        if (QFileInfo::exists(LockPath()))
+            holder_ = files::LockHolderOf(*lock_, LockPath());
+        holder_.lockFile = QDir::toNativeSeparators(QFileInfo(LockPath()).absoluteFilePath());
+        holder_.machine = QSysInfo::machineHostName();
+        holder_.onThisMachine = true;
+        holder_.processNumberReused = false;
+        holder_.stoppedHere = false;
+        return;
     }
-    // A copy that ends removes its lock: one that is there and can be taken was left by a copy that stopped.
+    // The lock file tells copies of other computers that share the folder. A copy that ends removes it: one that
+    // is there and can be taken was left by a copy that stopped.
     const bool lockThere = QFileInfo::exists(LockPath());
     if (lock_->tryLock(0)) {
         leftBehind_ = lockThere;
-    } else {
-        anotherRuns_ = lock_->error() == QLockFile::LockFailedError;
-        if (anotherRuns_)
-            holder_ = files::LockHolderOf(*lock_, LockPath());
-        // A lock a copy that stopped left in a folder that takes no file: nobody runs, and the folder cannot be
-        // written by this copy either (the start says so), as when no lock can be made there at all.
-        if (anotherRuns_ && holder_.stoppedHere) {
-            anotherRuns_ = false;
-            leftBehind_ = true;
-        }
+        return;
     }
-    // The running copy that holds no folder lock (it started while the folder took no file) is named by the
-    // machine's lock; this copy keeps neither.
-    if (runsHere && !anotherRuns_) {
-        lock_->unlock();
-        anotherRuns_ = true;
-        leftBehind_ = false;
-        holder_ = *runsHere;
+    anotherRuns_ = lock_->error() == QLockFile::LockFailedError;
+    if (anotherRuns_)
+        holder_ = files::LockHolderOf(*lock_, LockPath());
+    // A lock a copy that stopped left in a folder that takes no file: nobody runs, and the folder cannot be
+    // written by this copy either (the start says so), as when no lock can be made there at all.
+    if (anotherRuns_ && holder_.stoppedHere) {
+        anotherRuns_ = false;
+        leftBehind_ = true;
     }
 }
 
 QString SingleInstance::LockPath() const { return QDir(folder_).filePath(LockFileName()); }
-
-QString SingleInstance::MachineLockPath(const QString &programFolder)
-{
-    return QDir(QDir::tempPath()).filePath(ServerName(programFolder) + QStringLiteral(".lock"));
-}
 
 QString TakeOverQuestionText(const files::LockHolder &holder)
 {
@@ -114,31 +105,17 @@ SingleInstance::~SingleInstance() = default;
 
 void SingleInstance::Listen(std::function<bool()> bringToFront)
 {
-    server_ = std::make_unique<QLocalServer>();
-    const QString name = ServerName(folder_);
-    // This copy holds the lock, so a socket of that name is one a crashed copy left behind.
-    if (!server_->listen(name)) {
-        QLocalServer::removeServer(name);
-        if (!server_->listen(name))
-            return; // later copies then say that the program is already running
-    }
-    QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this, bringToFront] {
-        while (QLocalSocket *socket = server_->nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, bringToFront] {
-                if (!socket->canReadLine() || socket->readLine() != kRequest)
-                    return;
-                socket->write(bringToFront() ? kInFront : kNotInFront);
-                socket->flush();
-            });
-        }
-    });
+    server_ = std::make_unique<FrontRequests>(std::move(bringToFront));
+    // Nobody else listens under the name while this copy holds the folder; when someone does all the same, later
+    // copies say that the program is already running.
+    server_->Listen(ServerName(folder_));
 }
 
 bool SingleInstance::AskRunningCopyToFront(int timeoutMs) const
 {
     const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
+    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
     // The running copy may still be starting: it listens once its window system connection is up.
     for (;;) {
         socket.connectToServer(ServerName(folder_));
@@ -148,14 +125,14 @@ bool SingleInstance::AskRunningCopyToFront(int timeoutMs) const
             return false;
         QThread::msleep(50);
     }
-    socket.write(kRequest);
+    socket.write(FrontRequests::Request());
     if (!socket.waitForBytesWritten(int(std::max<qint64>(0, deadline.remainingTime()))))
         return false;
     while (!socket.canReadLine()) {
         if (deadline.hasExpired() || !socket.waitForReadyRead(int(std::max<qint64>(0, deadline.remainingTime()))))
             return false;
     }
-    return socket.readLine() == kInFront;
+    return socket.readLine() == FrontRequests::InFront();
 }
 
 } // namespace shell

@@ -1,31 +1,35 @@
 #pragma once
-// One running copy per program folder: a lock file in the folder, held while the program runs, and one of this
-// machine for the folder beside the local socket (held however the folder's permissions change). A
+// One running copy per program folder: the folder itself held while the program runs (`FolderHold`: known by what
+// it is, so a copy that reaches it by another path, through a symbolic link or a bind mount, or with another
+// temporary folder finds it held, however the folder's permissions change, and the system lets go of it when the
+// copy ends however it ends), and a lock file in the folder for copies of other computers that share it. A
 // lock left by a copy of this machine that crashed is taken over. A lock whose holder cannot be checked
 // (another computer using the same program folder, a lock file that does not say who made it) or whose
 // process number the system has given to another process since is taken over only when the user agrees.
 //
 // A copy started while another runs asks the running one, through a local socket named after the
-// folder, to bring its window to the front, and hears whether the window system let it.
+// folder (`FrontRequests`), to bring its window to the front, and hears whether the window system let it.
 #include "foundation/files/LockHolder.h"
+#include "shell/startup/FolderHold.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
 
 namespace shell {
+
+class FrontRequests;
 
 class SingleInstance {
 public:
     explicit SingleInstance(const QString &programFolder);
     ~SingleInstance();
 
-    // True when another running copy holds the lock. When the lock cannot be made at all (a
-    // read-only folder), no copy is assumed to run.
+    // True when another running copy holds the folder or its lock file. When neither can be had at all (a
+    // read-only folder on a file system without folder holds), no copy is assumed to run.
     bool AnotherCopyRuns() const { return anotherRuns_; }
     // Who holds the lock, when another copy does.
     const files::LockHolder &Holder() const { return holder_; }
@@ -47,18 +51,16 @@ public:
     bool AskRunningCopyToFront(int timeoutMs = 5000) const;
 
     static QString LockFileName(); // "quarveltonix.lock"
-    // The local socket's name for a program folder (the same folder gives the same name).
+    // The local socket's name for a program folder (the same folder gives the same name, by whatever path).
     static QString ServerName(const QString &programFolder);
-    // This machine's lock for a program folder, in the folder of the local sockets.
-    static QString MachineLockPath(const QString &programFolder);
 
 private:
     QString LockPath() const;
 
     QString folder_;
+    std::unique_ptr<FolderHold> hold_;
     std::unique_ptr<QLockFile> lock_;
-    std::unique_ptr<QLockFile> machineLock_;
-    std::unique_ptr<QLocalServer> server_;
+    std::unique_ptr<FrontRequests> server_;
     bool anotherRuns_ = false;
     bool leftBehind_ = false;
     files::LockHolder holder_;
