@@ -82,6 +82,14 @@ QByteArray ReadAll(QFile &source)
 
 } // namespace
 
+std::optional<FileVersion> VersionRead(const std::optional<FileVersion> &before,
+                                       const std::optional<FileVersion> &after, qint64 readFromNs)
+{
+    if (!before || after != before || readFromNs - before->changedNs <= kSettledNs)
+        return std::nullopt;
+    return after;
+}
+
 std::optional<FileVersion> FileVersionAt(const QString &path)
 {
     struct stat st {};
@@ -121,24 +129,28 @@ void FileSteps::Remove(const QString &path)
     }
 }
 
+// A copy of a database this process checked whole is not read whole again (dao::Database::CopyKeepingCheck).
 void FileSteps::Copy(const QString &from, const QString &to)
 {
-    QFile source(from);
-    OpenToRead(source);
-    files::WriteWholeFile(to, ReadAll(source), QStringLiteral("FileSteps::Copy"));
+    dao::Database::CopyKeepingCheck(from, to, [&] {
+        QFile source(from);
+        OpenToRead(source);
+        files::WriteWholeFile(to, ReadAll(source), QStringLiteral("FileSteps::Copy"));
+    });
 }
 
 CopiedFrom FileSteps::DigestedCopy(const QString &from, const QString &to)
 {
-    QFile source(from);
-    OpenToRead(source);
-    const std::optional<FileVersion> before = VersionOf(source);
-    const qint64 readFrom = NowNs();
-    const QByteArray content = ReadAll(source);
-    CopiedFrom copied{ContentDigest(content), VersionOf(source)};
-    if (!before || copied.version != before || readFrom - before->changedNs <= kSettledNs)
-        copied.version.reset();
-    files::WriteWholeFile(to, content, QStringLiteral("FileSteps::Copy"));
+    CopiedFrom copied;
+    dao::Database::CopyKeepingCheck(from, to, [&] {
+        QFile source(from);
+        OpenToRead(source);
+        const std::optional<FileVersion> before = VersionOf(source);
+        const qint64 readFrom = NowNs();
+        const QByteArray content = ReadAll(source);
+        copied = {ContentDigest(content), VersionRead(before, VersionOf(source), readFrom)};
+        files::WriteWholeFile(to, content, QStringLiteral("FileSteps::Copy"));
+    });
     return copied;
 }
 

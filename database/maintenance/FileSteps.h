@@ -36,6 +36,11 @@ struct CopiedFrom {
     std::optional<FileVersion> version;
 };
 
+// The version of the file a copy read, from its versions `before` and `after` the read, which began at `readFromNs`
+// (nanoseconds since the epoch): empty when it changed while it was read or less than two seconds before.
+std::optional<FileVersion> VersionRead(const std::optional<FileVersion> &before,
+                                       const std::optional<FileVersion> &after, qint64 readFromNs);
+
 class FileSteps {
 public:
     virtual ~FileSteps() = default;

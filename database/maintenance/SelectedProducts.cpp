@@ -127,19 +127,20 @@ std::optional<ProductPlace> ProductIn(dao::Database &catalog, const SelectedProd
     return kept;
 }
 
-std::int32_t FreshSystemNumber(dao::Database &catalog, bool stepper)
+std::int32_t FreshSystemNumber(dao::Database &catalog, bool stepper, const std::set<std::int32_t> &selected)
 {
     const QString table = SystemsTable(stepper);
     std::int32_t number = FreshId(catalog, table);
     // A number the history had not counted (a row written around it) is passed over, as is one kept as a name.
-    while (NameInCatalog(catalog, number, stepper) || DroppedSystemKept(catalog, number, stepper))
+    while (NameInCatalog(catalog, number, stepper) || DroppedSystemKept(catalog, number, stepper) ||
+           selected.count(number))
         number = FreshId(catalog, table);
     return number;
 }
 
-std::int32_t ProductKeep(dao::Database &catalog, const SelectedProduct &product)
+std::int32_t ProductKeep(dao::Database &catalog, const SelectedProduct &product, const std::set<std::int32_t> &selected)
 {
-    const std::int32_t number = FreshSystemNumber(catalog, product.stepper);
+    const std::int32_t number = FreshSystemNumber(catalog, product.stepper, selected);
     if (!product.name.isEmpty())
         DroppedSystemKeep(
             catalog, number, product.stepper,

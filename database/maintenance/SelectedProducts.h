@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace dao {
@@ -48,11 +49,15 @@ struct ProductPlace {
 };
 std::optional<ProductPlace> ProductIn(dao::Database &catalog, const SelectedProduct &product, std::int32_t number);
 
-// Keeps the product's name in `catalog` as no longer in the catalog under a fresh number of its kind's table, which
-// no row holds and the table's history reserves; the number.
-std::int32_t ProductKeep(dao::Database &catalog, const SelectedProduct &product);
+// Keeps the product's name in `catalog` as no longer in the catalog under a fresh number of its kind's table
+// (FreshSystemNumber); the number.
+std::int32_t ProductKeep(dao::Database &catalog, const SelectedProduct &product,
+                         const std::set<std::int32_t> &selected);
 
-// A number of the table of its kind (StepSystems or Systems) that no row holds, reserved in that table's history.
-std::int32_t FreshSystemNumber(dao::Database &catalog, bool stepper);
+// A number of the table of its kind (StepSystems or Systems) that no row holds, no name is kept under and no
+// mechanism selects (`selected`: the numbers of that table mechanisms select), reserved in that table's history.
+// A selection may stand on a number the history never gave (a file's, left where this catalog holds nothing), and
+// a number given to another product there would make it name that product.
+std::int32_t FreshSystemNumber(dao::Database &catalog, bool stepper, const std::set<std::int32_t> &selected);
 
 } // namespace database

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace database {
@@ -46,7 +47,9 @@ SelectionsKept SelectionsKeep(dao::Database &current, dao::Database &next,
     const std::map<std::int32_t, QString> deleted = DeletedOwnMarks(current);
     const std::map<std::int32_t, QString> own = OwnSystems(current);
     std::map<Number, Selected> selected;
+    std::set<std::int32_t> selectedOf[2]; // the numbers of Systems and of StepSystems mechanisms select
     for (const MechanismSelection &selection : selections) {
+        selectedOf[selection.stepper].insert(selection.system);
         const Number number{selection.stepper, selection.system};
         if (selected.count(number))
             continue;
@@ -86,7 +89,7 @@ SelectionsKept SelectionsKeep(dao::Database &current, dao::Database &next,
         }
         std::int32_t at = row;
         if (another) {
-            at = FreshSystemNumber(next, false);
+            at = FreshSystemNumber(next, false, selectedOf[false]);
             RowRenumber(next, row, at);
             kept.rows.push_back({row, at});
         }
@@ -122,7 +125,7 @@ SelectionsKept SelectionsKeep(dao::Database &current, dao::Database &next,
         } else if (!there) {
             continue;
         }
-        kept.moves.push_back({system, FreshSystemNumber(next, stepper), stepper});
+        kept.moves.push_back({system, FreshSystemNumber(next, stepper, selectedOf[stepper]), stepper});
     }
     for (const MechanismSelection &selection : selections)
         if (const auto product = returned.find({selection.stepper, selection.system}); product != returned.end())

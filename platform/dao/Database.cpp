@@ -60,6 +60,10 @@ void Database::RenameKeepingCheck(const QString &from, const QString &to, const 
 {
     detail::Connection::RenameKeepingCheck(from, to, rename);
 }
+void Database::CopyKeepingCheck(const QString &from, const QString &to, const std::function<void()> &copy)
+{
+    detail::Connection::CopyKeepingCheck(from, to, copy);
+}
 void Database::KeepCheckRecordsIn(const QString &folder) { detail::KeepStampsIn(folder); }
 
 namespace {

@@ -67,6 +67,10 @@ public:
     // file open). A file this process checked whole, unchanged right before the rename, stays checked under the
     // new name while it is as it was but for the change time the rename set.
     static void RenameKeepingCheck(const QString &from, const QString &to, const std::function<void()> &rename);
+    // Writes `to` through `copy`, which reads the file at `from` whole and writes its bytes (no connection has
+    // either file open). A file this process checked whole, unchanged from before the copy to after it, gave the
+    // bytes that passed: `to` counts as checked while it stays as `copy` left it, and is not read whole again.
+    static void CopyKeepingCheck(const QString &from, const QString &to, const std::function<void()> &copy);
 
     // A caller that brought the file's structure to what `wanted` names (a digest of the caller's making: its
     // program and the schema it reads) marks the file so; a later process asks whether the file still has the

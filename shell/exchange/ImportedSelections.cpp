@@ -13,6 +13,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
 #include <utility>
 
 namespace shell {
@@ -61,7 +64,8 @@ struct Judged {
     QStringList SelectionsJudged::*list = nullptr;
 };
 
-Judged ProductJudge(dao::Database &catalog, const database::SelectedProduct &product, std::int32_t number)
+Judged ProductJudge(dao::Database &catalog, const database::SelectedProduct &product, std::int32_t number,
+                    const std::set<std::int32_t> &selected)
 {
     if (const std::optional<database::ProductPlace> place = database::ProductIn(catalog, product, number)) {
         if (place->kept)
@@ -73,7 +77,33 @@ Judged ProductJudge(dao::Database &catalog, const database::SelectedProduct &pro
     if (product.name.isEmpty() && !database::NameInCatalog(catalog, number, product.stepper) &&
         !database::DroppedSystemKept(catalog, number, product.stepper))
         return {number, nullptr};
-    return {database::ProductKeep(catalog, product), &SelectionsJudged::dropped};
+    return {database::ProductKeep(catalog, product, selected), &SelectionsJudged::dropped};
+}
+
+// The numbers of Systems (false) and of StepSystems (true) the folder's mechanisms select, the imported ones with
+// the numbers their file gives: a row without the flag may mean either table.
+std::map<bool, std::set<std::int32_t>> SelectedNumbers(dao::Database &mech)
+{
+    std::map<bool, std::set<std::int32_t>> numbers;
+    for (auto rows = mech.OpenRecordset(QStringLiteral("SELECT DISTINCT SelectedSystem, SavedSystemIsStepper FROM "
+                                                       "LeadScrews WHERE SelectedSystem IS NOT NULL"),
+                                        dao::RecordsetType::Snapshot);
+         !rows->Eof(); rows->MoveNext()) {
+        const std::int32_t number = dao::ToLong(rows->Get(0));
+        for (const bool stepper : {false, true})
+            if (dao::IsNull(rows->Get(1)) || dao::ToBool(rows->Get(1)) == stepper)
+                numbers[stepper].insert(number);
+    }
+    return numbers;
+}
+
+// What a file's line says of the system a number of its stands for: the mechanisms of one file that select the
+// same number with the same line select the same product, judged once (the user's own system is kept once).
+using ProductKey = std::tuple<bool, std::int32_t, int, QString, QString, std::int32_t, bool>;
+ProductKey KeyOf(const database::SelectedProduct &product, std::int32_t number)
+{
+    return {product.stepper,     number,      static_cast<int>(product.origin), product.identity, product.name,
+            product.deliveredAs, product.kept};
 }
 
 // The products the vendor had delivered under a number of a file that does not say what its system is, which this
@@ -137,6 +167,8 @@ SelectionsJudged ImportedSelectionsJudge(const std::vector<ImportedSelection> &s
     dao::Database &mech = *Databases().dbMech;
     dao::Database &catalog = *Databases().dbSystems;
     SelectionsJudged judged;
+    std::map<bool, std::set<std::int32_t>> selected = SelectedNumbers(mech);
+    std::map<ProductKey, Judged> judgedBefore;
     dao::Transaction names(catalog);
     for (const ImportedSelection &imported : selections) {
         const std::optional<Selection> selection = SelectionOf(mech, imported.mechanism);
@@ -151,7 +183,12 @@ SelectionsJudged ImportedSelectionsJudge(const std::vector<ImportedSelection> &s
         QString shown;  // the system as the summary names it
         QString before; // what this catalog records of the number
         if (imported.product && imported.product->stepper == stepper) {
-            const Judged verdict = ProductJudge(catalog, *imported.product, number);
+            const ProductKey key = KeyOf(*imported.product, number);
+            auto earlier = judgedBefore.find(key);
+            if (earlier == judgedBefore.end())
+                earlier = judgedBefore.emplace(key, ProductJudge(catalog, *imported.product, number, selected[stepper]))
+                              .first;
+            const Judged verdict = earlier->second;
             to = verdict.number;
             list = verdict.list;
             shown = imported.product->name;

@@ -6,7 +6,8 @@
 // - a product this catalog holds under another number (the user's own system by its identity, a vendor's product by
 //   its delivered number and name) or keeps as no longer in the catalog is selected there;
 // - a product this catalog does not hold is kept as no longer in the catalog, under its own name, at a fresh number
-//   no row holds.
+//   no row holds and no mechanism selects (one of the file's may stand on a number this folder never gave); mechanisms
+//   of one file that select one number with one line select one product, kept once.
 // A selection is never left on a number this catalog gives another product. A file that does not say what a system
 // is (written before files did) is judged by this catalog's record of the vendor's numbers: a selection of a number
 // whose product it keeps as no longer in it, or whose product it records the vendor gave that number away from, is

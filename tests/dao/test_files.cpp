@@ -266,6 +266,79 @@ TEST_F(Files, ARenamedFileKeepsItsCheckOnlyWhileUnchanged)
     EXPECT_EQ(checksOfOpen(path), 1u) << "never checked";
 }
 
+// A copy of a file this process checked (the catalog update's copies of the delivered file and of the catalog) is not
+// checked whole again while its source stayed the file that passed through the copy and the copy stays as written. A
+// source changed before the copy or while it was read (even in place with its size and modification time kept), a
+// copy changed after it was written, a copy that wrote other bytes than it read, and a copy of a file never checked
+// are checked whole at their open.
+TEST_F(Files, ACopyKeepsItsSourcesCheckOnlyWhileBothAreUnchanged)
+{
+    const QString copy = dir.filePath("copy.mdb");
+    const auto damage = [](const QString &file) { // its modification time put back to the nanosecond
+        struct stat was {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &was), 0);
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.seek(4096);
+            f.write(QByteArray(4096, '\x5a'));
+        }
+        const struct timespec times[2] = {was.st_atim, was.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+    };
+    enum class Open { Unchecked, CheckedWhole, Damaged };
+    const auto nothing = [] {};
+    const auto same = [](QByteArray &) {};
+    const struct {
+        const char *what;
+        std::function<void()> before, whileRead, after;
+        std::function<void(QByteArray &)> written; // what the copy makes of the bytes it read
+        bool sourceChecked;
+        Open open;
+    } cases[] = {
+        {"both unchanged", nothing, nothing, nothing, same, true, Open::Unchecked},
+        {"the source changed before the copy", [&] { damage(path); }, nothing, nothing, same, true, Open::Damaged},
+        {"the source changed while read", nothing, [&] { damage(path); }, nothing, same, true, Open::CheckedWhole},
+        {"the copy changed after it was written", nothing, nothing, [&] { damage(copy); }, same, true, Open::Damaged},
+        {"the copy wrote another change counter", nothing, nothing, nothing, [](QByteArray &b) { ++b[27]; }, true,
+         Open::CheckedWhole},
+        {"the copy wrote a page more", nothing, nothing, nothing, [](QByteArray &b) { b.append(4096, '\0'); }, true,
+         Open::CheckedWhole},
+        {"a source never checked", nothing, nothing, nothing, same, false, Open::CheckedWhole},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        dao::Database::ForgetWholeFileChecks();
+        ASSERT_TRUE(QFile::remove(path));
+        QFile::remove(copy);
+        dao::Database::Create(path, {daotest::WriteScript(dir, "mech.sql", kProjectsSchema)});
+        if (c.sourceChecked) { // by this process's own write
+            auto writer = dao::Database::Open(path);
+            writer->Execute(QStringLiteral("INSERT INTO Projects (ProjectID, PROJECTNAME) VALUES (30, 'x')"));
+        } else {
+            dao::Database::ForgetWholeFileChecks();
+        }
+        c.before();
+        dao::Database::CopyKeepingCheck(path, copy, [&] {
+            QFile source(path);
+            ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+            QByteArray bytes = source.readAll();
+            c.whileRead();
+            c.written(bytes);
+            QFile target(copy);
+            ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+            ASSERT_EQ(target.write(bytes), bytes.size());
+        });
+        c.after();
+        const quint64 checksBefore = dao::Database::WholeFileChecks();
+        const int error = ErrorOf([&] { dao::Database::Open(copy)->Close(); });
+        EXPECT_EQ(error, c.open == Open::Damaged ? dao::Err::DatabaseDamaged : 0);
+        if (c.open != Open::Damaged) {
+            EXPECT_EQ(dao::Database::WholeFileChecks() - checksBefore, c.open == Open::CheckedWhole ? 1u : 0u);
+        }
+    }
+}
+
 // A later process finds a file checked and unchanged since without reading it whole: the stamp of the
 // checked file is kept in the folder of records when its last connection closes. Any change to the file, a
 // replaced file, or a record that does not read back as written brings the whole check back.

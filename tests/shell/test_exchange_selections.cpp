@@ -15,6 +15,7 @@
 #include "database/MaintenanceCommands.h"
 #include "database/maintenance/DroppedSystems.h"
 #include "database/maintenance/SelectedProducts.h"
+#include "database/maintenance/SystemOrigins.h"
 #include "catalog_lookups/ProjectHeaderTexts.h"
 #include "shell/exchange/ExchangeReader.h"
 #include "shell/exchange/ExchangeWriter.h"
@@ -69,6 +70,16 @@ const Kind kKinds[] = {
 const int kOwnId = 701;
 const QString kOwn = QStringLiteral("MyServo");
 const QString kOwnMechanism = QStringLiteral("OWN1");
+const QString kOwnMechanismToo = QStringLiteral("OWN2"); // a second mechanism sized with the user's system
+// Selections that name nothing: of the user's own system deleted in the browser while a mechanism still selected it,
+// and of a number the folder holds nothing under (an older file's, imported here and exported again). Every folder's
+// history has given the numbers below them only, so the next fresh number of any folder is one of them, and then the
+// number after them, which the receiving folders below fill in turn.
+const int kGoneOwnId = 900;
+const int kBlankId = 901;
+const int kAfterThem = 902;
+const QString kGoneMechanism = QStringLiteral("GONE1");
+const QString kBlankMechanism = QStringLiteral("BLANK1");
 const QString kTheirOwn = QStringLiteral("MyServo A");
 const QString kAtTheOwnId = QStringLiteral("VX-70 / VD-70");
 // Step systems under the numbers above the catalog's systems: a step selection given a number of the wrong table's
@@ -79,6 +90,12 @@ const int kStepFillers = 40;
 // What a vendor's catalog holds under each product's number; respelled: the product, its name in other letter case
 // and with doubled blanks.
 enum class Holds { Product, Nothing, Other, Respelled };
+
+// What a receiving folder holds besides: the user's own system under the first product's number, named as that
+// product; each product's name kept twice (under a number of its own and under the number the file selects it by);
+// another name kept at the number after the selections that name nothing; one of its mechanisms selecting that number,
+// where it holds nothing.
+enum class Besides { Nothing, OwnAtVendorNumber, KeptTwice, KeptAfterThem, SelectsAfterThem };
 
 QString RespelledName(const QString &name) { return name.toLower().replace(QLatin1Char(' '), QStringLiteral("  ")); }
 
@@ -192,6 +209,7 @@ protected:
     void FolderStart(Holds holds, const QString &own)
     {
         FilesPut(empty.path());
+        Catalog().CounterFloorRaise(QStringLiteral("Systems"), kGoneOwnId - 1);
         VendorRows(Catalog(), holds);
         const int ownId = holds == Holds::Other ? kOwnId + 1 : kOwnId; // the vendor's product holds kOwnId
         OwnSystemAdd(Catalog(), ownId, own);
@@ -210,9 +228,19 @@ protected:
                                     {"logSelectionUsesProfile", true},
                                     {"sngRatioTc", 2.5}});
         };
+        // First (a number is given to the products judged after them): the user's system the update marked, deleted in
+        // the browser while a mechanism still selects it (the mark stays), and a number this folder holds nothing
+        // under.
+        OwnSystemAdd(Catalog(), kGoneOwnId, QStringLiteral("MyServo Gone"));
+        database::OwnSystemsMark(Catalog(), {{kGoneOwnId, database::NewSystemIdentity()}});
+        add(kGoneMechanism, "Leadscrew", false, kGoneOwnId);
+        for (const char *table : {"Systems", "PeakCurves"})
+            Catalog().Execute(QStringLiteral("DELETE FROM %1 WHERE SystemID = ?").arg(table), {kGoneOwnId});
+        add(kBlankMechanism, "Leadscrew", false, kBlankId);
         for (const Kind &kind : kKinds)
             add(kind.mechanism, kind.mechType, kind.stepper, kind.id);
         add(kOwnMechanism, "Leadscrew", false, kOwnId);
+        add(kOwnMechanismToo, "Leadscrew", false, kOwnId);
         return project;
     }
 
@@ -246,17 +274,57 @@ protected:
         return selections;
     }
 
-    // The number the catalog holds the product under, by its name; none when it holds it nowhere.
-    std::optional<int> HeldAt(const QString &product, bool stepper)
+    // The number the catalog holds the product under, by its name: the user's own system among the user's rows, a
+    // vendor's product among the others; none when it holds it nowhere.
+    std::optional<int> HeldAt(const QString &product, bool stepper, bool own)
     {
+        const std::map<std::int32_t, QString> users = database::OwnSystems(Catalog());
         std::optional<int> at;
         for (auto rows =
                  Catalog().OpenRecordset(QStringLiteral("SELECT SystemID, SystemName FROM %1").arg(TableOf(stepper)),
                                          dao::RecordsetType::Snapshot);
              !rows->Eof(); rows->MoveNext())
-            if (SameName(rows->Get(1).toString(), product))
+            if (SameName(rows->Get(1).toString(), product) &&
+                own == (!stepper && users.count(dao::ToLong(rows->Get(0))) > 0))
                 at = dao::ToLong(rows->Get(0));
         return at;
+    }
+
+    // Every name the catalog keeps as no longer in it, by table (StepSystems: true) and number: "VX-KEPT / VD-KEPT
+    // delivered as 88".
+    std::map<std::pair<bool, int>, QString> KeptNames()
+    {
+        std::map<std::pair<bool, int>, QString> kept;
+        for (const bool stepper : {false, true})
+            for (const auto &[number, what] : database::DroppedSystemsKept(Catalog(), stepper))
+                kept[{stepper, number}] = QStringLiteral("%1 delivered as %2").arg(what.name).arg(what.deliveredAs);
+        return kept;
+    }
+
+    // What the folder holds besides its vendor's rows, the file's selections given (FileNumbers).
+    void BesidesAdd(Besides besides, const std::map<QString, int> &fileNumbers)
+    {
+        switch (besides) {
+        case Besides::Nothing: break;
+        case Besides::OwnAtVendorNumber: OwnSystemAdd(Catalog(), kKinds[0].id, kKinds[0].product); break;
+        case Besides::KeptTwice:
+            for (const Kind &kind : kKinds) {
+                const int at = fileNumbers.at(kind.mechanism);
+                database::DroppedSystemKeep(Catalog(), kAfterThem + 10 + int(&kind - kKinds), kind.stepper,
+                                            {kind.product, kind.id});
+                if (!database::NameInCatalog(Catalog(), at, kind.stepper) &&
+                    !database::DroppedSystemKept(Catalog(), at, kind.stepper))
+                    database::DroppedSystemKeep(Catalog(), at, kind.stepper, {kind.product, kind.id});
+            }
+            break;
+        case Besides::KeptAfterThem:
+            database::DroppedSystemKeep(Catalog(), kAfterThem, false, {QStringLiteral("VX-KEPT / VD-KEPT"), 88});
+            break;
+        case Besides::SelectsAfterThem:
+            fixtures::AddMechanism(fixtures::AddProject("Line 0"), "LEFT0", "Leadscrew",
+                                   {{"SelectedSystem", kAfterThem}, {"SavedSystemIsStepper", false}});
+            break;
+        }
     }
 
     // The products the mechanisms of "Line 1" were sized with, by mechanism.
@@ -266,6 +334,7 @@ protected:
         for (const Kind &kind : kKinds)
             products[kind.mechanism] = {kind.product, kind.stepper};
         products[kOwnMechanism] = {kOwn, false};
+        products[kOwnMechanismToo] = {kOwn, false};
         return products;
     }
 
@@ -275,14 +344,38 @@ protected:
     void ImportAndCheck(const QByteArray &file, bool saysWhatEachIs, bool recordTells = false)
     {
         const std::map<QString, Selected> theirsBefore = SelectionsOf("Line 0");
+        const std::map<int, QString> shownBefore = MechanismsShown();
+        const QStringList rowsBefore = CatalogRows();
+        const std::map<std::pair<bool, int>, QString> keptBefore = KeptNames();
         const shell::ImportSummary summary = shell::ExchangeImport(file, 0);
-        ASSERT_EQ(summary.mechanisms, int(std::size(kKinds)) + 1) << "nothing is lost";
+        const QString told = summary.Text();
+        ASSERT_EQ(summary.mechanisms, int(Products().size()) + 2) << "nothing is lost";
         EXPECT_EQ(SelectionsOf("Line 0").size(), theirsBefore.size());
         for (const auto &[mechanism, selected] : theirsBefore) {
             EXPECT_EQ(SelectionsOf("Line 0")[mechanism].number, selected.number) << "the folder's own mechanisms stay";
         }
+        const std::map<int, QString> shownAfter = MechanismsShown();
+        for (const auto &[mechanism, shown] : shownBefore) {
+            EXPECT_EQ(shownAfter.at(mechanism), shown) << "what the folder's mechanisms show stays";
+        }
+        EXPECT_EQ(CatalogRows(), rowsBefore) << "the catalog's systems stay";
+        const std::map<std::pair<bool, int>, QString> keptAfter = KeptNames();
+        for (const auto &[number, kept] : keptBefore) {
+            EXPECT_EQ(keptAfter.count(number) ? keptAfter.at(number) : QString(), kept)
+                << "a name kept before stays under its number " << number.second;
+        }
         const std::map<QString, Selected> imported = SelectionsOf("Line 1");
-        const QString told = summary.Text();
+        for (const QString &mechanism : {kGoneMechanism, kBlankMechanism}) {
+            SCOPED_TRACE(mechanism.toStdString());
+            ASSERT_TRUE(imported.count(mechanism));
+            const Selected selected = imported.at(mechanism);
+            EXPECT_EQ(database::NameInCatalog(Catalog(), selected.number, false), std::nullopt)
+                << "it names no system here either: " << told.toStdString();
+            EXPECT_EQ(database::DroppedSystemName(Catalog(), selected.number, false), std::nullopt)
+                << "nor a name kept: " << told.toStdString();
+        }
+        EXPECT_EQ(imported.at(kOwnMechanism).number, imported.at(kOwnMechanismToo).number)
+            << "the user's system is kept once: " << told.toStdString();
         const auto listed = [&](const QStringList &lines, const QString &mechanism) {
             const QString named = QStringLiteral("\"%1\" of project \"Line 1\"").arg(mechanism);
             for (const QString &line : lines)
@@ -296,7 +389,9 @@ protected:
             const Selected selected = imported.at(mechanism);
             EXPECT_EQ(selected.stepper, product.second);
             const std::optional<QString> there = database::NameInCatalog(Catalog(), selected.number, selected.stepper);
-            const std::optional<int> held = HeldAt(product.first, product.second);
+            const bool own = mechanism == kOwnMechanism || mechanism == kOwnMechanismToo;
+            const std::optional<int> held = HeldAt(product.first, product.second, own);
+            const int fileNumber = FileNumbers(file).at(mechanism);
             const QString shown = catalog_lookups::SelectedSystemName(selected.number, selected.stepper);
             if (!saysWhatEachIs && listed(summary.notChecked, mechanism)) {
                 const QString &name = mechanism;
@@ -312,13 +407,27 @@ protected:
                 EXPECT_TRUE(there && SameName(*there, product.first)) << shown.toStdString();
                 EXPECT_TRUE(SameName(shown, product.first))
                     << "its header and details name it: " << shown.toStdString();
-                EXPECT_EQ(listed(summary.moved, mechanism), selected.number != FileNumbers(file).at(mechanism))
+                EXPECT_EQ(listed(summary.moved, mechanism), selected.number != fileNumber)
                     << "told where it is selected under another number: " << told.toStdString();
             } else {
                 EXPECT_EQ(there, std::nullopt) << "no other product under its number: " << there->toStdString();
-                const std::optional<QString> kept = database::DroppedSystemName(Catalog(), selected.number,
-                                                                                selected.stepper);
-                EXPECT_TRUE(kept && SameName(*kept, product.first)) << "the product's name is kept";
+                const std::optional<database::KeptSystem> kept = database::DroppedSystemKept(Catalog(), selected.number,
+                                                                                             selected.stepper);
+                ASSERT_TRUE(kept && SameName(kept->name, product.first)) << "the product's name is kept";
+                if (!own) {
+                    const QString &name = mechanism;
+                    const int delivered = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const Kind &k) {
+                                              return k.mechanism == name;
+                                          })->id;
+                    EXPECT_EQ(kept->deliveredAs, delivered)
+                        << "kept with the number the vendor delivers it under, which takes it back";
+                    // Kept under several numbers, the product stays under the one the file selects it by.
+                    const auto keptAtFile = keptBefore.find({selected.stepper, fileNumber});
+                    if (keptAtFile != keptBefore.end() &&
+                        keptAtFile->second == QStringLiteral("%1 delivered as %2").arg(product.first).arg(delivered)) {
+                        EXPECT_EQ(selected.number, fileNumber) << told.toStdString();
+                    }
+                }
                 EXPECT_TRUE(shown.simplified().contains(product.first.simplified(), Qt::CaseInsensitive))
                     << shown.toStdString();
                 EXPECT_TRUE(listed(summary.dropped, mechanism)) << told.toStdString();
@@ -338,7 +447,7 @@ protected:
                 return;
         }
         const QByteArray file = shell::ExchangeText({project});
-        ASSERT_EQ(file.count("[~Selected System "), qsizetype(std::size(kKinds)) + 1);
+        ASSERT_EQ(file.count("[~Selected System "), qsizetype(Products().size()) + 2);
         const QTemporaryDir exported;
         FilesKeep(exported);
         const struct {
@@ -346,10 +455,18 @@ protected:
             std::optional<Holds> otherFolder; // none: the folder that exported, after an update
             Holds holds;
             bool recordTells; // its record of the vendor's numbers tells what a file of an earlier version meant
+            Besides besides = Besides::Nothing;
         } receivers[] = {
             {"another folder holding the products at their numbers", Holds::Product, Holds::Product, false},
             {"another folder holding other products at their numbers", Holds::Other, Holds::Other, false},
             {"another folder without them", Holds::Nothing, Holds::Nothing, false},
+            {"another folder without them, its user's system named as one", Holds::Nothing, Holds::Nothing, false,
+             Besides::OwnAtVendorNumber},
+            {"another folder keeping their names twice", Holds::Nothing, Holds::Nothing, false, Besides::KeptTwice},
+            {"another folder keeping a name at its next fresh number", Holds::Nothing, Holds::Nothing, false,
+             Besides::KeptAfterThem},
+            {"another folder whose mechanism selects its next fresh number", Holds::Nothing, Holds::Nothing, false,
+             Besides::SelectsAfterThem},
             {"its own folder as it was", std::nullopt, Holds::Product, false},
             {"its own folder after other products took their numbers", std::nullopt, Holds::Other, true},
             {"its own folder after they were dropped", std::nullopt, Holds::Nothing, true},
@@ -361,6 +478,7 @@ protected:
                 SCOPED_TRACE(lines ? "the file says what each system is" : "a file of an earlier version");
                 if (receiver.otherFolder) {
                     FolderStart(*receiver.otherFolder, kTheirOwn);
+                    BesidesAdd(receiver.besides, FileNumbers(file));
                 } else {
                     FilesPut(exported.path());
                     if (receiver.holds != Holds::Product)
@@ -375,16 +493,23 @@ protected:
         }
     }
 
-    // What a user sees of every mechanism's selection, and the catalog's rows: "X axis: VX-04 / VD-G1".
-    QStringList SelectionsShown()
+    // What a user sees of every mechanism's selection, by MechID: "X axis: VX-04 / VD-G1".
+    std::map<int, QString> MechanismsShown()
     {
-        QStringList shown;
+        std::map<int, QString> shown;
         for (auto rows = Databases().dbMech->OpenRecordset(
-                 QStringLiteral(
-                     "SELECT MechName, SelectedSystem, SavedSystemIsStepper FROM LeadScrews ORDER BY MechID"),
+                 QStringLiteral("SELECT MechID, MechName, SelectedSystem, SavedSystemIsStepper FROM LeadScrews"),
                  dao::RecordsetType::Snapshot);
              !rows->Eof(); rows->MoveNext())
-            shown << rows->Get(0).toString() + ": " + catalog_lookups::SelectedSystemName(rows->Get(1), rows->Get(2));
+            shown[dao::ToLong(rows->Get(0))] = rows->Get(1).toString() + ": " +
+                                               catalog_lookups::SelectedSystemName(rows->Get(2), rows->Get(3));
+        return shown;
+    }
+
+    // The catalog's systems of both tables: "101 VX-04 / VD-G1".
+    QStringList CatalogRows()
+    {
+        QStringList shown;
         for (const bool stepper : {false, true})
             for (auto rows = Catalog().OpenRecordset(
                      QStringLiteral("SELECT SystemID, SystemName FROM %1 ORDER BY SystemID").arg(TableOf(stepper)),
@@ -392,6 +517,15 @@ protected:
                  !rows->Eof(); rows->MoveNext())
                 shown << rows->Get(0).toString() + " " + rows->Get(1).toString();
         return shown;
+    }
+
+    // What a user sees of every mechanism's selection, and the catalog's rows.
+    QStringList SelectionsShown()
+    {
+        QStringList shown;
+        for (const auto &[mechanism, named] : MechanismsShown())
+            shown << named;
+        return shown + CatalogRows();
     }
 
     fixtures::EngineFaults faults; // before the databases open
@@ -460,7 +594,7 @@ TEST_F(ExchangeSelections, AnEarlierFileIsJudgedByWhatItsNumbersHeldBefore)
     const QByteArray file = WithoutSelectionLines(shell::ExchangeText({ProjectAdd()}));
     Update(Holds::Other);
     const Kind &twice = kKinds[0];
-    database::DroppedSystemKeep(Catalog(), database::FreshSystemNumber(Catalog(), twice.stepper), twice.stepper,
+    database::DroppedSystemKeep(Catalog(), database::FreshSystemNumber(Catalog(), twice.stepper, {}), twice.stepper,
                                 {QStringLiteral("VX-OLD / VD-OLD"), twice.id});
     const shell::ImportSummary summary = shell::ExchangeImport(file, 0);
     const std::map<QString, Selected> imported = SelectionsOf("Line 1");
@@ -519,7 +653,7 @@ TEST_F(ExchangeSelections, AKillAtAnyStepOfTheImportLeavesItWholeOrNotThere)
         const int steps = faults.Hits();
         faults.Clear();
         database::DatabasesClose();
-        ASSERT_EQ(summary.dropped.size(), std::size(kKinds) + 1) << summary.Text().toStdString();
+        ASSERT_EQ(summary.dropped.size(), Products().size()) << summary.Text().toStdString();
         const QStringList whole = atStart();
         ASSERT_GT(steps, 2);
         for (int step = 1; step <= steps; ++step) {

@@ -732,6 +732,25 @@ void Connection::RenameKeepingCheck(const QString &from, const QString &to, cons
         CheckedFiles().insert(toPath, *now);
 }
 
+void Connection::CopyKeepingCheck(const QString &from, const QString &to, const std::function<void()> &copy)
+{
+    const QString fromPath = QFileInfo(from).absoluteFilePath();
+    const QString toPath = QFileInfo(to).absoluteFilePath();
+    const auto checked = CheckedFiles().constFind(fromPath);
+    const std::optional<FileStamp> was = checked != CheckedFiles().constEnd() && StampOf(fromPath) == *checked
+                                             ? std::optional<FileStamp>(*checked)
+                                             : std::nullopt;
+    CheckedFiles().remove(toPath);
+    copy();
+    // The source unchanged throughout (a checked stamp is a settled one: a change within the file clock's tick
+    // before the check would have kept it out) gave the bytes that passed; the copy's own stamp guards it now.
+    if (!was || StampOf(fromPath) != was)
+        return;
+    if (const std::optional<FileStamp> now = StampOf(toPath);
+        now && now->size == was->size && now->changeCounter == was->changeCounter)
+        CheckedFiles().insert(toPath, *now);
+}
+
 void Connection::ForgetChecks()
 {
     CheckedFiles().clear();

@@ -173,6 +173,7 @@ public:
     // Forgets which files this process checked, as a new process starts (for the tests).
     static void ForgetChecks();
     static void RenameKeepingCheck(const QString &from, const QString &to, const std::function<void()> &rename);
+    static void CopyKeepingCheck(const QString &from, const QString &to, const std::function<void()> &copy);
 
     // COUNTER numbering: the next number for the table's counter column.
     qint64 NextCounter(const TableInfo &table);

@@ -997,6 +997,43 @@ TEST(DeliveredFileDigest, IsTheOneEarlierVersionsWrote)
     }
 }
 
+// The version of the delivered file its copy took, by which the update's end knows the file at the name for the one
+// it copied without reading it again: none where the file changed while it was read (grown, or written in place
+// with its size and times kept), or so shortly before it that a change within the same tick of the file clock would
+// not show.
+TEST(DeliveredFileVersion, IsTakenOnlyOfAFileUnchangedWhileReadAndBefore)
+{
+    constexpr qint64 kSecond = 1000000000;
+    const database::FileVersion settled{1, 2, 4096, 100 * kSecond, 100 * kSecond};
+    database::FileVersion grown = settled;
+    grown.size = 8192;
+    grown.modifiedNs = grown.changedNs = 105 * kSecond;
+    database::FileVersion writtenInPlace = settled;
+    writtenInPlace.changedNs = 105 * kSecond;
+    const struct {
+        const char *what;
+        std::optional<database::FileVersion> before, after;
+        qint64 readFrom;
+        bool taken;
+    } cases[] = {
+        {"unchanged, changed long before", settled, settled, 110 * kSecond, true},
+        {"grown while read", settled, grown, 110 * kSecond, false},
+        {"written in place while read", settled, writtenInPlace, 110 * kSecond, false},
+        {"changed a second before the read", settled, settled, 101 * kSecond, false},
+        {"changed two seconds before the read", settled, settled, 102 * kSecond, false},
+        {"changed just over two seconds before the read", settled, settled, 102 * kSecond + 1, true},
+        {"not looked at before the read", std::nullopt, settled, 110 * kSecond, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<database::FileVersion> version = database::VersionRead(c.before, c.after, c.readFrom);
+        EXPECT_EQ(version.has_value(), c.taken);
+        if (version) {
+            EXPECT_TRUE(*version == settled);
+        }
+    }
+}
+
 // A record an earlier version of the program wrote names no stamp: the work file tells then, as it told that
 // version, whether the new catalog took the catalog's place. Killed before the rename, the update is undone and
 // done again; killed after it, it is finished.
