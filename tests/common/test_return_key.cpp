@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
@@ -49,6 +50,14 @@ public:
 
     QListWidget *list = nullptr;
     QStringList pressed;
+    int hides = 0; // the window's own handling of its hide, which keeping its focus leaves to it
+
+protected:
+    void hideEvent(QHideEvent *event) override
+    {
+        ++hides;
+        QDialog::hideEvent(event);
+    }
 };
 
 bool ShownActive(QWidget &window)
@@ -98,6 +107,7 @@ TEST(ReturnKey, AWindowShownAgainHasTheFocusWhereItWasLeftHoweverManyActivations
         ASSERT_TRUE(ShownActive(window));
         window.findChild<QWidget *>(QLatin1String(c.leftOn))->setFocus(Qt::MouseFocusReason);
         window.hide();
+        EXPECT_EQ(window.hides, 1);
         QApplication::setActiveWindow(nullptr);
         if (c.programMovesTo)
             window.findChild<QWidget *>(QLatin1String(c.programMovesTo))->setFocus(Qt::OtherFocusReason);
