@@ -84,30 +84,38 @@ main_window_shown() {
   grep -qx main <<<"$windows"
 }
 
-# Fails when the program has ended: WHEN says when, as "before" or "N.N s after".
+# Fails when the program has ended: before its main window showed, or the seconds after it, counted once the end
+# is seen (never before the end).
 program_ended() {
   kill -0 "$pid" 2>/dev/null && return 0
-  local status=0 how
+  local status=0 how when=before
+  [ -n "$shown" ] && when="$(seconds_of $(($(now) - shown))) s after"
   wait "$pid" || status=$?
   how="exit status $status"
   [ "$status" -gt 128 ] && how="$how, signal $(kill -l "$status")"
-  echo "First start failed: the program ended $1 its main window showed ($how)." >&2
+  echo "First start failed: the program ended $when its main window showed ($how)." >&2
   exit 1
 }
 
-started=$(now)
+started=$(now) shown=''
 while [ $(($(now) - started)) -lt $((seconds * 1000)) ]; do
-  program_ended before
+  program_ended
   if main_window_shown; then
     shown=$(now)
+    # When the main window showed, and when each look was done (in milliseconds after it: the watch ends with
+    # the first at ten seconds or more), for a start script that times a fault to the watch (the check's tests).
+    echo "$shown" >"$work/shown"
     # Looks twice a second, and once more when the whole watch has passed: a program that ends or shows a box
     # in its last half second fails too.
-    while watched=$(($(now) - shown)); [ "$watched" -lt "$stay" ]; do
+    watched=0
+    while [ "$watched" -lt "$stay" ]; do
       left=$((stay - watched))
       sleep "$(seconds_of $((left < 500 ? left : 500)))"
-      program_ended "$(seconds_of $(($(now) - shown))) s after"
       # A box over the main window, or one in its place when it closed.
       main_window_shown || true
+      program_ended
+      watched=$(($(now) - shown))
+      echo "$watched" >>"$work/looks"
     done
     echo "$(seconds_of "$watched")" >"$work/watched"
     end_program

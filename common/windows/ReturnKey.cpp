@@ -56,17 +56,14 @@ void DefaultsSettle(QWidget *window)
     }
 }
 
-// The control in focus of a hidden window, kept from the window system's activation of the hidden window: an
-// activation told only once the window is hidden (X tells one asked for before the hide after it) makes Qt move
-// the window's focus on from the control it cannot show to the next one in the focus chain, which then has the
-// focus when the window shows again (Return opened Margins instead of searching, or did nothing on Exit).
+// The control in focus of a hidden window, kept from the moment it hides: an activation told only once the window
+// is hidden (X tells one asked for before the hide after it) makes Qt move the window's focus on from the control
+// it cannot show to the next one in the focus chain, which then has the focus when the window shows again (Return
+// opened Margins instead of searching, or did nothing on Exit). A busy window system may tell several such
+// activations, each moving the focus one control further; the control is kept from the hide, not from an
+// activation, so that the focus comes back however many come.
 class FocusKeeper : public QObject {
 public:
-    static FocusKeeper &Of(QWidget *window)
-    {
-        FocusKeeper *keeper = Find(window);
-        return keeper ? *keeper : *new FocusKeeper(window);
-    }
     static FocusKeeper *Find(const QWidget *window)
     {
         for (QObject *child : window->children())
@@ -74,29 +71,41 @@ public:
                 return keeper;
         return nullptr;
     }
+    static void Keep(QWidget *window)
+    {
+        delete Find(window);
+        if (QWidget *focus = window->focusWidget())
+            new FocusKeeper(window, focus);
+    }
 
-    QPointer<QWidget> kept;    // the control in focus when the hidden window was activated
-    QPointer<QWidget> movedTo; // where the activation moved the focus
+    QPointer<QWidget> kept;    // the control in focus when the window hid
+    QPointer<QWidget> movedTo; // where activations of the hidden window moved the focus last
 
 private:
-    explicit FocusKeeper(QWidget *window) : QObject(window) {}
+    FocusKeeper(QWidget *window, QWidget *focus) : QObject(window), kept(focus) {}
 };
 
-// Qt sends a window its activation before it gives the focus to one of its controls.
+// Qt sends a window its activation before it gives the focus to one of its controls. A focus the program put
+// elsewhere while the window was hidden is the one to come back.
 void HiddenWindowActivated(QWidget *window)
 {
-    FocusKeeper &keeper = FocusKeeper::Of(window);
-    keeper.kept = window->focusWidget();
-    keeper.movedTo = nullptr;
+    FocusKeeper *keeper = FocusKeeper::Find(window);
+    if (!keeper)
+        return;
+    const QWidget *left = keeper->movedTo ? keeper->movedTo : keeper->kept;
+    if (window->focusWidget() != left) {
+        keeper->kept = window->focusWidget();
+        keeper->movedTo = nullptr;
+    }
 }
 
 void HiddenWindowFocusMoved(QWidget *control)
 {
-    if (FocusKeeper *keeper = FocusKeeper::Find(control->window()); keeper && keeper->kept && keeper->kept != control)
-        keeper->movedTo = control;
+    if (FocusKeeper *keeper = FocusKeeper::Find(control->window()))
+        keeper->movedTo = control != keeper->kept ? control : nullptr;
 }
 
-// As the window shows again: the focus back where the activation found it, unless the program moved it since.
+// As the window shows again: the focus back where it was left, unless the program moved it since.
 void FocusBack(QWidget *window)
 {
     FocusKeeper *keeper = FocusKeeper::Find(window);
@@ -126,6 +135,10 @@ public:
         if (event->type() == QEvent::Show && widget->isWindow() && ProgramWindow(widget)) {
             DefaultsSettle(widget);
             FocusBack(widget);
+            return false;
+        }
+        if (event->type() == QEvent::Hide && widget->isWindow() && !event->spontaneous() && ProgramWindow(widget)) {
+            FocusKeeper::Keep(widget);
             return false;
         }
         if (event->type() == QEvent::WindowActivate && widget->isWindow() && !widget->isVisible()) {
