@@ -382,7 +382,7 @@ TEST_F(MechanismWindowTest, ASaveWithAPartNotValidSaysThatOnceWhateverTheProfile
     PartBox(*window, "frmLeadScrewForces", "txtValue", 0)->setText(QStringLiteral("100.0"));
     PartBox(*window, "frmLeadScrewScrew", "txtValue", 2)->setText(QStringLiteral("10.0"));
     SaveNew(*window, QStringLiteral("Feed axis"));
-    const std::int32_t mechId = Current().CurrentMechID;
+    const std::int32_t mechId = fixtures::NewestMechanism();
     const auto code = [](const char *unit) { return fixtures::UnitCode(QLatin1String(unit)); };
     fixtures::AddRow(*Databases().dbMech, QStringLiteral("Profiles"),
                      {{QStringLiteral("MechID"), mechId},
