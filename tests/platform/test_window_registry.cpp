@@ -99,6 +99,10 @@ TEST(WindowRegistry, ARecordWindowIsMadeOnlyForItsRecord)
     EXPECT_EQ(OpenRecordWindow(name, 12), nullptr);
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_EQ(dialogs.Shown()[0].text, NotAvailableText(name));
+    {
+        ScopedRecordWindowFactory temporary(name, madeFor(QStringLiteral("temporary ")));
+    }
+    EXPECT_FALSE(Windows().Has(name)) << "a double of a name not registered leaves none behind";
 }
 
 // The names of both kinds of windows, listed in one sorted list.
@@ -114,4 +118,8 @@ TEST(WindowRegistry, NamesListsEveryKindInOrder)
     }();
     EXPECT_EQ(names, sorted);
     EXPECT_LT(names.indexOf(QStringLiteral("frmAlpha")), names.indexOf(QStringLiteral("frmZeta")));
+    for (const char *gone : {"frmZeta", "frmAlpha"}) {
+        Windows().Unregister(QLatin1String(gone));
+        EXPECT_FALSE(Windows().Has(QLatin1String(gone))) << gone;
+    }
 }
