@@ -243,11 +243,6 @@ void ProgramReportWindows::ProfilePictureSave(bool dutyCycle, const QString &pat
 
 bool ProgramReportWindows::IsLoaded(const QString &windowName) { return AskingWindow(windowName, {}) != nullptr; }
 
-bool ProgramReportWindows::FiguresWithoutWindow(const QString &windowName)
-{
-    return !AskingWindow(windowName, {}) && RecordFiguresStand(windowName);
-}
-
 void ProgramReportWindows::CurveFlagsSet(CurveKind kind, const CurveFlags &flags)
 {
     QVariantMap given;
