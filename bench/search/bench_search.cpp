@@ -837,7 +837,6 @@ public:
     {
         return program_.RecordWindowUse(windowName, beforeLoad);
     }
-    bool FiguresWithoutWindow(const QString &windowName) override { return program_.FiguresWithoutWindow(windowName); }
 
 private:
     reports::ProgramReportWindows program_{nullptr};

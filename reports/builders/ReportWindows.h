@@ -118,8 +118,6 @@ public:
     // properties set before its load.
     virtual std::unique_ptr<RecordWindow> RecordWindowUse(const QString &windowName,
                                                           const QVariantMap &beforeLoad = {}) = 0;
-    // RecordWindowUse gives the window's figures without the window (it did not ask, and they stand for it).
-    virtual bool FiguresWithoutWindow(const QString &windowName) { return false; }
 };
 
 } // namespace reports

@@ -40,6 +40,7 @@
 #include "support/ControlNamed.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -1076,6 +1077,20 @@ TEST_F(ReportDocuments, TheDataSheetDrawsItsPictureInTheWindowItHolds)
         if (box.kind == ui::BoxKind::Message) {
             ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
         }
+}
+
+// A motor window's own Print reads the window as it stands: the brake chosen there is on its sheet.
+TEST_F(ReportDocuments, AMotorWindowsOwnPrintShowsTheOptionsChosenThere)
+{
+    dialogs.QueueModal(QStringLiteral("frmMotorSpecs"), [](QWidget *window) {
+        window->findChild<QCheckBox *>(QStringLiteral("chkBrake"))->click();
+        window->findChild<QPushButton *>(QStringLiteral("cmdPrintMotorReport"))->click();
+    });
+    writer.reset();
+    ASSERT_TRUE(catalog_lookups::MotorShow(false, kServoSystem));
+    ASSERT_TRUE(writer);
+    EXPECT_TRUE(writer->Texts().contains(QStringLiteral("Fail-safe brake")))
+        << writer->Texts().join(u'|').toStdString();
 }
 
 // "Print System Specs" of the catalog browser beside another product's open window: LC-050-1's linear motor window

@@ -254,11 +254,6 @@ void ProgramReportWindows::ProfilePictureSave(std::int32_t mechId, bool dutyCycl
 
 bool ProgramReportWindows::IsLoaded(const QString &windowName) { return AskingWindow(windowName, {}) != nullptr; }
 
-bool ProgramReportWindows::FiguresWithoutWindow(const QString &windowName)
-{
-    return !AskingWindow(windowName, {}) && RecordFiguresStand(windowName);
-}
-
 void ProgramReportWindows::CurveFlagsSet(CurveKind kind, const CurveFlags &flags)
 {
     QVariantMap given;

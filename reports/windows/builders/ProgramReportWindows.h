@@ -29,7 +29,6 @@ public:
     void CurveFlagsSet(CurveKind kind, const CurveFlags &flags) override;
     std::unique_ptr<CurveWindow> CurveWindowUse(CurveKind kind, std::int32_t systemId) override;
     std::unique_ptr<RecordWindow> RecordWindowUse(const QString &windowName, const QVariantMap &beforeLoad) override;
-    bool FiguresWithoutWindow(const QString &windowName) override;
 
 private:
     // The window that asked for the print, when it is `windowName` and shows the record `beforeLoad` names.
