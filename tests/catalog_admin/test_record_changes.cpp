@@ -241,4 +241,32 @@ TEST_F(RecordChanges, YesStoresWhatTheControlChanged)
     }
 }
 
+// A new record's defaults are no edit: Add, then any way out asks nothing and stores nothing; a name typed into the
+// new record is asked about.
+TEST_F(RecordChanges, ANewRecordIsAskedAboutOnlyOnceSomethingIsTyped)
+{
+    for (const ChangedRecordWindow &record : ChangedRecordWindows()) {
+        for (const bool typed : {false, true}) {
+            SCOPED_TRACE(std::string(record.name) + (typed ? ", typed" : ""));
+            const int rows = Count(QStringLiteral("SELECT count(*) FROM %1").arg(record.table));
+            Opened(record, [&](QWidget &window) {
+                ControlNamed<QPushButton>(window, "cmdAdd")->click();
+                EXPECT_FALSE(HoldsEdit(window));
+                if (typed) {
+                    QLineEdit *name = ControlNamed<QLineEdit>(window, record.text);
+                    name->setFocus();
+                    QTest::keyClicks(name, QStringLiteral("New"));
+                    dialogs.QueueAnswer(ui::Answer::No);
+                }
+                const std::size_t asked = dialogs.Shown().size();
+                ControlNamed<QPushButton>(window, "cmdExit")->click();
+                EXPECT_EQ(dialogs.Shown().size(), asked + (typed ? 1 : 0));
+                EXPECT_FALSE(window.isVisible());
+            });
+            EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM %1").arg(record.table)), rows);
+            EXPECT_TRUE(dialogs.Failures().isEmpty()) << dialogs.Failures().join('\n').toStdString();
+        }
+    }
+}
+
 } // namespace

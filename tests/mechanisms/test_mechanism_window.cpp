@@ -394,12 +394,14 @@ TEST_F(MechanismWindowTest, ASaveWithAPartNotValidSaysThatOnceWhateverTheProfile
                       {QStringLiteral("TmTriUnits"), code("sec")},
                       {QStringLiteral("MoveTime"), true},
                       {QStringLiteral("ValidProfile"), false}});
+    double thrust = 100.0;
     for (const QVariant &spoiled : {QVariant(), QVariant(QStringLiteral("furlong")), QVariant(code("kg(m)"))}) {
         SCOPED_TRACE(spoiled.isNull() ? std::string("no unit") : spoiled.toString().toStdString());
         Databases().dbMech->Execute(QStringLiteral("UPDATE Profiles SET TmTriUnits = ?, DispLTriUnits = ? WHERE "
                                                    "MechID = ?"),
                                     {spoiled, spoiled, mechId});
-        window->EditMark() = true;
+        thrust += 1.0; // a change to save
+        PartBox(*window, "frmLeadScrewForces", "txtValue", 0)->setText(QString::number(thrust, 'f', 1));
         window->SetState(QStringLiteral("ScrewState"), QStringLiteral("Invalid"));
         dialogs.QueueAnswer(ui::Answer::OK);
         const std::size_t shown = dialogs.Shown().size();

@@ -434,4 +434,55 @@ TEST_F(NotValidOverValidTest, OneBoxAsksBeforeAValidProfileIsStoredNotValid)
     }
 }
 
+// What the editor stored or deleted is what it shows from then on: leaving it, by any way out, asks nothing.
+TEST_F(ProfileLeavingTest, AfterASaveOrADeleteLeavingAsksNothing)
+{
+    const QString question = QStringLiteral("Save changes?");
+    const struct Case {
+        const char *name;
+        std::function<void()> store;
+        int rows; // profile rows after it
+    } cases[] = {
+        {"saved",
+         [this] {
+             QLineEdit *box = Control<QLineEdit>("txtDispLTri");
+             box->setFocus();
+             box->selectAll();
+             box->insert(QStringLiteral("150"));
+             Control<QPushButton>("cmdSave")->click();
+         },
+         1},
+        {"deleted",
+         [this] {
+             testsupport::RealBoxes boxes;
+             boxes.Answer(Button::Yes); // delete it?
+             Control<QPushButton>("cmdDeleteProfile")->click();
+         },
+         0},
+    };
+    for (const Case &c : cases) {
+        for (const Way way : {Way::Exit, Way::Escape, Way::CloseBox}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + WayName(way));
+            UseMechanism(QStringLiteral("Leadscrew"), Limit());
+            TriangleForm("", "100", "1", "", false);
+            ASSERT_TRUE(editor->ProfileSave());
+            QWidget opener;
+            ASSERT_TRUE(Opened(opener));
+            c.store();
+            EXPECT_FALSE(editorWindow->ProfileChanged());
+            const QStringList stored = fixtures::DatabaseContent(*Databases().dbMech);
+            {
+                testsupport::RealBoxes boxes;
+                Leave(way);
+                for (const testsupport::RealBox &box : boxes.Shown())
+                    EXPECT_NE(box.title, question) << box.text.toStdString();
+            }
+            EXPECT_TRUE(Left());
+            EXPECT_EQ(ProfileRows(), c.rows);
+            EXPECT_EQ(fixtures::ContentChanges(stored, fixtures::DatabaseContent(*Databases().dbMech)), "");
+            delete editorWindow.data();
+        }
+    }
+}
+
 } // namespace
