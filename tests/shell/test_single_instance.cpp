@@ -275,6 +275,10 @@ public:
                          QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
     {
         environment.insert(QStringLiteral("QV_TEST_HOLD_FOLDER"), folder);
+        // The one test it runs, whatever part of this program's tests the caller runs.
+        for (const char *variable :
+             {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
+            environment.remove(QLatin1String(variable));
         process_.setProcessEnvironment(environment);
         process_.start(QCoreApplication::applicationFilePath(),
                        {QStringLiteral("--gtest_also_run_disabled_tests"),
