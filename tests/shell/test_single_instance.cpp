@@ -353,8 +353,9 @@ TEST(SingleInstance, ARunningCopyIsFoundWhateverPathReachesItsFolder)
         // a copy started while the folder took no file).
         HoldingCopy first(folder, elsewhere);
         ASSERT_TRUE(first.Holds());
-        if (readOnlyCopyFirst)
+        if (readOnlyCopyFirst) {
             ASSERT_TRUE(QFile::remove(QDir(folder).filePath(shell::SingleInstance::LockFileName())));
+        }
         for (const auto &way : ways) {
             SCOPED_TRACE(std::string(way.way) + (readOnlyCopyFirst ? ", first copy without a lock file" : ""));
             ui::TestDialogs dialogs; // no box may come
@@ -386,8 +387,9 @@ TEST(SingleInstance, ARunningCopyIsFoundThroughABindMountOfItsFolder)
         SCOPED_TRACE(readOnlyCopyFirst ? "first copy without a lock file" : "first copy with its lock file");
         HoldingCopy first(folder);
         ASSERT_TRUE(first.Holds());
-        if (readOnlyCopyFirst)
+        if (readOnlyCopyFirst) {
             ASSERT_TRUE(QFile::remove(QDir(folder).filePath(shell::SingleInstance::LockFileName())));
+        }
         const auto outcome = fixtures::detail::InChildWithMounts(
             [&] { return ::mount(from.constData(), to.constData(), nullptr, MS_BIND, nullptr) == 0; },
             [&] {
