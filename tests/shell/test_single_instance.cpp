@@ -275,6 +275,10 @@ public:
                          QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
     {
         environment.insert(QStringLiteral("QV_TEST_HOLD_FOLDER"), folder);
+        // The one test it runs, whatever part of this program's tests the caller runs.
+        for (const char *variable :
+             {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT"})
+            environment.remove(QLatin1String(variable));
         process_.setProcessEnvironment(environment);
         process_.start(QCoreApplication::applicationFilePath(),
                        {QStringLiteral("--gtest_also_run_disabled_tests"),
@@ -349,8 +353,9 @@ TEST(SingleInstance, ARunningCopyIsFoundWhateverPathReachesItsFolder)
         // a copy started while the folder took no file).
         HoldingCopy first(folder, elsewhere);
         ASSERT_TRUE(first.Holds());
-        if (readOnlyCopyFirst)
+        if (readOnlyCopyFirst) {
             ASSERT_TRUE(QFile::remove(QDir(folder).filePath(shell::SingleInstance::LockFileName())));
+        }
         for (const auto &way : ways) {
             SCOPED_TRACE(std::string(way.way) + (readOnlyCopyFirst ? ", first copy without a lock file" : ""));
             ui::TestDialogs dialogs; // no box may come
@@ -382,8 +387,9 @@ TEST(SingleInstance, ARunningCopyIsFoundThroughABindMountOfItsFolder)
         SCOPED_TRACE(readOnlyCopyFirst ? "first copy without a lock file" : "first copy with its lock file");
         HoldingCopy first(folder);
         ASSERT_TRUE(first.Holds());
-        if (readOnlyCopyFirst)
+        if (readOnlyCopyFirst) {
             ASSERT_TRUE(QFile::remove(QDir(folder).filePath(shell::SingleInstance::LockFileName())));
+        }
         const auto outcome = fixtures::detail::InChildWithMounts(
             [&] { return ::mount(from.constData(), to.constData(), nullptr, MS_BIND, nullptr) == 0; },
             [&] {
