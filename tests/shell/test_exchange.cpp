@@ -891,6 +891,7 @@ TEST_F(Exchange, NamesAreStoredAsEveryNameIsAndTheSummaryTellsEachChange)
     } cases[] = {
         {"one line", QStringLiteral("Feed axis"), QStringLiteral("Feed axis"), {}},
         {"40 characters", stem, stem, {}},
+        {"40 characters and a blank", stem + QStringLiteral(" "), stem, {3517}},
         {"markup", QStringLiteral("<b>x</b> &amp;"), QStringLiteral("<b>x</b> &amp;"), {}},
         {"line breaks and tabs", QStringLiteral("Feed\\naxis\t1"), QStringLiteral("Feed axis 1"), {3516}},
         {"a delete character", QStringLiteral("Feed\u007faxis"), QStringLiteral("Feed axis"), {3516}},

@@ -294,8 +294,9 @@ TEST_F(ProjectStore, NotesAndNamesOfEveryScriptAreStoredWholeAtEveryColumnEnd)
         EXPECT_EQ(shell::ProjectName(s.project), text::CutToWidth(s.name, shell::NameLength).trimmed());
         const QString notes = shell::ProjectNotes(s.project);
         EXPECT_EQ(notes, text::CutToWidth(s.notes, shell::NotesLength));
-        if (text::CharacterCount(s.notes) <= shell::NotesLength)
+        if (text::CharacterCount(s.notes) <= shell::NotesLength) {
             EXPECT_EQ(notes, s.notes);
+        }
         const QVariantMap row = RowOf("Projects", "ProjectID", s.project);
         qsizetype at = 0;
         for (const char *column : {"Notes1", "Notes2", "Notes3"}) {

@@ -488,14 +488,16 @@ TEST_F(ProjectWindow, NotesCountAndKeepTheCharactersTheReaderSees)
     for (const reporttest::NameScript &script : reporttest::NameScripts()) {
         SCOPED_TRACE(script.script);
         const QString notes = reporttest::NameOfLength(script, shell::NotesLength - 2);
-        const std::int32_t project = fixtures::AddProject("Line 4");
+        const QString before = reporttest::NameOfLength(script, 30);
+        const std::int32_t project = fixtures::AddProject("Line 4", {{"Notes1", before}});
         ui::TestDialogs dialogs;
         shell::frmProjectWindow window;
         window.ProjectTreeFill();
         window.TreeSelect(project);
-        QString shown, counted, countedAfterPaste;
+        QString shown, countedAtOpen, counted, countedAfterPaste;
         dialogs.QueueModal("frmProjectNotes", [&](QWidget *w) {
             auto *box = w->findChild<QPlainTextEdit *>("txtNotes");
+            countedAtOpen = w->findChild<QLabel *>("lblCount")->text();
             box->setPlainText(notes);
             counted = w->findChild<QLabel *>("lblCount")->text();
             box->moveCursor(QTextCursor::End);
@@ -508,6 +510,7 @@ TEST_F(ProjectWindow, NotesCountAndKeepTheCharactersTheReaderSees)
         });
         dialogs.QueueAnswer(ui::Answer::OK); // the paste was cut
         Trigger(window, "mnuProjectNotes");
+        EXPECT_EQ(countedAtOpen, QStringLiteral("30 of 750 characters"));
         EXPECT_EQ(counted, QStringLiteral("%1 of 750 characters").arg(shell::NotesLength - 2));
         EXPECT_EQ(countedAfterPaste, QStringLiteral("750 of 750 characters"));
         EXPECT_EQ(shown, notes + text::CutToWidth(script.words, 2));

@@ -72,8 +72,9 @@ TEST(WholeCharacters, CountsTheCharactersTheReaderSees)
         const QString text = QString::fromUtf8(c.text);
         EXPECT_EQ(text::CharacterCount(text), c.characters) << c.text;
         EXPECT_EQ(text::CutToWidth(text, c.characters), text) << c.text;
-        if (c.characters > 0)
+        if (c.characters > 0) {
             EXPECT_EQ(text::CharacterCount(text::CutToWidth(text, c.characters - 1)), c.characters - 1) << c.text;
+        }
         EXPECT_EQ(text::CutToWidth(text, -1), text) << c.text << ": no limit";
     }
 }
