@@ -740,7 +740,6 @@ void Connection::CopyKeepingCheck(const QString &from, const QString &to, const 
     const std::optional<FileStamp> was = checked != CheckedFiles().constEnd() && StampOf(fromPath) == *checked
                                              ? std::optional<FileStamp>(*checked)
                                              : std::nullopt;
-    CheckedFiles().remove(toPath);
     copy();
     // The source unchanged throughout (a checked stamp is a settled one: a change within the file clock's tick
     // before the check would have kept it out) gave the bytes that passed; the copy's own stamp guards it now.
