@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -116,8 +117,10 @@ protected:
         user.OnModal(QStringLiteral("frmMotorSpecs"), [this, saved](QWidget *w) {
             for (QLineEdit *box : w->findChildren<QLineEdit *>())
                 if (keyfilters::IsNumberBox(box) && box->isVisible() && box->isEnabled() && !box->isReadOnly()) {
+                    // A figure of another value: "1" over "1.00" is no change.
+                    const bool showsOne = QLocale().toDouble(box->text()) == 1.0;
                     Type(*w, box->objectName().toLatin1().constData(), binding::ControlIndex(box),
-                         box->text() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
+                         showsOne ? QStringLiteral("2") : QStringLiteral("1"));
                     break;
                 }
             if (saved)

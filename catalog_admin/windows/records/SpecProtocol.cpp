@@ -129,9 +129,13 @@ void SpecProtocol::WatchUnitsLabels()
 
 bool SpecProtocol::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == window_ && event->type() == QEvent::Close && !closing_ && !Exit()) {
-        event->ignore();
-        return true;
+    if (watched == window_ && event->type() == QEvent::Close && !closing_) {
+        if (exit_)
+            exit_->setFocus(); // the box being typed in is left, as by a click on Exit
+        if (!Exit()) {
+            event->ignore();
+            return true;
+        }
     }
     if (watched == window_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
