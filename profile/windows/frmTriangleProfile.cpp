@@ -117,7 +117,8 @@ void frmTriangleProfile::BuildControls()
     body->setContentsMargins(8, 0, 8, 0);
     root->addLayout(body, 1);
     fraDefineBy_ = windows::NamedControl<QGroupBox>(this, "fraDefineBy");
-    auto *defineBy = new QVBoxLayout(fraDefineBy_);
+    // Its two choices side by side: a frame one row high leaves the page below its height on a small screen.
+    auto *defineBy = new QHBoxLayout(fraDefineBy_);
     optProfileDefineBy_[0] = windows::NamedControl<QRadioButton>(fraDefineBy_, "optProfileDefineBy(0)",
                                                                  {.text = QStringLiteral("Define by duviri profile")});
     optProfileDefineBy_[0]->setChecked(true);

@@ -293,6 +293,14 @@ const std::map<QString, std::function<QWidget *()>> &DirectWindows()
              return ui::Windows().Create(QStringLiteral("StepNTSpecsPrint"));
          }},
         {QStringLiteral("frmEditPercents"), window_tests::PercentDialogOpen},
+        {QStringLiteral("frmTriangleProfileCylinder"),
+         [] {
+             // The profile editor of an electric cylinder, which adds the choice of defining by duty cycle.
+             static const std::int32_t cylinder = fixtures::AddMechanism(
+                 Current().CurrentProjectID, QStringLiteral("Press axis"), QStringLiteral("ACTUATOR"));
+             const QScopedValueRollback<std::int32_t> current(Current().CurrentMechID, cylinder);
+             return ui::Windows().Create(QStringLiteral("frmTriangleProfile"));
+         }},
     };
     return windows;
 }
@@ -829,6 +837,7 @@ const std::map<QString, ReturnKeys> &ReturnTable()
         for (const char *mechanism : {"frmRackAndPinion", "frmConveyor", "frmNipRolls", "frmRotary",
                                       "frmDirectDataEntry", "frmLinear", "frmActuator"})
             t[QLatin1String(mechanism)] = {nullptr, mechanismToolBar};
+        t[QStringLiteral("frmTriangleProfileCylinder")] = t[QStringLiteral("frmTriangleProfile")];
         t[QStringLiteral("frmActuator")].ignoring.removeOne(QStringLiteral("cmdResults")); // it has no results window
         for (const char *curve :
              {"frmLargeNFCurve", "frmLargeActuatorNFCurve", "frmPerfCurveExport", "frmNFActuatorCurveGenerate"})
