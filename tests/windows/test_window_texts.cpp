@@ -341,6 +341,32 @@ const std::set<QString> &NotYetWithin800x600()
     return windows;
 }
 
+// The controls that show a window's results, which a user reads without scrolling on any screen its command buttons
+// are in sight on. A control the window hides in the case checked is passed over.
+const std::map<QString, QStringList> &ResultsInSight()
+{
+    static const QStringList profileChart{QStringLiteral("mgProfile"), QStringLiteral("lblNmmTri1")};
+    static const std::map<QString, QStringList> windows = {
+        {QStringLiteral("frmPowerSupplySize"),
+         {QStringLiteral("lblBusWatts"), QStringLiteral("lblKvaSys"), QStringLiteral("lblRegenWatts"),
+          QStringLiteral("lblWattsPeak"), QStringLiteral("lblResRegen"), QStringLiteral("lblAxes")}},
+        {QStringLiteral("frmTriangleProfile"), profileChart},
+        {QStringLiteral("frmTriangleProfileCylinder"), profileChart},
+    };
+    return windows;
+}
+
+// The part of `control` seen in `window`: cut by the window's edge and by every scroll area or frame between them.
+QRect SeenPart(const QWidget *control, const QWidget *window)
+{
+    QRect seen(QPoint(0, 0), control->size());
+    for (const QWidget *w = control; w != window; w = w->parentWidget()) {
+        seen.translate(w->pos());
+        seen &= QRect(QPoint(0, 0), w->parentWidget()->size());
+    }
+    return seen;
+}
+
 std::vector<WindowCase> AllWindows()
 {
     RegisterProgramWindows();
@@ -467,7 +493,8 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
     }
     // Placed on the screen: the whole frame, title bar and borders included; and, on a screen of 800 x 600 or more at
     // a scale of 1, its command buttons in sight, none cut by the window's edge or by a scroll area it stands in, so
-    // that the user reaches each without scrolling (Exit, OK, Print ...). A screen made smaller by its scale scrolls
+    // that the user reaches each without scrolling (Exit, OK, Print ...), and the results of the windows that list
+    // them (ResultsInSight) in sight too. A screen made smaller by its scale scrolls
     // what a window needs beyond it, its buttons too.
     QStringList offScreen;
     if (window->isWindow() && window->isVisible()) {
@@ -482,15 +509,26 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
             if (!buttonsInSight || !button->objectName().startsWith(QLatin1String("cmd")) ||
                 !button->isVisibleTo(window))
                 continue;
-            QRect seen(QPoint(0, 0), button->size());
-            for (QWidget *w = button; w != window.data(); w = w->parentWidget()) {
-                seen.translate(w->pos());
-                seen &= QRect(QPoint(0, 0), w->parentWidget()->size());
-            }
+            const QRect seen = SeenPart(button, window);
             if (seen.size() != button->size())
                 offScreen << QStringLiteral("shows its %1 \"%2\" cut to %3 on the screen %4")
                                  .arg(button->objectName(), button->text(), QString::fromStdString(RectText(seen)),
                                       QString::fromStdString(RectText(screen)));
+        }
+        if (const auto results = ResultsInSight().find(c.window); buttonsInSight && results != ResultsInSight().end()) {
+            for (const QString &name : results->second) {
+                const QWidget *result = window->findChild<QWidget *>(name);
+                if (!result) {
+                    offScreen << QStringLiteral("has no result %1").arg(name);
+                    continue;
+                }
+                if (!result->isVisibleTo(window))
+                    continue;
+                if (const QRect seen = SeenPart(result, window); seen.size() != result->size())
+                    offScreen << QStringLiteral("shows its result %1 cut to %2 on the screen %3")
+                                     .arg(name, QString::fromStdString(RectText(seen)),
+                                          QString::fromStdString(RectText(screen)));
+            }
         }
         if (screen.width() < 1024 && NotYetWithin800x600().count(c.window) && !offScreen.isEmpty()) {
             delete top;
