@@ -301,6 +301,14 @@ const std::map<QString, std::function<QWidget *()>> &DirectWindows()
              const QScopedValueRollback<std::int32_t> current(Current().CurrentMechID, cylinder);
              return ui::Windows().Create(QStringLiteral("frmTriangleProfile"));
          }},
+        {QStringLiteral("frmTriangleProfileSegments"),
+         [] {
+             // The custom profile, whose segment controls stand between the chart and the buttons.
+             QWidget *window = ui::Windows().Create(QStringLiteral("frmTriangleProfile"));
+             if (auto *custom = window->findChild<QPushButton *>(QStringLiteral("picProfileType(3)")))
+                 custom->click();
+             return window;
+         }},
     };
     return windows;
 }
@@ -333,11 +341,12 @@ const std::map<QString, const char *> &NotYetMended()
     return windows;
 }
 
-// The windows that do not fit a screen of 800 x 600 yet, each skipped there with what it shows cut: none now (on
-// 1024 x 768 and larger every window fits).
+// The windows that do not fit a screen of 800 x 600 yet, each skipped there with what it shows cut (on 1024 x 768
+// and larger every window fits): the custom profile in German, whose chart, segment rows and caution texts stand
+// taller than the screen, its buttons below them.
 const std::set<QString> &NotYetWithin800x600()
 {
-    static const std::set<QString> windows;
+    static const std::set<QString> windows{QStringLiteral("frmTriangleProfileSegments")};
     return windows;
 }
 
@@ -352,6 +361,7 @@ const std::map<QString, QStringList> &ResultsInSight()
           QStringLiteral("lblWattsPeak"), QStringLiteral("lblResRegen"), QStringLiteral("lblAxes")}},
         {QStringLiteral("frmTriangleProfile"), profileChart},
         {QStringLiteral("frmTriangleProfileCylinder"), profileChart},
+        {QStringLiteral("frmTriangleProfileSegments"), profileChart},
     };
     return windows;
 }
@@ -876,6 +886,7 @@ const std::map<QString, ReturnKeys> &ReturnTable()
                                       "frmDirectDataEntry", "frmLinear", "frmActuator"})
             t[QLatin1String(mechanism)] = {nullptr, mechanismToolBar};
         t[QStringLiteral("frmTriangleProfileCylinder")] = t[QStringLiteral("frmTriangleProfile")];
+        t[QStringLiteral("frmTriangleProfileSegments")] = t[QStringLiteral("frmTriangleProfile")];
         t[QStringLiteral("frmActuator")].ignoring.removeOne(QStringLiteral("cmdResults")); // it has no results window
         for (const char *curve :
              {"frmLargeNFCurve", "frmLargeActuatorNFCurve", "frmPerfCurveExport", "frmNFActuatorCurveGenerate"})
