@@ -47,6 +47,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -377,6 +378,24 @@ QRect SeenPart(const QWidget *control, const QWidget *window)
     return seen;
 }
 
+// The window's other visible controls that `button` lies over: a button left out of the layout stays where it was
+// made, over what the layout placed there.
+QStringList ControlsUnder(const QAbstractButton *button, const QWidget *window)
+{
+    const QRect area = SeenPart(button, window);
+    QStringList under;
+    for (const QWidget *other : window->findChildren<QWidget *>()) {
+        const bool control = qobject_cast<const QAbstractButton *>(other) || qobject_cast<const QLabel *>(other) ||
+                             qobject_cast<const QLineEdit *>(other) || qobject_cast<const QComboBox *>(other);
+        if (!control || other == button || !other->isVisibleTo(window) || button->isAncestorOf(other) ||
+            other->isAncestorOf(button))
+            continue;
+        if (SeenPart(other, window).intersects(area))
+            under << other->objectName();
+    }
+    return under;
+}
+
 std::vector<WindowCase> AllWindows()
 {
     RegisterProgramWindows();
@@ -519,6 +538,11 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
             if (!buttonsInSight || !button->objectName().startsWith(QLatin1String("cmd")) ||
                 !button->isVisibleTo(window))
                 continue;
+            // Checked on the windows rearranged for small screens (several others lay buttons over labels today).
+            if (const QStringList under = ControlsUnder(button, window);
+                ResultsInSight().count(c.window) && !under.isEmpty())
+                offScreen << QStringLiteral("shows its %1 \"%2\" over %3")
+                                 .arg(button->objectName(), button->text(), under.join(QStringLiteral(", ")));
             const QRect seen = SeenPart(button, window);
             if (seen.size() != button->size())
                 offScreen << QStringLiteral("shows its %1 \"%2\" cut to %3 on the screen %4")
