@@ -535,14 +535,15 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
         const bool buttonsInSight = window->devicePixelRatioF() == 1.0 && screen.width() >= 800 &&
                                     screen.height() >= 600;
         for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-            if (!buttonsInSight || !button->objectName().startsWith(QLatin1String("cmd")) ||
-                !button->isVisibleTo(window))
+            if (!buttonsInSight || !button->isVisibleTo(window))
                 continue;
             // Checked on the windows rearranged for small screens (several others lay buttons over labels today).
             if (const QStringList under = ControlsUnder(button, window);
                 ResultsInSight().count(c.window) && !under.isEmpty())
                 offScreen << QStringLiteral("shows its %1 \"%2\" over %3")
                                  .arg(button->objectName(), button->text(), under.join(QStringLiteral(", ")));
+            if (!button->objectName().startsWith(QLatin1String("cmd")))
+                continue;
             const QRect seen = SeenPart(button, window);
             if (seen.size() != button->size())
                 offScreen << QStringLiteral("shows its %1 \"%2\" cut to %3 on the screen %4")
