@@ -386,7 +386,8 @@ QStringList ControlsUnder(const QAbstractButton *button, const QWidget *window)
     QStringList under;
     for (const QWidget *other : window->findChildren<QWidget *>()) {
         const bool control = qobject_cast<const QAbstractButton *>(other) || qobject_cast<const QLabel *>(other) ||
-                             qobject_cast<const QLineEdit *>(other) || qobject_cast<const QComboBox *>(other);
+                             qobject_cast<const QLineEdit *>(other) || qobject_cast<const QComboBox *>(other) ||
+                             qobject_cast<const QGroupBox *>(other);
         if (!control || other == button || !other->isVisibleTo(window) || button->isAncestorOf(other) ||
             other->isAncestorOf(button))
             continue;
