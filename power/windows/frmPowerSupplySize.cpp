@@ -266,6 +266,7 @@ void frmPowerSupplySize::BuildControls()
     fraNote_->hide();
     top->addWidget(fraNote_);
     root->addLayout(top);
+    topRow_ = top;
 
     lvMechanisms_ = windows::NamedControl<QTreeWidget>(this, "lvMechanisms");
     lvMechanisms_->setRootIsDecorated(false);
@@ -315,8 +316,8 @@ void frmPowerSupplySize::BuildControls()
     regen->addStretch();
     methods->addWidget(fraRegeneration);
 
-    auto *fraInstructions = windows::NamedControl<QGroupBox>(this, "fraInstructions",
-                                                             {.tag = QStringLiteral("RC=1550;")});
+    fraInstructions_ = windows::NamedControl<QGroupBox>(this, "fraInstructions", {.tag = QStringLiteral("RC=1550;")});
+    QGroupBox *fraInstructions = fraInstructions_;
     auto *instructions = new QVBoxLayout(fraInstructions);
     const QStringList instructionTexts = {power::kSeveralRowsInstruction, power::kOneRowInstruction};
     lblDefaultInstructions_ = WrappedLabel(fraInstructions, "lblDefaultInstructions", 30, instructionTexts);
@@ -328,6 +329,7 @@ void frmPowerSupplySize::BuildControls()
     instructions->addStretch();
     methods->addWidget(fraInstructions);
     root->addLayout(methods);
+    methodsRow_ = methods;
 
     auto *bottom = new QHBoxLayout;
     auto *fraResults = windows::NamedControl<QGroupBox>(this, "fraResults");
@@ -379,21 +381,45 @@ void frmPowerSupplySize::BuildControls()
     bottom->addLayout(buttons);
     buttonColumn_ = buttons;
     root->addLayout(bottom);
+    resultsRow_ = bottom;
 }
 
 void frmPowerSupplySize::ArrangeForScreen()
 {
-    if (!buttonColumn_)
+    if (arrangedForScreen_)
         return;
-    layout()->activate();
-    const QSize room = windows::ScreenRoom(this);
-    const QSize least = layout()->totalMinimumSize();
-    if (least.width() <= room.width() && least.height() <= room.height())
+    arrangedForScreen_ = true;
+    const auto fits = [this] {
+        layout()->activate();
+        const QSize room = windows::ScreenRoom(this);
+        const QSize least = layout()->totalMinimumSize();
+        return least.width() <= room.width() && least.height() <= room.height();
+    };
+    if (fits())
         return;
+    // The design's rows are too wide for the screen (German's method row and notes are): the note and the
+    // instructions go beside the list, the buttons beside the method frames, and the results stand alone below.
+    auto *root = qobject_cast<QBoxLayout *>(layout());
+    topRow_->removeWidget(fraNote_);
+    methodsRow_->removeWidget(fraInstructions_);
+    resultsRow_->removeItem(buttonColumn_);
+    methodsRow_->addStretch();
+    methodsRow_->addLayout(buttonColumn_);
+    const int listAt = root->indexOf(lvMechanisms_);
+    root->removeWidget(lvMechanisms_);
+    auto *listRow = new QHBoxLayout;
+    listRow->addWidget(lvMechanisms_, 1);
+    listRow->addWidget(fraNote_);
+    listRow->addWidget(fraInstructions_);
+    root->insertLayout(listAt, listRow, 1);
+    lvMechanisms_->setMinimumHeight(lvMechanisms_->fontMetrics().height() * 5);
+    if (fits())
+        return;
+    // Still more than the screen holds: the buttons go to a row below everything, which stays in sight while the
+    // rest scrolls.
     for (QPushButton *button : {cmdSave_, cmdPrint_, cmdExit_})
         buttonColumn_->removeWidget(button);
-    if (auto *bottom = qobject_cast<QLayout *>(buttonColumn_->parent()))
-        bottom->removeItem(buttonColumn_);
+    methodsRow_->removeItem(buttonColumn_);
     delete buttonColumn_;
     buttonColumn_ = nullptr;
     auto *row = new QHBoxLayout;
@@ -401,8 +427,7 @@ void frmPowerSupplySize::ArrangeForScreen()
     row->addWidget(cmdPrint_);
     row->addStretch();
     row->addWidget(cmdExit_);
-    qobject_cast<QBoxLayout *>(layout())->addLayout(row);
-    lvMechanisms_->setMinimumHeight(lvMechanisms_->fontMetrics().height() * 5);
+    root->addLayout(row);
 }
 
 // The print button shows the printer picture; its caption is the tip, and the button's text while no

@@ -20,6 +20,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -90,8 +91,9 @@ protected:
 
 private:
     void BuildControls();
-    // On a screen too small for the window, the buttons go from their column beside the results to a row below
-    // them, which stays in sight while the rest scrolls, and the list gives up height.
+    // On a screen too small for the design's arrangement, the window's frames are arranged narrower, its results
+    // in sight; where that is still too large, the buttons go to a row below, which stays in sight while the rest
+    // scrolls.
     void ArrangeForScreen();
     void PrintButtonShow();
     void ConnectEvents();
@@ -173,7 +175,11 @@ private:
            *lblWattsPeak_ = nullptr, *lblResRegen_ = nullptr;
     QLabel *lblReturnedPower_ = nullptr; // the axes whose load returns power, and that they count 0
     QPushButton *cmdSave_ = nullptr, *cmdPrint_ = nullptr, *cmdExit_ = nullptr;
+    QGroupBox *fraInstructions_ = nullptr;
+    // The rows of the design's arrangement, which a small screen arranges anew (ArrangeForScreen).
+    QHBoxLayout *topRow_ = nullptr, *methodsRow_ = nullptr, *resultsRow_ = nullptr;
     QVBoxLayout *buttonColumn_ = nullptr; // none once the buttons stand in a row
+    bool arrangedForScreen_ = false;
 };
 
 // The plain message that a setting of power supply sizing was not saved: the disk refused the write.

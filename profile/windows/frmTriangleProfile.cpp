@@ -118,7 +118,8 @@ void frmTriangleProfile::BuildControls()
     body->setContentsMargins(8, 0, 8, 0);
     root->addLayout(body, 1);
     fraDefineBy_ = windows::NamedControl<QGroupBox>(this, "fraDefineBy");
-    auto *defineBy = new QVBoxLayout(fraDefineBy_);
+    // Its two choices side by side: a frame one row high leaves the page below its height on a small screen.
+    auto *defineBy = new QHBoxLayout(fraDefineBy_);
     optProfileDefineBy_[0] = windows::NamedControl<QRadioButton>(fraDefineBy_, "optProfileDefineBy(0)",
                                                                  {.text = QStringLiteral("Define by duviri profile")});
     optProfileDefineBy_[0]->setChecked(true);
@@ -385,8 +386,9 @@ void frmTriangleProfile::BuildResultsAndSegment(QWidget *page, QVBoxLayout *left
     results->setColumnStretch(3, 1);
     left->addLayout(results);
 
-    // The chart at the top right with its graph-menu button below it, then the custom segment's controls
-    // beside the column of Plot, Print and Delete.
+    // The chart at the top right, the custom segment's controls below it, then one row of Plot, Print, Delete and
+    // the graph-menu button under the chart's right edge: a row, not a column, keeps the window within a small
+    // screen.
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
         mgProfile_ = charts::CreateChartObject(QString::fromLatin1(charts::kTracelumenv3Class), page);
         mgProfile_.Widget()->setObjectName(QStringLiteral("mgProfile"));
@@ -396,9 +398,7 @@ void frmTriangleProfile::BuildResultsAndSegment(QWidget *page, QVBoxLayout *left
     });
     picSaveGraph_ = windows::NamedControl<QPushButton>(page, "picSaveGraph", {.text = QStringLiteral("...")});
     windows::ReturnIgnoredSet(picSaveGraph_);
-    right->addWidget(picSaveGraph_, 0, Qt::AlignRight);
 
-    auto *lower = new QHBoxLayout;
     auto *segment = new QGridLayout;
     lblSegmentCaption_ = windows::NamedControl<QLabel>(page, "Label5(1)", {.tag = QStringLiteral("RC=1465;")});
     segment->addWidget(lblSegmentCaption_, 0, 0);
@@ -424,6 +424,9 @@ void frmTriangleProfile::BuildResultsAndSegment(QWidget *page, QVBoxLayout *left
     for (QPushButton *button :
          {cmdPrevSegment_, cmdNextSegment_, cmdMiniTriangle_, cmdMiniTrapezoid_, cmdMiniVariable_}) {
         windows::ReturnIgnoredSet(button); // picture buttons without key handling
+        // As narrow as their few signs: the style's least width of a push button would widen the window.
+        button->setMaximumWidth(button->fontMetrics().horizontalAdvance(button->text()) +
+                                4 * button->fontMetrics().averageCharWidth());
         moves->addWidget(button);
     }
     moves->addStretch();
@@ -433,10 +436,11 @@ void frmTriangleProfile::BuildResultsAndSegment(QWidget *page, QVBoxLayout *left
     cmdDeleteSegment_ = windows::NamedControl<QPushButton>(page, "cmdDeleteSegment",
                                                            {.tag = QStringLiteral("RC=1457;")});
     segment->addWidget(cmdDeleteSegment_, 3, 1, 1, 2);
-    lower->addLayout(segment);
-    lower->addStretch();
+    segment->setColumnStretch(3, 1);
+    right->addLayout(segment);
 
-    auto *buttons = new QVBoxLayout;
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
     cmdSave_ = windows::NamedControl<QPushButton>(page, "cmdSave", {.text = QStringLiteral("Plot")});
     cmdPrint_ = windows::NamedControl<QPushButton>(page, "cmdPrint", {.tag = QStringLiteral("RC=1454;")});
     cmdDeleteProfile_ = windows::NamedControl<QPushButton>(page, "cmdDeleteProfile",
@@ -445,9 +449,8 @@ void frmTriangleProfile::BuildResultsAndSegment(QWidget *page, QVBoxLayout *left
         button->setAutoDefault(false);
         buttons->addWidget(button);
     }
-    buttons->addStretch();
-    lower->addLayout(buttons);
-    right->addLayout(lower);
+    buttons->addWidget(picSaveGraph_);
+    right->addLayout(buttons);
     right->addStretch();
 }
 

@@ -47,6 +47,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -293,6 +294,22 @@ const std::map<QString, std::function<QWidget *()>> &DirectWindows()
              return ui::Windows().Create(QStringLiteral("StepNTSpecsPrint"), stepCurve);
          }},
         {QStringLiteral("frmEditPercents"), window_tests::PercentDialogOpen},
+        {QStringLiteral("frmTriangleProfileCylinder"),
+         [] {
+             // The profile editor of an electric cylinder, which adds the choice of defining by duty cycle.
+             static const std::int32_t cylinder = fixtures::AddMechanism(
+                 Current().CurrentProjectID, QStringLiteral("Press axis"), QStringLiteral("ACTUATOR"));
+             const QScopedValueRollback<std::int32_t> current(Current().CurrentMechID, cylinder);
+             return ui::Windows().Create(QStringLiteral("frmTriangleProfile"));
+         }},
+        {QStringLiteral("frmTriangleProfileSegments"),
+         [] {
+             // The custom profile, whose segment controls stand between the chart and the buttons.
+             QWidget *window = ui::Windows().Create(QStringLiteral("frmTriangleProfile"));
+             if (auto *custom = window->findChild<QPushButton *>(QStringLiteral("picProfileType(3)")))
+                 custom->click();
+             return window;
+         }},
     };
     return windows;
 }
@@ -325,12 +342,59 @@ const std::map<QString, const char *> &NotYetMended()
     return windows;
 }
 
-// The windows that do not fit a screen of 800 x 600 yet, each skipped there with what it shows cut: none now (on
-// 1024 x 768 and larger every window fits).
+// The windows that do not fit a screen of 800 x 600 yet, each skipped there with what it shows cut (on 1024 x 768
+// and larger every window fits): the custom profile in German, whose chart, segment rows and caution texts stand
+// taller than the screen, its buttons below them.
 const std::set<QString> &NotYetWithin800x600()
 {
-    static const std::set<QString> windows;
+    static const std::set<QString> windows{QStringLiteral("frmTriangleProfileSegments")};
     return windows;
+}
+
+// The controls that show a window's results, which a user reads without scrolling on any screen its command buttons
+// are in sight on. A control the window hides in the case checked is passed over.
+const std::map<QString, QStringList> &ResultsInSight()
+{
+    static const QStringList profileChart{QStringLiteral("mgProfile"), QStringLiteral("lblNmmTri1")};
+    static const std::map<QString, QStringList> windows = {
+        {QStringLiteral("frmPowerSupplySize"),
+         {QStringLiteral("lblBusWatts"), QStringLiteral("lblKvaSys"), QStringLiteral("lblRegenWatts"),
+          QStringLiteral("lblWattsPeak"), QStringLiteral("lblResRegen"), QStringLiteral("lblAxes")}},
+        {QStringLiteral("frmTriangleProfile"), profileChart},
+        {QStringLiteral("frmTriangleProfileCylinder"), profileChart},
+        {QStringLiteral("frmTriangleProfileSegments"), profileChart},
+    };
+    return windows;
+}
+
+// The part of `control` seen in `window`: cut by the window's edge and by every scroll area or frame between them.
+QRect SeenPart(const QWidget *control, const QWidget *window)
+{
+    QRect seen(QPoint(0, 0), control->size());
+    for (const QWidget *w = control; w != window; w = w->parentWidget()) {
+        seen.translate(w->pos());
+        seen &= QRect(QPoint(0, 0), w->parentWidget()->size());
+    }
+    return seen;
+}
+
+// The window's other visible controls that `button` lies over: a button left out of the layout stays where it was
+// made, over what the layout placed there.
+QStringList ControlsUnder(const QAbstractButton *button, const QWidget *window)
+{
+    const QRect area = SeenPart(button, window);
+    QStringList under;
+    for (const QWidget *other : window->findChildren<QWidget *>()) {
+        const bool control = qobject_cast<const QAbstractButton *>(other) || qobject_cast<const QLabel *>(other) ||
+                             qobject_cast<const QLineEdit *>(other) || qobject_cast<const QComboBox *>(other) ||
+                             qobject_cast<const QGroupBox *>(other);
+        if (!control || other == button || !other->isVisibleTo(window) || button->isAncestorOf(other) ||
+            other->isAncestorOf(button))
+            continue;
+        if (SeenPart(other, window).intersects(area))
+            under << other->objectName();
+    }
+    return under;
 }
 
 std::vector<WindowCase> AllWindows()
@@ -459,7 +523,8 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
     }
     // Placed on the screen: the whole frame, title bar and borders included; and, on a screen of 800 x 600 or more at
     // a scale of 1, its command buttons in sight, none cut by the window's edge or by a scroll area it stands in, so
-    // that the user reaches each without scrolling (Exit, OK, Print ...). A screen made smaller by its scale scrolls
+    // that the user reaches each without scrolling (Exit, OK, Print ...), and the results of the windows that list
+    // them (ResultsInSight) in sight too. A screen made smaller by its scale scrolls
     // what a window needs beyond it, its buttons too.
     QStringList offScreen;
     if (window->isWindow() && window->isVisible()) {
@@ -471,18 +536,35 @@ TEST_P(EveryWindow, ShowsItsTextsWhole)
         const bool buttonsInSight = window->devicePixelRatioF() == 1.0 && screen.width() >= 800 &&
                                     screen.height() >= 600;
         for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-            if (!buttonsInSight || !button->objectName().startsWith(QLatin1String("cmd")) ||
-                !button->isVisibleTo(window))
+            if (!buttonsInSight || !button->isVisibleTo(window))
                 continue;
-            QRect seen(QPoint(0, 0), button->size());
-            for (QWidget *w = button; w != window.data(); w = w->parentWidget()) {
-                seen.translate(w->pos());
-                seen &= QRect(QPoint(0, 0), w->parentWidget()->size());
-            }
+            // Checked on the windows rearranged for small screens (several others lay buttons over labels today).
+            if (const QStringList under = ControlsUnder(button, window);
+                ResultsInSight().count(c.window) && !under.isEmpty())
+                offScreen << QStringLiteral("shows its %1 \"%2\" over %3")
+                                 .arg(button->objectName(), button->text(), under.join(QStringLiteral(", ")));
+            if (!button->objectName().startsWith(QLatin1String("cmd")))
+                continue;
+            const QRect seen = SeenPart(button, window);
             if (seen.size() != button->size())
                 offScreen << QStringLiteral("shows its %1 \"%2\" cut to %3 on the screen %4")
                                  .arg(button->objectName(), button->text(), QString::fromStdString(RectText(seen)),
                                       QString::fromStdString(RectText(screen)));
+        }
+        if (const auto results = ResultsInSight().find(c.window); buttonsInSight && results != ResultsInSight().end()) {
+            for (const QString &name : results->second) {
+                const QWidget *result = window->findChild<QWidget *>(name);
+                if (!result) {
+                    offScreen << QStringLiteral("has no result %1").arg(name);
+                    continue;
+                }
+                if (!result->isVisibleTo(window))
+                    continue;
+                if (const QRect seen = SeenPart(result, window); seen.size() != result->size())
+                    offScreen << QStringLiteral("shows its result %1 cut to %2 on the screen %3")
+                                     .arg(name, QString::fromStdString(RectText(seen)),
+                                          QString::fromStdString(RectText(screen)));
+            }
         }
         if (screen.width() < 1024 && NotYetWithin800x600().count(c.window) && !offScreen.isEmpty()) {
             delete top;
@@ -840,6 +922,8 @@ const std::map<QString, ReturnKeys> &ReturnTable()
         for (const char *mechanism : {"frmRackAndPinion", "frmConveyor", "frmNipRolls", "frmRotary",
                                       "frmDirectDataEntry", "frmLinear", "frmActuator"})
             t[QLatin1String(mechanism)] = {nullptr, mechanismToolBar};
+        t[QStringLiteral("frmTriangleProfileCylinder")] = t[QStringLiteral("frmTriangleProfile")];
+        t[QStringLiteral("frmTriangleProfileSegments")] = t[QStringLiteral("frmTriangleProfile")];
         t[QStringLiteral("frmActuator")].ignoring.removeOne(QStringLiteral("cmdResults")); // it has no results window
         for (const char *curve :
              {"frmLargeNFCurve", "frmLargeActuatorNFCurve", "frmPerfCurveExport", "frmNFActuatorCurveGenerate"})
