@@ -297,15 +297,21 @@ const std::map<QString, std::function<QWidget *()>> &DirectWindows()
         {QStringLiteral("frmTriangleProfileCylinder"),
          [] {
              // The profile editor of an electric cylinder, which adds the choice of defining by duty cycle.
-             static const std::int32_t cylinder = fixtures::AddMechanism(
+             // The cylinder lives as long as its window, so that the folder's newest mechanism, which the other
+             // openers give their windows, stays the lead screw.
+             const std::int32_t cylinder = fixtures::AddMechanism(
                  Current().CurrentProjectID, QStringLiteral("Press axis"), QStringLiteral("ACTUATOR"));
-             const QScopedValueRollback<std::int32_t> current(Current().CurrentMechID, cylinder);
-             return ui::Windows().Create(QStringLiteral("frmTriangleProfile"));
+             QWidget *window = ui::Windows().CreateForRecord(QStringLiteral("frmTriangleProfile"), cylinder);
+             QObject::connect(window, &QObject::destroyed, [cylinder] {
+                 Databases().dbMech->Execute(QStringLiteral("DELETE FROM LeadScrews WHERE MechID = ?"), {cylinder});
+                 Databases().tblLeadScrews->Seek(QStringLiteral("="), {fixtures::NewestMechanism()});
+             });
+             return window;
          }},
         {QStringLiteral("frmTriangleProfileSegments"),
          [] {
              // The custom profile, whose segment controls stand between the chart and the buttons.
-             QWidget *window = ui::Windows().Create(QStringLiteral("frmTriangleProfile"));
+             QWidget *window = window_tests::WindowMade(QStringLiteral("frmTriangleProfile"));
              if (auto *custom = window->findChild<QPushButton *>(QStringLiteral("picProfileType(3)")))
                  custom->click();
              return window;
