@@ -84,23 +84,31 @@ TEST_F(SelectionProfile, ASelectionLacksTheProfileItWasWeighedAgainst)
 }
 
 // A cylinder without a Profiles row is sized by the default duty cycle at its applied force; with the force 0 that
-// asks nothing of the motor, and the search weighs no system (every one would pass) and says why.
+// asks nothing of the motor, and the search weighs no system (every one would pass) and says why. A stored duty
+// cycle not valid for another cause (no speed at the force) is told as a profile not valid.
 TEST_F(SelectionProfile, ACylinderSearchWithoutAppliedForceWeighsNothingAndSaysWhy)
 {
+    const char *withoutProfile = "DELETE FROM Profiles WHERE MechID = ?";
+    const char *dutyCycleNotValid =
+        "UPDATE Profiles SET logDefinedByDutyCycle = True, ValidProfile = False WHERE MechID = ?";
     const struct Case {
         const char *name;
         QVariant appliedForce;
+        const char *since;
         texts::Notice notice;
     } cases[] = {
-        {"the force given", 120.0, search::NoSystemsSelected()},
-        {"the force 0", 0.0, search::NoAppliedForceToSize()},
-        {"the force empty", QVariant(), search::NoAppliedForceToSize()},
+        {"the force given", 120.0, withoutProfile, search::NoSystemsSelected()},
+        {"the force 0", 0.0, withoutProfile, search::NoAppliedForceToSize()},
+        {"the force empty", QVariant(), withoutProfile, search::NoAppliedForceToSize()},
+        {"a duty cycle not valid, the force given", 120.0, dutyCycleNotValid,
+         search::NoProfileToSize(QStringLiteral("Axis"))},
+        {"a duty cycle not valid, the force 0", 0.0, dutyCycleNotValid, search::NoAppliedForceToSize()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         AddMechanism(QStringLiteral("ACTUATOR"), {{QStringLiteral("sngFt"), c.appliedForce}}, {},
                      QStringLiteral("m/s"));
-        Projects().Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {fixtures::NewestMechanism()});
+        Projects().Execute(QString::fromLatin1(c.since), {fixtures::NewestMechanism()});
         MakeCurrent(fixtures::NewestMechanism());
         search::SizingRunRequest request;
         request.run = search::SizingRun::Actuator;
