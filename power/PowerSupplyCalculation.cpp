@@ -431,7 +431,8 @@ Totals ShowTotals(const Sums &sums, const Choices &choices, int axes)
     double duty = 0.0;
     const double dutyFraction = DutyCycleNumber(choices.dutyCycleText, &duty) ? duty / 100.0 : 0.0;
     const double simultaneous = dutyFraction * sums.decelPower;
-    if (!sums.lastProfileFlag || choices.regenerationBy == RegenerationBy::SimultaneousPeak)
+    t.regenWattsByProfile = sums.lastProfileFlag && choices.regenerationBy != RegenerationBy::SimultaneousPeak;
+    if (!t.regenWattsByProfile)
         t.regenWatts = sums.decelPowerKnown ? std::optional(CheckedMath::ToSingle(std::fabs(simultaneous)))
                                             : std::nullopt;
     else

@@ -83,7 +83,10 @@ struct Totals {
     std::optional<float> busWatts = 0.0f;
     std::optional<float> va = 0.0f;
     int axes = 0;
-    std::optional<float> regenWatts = 0.0f;    // average, shown as an absolute value
+    std::optional<float> regenWatts = 0.0f; // average, shown as an absolute value
+    // The average was worked from the axes' profiles; otherwise by simultaneous deceleration at the duty cycle
+    // (chosen, or because the last selected axis has no valid profile to judge it by).
+    bool regenWattsByProfile = false;
     std::optional<float> wattsPeak = 0.0f;     // never below 0
     std::optional<float> maxResistance = 0.0f; // 0 where nothing is left to dissipate: see noResistorNeeded
     // The peak regeneration is 0: no axis leaves power for a bleeder resistor to take, so none is needed (and no

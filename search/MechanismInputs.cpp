@@ -119,10 +119,11 @@ MechanismInputs ReadMechanism(MechanismParts parts)
             in.dutyCycle.loadN = Quantity(m, "sngFt", "strFtUnits", "N");
             in.dutyCycle.speed = Quantity(m, "sngNft", "strNftUnits", "m/s");
             in.sizedByDutyCycle = SizedByDutyCycle(in.mechId);
-            // A duty cycle stored not valid (no speed at its applied force) asks nothing of the motor: none to size by.
+            // A duty cycle stored not valid (no speed at its applied force) asks nothing of the motor, nor does the
+            // default one of a cylinder without a Profiles row whose applied force is 0: none to size by.
             if (in.sizedByDutyCycle)
-                in.profileMarkedValid = !SeekProfile(in.mechId) ||
-                                        Flag(Shared(Databases().tblProfiles), "ValidProfile");
+                in.profileMarkedValid = SeekProfile(in.mechId) ? Flag(Shared(Databases().tblProfiles), "ValidProfile")
+                                                               : in.dutyCycle.loadN != 0.0f;
         }
     } else {
         in.servo.load = engineering::ReadReflectedLoad();

@@ -35,6 +35,9 @@ inline texts::Notice NoProfileToSize(const QString &mechName)
     return notice;
 }
 
+// "The applied force of the cylinder is empty or 0, so the duty cycle asks nothing of the motor. ..." / "Search"
+inline texts::Notice NoAppliedForceToSize() { return texts::TableNotice(3983, 2839, ui::Icon::Exclamation); }
+
 // "The catalog <file> was replaced or changed by another program since this search, ..." / "Database file replaced"
 inline texts::Notice CatalogReplacedSinceSearch(const QString &catalogFile)
 {

@@ -49,6 +49,9 @@ bool IsCylinder(const dao::Recordset &mechanism)
     return KindOfMechType(Text(mechanism, "MechType", QString())) == MechanismMotion::Actuator;
 }
 
+// A cylinder without a Profiles row is sized by the default duty cycle at its applied force: none asks nothing.
+bool AppliedForceGiven(const dao::Recordset &cylinder) { return Single(cylinder, "sngFt", 0.0f) != 0.0f; }
+
 } // namespace
 
 bool ProfileToSizeAgainst()
@@ -58,7 +61,7 @@ bool ProfileToSizeAgainst()
     // A cylinder without a profile, or with one defined by its duty cycle, is sized by its duty cycle: one stored
     // not valid (without its speed at the applied force) asks nothing of the motor.
     if (IsCylinder(mechanism) && (!profile.exists || profile.dutyCycle))
-        return !profile.exists || profile.valid;
+        return profile.exists ? profile.valid : AppliedForceGiven(mechanism);
     return profile.exists && profile.valid && profile.points;
 }
 

@@ -949,7 +949,10 @@ power::ReportInputs frmPowerSupplySize::ReportInputs() const
             in.busPowerByCaption = option->text();
     const auto simultaneous = std::size_t(power::RegenerationBy::SimultaneousPeak);
     const auto profile = std::size_t(power::RegenerationBy::Profile);
-    in.simultaneousPeak = optRegenerationBy_[simultaneous]->isChecked();
+    // The heading says what the average was worked by: an axis without a valid profile is judged by deceleration.
+    in.simultaneousPeak = optRegenerationBy_[simultaneous]->isChecked() ||
+                          (optRegenerationBy_[profile]->isChecked() && shown_ && !shown_->stored.empty() &&
+                           !shown_->totals.regenWattsByProfile);
     in.simultaneousCaption = optRegenerationBy_[simultaneous]->text();
     in.profileCaption = optRegenerationBy_[profile]->text();
     in.dutyCycleText = txtPctDutyCycle_->text();

@@ -168,7 +168,9 @@ SearchRunReport RunSizingSearch(const SizingRunRequest &request, MechanismInputs
     if (UsesProfile(request.run) && !mechanism.HasProfileToSize()) {
         // Every system would pass an empty profile: nothing is evaluated.
         SearchRunReport refused;
-        refused.notice = NoProfileToSize(mechanism.mechName);
+        const bool noAppliedForce = mechanism.kind == MechanismMotion::Actuator && mechanism.sizedByDutyCycle &&
+                                    mechanism.dutyCycle.loadN == 0.0f;
+        refused.notice = noAppliedForce ? NoAppliedForceToSize() : NoProfileToSize(mechanism.mechName);
         return refused;
     }
     if (const std::optional<QString> statement = RotaryCandidateStatement(request)) {

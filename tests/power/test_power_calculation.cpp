@@ -197,6 +197,7 @@ TEST_F(PowerProject, ProfileRegenerationTakesWhereTheProfileReturnsItsHighestPow
     EXPECT_NEAR(Stored(mech, "sngWattsRegenMaxSys").toFloat(), 273.0f, 1e-3f);
     EXPECT_NEAR(pass.totals.wattsPeak.value(), 273.0f, 1e-3f);
     EXPECT_NEAR(pass.totals.regenWatts.value(), 12.3f, 1e-4f);
+    EXPECT_TRUE(pass.totals.regenWattsByProfile);
 
     // The simultaneous method on the same axis: the peak of a stop from its maximum speed, the average by the
     // duty cycle.
@@ -222,6 +223,7 @@ TEST_F(PowerProject, ProfileMethodShowsTheSimultaneousAverageWhenTheLastAxisHasN
     // B, the last axis, has no profile: the window shows the duty-cycle average of both decelerations, not
     // A's profile average of 12.3 W.
     EXPECT_NEAR(pass.totals.regenWatts.value(), 2 * power_fixture::kRotaryAverageWatts, 2e-2f);
+    EXPECT_FALSE(pass.totals.regenWattsByProfile);
 }
 
 // By the profile: a profile that returns 8 J in 1 s, at most 273 W, into 10 J of capacitor energy.

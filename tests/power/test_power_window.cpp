@@ -1174,6 +1174,53 @@ TEST_F(PowerWindow, PrintPrintsTheFiguresShownAndWritesNothing)
     EXPECT_FLOAT_EQ(Stored(axis, "sngJoulesMaxSys").toFloat(), -999.0f);
 }
 
+// Under "Duviri profile" the report's regeneration heading names what the average was worked by: the profile where
+// the axis has a valid one that left its regenerated energy, else the simultaneous stop at the duty cycle (an axis
+// without a profile, or sized by its selection's figures since its profile was stored not valid).
+TEST_F(PowerWindow, TheRegenerationHeadingSaysWhatTheAverageWasWorkedBy)
+{
+    for (const char *name : {"pdfstyles.rpt", "powersz.rpt"})
+        ASSERT_TRUE(QFile::copy(fixtures::SourceDataFolder() + QStringLiteral("reports/") + QLatin1String(name),
+                                folder_.File(QLatin1String(name))));
+    const QString byProfile = QStringLiteral("Duviri profile");
+    const QString bySimultaneous = QStringLiteral("Simultaneous peak deceleration   10.0 % duty cycle");
+    const struct Case {
+        const char *name;
+        std::optional<bool> profileRow; // none: no Profiles row; else its ValidProfile
+        QString heading;
+    } cases[] = {
+        {"a valid profile", true, byProfile},
+        {"a profile not valid", false, bySimultaneous},
+        {"no profile", std::nullopt, bySimultaneous},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        projectId_ = fixtures::AddProject(QString::fromLatin1(c.name));
+        Current().CurrentProjectID = projectId_;
+        SaveSettings(QStringLiteral("Maximum rated system power"), byProfile, 10.0);
+        const std::int32_t axis = AddAxis(
+            QStringLiteral("A"), 1,
+            {{QStringLiteral("sngJoulesSegNegSys"), -12.3}, {QStringLiteral("sngTotalProfileTime"), 1.0}});
+        if (c.profileRow)
+            AddProfileRow(axis, *c.profileRow);
+        database::DatabasesOpen();
+        auto window = Open();
+        ClickRow(*window, 0);
+        auto writer = std::make_shared<reporttest::RecordingWriter>();
+        pdf::ScopedWriterFactory writers([writer] { return writer; });
+        dialogs_.QueueModal(QStringLiteral("frmReportSetup"), [](QWidget *setup) {
+            setup->findChild<QPushButton *>(QStringLiteral("cmdPrint"))->click();
+        });
+        dialogs_.QueueAnswer(ui::Answer::OK); // the recording writer leaves no document for the viewer
+        QTest::mouseClick(Control<QPushButton>(*window, "cmdPrint"), Qt::LeftButton);
+        ASSERT_TRUE(writer->IsEnded());
+        const QStringList drawn = writer->Texts();
+        EXPECT_TRUE(drawn.contains(c.heading)) << drawn.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(drawn.contains(c.heading == byProfile ? bySimultaneous : byProfile));
+        window->close();
+    }
+}
+
 // The catalog replaced on disk, in every way another program replaces a file, after the window worked its
 // figures: Print prints the figures of the file at the catalog's path now (the motor's rated power doubled,
 // so the bus watts of "Maximum rated system power"), which the window then shows too, never those worked
