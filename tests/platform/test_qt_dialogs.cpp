@@ -62,6 +62,12 @@ TEST(QtMessageBox, ATallTextShowsOnceInItsScrollArea)
     EXPECT_TRUE(shown->wordWrap()) << "lines longer than the scroll area wrap";
     EXPECT_EQ(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")), shown);
     EXPECT_GT(shown->height(), scroll->viewport()->height());
+    const auto shortBox = ui::MessageBoxFor({.text = QStringLiteral("Gone."), .title = QStringLiteral("Import")});
+    const auto *usual = shortBox->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(usual, nullptr);
+    EXPECT_EQ(shown->alignment(), usual->alignment()) << "placed as in a box without scrolling";
+    EXPECT_EQ(shown->textInteractionFlags(), usual->textInteractionFlags()) << "selectable as in any box";
+    EXPECT_EQ(shown->contentsMargins(), usual->contentsMargins());
     for (const QLabel *label : box->findChildren<QLabel *>())
         if (label != shown && label->text() == text)
             EXPECT_FALSE(label->isVisible()) << "the text painted twice";

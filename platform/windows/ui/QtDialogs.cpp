@@ -173,7 +173,6 @@ void ShowInScroll(QLabel &own, QScrollArea &scroll)
     shown->setObjectName(own.objectName());
     shown->setAlignment(own.alignment());
     shown->setTextInteractionFlags(own.textInteractionFlags());
-    shown->setOpenExternalLinks(own.openExternalLinks());
     shown->setContentsMargins(own.contentsMargins());
     shown->resize(0, 0); // the area sizes it as it lays itself out, not at its size hint at once as well
     scroll.setWidget(shown);
