@@ -2,6 +2,7 @@
 #include "platform/windows/ui/QtDialogs.h"
 #include "platform/windows/ui/TitleBar.h"
 #include "platform/windows/ui/WrappedTextLabel.h"
+#include "support/OnScreen.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -44,7 +45,8 @@ TEST(QtMessageBox, ATallTextShowsOnceInItsScrollArea)
 {
     QStringList lines;
     for (int i = 1; i <= 400; ++i)
-        lines << QStringLiteral("Mechanism %1 renamed to a name long enough to wrap at half the screen's width, %1")
+        lines << QStringLiteral(
+                     "Mechanism <b>%1</b> renamed to a name long enough to wrap at half the screen's width, %1")
                      .arg(i);
     const QString text = lines.join(QLatin1Char('\n'));
     const auto box = ui::MessageBoxFor({.text = text, .title = QStringLiteral("Import")});
@@ -59,6 +61,7 @@ TEST(QtMessageBox, ATallTextShowsOnceInItsScrollArea)
     const auto *shown = qobject_cast<const QLabel *>(scroll->widget());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->text(), text);
+    EXPECT_EQ(testsupport::OnScreen(*shown), ui::DisplayText(text)) << "a name's \"<b>\" shows as written";
     EXPECT_TRUE(shown->wordWrap()) << "lines longer than the scroll area wrap";
     EXPECT_EQ(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")), shown);
     EXPECT_GT(shown->height(), scroll->viewport()->height());
@@ -94,6 +97,8 @@ TEST(WrappedTextLabel, SizesFollowWhatChangesTheText)
         const int height = label.heightForWidth(200);
         const QSize hint = label.sizeHint();
         const QSize minimum = label.minimumSizeHint();
+        EXPECT_EQ(label.heightForWidth(200), height);
+        EXPECT_GT(label.heightForWidth(100), height) << "each width has its own height";
         EXPECT_EQ(label.heightForWidth(200), height);
         change(label);
         EXPECT_GT(label.heightForWidth(200), height);

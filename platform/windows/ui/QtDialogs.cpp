@@ -171,9 +171,7 @@ void ShowInScroll(QLabel &own, QScrollArea &scroll)
 {
     auto *shown = new WrappedTextLabel(own.text(), own.textFormat());
     shown->setObjectName(own.objectName());
-    shown->setAlignment(own.alignment());
     shown->setTextInteractionFlags(own.textInteractionFlags());
-    shown->setContentsMargins(own.contentsMargins());
     shown->resize(0, 0); // the area sizes it as it lays itself out, not at its size hint at once as well
     scroll.setWidget(shown);
     own.hide();
