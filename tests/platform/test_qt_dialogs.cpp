@@ -46,7 +46,7 @@ TEST(QtMessageBox, ATallTextShowsOnceInItsScrollArea)
     QStringList lines;
     for (int i = 1; i <= 400; ++i)
         lines << QStringLiteral(
-                     "Mechanism <b>%1</b> renamed to a name long enough to wrap at half the screen's width, %1")
+                     "<b>Mechanism %1</b> renamed to a name long enough to wrap at half the screen's width, %1")
                      .arg(i);
     const QString text = lines.join(QLatin1Char('\n'));
     const auto box = ui::MessageBoxFor({.text = text, .title = QStringLiteral("Import")});
