@@ -2,6 +2,7 @@
 
 #include "platform/windows/ui/PlainTexts.h"
 #include "platform/windows/ui/TitleBar.h"
+#include "platform/windows/ui/WrappedTextLabel.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -145,9 +146,8 @@ void KeepRoomForTitle(QMessageBox &box)
 // The height the box gives its text. The box wraps a text wider than its soft limit (half the screen, at most 500
 // pixels, as Qt's box has it) at about that width, less its icon's column: many long lines grow twice as tall or
 // more than they are unwrapped.
-int ShownTextHeight(QMessageBox &box, QLabel &label, const QScreen &screen)
+int ShownTextHeight(QMessageBox &box, QLabel &label, const QSize &unwrapped, const QScreen &screen)
 {
-    const QSize unwrapped = label.sizeHint();
     const int softLimit = std::min(screen.availableGeometry().width() / 2, 500);
     if (unwrapped.width() <= softLimit)
         return unwrapped.height();
@@ -163,6 +163,21 @@ int ShownTextHeight(QMessageBox &box, QLabel &label, const QScreen &screen)
     return std::max(unwrapped.height(), height);
 }
 
+// The label a scrolled text shows in. Qt's box switches its own label's word wrap off and on each time it sizes
+// itself (as it shows, at each new layout, at each resize), and each switch lays the whole text out again inside
+// the scroll area, many times over for a long text: the box's own label keeps the text unshown and out of the
+// layout, and one that always wraps shows it.
+void ShowInScroll(QLabel &own, QScrollArea &scroll)
+{
+    auto *shown = new WrappedTextLabel(own.text(), own.textFormat());
+    shown->setObjectName(own.objectName());
+    shown->setTextInteractionFlags(own.textInteractionFlags());
+    shown->resize(0, 0); // the area sizes it as it lays itself out, not at its size hint at once as well
+    scroll.setWidget(shown);
+    own.hide();
+    own.setObjectName(QStringLiteral("MessageTextUnshown"));
+}
+
 // A text taller than half the screen as the box shows it (every change of an import listed, or many long lines the
 // box wraps) scrolls inside the box, at the width it needs up to half the screen, so that the box and its buttons
 // stay on the screen and every line reads without scrolling sideways.
@@ -174,9 +189,9 @@ void TallTextScroll(QMessageBox &box)
     if (!grid || !label || !screen)
         return;
     const int room = screen->availableGeometry().height() / 2;
-    if (ShownTextHeight(box, *label, *screen) <= room)
-        return;
     const QSize text = label->sizeHint();
+    if (ShownTextHeight(box, *label, text, *screen) <= room)
+        return;
     int row = 0, column = 0, rows = 1, columns = 1;
     grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
     grid->removeWidget(label);
@@ -184,7 +199,7 @@ void TallTextScroll(QMessageBox &box)
     scroll->setObjectName(QStringLiteral("MessageTextScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setWidget(label);
+    ShowInScroll(*label, *scroll);
     const int width = std::min(text.width(), screen->availableGeometry().width() / 2);
     scroll->setMinimumSize(width + scroll->verticalScrollBar()->sizeHint().width(), room);
     grid->addWidget(scroll, row, column, rows, columns);
