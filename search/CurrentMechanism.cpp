@@ -15,13 +15,4 @@ bool SeekMechanism(std::int32_t mechId)
     return !mechanisms.NoMatch();
 }
 
-std::int32_t PositionedMechanismId()
-{
-    const dao::Recordset &mechanisms = engineering::row_values::Shared(Databases().tblLeadScrews);
-    if (mechanisms.Eof() || mechanisms.Bof())
-        return -1;
-    const dao::Value id = mechanisms.Get(QStringLiteral("MechID"));
-    return dao::IsNull(id) ? -1 : dao::ToLong(id);
-}
-
 } // namespace search

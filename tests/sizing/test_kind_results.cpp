@@ -11,10 +11,13 @@
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/tags/TagValue.h"
 #include "engineering/RowValues.h"
+#include "search/CurrentMechanism.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/sizing/ActuatorResults.h"
 #include "search/sizing/ActuatorSizing.h"
 #include "search/sizing/KindDetails.h"
+#include "search/sizing/ResultRows.h"
+#include "search/sizing/ServoDetails.h"
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/StepResults.h"
 #include "search/sizing/TypeLists.h"
@@ -949,11 +952,61 @@ TEST_F(ActuatorSearch, AProfileWithoutTimeAsksNoDutyAndReportsNothing)
     ASSERT_EQ(MessagesOf(dialogs).size(), 1);
     EXPECT_TRUE(MessagesOf(dialogs)[0].contains(QStringLiteral("has no valid duviri profile")))
         << MessagesOf(dialogs)[0].toStdString();
-    EXPECT_EQ(search::RequiredDuty(), 0.0f);
-    EXPECT_EQ(search::ActuatorDutyOf().duty, QStringLiteral("0 %"));
+    EXPECT_EQ(search::RequiredDuty(fixtures::NewestMechanism()), 0.0f);
+    EXPECT_EQ(search::ActuatorDutyOf(fixtures::NewestMechanism()).duty, QStringLiteral("0 %"));
     Databases().dbMech->Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {fixtures::NewestMechanism()});
-    EXPECT_EQ(search::RequiredDuty(), 0.0f);
+    EXPECT_EQ(search::RequiredDuty(fixtures::NewestMechanism()), 0.0f);
     EXPECT_EQ(MessagesOf(dialogs).size(), 1);
+}
+
+// The duty and the profile points are the given mechanism's wherever the shared rows stand: a decoy sized by a
+// duty cycle of 70 % with no points and another thrust is where they stand when each is read.
+TEST_F(ActuatorSearch, DutyAndProfileAreTheGivenMechanismsNotTheSharedRowsOne)
+{
+    const std::int32_t byDuty = AddCylinder();
+    Databases().dbMech->Execute(
+        QStringLiteral("UPDATE Profiles SET logDefinedByDutyCycle = 1, sngDutyCycle = 30 WHERE MechID = ?"), {byDuty});
+    const std::int32_t byPoints = AddCylinder();
+    const QStringList units{fixtures::UnitCode(QStringLiteral("sec")), fixtures::UnitCode(QStringLiteral("m/s")),
+                            fixtures::UnitCode(QStringLiteral("mm")), fixtures::UnitCode(QStringLiteral("m/s^2")),
+                            fixtures::UnitCode(QStringLiteral("N-m"))};
+    struct Case {
+        std::int32_t mechId;
+        float required;
+        bool byDutyCycle;
+        QString duty;
+        std::vector<QStringList> rows;
+    };
+    // What each reads with nothing else about, before the decoy is added.
+    const auto alone = [&](std::int32_t mechId) {
+        return Case{mechId, search::RequiredDuty(mechId), search::ActuatorDutyOf(mechId).byDutyCycle,
+                    search::ActuatorDutyOf(mechId).duty, search::ProfileRows(mechId, units)};
+    };
+    const std::vector<Case> cases{alone(byDuty), alone(byPoints)};
+    EXPECT_EQ(cases[0].duty, QStringLiteral("30 %"));
+    EXPECT_NE(cases[1].duty, QStringLiteral("70 %"));
+    const std::int32_t decoy = AddCylinder({{QStringLiteral("sngFt"), 777.0}});
+    Databases().dbMech->Execute(
+        QStringLiteral("UPDATE Profiles SET logDefinedByDutyCycle = 1, sngDutyCycle = 70 WHERE MechID = ?"), {decoy});
+    Databases().dbMech->Execute(QStringLiteral("DELETE FROM ProfilePoints WHERE ProfileID = ?"), {decoy});
+    const auto standOnDecoy = [&] {
+        ASSERT_TRUE(search::SeekMechanism(decoy));
+        ASSERT_TRUE(search::row_read::SeekId(engineering::row_values::Shared(Databases().tblProfiles), decoy));
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mechId);
+        ASSERT_EQ(c.rows.size(), 5u);
+        standOnDecoy();
+        EXPECT_EQ(search::RequiredDuty(c.mechId), c.required);
+        standOnDecoy();
+        const search::ActuatorDuty duty = search::ActuatorDutyOf(c.mechId);
+        EXPECT_EQ(duty.byDutyCycle, c.byDutyCycle);
+        EXPECT_EQ(duty.duty, c.duty);
+        standOnDecoy();
+        EXPECT_EQ(search::ProfileRows(c.mechId, units), c.rows);
+        standOnDecoy();
+        EXPECT_EQ(search::StoredProfileUnits(c.mechId).size(), 5);
+    }
 }
 
 // A system the search could not evaluate, in the results of every kind and whatever the catalog figure it lacks
