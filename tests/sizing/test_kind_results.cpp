@@ -966,7 +966,13 @@ TEST_F(ActuatorSearch, DutyAndProfileAreTheGivenMechanismsNotTheSharedRowsOne)
     const std::int32_t byDuty = AddCylinder();
     Databases().dbMech->Execute(
         QStringLiteral("UPDATE Profiles SET logDefinedByDutyCycle = 1, sngDutyCycle = 30 WHERE MechID = ?"), {byDuty});
-    const std::int32_t byPoints = AddCylinder();
+    // Its points carry no load of their own: they take the cylinder's thrust.
+    const std::int32_t byPoints = AddCylinder(
+        {{QStringLiteral("sngFt"), 12.0}, {QStringLiteral("strFtUnits"), Unit("N")}});
+    Databases().dbMech->Execute(
+        QStringLiteral(
+            "UPDATE ProfilePoints SET sngLoadTorqueValue = NULL, LoadTorqueRequired = 1 WHERE ProfileID = ?"),
+        {byPoints});
     const QStringList units{fixtures::UnitCode(QStringLiteral("sec")), fixtures::UnitCode(QStringLiteral("m/s")),
                             fixtures::UnitCode(QStringLiteral("mm")), fixtures::UnitCode(QStringLiteral("m/s^2")),
                             fixtures::UnitCode(QStringLiteral("N-m"))};
@@ -976,16 +982,29 @@ TEST_F(ActuatorSearch, DutyAndProfileAreTheGivenMechanismsNotTheSharedRowsOne)
         bool byDutyCycle;
         QString duty;
         std::vector<QStringList> rows;
+        std::vector<float> loads;
+    };
+    const auto loadsOf = [](std::int32_t mechId) {
+        std::vector<float> loads;
+        for (const auto &e : search::MechanismProfilePoints(mechId, search::LoadUnitRule::Newtons))
+            loads.push_back(e.point->LoadTorqueValue());
+        return loads;
     };
     // What each reads with nothing else about, before the decoy is added.
     const auto alone = [&](std::int32_t mechId) {
-        return Case{mechId, search::RequiredDuty(mechId), search::ActuatorDutyOf(mechId).byDutyCycle,
-                    search::ActuatorDutyOf(mechId).duty, search::ProfileRows(mechId, units)};
+        return Case{mechId,
+                    search::RequiredDuty(mechId),
+                    search::ActuatorDutyOf(mechId).byDutyCycle,
+                    search::ActuatorDutyOf(mechId).duty,
+                    search::ProfileRows(mechId, units),
+                    loadsOf(mechId)};
     };
     const std::vector<Case> cases{alone(byDuty), alone(byPoints)};
     EXPECT_EQ(cases[0].duty, QStringLiteral("30 %"));
     EXPECT_NE(cases[1].duty, QStringLiteral("70 %"));
-    const std::int32_t decoy = AddCylinder({{QStringLiteral("sngFt"), 777.0}});
+    EXPECT_EQ(cases[1].loads, std::vector<float>(5, 12.0f));
+    const std::int32_t decoy = AddCylinder(
+        {{QStringLiteral("sngFt"), 777.0}, {QStringLiteral("strFtUnits"), Unit("N")}});
     Databases().dbMech->Execute(
         QStringLiteral("UPDATE Profiles SET logDefinedByDutyCycle = 1, sngDutyCycle = 70 WHERE MechID = ?"), {decoy});
     Databases().dbMech->Execute(QStringLiteral("DELETE FROM ProfilePoints WHERE ProfileID = ?"), {decoy});
@@ -1004,6 +1023,8 @@ TEST_F(ActuatorSearch, DutyAndProfileAreTheGivenMechanismsNotTheSharedRowsOne)
         EXPECT_EQ(duty.duty, c.duty);
         standOnDecoy();
         EXPECT_EQ(search::ProfileRows(c.mechId, units), c.rows);
+        standOnDecoy();
+        EXPECT_EQ(loadsOf(c.mechId), c.loads);
         standOnDecoy();
         EXPECT_EQ(search::StoredProfileUnits(c.mechId).size(), 5);
     }
