@@ -1317,11 +1317,12 @@ namespace {
 // one case each.
 class KindDetails : public sizing_fixture::DemoAxis {
 protected:
-    std::unique_ptr<QWidget> Open(const char *window, std::int32_t systemId, bool usesProfile = true)
+    std::unique_ptr<QWidget> Open(const char *window, std::int32_t systemId, bool usesProfile = true,
+                                  std::int32_t mechId = fixtures::NewestMechanism())
     {
         std::unique_ptr<QWidget> details(ui::OpenWindow(QLatin1String(window)));
         details->setProperty("UsesProfile", usesProfile);
-        details->setProperty("MechID", fixtures::NewestMechanism());
+        details->setProperty("MechID", mechId);
         details->setProperty("SelectedSystem", systemId);
         details->show();
         return details;
@@ -1363,20 +1364,24 @@ TEST_F(KindDetails, GearmotorWithoutAccelerationLimitAndSelectionWithoutProfile)
     EXPECT_EQ(MessagesOf(dialogs), QStringList());
 }
 
+// The window is opened while the shared mechanism row stands on a lead screw (a decoy): its columns are the rotary
+// axis's all the same.
 TEST_F(KindDetails, GearmotorOnARotaryAxisAndEmptyMotorFigures)
 {
-    AddAxis(QStringLiteral("Rotary"),
-            {{QStringLiteral("sngTqFrictWO"), 0.5},
-             {QStringLiteral("sngJLTr"), 0.0008},
-             {QStringLiteral("sngJTr"), 0.0008},
-             {QStringLiteral("sngJTrUnits"), Unit("kg-m^2")}},
-            {{0.0, 0.0}, {0.1, 300.0}, {0.3, 300.0}, {0.4, 0.0}, {1.0, 0.0}}, "RPM");
+    const std::int32_t rotary = AddAxis(QStringLiteral("Rotary"),
+                                        {{QStringLiteral("sngTqFrictWO"), 0.5},
+                                         {QStringLiteral("sngJLTr"), 0.0008},
+                                         {QStringLiteral("sngJTr"), 0.0008},
+                                         {QStringLiteral("sngJTrUnits"), Unit("kg-m^2")}},
+                                        {{0.0, 0.0}, {0.1, 300.0}, {0.3, 300.0}, {0.4, 0.0}, {1.0, 0.0}}, "RPM");
     const std::int32_t system = FirstSystem("Systems", 20);
     ASSERT_GE(system, 0);
     Catalog(QStringLiteral("UPDATE Motors SET sngRatedPower = NULL, sngJMo = 0 WHERE lngMotorID = "
                            "(SELECT MotorID FROM Systems WHERE SystemID = ?)"),
             {system});
-    auto details = Open("frmGearmotorSearchDetails", system);
+    const std::int32_t decoy = AddLeadScrew();
+    ASSERT_TRUE(search::SeekMechanism(decoy));
+    auto details = Open("frmGearmotorSearchDetails", system, true, rotary);
     const QList<QLabel *> units = details->findChildren<QLabel *>(QStringLiteral("lblDisplayUnits"));
     ASSERT_EQ(units.size(), 5);
     EXPECT_EQ(tags::TagValue(units[1], QStringLiteral("UnitType")), QStringLiteral("Rotary Speed"));
