@@ -1,7 +1,6 @@
 #include "search/CurrentMechanism.h"
 
 #include "platform/dao/Recordset.h"
-#include "platform/dao/Value.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 
