@@ -1,7 +1,6 @@
 #include "search/CurrentMechanism.h"
 
 #include "platform/dao/Recordset.h"
-#include "platform/dao/Value.h"
 #include "database/Databases.h"
 #include "engineering/RowValues.h"
 
@@ -13,15 +12,6 @@ bool SeekMechanism(std::int32_t mechId)
     mechanisms.SetIndex(QStringLiteral("Primary"));
     mechanisms.Seek(QStringLiteral("="), {mechId});
     return !mechanisms.NoMatch();
-}
-
-std::int32_t PositionedMechanismId()
-{
-    const dao::Recordset &mechanisms = engineering::row_values::Shared(Databases().tblLeadScrews);
-    if (mechanisms.Eof() || mechanisms.Bof())
-        return -1;
-    const dao::Value id = mechanisms.Get(QStringLiteral("MechID"));
-    return dao::IsNull(id) ? -1 : dao::ToLong(id);
 }
 
 } // namespace search

@@ -7,7 +7,5 @@ namespace search {
 // Positions the shared tblLeadScrews on the mechanism (index "Primary"); false when no row has it, which the
 // caller tells with MechanismMissing() (SearchNotices.h).
 bool SeekMechanism(std::int32_t mechId);
-// The id of the mechanism the shared tblLeadScrews stands on; -1 where it stands on none.
-std::int32_t PositionedMechanismId();
 
 } // namespace search

@@ -6,7 +6,6 @@
 #include "engineering/ProfilePoints.h"
 #include "engineering/RowValues.h"
 #include "engineering/ScrewLimits.h"
-#include "search/CurrentMechanism.h"
 #include "search/sizing/ResultRows.h"
 #include "search/sizing/ServoDetails.h"
 #include "search/sizing/StepResults.h"
@@ -29,18 +28,18 @@ QString ActuatorResultsQuery(const QString &searchSql, int sortKey)
     return searchSql + QStringLiteral(" ORDER BY ") + term;
 }
 
-float RequiredDuty()
+float RequiredDuty(std::int32_t mechId)
 {
     database::SharedDatabases &d = Databases();
     dao::Recordset &profiles = engineering::row_values::Shared(d.tblProfiles);
-    if (row_read::SeekId(profiles, PositionedMechanismId()) && row_read::Flag(profiles, "logDefinedByDutyCycle"))
+    if (row_read::SeekId(profiles, mechId) && row_read::Flag(profiles, "logDefinedByDutyCycle"))
         return row_read::Number(profiles, "sngDutyCycle", 50.0f);
-    return ProfilePointsDuty();
+    return ProfilePointsDuty(mechId);
 }
 
-float ProfilePointsDuty()
+float ProfilePointsDuty(std::int32_t mechId)
 {
-    engineering::ProfilePoints points = MechanismProfilePoints(LoadUnitRule::Newtons);
+    engineering::ProfilePoints points = MechanismProfilePoints(mechId, LoadUnitRule::Newtons);
     return points.DutyCycleIfTimed();
 }
 
@@ -102,10 +101,11 @@ ActuatorFigures JudgeActuatorRow(const dao::Recordset &row, const dao::Recordset
 
 } // namespace
 
-std::vector<ResultRow> ReadActuatorResults(const QString &searchSql, int sortKey, const ActuatorResultOptions &o)
+std::vector<ResultRow> ReadActuatorResults(std::int32_t mechId, const QString &searchSql, int sortKey,
+                                           const ActuatorResultOptions &o)
 {
     database::SharedDatabases &d = Databases();
-    const float requiredDuty = RequiredDuty();
+    const float requiredDuty = RequiredDuty(mechId);
     d.rsSearchResults.reset();
     d.rsSearchResults = engineering::row_values::Shared(d.dbSystems)
                             .OpenRecordset(ActuatorResultsQuery(searchSql, sortKey), dao::RecordsetType::Dynaset);

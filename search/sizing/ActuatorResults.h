@@ -1,8 +1,10 @@
 #pragma once
 // The actuator results list (electric cylinders, rodless actuators, slides): each candidate judged on its
-// stroke, duty, critical speed, column load, margins and travel life against the current mechanism, thinned
+// stroke, duty, critical speed, column load, margins and travel life against the mechanism, thinned
 // by the actuator sizing window's filters, with a band colour.
 #include "search/sizing/ServoResults.h"
+
+#include <cstdint>
 
 namespace search {
 
@@ -12,11 +14,11 @@ int ActuatorSortKey(const QString &columnKey);
 QString ActuatorResultsQuery(const QString &searchSql, int sortKey);
 
 // The duty the mechanism requires, in percent: its stored duty cycle (Null 50) when the profile is defined by
-// duty cycle, else the duty of its profile points. Reads tblProfiles and tblProfilePoints.
-float RequiredDuty();
+// duty cycle, else the duty of its profile points. Seeks tblProfiles, tblLeadScrews and tblProfilePoints to it.
+float RequiredDuty(std::int32_t mechId);
 // The duty of the mechanism's profile points, in percent. A profile without time (no points, or its last at
 // 0 s) has no moving share to give: 0, and no failed division is reported, as ProfilePoints::DutyCycle would.
-float ProfilePointsDuty();
+float ProfilePointsDuty(std::int32_t mechId);
 
 // What one candidate row gives.
 struct ActuatorFigures {
@@ -43,7 +45,9 @@ std::optional<ResultClass> ActuatorClassOf(const ActuatorFigures &figures, const
 QString LifeText(const ActuatorFigures &figures);
 
 // Opens rsSearchResults on the listing statement and reads the rows kept, six cells each: Fc, Fp and NMax
-// margins, life, duty OK, stroke OK. Positions tblActuators (and tblMotors with the voltage filter) as it goes.
-std::vector<ResultRow> ReadActuatorResults(const QString &searchSql, int sortKey, const ActuatorResultOptions &options);
+// margins, life, duty OK, stroke OK, against the duty the mechanism requires. Positions tblActuators (and
+// tblMotors with the voltage filter) as it goes.
+std::vector<ResultRow> ReadActuatorResults(std::int32_t mechId, const QString &searchSql, int sortKey,
+                                           const ActuatorResultOptions &options);
 
 } // namespace search

@@ -13,7 +13,6 @@
 #include "engineering/ProfilePoints.h"
 #include "engineering/RowValues.h"
 #include "engineering/ScrewLimits.h"
-#include "search/CurrentMechanism.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/SystemCalculations.h"
 #include "search/sizing/ActuatorResults.h"
@@ -407,7 +406,7 @@ KindDetails ActuatorDetails(std::int32_t systemId, bool brakeDuringDwell)
     return out;
 }
 
-ActuatorDuty ActuatorDutyOf()
+ActuatorDuty ActuatorDutyOf(std::int32_t mechId)
 {
     database::SharedDatabases &d = Databases();
     ActuatorDuty duty;
@@ -415,14 +414,14 @@ ActuatorDuty ActuatorDutyOf()
     const auto percent = [](float value) {
         return format::Picture(value, QStringLiteral("#0")) + QStringLiteral(" %");
     };
-    if (row_read::SeekId(profiles, PositionedMechanismId()) && row_read::Flag(profiles, "logDefinedByDutyCycle")) {
+    if (row_read::SeekId(profiles, mechId) && row_read::Flag(profiles, "logDefinedByDutyCycle")) {
         duty.byDutyCycle = true;
         duty.selection = QStringLiteral("per % duty method");
         duty.duty = percent(row_read::Number(profiles, "sngDutyCycle"));
         return duty;
     }
     duty.selection = QStringLiteral("per duviri profile method");
-    duty.duty = percent(ProfilePointsDuty());
+    duty.duty = percent(ProfilePointsDuty(mechId));
     return duty;
 }
 

@@ -59,7 +59,7 @@ struct ActuatorDuty {
     bool byDutyCycle = false;
     QString selection, duty; // lblSelection, lblPctDuty
 };
-ActuatorDuty ActuatorDutyOf();
+ActuatorDuty ActuatorDutyOf(std::int32_t mechId);
 
 // The brake assumption line of the actuator details.
 QString BrakeAppliedMessage(bool brakeDuringDwell);

@@ -182,8 +182,10 @@ DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchF
     return out;
 }
 
-engineering::ProfilePoints MechanismProfilePoints(LoadUnitRule rule)
+engineering::ProfilePoints MechanismProfilePoints(std::int32_t mechId, LoadUnitRule rule)
 {
+    if (!SeekMechanism(mechId))
+        return {};
     database::SharedDatabases &d = Databases();
     dao::Recordset &mechanism = Shared(d.tblLeadScrews);
     const bool rotary = rule == LoadUnitRule::ByMechanismKind &&
@@ -191,7 +193,7 @@ engineering::ProfilePoints MechanismProfilePoints(LoadUnitRule rule)
     const engineering::row_values::StoredFigure load = engineering::row_values::Figure(
         mechanism, "sngFt", "strFtUnits", rotary ? QStringLiteral("N-m") : QStringLiteral("N"));
     engineering::ProfilePoints points;
-    points.setParentID(PositionedMechanismId());
+    points.setParentID(mechId);
     dao::Recordset &table = Shared(d.tblProfilePoints);
     table.SetIndex(QStringLiteral("ProfileID"));
     points.Populate(table, load.value, load.units);
@@ -199,9 +201,9 @@ engineering::ProfilePoints MechanismProfilePoints(LoadUnitRule rule)
 }
 
 
-QStringList StoredProfileUnits(LoadUnitRule rule)
+QStringList StoredProfileUnits(std::int32_t mechId, LoadUnitRule rule)
 {
-    const engineering::ProfilePoints points = MechanismProfilePoints(rule);
+    const engineering::ProfilePoints points = MechanismProfilePoints(mechId, rule);
     if (points.Count() == 0)
         return {};
     const engineering::ProfilePoint &p = *points.begin()->point;
@@ -210,9 +212,10 @@ QStringList StoredProfileUnits(LoadUnitRule rule)
     return {p.TimeUnits(), p.SpeedUnits(), p.DisplacementUnits(), p.AccelerationUnits(), torque};
 }
 
-std::vector<QStringList> ProfileRows(const QStringList &unitCodes, LoadUnitRule rule, const PointLoads *loads)
+std::vector<QStringList> ProfileRows(std::int32_t mechId, const QStringList &unitCodes, LoadUnitRule rule,
+                                     const PointLoads *loads)
 {
-    const engineering::ProfilePoints points = MechanismProfilePoints(rule);
+    const engineering::ProfilePoints points = MechanismProfilePoints(mechId, rule);
     std::vector<QStringList> rows;
     const auto cell = [&](float value, const QString &from, int column) {
         return Digits(units::ValueConvert(value, from, unitCodes.value(column)), 4);

@@ -56,17 +56,19 @@ DetailFigures SearchAgain(std::int32_t systemId, bool usesProfile, const SearchF
 // rotary mechanisms and "N" for the others, or "N" whatever the kind.
 enum class LoadUnitRule { ByMechanismKind, Newtons };
 
-// The current mechanism's profile points, loaded with its thrust as the load of points without their own.
-engineering::ProfilePoints MechanismProfilePoints(LoadUnitRule rule);
+// The mechanism's profile points, loaded with its thrust as the load of points without their own; none when
+// no mechanism has the id. Leaves the shared tblLeadScrews on it.
+engineering::ProfilePoints MechanismProfilePoints(std::int32_t mechId, LoadUnitRule rule);
 
 // The profile table: one row per point (time, speed, displacement, acceleration, required torque or force),
 // each converted into the column's unit code and shown with four significant digits. The load of a point is
 // the one in `loads` (the system shown) when given, else the one stored with it.
-std::vector<QStringList> ProfileRows(const QStringList &unitCodes, LoadUnitRule rule = LoadUnitRule::ByMechanismKind,
+std::vector<QStringList> ProfileRows(std::int32_t mechId, const QStringList &unitCodes,
+                                     LoadUnitRule rule = LoadUnitRule::ByMechanismKind,
                                      const PointLoads *loads = nullptr);
 
 // The units the mechanism's first profile point is stored in (time, speed, displacement, acceleration,
 // torque; the torque "N-m" until one is stored): what a column shows while the user has no default unit.
-QStringList StoredProfileUnits(LoadUnitRule rule = LoadUnitRule::ByMechanismKind);
+QStringList StoredProfileUnits(std::int32_t mechId, LoadUnitRule rule = LoadUnitRule::ByMechanismKind);
 
 } // namespace search

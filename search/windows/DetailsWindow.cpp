@@ -61,20 +61,33 @@ QLabel *DetailsCaption(QWidget *parent, const QString &text, const char *name = 
 } // namespace
 
 DetailsWindow::DetailsWindow(const Design &design, QWidget *parent)
-    : QDialog(parent), loadRule_(design.loadRule), alwaysProfile_(design.alwaysProfile)
+    : QDialog(parent), loadRule_(design.loadRule), alwaysProfile_(design.alwaysProfile),
+      rotaryByMechanism_(design.rotaryByMechanism)
 {
     setObjectName(design.name);
     setWindowTitle(design.title);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     loading_ = true;
     BuildControls(design);
+    ProfileUnitsShow();
+    loading_ = false;
+}
+
+void DetailsWindow::setMechID(int mechId)
+{
+    mechId_ = mechId;
+    ProfileUnitsShow();
+}
+
+void DetailsWindow::ProfileUnitsShow()
+{
     errors::Guard(errors::ProcIn(QStringLiteral("Form_Load"), this), [&] {
-        UnitTypesSet(design.rotaryByMechanism);
+        UnitTypesSet();
         units::DefaultUnitsApply(this);
         // A column whose family has no default unit shows the unit its points are stored in.
         // The force windows store the point forces in N before they fill the table; points not yet
         // computed read as N-m, which no force converts to.
-        QStringList stored = search::StoredProfileUnits(loadRule_);
+        QStringList stored = search::StoredProfileUnits(mechId_, loadRule_);
         if (loadRule_ == search::LoadUnitRule::Newtons && stored.size() == 5)
             stored[4] = QStringLiteral("N");
         for (std::size_t i = 0; i < lblDisplayUnits_.size() && static_cast<int>(i) < stored.size(); ++i) {
@@ -83,7 +96,6 @@ DetailsWindow::DetailsWindow(const Design &design, QWidget *parent)
                 label->setText(units::DisplayUnits(stored.at(static_cast<int>(i))).trimmed());
         }
     });
-    loading_ = false;
 }
 
 DetailsWindow::Design DetailsWindow::TorqueDesign(const QString &name)
@@ -244,9 +256,9 @@ void DetailsWindow::BuildControls(const Design &design)
     }
 }
 
-void DetailsWindow::UnitTypesSet(bool rotaryByMechanism)
+void DetailsWindow::UnitTypesSet()
 {
-    const bool rotary = rotaryByMechanism &&
+    const bool rotary = rotaryByMechanism_ && search::SeekMechanism(mechId_) &&
                         search::RotaryMechanism(
                             engineering::row_values::Shared(Databases().tblLeadScrews).Get(QStringLiteral("MechType")));
     const char *kinds[3] = {"Speed", "Displacement", "Acceleration"};
@@ -352,7 +364,8 @@ void DetailsWindow::DuviriDetailsFill()
     for (QLabel *label : lblDisplayUnits_)
         units << units::StandardizedUnits(label->text());
     int n = 0;
-    for (const QStringList &row : search::ProfileRows(units, loadRule_, pointLoads_ ? &*pointLoads_ : nullptr)) {
+    for (const QStringList &row :
+         search::ProfileRows(mechId_, units, loadRule_, pointLoads_ ? &*pointLoads_ : nullptr)) {
         auto *item = new QTreeWidgetItem(lvDuviriDetails_, row);
         item->setData(0, Qt::UserRole, QStringLiteral("LV%1").arg(n++));
         for (int c = 0; c < 5; ++c)

@@ -35,8 +35,9 @@ class DetailsWindow : public QDialog {
 
 public:
     // The mechanism the system is weighed against, as the opener named it.
+    // Setting it shows the profile columns in the mechanism's kind of units.
     int MechID() const { return mechId_; }
-    void setMechID(int mechId) { mechId_ = mechId; }
+    void setMechID(int mechId);
     bool UsesProfile() const { return usesProfile_; }
     void setUsesProfile(bool value) { usesProfile_ = value; }
     int SelectedSystem() const { return selectedSystem_; }
@@ -106,10 +107,14 @@ protected:
 
 private:
     void BuildControls(const Design &design);
-    void UnitTypesSet(bool rotaryByMechanism);
+    // The profile columns' unit families by the mechanism's kind, their default units, and the units its points
+    // are stored in where the family has no default.
+    void ProfileUnitsShow();
+    void UnitTypesSet();
 
     search::LoadUnitRule loadRule_;
     bool alwaysProfile_;
+    bool rotaryByMechanism_;
     std::optional<search::PointLoads> pointLoads_; // the shown system's loads at the profile points
     bool usesProfile_ = false;
     int mechId_ = -1;

@@ -149,8 +149,6 @@ QWidget *SizingWindowOpen(QWidget *caller, std::int32_t mechId)
 void DetailsOpen(const QString &name, std::int32_t mechId, std::int32_t systemId, std::optional<bool> usesProfile,
                  QWidget *parent, bool modal, const std::function<void()> &computed)
 {
-    // The window reads the mechanism's row as it is made (the kind of its profile units).
-    SeekMechanism(mechId);
     std::unique_ptr<QWidget> details(ui::OpenWindow(name, parent));
     if (!details)
         return;

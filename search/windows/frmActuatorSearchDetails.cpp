@@ -44,7 +44,7 @@ search::KindDetails frmActuatorSearchDetails::Compute()
                                                           search::Session().actuator.BrakeDuringDwell);
     if (!details.filled)
         return details;
-    const search::ActuatorDuty duty = search::ActuatorDutyOf();
+    const search::ActuatorDuty duty = search::ActuatorDutyOf(MechID());
     details.texts[QStringLiteral("lblSelection")] = duty.selection;
     details.texts[QStringLiteral("lblPctDuty")] = duty.duty;
     details.profileShown = !duty.byDutyCycle; // a duty cycle has no profile points to list

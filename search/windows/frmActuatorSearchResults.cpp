@@ -93,7 +93,7 @@ void frmActuatorSearchResults::ResultsFill()
     o.motorMountFilter = a.MotorMountFilter;
     o.voltageFilter = a.VoltageFilterActive;
     o.showAll = chkShowAll_->isChecked();
-    AddRows(search::ReadActuatorResults(search::ActuatorSearchFilterSQL(a), sortChoice_, o));
+    AddRows(search::ReadActuatorResults(MechID(), search::ActuatorSearchFilterSQL(a), sortChoice_, o));
     FinishFill();
 }
 

@@ -11,10 +11,13 @@
 #include "common/windows/lists/ColorListView.h"
 #include "common/windows/tags/TagValue.h"
 #include "engineering/RowValues.h"
+#include "search/CurrentMechanism.h"
 #include "search/SingleSystemProcedures.h"
 #include "search/sizing/ActuatorResults.h"
 #include "search/sizing/ActuatorSizing.h"
 #include "search/sizing/KindDetails.h"
+#include "search/sizing/ResultRows.h"
+#include "search/sizing/ServoDetails.h"
 #include "search/sizing/ServoResults.h"
 #include "search/sizing/StepResults.h"
 #include "search/sizing/TypeLists.h"
@@ -949,11 +952,82 @@ TEST_F(ActuatorSearch, AProfileWithoutTimeAsksNoDutyAndReportsNothing)
     ASSERT_EQ(MessagesOf(dialogs).size(), 1);
     EXPECT_TRUE(MessagesOf(dialogs)[0].contains(QStringLiteral("has no valid duviri profile")))
         << MessagesOf(dialogs)[0].toStdString();
-    EXPECT_EQ(search::RequiredDuty(), 0.0f);
-    EXPECT_EQ(search::ActuatorDutyOf().duty, QStringLiteral("0 %"));
+    EXPECT_EQ(search::RequiredDuty(fixtures::NewestMechanism()), 0.0f);
+    EXPECT_EQ(search::ActuatorDutyOf(fixtures::NewestMechanism()).duty, QStringLiteral("0 %"));
     Databases().dbMech->Execute(QStringLiteral("DELETE FROM Profiles WHERE MechID = ?"), {fixtures::NewestMechanism()});
-    EXPECT_EQ(search::RequiredDuty(), 0.0f);
+    EXPECT_EQ(search::RequiredDuty(fixtures::NewestMechanism()), 0.0f);
     EXPECT_EQ(MessagesOf(dialogs).size(), 1);
+}
+
+// The duty and the profile points are the given mechanism's wherever the shared rows stand: a decoy sized by a
+// duty cycle of 70 % with no points and another thrust is where they stand when each is read.
+TEST_F(ActuatorSearch, DutyAndProfileAreTheGivenMechanismsNotTheSharedRowsOne)
+{
+    const std::int32_t byDuty = AddCylinder();
+    Databases().dbMech->Execute(
+        QStringLiteral("UPDATE Profiles SET logDefinedByDutyCycle = 1, sngDutyCycle = 30 WHERE MechID = ?"), {byDuty});
+    // Its points carry no load of their own: they take the cylinder's thrust.
+    const std::int32_t byPoints = AddCylinder(
+        {{QStringLiteral("sngFt"), 12.0}, {QStringLiteral("strFtUnits"), Unit("N")}});
+    Databases().dbMech->Execute(
+        QStringLiteral(
+            "UPDATE ProfilePoints SET sngLoadTorqueValue = NULL, LoadTorqueRequired = 1 WHERE ProfileID = ?"),
+        {byPoints});
+    const QStringList units{fixtures::UnitCode(QStringLiteral("sec")), fixtures::UnitCode(QStringLiteral("m/s")),
+                            fixtures::UnitCode(QStringLiteral("mm")), fixtures::UnitCode(QStringLiteral("m/s^2")),
+                            fixtures::UnitCode(QStringLiteral("N-m"))};
+    struct Case {
+        std::int32_t mechId;
+        float required;
+        bool byDutyCycle;
+        QString duty;
+        std::vector<QStringList> rows;
+        std::vector<float> loads;
+    };
+    const auto loadsOf = [](std::int32_t mechId) {
+        std::vector<float> loads;
+        for (const auto &e : search::MechanismProfilePoints(mechId, search::LoadUnitRule::Newtons))
+            loads.push_back(e.point->LoadTorqueValue());
+        return loads;
+    };
+    // What each reads with nothing else about, before the decoy is added.
+    const auto alone = [&](std::int32_t mechId) {
+        return Case{mechId,
+                    search::RequiredDuty(mechId),
+                    search::ActuatorDutyOf(mechId).byDutyCycle,
+                    search::ActuatorDutyOf(mechId).duty,
+                    search::ProfileRows(mechId, units),
+                    loadsOf(mechId)};
+    };
+    const std::vector<Case> cases{alone(byDuty), alone(byPoints)};
+    EXPECT_EQ(cases[0].duty, QStringLiteral("30 %"));
+    EXPECT_NE(cases[1].duty, QStringLiteral("70 %"));
+    EXPECT_EQ(cases[1].loads, std::vector<float>(5, 12.0f));
+    const std::int32_t decoy = AddCylinder(
+        {{QStringLiteral("sngFt"), 777.0}, {QStringLiteral("strFtUnits"), Unit("N")}});
+    Databases().dbMech->Execute(
+        QStringLiteral("UPDATE Profiles SET logDefinedByDutyCycle = 1, sngDutyCycle = 70 WHERE MechID = ?"), {decoy});
+    Databases().dbMech->Execute(QStringLiteral("DELETE FROM ProfilePoints WHERE ProfileID = ?"), {decoy});
+    const auto standOnDecoy = [&] {
+        ASSERT_TRUE(search::SeekMechanism(decoy));
+        ASSERT_TRUE(search::row_read::SeekId(engineering::row_values::Shared(Databases().tblProfiles), decoy));
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mechId);
+        ASSERT_EQ(c.rows.size(), 5u);
+        standOnDecoy();
+        EXPECT_EQ(search::RequiredDuty(c.mechId), c.required);
+        standOnDecoy();
+        const search::ActuatorDuty duty = search::ActuatorDutyOf(c.mechId);
+        EXPECT_EQ(duty.byDutyCycle, c.byDutyCycle);
+        EXPECT_EQ(duty.duty, c.duty);
+        standOnDecoy();
+        EXPECT_EQ(search::ProfileRows(c.mechId, units), c.rows);
+        standOnDecoy();
+        EXPECT_EQ(loadsOf(c.mechId), c.loads);
+        standOnDecoy();
+        EXPECT_EQ(search::StoredProfileUnits(c.mechId).size(), 5);
+    }
 }
 
 // A system the search could not evaluate, in the results of every kind and whatever the catalog figure it lacks
@@ -1243,11 +1317,12 @@ namespace {
 // one case each.
 class KindDetails : public sizing_fixture::DemoAxis {
 protected:
-    std::unique_ptr<QWidget> Open(const char *window, std::int32_t systemId, bool usesProfile = true)
+    std::unique_ptr<QWidget> Open(const char *window, std::int32_t systemId, bool usesProfile = true,
+                                  std::int32_t mechId = fixtures::NewestMechanism())
     {
         std::unique_ptr<QWidget> details(ui::OpenWindow(QLatin1String(window)));
         details->setProperty("UsesProfile", usesProfile);
-        details->setProperty("MechID", fixtures::NewestMechanism());
+        details->setProperty("MechID", mechId);
         details->setProperty("SelectedSystem", systemId);
         details->show();
         return details;
@@ -1289,20 +1364,24 @@ TEST_F(KindDetails, GearmotorWithoutAccelerationLimitAndSelectionWithoutProfile)
     EXPECT_EQ(MessagesOf(dialogs), QStringList());
 }
 
+// The window is opened while the shared mechanism row stands on a lead screw (a decoy): its columns are the rotary
+// axis's all the same.
 TEST_F(KindDetails, GearmotorOnARotaryAxisAndEmptyMotorFigures)
 {
-    AddAxis(QStringLiteral("Rotary"),
-            {{QStringLiteral("sngTqFrictWO"), 0.5},
-             {QStringLiteral("sngJLTr"), 0.0008},
-             {QStringLiteral("sngJTr"), 0.0008},
-             {QStringLiteral("sngJTrUnits"), Unit("kg-m^2")}},
-            {{0.0, 0.0}, {0.1, 300.0}, {0.3, 300.0}, {0.4, 0.0}, {1.0, 0.0}}, "RPM");
+    const std::int32_t rotary = AddAxis(QStringLiteral("Rotary"),
+                                        {{QStringLiteral("sngTqFrictWO"), 0.5},
+                                         {QStringLiteral("sngJLTr"), 0.0008},
+                                         {QStringLiteral("sngJTr"), 0.0008},
+                                         {QStringLiteral("sngJTrUnits"), Unit("kg-m^2")}},
+                                        {{0.0, 0.0}, {0.1, 300.0}, {0.3, 300.0}, {0.4, 0.0}, {1.0, 0.0}}, "RPM");
     const std::int32_t system = FirstSystem("Systems", 20);
     ASSERT_GE(system, 0);
     Catalog(QStringLiteral("UPDATE Motors SET sngRatedPower = NULL, sngJMo = 0 WHERE lngMotorID = "
                            "(SELECT MotorID FROM Systems WHERE SystemID = ?)"),
             {system});
-    auto details = Open("frmGearmotorSearchDetails", system);
+    const std::int32_t decoy = AddLeadScrew();
+    ASSERT_TRUE(search::SeekMechanism(decoy));
+    auto details = Open("frmGearmotorSearchDetails", system, true, rotary);
     const QList<QLabel *> units = details->findChildren<QLabel *>(QStringLiteral("lblDisplayUnits"));
     ASSERT_EQ(units.size(), 5);
     EXPECT_EQ(tags::TagValue(units[1], QStringLiteral("UnitType")), QStringLiteral("Rotary Speed"));

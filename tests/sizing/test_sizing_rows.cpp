@@ -465,7 +465,8 @@ TEST_F(Details, FiguresInDefaultUnitsWithMargins)
               format::SigDigsFormat(format::MarginPercent(dao::ToSingle(row.Get(QStringLiteral("sngRatioTc")))), 3));
     EXPECT_EQ(f.ratioJ, format::SigDigsFormat(dao::ToSingle(row.Get(QStringLiteral("sngRatioJ"))), 3));
     EXPECT_TRUE(f.currentsKnown);
-    EXPECT_EQ(ProfileRows({fixtures::UnitCode(QStringLiteral("sec")), fixtures::UnitCode(QStringLiteral("RPM")),
+    EXPECT_EQ(ProfileRows(fixtures::NewestMechanism(),
+                          {fixtures::UnitCode(QStringLiteral("sec")), fixtures::UnitCode(QStringLiteral("RPM")),
                            fixtures::UnitCode(QStringLiteral("mm")), fixtures::UnitCode(QStringLiteral("m/s^2")),
                            fixtures::UnitCode(QStringLiteral("N-m"))})
                   .size(),
