@@ -87,7 +87,8 @@ void DetailsWindow::ProfileUnitsShow()
         // A column whose family has no default unit shows the unit its points are stored in.
         // The force windows store the point forces in N before they fill the table; points not yet
         // computed read as N-m, which no force converts to.
-        QStringList stored = search::StoredProfileUnits(mechId_, loadRule_);
+        // Without a mechanism yet (made by name) the shared rows are not moved: the defaults show.
+        QStringList stored = mechId_ > 0 ? search::StoredProfileUnits(mechId_, loadRule_) : QStringList();
         if (loadRule_ == search::LoadUnitRule::Newtons && stored.size() == 5)
             stored[4] = QStringLiteral("N");
         for (std::size_t i = 0; i < lblDisplayUnits_.size() && static_cast<int>(i) < stored.size(); ++i) {
@@ -258,7 +259,7 @@ void DetailsWindow::BuildControls(const Design &design)
 
 void DetailsWindow::UnitTypesSet()
 {
-    const bool rotary = rotaryByMechanism_ && search::SeekMechanism(mechId_) &&
+    const bool rotary = rotaryByMechanism_ && mechId_ > 0 && search::SeekMechanism(mechId_) &&
                         search::RotaryMechanism(
                             engineering::row_values::Shared(Databases().tblLeadScrews).Get(QStringLiteral("MechType")));
     const char *kinds[3] = {"Speed", "Displacement", "Acceleration"};
