@@ -72,8 +72,9 @@ TEST(QtMessageBox, ATallTextShowsOnceInItsScrollArea)
     EXPECT_EQ(shown->textInteractionFlags(), usual->textInteractionFlags()) << "selectable as in any box";
     EXPECT_EQ(shown->contentsMargins(), usual->contentsMargins());
     for (const QLabel *label : box->findChildren<QLabel *>())
-        if (label != shown && label->text() == text)
+        if (label != shown && label->text() == text) {
             EXPECT_FALSE(label->isVisible()) << "the text painted twice";
+        }
 }
 
 // The wrapping label keeps its sizes for the width asked, and sizes its text anew once the font or its margins
