@@ -137,6 +137,16 @@ void KeepCheckedStamp(const QString &path)
     KeptStamps().insert(path, *checked);
 }
 
+// The stamp a file passed its check under, while the file still has it; none when it was never checked or has
+// changed since.
+std::optional<FileStamp> StillCheckedStamp(const QString &path)
+{
+    const auto checked = CheckedFiles().constFind(path);
+    if (checked == CheckedFiles().constEnd() || StampOf(path) != *checked)
+        return std::nullopt;
+    return *checked;
+}
+
 // Stamps of table changes, from one counter for the whole process: a stamp is never given twice, not even
 // by a connection opened later on the same file.
 quint64 NextStamp()
@@ -720,10 +730,7 @@ void Connection::RenameKeepingCheck(const QString &from, const QString &to, cons
 {
     const QString fromPath = QFileInfo(from).absoluteFilePath();
     const QString toPath = QFileInfo(to).absoluteFilePath();
-    const auto checked = CheckedFiles().constFind(fromPath);
-    const std::optional<FileStamp> was = checked != CheckedFiles().constEnd() && StampOf(fromPath) == *checked
-                                             ? std::optional<FileStamp>(*checked)
-                                             : std::nullopt;
+    const std::optional<FileStamp> was = StillCheckedStamp(fromPath);
     rename();
     CheckedFiles().remove(fromPath);
     const std::optional<FileStamp> now = StampOf(toPath);
@@ -736,10 +743,7 @@ void Connection::CopyKeepingCheck(const QString &from, const QString &to, const 
 {
     const QString fromPath = QFileInfo(from).absoluteFilePath();
     const QString toPath = QFileInfo(to).absoluteFilePath();
-    const auto checked = CheckedFiles().constFind(fromPath);
-    const std::optional<FileStamp> was = checked != CheckedFiles().constEnd() && StampOf(fromPath) == *checked
-                                             ? std::optional<FileStamp>(*checked)
-                                             : std::nullopt;
+    const std::optional<FileStamp> was = StillCheckedStamp(fromPath);
     copy();
     // The source unchanged throughout (a checked stamp is a settled one: a change within the file clock's tick
     // before the check would have kept it out) gave the bytes that passed; the copy's own stamp guards it now.
